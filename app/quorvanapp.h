@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QApplication>
+#include <QDir>
+#include <QPointer>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+class CommandLineInterface;
+class DiskStorage;
+class QNetworkAccessManager;
+
+// The application object: one per process, reachable from everywhere through instance().
+// It owns the long-lived services and runs work on the GUI thread for other threads.
+class QuorvanApp final : public QApplication {
+    Q_OBJECT
+
+public:
+    QuorvanApp(int &argc, char **argv, CommandLineInterface *cli);
+    ~QuorvanApp() override;
+
+    // Null before the program entry constructs the object and after its teardown began.
+    static QuorvanApp *instance();
+    static void setInstance(QuorvanApp *app);
+
+    // The user's generic configuration location followed by "/Quorvan"; not created here.
+    static QDir dataDirectory();
+
+    // One-time initialisation with the opened settings store, which the object keeps.
+    void init(DiskStorage *storage);
+    DiskStorage *storage() const { return storage_; }
+    CommandLineInterface *commandLine() const { return cli_; }
+
+    // The relay engine's file version with one trailing ".0" removed.
+    const std::string &engineVersion();
+
+    // The application's own network manager, created on first use.
+    QNetworkAccessManager *networkAccessManager();
+
+    bool isQuitting() const { return quitting_; }
+    void setQuitting() { quitting_ = true; }
+
+    // Runs fn on the GUI thread on a later turn of the event loop, unless context is destroyed
+    // first. Safe to call from any thread.
+    static void runInGuiThread(QObject *context, std::function<void()> fn);
+
+Q_SIGNALS:
+    void started();
+    void checkUpdates(bool done);
+    void startNetworkMapAfterLogin();
+    void statusChanged(int status);
+    void onLogout();
+    void loggedOut();
+    void mainScreenShown();
+    void newLogLine(QString line);
+
+private:
+    CommandLineInterface *cli_;
+    DiskStorage *storage_ = nullptr;
+    bool initialized_ = false;
+    bool quitting_ = false;
+    std::optional<std::string> engineVersion_;
+    QNetworkAccessManager *networkAccessManager_ = nullptr;
+};

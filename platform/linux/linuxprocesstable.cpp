@@ -1,0 +1,202 @@
+#include "../lasterror.h"
+#include "../processtable.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <cerrno>
+#include <csignal>
+#include <mutex>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#include <unordered_map>
+
+namespace platform {
+namespace {
+
+// Priority classes map onto nice values; the real-time class is only the strongest nice value,
+// never a real-time scheduling policy, so a busy GUI thread cannot starve the machine.
+int niceFor(std::uint32_t cls)
+{
+    switch (static_cast<PriorityClass>(cls)) {
+    case PriorityClass::Idle: return 19;
+    case PriorityClass::BelowNormal: return 10;
+    case PriorityClass::Normal: return 0;
+    case PriorityClass::AboveNormal: return -5;
+    case PriorityClass::High: return -10;
+    case PriorityClass::Realtime: return -20;
+    }
+    return 1000;
+}
+
+std::uint32_t classFor(int nice)
+{
+    if (nice >= 15) return static_cast<std::uint32_t>(PriorityClass::Idle);
+    if (nice >= 5) return static_cast<std::uint32_t>(PriorityClass::BelowNormal);
+    if (nice > -5) return static_cast<std::uint32_t>(PriorityClass::Normal);
+    if (nice > -10) return static_cast<std::uint32_t>(PriorityClass::AboveNormal);
+    if (nice > -20) return static_cast<std::uint32_t>(PriorityClass::High);
+    return static_cast<std::uint32_t>(PriorityClass::Realtime);
+}
+
+std::wstring exeNameOf(const QString &pidDir)
+{
+    const QString exe = QFile::symLinkTarget(pidDir + "/exe");
+    if (!exe.isEmpty())
+        return QFileInfo(exe).fileName().toStdWString();
+    QFile comm(pidDir + "/comm");
+    if (comm.open(QIODevice::ReadOnly))
+        return QString::fromUtf8(comm.readAll()).trimmed().toStdWString();
+    return {};
+}
+
+class LinuxProcessTable final : public ProcessTable {
+public:
+    std::uint32_t currentProcessId() override { return static_cast<std::uint32_t>(::getpid()); }
+
+    std::uint32_t foregroundProcessId() override { return 0; }
+
+    std::optional<std::intptr_t> open(std::uint32_t pid, std::uint32_t) override
+    {
+        // A pidfd keeps naming this process even if the number is reused after it exits.
+        const long fd = ::syscall(SYS_pidfd_open, static_cast<pid_t>(pid), 0);
+        if (fd < 0) {
+            setLastError(fromErrno(errno));
+            return std::nullopt;
+        }
+        std::lock_guard lock(mutex_);
+        pids_[static_cast<std::intptr_t>(fd)] = pid;
+        return static_cast<std::intptr_t>(fd);
+    }
+
+    void close(std::intptr_t handle) override
+    {
+        {
+            std::lock_guard lock(mutex_);
+            pids_.erase(handle);
+        }
+        ::close(static_cast<int>(handle));
+    }
+
+    std::uint32_t priorityClass(std::intptr_t handle) override
+    {
+        const auto pid = pidOf(handle);
+        if (!pid)
+            return 0;
+        errno = 0;
+        const int nice = ::getpriority(PRIO_PROCESS, static_cast<id_t>(*pid));
+        if (nice == -1 && errno != 0) {
+            setLastError(fromErrno(errno));
+            return 0;
+        }
+        return classFor(nice);
+    }
+
+    bool setPriorityClass(std::intptr_t handle, std::uint32_t cls) override
+    {
+        const auto pid = pidOf(handle);
+        const int nice = niceFor(cls);
+        if (!pid || nice == 1000) {
+            setLastError(ErrorInvalidParameter);
+            return false;
+        }
+        if (::setpriority(PRIO_PROCESS, static_cast<id_t>(*pid), nice) != 0) {
+            setLastError(fromErrno(errno));
+            return false;
+        }
+        return true;
+    }
+
+    std::optional<std::vector<Entry>> snapshot() override
+    {
+        QDir proc("/proc");
+        if (!proc.exists()) {
+            setLastError(fromErrno(ENOENT));
+            return std::nullopt;
+        }
+        std::vector<Entry> entries;
+        for (const QString &name : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            bool ok = false;
+            const uint pid = name.toUInt(&ok);
+            if (!ok)
+                continue;
+            entries.push_back({pid, exeNameOf("/proc/" + name)});
+        }
+        return entries;
+    }
+
+    std::optional<std::wstring> fullImagePath(std::intptr_t handle, std::size_t capacity, std::size_t *needed) override
+    {
+        const auto pid = pidOf(handle);
+        if (!pid)
+            return std::nullopt;
+        const QString path = QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(*pid));
+        if (path.isEmpty()) {
+            setLastError(ErrorAccessDenied);
+            return std::nullopt;
+        }
+        const std::wstring wide = path.toStdWString();
+        if (wide.size() + 1 > capacity) {
+            if (needed)
+                *needed = wide.size() + 1;
+            setLastError(ErrorInsufficientBuffer);
+            return std::nullopt;
+        }
+        return wide;
+    }
+
+    PrivilegeResult enablePrivilege(const std::wstring &, bool) override
+    {
+        // Privileges of a token map to capabilities here, and root holds all of them.
+        if (::geteuid() == 0)
+            return PrivilegeResult::Adjusted;
+        setLastError(ErrorNotAllAssigned);
+        return PrivilegeResult::NotAllAssigned;
+    }
+
+    bool shellExecute(const std::wstring &verb, const std::wstring &path,
+                      const std::optional<std::wstring> &parameters) override
+    {
+        const QStringList args = parameters ? QProcess::splitCommand(QString::fromStdWString(*parameters)) : QStringList{};
+        QString program = QString::fromStdWString(path);
+        QStringList finalArgs = args;
+        if (verb == L"runas" && ::geteuid() != 0) {
+            finalArgs.prepend(program);
+            program = QStringLiteral("pkexec");
+        }
+        if (!QProcess::startDetached(program, finalArgs)) {
+            setLastError(fromErrno(ENOENT));
+            return false;
+        }
+        return true;
+    }
+
+private:
+    std::optional<std::uint32_t> pidOf(std::intptr_t handle)
+    {
+        std::lock_guard lock(mutex_);
+        const auto it = pids_.find(handle);
+        if (it == pids_.end()) {
+            setLastError(ErrorInvalidParameter);
+            return std::nullopt;
+        }
+        return it->second;
+    }
+
+    std::mutex mutex_;
+    std::unordered_map<std::intptr_t, std::uint32_t> pids_;
+};
+
+} // namespace
+
+std::shared_ptr<ProcessTable> DefaultBacking<ProcessTable>::create()
+{
+    return std::make_shared<LinuxProcessTable>();
+}
+
+} // namespace platform

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <memory>
+
+// Runs the client's executable as a black box: its path comes from QUORVAN_EXECUTABLE, which
+// the test registration sets. Every run is bounded; a child still running at destruction is
+// terminated, then killed.
+class ProcessRunner {
+public:
+    struct Result {
+        int exitCode = -1;
+        bool crashed = false;
+        bool timedOut = false;
+        QString out, err;
+    };
+
+    explicit ProcessRunner(QProcessEnvironment environment = QProcessEnvironment::systemEnvironment());
+    ~ProcessRunner();
+
+    static QString executable();
+
+    // Runs to the end, or to the time-out.
+    Result run(const QStringList &arguments, std::chrono::milliseconds timeout = std::chrono::seconds(30));
+
+    // Starts and leaves running; stop() sends SIGTERM and waits for the exit.
+    bool start(const QStringList &arguments);
+    Result stop(std::chrono::milliseconds timeout = std::chrono::seconds(15));
+    QProcess &process() { return *process_; }
+
+private:
+    Result collect();
+    QProcessEnvironment environment_;
+    std::unique_ptr<QProcess> process_;
+};
