@@ -1,0 +1,205 @@
+// The client's executable as a black box: command line, single instance, logging.
+#include "tests/support/processrunner.h"
+#include "tests/support/tempdatadir.h"
+
+#include <QtTest>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <QStandardPaths>
+
+namespace {
+
+// Waits until the file holds the text (the client writes each line at once).
+bool waitForText(const QString &path, const QString &text, int ms = 15000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly) && QString::fromUtf8(file.readAll()).contains(text))
+            return true;
+        QThread::msleep(20);
+    }
+    return false;
+}
+
+QString readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+} // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void versionPrintsAndExitsWithoutLog_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("alone") << QStringList{"--version"};
+        QTest::newRow("with logging") << QStringList{"--logging", "--version"};
+    }
+    void versionPrintsAndExitsWithoutLog()
+    {
+        QFETCH(QStringList, args);
+        TempDataDir home;
+        ProcessRunner runner;
+        const auto result = runner.run(args);
+        QCOMPARE(result.exitCode, 0);
+        const QStringList lines = result.out.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(QRegularExpression("^Quorvan v5\\.16\\.3 (Release|Debug)$").match(lines[0]).hasMatch(), qPrintable(lines[0]));
+        QVERIFY2(QRegularExpression("^Build date: \\w{3} [ \\d]\\d \\d{4} \\d\\d:\\d\\d:\\d\\d$").match(lines[1]).hasMatch(),
+                 qPrintable(lines[1]));
+        QVERIFY(!home.dataDirectory().exists("client.log"));
+    }
+
+    void badCommandLineStopsTheStart()
+    {
+        TempDataDir home;
+        ProcessRunner runner;
+        const auto result = runner.run({"--no-such-switch"});
+        QVERIFY(!result.crashed);
+        QCOMPARE(result.exitCode, 1);
+        QVERIFY2(result.err.contains("Failed to parse command-line arguments: "), qPrintable(result.err));
+        QVERIFY(!home.dataDirectory().exists("client.log"));
+    }
+
+    void loggingWritesTheStartLines()
+    {
+        TempDataDir home;
+        ProcessRunner runner;
+        QVERIFY(runner.start({"--logging", "--minimized", "two words"}));
+        const QString log = home.dataDirectory().filePath("client.log");
+        QVERIFY(waitForText(log, "didezerura version: "));
+        const auto result = runner.stop();
+        QVERIFY(!result.timedOut);
+        QCOMPARE(result.exitCode, 0);
+
+        const QStringList lines = readAll(log).split('\n', Qt::SkipEmptyParts);
+        QVERIFY(lines.size() >= 6);
+        const QRegularExpression stamped("^\\d\\d:\\d\\d:\\d\\d\\.\\d\\d\\d \\[(Error|Warning|Notice|Info |Debug)\\] ");
+        for (const auto &line : lines)
+            QVERIFY2(stamped.match(line).hasMatch(), qPrintable(line));
+        QVERIFY(QRegularExpression("^Started: \\d\\d:\\d\\d:\\d\\d \\d\\d/\\d\\d/\\d{4}$").match(lines[0].mid(21)).hasMatch());
+        QCOMPARE(lines[1].mid(21), QStringLiteral("Version: 5.16.3"));
+        QVERIFY(lines[2].mid(21).endsWith(')'));
+        QCOMPARE(lines[3].mid(21), QStringLiteral("Hardware concurrency: %1").arg(QThread::idealThreadCount()));
+        QCOMPARE(lines[4].mid(21), QStringLiteral("Arguments: --logging --minimized two words "));
+        QVERIFY(readAll(log).contains("[Debug] QApplication::exec returned"));
+        // The data directory will hold credentials.
+        QCOMPARE(QFile::permissions(home.dataDirectory().absolutePath()) & 0x0077, QFileDevice::Permissions());
+    }
+
+    void withoutLoggingNothingIsWritten()
+    {
+        TempDataDir home;
+        ProcessRunner runner;
+        QVERIFY(runner.start({"--log-to-console"}));
+        QTest::qWait(1500);
+        const auto result = runner.stop();
+        QCOMPARE(result.exitCode, 0);
+        QVERIFY(!home.dataDirectory().exists("client.log"));
+        QVERIFY(!result.err.contains("Version: 5.16.3"));
+    }
+
+    void logToConsoleEchoesEachLineOnce()
+    {
+        TempDataDir home;
+        ProcessRunner runner;
+        QVERIFY(runner.start({"--logging", "--log-to-console"}));
+        QVERIFY(waitForText(home.dataDirectory().filePath("client.log"), "didezerura version: "));
+        const auto result = runner.stop();
+        QCOMPARE(result.err.count("Version: 5.16.3"), 1);
+    }
+
+    void secondInstanceIsRefused()
+    {
+        TempDataDir home;
+        ProcessRunner first;
+        QVERIFY(first.start({"--logging"}));
+        QVERIFY(waitForText(home.dataDirectory().filePath("client.log"), "didezerura version: "));
+
+        ProcessRunner second;
+        const auto refused = second.run({"--logging"});
+        QCOMPARE(refused.exitCode, 1);
+        QVERIFY2(refused.err.contains("Allowed only one running instance of the application"), qPrintable(refused.err));
+        // The second instance did not start its own log over the first one's.
+        QVERIFY(readAll(home.dataDirectory().filePath("client.log")).contains("didezerura version: "));
+
+        QCOMPARE(first.stop().exitCode, 0);
+        // Once the first has gone, a new one starts.
+        ProcessRunner third;
+        QVERIFY(third.start({}));
+        QTest::qWait(500);
+        QCOMPARE(third.process().state(), QProcess::Running);
+        QCOMPARE(third.stop().exitCode, 0);
+    }
+
+    void unopenableLogFileIsOnlyAWarning()
+    {
+        TempDataDir home;
+        QVERIFY(home.dataDirectory().mkpath("client.log")); // a directory where the file should be
+        ProcessRunner runner;
+        QVERIFY(runner.start({"--logging"}));
+        QTest::qWait(1500);
+        QCOMPARE(runner.process().state(), QProcess::Running);
+        const auto result = runner.stop();
+        QCOMPARE(result.exitCode, 0);
+        QVERIFY2(result.err.contains("Cannot open ") && result.err.contains(" in write mode"), qPrintable(result.err));
+    }
+
+    void refusedPriorityIsLoggedNotFatal()
+    {
+        const QString setpriv = QStandardPaths::findExecutable("setpriv");
+        if (setpriv.isEmpty())
+            QSKIP("setpriv is not installed");
+        TempDataDir home;
+        QProcess process;
+        process.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+        process.setStandardInputFile(QProcess::nullDevice());
+        // Without the capability to raise priority, as an ordinary user runs the client.
+        process.start(setpriv, {"--inh-caps=-sys_nice", "--bounding-set=-sys_nice", ProcessRunner::executable(), "--logging"});
+        QVERIFY(process.waitForStarted());
+        const QString log = home.dataDirectory().filePath("client.log");
+        QVERIFY2(waitForText(log, "didezerura version: "), qPrintable(process.readAllStandardError()));
+        QVERIFY2(readAll(log).contains("[Warning] Failed to increase process priority (error 5)"), qPrintable(readAll(log)));
+        process.terminate();
+        QVERIFY(process.waitForFinished(15000));
+        QCOMPARE(process.exitCode(), 0);
+    }
+
+    void diagnosticsChannelReceivesStartRecords()
+    {
+        TempDataDir home;
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        ProcessRunner runner;
+        QVERIFY(runner.start({QStringLiteral("--diagnostics=127.0.0.1:%1").arg(server.serverPort())}));
+        QVERIFY(server.waitForNewConnection(15000));
+        QTcpSocket *peer = server.nextPendingConnection();
+        QByteArray received;
+        QElapsedTimer timer;
+        timer.start();
+        while (!received.contains("Version: 5.16.3") && timer.elapsed() < 15000) {
+            peer->waitForReadyRead(200);
+            received += peer->readAll();
+        }
+        QVERIFY2(received.contains("start\t{\"concurrency\":"), received.constData());
+        QVERIFY(received.contains("network_adapters\t["));
+        QVERIFY(received.contains("Version: 5.16.3"));
+        QCOMPARE(runner.stop().exitCode, 0);
+
+        // Nobody listening: the start ends with 1.
+        const quint16 port = server.serverPort();
+        server.close();
+        ProcessRunner refused;
+        QCOMPARE(refused.run({QStringLiteral("--diagnostics=127.0.0.1:%1").arg(port)}).exitCode, 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStartup)
+#include "tst_startup.moc"

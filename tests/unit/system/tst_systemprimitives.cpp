@@ -1,0 +1,119 @@
+#include "platform/emulated/emulatednamedmutexes.h"
+#include "platform/emulated/recordingcom.h"
+#include "platform/lasterror.h"
+#include "system/comforthread.h"
+#include "system/namedmutex.h"
+#include "system/nativeapi.h"
+#include "system/winapierror.h"
+#include "tests/support/tempdatadir.h"
+
+#include <QtTest>
+
+#include <thread>
+
+using namespace platform;
+
+class TestSystemPrimitives : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void winApiErrorCarriesTheLastError_data()
+    {
+        QTest::addColumn<quint32>("code");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("access denied") << quint32(5) << "Failed to increase process priority (error 5)";
+        QTest::newRow("unsigned") << quint32(0x80070005u) << "Failed to increase process priority (error 2147942405)";
+        QTest::newRow("zero") << quint32(0) << "Failed to increase process priority (error 0)";
+    }
+    void winApiErrorCarriesTheLastError()
+    {
+        QFETCH(quint32, code);
+        QFETCH(QString, text);
+        setLastError(code);
+        const WinApiError error("Failed to increase process priority");
+        QCOMPARE(error.code, code);
+        const WinApiError copy = error;
+        const std::exception &base = copy;
+        QCOMPARE(QString(base.what()), text);
+        QCOMPARE(copy.code, code);
+    }
+
+    void comIsInitialisedOncePerThread()
+    {
+        auto com = std::make_shared<RecordingCom>();
+        ScopedBacking<Com> scope(com);
+        std::thread([&] {
+            initComForThread();
+            initComForThread();
+        }).join();
+        QCOMPARE(com->calls().size(), std::size_t(1));
+
+        // A thread already in the other apartment counts as initialised.
+        com->queueResult(RPC_E_ChangedMode);
+        std::thread([&] {
+            initComForThread();
+            initComForThread();
+        }).join();
+        QCOMPARE(com->calls().size(), std::size_t(2));
+    }
+
+    void failedComInitialisationIsRetried()
+    {
+        auto com = std::make_shared<RecordingCom>();
+        ScopedBacking<Com> scope(com);
+        com->queueResult(static_cast<std::int32_t>(0x8007000Eu));
+        std::thread([&] {
+            try {
+                initComForThread();
+                QFAIL("no exception");
+            } catch (const std::runtime_error &e) {
+                QCOMPARE(QString(e.what()), QStringLiteral("Cannot initialize COM-library (error -2147024882)"));
+            }
+            initComForThread();
+        }).join();
+        QCOMPARE(com->calls().size(), std::size_t(2));
+    }
+
+    void nativeEntryPointsAreAbsentHere()
+    {
+        NativeApi::resetForTests();
+        const NativeApi api;
+        QVERIFY(!api.NtQuerySystemInformation);
+        QVERIFY(!api.DnsFlushResolverCache);
+        QVERIFY(!api.NsiSetAllParameters);
+        QVERIFY(!api.NtSetSystemInformation);
+        QVERIFY(!api.SetThreadErrorMode);
+    }
+
+    void secondHolderDoesNotOwn()
+    {
+        // Once over the stand-in, once over the real lock files.
+        for (bool emulated : {true, false}) {
+            TempDataDir home;
+            std::unique_ptr<ScopedBacking<NamedMutexes>> scope;
+            if (emulated)
+                scope = std::make_unique<ScopedBacking<NamedMutexes>>(std::make_shared<EmulatedNamedMutexes>());
+            const std::wstring name = L"Global\\{40a0c09c-965f-4cc1-9c33-27055e8d75c4}";
+            NamedMutex first(name);
+            QVERIFY(first.hasHandle());
+            QVERIFY(first.isOwned());
+            {
+                NamedMutex second(name);
+                QVERIFY(second.hasHandle());
+                QVERIFY(!second.isOwned());
+                second.release();
+                second.release();
+            }
+            // The second holder going away leaves the first in charge.
+            NamedMutex third(name);
+            QVERIFY(!third.isOwned());
+            third.release();
+            first.release();
+            NamedMutex fourth(name);
+            QVERIFY(fourth.isOwned());
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSystemPrimitives)
+#include "tst_systemprimitives.moc"
