@@ -3,12 +3,12 @@
 #include "platform/systemfolders.h"
 
 Wow64FsRedirectionGuard::Wow64FsRedirectionGuard()
-    : previous(platform::get<platform::SystemFolders>()->disableFsRedirection())
+    : folders(platform::get<platform::SystemFolders>()), previous(folders->disableFsRedirection())
 {
 }
 
 Wow64FsRedirectionGuard::~Wow64FsRedirectionGuard()
 {
     if (previous)
-        platform::get<platform::SystemFolders>()->revertFsRedirection(*previous);
+        folders->revertFsRedirection(*previous);
 }

@@ -2,6 +2,8 @@
 #include "tests/support/tempdatadir.h"
 
 #include <QFile>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -41,7 +43,7 @@ private:
         return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
     }
 
-    static Run start(const QJsonObject &scenario)
+    static Run start(const QJsonObject &scenario, const QStringList &arguments = {"--logging"})
     {
         TempDataDir home;
         const QString journal = home.path() + "/journal.jsonl";
@@ -58,7 +60,7 @@ private:
         ProcessRunner runner(environment);
         Run run;
         const QString logFile = home.dataDirectory().filePath("client.log");
-        if (!runner.start({"--logging"}))
+        if (!runner.start(arguments))
             return run;
         // The engine's version is logged after the check, once the start-up went on.
         run.started = QTest::qWaitFor([&] {
@@ -152,6 +154,23 @@ private Q_SLOTS:
         const QJsonObject cimom = run.registry["LocalMachine"]["64"]["keys"]["SOFTWARE"]["keys"]["Microsoft"]["keys"]["Wbem"]["keys"]["CIMOM"].toObject();
         QVERIFY(cimom["values"].toObject().contains("Autorecover MOFs"));
         QVERIFY(cimom["keys"]["SecuredHostProviders"]["values"].toObject().contains("WMIRefresher"));
+    }
+
+    void brokenWmiDoesNotStopTheDiagnosticsStart()
+    {
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        QByteArray received;
+        connect(&server, &QTcpServer::newConnection, this, [&] {
+            QTcpSocket *socket = server.nextPendingConnection();
+            connect(socket, &QTcpSocket::readyRead, this, [&received, socket] { received += socket->readAll(); });
+        });
+        const Run run = start(broken({"no"}), {"--logging", "--diagnostics", "127.0.0.1:" + QString::number(server.serverPort())});
+        QVERIFY(run.started);
+        QTRY_VERIFY(received.contains("wmi_status\tunavailable\n"));
+        QVERIFY(received.contains("network_adapters\t[]\n"));
+        // The file log starts after the channel: the line went to the channel only.
+        QVERIFY(received.contains("log\tError Cannot list network adapters: IWbemLocator::ConnectServer() returned error 0x80041014\n"));
     }
 };
 
