@@ -6,12 +6,14 @@
 #include "filelog.h"
 #include "log.h"
 #include "network/physicalnetworkadapters.h"
+#include "platform/datadirectory.h"
 #include "platform/processtable.h"
 #include "quorvanapp.h"
 #include "system/namedmutex.h"
 #include "system/processhandle.h"
 #include "system/processutils.h"
 #include "system/winapierror.h"
+#include "system/wmirepair.h"
 #include "terminationsignals.h"
 #include "version.h"
 
@@ -72,12 +74,18 @@ void sendDiagnosticsStartRecords(Diagnostics &channel, const QString &system)
     start.insert(QStringLiteral("concurrency"), static_cast<int>(std::thread::hardware_concurrency()));
     channel.send_json("start", start);
 
+    // WMI is checked (and offered a repair) only later in the start-up: a WMI that fails here
+    // must not end the start-up before that, so the record is then sent empty.
     QJsonArray adapters;
-    for (const auto &adapter : PhysicalNetworkAdapters::list()) {
-        QJsonObject entry;
-        entry.insert(QStringLiteral("device_id"), QString::fromStdWString(adapter.device_id));
-        entry.insert(QStringLiteral("product_name"), QString::fromStdWString(adapter.product_name));
-        adapters.append(entry);
+    try {
+        for (const auto &adapter : PhysicalNetworkAdapters::list()) {
+            QJsonObject entry;
+            entry.insert(QStringLiteral("device_id"), QString::fromStdWString(adapter.device_id));
+            entry.insert(QStringLiteral("product_name"), QString::fromStdWString(adapter.product_name));
+            adapters.append(entry);
+        }
+    } catch (const std::exception &e) {
+        log_error(std::string("Cannot list network adapters: ") + e.what());
     }
     channel.send_json("network_adapters", adapters);
 }
@@ -107,6 +115,7 @@ int runClient(int argc, char **argv)
     // 3. Data directory.
     const QDir dataDirectory = QuorvanApp::dataDirectory();
     createDataDirectory(dataDirectory);
+    platform::setDataDirectory(dataDirectory.absolutePath().toStdString());
 
     // 4. Only one instance per machine.
     NamedMutex singleInstance(singleInstanceMutexName);
@@ -164,6 +173,9 @@ int runClient(int argc, char **argv)
         if (priorityError)
             log_warning(*priorityError + "; going on at the current priority");
     }
+
+    // 13. WMI, and its repair when it does not answer and the user agrees.
+    WmiRepair().check_and_repair();
 
     // 17. The application core.
     app.init(nullptr);

@@ -1,23 +1,13 @@
 #include "physicalnetworkadapters.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include "system/wmiconnection.h"
 
 std::vector<PhysicalNetworkAdapters::Adapter> PhysicalNetworkAdapters::list()
 {
-    // An interface backed by a device (rather than a virtual one) has a "device" link.
+    WmiConnection wmi(L"ROOT\\CIMV2");
     std::vector<Adapter> adapters;
-    const QDir net(QStringLiteral("/sys/class/net"));
-    for (const QString &name : net.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System, QDir::Name)) {
-        const QString base = net.filePath(name);
-        if (!QFileInfo::exists(base + QStringLiteral("/device")))
-            continue;
-        QFile address(base + QStringLiteral("/address"));
-        QString mac;
-        if (address.open(QIODevice::ReadOnly))
-            mac = QString::fromLatin1(address.readAll()).trimmed().toUpper();
-        adapters.push_back({name.toStdWString(), name.toStdWString(), mac.toStdWString()});
-    }
+    for (auto &row : wmi.select({L"DeviceID", L"ProductName", L"MACAddress"},
+                                L"Win32_NetworkAdapter WHERE PhysicalAdapter=1"))
+        adapters.push_back({std::move(row[0]), std::move(row[1]), std::move(row[2])});
     return adapters;
 }

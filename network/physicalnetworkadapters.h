@@ -3,14 +3,15 @@
 #include <string>
 #include <vector>
 
-// The machine's physical network adapters.
+// The machine's physical network adapters, as WMI lists them.
 class PhysicalNetworkAdapters {
 public:
     struct Adapter {
         std::wstring device_id;
         std::wstring product_name;
-        std::wstring mac_address;
+        std::wstring mac_address; // empty when WMI has none
     };
 
+    // In WMI's order; throws std::runtime_error when WMI fails.
     static std::vector<Adapter> list();
 };

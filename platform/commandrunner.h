@@ -1,0 +1,33 @@
+#pragma once
+
+#include "provider.h"
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct CommandResult {
+    bool started = false;
+    bool timedOut = false;
+    int exitCode = -1;
+    std::string output; // standard output and error, merged
+};
+
+// Runs a child command and waits for it. The child's standard input is closed, so a question
+// it asks reads end-of-file instead of waiting for an answer; a child still running at the
+// time-out is killed.
+class CommandRunner {
+public:
+    virtual ~CommandRunner() = default;
+    virtual CommandResult run(const std::string &program, const std::vector<std::string> &arguments,
+                              std::chrono::milliseconds timeout) = 0;
+};
+
+template <>
+struct DefaultBacking<CommandRunner> {
+    static std::shared_ptr<CommandRunner> create();
+};
+
+} // namespace platform

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "../commandrunner.h"
+
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <map>
+#include <mutex>
+
+namespace platform {
+
+// Records every command and runs nothing. A command line (program and arguments joined by
+// single blanks; the program without folder or ".exe", in any letter case) can be scripted
+// with an effect that gives its result; anything else answers the default result.
+class EmulatedCommandRunner final : public CommandRunner {
+public:
+    struct Call {
+        std::string program;
+        std::vector<std::string> arguments;
+        std::chrono::milliseconds timeout;
+    };
+    using Effect = std::function<CommandResult(const Call &)>;
+
+    CommandResult run(const std::string &program, const std::vector<std::string> &arguments,
+                      std::chrono::milliseconds timeout) override
+    {
+        const Call call{program, arguments, timeout};
+        Effect effect;
+        CommandResult result;
+        {
+            std::lock_guard lock(mutex_);
+            calls_.push_back(call);
+            const auto it = scripts_.find(key(call));
+            if (it != scripts_.end())
+                effect = it->second;
+            result = defaultResult_;
+        }
+        // Outside the lock: an effect may drive other stand-ins or look at this one.
+        return effect ? effect(call) : result;
+    }
+
+    void script(const std::string &commandLine, Effect effect)
+    {
+        std::lock_guard lock(mutex_);
+        scripts_[normalised(commandLine)] = std::move(effect);
+    }
+
+    void setDefaultResult(CommandResult result)
+    {
+        std::lock_guard lock(mutex_);
+        defaultResult_ = std::move(result);
+    }
+
+    std::vector<Call> calls() const
+    {
+        std::lock_guard lock(mutex_);
+        return calls_;
+    }
+
+    // The recorded calls as command lines, program and arguments joined by single blanks.
+    std::vector<std::string> lines() const
+    {
+        std::vector<std::string> out;
+        for (const auto &call : calls())
+            out.push_back(line(call));
+        return out;
+    }
+
+    static std::string line(const Call &call)
+    {
+        std::string text = call.program;
+        for (const auto &argument : call.arguments)
+            text += ' ' + argument;
+        return text;
+    }
+
+    // The program's bare name in lower case: "C:\Windows\System32\SC.EXE" gives "sc".
+    static std::string bareProgram(const std::string &program)
+    {
+        std::string name = program.substr(program.find_last_of("\\/") == std::string::npos
+                                              ? 0
+                                              : program.find_last_of("\\/") + 1);
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".exe") == 0)
+            name.resize(name.size() - 4);
+        return name;
+    }
+
+private:
+    static std::string key(const Call &call)
+    {
+        std::string text = bareProgram(call.program);
+        for (const auto &argument : call.arguments)
+            text += ' ' + argument;
+        return text;
+    }
+
+    static std::string normalised(const std::string &commandLine)
+    {
+        std::vector<std::string> words;
+        std::string word;
+        for (char c : commandLine + ' ') {
+            if (c == ' ') {
+                if (!word.empty())
+                    words.push_back(word);
+                word.clear();
+            } else {
+                word += c;
+            }
+        }
+        if (words.empty())
+            return {};
+        return key(Call{words.front(), std::vector<std::string>(words.begin() + 1, words.end()), {}});
+    }
+
+    mutable std::mutex mutex_;
+    std::vector<Call> calls_;
+    std::map<std::string, Effect> scripts_;
+    CommandResult defaultResult_{true, false, 0, {}};
+};
+
+} // namespace platform

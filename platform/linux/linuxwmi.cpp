@@ -1,0 +1,109 @@
+#include "../emulated/emulatedwmi.h"
+#include "../scenario.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSysInfo>
+
+#include <algorithm>
+#include <stdexcept>
+#include <thread>
+
+namespace platform {
+namespace {
+
+QString readSysText(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).trimmed();
+}
+
+void seedComputerSystem(EmulatedWmi &wmi)
+{
+    const QString architecture = QSysInfo::currentCpuArchitecture();
+    const QString systemType = architecture == QLatin1String("x86_64") ? QStringLiteral("x64-based PC")
+                               : architecture == QLatin1String("arm64") ? QStringLiteral("ARM64-based PC")
+                                                                        : architecture;
+    wmi.addInstance(L"ROOT\\CIMV2", L"Win32_ComputerSystem",
+                    {{L"Name", QSysInfo::machineHostName().toUpper().toStdWString()},
+                     {L"Manufacturer", readSysText(QStringLiteral("/sys/class/dmi/id/sys_vendor")).toStdWString()},
+                     {L"Model", readSysText(QStringLiteral("/sys/class/dmi/id/product_name")).toStdWString()},
+                     {L"SystemType", systemType.toStdWString()},
+                     {L"NumberOfLogicalProcessors", static_cast<std::int32_t>(std::thread::hardware_concurrency())}});
+}
+
+// Every interface becomes an adapter; those backed by a device (rather than a virtual one)
+// are the physical ones.
+void seedNetworkAdapters(EmulatedWmi &wmi)
+{
+    struct Interface {
+        int index;
+        QString name;
+    };
+    const QDir net(QStringLiteral("/sys/class/net"));
+    std::vector<Interface> interfaces;
+    for (const QString &name : net.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System, QDir::Name)) {
+        bool ok = false;
+        const int index = readSysText(net.filePath(name) + QStringLiteral("/ifindex")).toInt(&ok);
+        if (ok)
+            interfaces.push_back({index, name});
+    }
+    std::sort(interfaces.begin(), interfaces.end(), [](const Interface &a, const Interface &b) { return a.index < b.index; });
+    for (const auto &iface : interfaces) {
+        const QString base = net.filePath(iface.name);
+        const bool physical = QFileInfo::exists(base + QStringLiteral("/device"));
+        const QString driver = QFileInfo(QFile::symLinkTarget(base + QStringLiteral("/device/driver"))).fileName();
+        const std::wstring product = (driver.isEmpty() ? iface.name : driver).toStdWString();
+        const QString mac = readSysText(base + QStringLiteral("/address")).toUpper();
+        const bool hasMac = !mac.isEmpty() && mac != QLatin1String("00:00:00:00:00:00");
+        wmi.addInstance(L"ROOT\\CIMV2", L"Win32_NetworkAdapter",
+                        {{L"DeviceID", std::to_wstring(iface.index)},
+                         {L"Name", product},
+                         {L"ProductName", product},
+                         {L"MACAddress", hasMac ? WmiValue(mac.toStdWString()) : WmiValue()},
+                         {L"PhysicalAdapter", physical},
+                         {L"InterfaceIndex", static_cast<std::int32_t>(iface.index)},
+                         {L"NetConnectionID", iface.name.toStdWString()}});
+    }
+}
+
+HResult hresultOf(const QJsonValue &value)
+{
+    if (value.isDouble())
+        return static_cast<HResult>(static_cast<std::int64_t>(value.toDouble()));
+    bool ok = false;
+    const QString text = value.toString();
+    const qulonglong code = text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) ? text.mid(2).toULongLong(&ok, 16)
+                                                                                       : text.toULongLong(&ok, 10);
+    if (!ok)
+        throw std::runtime_error("The platform scenario's WMI error is no code: " + text.toStdString());
+    return static_cast<HResult>(static_cast<std::uint32_t>(code));
+}
+
+} // namespace
+
+std::shared_ptr<Wmi> DefaultBacking<Wmi>::create()
+{
+    auto wmi = EmulatedWmi::withStandardClasses();
+    seedComputerSystem(*wmi);
+    seedNetworkAdapters(*wmi);
+    if (const Scenario *scenario = Scenario::current()) {
+        const QJsonObject section = scenario->section(QStringLiteral("wmi"));
+        const QString state = section.value(QStringLiteral("state")).toString(QStringLiteral("healthy"));
+        if (state == QLatin1String("broken")) {
+            wmi->setBroken(section.contains(QStringLiteral("error")) ? hresultOf(section.value(QStringLiteral("error")))
+                                                                     : WbemE_InitializationFailure);
+            if (section.contains(QStringLiteral("healthyAfterStep")))
+                wmi->setHealthyAfterServiceStarts(section.value(QStringLiteral("healthyAfterStep")).toInt());
+        } else if (state != QLatin1String("healthy")) {
+            throw std::runtime_error("The platform scenario's WMI state is neither healthy nor broken: "
+                                     + state.toStdString());
+        }
+    }
+    return wmi;
+}
+
+} // namespace platform

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "../commandrunner.h"
+
+namespace platform {
+
+// Runs real child processes. The child gets a process group of its own, so that a time-out
+// ends whatever it started as well.
+class ProcessCommandRunner final : public CommandRunner {
+public:
+    CommandResult run(const std::string &program, const std::vector<std::string> &arguments,
+                      std::chrono::milliseconds timeout) override;
+};
+
+} // namespace platform

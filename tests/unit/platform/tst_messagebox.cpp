@@ -1,0 +1,36 @@
+#include "platform/emulated/answeringmessagebox.h"
+
+#include <QApplication>
+#include <QtTest>
+
+using namespace platform;
+
+class TestMessageBox : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void noOneToAskMeansClosed()
+    {
+        // On a screen no one looks at, a modal box would wait for ever.
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("offscreen"));
+        const auto box = DefaultBacking<MessageBox>::create();
+        QVERIFY(box->show("Quorvan", "Question?", MessageBoxIcon::Question, MessageBoxButtons::YesNo)
+                == MessageBoxAnswer::Closed);
+        QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
+
+    void answersInOrderThenDefaults()
+    {
+        std::vector<AnsweringMessageBox::Shown> observed;
+        AnsweringMessageBox box({MessageBoxAnswer::Yes}, [&](const AnsweringMessageBox::Shown &s) { observed.push_back(s); });
+        QVERIFY(box.show("T", "first", MessageBoxIcon::Warning, MessageBoxButtons::YesNo) == MessageBoxAnswer::Yes);
+        QVERIFY(box.show("T", "second", MessageBoxIcon::Question, MessageBoxButtons::YesNo) == MessageBoxAnswer::No);
+        QVERIFY(box.show("T", "third", MessageBoxIcon::Error, MessageBoxButtons::Ok) == MessageBoxAnswer::Ok);
+        QCOMPARE(box.shown().size(), std::size_t(3));
+        QCOMPARE(observed.size(), std::size_t(3));
+        QCOMPARE(observed[1].text, std::string("second"));
+    }
+};
+
+QTEST_MAIN(TestMessageBox)
+#include "tst_messagebox.moc"
