@@ -1,6 +1,7 @@
 #include "quorvanapp.h"
 
 #include "didezerura/didezerura.h"
+#include "webservice/remoteconfig.h"
 
 #include <QNetworkAccessManager>
 #include <QStandardPaths>
@@ -30,6 +31,11 @@ void QuorvanApp::setInstance(QuorvanApp *app)
 QDir QuorvanApp::dataDirectory()
 {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Quorvan"));
+}
+
+RemoteConfig *QuorvanApp::remoteConfig() const
+{
+    return remoteConfig_;
 }
 
 void QuorvanApp::init(DiskStorage *storage)

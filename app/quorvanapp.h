@@ -10,6 +10,7 @@
 
 class CommandLineInterface;
 class DiskStorage;
+class RemoteConfig;
 class QNetworkAccessManager;
 
 // The application object: one per process, reachable from everywhere through instance().
@@ -42,6 +43,10 @@ public:
     bool isQuitting() const { return quitting_; }
     void setQuitting() { quitting_ = true; }
 
+    // --- Settings store, icon cache, remote configuration ---
+    // The remote configuration of the current sign-in, or null before it was created.
+    RemoteConfig *remoteConfig() const;
+
     // Runs fn on the GUI thread on a later turn of the event loop, unless context is destroyed
     // first. Safe to call from any thread.
     static void runInGuiThread(QObject *context, std::function<void()> fn);
@@ -63,4 +68,5 @@ private:
     bool quitting_ = false;
     std::optional<std::string> engineVersion_;
     QNetworkAccessManager *networkAccessManager_ = nullptr;
+    QPointer<RemoteConfig> remoteConfig_;
 };

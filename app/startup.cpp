@@ -8,6 +8,7 @@
 #include "network/physicalnetworkadapters.h"
 #include "platform/processtable.h"
 #include "quorvanapp.h"
+#include "storage/diskstorage.h"
 #include "system/namedmutex.h"
 #include "system/processhandle.h"
 #include "system/processutils.h"
@@ -165,8 +166,22 @@ int runClient(int argc, char **argv)
             log_warning(*priorityError + "; going on at the current priority");
     }
 
+    // 14. The settings store.
+    QString storageError;
+    auto *storage = new DiskStorage(&app);
+    if (!storage->open(dataDirectory, storageError)) {
+        delete storage;
+        storage = nullptr;
+    }
+
+    // 16. Nothing works without the store.
+    if (!storage) {
+        QuorvanApp::setInstance(nullptr);
+        throw std::runtime_error("Cannot open disk storage: " + storageError.toStdString());
+    }
+
     // 17. The application core.
-    app.init(nullptr);
+    app.init(storage);
 
     // 18. Identity of the application, Qt's message handler, the engine's version.
     QCoreApplication::setApplicationVersion(QString::fromStdString(version));
