@@ -1,5 +1,8 @@
 #include "languagetable.h"
 
+#include "quorvanapp.h"
+#include "storage/diskstorage.h"
+
 const std::vector<LanguageEntry> &languageList()
 {
     static const std::vector<LanguageEntry> list = {
@@ -56,4 +59,17 @@ const LanguageEntry &defaultLanguage()
 {
     static const LanguageEntry &entry = defaultLanguageFor(QLocale::system());
     return entry;
+}
+
+const LanguageEntry &currentLanguage(const DiskStorage &storage)
+{
+    return languageByLocale(storage.user.language.value().toString());
+}
+
+const LanguageEntry &currentLanguage()
+{
+    const QuorvanApp *app = QuorvanApp::instance();
+    if (!app || !app->storage())
+        return defaultLanguage();
+    return currentLanguage(*app->storage());
 }

@@ -1,6 +1,8 @@
 #include "quorvanapp.h"
 
 #include "didezerura/didezerura.h"
+#include "storage/iconcache.h"
+#include "webservice/remoteconfig.h"
 
 #include <QNetworkAccessManager>
 #include <QStandardPaths>
@@ -30,6 +32,26 @@ void QuorvanApp::setInstance(QuorvanApp *app)
 QDir QuorvanApp::dataDirectory()
 {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Quorvan"));
+}
+
+QDir QuorvanApp::cacheDirectory()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/Quorvan"));
+}
+
+IconCache *QuorvanApp::iconCache() const
+{
+    return iconCache_;
+}
+
+void QuorvanApp::setIconCache(IconCache *cache)
+{
+    iconCache_ = cache;
+}
+
+RemoteConfig *QuorvanApp::remoteConfig() const
+{
+    return remoteConfig_;
 }
 
 void QuorvanApp::init(DiskStorage *storage)

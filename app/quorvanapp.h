@@ -10,6 +10,8 @@
 
 class CommandLineInterface;
 class DiskStorage;
+class IconCache;
+class RemoteConfig;
 class QNetworkAccessManager;
 
 // The application object: one per process, reachable from everywhere through instance().
@@ -42,6 +44,17 @@ public:
     bool isQuitting() const { return quitting_; }
     void setQuitting() { quitting_ = true; }
 
+    // --- Settings store, icon cache, remote configuration ---
+    // The user's generic cache location followed by "/Quorvan"; not created here. Downloaded
+    // files that can be fetched again live below it.
+    static QDir cacheDirectory();
+    // The signed-in user's icon cache, or null. The network-map start hands it over; the
+    // object keeps it until it is destroyed.
+    IconCache *iconCache() const;
+    void setIconCache(IconCache *cache);
+    // The remote configuration of the current sign-in, or null before it was created.
+    RemoteConfig *remoteConfig() const;
+
     // Runs fn on the GUI thread on a later turn of the event loop, unless context is destroyed
     // first. Safe to call from any thread.
     static void runInGuiThread(QObject *context, std::function<void()> fn);
@@ -63,4 +76,6 @@ private:
     bool quitting_ = false;
     std::optional<std::string> engineVersion_;
     QNetworkAccessManager *networkAccessManager_ = nullptr;
+    QPointer<IconCache> iconCache_;
+    QPointer<RemoteConfig> remoteConfig_;
 };

@@ -9,6 +9,7 @@
 #include "platform/datadirectory.h"
 #include "platform/processtable.h"
 #include "quorvanapp.h"
+#include "storage/diskstorage.h"
 #include "system/namedmutex.h"
 #include "system/processhandle.h"
 #include "system/processutils.h"
@@ -176,9 +177,22 @@ int runClient(int argc, char **argv)
 
     // 13. WMI, and its repair when it does not answer and the user agrees.
     WmiRepair().check_and_repair();
+    // 14. The settings store.
+    QString storageError;
+    auto *storage = new DiskStorage(&app);
+    if (!storage->open(dataDirectory, storageError)) {
+        delete storage;
+        storage = nullptr;
+    }
+
+    // 16. Nothing works without the store.
+    if (!storage) {
+        QuorvanApp::setInstance(nullptr);
+        throw std::runtime_error("Cannot open disk storage: " + storageError.toStdString());
+    }
 
     // 17. The application core.
-    app.init(nullptr);
+    app.init(storage);
 
     // 18. Identity of the application, Qt's message handler, the engine's version.
     QCoreApplication::setApplicationVersion(QString::fromStdString(version));

@@ -3,6 +3,8 @@
 // The relay engine's public face. Everything the client calls lives in namespace didezerura;
 // later additions (start, network map, connections) join this header.
 
+#include "didezerura/types.h"
+
 #include <string>
 
 namespace didezerura {

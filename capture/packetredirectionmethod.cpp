@@ -1,0 +1,10 @@
+#include "packetredirectionmethod.h"
+
+std::optional<int> parse_packet_redirection_method(const QString &name)
+{
+    if (name == QLatin1String("winpkf"))
+        return 0;
+    if (name == QLatin1String("nfsdk"))
+        return 1;
+    return std::nullopt;
+}

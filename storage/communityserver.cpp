@@ -1,0 +1,3 @@
+#include "communityserver.h"
+
+CommunityServer::CommunityServer(const InitialCommunityServer &record) : InitialCommunityServer(record) {}

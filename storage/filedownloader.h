@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <chrono>
+
+// Fetches one URL into one local file, streaming the body to disk. The previous file at the
+// target path stays untouched until the whole body has arrived; a failed transfer leaves nothing
+// behind. Lives on the GUI thread, like the application's network access manager.
+class FileDownloader final : public QObject {
+    Q_OBJECT
+
+public:
+    explicit FileDownloader(QObject *parent = nullptr);
+
+    // Starts the transfer; the outcome arrives through completed, which can be emitted before
+    // this returns (target not writable). Connect first.
+    void download(const QString &url, const QString &path);
+
+    // A transfer that receives nothing for this long ends with an error. Process-wide.
+    static void setTransferTimeout(std::chrono::milliseconds timeout);
+    static std::chrono::milliseconds transferTimeout();
+
+Q_SIGNALS:
+    void progress_changed(qlonglong bytes_received, qlonglong bytes_total);
+    // Once per download(): empty on success, when the file is complete and closed.
+    void completed(const QString &error = QString());
+};

@@ -1,0 +1,6 @@
+#include "iconcacherequesttracker.h"
+
+IconCacheRequestTracker::IconCacheRequestTracker(QObject *parent) : QObject(parent)
+{
+    connect(this, &IconCacheRequestTracker::icon_result, this, &QObject::deleteLater);
+}

@@ -1,0 +1,164 @@
+#include "setting.h"
+
+#include "app/log.h"
+#include "diskstorage.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <stdexcept>
+
+namespace {
+
+const char *const notAttached = "The setting has not been attached to a storage";
+
+const char *columnType(Setting::Type type)
+{
+    switch (type) {
+    case Setting::Type::Text:
+        return "TEXT";
+    case Setting::Type::Blob:
+        return "BLOB";
+    case Setting::Type::Integer:
+        return "INTEGER";
+    }
+    throw std::logic_error("Unknown SQLite data type");
+}
+
+} // namespace
+
+Setting::Setting(QVariant default_value) : default_value(std::move(default_value)) {}
+
+void Setting::attach(DiskStorage *storage, const QString &table, const QString &name, Type type)
+{
+    const QString statement =
+        QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (name TEXT, value %2)").arg(table, QLatin1String(columnType(type)));
+    std::lock_guard lock(storage->mutex());
+    QSqlQuery query(storage->database());
+    if (!query.exec(statement)) {
+        throw std::runtime_error(QStringLiteral("Cannot init setting `%1::%2`: %3")
+                                     .arg(table, name, query.lastError().text())
+                                     .toStdString());
+    }
+    this->storage = storage;
+    this->table = table;
+    this->name = name;
+}
+
+QString Setting::qualified_name() const
+{
+    return QStringLiteral("`%1::%2`").arg(table, name);
+}
+
+void Setting::store_in_cache(const QVariant &value, std::uint64_t generation) const
+{
+    std::lock_guard lock(cache_mutex);
+    if (generation < cached_generation)
+        return;
+    cached = value;
+    cached_generation = generation;
+}
+
+QVariant Setting::value() const
+{
+    const bool caching = cache_enabled.load();
+    if (caching) {
+        std::lock_guard lock(cache_mutex);
+        if (cached.isValid())
+            return cached;
+    }
+
+    QVariant result = default_value;
+    if (!storage)
+        throw std::logic_error(notAttached);
+
+    bool read = false;
+    std::uint64_t generation = 0;
+    {
+        std::lock_guard lock(storage->mutex());
+        QSqlQuery query(storage->database());
+        query.prepare(QStringLiteral("SELECT value FROM %1 WHERE name=:name LIMIT 1").arg(table));
+        query.bindValue(QStringLiteral(":name"), name);
+        if (query.exec()) {
+            read = true;
+            if (query.next())
+                result = query.value(0);
+        }
+        generation = write_generation;
+    }
+
+    // A failed read answers with the default this once; caching it would hide the stored value
+    // for the rest of the run.
+    if (read && caching)
+        store_in_cache(result, generation);
+    return result;
+}
+
+bool Setting::set_value(const QVariant &value)
+{
+    if (!storage)
+        throw std::logic_error(notAttached);
+
+    QString failure;
+    std::uint64_t generation = 0;
+    {
+        std::lock_guard lock(storage->mutex());
+        generation = ++write_generation;
+        QSqlQuery count(storage->database());
+        count.prepare(QStringLiteral("SELECT COUNT(name) FROM %1 WHERE name=:name").arg(table));
+        count.bindValue(QStringLiteral(":name"), name);
+        if (!count.exec()) {
+            failure = QStringLiteral("Cannot get quantity of ") + qualified_name() + QStringLiteral(": ")
+                      + count.lastError().text();
+        } else {
+            const bool exists = count.next() && count.value(0).toInt() != 0;
+            QSqlQuery write(storage->database());
+            write.prepare(exists ? QStringLiteral("UPDATE %1 SET value=:value WHERE name=:name").arg(table)
+                                 : QStringLiteral("INSERT INTO %1 (name, value) VALUES (:name, :value)").arg(table));
+            write.bindValue(QStringLiteral(":name"), name);
+            write.bindValue(QStringLiteral(":value"), value);
+            if (!write.exec())
+                failure = QStringLiteral("Cannot write ") + qualified_name() + QStringLiteral(": ") + write.lastError().text();
+        }
+    }
+
+    if (!failure.isEmpty()) {
+        // The file still holds the old value, and so does the cache if it held anything.
+        log_error(failure.toStdString());
+        return false;
+    }
+    if (cache_enabled.load())
+        store_in_cache(value, generation);
+    return true;
+}
+
+bool Setting::erase()
+{
+    if (!storage)
+        throw std::logic_error(notAttached);
+
+    QString failure;
+    std::uint64_t generation = 0;
+    {
+        std::lock_guard lock(storage->mutex());
+        generation = ++write_generation;
+        QSqlQuery query(storage->database());
+        query.prepare(QStringLiteral("DELETE FROM '%1' WHERE name=:name").arg(table));
+        query.bindValue(QStringLiteral(":name"), name);
+        if (!query.exec())
+            failure = QStringLiteral("Cannot erase ") + qualified_name() + QStringLiteral(": ") + query.lastError().text();
+    }
+    if (!failure.isEmpty())
+        log_error(failure.toStdString());
+    // Whatever the outcome, the next read asks the file.
+    store_in_cache(QVariant(), generation);
+    return failure.isEmpty();
+}
+
+void Setting::set_cache_enabled(bool enabled)
+{
+    cache_enabled.store(enabled);
+    // Writes made while the cache was off did not reach it.
+    std::lock_guard lock(cache_mutex);
+    cached = QVariant();
+}

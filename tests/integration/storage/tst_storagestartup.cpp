@@ -1,0 +1,127 @@
+// The client's executable as a black box: the settings store at start-up.
+#include "tests/support/processrunner.h"
+#include "tests/support/tempdatadir.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+namespace {
+
+bool waitForText(const QString &path, const QString &text, int ms = 15000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly) && QString::fromUtf8(file.readAll()).contains(text))
+            return true;
+        QThread::msleep(20);
+    }
+    return false;
+}
+
+QStringList tablesOf(const QString &path)
+{
+    QStringList tables;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "inspect");
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery query(db);
+            query.exec("SELECT name FROM sqlite_master WHERE type='table' ORDER BY rowid");
+            while (query.next())
+                tables << query.value(0).toString();
+        }
+    }
+    QSqlDatabase::removeDatabase("inspect");
+    return tables;
+}
+
+// Runs the client until its start-up is complete, then closes it.
+void runOnce(const TempDataDir &home)
+{
+    // The previous run's log would announce a start that has not happened yet.
+    QFile::remove(home.dataDirectory().filePath("client.log"));
+    ProcessRunner runner;
+    QVERIFY(runner.start({"--logging", "--minimized"}));
+    QVERIFY(waitForText(home.dataDirectory().filePath("client.log"), "didezerura version: "));
+    const auto result = runner.stop();
+    QVERIFY(!result.timedOut);
+    QVERIFY2(!result.crashed && result.exitCode == 0, qPrintable(result.err));
+}
+
+} // namespace
+
+class TestStorageStartup : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void firstStartCreatesTheStoreAndLaterStartsKeepIt()
+    {
+        TempDataDir home;
+        runOnce(home);
+        const QString path = home.dataDirectory().filePath("storage.db");
+        struct stat info {};
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 0777, 0600u);
+        const QStringList tables = tablesOf(path);
+        QCOMPARE(tables.size(), 20);
+        QCOMPARE(tables.first(), QString("user_text"));
+        QVERIFY(tables.contains("tunnel_kick_integer"));
+        QVERIFY(tables.contains("skip_diagnostics_onboarding__integer"));
+
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "plant");
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.exec("INSERT INTO general__integer (name, value) VALUES ('window_size', 2)"));
+        }
+        QSqlDatabase::removeDatabase("plant");
+
+        runOnce(home);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "check");
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.exec("SELECT value FROM general__integer WHERE name='window_size'"));
+            QVERIFY(query.next());
+            QCOMPARE(query.value(0).toInt(), 2);
+        }
+        QSqlDatabase::removeDatabase("check");
+    }
+
+    void unusableStoreStopsTheStart_data()
+    {
+        QTest::addColumn<bool>("directory");
+        QTest::newRow("not a database") << false;
+        QTest::newRow("a directory") << true;
+    }
+    void unusableStoreStopsTheStart()
+    {
+        QFETCH(bool, directory);
+        TempDataDir home;
+        QVERIFY(QDir().mkpath(home.dataDirectory().path()));
+        const QString path = home.dataDirectory().filePath("storage.db");
+        if (directory) {
+            QVERIFY(QDir().mkpath(path));
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(4096, 'x'));
+        }
+        ProcessRunner runner;
+        const auto result = runner.run({"--logging"});
+        QVERIFY(!result.timedOut);
+        QVERIFY(!result.crashed);
+        QCOMPARE(result.exitCode, 1);
+        QVERIFY2(result.err.startsWith("Cannot open disk storage: "), qPrintable(result.err));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStorageStartup)
+#include "tst_storagestartup.moc"

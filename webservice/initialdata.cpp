@@ -1,0 +1,5 @@
+#include "initialdata.h"
+
+#include "storage/datacenters.h"
+
+InitialData::InitialData() : datacenters(std::make_shared<Datacenters>()) {}

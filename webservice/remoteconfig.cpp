@@ -1,0 +1,3 @@
+#include "remoteconfig.h"
+
+RemoteConfig::RemoteConfig(QObject *parent) : QObject(parent) {}
