@@ -177,6 +177,7 @@ int runClient(int argc, char **argv)
 
     // 13. WMI, and its repair when it does not answer and the user agrees.
     WmiRepair().check_and_repair();
+
     // 14. The settings store.
     QString storageError;
     auto *storage = new DiskStorage(&app);
