@@ -1,0 +1,6 @@
+#include "savedemail.h"
+
+QString savedEmailForReports()
+{
+    return {};
+}
