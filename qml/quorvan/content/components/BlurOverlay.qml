@@ -30,6 +30,7 @@ Item {
 
     // The blur itself needs shaders; without them (software rendering) the shade stands alone.
     Loader {
+        id: blur
         anchors.fill: parent
         active: overlay.visible && overlay.source !== null && GraphicsInfo.api !== GraphicsInfo.Software
         source: "BlurEffect.qml"
@@ -38,7 +39,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "#b0101317"
+        color: blur.status === Loader.Ready ? "#99101317" : "#101317"
     }
 
     MouseArea {
@@ -54,6 +55,9 @@ Item {
         BusyIndicator {
             anchors.horizontalCenter: parent.horizontalCenter
             running: overlay.visible
+            palette.dark: "#e8edf2"
+            palette.windowText: "#e8edf2"
+            palette.text: "#e8edf2"
         }
         Text {
             objectName: "blurStatus"
