@@ -43,10 +43,11 @@ private Q_SLOTS:
         const QString log = home.dataDirectory().filePath("client.log");
         const QString database = home.dataDirectory().filePath("crashpad");
         ProcessRunner client(home.environment());
-        QVERIFY(client.start({"--logging"}));
+        // The in-window console and the file share one log hub.
+        QVERIFY(client.start({"--debug-banners", "--logging"}));
         QTRY_VERIFY_WITH_TIMEOUT(readAll(log).contains("RHI backend: "), 20000);
         const QString lines = readAll(log);
-        QVERIFY2(!lines.contains("Could not"), qPrintable(lines));
+        QVERIFY2(!lines.contains("Could not") && !lines.contains("Log has been already created"), qPrintable(lines));
         QCOMPARE(handlersFor(database), 1);
 
         const qint64 pid = client.process().processId();

@@ -171,9 +171,12 @@ private Q_SLOTS:
             "  property alias process: process\n"
             "  property alias file: file\n"
             "  property alias app: app\n"
+            "  property alias cached: cached\n"
             "  Image { id: process; source: 'image:/' + '/processicon/1200/game'; sourceSize: Qt.size(32, 32) }\n"
             "  Image { id: file; source: 'image:/' + '/icon/%2Fusr%2Fbin%2Fplain' }\n"
             "  Image { id: app; source: 'image:/' + '/appicon/1217' }\n"
+            "  Image { id: cached; source: 'image:/' + '/cache/qrc:/qt/qml/quorvan/content/assets/images/icons/logo.svg'"
+            " }\n"
             "}\n",
             QUrl());
         std::unique_ptr<QObject> root(component.create());
@@ -184,6 +187,7 @@ private Q_SLOTS:
         QCOMPARE(status("process"), 1); // Image.Ready
         QCOMPARE(status("file"), 1);    // the default process icon
         QCOMPARE(status("app"), 3);     // Image.Error: no icon cache before sign-in
+        QTRY_COMPARE(status("cached"), 1); // program resources need no cache
     }
 
     void qmlNetworkAccessNeverUsesHttp2()
