@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPointer>
+#include <QtGui/qwindowdefs.h>
 
 #include <functional>
 #include <optional>
@@ -13,6 +14,7 @@ class DiskStorage;
 class IconCache;
 class RemoteConfig;
 class QNetworkAccessManager;
+class UserMessagesReceiver;
 
 // The application object: one per process, reachable from everywhere through instance().
 // It owns the long-lived services and runs work on the GUI thread for other threads.
@@ -59,6 +61,15 @@ public:
     // first. Safe to call from any thread.
     static void runInGuiThread(QObject *context, std::function<void()> fn);
 
+    // --- Interface shell ---
+    // Native handles of the QML root's "main" and "hud" windows; 0 until the root exists.
+    WId mainWindowHandle() const { return mainWindowHandle_; }
+    void setMainWindowHandle(WId handle) { mainWindowHandle_ = handle; }
+    WId hudWindowHandle() const { return hudWindowHandle_; }
+    void setHudWindowHandle(WId handle) { hudWindowHandle_ = handle; }
+    // The signed-in user's messages; null before sign-in and after logout.
+    UserMessagesReceiver *userMessagesReceiver() const { return userMessagesReceiver_; }
+
 Q_SIGNALS:
     void started();
     void checkUpdates(bool done);
@@ -78,4 +89,9 @@ private:
     QNetworkAccessManager *networkAccessManager_ = nullptr;
     QPointer<IconCache> iconCache_;
     QPointer<RemoteConfig> remoteConfig_;
+
+    // --- Interface shell ---
+    WId mainWindowHandle_ = 0;
+    WId hudWindowHandle_ = 0;
+    UserMessagesReceiver *userMessagesReceiver_ = nullptr;
 };

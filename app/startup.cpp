@@ -2,12 +2,17 @@
 
 #include "commandlineinterface.h"
 #include "consolelog.h"
+#include "crashreporting.h"
+#include "customnetworkaccessmanagerfactory.h"
 #include "diagnostics/diagnostics.h"
+#include "errorinterface.h"
 #include "filelog.h"
 #include "log.h"
 #include "network/physicalnetworkadapters.h"
 #include "platform/datadirectory.h"
 #include "platform/processtable.h"
+#include "qmlconsolelog.h"
+#include "qmlsetup.h"
 #include "quorvanapp.h"
 #include "storage/diskstorage.h"
 #include "system/namedmutex.h"
@@ -18,13 +23,19 @@
 #include "terminationsignals.h"
 #include "version.h"
 
+#include "apps/rulecheck.h"
+#include "engine/networkmapcontroller.h"
+#include "models/connectionsmodel.h"
+
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QMessageBox>
 #include <QQmlApplicationEngine>
-#include <QQuickWindow>
+#include <QQmlContext>
 #include <QSysInfo>
 #include <QUrl>
 
@@ -38,7 +49,6 @@
 namespace {
 
 const wchar_t *const singleInstanceMutexName = L"Global\\{40a0c09c-965f-4cc1-9c33-27055e8d75c4}";
-const char *const rootUrl = "qrc:/qt/qml/quorvan/content/Root.qml";
 
 // The data directory will hold credentials: only its owner may enter it.
 void createDataDirectory(const QDir &dir)
@@ -139,17 +149,27 @@ int runClient(int argc, char **argv)
     // 8. System description.
     const QString system = systemDescription();
 
-    // 9-11. Logging, as the command line asks.
+    // 9-11. Logging, as the command line asks. Every writer joins the one hub.
     std::shared_ptr<Log> log;
+    const auto hub = [&log]() -> Log & {
+        if (!log)
+            log = Log::create();
+        return *log;
+    };
     if (CommandLineInterface::has(cli::diagnostics)) {
         const auto channel = Diagnostics::instance();
         if (!channel->connect(cli.diagnostics)) {
             QuorvanApp::setInstance(nullptr);
             return 1;
         }
-        log = Log::create();
-        log->addWriter(channel);
+        hub().addWriter(channel);
         sendDiagnosticsStartRecords(*channel, system);
+    }
+    if (CommandLineInterface::has(cli::debugBanners)) {
+        auto console = std::make_shared<QmlConsoleLog>();
+        for (const char *filter : {"[ImagesCache]", "BannerCarousel", "[RemoteConfig]"})
+            console->add_filter(filter);
+        hub().addWriter(console);
     }
     if (CommandLineInterface::isLoggingEnabled()) {
         std::shared_ptr<FileLog> file;
@@ -159,12 +179,10 @@ int runClient(int argc, char **argv)
         } catch (const std::exception &e) {
             std::cerr << "Warning: " << e.what() << "; the log file is off for this run" << std::endl;
         }
-        if (file || CommandLineInterface::has(cli::logToConsole))
-            log = Log::create();
         if (file)
-            log->addWriter(file);
+            hub().addWriter(file);
         if (CommandLineInterface::has(cli::logToConsole))
-            log->addWriter(std::make_shared<ConsoleLog>());
+            hub().addWriter(std::make_shared<ConsoleLog>());
     }
 
     // 12. Engine log forwarding and the start lines.
@@ -184,6 +202,16 @@ int runClient(int argc, char **argv)
     if (!storage->open(dataDirectory, storageError)) {
         delete storage;
         storage = nullptr;
+    }
+
+    // 15. Crash reporting; the start goes on without it.
+    if (!setupCrashReporting(dataDirectory, storage)) {
+        const std::string failure = "Could not set up crash handler";
+        const QFileInfo handler(crashHandlerPath());
+        if (!handler.exists())
+            log_error(failure + ": Missing " + handler.absoluteFilePath().toStdString());
+        else
+            log_error(failure);
     }
 
     // 16. Nothing works without the store.
@@ -206,16 +234,62 @@ int runClient(int argc, char **argv)
     qputenv("QML_DISABLE_DISK_CACHE", "0");
     qputenv("QT_QUICK_FLICKABLE_WHEEL_DECELERATION", "5000");
 
-    // 20-28. The QML engine and the root component.
+    // 20. The QML engine.
     auto *engine = new QQmlApplicationEngine;
-    const QUrl url(QString::fromLatin1(rootUrl));
-    engine->load(url);
-    if (engine->rootObjects().isEmpty()) {
+    engine->addImportPath(QString::fromLatin1(qmlModulesImportPath));
+    QObject::connect(
+        engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(-1); },
+        Qt::QueuedConnection);
+
+    // 21. Rule-check mode: the result in a box, then the process ends.
+    if (CommandLineInterface::has(cli::verifyProxyRule)) {
+        const std::string result = check_rules_file(cli.verify_proxy_rule);
+        log_info(result);
+        QMessageBox box(QMessageBox::Warning, QObject::tr("Verify proxy rule file"), QString::fromStdString(result),
+                        QMessageBox::Ok);
+        box.setDefaultButton(QMessageBox::Ok);
+        box.exec();
         delete engine;
         QuorvanApp::setInstance(nullptr);
-        throw std::runtime_error(std::string("Loading of module ") + rootUrl + " failed");
+        return 0;
+    }
+
+    // 22-23. Network access and image providers.
+    CustomNetworkAccessManagerFactory networkAccessFactory;
+    engine->setNetworkAccessManagerFactory(&networkAccessFactory);
+    addImageProviders(*engine);
+
+    // 24. Context properties.
+    auto *connectionsModel = new ConnectionsModel(&app);
+    engine->rootContext()->setContextProperty(QStringLiteral("connectionsModel"), connectionsModel);
+    engine->rootContext()->setContextProperty(QStringLiteral("ErrorInterface"), ErrorInterface::instance());
+    auto *networkMapController = new NetworkMapController(nullptr);
+    engine->rootContext()->setContextProperty(QStringLiteral("NetworkMapController"), networkMapController);
+
+    // 25. The types outside the module "quorvan".
+    const QString uncreatableReason = QStringLiteral("This component cannot be created by QML");
+    registerStartupQmlTypes(uncreatableReason);
+
+    // 26-27. The root component; its handler finds the windows while load() runs.
+    QObject::connect(engine, &QQmlApplicationEngine::objectCreated, &app,
+                     [engine](QObject *object, const QUrl &url) { onRootObjectCreated(engine, object, url); });
+    const QUrl url(QString::fromLatin1(rootComponentUrl));
+    engine->load(url);
+    std::optional<QUrl> failedRoot = takeRootLoadFailure();
+    if (!failedRoot && engine->rootObjects().isEmpty())
+        failedRoot = url;
+    if (failedRoot) {
+        const std::string failure = reportRootLoadFailure(*engine, *failedRoot);
+        delete engine;
+        delete connectionsModel;
+        delete networkMapController;
+        QuorvanApp::setInstance(nullptr);
+        throw std::runtime_error(failure);
     }
     qmlRootLoaded = true;
+
+    // 28. The graphics back-end in use.
+    logGraphicsBackend();
 
     // 29. The event loop.
     const int result = QApplication::exec();
@@ -224,6 +298,8 @@ int runClient(int argc, char **argv)
 
     // 30. Teardown.
     delete engine;
+    delete connectionsModel;
+    delete networkMapController;
     QuorvanApp::setInstance(nullptr);
     log.reset();
     return result;

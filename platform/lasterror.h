@@ -17,6 +17,7 @@ constexpr std::uint32_t ErrorInvalidParameter = 87;
 constexpr std::uint32_t ErrorInsufficientBuffer = 122;
 constexpr std::uint32_t ErrorAlreadyExists = 183;
 constexpr std::uint32_t ErrorNotAllAssigned = 1300;
+constexpr std::uint32_t ErrorResourceTypeNotFound = 1813;
 
 // Maps an errno value to the code above that means the same, or to 0x20000000 | errno
 // (the customer bit) when there is none, so every failure keeps a non-zero code.

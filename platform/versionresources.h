@@ -14,7 +14,6 @@
 namespace platform {
 
 constexpr std::uint32_t ErrorResourceDataNotFound = 1812;
-constexpr std::uint32_t ErrorResourceTypeNotFound = 1813;
 
 struct FixedFileInfo {
     std::uint32_t fileVersionMS = 0;

@@ -1,31 +1,17 @@
+import QtQml
 import QtQuick
-import QtQuick.Window
+import quorvan
 
-Window {
-    id: mainWindow
-    objectName: "mainWindow"
-    width: 1280
-    height: 800
-    minimumWidth: 960
-    minimumHeight: 600
-    visible: true
-    title: "Quorvan"
-    color: "#101317"
+// The interface's root: the application window and the in-game overlay window. The back end
+// finds both by their object names.
+QtObject {
+    id: root
 
-    Column {
-        anchors.centerIn: parent
-        spacing: 12
+    readonly property Window mainWindow: Main {
+        objectName: "main"
+    }
 
-        Image {
-            anchors.horizontalCenter: parent.horizontalCenter
-            source: "assets/images/icons/logo.svg"
-            sourceSize: Qt.size(96, 96)
-        }
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: "Quorvan"
-            color: "#e8edf2"
-            font.pixelSize: 28
-        }
+    readonly property Window hudWindow: Hud {
+        objectName: "hud"
     }
 }

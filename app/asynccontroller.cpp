@@ -1,0 +1,98 @@
+#include "asynccontroller.h"
+
+#include "log.h"
+
+#include <QFutureWatcher>
+#include <QMetaProperty>
+#include <QPointer>
+#include <QQuickItem>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <atomic>
+#include <memory>
+
+struct AsyncController::PendingWrite {
+    QPointer<QQuickItem> item;
+    QFutureWatcher<void> *watcher = nullptr;
+    QByteArray property;
+    // Written by the pool task before it finishes, read after the watcher reports finished.
+    std::atomic<bool> failed{false};
+};
+
+namespace {
+
+QQuickItem *findChangeHandler(QQuickItem *item)
+{
+    for (QQuickItem *child : item->childItems()) {
+        if (child->objectName() == QLatin1String("AsyncChangeHandler"))
+            return child;
+        if (QQuickItem *found = findChangeHandler(child))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+AsyncController::AsyncController(QObject *parent) : QObject(parent) {}
+
+void AsyncController::asyncSetProperty(const QString &property, const QVariant &value, QQuickItem *item)
+{
+    auto write = std::make_shared<PendingWrite>();
+    write->item = item;
+    write->property = property.toUtf8();
+    write->watcher = new QFutureWatcher<void>;
+
+    connect(write->watcher, &QFutureWatcher<void>::finished, this, [this, write] { onAsyncSetFinished(*write); });
+
+    write->watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [this, write, value] {
+        try {
+            setProperty(write->property.constData(), value);
+        } catch (const std::exception &e) {
+            write->failed = true;
+            log_error_fmt(boost::format("[AsyncController] Setting %1% failed: %2%") % write->property.constData()
+                          % e.what());
+        } catch (...) {
+            write->failed = true;
+            log_error_fmt(boost::format("[AsyncController] Setting %1% failed: %2%") % write->property.constData()
+                          % "unknown exception");
+        }
+    }));
+    ++pendingCount;
+}
+
+void AsyncController::onAsyncSetFinished(PendingWrite &write)
+{
+    --pendingCount;
+    if (write.failed)
+        reannounceProperty(write.property);
+
+    if (pendingCount == 0 && write.item) {
+        write.item->setEnabled(true);
+        if (QQuickItem *handler = findChangeHandler(write.item)) {
+            if (auto *indicator = handler->property("loadIndicator").value<QQuickItem *>())
+                indicator->setProperty("visible", false);
+        }
+    }
+    write.watcher->deleteLater();
+}
+
+void AsyncController::reannounceProperty(const QByteArray &name)
+{
+    const QMetaObject *meta = metaObject();
+    const int index = meta->indexOfProperty(name.constData());
+    if (index < 0)
+        return;
+    const QMetaProperty property = meta->property(index);
+    if (!property.hasNotifySignal())
+        return;
+    const QMetaMethod signal = property.notifySignal();
+    if (signal.parameterCount() == 0) {
+        signal.invoke(this, Qt::DirectConnection);
+        return;
+    }
+    QVariant current = property.read(this);
+    if (signal.parameterCount() == 1 && signal.parameterMetaType(0) == current.metaType())
+        signal.invoke(this, Qt::DirectConnection, QGenericArgument(current.typeName(), current.constData()));
+}

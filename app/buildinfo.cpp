@@ -1,0 +1,14 @@
+#include "buildinfo.h"
+
+#include "version.h"
+
+BuildInfo *BuildInfo::instance()
+{
+    static BuildInfo *const info = new BuildInfo;
+    return info;
+}
+
+QString BuildInfo::getQuorvanVersion() const
+{
+    return QString::fromStdString(versionString());
+}

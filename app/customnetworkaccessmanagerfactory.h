@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QNetworkAccessManager>
+#include <QQmlNetworkAccessManagerFactory>
+
+// The network access of everything QML loads itself. Its managers never use HTTP/2: some
+// servers and proxies the images come from answer it badly.
+class CustomNetworkAccessManagerFactory final : public QQmlNetworkAccessManagerFactory {
+public:
+    class CustomNetworkAccessManager final : public QNetworkAccessManager {
+    public:
+        explicit CustomNetworkAccessManager(QObject *parent);
+
+    protected:
+        QNetworkReply *createRequest(Operation op, const QNetworkRequest &request, QIODevice *outgoingData) override;
+    };
+
+    // Called by the QML engine once per thread that loads network resources.
+    QNetworkAccessManager *create(QObject *parent) override;
+};

@@ -1,0 +1,172 @@
+#include "qmlsetup.h"
+
+#include "appiconimageprovider.h"
+#include "blurinterface.h"
+#include "buildinfo.h"
+#include "iconimageprovider.h"
+#include "log.h"
+#include "processiconimageprovider.h"
+#include "quorvanapp.h"
+#include "savedemail.h"
+#include "version.h"
+
+#include "diagnostics/mtr.h"
+#include "diagnostics/rttchartcontroller.h"
+#include "diagnostics/speedtest.h"
+#include "models/appconnectionsmodel.h"
+#include "models/appsfiltermodel.h"
+#include "models/communityserversfiltermodel.h"
+#include "models/connectiondetails.h"
+#include "webservice/cachedimageprovider.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QWindow>
+#include <QtQml/qqml.h>
+
+namespace {
+
+std::optional<QUrl> g_failedRoot;
+
+QString joined(const QStringList &parts, const QString &separator)
+{
+    return parts.join(separator);
+}
+
+std::string yesNo(bool value)
+{
+    return value ? "yes" : "no";
+}
+
+// Singletons handed to QML are the process-wide objects: the engine must not delete them.
+template <class T>
+QObject *sharedInstance(QQmlEngine *, QJSEngine *)
+{
+    QObject *object = T::instance();
+    QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
+    return object;
+}
+
+} // namespace
+
+QString graphicsApiName(int api)
+{
+    switch (api) {
+    case 1: return QStringLiteral("Software");
+    case 2: return QStringLiteral("OpenVG");
+    case 3: return QStringLiteral("OpenGL");
+    case 4: return QStringLiteral("Direct3D11");
+    case 5: return QStringLiteral("Vulkan");
+    case 6: return QStringLiteral("Metal");
+    case 7: return QStringLiteral("NULL");
+    case 8: return QStringLiteral("Direct3D12");
+    default: return QStringLiteral("Unknown");
+    }
+}
+
+void addImageProviders(QQmlEngine &engine)
+{
+    engine.addImageProvider(QStringLiteral("appicon"), new AppIconImageProvider);
+    engine.addImageProvider(QStringLiteral("processicon"), new ProcessIconImageProvider);
+    engine.addImageProvider(QStringLiteral("cache"), new CachedImageProvider);
+    engine.addImageProvider(QStringLiteral("icon"), new IconImageProvider);
+}
+
+void registerStartupQmlTypes(const QString &uncreatableReason)
+{
+    qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/qt/qml/quorvan/content/LayersManager.qml")), "LayersManager", 1,
+                             0, "LayersManager");
+    qmlRegisterSingletonType<BlurInterface>("BlurInterface", 1, 0, "BlurInterface", &sharedInstance<BlurInterface>);
+    qmlRegisterSingletonType<BuildInfo>("BuildInfo", 1, 0, "BuildInfo", &sharedInstance<BuildInfo>);
+    qmlRegisterType<ConnectionDetails>("ConnectionDetailsModel", 1, 0, "ConnectionDetailsModel");
+    qmlRegisterType<AppConnectionsModel>("AppConnectionsModel", 1, 0, "AppConnectionsModel");
+    qmlRegisterType<RttChartController>("RttChartController", 1, 0, "RttChartController");
+    qmlRegisterType<AppsFilterModel>("AppsModel", 1, 0, "AppsModel");
+    qmlRegisterType<CommunityServersFilterModel>("CommunityServersModel", 1, 0, "CommunityServersModel");
+    qmlRegisterUncreatableType<Speedtest>("Speedtest", 1, 0, "Speedtest", uncreatableReason);
+    qmlRegisterUncreatableType<Mtr>("Mtr", 1, 0, "Mtr", uncreatableReason);
+}
+
+void onRootObjectCreated(QQmlApplicationEngine *, QObject *object, const QUrl &url)
+{
+    if (!object) {
+        g_failedRoot = url;
+        return;
+    }
+    QuorvanApp *app = QuorvanApp::instance();
+
+    if (auto *main = object->findChild<QWindow *>(QStringLiteral("main"), Qt::FindChildrenRecursively)) {
+        if (app)
+            app->setMainWindowHandle(main->winId());
+    } else {
+        log_error("Could not determine app window");
+    }
+
+    if (auto *hud = object->findChild<QWindow *>(QStringLiteral("hud"), Qt::FindChildrenRecursively)) {
+        if (app)
+            app->setHudWindowHandle(hud->winId());
+    } else {
+        log_error("Could not determine hud window");
+    }
+}
+
+std::optional<QUrl> takeRootLoadFailure()
+{
+    return std::exchange(g_failedRoot, std::nullopt);
+}
+
+MixpanelClient::Properties qmlLoadFailureProperties(const QQmlEngine &engine, const QUrl &url)
+{
+    QStringList warnings;
+    for (const QString &warning : qmlLoadWarnings)
+        warnings << warning;
+
+    const QDir appDir(QCoreApplication::applicationDirPath());
+    MixpanelClient::Properties properties = {
+        {"client_version", versionString()},
+        {"module", url.toString().toStdString()},
+        {"error", joined(warnings, QStringLiteral("\n")).toStdString()},
+        {"library_paths", joined(QCoreApplication::libraryPaths(), QStringLiteral(";")).toStdString()},
+        {"import_paths", joined(engine.importPathList(), QStringLiteral(";")).toStdString()},
+        {"has_qt_conf", yesNo(appDir.exists(QStringLiteral("qt6.conf")) || appDir.exists(QStringLiteral("qt.conf")))},
+        // Where Qt's own installer puts a Qt of its own, which can shadow the one we ship.
+        {"has_qt_dir", yesNo(QFileInfo(QDir::home().filePath(QStringLiteral("Qt"))).isDir())},
+        {"has_qml_dir", yesNo(appDir.exists(QStringLiteral("qml")))},
+        {"QT_PLUGIN_PATH", qEnvironmentVariable("QT_PLUGIN_PATH").toStdString()},
+    };
+    QString email;
+    try {
+        const QuorvanApp *app = QuorvanApp::instance();
+        email = savedEmailForReports(app ? app->storage() : nullptr);
+    } catch (const std::exception &) {
+        email.clear();
+    }
+    if (!email.isEmpty())
+        properties.emplace_back("email", email.toStdString());
+    return properties;
+}
+
+std::string reportRootLoadFailure(const QQmlEngine &engine, const QUrl &url)
+{
+    const std::string text = "Loading of module " + url.toString().toStdString() + " failed";
+    log_error(text, true);
+    if (!qmlLoadWarnings.empty())
+        MixpanelClient::send_pre_login_event("qml_module_load_failed", qmlLoadFailureProperties(engine, url));
+    return text;
+}
+
+void logGraphicsBackend()
+{
+    if (!Log::isCreated())
+        return;
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        if (auto *quick = qobject_cast<QQuickWindow *>(window)) {
+            log_info("RHI backend: " + graphicsApiName(static_cast<int>(quick->graphicsApi())).toStdString());
+            return;
+        }
+    }
+}

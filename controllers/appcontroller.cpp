@@ -1,0 +1,3 @@
+#include "appcontroller.h"
+
+AppController::AppController(QObject *parent) : QObject(parent) {}

@@ -1,0 +1,3 @@
+#include "appiconscontroller.h"
+
+AppIconsController::AppIconsController(QObject *parent) : QObject(parent) {}

@@ -1,0 +1,3 @@
+#include "fpsboostcontroller.h"
+
+FpsBoostController::FpsBoostController(QObject *parent) : AsyncController(parent) {}

@@ -1,0 +1,3 @@
+#include "gamepagecontroller.h"
+
+GamePageController::GamePageController(QObject *parent) : QObject(parent) {}

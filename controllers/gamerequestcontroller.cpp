@@ -1,0 +1,3 @@
+#include "gamerequestcontroller.h"
+
+GameRequestController::GameRequestController(QObject *parent) : QObject(parent) {}

@@ -1,0 +1,3 @@
+#include "gamespingcontroller.h"
+
+GamesPingController::GamesPingController(QObject *parent) : QObject(parent) {}

@@ -1,0 +1,3 @@
+#include "generalsettingscontroller.h"
+
+GeneralSettingsController::GeneralSettingsController(QObject *parent) : AsyncController(parent) {}

@@ -1,0 +1,3 @@
+#include "processpicker.h"
+
+ProcessPicker::ProcessPicker(QObject *parent) : QObject(parent) {}

@@ -1,0 +1,3 @@
+#include "ramoptimizer.h"
+
+RamOptimizer::RamOptimizer(QObject *parent) : QObject(parent) {}

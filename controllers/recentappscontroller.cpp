@@ -1,0 +1,3 @@
+#include "recentappscontroller.h"
+
+RecentAppsController::RecentAppsController(QObject *parent) : QObject(parent) {}

@@ -1,0 +1,3 @@
+#include "sysmoncontroller.h"
+
+SysMonController::SysMonController(QObject *parent) : QObject(parent) {}

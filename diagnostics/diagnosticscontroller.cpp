@@ -1,0 +1,3 @@
+#include "diagnosticscontroller.h"
+
+DiagnosticsController::DiagnosticsController(QObject *parent) : QObject(parent) {}

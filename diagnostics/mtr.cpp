@@ -1,0 +1,3 @@
+#include "mtr.h"
+
+Mtr::Mtr(QObject *parent) : QObject(parent) {}

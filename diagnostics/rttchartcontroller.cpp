@@ -1,0 +1,3 @@
+#include "rttchartcontroller.h"
+
+RttChartController::RttChartController(QObject *parent) : QObject(parent) {}

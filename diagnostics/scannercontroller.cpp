@@ -1,0 +1,3 @@
+#include "scannercontroller.h"
+
+ScannerController::ScannerController(QObject *parent) : QObject(parent) {}

@@ -1,0 +1,3 @@
+#include "speedtest.h"
+
+Speedtest::Speedtest(QObject *parent) : QObject(parent) {}

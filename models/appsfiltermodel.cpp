@@ -1,0 +1,3 @@
+#include "appsfiltermodel.h"
+
+AppsFilterModel::AppsFilterModel(QObject *parent) : QSortFilterProxyModel(parent) {}

@@ -1,0 +1,3 @@
+#include "communityserversfiltermodel.h"
+
+CommunityServersFilterModel::CommunityServersFilterModel(QObject *parent) : QSortFilterProxyModel(parent) {}

@@ -1,0 +1,3 @@
+#include "connectiondetails.h"
+
+ConnectionDetails::ConnectionDetails(QObject *parent) : QObject(parent) {}

@@ -1,0 +1,3 @@
+#include "multiinternetcontroller.h"
+
+MultiInternetController::MultiInternetController(QObject *parent) : AsyncController(parent) {}

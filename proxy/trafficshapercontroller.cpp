@@ -1,0 +1,3 @@
+#include "trafficshapercontroller.h"
+
+TrafficShaperController::TrafficShaperController(QObject *parent) : QObject(parent) {}

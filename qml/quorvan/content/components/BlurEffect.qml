@@ -1,0 +1,6 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+
+FastBlur {
+    radius: 48
+}

@@ -1,0 +1,56 @@
+#include "moduleregistration.h"
+
+#include "app/asynccontroller.h"
+#include "controllers/appcontroller.h"
+#include "controllers/appiconscontroller.h"
+#include "controllers/fpsboostcontroller.h"
+#include "controllers/gamepagecontroller.h"
+#include "controllers/gamerequestcontroller.h"
+#include "controllers/gamespingcontroller.h"
+#include "controllers/generalsettingscontroller.h"
+#include "controllers/processpicker.h"
+#include "controllers/ramoptimizer.h"
+#include "controllers/recentappscontroller.h"
+#include "controllers/sysmoncontroller.h"
+#include "diagnostics/diagnosticscontroller.h"
+#include "diagnostics/scannercontroller.h"
+#include "network/multiinternetcontroller.h"
+#include "proxy/trafficshapercontroller.h"
+#include "webservice/logincontroller.h"
+#include "webservice/onboardingcontroller.h"
+#include "webservice/profilecontroller.h"
+
+#include <QMetaType>
+#include <QtQml/qqml.h>
+#include <QtQml/qqmlmoduleregistration.h>
+
+void qml_register_types_quorvan()
+{
+    constexpr const char *uri = "quorvan";
+    qmlRegisterTypesAndRevisions<AppController>(uri, 1);
+    qmlRegisterTypesAndRevisions<AppIconsController>(uri, 1);
+    qRegisterMetaType<AsyncController *>();
+    qmlRegisterTypesAndRevisions<DiagnosticsController>(uri, 1);
+    qmlRegisterTypesAndRevisions<FpsBoostController>(uri, 1);
+    qmlRegisterTypesAndRevisions<GamePageController>(uri, 1);
+    qmlRegisterTypesAndRevisions<GameRequestController>(uri, 1);
+    qmlRegisterTypesAndRevisions<GamesPingController>(uri, 1);
+    qmlRegisterTypesAndRevisions<GeneralSettingsController>(uri, 1);
+    qmlRegisterTypesAndRevisions<LoginController>(uri, 1);
+    qRegisterMetaType<LoginController::LoginFailureReason>();
+    qmlRegisterTypesAndRevisions<MultiInternetController>(uri, 1);
+    qmlRegisterTypesAndRevisions<OnBoardingController>(uri, 1);
+    qmlRegisterTypesAndRevisions<ProcessPicker>(uri, 1);
+    qmlRegisterTypesAndRevisions<ProfileController>(uri, 1);
+    qmlRegisterTypesAndRevisions<RamOptimizer>(uri, 1);
+    qmlRegisterTypesAndRevisions<RecentAppsController>(uri, 1);
+    qmlRegisterTypesAndRevisions<ScannerController>(uri, 1);
+    qRegisterMetaType<ScannerController::Test>();
+    qmlRegisterTypesAndRevisions<SysMonController>(uri, 1);
+    qmlRegisterTypesAndRevisions<TrafficShaperController>(uri, 1);
+    qmlRegisterModule(uri, 1, 0);
+}
+
+// Binds the function to the module at static initialisation; the first import of "quorvan"
+// runs it.
+static const QQmlModuleRegistration quorvanModuleRegistration("quorvan", qml_register_types_quorvan);

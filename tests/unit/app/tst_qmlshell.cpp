@@ -1,0 +1,348 @@
+#include "app/blurinterface.h"
+#include "app/buildinfo.h"
+#include "app/dialogcallback.h"
+#include "app/errorinterface.h"
+#include "app/messagetype.h"
+#include "app/qmlsetup.h"
+#include "controllers/generalsettingscontroller.h"
+#include "engine/networkmapcontroller.h"
+#include "models/connectionsmodel.h"
+#include "webservice/mixpanelclient.h"
+#include "tests/support/apptestmain.h"
+#include "tests/support/logcapture.h"
+
+#include <QHttpServer>
+#include <QHttpServerRequest>
+#include <QHttpServerResponse>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QWindow>
+
+#include <thread>
+
+namespace {
+
+// The start-up's QML steps on an engine of the test's own.
+struct Shell {
+    Shell()
+    {
+        engine.addImportPath(QString::fromLatin1(qmlModulesImportPath));
+        addImageProviders(engine);
+        engine.rootContext()->setContextProperty("connectionsModel", &connections);
+        engine.rootContext()->setContextProperty("ErrorInterface", ErrorInterface::instance());
+        engine.rootContext()->setContextProperty("NetworkMapController", &networkMap);
+        QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &engine,
+                         [this](QObject *object, const QUrl &url) { onRootObjectCreated(&engine, object, url); });
+    }
+    QObject *load(const QUrl &url)
+    {
+        engine.load(url);
+        return engine.rootObjects().isEmpty() ? nullptr : engine.rootObjects().constFirst();
+    }
+    template <class T = QObject>
+    T *find(const char *name)
+    {
+        return engine.rootObjects().constFirst()->findChild<T *>(QString::fromLatin1(name));
+    }
+
+    ConnectionsModel connections;
+    NetworkMapController networkMap;
+    QQmlApplicationEngine engine;
+};
+
+QUrl writeQml(QTemporaryDir &dir, const QString &name, const QByteArray &text)
+{
+    QFile file(dir.filePath(name));
+    file.open(QIODevice::WriteOnly);
+    file.write(text);
+    return QUrl::fromLocalFile(file.fileName());
+}
+
+// A stand-in for the analytics service on loopback that records what it is sent.
+struct AnalyticsStandIn {
+    AnalyticsStandIn()
+    {
+        server.route("/track", QHttpServerRequest::Method::Post, [this](const QHttpServerRequest &request) {
+            bodies << request.body();
+            return QHttpServerResponse(status);
+        });
+        port = server.listen(QHostAddress::LocalHost);
+        MixpanelClient::setPreLoginAddress(QUrl(QStringLiteral("http://127.0.0.1:%1/track").arg(port)));
+    }
+    ~AnalyticsStandIn() { MixpanelClient::setPreLoginAddress(QUrl()); }
+
+    QHttpServer server;
+    quint16 port = 0;
+    QHttpServerResponder::StatusCode status = QHttpServerResponder::StatusCode::Ok;
+    QList<QByteArray> bodies;
+};
+
+} // namespace
+
+class TestQmlShell : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        installQtMessageHandler();
+        registerStartupQmlTypes(QStringLiteral("This component cannot be created by QML"));
+    }
+
+    // First: nothing may have imported the module yet.
+    void loadingRootRegistersTheModuleAndFindsTheWindows()
+    {
+        // (qmlTypeId cannot be asked first: asking creates an empty module that the import then
+        // takes as registered. A meta-type that only the registration records tells instead.)
+        QVERIFY(!QMetaType::fromName("LoginController::LoginFailureReason").isValid());
+        LogCapture log;
+        QuorvanApp::instance()->setMainWindowHandle(0);
+        QuorvanApp::instance()->setHudWindowHandle(0);
+
+        Shell shell;
+        QObject *root = shell.load(QUrl(QString::fromLatin1(rootComponentUrl)));
+        QVERIFY(root);
+        QVERIFY(!takeRootLoadFailure());
+        QVERIFY(QMetaType::fromName("LoginController::LoginFailureReason").isValid());
+        QVERIFY(QMetaType::fromName("ScannerController::Test").isValid());
+        QVERIFY(qmlTypeId("quorvan", 1, 0, "GeneralSettingsController") >= 0);
+        QVERIFY(qmlTypeId("quorvan", 1, 0, "LoginController") >= 0);
+
+        auto *main = shell.find<QWindow>("main");
+        auto *hud = shell.find<QWindow>("hud");
+        QVERIFY(main && hud);
+        QCOMPARE(QuorvanApp::instance()->mainWindowHandle(), main->winId());
+        QCOMPARE(QuorvanApp::instance()->hudWindowHandle(), hud->winId());
+        QVERIFY(main->isVisible());
+        QVERIFY(!hud->isVisible());
+        QVERIFY2(!log.contains("Could not determine"), qPrintable(log.texts().join('\n')));
+
+        for (const char *id : {"appicon", "processicon", "cache", "icon"})
+            QVERIFY2(shell.engine.imageProvider(QString::fromLatin1(id)), id);
+        QCOMPARE(shell.find<QQuickItem>("versionText")->property("text").toString(), QString("Version 5.16.3"));
+    }
+
+    void graphicsApiNames_data()
+    {
+        QTest::addColumn<int>("api");
+        QTest::addColumn<QString>("name");
+        const char *names[] = {"Unknown", "Software", "OpenVG", "OpenGL",     "Direct3D11",
+                               "Vulkan",  "Metal",    "NULL",   "Direct3D12", "Unknown"};
+        for (int api = 0; api <= 9; ++api)
+            QTest::newRow(names[api]) << api << QString::fromLatin1(names[api]);
+        QTest::newRow("negative") << -1 << "Unknown";
+    }
+    void graphicsApiNames()
+    {
+        QFETCH(int, api);
+        QFETCH(QString, name);
+        QCOMPARE(graphicsApiName(api), name);
+    }
+
+    void moduleSingletonsAreSharedPerEngine()
+    {
+        Shell shell;
+        QQmlComponent component(&shell.engine);
+        component.setData(
+            "import QtQml\nimport quorvan\nQtObject { property var controller: GeneralSettingsController }", QUrl());
+        std::unique_ptr<QObject> first(component.create());
+        std::unique_ptr<QObject> second(component.create());
+        QVERIFY2(first && second, qPrintable(component.errorString()));
+        auto *controller = first->property("controller").value<QObject *>();
+        QVERIFY(qobject_cast<GeneralSettingsController *>(controller));
+        QCOMPARE(second->property("controller").value<QObject *>(), controller);
+        QCOMPARE(controller->parent(), nullptr);
+        const int id = qmlTypeId("quorvan", 1, 0, "GeneralSettingsController");
+        QCOMPARE(shell.engine.singletonInstance<GeneralSettingsController *>(id), controller);
+    }
+
+    void startUpTypesUnderTheirOwnNames()
+    {
+        Shell shell;
+        QQmlComponent creatable(&shell.engine);
+        creatable.setData("import QtQml\nimport AppsModel 1.0\nimport RttChartController 1.0\n"
+                          "import BuildInfo 1.0\nimport LayersManager 1.0\n"
+                          "QtObject { property var apps: AppsModel {}\n property var chart: RttChartController {}\n"
+                          "  property string version: BuildInfo.getQuorvanVersion()\n"
+                          "  property var layers: LayersManager }",
+                          QUrl());
+        std::unique_ptr<QObject> object(creatable.create());
+        QVERIFY2(object, qPrintable(creatable.errorString()));
+        QCOMPARE(object->property("version").toString(), QString("5.16.3"));
+        QVERIFY(object->property("layers").value<QObject *>());
+
+        QQmlComponent uncreatable(&shell.engine);
+        uncreatable.setData("import QtQml\nimport Speedtest 1.0\nQtObject { property var test: Speedtest {} }", QUrl());
+        std::unique_ptr<QObject> refused(uncreatable.create());
+        QVERIFY(!refused);
+        QVERIFY2(uncreatable.errorString().contains("This component cannot be created by QML"),
+                 qPrintable(uncreatable.errorString()));
+    }
+
+    void dialogsShowInTheWindowAndAnswerThroughQml()
+    {
+        Shell shell;
+        QVERIFY(shell.load(QUrl(QString::fromLatin1(rootComponentUrl))));
+        auto *overlay = shell.find<QQuickItem>("dialogOverlay");
+        QVERIFY(overlay);
+        QVERIFY(!overlay->isVisible());
+
+        DialogCallback *first = ErrorInterface::instance()->showDialog("Continue?", "Connections will close.",
+                                                                       MessageType::Info, "Yes", "No", true);
+        DialogCallback *second =
+            ErrorInterface::instance()->showDialog("Error", "Second", MessageType::Error, "", "", false);
+        QSignalSpy left(first, &DialogCallback::leftButtonClicked);
+        QSignalSpy firstDismissed(first, &DialogCallback::dismissed);
+        QSignalSpy secondShown(second, &DialogCallback::shown);
+        QVERIFY(overlay->isVisible());
+        QCOMPARE(shell.find<QQuickItem>("dialogTitle")->property("text").toString(), QString("Continue?"));
+        QVERIFY(shell.find<QQuickItem>("dialogLeftButton")->isVisible());
+
+        QMetaObject::invokeMethod(overlay, "pressLeft");
+        QCOMPARE(left.size(), 1);
+        QCOMPARE(firstDismissed.size(), 1);
+        QCOMPARE(secondShown.size(), 1);
+        QVERIFY(overlay->isVisible()); // the waiting dialog took its place
+        QCOMPARE(shell.find<QQuickItem>("dialogTitle")->property("text").toString(), QString("Error"));
+        QVERIFY(!shell.find<QQuickItem>("dialogLeftButton")->isVisible());
+        QVERIFY(shell.find<QQuickItem>("dialogCloseButton")->isVisible());
+
+        QMetaObject::invokeMethod(overlay, "close");
+        QVERIFY(!overlay->isVisible());
+    }
+
+    void blurOverlayFollowsPostsFromAnyThread()
+    {
+        Shell shell;
+        QVERIFY(shell.load(QUrl(QString::fromLatin1(rootComponentUrl))));
+        auto *overlay = shell.find<QQuickItem>("blurOverlay");
+        QVERIFY(overlay);
+
+        QStringList received;
+        QObject context;
+        BlurInterface *blur = BlurInterface::instance();
+        auto record = [&](const QString &what) {
+            received << what
+                            + (QThread::currentThread() == QCoreApplication::instance()->thread() ? "@gui" : "@worker");
+        };
+        connect(blur, &BlurInterface::displayBlur, &context, [&](QString text, QString) { record("display:" + text); });
+        connect(blur, &BlurInterface::updateProgress, &context,
+                [&](QString text, bool) { record("progress:" + text); });
+        connect(blur, &BlurInterface::hideBlur, &context, [&] { record("hide"); });
+
+        std::thread worker([blur] {
+            blur->postDisplayBlur("Closing Quorvan", "1/3");
+            blur->postUpdateProgress("2/3", false);
+        });
+        worker.join();
+        QVERIFY(received.isEmpty()); // nothing is emitted on the posting thread
+        QTRY_COMPARE(received, QStringList({"display:Closing Quorvan@gui", "progress:2/3@gui"}));
+        QVERIFY(overlay->isVisible());
+        QCOMPARE(shell.find<QQuickItem>("blurStatus")->property("text").toString(), QString("Closing Quorvan"));
+        QCOMPARE(shell.find<QQuickItem>("blurProgress")->property("text").toString(), QString("2/3"));
+
+        Q_EMIT blur->displayBlur("Logging out"); // the one-argument form
+        QCOMPARE(shell.find<QQuickItem>("blurProgress")->property("text").toString(), QString(""));
+
+        std::thread([blur] { blur->postHideBlur(); }).join();
+        QTRY_VERIFY(!overlay->isVisible());
+    }
+
+    void rootWithoutHudStillGetsItsMainWindow()
+    {
+        QTemporaryDir dir;
+        const QUrl url = writeQml(dir, "NoHud.qml",
+                                  "import QtQuick\nimport QtQuick.Window\n"
+                                  "QtObject { property Window w: Window { objectName: \"main\" } }\n");
+        QuorvanApp::instance()->setMainWindowHandle(0);
+        QuorvanApp::instance()->setHudWindowHandle(0);
+        LogCapture log;
+        Shell shell;
+        QVERIFY(shell.load(url));
+        QVERIFY(QuorvanApp::instance()->mainWindowHandle() != 0);
+        QCOMPARE(QuorvanApp::instance()->hudWindowHandle(), WId(0));
+        QVERIFY(log.contains("Could not determine hud window", LogError));
+        QVERIFY(!log.contains("Could not determine app window"));
+    }
+
+    void failedRootIsReportedWithItsWarnings()
+    {
+        QTemporaryDir dir;
+        const QUrl url = writeQml(dir, "Broken.qml", "import QtQuick\nItem { width: }\n");
+        qmlLoadWarnings.clear();
+        AnalyticsStandIn analytics;
+        LogCapture log;
+        Shell shell;
+        QVERIFY(!shell.load(url));
+        QCOMPARE(takeRootLoadFailure(), std::optional<QUrl>(url));
+        QVERIFY(!takeRootLoadFailure()); // once
+
+        const std::string failure = reportRootLoadFailure(shell.engine, url);
+        QCOMPARE(QString::fromStdString(failure), "Loading of module " + url.toString() + " failed");
+        QVERIFY(log.contains(failure, LogError));
+        QVERIFY(log.contains("[Analytics] pre-login send successful", LogDebug));
+
+        QCOMPARE(analytics.bodies.size(), 1);
+        const QJsonArray events = QJsonDocument::fromJson(analytics.bodies[0]).array();
+        QCOMPARE(events.size(), 1);
+        QCOMPARE(events[0]["event"].toString(), QString("qml_module_load_failed"));
+        const QJsonObject properties = events[0]["properties"].toObject();
+        QCOMPARE(properties["client_version"].toString(), QString("5.16.3"));
+        QCOMPARE(properties["module"].toString(), url.toString());
+        QVERIFY2(properties["error"].toString().contains("Broken.qml:2"), qPrintable(properties["error"].toString()));
+        QVERIFY(!properties["error"].toString().contains("QQmlApplicationEngine failed to load component"));
+        QVERIFY(properties["import_paths"].toString().contains("qrc:/qt/qml"));
+        QCOMPARE(properties["has_qml_dir"].toString(), QString("no"));
+        QVERIFY(!properties.contains("email"));
+
+        QStringList keys;
+        for (const auto &[key, value] : qmlLoadFailureProperties(shell.engine, url))
+            keys << QString::fromStdString(key);
+        QCOMPARE(keys, QStringList({"client_version", "module", "error", "library_paths", "import_paths", "has_qt_conf",
+                                    "has_qt_dir", "has_qml_dir", "QT_PLUGIN_PATH"}));
+    }
+
+    void failureWithoutWarningsSendsNothing()
+    {
+        qmlLoadWarnings.clear();
+        AnalyticsStandIn analytics;
+        LogCapture log;
+        Shell shell;
+        const QUrl url(QStringLiteral("qrc:/qt/qml/quorvan/content/Missing.qml"));
+        reportRootLoadFailure(shell.engine, url);
+        QVERIFY(log.contains("Loading of module qrc:/qt/qml/quorvan/content/Missing.qml failed", LogError));
+        QVERIFY(analytics.bodies.isEmpty());
+        QVERIFY(!log.contains("[Analytics]"));
+    }
+
+    void preLoginSendFailures_data()
+    {
+        QTest::addColumn<bool>("withAddress");
+        QTest::addColumn<int>("status");
+        QTest::newRow("server error") << true << 500;
+        QTest::newRow("no address") << false << 200;
+    }
+    void preLoginSendFailures()
+    {
+        QFETCH(bool, withAddress);
+        QFETCH(int, status);
+        AnalyticsStandIn analytics;
+        analytics.status = QHttpServerResponder::StatusCode(status);
+        if (!withAddress)
+            MixpanelClient::setPreLoginAddress(QUrl());
+        LogCapture log;
+        MixpanelClient::send_pre_login_event("qml_module_load_failed", {{"client_version", "5.16.3"}});
+        QVERIFY(log.contains("[Analytics] pre-login send failed", LogWarning));
+        QCOMPARE(analytics.bodies.size(), withAddress ? 1 : 0);
+    }
+};
+
+QUORVAN_APP_TEST_MAIN(TestQmlShell)
+#include "tst_qmlshell.moc"

@@ -1,0 +1,3 @@
+#include "logincontroller.h"
+
+LoginController::LoginController(QObject *parent) : QObject(parent) {}

@@ -1,0 +1,3 @@
+#include "onboardingcontroller.h"
+
+OnBoardingController::OnBoardingController(QObject *parent) : QObject(parent) {}

@@ -1,0 +1,3 @@
+#include "profilecontroller.h"
+
+ProfileController::ProfileController(QObject *parent) : QObject(parent) {}
