@@ -30,4 +30,22 @@ struct DefaultBacking<CommandRunner> {
     static std::shared_ptr<CommandRunner> create();
 };
 
+// Splits a command line at blanks into the program and its arguments (no quoting: the
+// client's own commands never need it). Empty when the line holds no word.
+inline std::vector<std::string> splitCommandLine(const std::string &commandLine)
+{
+    std::vector<std::string> words;
+    std::string word;
+    for (char c : commandLine + ' ') {
+        if (c == ' ') {
+            if (!word.empty())
+                words.push_back(word);
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    return words;
+}
+
 } // namespace platform

@@ -238,17 +238,7 @@ bool WmiRepair::offer_reboot()
 void WmiRepair::execute(const std::string &commandLine)
 {
     log_debug("Execute: " + commandLine);
-    std::vector<std::string> words;
-    std::string word;
-    for (char c : commandLine + ' ') {
-        if (c == ' ') {
-            if (!word.empty())
-                words.push_back(word);
-            word.clear();
-        } else {
-            word += c;
-        }
-    }
+    const std::vector<std::string> words = platform::splitCommandLine(commandLine);
     if (words.empty())
         return;
     // Neither the output nor the exit code tells more than the next health test does.

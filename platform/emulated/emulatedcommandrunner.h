@@ -98,17 +98,7 @@ private:
 
     static std::string normalised(const std::string &commandLine)
     {
-        std::vector<std::string> words;
-        std::string word;
-        for (char c : commandLine + ' ') {
-            if (c == ' ') {
-                if (!word.empty())
-                    words.push_back(word);
-                word.clear();
-            } else {
-                word += c;
-            }
-        }
+        const std::vector<std::string> words = splitCommandLine(commandLine);
         if (words.empty())
             return {};
         return key(Call{words.front(), std::vector<std::string>(words.begin() + 1, words.end()), {}});

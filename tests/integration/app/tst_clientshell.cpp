@@ -1,3 +1,4 @@
+#include "tests/support/filewait.h"
 #include "tests/support/processrunner.h"
 #include "tests/support/tempdatadir.h"
 
@@ -12,19 +13,13 @@
 
 namespace {
 
-QString readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
 // Processes whose command line names this crash database (the handler of a run).
 int handlersFor(const QString &database)
 {
     int count = 0;
     QDirIterator it(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
     while (it.hasNext()) {
-        const QString cmdline = readAll(it.next() + QStringLiteral("/cmdline"));
+        const QString cmdline = readFileText(it.next() + QStringLiteral("/cmdline"));
         if (cmdline.contains(QStringLiteral("--database=") + database))
             ++count;
     }
@@ -45,8 +40,8 @@ private Q_SLOTS:
         ProcessRunner client(home.environment());
         // The in-window console and the file share one log hub.
         QVERIFY(client.start({"--debug-banners", "--logging"}));
-        QTRY_VERIFY_WITH_TIMEOUT(readAll(log).contains("RHI backend: "), 20000);
-        const QString lines = readAll(log);
+        QTRY_VERIFY_WITH_TIMEOUT(readFileText(log).contains("RHI backend: "), 20000);
+        const QString lines = readFileText(log);
         QVERIFY2(!lines.contains("Could not") && !lines.contains("Log has been already created"), qPrintable(lines));
         QCOMPARE(handlersFor(database), 1);
 
@@ -91,15 +86,15 @@ private Q_SLOTS:
         const bool started = client.start({"--logging"});
         qputenv("QUORVAN_EXECUTABLE", original);
         QVERIFY(started);
-        QTRY_VERIFY_WITH_TIMEOUT(readAll(log).contains("RHI backend: "), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(readFileText(log).contains("RHI backend: "), 20000);
         QVERIFY2(
-            readAll(log).contains("[Error] Could not set up crash handler: Missing " + install.filePath("handler")),
-            qPrintable(readAll(log)));
+            readFileText(log).contains("[Error] Could not set up crash handler: Missing " + install.filePath("handler")),
+            qPrintable(readFileText(log)));
 
         const ProcessRunner::Result result = client.stop();
         QVERIFY(!result.crashed);
         QCOMPARE(result.exitCode, 0);
-        QVERIFY(readAll(log).contains("QApplication::exec returned"));
+        QVERIFY(readFileText(log).contains("QApplication::exec returned"));
     }
 };
 

@@ -1,4 +1,5 @@
 // The client's executable as a black box: command line, single instance, logging.
+#include "tests/support/filewait.h"
 #include "tests/support/processrunner.h"
 #include "tests/support/tempdatadir.h"
 
@@ -7,30 +8,6 @@
 #include <QTcpSocket>
 
 #include <QStandardPaths>
-
-namespace {
-
-// Waits until the file holds the text (the client writes each line at once).
-bool waitForText(const QString &path, const QString &text, int ms = 15000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms) {
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly) && QString::fromUtf8(file.readAll()).contains(text))
-            return true;
-        QThread::msleep(20);
-    }
-    return false;
-}
-
-QString readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-} // namespace
 
 class TestStartup : public QObject {
     Q_OBJECT
@@ -74,12 +51,12 @@ private Q_SLOTS:
         ProcessRunner runner;
         QVERIFY(runner.start({"--logging", "--minimized", "two words"}));
         const QString log = home.dataDirectory().filePath("client.log");
-        QVERIFY(waitForText(log, "didezerura version: "));
+        QVERIFY(waitForFileText(log, "didezerura version: "));
         const auto result = runner.stop();
         QVERIFY(!result.timedOut);
         QCOMPARE(result.exitCode, 0);
 
-        const QStringList lines = readAll(log).split('\n', Qt::SkipEmptyParts);
+        const QStringList lines = readFileText(log).split('\n', Qt::SkipEmptyParts);
         QVERIFY(lines.size() >= 6);
         const QRegularExpression stamped("^\\d\\d:\\d\\d:\\d\\d\\.\\d\\d\\d \\[(Error|Warning|Notice|Info |Debug)\\] ");
         for (const auto &line : lines)
@@ -89,7 +66,7 @@ private Q_SLOTS:
         QVERIFY(lines[2].mid(21).endsWith(')'));
         QCOMPARE(lines[3].mid(21), QStringLiteral("Hardware concurrency: %1").arg(QThread::idealThreadCount()));
         QCOMPARE(lines[4].mid(21), QStringLiteral("Arguments: --logging --minimized two words "));
-        QVERIFY(readAll(log).contains("[Debug] QApplication::exec returned"));
+        QVERIFY(readFileText(log).contains("[Debug] QApplication::exec returned"));
         // The data directory will hold credentials.
         QCOMPARE(QFile::permissions(home.dataDirectory().absolutePath()) & 0x0077, QFileDevice::Permissions());
     }
@@ -111,7 +88,7 @@ private Q_SLOTS:
         TempDataDir home;
         ProcessRunner runner;
         QVERIFY(runner.start({"--logging", "--log-to-console"}));
-        QVERIFY(waitForText(home.dataDirectory().filePath("client.log"), "didezerura version: "));
+        QVERIFY(waitForFileText(home.dataDirectory().filePath("client.log"), "didezerura version: "));
         const auto result = runner.stop();
         QCOMPARE(result.err.count("Version: 5.16.3"), 1);
     }
@@ -121,14 +98,14 @@ private Q_SLOTS:
         TempDataDir home;
         ProcessRunner first;
         QVERIFY(first.start({"--logging"}));
-        QVERIFY(waitForText(home.dataDirectory().filePath("client.log"), "didezerura version: "));
+        QVERIFY(waitForFileText(home.dataDirectory().filePath("client.log"), "didezerura version: "));
 
         ProcessRunner second;
         const auto refused = second.run({"--logging"});
         QCOMPARE(refused.exitCode, 1);
         QVERIFY2(refused.err.contains("Allowed only one running instance of the application"), qPrintable(refused.err));
         // The second instance did not start its own log over the first one's.
-        QVERIFY(readAll(home.dataDirectory().filePath("client.log")).contains("didezerura version: "));
+        QVERIFY(readFileText(home.dataDirectory().filePath("client.log")).contains("didezerura version: "));
 
         QCOMPARE(first.stop().exitCode, 0);
         // Once the first has gone, a new one starts.
@@ -165,8 +142,8 @@ private Q_SLOTS:
         process.start(setpriv, {"--inh-caps=-sys_nice", "--bounding-set=-sys_nice", ProcessRunner::executable(), "--logging"});
         QVERIFY(process.waitForStarted());
         const QString log = home.dataDirectory().filePath("client.log");
-        QVERIFY2(waitForText(log, "didezerura version: "), qPrintable(process.readAllStandardError()));
-        QVERIFY2(readAll(log).contains("[Warning] Failed to increase process priority (error 5)"), qPrintable(readAll(log)));
+        QVERIFY2(waitForFileText(log, "didezerura version: "), qPrintable(process.readAllStandardError()));
+        QVERIFY2(readFileText(log).contains("[Warning] Failed to increase process priority (error 5)"), qPrintable(readFileText(log)));
         process.terminate();
         QVERIFY(process.waitForFinished(15000));
         QCOMPARE(process.exitCode(), 0);

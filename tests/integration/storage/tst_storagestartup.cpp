@@ -1,4 +1,5 @@
 // The client's executable as a black box: the settings store at start-up.
+#include "tests/support/filewait.h"
 #include "tests/support/processrunner.h"
 #include "tests/support/tempdatadir.h"
 
@@ -9,19 +10,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-bool waitForText(const QString &path, const QString &text, int ms = 15000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms) {
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly) && QString::fromUtf8(file.readAll()).contains(text))
-            return true;
-        QThread::msleep(20);
-    }
-    return false;
-}
 
 QStringList tablesOf(const QString &path)
 {
@@ -47,7 +35,7 @@ void runOnce(const TempDataDir &home)
     QFile::remove(home.dataDirectory().filePath("client.log"));
     ProcessRunner runner;
     QVERIFY(runner.start({"--logging", "--minimized"}));
-    QVERIFY(waitForText(home.dataDirectory().filePath("client.log"), "didezerura version: "));
+    QVERIFY(waitForFileText(home.dataDirectory().filePath("client.log"), "didezerura version: "));
     const auto result = runner.stop();
     QVERIFY(!result.timedOut);
     QVERIFY2(!result.crashed && result.exitCode == 0, qPrintable(result.err));
