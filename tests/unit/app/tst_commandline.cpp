@@ -28,7 +28,7 @@ private Q_SLOTS:
 
     void switchesAndValues()
     {
-        const auto cli = parse({"--logging", "--log-to-console", "--ws", "10.0.0.1", "--eventservice=es.local:81",
+        const auto cli = parse({"--logging", "--log-to-console", "--ws", "127.0.0.9", "--eventservice=es.local:81",
                                 "--bs-to-use=1,2,3", "--use-server-git-branch", "feature-a,fix-b",
                                 "--add-server-git-branch=x", "--portalapi=p:1", "--verify-proxy-rule=rules.txt",
                                 "--proxify-tools=fs-01", "--dont-ignore-19216800", "--skip-update"});
@@ -37,7 +37,7 @@ private Q_SLOTS:
         QVERIFY(CommandLineInterface::has(cli::dontIgnore19216800));
         QVERIFY(CommandLineInterface::has(cli::skipUpdate));
         QVERIFY(!CommandLineInterface::has(cli::minimized));
-        QCOMPARE(cli.ws, std::string("10.0.0.1"));
+        QCOMPARE(cli.ws, std::string("127.0.0.9"));
         QCOMPARE(cli.eventservice, std::string("es.local:81"));
         QCOMPARE(cli.bs_to_use, std::string("1,2,3"));
         QCOMPARE(cli.use_server_git_branch, std::string("feature-a,fix-b"));
