@@ -1,6 +1,8 @@
 #include "engine.h"
 
+#include "bridgepool.h"
 #include "didezerura.h"
+#include "relaynetwork.h"
 #include "enginesettings.h"
 #include "replyparser.h"
 #include "signinsession.h"
@@ -15,6 +17,9 @@ namespace didezerura {
 
 AlertReceivedCallback quorvan_webservice_on_alert_received = nullptr;
 AuthenticationExpiredCallback quorvan_webservice_on_authentication_expired = nullptr;
+SocketCreatedCallback quorvan_callback_connection_socket_created = nullptr;
+SocketRttMeasuredCallback quorvan_callback_connection_socket_rtt_measured = nullptr;
+SocketClosedCallback quorvan_callback_connection_socket_closed = nullptr;
 
 namespace {
 
@@ -109,6 +114,17 @@ void abortSession(const std::shared_ptr<detail::SignInSession> &session, boost::
 }
 
 } // namespace
+
+namespace detail {
+
+boost::asio::io_context *engine_io_context()
+{
+    std::lock_guard lock(engine().mutex);
+    const State state = engine().state;
+    return state == State::Uninitialized || state == State::Stopping ? nullptr : engine().io;
+}
+
+} // namespace detail
 
 int quorvan_initialize(boost::asio::io_context &io_context)
 {
@@ -242,6 +258,7 @@ int quorvan_stop()
         io = engine().io;
     }
     abortSession(session, io);
+    detail::relay_network().cancel_jobs(io);
     return QUORVAN_OK;
 }
 
@@ -262,6 +279,7 @@ int quorvan_terminate()
     // io_context's thread or one that runs after it.
     if (session && !session->finished())
         session->abort(Error("The engine terminated before the start completed"));
+    detail::relay_network().forget();
     return QUORVAN_OK;
 }
 
