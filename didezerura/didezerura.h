@@ -1,11 +1,17 @@
 #pragma once
 
-// The relay engine's public face. Everything the client calls lives in namespace didezerura;
-// later additions (start, network map, connections) join this header.
+// The relay engine's public face. Everything the client calls lives in namespace didezerura.
 
 #include "didezerura/types.h"
 
 #include <string>
+
+#include "autherrors.h"
+#include "engine.h"
+#include "error.h"
+#include "records.h"
+#include "rsapublickey.h"
+#include "startupoptions.h"
 
 namespace didezerura {
 

@@ -6,12 +6,12 @@ void Datacenters::add(const didezerura::DatacenterRecord &record)
 {
     auto datacenter = std::make_shared<Datacenter>();
     datacenter->id = record.id;
-    datacenter->engine_value = record.value;
-    datacenter->name = record.name;
+    datacenter->engine_value = record.provider_id;
+    datacenter->name = std::string(record.name.view());
 
     datacenter->ranges.reserve(record.ranges.size());
     for (const auto &range : record.ranges) {
-        datacenter->ranges.push_back(range);
+        datacenter->ranges.emplace_back(range.mask, range.address);
         const auto [mask, address] = range;
         const std::uint32_t last = address + ~mask;
         if (address < datacenter->first_address)
@@ -20,11 +20,11 @@ void Datacenters::add(const didezerura::DatacenterRecord &record)
             datacenter->last_address = last;
     }
 
-    datacenter->address = qToBigEndian(record.address);
-    datacenter->address_value = record.address_value;
-    datacenter->address_short = record.address_short;
-    if (record.has_extra)
-        datacenter->extra = record.extra;
+    datacenter->address = qToBigEndian(record.probe_address);
+    datacenter->address_value = record.probe_timeout_ms;
+    datacenter->address_short = record.probe_port;
+    if (record.metadata)
+        datacenter->extra = *record.metadata;
 
     map[record.id] = std::move(datacenter);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "datacenter.h"
-#include "didezerura/types.h"
+#include "didezerura/records.h"
 
 #include <cstdint>
 #include <memory>

@@ -66,9 +66,10 @@ private Q_SLOTS:
     void datacenterWithoutRangesKeepsTheEmptyBounds()
     {
         Datacenters set;
+        const std::string frankfurt = "Frankfurt";
         didezerura::DatacenterRecord record;
         record.id = 7;
-        record.name = "Frankfurt";
+        record.name = didezerura::Utf8Text::of(frankfurt);
         set.add(record);
         const auto dc = set.find(7);
         QVERIFY(dc);
@@ -84,14 +85,13 @@ private Q_SLOTS:
         Datacenters set;
         didezerura::DatacenterRecord record;
         record.id = 3;
-        record.value = 0xABCD;
+        record.provider_id = 0xABCD;
         // 10.1.2.0/24 and 10.0.0.0/16, host byte order.
         record.ranges = {{0xFFFFFF00u, 0x0A010200u}, {0xFFFF0000u, 0x0A000000u}};
-        record.address = 0x0A010203u;
-        record.address_value = 99;
-        record.address_short = 443;
-        record.has_extra = true;
-        record.extra = {1, 2, 3};
+        record.probe_address = 0x0A010203u;
+        record.probe_timeout_ms = 99;
+        record.probe_port = 443;
+        record.metadata = std::vector<std::uint8_t>{1, 2, 3};
         set.add(record);
 
         const auto dc = set.find(3);
@@ -113,11 +113,12 @@ private Q_SLOTS:
     {
         Datacenters set;
         didezerura::DatacenterRecord record;
+        const std::string oldName = "old", newName = "new";
         record.id = 5;
-        record.name = "old";
+        record.name = didezerura::Utf8Text::of(oldName);
         set.add(record);
         const auto before = set.find(5);
-        record.name = "new";
+        record.name = didezerura::Utf8Text::of(newName);
         set.add(record);
         QCOMPARE(set.map.size(), size_t(1));
         QCOMPARE(set.find(5)->name, std::string("new"));

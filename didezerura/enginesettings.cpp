@@ -1,0 +1,118 @@
+#include "enginesettings.h"
+
+#include "engine.h"
+
+#include <mutex>
+
+namespace didezerura::detail {
+namespace {
+
+EngineSettings defaults()
+{
+    EngineSettings settings;
+    settings.addresses.push_back({DefaultWebServiceHost, DefaultWebServicePort});
+    return settings;
+}
+
+struct Shared {
+    std::mutex mutex;
+    EngineSettings settings = defaults();
+    std::vector<testing::JournalEntry> journal;
+};
+
+Shared &shared()
+{
+    static Shared instance;
+    return instance;
+}
+
+} // namespace
+
+EngineSettings settings_snapshot()
+{
+    std::lock_guard lock(shared().mutex);
+    return shared().settings;
+}
+
+void update_settings(const std::function<void(EngineSettings &)> &change)
+{
+    std::lock_guard lock(shared().mutex);
+    change(shared().settings);
+}
+
+void reset_settings()
+{
+    std::lock_guard lock(shared().mutex);
+    shared().settings = defaults();
+    shared().journal.clear();
+}
+
+void journal_call(std::string call, Arguments arguments)
+{
+    std::lock_guard lock(shared().mutex);
+    shared().journal.push_back({std::move(call), std::move(arguments)});
+}
+
+} // namespace didezerura::detail
+
+namespace didezerura::testing {
+
+std::string JournalEntry::argument(std::string_view name) const
+{
+    for (const auto &[key, value] : arguments)
+        if (key == name)
+            return value;
+    return {};
+}
+
+std::vector<JournalEntry> journal()
+{
+    std::lock_guard lock(detail::shared().mutex);
+    return detail::shared().journal;
+}
+
+std::vector<JournalEntry> journal(std::string_view call)
+{
+    std::vector<JournalEntry> entries;
+    for (auto &entry : journal())
+        if (entry.call == call)
+            entries.push_back(std::move(entry));
+    return entries;
+}
+
+void clear_journal()
+{
+    std::lock_guard lock(detail::shared().mutex);
+    detail::shared().journal.clear();
+}
+
+void set_faults(const Faults &faults)
+{
+    detail::update_settings([&](detail::EngineSettings &settings) { settings.faults = faults; });
+}
+
+Faults faults() { return detail::settings_snapshot().faults; }
+
+void set_scenario(Scenario scenario)
+{
+    detail::update_settings([&](detail::EngineSettings &settings) { settings.scenario = std::move(scenario); });
+}
+
+void clear_scenario()
+{
+    detail::update_settings([](detail::EngineSettings &settings) { settings.scenario.reset(); });
+}
+
+void set_request_timeout(std::chrono::milliseconds timeout)
+{
+    detail::update_settings([&](detail::EngineSettings &settings) { settings.request_timeout = timeout; });
+}
+
+void set_ping_timeout(std::chrono::milliseconds timeout)
+{
+    detail::update_settings([&](detail::EngineSettings &settings) { settings.ping_timeout = timeout; });
+}
+
+void reset() { detail::reset_settings(); }
+
+} // namespace didezerura::testing

@@ -1,0 +1,35 @@
+#pragma once
+
+// What the engine works with beyond one call's arguments: the web-service addresses, the extra
+// trust anchors, the time-outs and the test controls. Shared by every thread under one lock;
+// a start works on a snapshot.
+
+#include "records.h"
+#include "testing.h"
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace didezerura::detail {
+
+struct EngineSettings {
+    std::vector<WebServiceEndpoint> addresses;
+    std::string trusted_certificate_file;
+    std::chrono::milliseconds request_timeout{15000};
+    std::chrono::milliseconds ping_timeout{2000};
+    std::optional<testing::Scenario> scenario;
+    testing::Faults faults;
+};
+
+EngineSettings settings_snapshot();
+void update_settings(const std::function<void(EngineSettings &)> &change);
+void reset_settings();
+
+using Arguments = std::vector<std::pair<std::string, std::string>>;
+void journal_call(std::string call, Arguments arguments = {});
+
+} // namespace didezerura::detail

@@ -1,0 +1,64 @@
+#pragma once
+
+// Controls through which tests drive the real engine: a journal of the calls it received, fault
+// switches, canned web-service replies (a scenario) and the time-outs it waits with.
+
+#include <chrono>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace didezerura::testing {
+
+// One call into the engine with its arguments as text. Secrets are never journalled: a
+// credential shows only its kind and length.
+struct JournalEntry {
+    std::string call;
+    std::vector<std::pair<std::string, std::string>> arguments;
+
+    // The value of an argument; empty when the call had none of that name.
+    std::string argument(std::string_view name) const;
+};
+
+std::vector<JournalEntry> journal();
+// Only the entries of one call, in order.
+std::vector<JournalEntry> journal(std::string_view call);
+void clear_journal();
+
+struct Faults {
+    std::optional<int> initialize_result;    // quorvan_initialize answers this code
+    std::optional<int> set_addresses_result; // quorvan_set_webservice_addresses answers this code
+    std::optional<std::string> start_refused; // quorvan_start answers an error with this text
+    // The sign-in is refused with this text (an identifier of autherrors.h or a message)
+    // without asking the web service.
+    std::optional<std::string> authentication_error;
+    bool connection_refused = false;      // every web-service connection fails as refused
+    std::optional<int> progress_result;   // quorvan_get_start_progress answers this code
+};
+void set_faults(const Faults &faults);
+Faults faults();
+
+// Canned replies that stand in for the web service: a key "METHOD /path" (e.g.
+// "GET /v1/network") gives the status and body to answer. Paths without an entry answer 404.
+// While a scenario is set the engine opens no connection at all: the pinged web services are
+// the scenario's list in its order, with its "ping_ms" values.
+struct ScenarioReply {
+    int status = 200;
+    std::string body;
+};
+using Scenario = std::map<std::string, ScenarioReply>;
+void set_scenario(Scenario scenario);
+void clear_scenario();
+
+// How long one web-service exchange (connect, TLS, request, reply) and one ping may take.
+void set_request_timeout(std::chrono::milliseconds timeout);
+void set_ping_timeout(std::chrono::milliseconds timeout);
+
+// Puts every control back (journal, faults, scenario, time-outs) and the built-in web-service
+// address and trust. The engine must not be initialised.
+void reset();
+
+} // namespace didezerura::testing
