@@ -69,6 +69,13 @@ std::optional<QJsonObject> OAuthEndpoints::userForAccessToken(const QString &tok
     return catalogue_.discordUser(*it);
 }
 
+QString OAuthEndpoints::issueAccessToken(const QString &discordUserId)
+{
+    const QString token = randomText();
+    accessTokens_.insert(token, discordUserId);
+    return token;
+}
+
 ServiceReply OAuthEndpoints::authorize(const ServiceRequest &request)
 {
     const QString clientId = request.query.queryItemValue("client_id", QUrl::FullyDecoded);

@@ -39,6 +39,9 @@ public:
     // The next authorisation is refused with this OAuth error code.
     void scriptDenial(const QString &error = QStringLiteral("access_denied")) { denial_ = error; }
 
+    // An access token for a Discord user of the catalogue, as a completed authorisation would
+    // give; for tests that do not walk through the browser steps.
+    QString issueAccessToken(const QString &discordUserId);
     // The Discord user an access token of this server was issued for.
     std::optional<QJsonObject> userForAccessToken(const QString &token) const;
 

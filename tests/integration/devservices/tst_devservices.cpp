@@ -1,0 +1,258 @@
+// The local services as a client of the web service meets them: HTTPS on loopback, recording,
+// unexpected requests, scripted faults, their files and the OAuth endpoints.
+
+#include "devservices/devservices.h"
+#include "devservices/eventserviceendpoints.h"
+#include "devservices/oauthendpoints.h"
+#include "devservices/passwordvault.h"
+#include "devservices/tokenissuer.h"
+
+#include <QtNetwork>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+using devservices::DevServices;
+using devservices::Fault;
+
+namespace {
+
+struct Answer {
+    int status = 0;
+    QByteArray body;
+    QNetworkReply::NetworkError error = QNetworkReply::NoError;
+    QUrl location;
+};
+
+} // namespace
+
+class TestDevServices : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir folder;
+    std::unique_ptr<DevServices> services;
+    QNetworkAccessManager network;
+
+    Answer fetch(const QByteArray &method, const QString &pathAndQuery, const QByteArray &body = {},
+                 const QList<QPair<QByteArray, QByteArray>> &headers = {})
+    {
+        QNetworkRequest request(QUrl(services->baseUrl() + pathAndQuery));
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.addCaCertificate(services->certificate());
+        request.setSslConfiguration(tls);
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        request.setTransferTimeout(5000);
+        for (const auto &[name, value] : headers)
+            request.setRawHeader(name, value);
+        QNetworkReply *reply = network.sendCustomRequest(request, method, body);
+        Answer answer;
+        if (!QTest::qWaitFor([&] { return reply->isFinished(); }, 10000))
+            return answer;
+        answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        answer.body = reply->readAll();
+        answer.error = reply->error();
+        answer.location = reply->header(QNetworkRequest::LocationHeader).toUrl();
+        reply->deleteLater();
+        return answer;
+    }
+
+    std::unique_ptr<DevServices> startServices(DevServices::Options options)
+    {
+        auto started = std::make_unique<DevServices>(std::move(options));
+        QString error;
+        if (!started->start(&error))
+            qWarning() << error;
+        return started;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        services = startServices({folder.path()});
+        QVERIFY(services->port() != 0);
+        // Some network managers keep connections; a fresh one per test keeps them apart.
+        network.clearConnectionCache();
+    }
+
+    void cleanup() { services.reset(); }
+
+    void recordsWhatItReceives()
+    {
+        const QByteArray event = "{\"message\":\"Bad driver version\",\"session\":{}}";
+        const Answer answer = fetch("POST", devservices::EventServiceEndpoints::ErrorPath, event,
+                                    {{"Content-Type", "application/json"}, {"Accept", "application/json"}});
+        QCOMPARE(answer.status, 200);
+        QCOMPARE(answer.body, QByteArray("{}"));
+
+        const auto recorded = services->requests(devservices::EventServiceEndpoints::ErrorPath);
+        QCOMPARE(recorded.size(), 1);
+        QCOMPARE(recorded[0].request.method, QByteArray("POST"));
+        QCOMPARE(recorded[0].request.header("accept"), QByteArray("application/json"));
+        QCOMPARE(recorded[0].request.body, event);
+        QCOMPARE(recorded[0].status, 200);
+        QVERIFY(recorded[0].expected);
+        QCOMPARE(services->events().received().size(), 1);
+
+        // The event service wants JSON objects, sent as such.
+        QCOMPARE(fetch("POST", devservices::EventServiceEndpoints::AppConnReportPath, "not json",
+                       {{"Content-Type", "application/json"}}).status, 400);
+        QCOMPARE(fetch("POST", devservices::EventServiceEndpoints::UserPingsReportPath, "{}",
+                       {{"Content-Type", "text/plain"}}).status, 400);
+        QVERIFY(services->unexpectedRequests().isEmpty());
+    }
+
+    void unexpectedRequestsAreReported()
+    {
+        QSignalSpy unexpected(services.get(), &DevServices::unexpectedRequest);
+        QCOMPARE(fetch("GET", "/v1/nothing-here").status, 404);
+        QCOMPARE(fetch("GET", "/oauth2/token").status, 404); // known path, wrong method
+        QCOMPARE(unexpected.size(), 2);
+        QCOMPARE(unexpected.first().first().toString(), QString("GET /v1/nothing-here"));
+        QCOMPARE(services->unexpectedRequests().size(), 2);
+    }
+
+    void faults_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("error");
+        QTest::newRow("status") << int(Fault::Kind::Status) << 503 << int(QNetworkReply::ServiceUnavailableError);
+        QTest::newRow("malformed") << int(Fault::Kind::MalformedJson) << 200 << int(QNetworkReply::NoError);
+        QTest::newRow("closed") << int(Fault::Kind::Close) << 0 << int(QNetworkReply::RemoteHostClosedError);
+        QTest::newRow("late") << int(Fault::Kind::Stall) << 200 << int(QNetworkReply::NoError);
+    }
+
+    void faults()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, status);
+        QFETCH(int, error);
+        Fault fault = Fault::statusCode(503);
+        fault.kind = Fault::Kind(kind);
+        fault.delay = std::chrono::milliseconds(200);
+        // Qt's network access sends a request again when the connection closes without an
+        // answer, so a dropped connection is scripted for every attempt.
+        const bool dropped = fault.kind == Fault::Kind::Close;
+        fault.times = dropped ? -1 : 1;
+        services->addFault("/v1/auth/key", fault);
+
+        const Answer faulty = fetch("GET", "/v1/auth/key");
+        QCOMPARE(services->requests().first().status, status);
+        if (dropped)
+            services->clearFaults();
+        QCOMPARE(faulty.status, status);
+        QCOMPARE(int(faulty.error), error);
+        const bool json = QJsonDocument::fromJson(faulty.body).isObject();
+        QCOMPARE(json, kind != int(Fault::Kind::MalformedJson) && kind != int(Fault::Kind::Close));
+        // Used up (or cleared): the next request is answered normally.
+        const Answer normal = fetch("GET", "/v1/auth/key");
+        QCOMPARE(normal.status, 200);
+        QVERIFY(QJsonDocument::fromJson(normal.body).object().contains("public_key"));
+    }
+
+    void stallsUntilTheClientGivesUp()
+    {
+        services->addFault("/v1/apps", Fault::stallForever());
+        QNetworkRequest request(QUrl(services->baseUrl() + "/v1/apps"));
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.addCaCertificate(services->certificate());
+        request.setSslConfiguration(tls);
+        request.setTransferTimeout(300);
+        QNetworkReply *reply = network.get(request);
+        QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 5000);
+        QCOMPARE(reply->error(), QNetworkReply::OperationCanceledError);
+        QCOMPARE(services->requests("/v1/apps").size(), 1);
+        QCOMPARE(services->requests("/v1/apps").first().status, 0);
+        reply->deleteLater();
+    }
+
+    void listensOnLoopbackOnlyAndCanStop()
+    {
+        DevServices wide({folder.path(), 0, QHostAddress::AnyIPv4});
+        QString error;
+        QVERIFY(!wide.start(&error));
+        QVERIFY(error.contains("loopback"));
+        DevServices noFolder({QString()});
+        QVERIFY(!noFolder.start(&error));
+
+        services->closeListener();
+        const Answer refused = fetch("GET", "/v1/auth/key");
+        QCOMPARE(refused.error, QNetworkReply::ConnectionRefusedError);
+    }
+
+    void keepsItsKeysAndRenewsItsCertificate()
+    {
+        const QSslCertificate certificate = services->certificate();
+        QVERIFY(certificate.subjectAlternativeNames().values(QSsl::IpAddressEntry).contains("127.0.0.1"));
+        QVERIFY(certificate.subjectAlternativeNames().values(QSsl::DnsEntry).contains("localhost"));
+        for (const char *name : {"certificate-key.pem", "password-key.pem", "token-key.bin"}) {
+            struct stat info {};
+            QCOMPARE(::stat(QDir(folder.path()).filePath(name).toUtf8().constData(), &info), 0);
+            QCOMPARE(info.st_mode & 0777, 0600u);
+        }
+        const QString keyId = services->passwords().keyId();
+        const QString token = services->tokens().issue(1001, "demo@quorvan.test");
+
+        services = startServices({folder.path()});
+        QCOMPARE(services->passwords().keyId(), keyId);
+        QVERIFY(services->tokens().verify(token));
+        QVERIFY(services->certificate() != certificate);
+
+        services->tokens().revokeAll();
+        QVERIFY(!services->tokens().verify(token));
+        QVERIFY(!services->tokens().verify(token + "x"));
+    }
+
+    void oauthAuthorisationCodeFlow()
+    {
+        const QString redirect = "http://127.0.0.1:17860/callback";
+        auto authorize = [&](const QString &clientId, const QString &redirectUri) {
+            QUrlQuery query;
+            query.addQueryItem("response_type", "code");
+            query.addQueryItem("client_id", clientId);
+            query.addQueryItem("redirect_uri", QString::fromLatin1(QUrl::toPercentEncoding(redirectUri)));
+            query.addQueryItem("scope", "identify%20email");
+            query.addQueryItem("state", "s7");
+            return fetch("GET", QString(devservices::OAuthEndpoints::AuthorizePath) + "?" + query.toString(QUrl::FullyEncoded));
+        };
+        auto exchange = [&](const QString &code, const QString &clientId) {
+            QUrlQuery form;
+            form.addQueryItem("grant_type", "authorization_code");
+            form.addQueryItem("code", code);
+            form.addQueryItem("redirect_uri", QString::fromLatin1(QUrl::toPercentEncoding(redirect)));
+            form.addQueryItem("client_id", clientId);
+            return fetch("POST", devservices::OAuthEndpoints::TokenPath, form.toString(QUrl::FullyEncoded).toLatin1(),
+                         {{"Content-Type", "application/x-www-form-urlencoded"}});
+        };
+
+        const Answer granted = authorize("quorvan-dev-client-1", redirect);
+        QCOMPARE(granted.status, 302);
+        QCOMPARE(granted.location.adjusted(QUrl::RemoveQuery).toString(), redirect);
+        const QUrlQuery back(granted.location);
+        QCOMPARE(back.queryItemValue("state"), QString("s7"));
+        const QString code = back.queryItemValue("code");
+        QVERIFY(!code.isEmpty());
+
+        QCOMPARE(exchange(code, "quorvan-dev-client-2").status, 401); // another client's code
+        const Answer again = authorize("quorvan-dev-client-1", redirect);
+        const QString code2 = QUrlQuery(again.location).queryItemValue("code");
+        const Answer token = exchange(code2, "quorvan-dev-client-1");
+        QCOMPARE(token.status, 200);
+        const QString accessToken = QJsonDocument::fromJson(token.body).object().value("access_token").toString();
+        QCOMPARE(services->oauth().userForAccessToken(accessToken)->value("email").toString(), QString("demo@quorvan.test"));
+        QCOMPARE(exchange(code2, "quorvan-dev-client-1").status, 400); // a code works once
+
+        QCOMPARE(authorize("someone-else", redirect).status, 400);
+        QCOMPARE(authorize("quorvan-dev-client-1", "https://127.0.0.1:17860/callback").status, 400);
+        QCOMPARE(authorize("quorvan-dev-client-1", "http://192.0.2.1:17860/callback").status, 400);
+
+        services->oauth().scriptDenial();
+        const Answer denied = authorize("quorvan-dev-client-1", redirect);
+        QCOMPARE(denied.status, 302);
+        QCOMPARE(QUrlQuery(denied.location).queryItemValue("error"), QString("access_denied"));
+        QVERIFY(services->unexpectedRequests().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDevServices)
+#include "tst_devservices.moc"
