@@ -5,7 +5,17 @@
 #include <QPointer>
 #include <QtGui/qwindowdefs.h>
 
+#include "appstatus.h"
+
+#include "didezerura/bridgepool.h"
 #include "didezerura/records.h"
+
+#include <QHash>
+#include <QSharedPointer>
+
+#include <chrono>
+#include <cstdint>
+#include <unordered_map>
 
 #include <functional>
 #include <memory>
@@ -23,6 +33,16 @@ class IconCache;
 class RemoteConfig;
 class QNetworkAccessManager;
 class UserMessagesReceiver;
+class AppsRegistry;
+class Connection;
+class NetworkMap;
+class PingRuleMonitor;
+struct City;
+struct InitialData;
+struct Socket;
+namespace platform {
+class NetworkInformation;
+}
 
 // The application object: one per process, reachable from everywhere through instance().
 // It owns the long-lived services and runs work on the GUI thread for other threads.
@@ -104,6 +124,43 @@ public:
     // The engine reports on its thread that the sign-in expired; handled here on the GUI thread.
     void onAuthenticationExpired();
 
+    // --- Network map, application status, bridge sockets, route reports ---
+    AppStatus status() const { return status_; }
+    // Logs and announces a change; the same status again does nothing.
+    void setStatus(AppStatus status);
+    // Builds the session's network map and apps from the sign-in's data, then moves the
+    // start-up on to its network-map phase (startNetworkMapAfterLogin); false when a network
+    // map exists already.
+    bool startNetworkMap(QSharedPointer<InitialData> initialData);
+    void onInitialNetworkMapDone();
+    // Null until startNetworkMap.
+    std::shared_ptr<NetworkMap> networkMap() const { return networkMap_; }
+    AppsRegistry *appsRegistry() const;
+    // The cities of the sign-in, taken over by startNetworkMap.
+    const std::unordered_map<std::int32_t, City> &cities() const;
+    // The current ping-rule monitor, or null (none, or no application object).
+    static PingRuleMonitor *remoteRuleUpdater();
+    // The object takes the monitor as its child.
+    void setRemoteRuleUpdater(PingRuleMonitor *monitor);
+    // The machine's network reachability; null when this system offers none.
+    platform::NetworkInformation *networkInformation();
+
+    // The engine's bridge sockets by the address of the engine's socket. GUI thread only.
+    const QHash<const didezerura::BridgePoolSocket *, std::shared_ptr<Socket>> &sockets() const { return sockets_; }
+    std::vector<std::shared_ptr<Socket>> connectionSockets(std::uint64_t connectionId) const;
+    void onSocketCreated(didezerura::BridgePoolSocketStartupInfo info);
+    void onSocketRttMeasured(const std::shared_ptr<didezerura::BridgePoolSocket> &socket, didezerura::Ping ping);
+    void onSocketClosed(const std::shared_ptr<didezerura::BridgePoolSocket> &socket);
+    // Points the engine's three socket callbacks at this object's handlers (on the GUI thread).
+    static void installBridgeSocketCallbacks();
+
+    // A new relayed connection: its start report goes out once it lived its required lifetime.
+    void onConnectionCreated(const std::shared_ptr<Connection> &connection);
+    // The engine began to close a relayed connection that had its start report: the end report.
+    void onConnectionCloseInitiated(const std::shared_ptr<Connection> &connection);
+    // One second of a connection's required lifetime; tests shorten it.
+    std::chrono::milliseconds connectionLifetimeUnit{1000};
+
 Q_SIGNALS:
     void started();
     void checkUpdates(bool done);
@@ -113,6 +170,8 @@ Q_SIGNALS:
     void loggedOut();
     void mainScreenShown();
     void newLogLine(QString line);
+    void socket_created(std::shared_ptr<Socket> socket);
+    void socket_closed(std::shared_ptr<Socket> socket);
 
 private:
     CommandLineInterface *cli_;
@@ -135,4 +194,14 @@ private:
     std::vector<QString> webServiceUrls_;
     QPointer<EventService> eventService_;
     QPointer<AlertsReceiver> alertsReceiver_;
+
+    // --- Network map, application status, bridge sockets, route reports ---
+    AppStatus status_ = AppStatus::started;
+    std::shared_ptr<NetworkMap> networkMap_;
+    QPointer<AppsRegistry> appsRegistry_;
+    std::shared_ptr<std::unordered_map<std::int32_t, City>> cities_;
+    QPointer<PingRuleMonitor> remoteRuleUpdater_;
+    std::shared_ptr<platform::NetworkInformation> networkInformation_;
+    bool networkInformationMissingLogged_ = false;
+    QHash<const didezerura::BridgePoolSocket *, std::shared_ptr<Socket>> sockets_;
 };
