@@ -3,6 +3,7 @@
 #include "catalogue.h"
 #include "eventserviceendpoints.h"
 #include "httpsfrontend.h"
+#include "networkmapendpoints.h"
 #include "oauthendpoints.h"
 #include "passwordvault.h"
 #include "signinendpoints.h"
@@ -27,6 +28,7 @@ DevServices::DevServices(Options options, QObject *parent)
     oauth_ = std::make_unique<OAuthEndpoints>(*catalogue_);
     signIn_ = std::make_unique<SignInEndpoints>(*this);
     events_ = std::make_unique<EventServiceEndpoints>();
+    networkMap_ = std::make_unique<NetworkMapEndpoints>(*this);
     frontEnd_ = new HttpsFrontEnd(this);
     installEndpoints();
 }
@@ -39,6 +41,7 @@ void DevServices::installEndpoints()
     signIn_->install(*this);
     oauth_->install(*this);
     events_->install(*this);
+    networkMap_->install(*this);
 }
 
 bool DevServices::start(QString *error)

@@ -23,6 +23,7 @@ namespace devservices {
 class Catalogue;
 class EventServiceEndpoints;
 class HttpsFrontEnd;
+class NetworkMapEndpoints;
 class OAuthEndpoints;
 class PasswordVault;
 class SignInEndpoints;
@@ -84,6 +85,7 @@ public:
     SignInEndpoints &signIn() { return *signIn_; }
     OAuthEndpoints &oauth() { return *oauth_; }
     EventServiceEndpoints &events() { return *events_; }
+    NetworkMapEndpoints &networkMap() { return *networkMap_; }
 
 Q_SIGNALS:
     void requestReceived(const QString &method, const QString &path);
@@ -104,6 +106,7 @@ private:
     std::unique_ptr<OAuthEndpoints> oauth_;
     std::unique_ptr<SignInEndpoints> signIn_;
     std::unique_ptr<EventServiceEndpoints> events_;
+    std::unique_ptr<NetworkMapEndpoints> networkMap_;
     HttpsFrontEnd *frontEnd_ = nullptr;
     QPointer<QSslServer> listener_;
     QMap<QPair<QByteArray, QString>, Handler> endpoints_;
