@@ -292,7 +292,8 @@ private Q_SLOTS:
         QCOMPARE(reply->error(), QNetworkReply::NoError);
         reply->deleteLater();
         QCOMPARE(attemptTimes.size(), 2);
-        QVERIFY2(attemptTimes[1] - attemptTimes[0] >= 300, qPrintable(QString::number(attemptTimes[1] - attemptTimes[0])));
+        // Qt's transfer timer is a coarse one: it may fire a little early.
+        QVERIFY2(attemptTimes[1] - attemptTimes[0] >= 270, qPrintable(QString::number(attemptTimes[1] - attemptTimes[0])));
         QVERIFY(log.contains("[Test] Request failed: "));
         QVERIFY(log.contains("[Test] Retry in 1 sec"));
         QCOMPARE(services->requests(QStringLiteral("/v1/test")).size(), 2);
