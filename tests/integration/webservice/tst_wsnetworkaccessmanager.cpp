@@ -2,6 +2,7 @@
 // against loopback ports that refuse: rotation, per-attempt time-out, pauses and the overall
 // budget, on a scaled clock.
 
+#include "app/commandlineinterface.h"
 #include "app/quorvanapp.h"
 #include "devservices/devservices.h"
 #include "tests/support/apptestmain.h"
@@ -100,6 +101,44 @@ private Q_SLOTS:
         QCOMPARE(reply->error(), QNetworkReply::SslHandshakeFailedError);
         reply->deleteLater();
         QVERIFY(services->requests(QStringLiteral("/v1/test")).isEmpty());
+    }
+
+    void whichCertificateIsTrusted_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("by default none") << QStringList{} << QString();
+        QTest::newRow("developer mode") << QStringList{"--dev"} << TrustedCertificate::devServicesCertificateFile();
+        QTest::newRow("named") << QStringList{"--trusted-certificate=/tmp/x.pem"} << "/tmp/x.pem";
+        QTest::newRow("named wins") << QStringList{"--dev", "--trusted-certificate=/tmp/x.pem"} << "/tmp/x.pem";
+    }
+
+    void whichCertificateIsTrusted()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, file);
+        std::vector<QByteArray> storage{"quorvan"};
+        for (const QString &argument : arguments)
+            storage.push_back(argument.toUtf8());
+        std::vector<const char *> argv;
+        for (const QByteArray &argument : storage)
+            argv.push_back(argument.constData());
+        CommandLineInterface::clearForTests();
+        const CommandLineInterface cli(static_cast<int>(argv.size()), argv.data());
+        QCOMPARE(TrustedCertificate::configuredFile(cli), file);
+        QVERIFY(TrustedCertificate::devServicesCertificateFile().endsWith("/quorvan-devservices/certificate.pem"));
+        CommandLineInterface::clearForTests();
+    }
+
+    void aFileWithoutCertificateIsNotTrusted()
+    {
+        LogCapture log;
+        QTemporaryFile notPem;
+        QVERIFY(notPem.open());
+        notPem.write("no certificate here");
+        notPem.close();
+        QVERIFY(!TrustedCertificate::install(notPem.fileName()));
+        QVERIFY(log.contains("Cannot trust the certificate file", LogError));
     }
 
     void trustTheLocalServices()
