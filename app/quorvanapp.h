@@ -7,6 +7,7 @@
 
 #include "didezerura/records.h"
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,8 +22,25 @@ class DiskStorage;
 class EventService;
 class IconCache;
 class RemoteConfig;
+class PingRuleMonitor;
 class QNetworkAccessManager;
+class QNetworkInformation;
 class UserMessagesReceiver;
+
+// Where the application is between launch and a running optimisation, and on the way out.
+// The numbers travel with statusChanged.
+enum class AppStatus : int {
+    initialized = 0,
+    started = 1,
+    login = 2,
+    loading_apps = 3,
+    discover_network_interfaces = 4,
+    network_map = 5,
+    waiting_remote_config = 6,
+    running = 7,
+    do_logout = 8,
+    logout = 9,
+};
 
 // The application object: one per process, reachable from everywhere through instance().
 // It owns the long-lived services and runs work on the GUI thread for other threads.
@@ -104,6 +122,35 @@ public:
     // The engine reports on its thread that the sign-in expired; handled here on the GUI thread.
     void onAuthenticationExpired();
 
+    // --- Sign-in ---
+    // Readable from any thread.
+    AppStatus status() const { return status_.load(); }
+    // Stores the status and tells everyone when it changed.
+    void setStatus(AppStatus status);
+    static const char *statusName(AppStatus status);
+    // The session id of the current sign-in; empty while nobody is signed in.
+    const QString &sessionId() const { return sessionId_; }
+    // Keeps the session id and starts the signed-in user's services; ends with loggedIn().
+    void initAnalytics(const QString &sessionId);
+    // Qt's network information, loaded on first use; null when no backend is available.
+    QNetworkInformation *networkInformation();
+    // Logs the error and shows it in a dialog.
+    void showError(const QString &title, const QString &text);
+    // Signs the user out; with `forget` the saved sign-in data is erased first. The engine host
+    // is stopped and, unless the application is quitting, started afresh.
+    void logout(bool forget);
+    // Quits with the exit code once the signed-in user's services are down.
+    void shutdown(int exitCode);
+    bool startMinimized() const;
+    // Developer features of the interface stay off in this build.
+    bool isDevMode() const { return false; }
+    // Selects the second Discord client identifier: the command line's "ws" names the stored
+    // address.
+    bool alternateDiscordClient() const;
+    // The ping-rule monitor of the current sign-in; null when there is none or no application.
+    static PingRuleMonitor *remoteRuleUpdater();
+    void setRemoteRuleUpdater(PingRuleMonitor *monitor);
+
 Q_SIGNALS:
     void started();
     void checkUpdates(bool done);
@@ -113,6 +160,7 @@ Q_SIGNALS:
     void loggedOut();
     void mainScreenShown();
     void newLogLine(QString line);
+    void loggedIn();
 
 private:
     CommandLineInterface *cli_;
@@ -135,4 +183,13 @@ private:
     std::vector<QString> webServiceUrls_;
     QPointer<EventService> eventService_;
     QPointer<AlertsReceiver> alertsReceiver_;
+
+    // --- Sign-in ---
+    void finishLogout();
+    std::atomic<AppStatus> status_{AppStatus::started};
+    QString sessionId_;
+    QNetworkInformation *networkInformation_ = nullptr;
+    bool networkInformationLoaded_ = false;
+    QPointer<PingRuleMonitor> remoteRuleUpdater_;
+    int exitCode_ = 0;
 };
