@@ -1,9 +1,15 @@
 #include "quorvanapp.h"
 
 #include "commandlineinterface.h"
+#include "diagnostics/diagnostics.h"
 #include "didezerura/didezerura.h"
 #include "engine/clientbase.h"
+#include "engine/pingrulemonitor.h"
+#include "errorinterface.h"
 #include "log.h"
+#include "messagetype.h"
+#include "protectedliteral.h"
+#include "storage/diskstorage.h"
 #include "storage/iconcache.h"
 #include "webservice/account.h"
 #include "webservice/alertsreceiver.h"
@@ -12,12 +18,10 @@
 #include "webservice/trustedcertificate.h"
 
 #include "apps/app.h"
-#include "diagnostics/diagnostics.h"
 #include "didezerura/pingprotocols.h"
 #include "engine/connectionreport.h"
 #include "engine/networkmap.h"
 #include "engine/pingprotocols.h"
-#include "engine/pingrulemonitor.h"
 #include "engine/rtt_samplesgenerator.h"
 #include "platform/networkinformation.h"
 #include "proxy/connection.h"
@@ -189,7 +193,24 @@ void QuorvanApp::onAuthenticationExpired()
     log_warning("Authentication expired");
 }
 
-// --- Network map, application status, bridge sockets, route reports ---
+// --- Sign-in ---
+
+const char *QuorvanApp::statusName(AppStatus status)
+{
+    switch (status) {
+    case AppStatus::initialized: return "initialized";
+    case AppStatus::started: return "started";
+    case AppStatus::login: return "login";
+    case AppStatus::loading_apps: return "loading_apps";
+    case AppStatus::discover_network_interfaces: return "discover_network_interfaces";
+    case AppStatus::network_map: return "network_map";
+    case AppStatus::waiting_remote_config: return "waiting_remote_config";
+    case AppStatus::running: return "running";
+    case AppStatus::do_logout: return "do_logout";
+    case AppStatus::logout: return "logout";
+    }
+    return "unknown";
+}
 
 void QuorvanApp::setStatus(AppStatus status)
 {
@@ -197,12 +218,106 @@ void QuorvanApp::setStatus(AppStatus status)
         return;
     status_ = status;
     Q_EMIT statusChanged(static_cast<int>(status));
-    if (Log::isCreated())
-        log_debug_fmt(boost::format("App status: %1%") % appStatusName(status));
-    const auto channel = Diagnostics::instance();
-    if (channel->isConnected())
-        channel->send("status", appStatusName(status));
+    log_info_fmt(boost::format("App status: %1%") % statusName(status));
+    if (Diagnostics::exists())
+        Diagnostics::instance()->send("status", statusName(status));
 }
+
+void QuorvanApp::initAnalytics(const QString &sessionId)
+{
+    sessionId_ = sessionId;
+    if (eventService_)
+        eventService_->deleteLater();
+    setEventService(new EventService(account_, sessionId_, this));
+    Q_EMIT loggedIn();
+}
+
+void QuorvanApp::showError(const QString &title, const QString &text)
+{
+    log_error_fmt(boost::format("Error: %1% - %2%") % title % text);
+    ErrorInterface::instance()->showDialog(title, text, MessageType::Error, QString(), QString(), false);
+}
+
+bool QuorvanApp::startMinimized() const
+{
+    return CommandLineInterface::has(cli::minimized);
+}
+
+bool QuorvanApp::alternateDiscordClient() const
+{
+    return cli_ && cli_->ws == QUORVAN_PROTECTED_LITERAL(0x5c31e8a4d2b07f69ull, "staging.localhost:44343");
+}
+
+PingRuleMonitor *QuorvanApp::remoteRuleUpdater()
+{
+    QuorvanApp *app = instance();
+    return app ? app->remoteRuleUpdater_.data() : nullptr;
+}
+
+void QuorvanApp::setRemoteRuleUpdater(PingRuleMonitor *monitor)
+{
+    remoteRuleUpdater_ = monitor;
+}
+
+void QuorvanApp::logout(bool forget)
+{
+    if (status_ == AppStatus::do_logout || status_ == AppStatus::logout) {
+        log_debug("Stop already in progress");
+        return;
+    }
+    if (forget && storage_) {
+        storage_->user.email.erase();
+        storage_->user.auth_token_enc2.erase();
+        storage_->user.jwt_token.erase();
+    }
+    setStatus(AppStatus::do_logout);
+    finishLogout();
+}
+
+void QuorvanApp::shutdown(int exitCode)
+{
+    if (quitting_) {
+        log_debug("Stop already in progress");
+        return;
+    }
+    quitting_ = true;
+    exitCode_ = exitCode;
+    logout(false);
+}
+
+void QuorvanApp::finishLogout()
+{
+    setStatus(AppStatus::logout);
+    Q_EMIT onLogout();
+    // The session's engine-side objects go before the host they hold is joined.
+    networkMap_.reset();
+    if (appsRegistry_)
+        appsRegistry_->deleteLater();
+    appsRegistry_ = nullptr;
+    cities_.reset();
+    stopClientBase();
+    if (remoteRuleUpdater_)
+        remoteRuleUpdater_->deleteLater();
+    remoteRuleUpdater_ = nullptr;
+    if (eventService_)
+        eventService_->deleteLater();
+    eventService_ = nullptr;
+    account_.reset();
+    sessionId_.clear();
+    Q_EMIT loggedOut();
+    if (quitting_) {
+        QCoreApplication::exit(exitCode_);
+        return;
+    }
+    try {
+        start(false);
+        setStatus(AppStatus::started);
+    } catch (const std::exception &e) {
+        showError(tr("Error"), QString::fromStdString(e.what()));
+    }
+}
+
+// --- Network map, application status, bridge sockets, route reports ---
 
 AppsRegistry *QuorvanApp::appsRegistry() const
 {
@@ -248,19 +363,6 @@ void QuorvanApp::onInitialNetworkMapDone()
     log_debug("On initial network map done...");
     if (status_ != AppStatus::do_logout && status_ != AppStatus::logout)
         setStatus(AppStatus::running);
-}
-
-PingRuleMonitor *QuorvanApp::remoteRuleUpdater()
-{
-    QuorvanApp *app = instance();
-    return app ? app->remoteRuleUpdater_.data() : nullptr;
-}
-
-void QuorvanApp::setRemoteRuleUpdater(PingRuleMonitor *monitor)
-{
-    if (monitor)
-        monitor->setParent(this);
-    remoteRuleUpdater_ = monitor;
 }
 
 platform::NetworkInformation *QuorvanApp::networkInformation()

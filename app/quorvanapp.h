@@ -5,8 +5,6 @@
 #include <QPointer>
 #include <QtGui/qwindowdefs.h>
 
-#include "appstatus.h"
-
 #include "didezerura/bridgepool.h"
 #include "didezerura/records.h"
 
@@ -17,6 +15,7 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -31,6 +30,7 @@ class DiskStorage;
 class EventService;
 class IconCache;
 class RemoteConfig;
+class PingRuleMonitor;
 class QNetworkAccessManager;
 class UserMessagesReceiver;
 class AppsRegistry;
@@ -43,6 +43,21 @@ struct Socket;
 namespace platform {
 class NetworkInformation;
 }
+
+// Where the application is between launch and a running optimisation, and on the way out.
+// The numbers travel with statusChanged.
+enum class AppStatus : int {
+    initialized = 0,
+    started = 1,
+    login = 2,
+    loading_apps = 3,
+    discover_network_interfaces = 4,
+    network_map = 5,
+    waiting_remote_config = 6,
+    running = 7,
+    do_logout = 8,
+    logout = 9,
+};
 
 // The application object: one per process, reachable from everywhere through instance().
 // It owns the long-lived services and runs work on the GUI thread for other threads.
@@ -124,10 +139,34 @@ public:
     // The engine reports on its thread that the sign-in expired; handled here on the GUI thread.
     void onAuthenticationExpired();
 
-    // --- Network map, application status, bridge sockets, route reports ---
-    AppStatus status() const { return status_; }
-    // Logs and announces a change; the same status again does nothing.
+    // --- Sign-in ---
+    // Readable from any thread.
+    AppStatus status() const { return status_.load(); }
+    // Stores the status and tells everyone when it changed.
     void setStatus(AppStatus status);
+    static const char *statusName(AppStatus status);
+    // The session id of the current sign-in; empty while nobody is signed in.
+    const QString &sessionId() const { return sessionId_; }
+    // Keeps the session id and starts the signed-in user's services; ends with loggedIn().
+    void initAnalytics(const QString &sessionId);
+    // Logs the error and shows it in a dialog.
+    void showError(const QString &title, const QString &text);
+    // Signs the user out; with `forget` the saved sign-in data is erased first. The engine host
+    // is stopped and, unless the application is quitting, started afresh.
+    void logout(bool forget);
+    // Quits with the exit code once the signed-in user's services are down.
+    void shutdown(int exitCode);
+    bool startMinimized() const;
+    // Developer features of the interface stay off in this build.
+    bool isDevMode() const { return false; }
+    // Selects the second Discord client identifier: the command line's "ws" names the stored
+    // address.
+    bool alternateDiscordClient() const;
+    // The ping-rule monitor of the current sign-in; null when there is none or no application.
+    static PingRuleMonitor *remoteRuleUpdater();
+    void setRemoteRuleUpdater(PingRuleMonitor *monitor);
+
+    // --- Network map, application status, bridge sockets, route reports ---
     // Builds the session's network map and apps from the sign-in's data, then moves the
     // start-up on to its network-map phase (startNetworkMapAfterLogin); false when a network
     // map exists already.
@@ -138,10 +177,6 @@ public:
     AppsRegistry *appsRegistry() const;
     // The cities of the sign-in, taken over by startNetworkMap.
     const std::unordered_map<std::int32_t, City> &cities() const;
-    // The current ping-rule monitor, or null (none, or no application object).
-    static PingRuleMonitor *remoteRuleUpdater();
-    // The object takes the monitor as its child.
-    void setRemoteRuleUpdater(PingRuleMonitor *monitor);
     // The machine's network reachability; null when this system offers none.
     platform::NetworkInformation *networkInformation();
 
@@ -170,6 +205,7 @@ Q_SIGNALS:
     void loggedOut();
     void mainScreenShown();
     void newLogLine(QString line);
+    void loggedIn();
     void socket_created(std::shared_ptr<Socket> socket);
     void socket_closed(std::shared_ptr<Socket> socket);
 
@@ -195,12 +231,17 @@ private:
     QPointer<EventService> eventService_;
     QPointer<AlertsReceiver> alertsReceiver_;
 
+    // --- Sign-in ---
+    void finishLogout();
+    std::atomic<AppStatus> status_{AppStatus::started};
+    QString sessionId_;
+    QPointer<PingRuleMonitor> remoteRuleUpdater_;
+    int exitCode_ = 0;
+
     // --- Network map, application status, bridge sockets, route reports ---
-    AppStatus status_ = AppStatus::started;
     std::shared_ptr<NetworkMap> networkMap_;
     QPointer<AppsRegistry> appsRegistry_;
     std::shared_ptr<std::unordered_map<std::int32_t, City>> cities_;
-    QPointer<PingRuleMonitor> remoteRuleUpdater_;
     std::shared_ptr<platform::NetworkInformation> networkInformation_;
     bool networkInformationMissingLogged_ = false;
     QHash<const didezerura::BridgePoolSocket *, std::shared_ptr<Socket>> sockets_;
