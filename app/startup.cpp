@@ -37,6 +37,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QSysInfo>
+#include <QTimer>
 #include <QUrl>
 
 #include <cstdlib>
@@ -220,8 +221,16 @@ int runClient(int argc, char **argv)
         throw std::runtime_error("Cannot open disk storage: " + storageError.toStdString());
     }
 
-    // 17. The application core.
+    // 17. The application core. The engine host starts on the event loop's first turn; a host
+    // that cannot start leaves the window up with the reason.
     app.init(storage);
+    QTimer::singleShot(0, &app, [&app] {
+        try {
+            app.start(true);
+        } catch (const std::exception &e) {
+            app.showError(QObject::tr("Error"), QString::fromStdString(e.what()));
+        }
+    });
 
     // 18. Identity of the application, Qt's message handler, the engine's version.
     QCoreApplication::setApplicationVersion(QString::fromStdString(version));
