@@ -9,7 +9,8 @@
 namespace platform {
 
 // Echo replies from a table: an address with a round trip answers with it, one without stays
-// silent until its time-out (reported at once: tests never wait for it). Records every request.
+// silent until its time-out (reported at once: tests never wait for it); queued answers go
+// first. Records every request.
 class EmulatedIcmpEcho final : public IcmpEcho {
 public:
     struct Request {
@@ -23,12 +24,16 @@ public:
         requests.append({address, timeout, ttl});
         if (refuseAll)
             return false;
-        const std::optional<int> answer = replies.contains(address) ? std::optional<int>(replies.value(address)) : std::nullopt;
+        std::optional<int> answer = replies.contains(address) ? std::optional<int>(replies.value(address)) : std::nullopt;
+        if (!queued.isEmpty())
+            answer = queued.takeFirst();
         QTimer::singleShot(0, [done = std::move(done), answer] { done(answer); });
         return true;
     }
 
     QHash<QHostAddress, int> replies;
+    // Answers for the next requests, in order, whatever their address; empty: a time-out.
+    QList<std::optional<int>> queued;
     bool refuseAll = false;
     QList<Request> requests;
 };
