@@ -237,7 +237,8 @@ int quorvan_stop()
         if (engine().state == State::Uninitialized)
             return QUORVAN_ERROR_NOT_INITIALIZED;
         engine().state = State::Stopping;
-        session = std::move(engine().session);
+        // Kept, so that quorvan_terminate can still end a start whose posted abort never ran.
+        session = engine().session;
         io = engine().io;
     }
     abortSession(session, io);
@@ -256,7 +257,9 @@ int quorvan_terminate()
         engine().io = nullptr;
         engine().state = State::Uninitialized;
     }
-    // Normally stopped already; a start still running ends here, on the calling thread.
+    // Normally stopped already. A start that has not completed (the io_context stopped running
+    // before the abort that quorvan_stop posted) ends here, on the calling thread, which is the
+    // io_context's thread or one that runs after it.
     if (session && !session->finished())
         session->abort(Error("The engine terminated before the start completed"));
     return QUORVAN_OK;

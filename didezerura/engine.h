@@ -48,7 +48,8 @@ int quorvan_set_trusted_certificate_file(const char *path);
 Error quorvan_start(const std::shared_ptr<StartupOptions> &options);
 int quorvan_get_start_progress(_QUORVAN_START_PROGRESS *progress);
 int quorvan_stop();
-// Forgets the io_context; quorvan_initialize may then be called again (a new sign-in cycle).
+// Forgets the io_context, once it no longer runs; quorvan_initialize may then be called again (a
+// new sign-in cycle). A start that has still not completed completes here, with an error.
 int quorvan_terminate();
 
 // Pings each configured web-service address (TCP connection set-up) and returns the reachable

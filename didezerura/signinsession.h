@@ -5,6 +5,7 @@
 #include "startupoptions.h"
 #include "webserviceclient.h"
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,7 +27,7 @@ public:
     void run();
     // Ends the start with `error` if it has not completed yet, and drops all work in flight.
     void abort(const Error &error);
-    bool finished() const noexcept { return finished_; }
+    bool finished() const noexcept { return finished_.load(); }
 
 private:
     void fetch_public_key();
@@ -56,7 +57,7 @@ private:
     std::string encrypted_password_;
     std::string token_;
     LinkCache links_;
-    bool finished_ = false;
+    std::atomic<bool> finished_{false};
 };
 
 } // namespace didezerura::detail
