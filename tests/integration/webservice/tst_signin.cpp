@@ -385,6 +385,24 @@ private Q_SLOTS:
         QCOMPARE(didezerura::testing::journal("quorvan_get_start_progress").size(), readings);
     }
 
+    void failingProgressReadingsAreLoggedAndPollingGoesOn()
+    {
+        LogCapture log;
+        didezerura::testing::Faults faults;
+        faults.progress_result = didezerura::QUORVAN_ERROR_INTERNAL;
+        didezerura::testing::set_faults(faults);
+        services->addFault("/v1/network", Fault::stall(350ms));
+        Outcome outcome(controller.get());
+        signIn(outcome, DemoEmail, DemoPassword, false);
+        QCOMPARE(outcome.success.count(), 1);
+        QVERIFY(didezerura::testing::journal("quorvan_get_start_progress").size() >= 2);
+        QVERIFY(log.contains(std::string("Cannot get start progress: ")
+                                 + didezerura::quorvan_get_error_string(didezerura::QUORVAN_ERROR_INTERNAL),
+                             LogError));
+        QCOMPARE(outcome.progress.count(), 0);
+        QCOMPARE(controller->loginStatus(), QString("Logging in"));
+    }
+
     void entryPointsRefuseWhileAnAttemptRunsOrWithoutEngine()
     {
         services->addFault("/v1/auth/signin", Fault::stall(500ms));
