@@ -713,7 +713,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!portAccepts("127.0.0.1", port));
     }
 
-    void discordListenerClosesWhenReplacedWhenSigningInAndAfterTheWait()
+    void discordListenerClosesWhenReplacedOnSignInOnLogoutAndAfterTheWait()
     {
         LogCapture log;
         platform::ScopedBacking<platform::UrlOpener> scope(std::make_shared<platform::RecordingUrlOpener>());
@@ -735,6 +735,12 @@ private Q_SLOTS:
         Outcome outcome(controller.get());
         signIn(outcome, DemoEmail, DemoPassword, false);
         QVERIFY(!portAccepts("127.0.0.1", second));
+
+        // So does a logout.
+        QVERIFY(controller->startDiscordAuth());
+        const quint16 beforeLogout = listenerPort();
+        controller->logout(false);
+        QVERIFY(!portAccepts("127.0.0.1", beforeLogout));
 
         // Nobody comes back from the browser: the listener goes after the wait.
         LoginController::DiscordSettings discord = LoginController::defaultDiscordSettings(false);
