@@ -356,7 +356,9 @@ bool LoginController::login(const QString &email, const LoginCredentials &creden
 void LoginController::start_client_base(StartRequest request)
 {
     const QPointer<LoginController> initiator = request.initiator;
-    const std::shared_ptr<ClientBase> host = std::move(request.host);
+    const std::shared_ptr<ClientBase> host = request.host.lock();
+    if (!host)
+        return;
     try {
         log_debug("Starting client base");
         auto options = std::make_shared<didezerura::StartupOptions>(host->io_context);

@@ -165,7 +165,7 @@ private:
         std::string useServerBranches;
         std::string addServerBranches;
         QPointer<LoginController> initiator;
-        std::shared_ptr<ClientBase> host;
+        std::weak_ptr<ClientBase> host;
     };
 
     bool login(const QString &email, const LoginCredentials &credentials);

@@ -385,6 +385,24 @@ private Q_SLOTS:
         QCOMPARE(didezerura::testing::journal("quorvan_get_start_progress").size(), readings);
     }
 
+    void failingProgressReadingsAreLoggedAndPollingGoesOn()
+    {
+        LogCapture log;
+        didezerura::testing::Faults faults;
+        faults.progress_result = didezerura::QUORVAN_ERROR_INTERNAL;
+        didezerura::testing::set_faults(faults);
+        services->addFault("/v1/network", Fault::stall(350ms));
+        Outcome outcome(controller.get());
+        signIn(outcome, DemoEmail, DemoPassword, false);
+        QCOMPARE(outcome.success.count(), 1);
+        QVERIFY(didezerura::testing::journal("quorvan_get_start_progress").size() >= 2);
+        QVERIFY(log.contains(std::string("Cannot get start progress: ")
+                                 + didezerura::quorvan_get_error_string(didezerura::QUORVAN_ERROR_INTERNAL),
+                             LogError));
+        QCOMPARE(outcome.progress.count(), 0);
+        QCOMPARE(controller->loginStatus(), QString("Logging in"));
+    }
+
     void entryPointsRefuseWhileAnAttemptRunsOrWithoutEngine()
     {
         services->addFault("/v1/auth/signin", Fault::stall(500ms));
@@ -695,7 +713,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!portAccepts("127.0.0.1", port));
     }
 
-    void discordListenerClosesWhenReplacedWhenSigningInAndAfterTheWait()
+    void discordListenerClosesWhenReplacedOnSignInOnLogoutAndAfterTheWait()
     {
         LogCapture log;
         platform::ScopedBacking<platform::UrlOpener> scope(std::make_shared<platform::RecordingUrlOpener>());
@@ -717,6 +735,12 @@ private Q_SLOTS:
         Outcome outcome(controller.get());
         signIn(outcome, DemoEmail, DemoPassword, false);
         QVERIFY(!portAccepts("127.0.0.1", second));
+
+        // So does a logout.
+        QVERIFY(controller->startDiscordAuth());
+        const quint16 beforeLogout = listenerPort();
+        controller->logout(false);
+        QVERIFY(!portAccepts("127.0.0.1", beforeLogout));
 
         // Nobody comes back from the browser: the listener goes after the wait.
         LoginController::DiscordSettings discord = LoginController::defaultDiscordSettings(false);

@@ -49,6 +49,7 @@ Column {
         objectName: "rememberBox"
         visible: !view.signedIn
         text: qsTr("Remember me")
+        palette.windowText: "#e8edf2"
     }
     Row {
         spacing: 10
