@@ -11,6 +11,7 @@
 #include "tests/support/logcapture.h"
 #include "tests/support/networkscenario.h"
 #include "tests/support/tempdatadir.h"
+#include "engine/clientbase.h"
 #include "webservice/account.h"
 
 #include <QtTest>
@@ -128,6 +129,23 @@ private Q_SLOTS:
         LowerPingProtocols::m_user_protocols = static_cast<LowerPingProtocols::Code>(userLower);
         QCOMPARE(effective_upper_ping_protocol(), upper);
         QCOMPARE(effective_lower_ping_protocol(), lower);
+    }
+
+    void aNewEngineHostTakesTheUsersProtocols()
+    {
+        storage->routes.upper_ping_protocols.set_value(QStringLiteral("udp"));
+        storage->routes.lower_ping_protocols.set_value(QStringLiteral("ipv4"));
+        QuorvanApp *app = QuorvanApp::instance();
+        app->start(false);
+        QCOMPARE(int(UpperPingProtocols::m_user_protocols.load()), 3);
+        QCOMPARE(int(LowerPingProtocols::m_user_protocols.load()), 1);
+        app->stopClientBase();
+        storage->routes.upper_ping_protocols.set_value(QStringLiteral("auto"));
+        storage->routes.lower_ping_protocols.erase();
+        app->start(false);
+        QCOMPARE(int(UpperPingProtocols::m_user_protocols.load()), 0);
+        QCOMPARE(int(LowerPingProtocols::m_user_protocols.load()), 0);
+        app->stopClientBase();
     }
 
     void applyingRules_data()

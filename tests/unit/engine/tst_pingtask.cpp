@@ -313,6 +313,26 @@ private Q_SLOTS:
         delete next;
     }
 
+    void aHostThatStopsMidJobEndsTheTaskOnce()
+    {
+        testing::set_route_step_delay(std::chrono::milliseconds(20));
+        PingTask *task = newTask();
+        QSignalSpy routes(task, &PingTask::route_analyzed);
+        QSignalSpy done(task, &PingTask::done);
+        QVERIFY(task->start());
+        QTRY_VERIFY(routes.size() >= 1);
+        LogCapture log;
+        QuorvanApp::instance()->clientBase()->join();
+        QTRY_COMPARE(done.size(), 1);
+        QCOMPARE(done.first().first().toBool(), false);
+        QVERIFY(log.contains("Task to update network map completed with error: The engine stopped before the work ended",
+                             LogError));
+        QTest::qWait(50);
+        QCOMPARE(done.size(), 1);
+        QVERIFY(routes.size() < 6);
+        delete task;
+    }
+
     void theUserPingReportBody()
     {
         UserPingReport report;
