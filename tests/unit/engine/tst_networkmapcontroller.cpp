@@ -187,6 +187,25 @@ private Q_SLOTS:
         QCOMPARE(controller->status(), QString("3 / 3  (Routes:  0 / 1)"));
     }
 
+    void emptyRangesLeaveTheProgressAlone()
+    {
+        // A long run, then one for a continent without routes: its empty ranges reset the shared
+        // counters while the first run's routes keep coming.
+        const auto [net, routePings] = manyRoutes(10);
+        QVERIFY(NetworkScenario::set(net, routePings));
+        testing::set_route_step_delay(std::chrono::milliseconds(10));
+        QSignalSpy completed(controller.get(), &NetworkMapController::networkMapCompleted);
+        controller->schedule_ping_for_explicit_optimization(RoutesOptimizationReason::OptimizeRequest, {4}, 1);
+        QTRY_VERIFY(controller->progress() >= 10);
+        controller->schedule_ping_for_explicit_optimization(RoutesOptimizationReason::OptimizeRequest, {16}, 1);
+        QTRY_COMPARE(controller->status(), QString("1 / 3  (Routes:  0 / 0)"));
+        QCOMPARE(controller->progress(), 0);
+        QSignalSpy progress(controller.get(), &NetworkMapController::progressChanged);
+        QTRY_COMPARE(completed.size(), 2);
+        QCOMPARE(progress.size(), 0);
+        QCOMPARE(controller->progress(), 0);
+    }
+
     void smartOptimisationDecidesWhatIsPinged_data()
     {
         QTest::addColumn<bool>("smart");
