@@ -101,7 +101,7 @@ public:
         if (!ipv6 && address.protocol() != QAbstractSocket::IPv4Protocol)
             return false;
         const int family = ipv6 ? AF_INET6 : AF_INET;
-        const int protocol = ipv6 ? IPPROTO_ICMPV6 : IPPROTO_ICMP;
+        const int protocol = ipv6 ? int(IPPROTO_ICMPV6) : int(IPPROTO_ICMP);
         bool raw = false;
         int fd = ::socket(family, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, protocol);
         if (fd < 0) {
