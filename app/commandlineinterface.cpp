@@ -47,7 +47,9 @@ CommandLineInterface::CommandLineInterface(int argc, const char *const *argv)
         (cli::proxifyTools, po::value<std::string>(&proxify_tools), "Enable additional applications to proxify. Specify the final server name to use")
         (cli::diagnostics, po::value<std::string>(&diagnostics)->implicit_value(""), "Enable diagnostics sending, with optional server address")
         (cli::enablePingMonitoring, "Enable ping monitoring.")
-        (cli::debugBanners, "Enable banners debug.");
+        (cli::debugBanners, "Enable banners debug.")
+        (cli::trustedCertificate, po::value<std::string>(&trusted_certificate),
+            "Trust the web services' certificate in this PEM file (the local services' certificate)");
     // clang-format on
 
     // The parser skips the program name itself.

@@ -25,6 +25,7 @@ inline constexpr const char *proxifyTools = "proxify-tools";
 inline constexpr const char *diagnostics = "diagnostics";
 inline constexpr const char *enablePingMonitoring = "enable-ping-monitoring";
 inline constexpr const char *debugBanners = "debug-banners";
+inline constexpr const char *trustedCertificate = "trusted-certificate";
 } // namespace cli
 
 // The parsed command line. Parsed once by the program entry; "version" and "help" print and
@@ -46,6 +47,7 @@ public:
     std::string diagnostics;
     std::string use_server_git_branch;
     std::string add_server_git_branch;
+    std::string trusted_certificate;
 
     // Forgets every option; for tests that parse several command lines in one process.
     static void clearForTests();

@@ -1,8 +1,15 @@
 #include "quorvanapp.h"
 
+#include "commandlineinterface.h"
 #include "didezerura/didezerura.h"
+#include "engine/clientbase.h"
+#include "log.h"
 #include "storage/iconcache.h"
+#include "webservice/account.h"
+#include "webservice/alertsreceiver.h"
+#include "webservice/eventservice.h"
 #include "webservice/remoteconfig.h"
+#include "webservice/trustedcertificate.h"
 
 #include <QNetworkAccessManager>
 #include <QStandardPaths>
@@ -17,7 +24,11 @@ std::atomic<QuorvanApp *> g_app{nullptr};
 
 QuorvanApp::QuorvanApp(int &argc, char **argv, CommandLineInterface *cli) : QApplication(argc, argv), cli_(cli) {}
 
-QuorvanApp::~QuorvanApp() = default;
+QuorvanApp::~QuorvanApp()
+{
+    // A host's thread must end before the host goes.
+    stopClientBase();
+}
 
 QuorvanApp *QuorvanApp::instance()
 {
@@ -95,4 +106,67 @@ void QuorvanApp::runInGuiThread(QObject *context, std::function<void()> fn)
                 fn();
         },
         Qt::QueuedConnection);
+}
+
+// --- Engine host, web services, account ---
+
+void QuorvanApp::start(bool announce)
+{
+    stopClientBase();
+    if (!cli_)
+        throw std::runtime_error("Cannot initialize client base");
+    TrustedCertificate::installConfigured(*cli_);
+    clientBase_ = std::make_shared<ClientBase>();
+    if (!clientBase_->init(*cli_))
+        throw std::runtime_error("Cannot initialize client base");
+    if (announce)
+        Q_EMIT started();
+}
+
+void QuorvanApp::stopClientBase()
+{
+    if (!clientBase_)
+        return;
+    clientBase_->join();
+    clientBase_.reset();
+}
+
+QString QuorvanApp::accountToken() const
+{
+    return account_ ? account_->token : QString();
+}
+
+void QuorvanApp::setWebServiceEndpoints(const didezerura::PingedWebServices &endpoints)
+{
+    std::vector<QString> urls;
+    urls.reserve(endpoints.size());
+    for (const auto &endpoint : endpoints)
+        urls.push_back(QStringLiteral("https://%1:%2").arg(QString::fromStdString(endpoint.host)).arg(endpoint.port));
+    webServiceUrls_ = std::move(urls);
+}
+
+EventService *QuorvanApp::eventService()
+{
+    QuorvanApp *app = instance();
+    return app ? app->eventService_.data() : nullptr;
+}
+
+void QuorvanApp::setEventService(EventService *service)
+{
+    eventService_ = service;
+}
+
+AlertsReceiver *QuorvanApp::alertsReceiver() const
+{
+    return alertsReceiver_;
+}
+
+void QuorvanApp::setAlertsReceiver(AlertsReceiver *receiver)
+{
+    alertsReceiver_ = receiver;
+}
+
+void QuorvanApp::onAuthenticationExpired()
+{
+    log_warning("Authentication expired");
 }

@@ -5,12 +5,20 @@
 #include <QPointer>
 #include <QtGui/qwindowdefs.h>
 
+#include "didezerura/records.h"
+
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+struct Account;
+class AlertsReceiver;
+class ClientBase;
 class CommandLineInterface;
 class DiskStorage;
+class EventService;
 class IconCache;
 class RemoteConfig;
 class QNetworkAccessManager;
@@ -70,6 +78,32 @@ public:
     // The signed-in user's messages; null before sign-in and after logout.
     UserMessagesReceiver *userMessagesReceiver() const { return userMessagesReceiver_; }
 
+    // --- Engine host, web services, account ---
+    // Makes a fresh engine host and starts it (at launch and after each logout); throws
+    // std::runtime_error "Cannot initialize client base" when it cannot start. Emits started()
+    // when asked to announce it.
+    void start(bool announce);
+    // The engine host of this sign-in cycle; null before start() and after a logout.
+    std::shared_ptr<ClientBase> clientBase() const { return clientBase_; }
+    // Stops and joins the engine host and lets it go.
+    void stopClientBase();
+    // The signed-in account; null before the first sign-in and after a logout.
+    std::shared_ptr<Account> account() const { return account_; }
+    void setAccount(std::shared_ptr<Account> account) { account_ = std::move(account); }
+    // The account's token; empty without an account.
+    QString accountToken() const;
+    // Base URLs of the web services ("https://host:port"), best first; empty until the first
+    // setWebServiceEndpoints. Web-service managers copy it when they are made.
+    const std::vector<QString> &webServiceUrls() const { return webServiceUrls_; }
+    void setWebServiceEndpoints(const didezerura::PingedWebServices &endpoints);
+    // The application's event service, or null (no application object, or nobody signed in).
+    static EventService *eventService();
+    void setEventService(EventService *service);
+    AlertsReceiver *alertsReceiver() const;
+    void setAlertsReceiver(AlertsReceiver *receiver);
+    // The engine reports on its thread that the sign-in expired; handled here on the GUI thread.
+    void onAuthenticationExpired();
+
 Q_SIGNALS:
     void started();
     void checkUpdates(bool done);
@@ -94,4 +128,11 @@ private:
     WId mainWindowHandle_ = 0;
     WId hudWindowHandle_ = 0;
     UserMessagesReceiver *userMessagesReceiver_ = nullptr;
+
+    // --- Engine host, web services, account ---
+    std::shared_ptr<ClientBase> clientBase_;
+    std::shared_ptr<Account> account_;
+    std::vector<QString> webServiceUrls_;
+    QPointer<EventService> eventService_;
+    QPointer<AlertsReceiver> alertsReceiver_;
 };

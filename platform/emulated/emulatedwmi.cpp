@@ -306,6 +306,10 @@ std::shared_ptr<EmulatedWmi> EmulatedWmi::withStandardClasses()
     wmi->addClass(cimv2, L"Win32_ComputerSystem",
                   {L"Name", L"Manufacturer", L"Model", L"SystemType", L"NumberOfLogicalProcessors"});
     wmi->addClass(cimv2, L"Win32_LogicalDiskRootDirectory", {L"GroupComponent", L"PartComponent"});
+    wmi->addClass(cimv2, L"Win32_LogicalDiskToPartition", {L"Antecedent", L"Dependent"});
+    wmi->addClass(cimv2, L"Win32_DiskPartition", {L"DeviceID", L"DiskIndex", L"Index"});
+    wmi->addClass(cimv2, L"Win32_PhysicalMedia", {L"Tag", L"SerialNumber"});
+    wmi->addClass(cimv2, L"Win32_Processor", {L"DeviceID", L"Name", L"ProcessorId", L"NumberOfLogicalProcessors"});
     wmi->addClass(cimv2, L"Win32_QuickFixEngineering", {L"HotFixID", L"Description", L"InstalledOn"});
     wmi->addClass(cimv2, L"Win32_NetworkAdapter",
                   {L"DeviceID", L"Name", L"ProductName", L"MACAddress", L"PhysicalAdapter", L"InterfaceIndex",
@@ -381,6 +385,24 @@ void EmulatedWmi::setSystemDrive(wchar_t letter)
     addInstance(L"ROOT\\CIMV2", L"Win32_LogicalDiskRootDirectory",
                 {{L"GroupComponent", host + L"Win32_LogicalDisk.DeviceID=\"" + drive + L"\""},
                  {L"PartComponent", host + L"Win32_Directory.Name=\"" + drive + L"\\\\\""}});
+}
+
+void EmulatedWmi::addDriveOnDisk(wchar_t letter, std::int32_t diskIndex)
+{
+    const std::wstring host = L"\\\\LOCALHOST\\root\\cimv2:";
+    const std::wstring partition = L"Disk #" + std::to_wstring(diskIndex) + L", Partition #0";
+    addInstance(L"ROOT\\CIMV2", L"Win32_LogicalDiskToPartition",
+                {{L"Antecedent", host + L"Win32_DiskPartition.DeviceID=\"" + partition + L"\""},
+                 {L"Dependent", host + L"Win32_LogicalDisk.DeviceID=\"" + std::wstring(1, letter) + L":\""}});
+    addInstance(L"ROOT\\CIMV2", L"Win32_DiskPartition",
+                {{L"DeviceID", partition}, {L"DiskIndex", diskIndex}, {L"Index", std::int32_t(0)}});
+}
+
+void EmulatedWmi::addPhysicalMedia(std::int32_t diskIndex, const std::optional<std::wstring> &serial)
+{
+    addInstance(L"ROOT\\CIMV2", L"Win32_PhysicalMedia",
+                {{L"Tag", L"\\\\.\\PHYSICALDRIVE" + std::to_wstring(diskIndex)},
+                 {L"SerialNumber", serial ? WmiValue(*serial) : WmiValue()}});
 }
 
 void EmulatedWmi::failOperation(WmiOperation operation, HResult code)

@@ -42,6 +42,11 @@ public:
     void clearInstances(const std::wstring &nameSpace, const std::wstring &className);
     // Replaces the root directory rows with one for the given drive letter.
     void setSystemDrive(wchar_t letter);
+    // The rows that lead from a drive letter to its disk: the drive on partition 0 of the disk
+    // with that index, and the partition's disk index.
+    void addDriveOnDisk(wchar_t letter, std::int32_t diskIndex);
+    // The physical medium of the disk with that index; without a serial its SerialNumber is null.
+    void addPhysicalMedia(std::int32_t diskIndex, const std::optional<std::wstring> &serial);
 
     // A failing operation keeps failing with the code until cleared.
     void failOperation(WmiOperation operation, HResult code);

@@ -1,5 +1,7 @@
+#include "../cpu.h"
 #include "../emulated/emulatedwmi.h"
 #include "../scenario.h"
+#include "systemdisks.h"
 
 #include <QDir>
 #include <QFile>
@@ -70,6 +72,36 @@ void seedNetworkAdapters(EmulatedWmi &wmi)
     }
 }
 
+// The system drive (C:) lies on the disk that holds the root file system, which is disk 0; the
+// other disks follow. A disk whose serial the kernel does not know has none here either.
+void seedDisks(EmulatedWmi &wmi)
+{
+    const auto disks = linux_disks::disks();
+    const bool rootIsDisk = linux_disks::systemDisk().has_value();
+    for (std::size_t i = 0; i < disks.size(); ++i) {
+        const auto index = static_cast<std::int32_t>(i);
+        if (i == 0 && rootIsDisk)
+            wmi.addDriveOnDisk(L'C', index);
+        std::optional<std::wstring> serial;
+        if (disks[i].serial)
+            serial = QString::fromStdString(*disks[i].serial).toStdWString();
+        wmi.addPhysicalMedia(index, serial);
+    }
+}
+
+// The processor identifier is the signature (CPUID leaf 1, EAX) behind the feature flags (EDX),
+// in hexadecimal.
+void seedProcessor(EmulatedWmi &wmi)
+{
+    const auto leaf1 = get<Cpu>()->cpuid(1, 0);
+    const QString id = QStringLiteral("%1%2").arg(leaf1.edx, 8, 16, QLatin1Char('0')).arg(leaf1.eax, 8, 16, QLatin1Char('0')).toUpper();
+    wmi.addInstance(L"ROOT\\CIMV2", L"Win32_Processor",
+                    {{L"DeviceID", std::wstring(L"CPU0")},
+                     {L"Name", QSysInfo::currentCpuArchitecture().toStdWString()},
+                     {L"ProcessorId", id.toStdWString()},
+                     {L"NumberOfLogicalProcessors", static_cast<std::int32_t>(std::thread::hardware_concurrency())}});
+}
+
 HResult hresultOf(const QJsonValue &value)
 {
     if (value.isDouble())
@@ -90,6 +122,8 @@ std::shared_ptr<Wmi> DefaultBacking<Wmi>::create()
     auto wmi = EmulatedWmi::withStandardClasses();
     seedComputerSystem(*wmi);
     seedNetworkAdapters(*wmi);
+    seedDisks(*wmi);
+    seedProcessor(*wmi);
     if (const Scenario *scenario = Scenario::current()) {
         const QJsonObject section = scenario->section(QStringLiteral("wmi"));
         const QString state = section.value(QStringLiteral("state")).toString(QStringLiteral("healthy"));
