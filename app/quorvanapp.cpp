@@ -11,6 +11,17 @@
 #include "webservice/remoteconfig.h"
 #include "webservice/trustedcertificate.h"
 
+#include "blurinterface.h"
+#include "errorinterface.h"
+#include "messagetype.h"
+#include "storage/diskstorage.h"
+#include "version.h"
+#include "webservice/appupdater.h"
+#include "webservice/mixpanelclient.h"
+#include "webservice/usermessagesreceiver.h"
+
+#include <QSysInfo>
+
 #include <QNetworkAccessManager>
 #include <QStandardPaths>
 #include <QTimer>
@@ -71,6 +82,15 @@ void QuorvanApp::init(DiskStorage *storage)
         throw std::runtime_error("App already initialized");
     initialized_ = true;
     storage_ = storage;
+
+    // The engine host starts once the event loop runs: after the update check, unless the
+    // command line skips it.
+    QTimer::singleShot(0, this, [this] {
+        if (CommandLineInterface::has(cli::skipUpdate) || debugBanners())
+            continueAfterUpdateCheck();
+        else
+            beginUpdateCheck();
+    });
 }
 
 const std::string &QuorvanApp::engineVersion()
@@ -169,4 +189,155 @@ void QuorvanApp::setAlertsReceiver(AlertsReceiver *receiver)
 void QuorvanApp::onAuthenticationExpired()
 {
     log_warning("Authentication expired");
+}
+
+// --- Account services ---
+
+MixpanelClient *QuorvanApp::analyticsClient() const
+{
+    return analyticsClient_;
+}
+
+void QuorvanApp::initAnalytics(const QString &sessionId)
+{
+    sessionId_ = sessionId;
+    if (!alertsReceiver_)
+        setAlertsReceiver(new AlertsReceiver(this));
+
+    auto *analytics = new MixpanelClient(this);
+    analytics->add_common_prop("$os", QSysInfo::prettyProductName().toStdString()
+                                          + (sizeof(void *) == 8 ? " 64-bit" : " 32-bit"));
+    analytics->add_common_prop("client_version", versionString());
+    connect(analytics, &MixpanelClient::events_send_completed, this, &QuorvanApp::on_mixpanel_events_send_completed);
+    analyticsClient_ = analytics;
+
+    if (!eventService_)
+        setEventService(new EventService(account_, sessionId, this));
+
+    userMessagesReceiver_ = new UserMessagesReceiver(this);
+    ErrorInterface *errors = ErrorInterface::instance();
+    connect(userMessagesReceiver_, &UserMessagesReceiver::messageAdded, errors, &ErrorInterface::userMessageAdded);
+    connect(userMessagesReceiver_, &UserMessagesReceiver::messageUpdated, errors, &ErrorInterface::userMessageUpdated);
+    connect(userMessagesReceiver_, &UserMessagesReceiver::messageRemoved, errors, &ErrorInterface::userMessageRemoved);
+
+    Q_EMIT loggedIn();
+}
+
+void QuorvanApp::createRemoteConfig()
+{
+    auto *config = new RemoteConfig(this);
+    connect(config, &RemoteConfig::remote_config_failed, this, &QuorvanApp::onRemoteConfigDone);
+    connect(config, &RemoteConfig::remote_config_available, this, &QuorvanApp::onRemoteConfigDone);
+    remoteConfig_ = config;
+    config->fetch();
+}
+
+void QuorvanApp::onRemoteConfigDone()
+{
+    if (remoteConfig_ && remoteConfig_->received && storage_)
+        storage_->state.remote_banners.set_value(remoteConfig_->remote_banners_json);
+}
+
+void QuorvanApp::logoutCleanup()
+{
+    if (analyticsClient_ && account_ && account_->userId != 0) {
+        analyticsClient_->make_event(
+            "logged_out",
+            {{"total_connections", "0"},
+             {"total_connections_id", std::to_string(account_->userId) + "@" + account_->hardwareId}});
+    }
+    if (analyticsClient_)
+        analyticsClient_->send_events(5);
+}
+
+bool QuorvanApp::finishLogout()
+{
+    if (analyticsClient_ && analyticsClient_->has_pending_events() && !analyticsClient_->deadline_reached()) {
+        log_info("Waiting for pending analytics send...");
+        logoutPending_ = true;
+        return false;
+    }
+    logoutPending_ = false;
+    Q_EMIT onLogout();
+    for (QObject *service : std::initializer_list<QObject *>{analyticsClient_, remoteConfig_, userMessagesReceiver_,
+                                                              alertsReceiver_, eventService_})
+        if (service)
+            service->deleteLater();
+    analyticsClient_ = nullptr;
+    remoteConfig_ = nullptr;
+    userMessagesReceiver_ = nullptr;
+    alertsReceiver_ = nullptr;
+    eventService_ = nullptr;
+    account_.reset();
+    sessionId_.clear();
+    Q_EMIT loggedOut();
+    if (quitting_)
+        QCoreApplication::quit();
+    return true;
+}
+
+void QuorvanApp::on_mixpanel_events_send_completed()
+{
+    if (logoutPending_)
+        finishLogout();
+}
+
+bool QuorvanApp::debugBanners() const
+{
+    return CommandLineInterface::has(cli::debugBanners);
+}
+
+void QuorvanApp::beginUpdateCheck()
+{
+    if (!appUpdater_) {
+        appUpdater_ = new AppUpdater(this);
+        connect(appUpdater_, &AppUpdater::updates_checked, this, &QuorvanApp::onUpdatesChecked, Qt::DirectConnection);
+        // An update that could not be installed is optional: the start-up goes on without it.
+        connect(appUpdater_, &AppUpdater::package_download_finished, this, [this](bool succeeded) {
+            if (!succeeded)
+                QTimer::singleShot(0, this, &QuorvanApp::continueAfterUpdateCheck);
+        });
+    }
+    Q_EMIT checkUpdates(false);
+    appUpdater_->startUpdateCheck();
+}
+
+void QuorvanApp::onUpdatesChecked(const std::optional<AppUpdaterResponse> &response)
+{
+    if (quitting_)
+        QCoreApplication::quit();
+    if (response)
+        return;
+    QTimer::singleShot(0, this, &QuorvanApp::continueAfterUpdateCheck);
+}
+
+void QuorvanApp::continueAfterUpdateCheck()
+{
+    Q_EMIT checkUpdates(true);
+    try {
+        start(true);
+    } catch (const std::exception &e) {
+        showError(tr("Error"), QString::fromUtf8(e.what()));
+    }
+}
+
+DialogCallback *QuorvanApp::showError(const QString &title, const QString &text)
+{
+    log_error_fmt(boost::format("Error: %1% - %2%") % title % text);
+    return ErrorInterface::instance()->showDialog(title, text, MessageType::Error, QString(), QString(), false);
+}
+
+void QuorvanApp::shutdown(bool force)
+{
+    if (stopping_) {
+        log_debug("Stop already in progress");
+        return;
+    }
+    stopping_ = true;
+    // Nothing is relayed yet, so closing never needs the user's consent.
+    Q_UNUSED(force);
+    BlurInterface::instance()->postDisplayBlur(tr("Closing Quorvan"), QString());
+    setQuitting();
+    logoutCleanup();
+    finishLogout();
 }

@@ -15,6 +15,10 @@
 
 struct Account;
 class AlertsReceiver;
+class AppUpdater;
+struct AppUpdaterResponse;
+class DialogCallback;
+class MixpanelClient;
 class ClientBase;
 class CommandLineInterface;
 class DiskStorage;
@@ -104,6 +108,35 @@ public:
     // The engine reports on its thread that the sign-in expired; handled here on the GUI thread.
     void onAuthenticationExpired();
 
+    // --- Account services ---
+    // The session id of the current sign-in; empty before it and after a logout.
+    QString sessionId() const { return sessionId_; }
+    // The analytics client of the current sign-in; null before it and after a logout. Senders
+    // drop their events while it is null.
+    MixpanelClient *analyticsClient() const;
+    // Starts the signed-in services of a sign-in whose account is in place: the alerts
+    // receiver, the analytics client, the event service and the user messages; emits loggedIn.
+    void initAnalytics(const QString &sessionId);
+    // The remote configuration of this sign-in, fetched at once; part of the network-map start.
+    void createRemoteConfig();
+    void onRemoteConfigDone();
+    // The first half of a logout: "logged_out" and the last analytics flush.
+    void logoutCleanup();
+    // The second half; false while analytics sends are still pending (it runs again when they
+    // end). Releases the signed-in services and the account, then emits loggedOut.
+    bool finishLogout();
+    void on_mixpanel_events_send_completed();
+    // The command line's "debug-banners": remote images are neither cached nor read from cache.
+    bool debugBanners() const;
+    // The update check of the start-up and its end.
+    void beginUpdateCheck();
+    void onUpdatesChecked(const std::optional<AppUpdaterResponse> &response);
+    void continueAfterUpdateCheck();
+    // Logs "Error: title - text" and queues an error dialog.
+    DialogCallback *showError(const QString &title, const QString &text);
+    // Closes the program; with force without asking. A second call only logs.
+    void shutdown(bool force);
+
 Q_SIGNALS:
     void started();
     void checkUpdates(bool done);
@@ -113,6 +146,7 @@ Q_SIGNALS:
     void loggedOut();
     void mainScreenShown();
     void newLogLine(QString line);
+    void loggedIn();
 
 private:
     CommandLineInterface *cli_;
@@ -135,4 +169,11 @@ private:
     std::vector<QString> webServiceUrls_;
     QPointer<EventService> eventService_;
     QPointer<AlertsReceiver> alertsReceiver_;
+
+    // --- Account services ---
+    QString sessionId_;
+    QPointer<MixpanelClient> analyticsClient_;
+    QPointer<AppUpdater> appUpdater_;
+    bool stopping_ = false;
+    bool logoutPending_ = false;
 };

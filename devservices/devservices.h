@@ -20,6 +20,7 @@ class QSslServer;
 
 namespace devservices {
 
+class AccountEndpoints;
 class Catalogue;
 class EventServiceEndpoints;
 class HttpsFrontEnd;
@@ -84,6 +85,7 @@ public:
     SignInEndpoints &signIn() { return *signIn_; }
     OAuthEndpoints &oauth() { return *oauth_; }
     EventServiceEndpoints &events() { return *events_; }
+    AccountEndpoints &account() { return *account_; }
 
 Q_SIGNALS:
     void requestReceived(const QString &method, const QString &path);
@@ -104,6 +106,7 @@ private:
     std::unique_ptr<OAuthEndpoints> oauth_;
     std::unique_ptr<SignInEndpoints> signIn_;
     std::unique_ptr<EventServiceEndpoints> events_;
+    std::unique_ptr<AccountEndpoints> account_;
     HttpsFrontEnd *frontEnd_ = nullptr;
     QPointer<QSslServer> listener_;
     QMap<QPair<QByteArray, QString>, Handler> endpoints_;

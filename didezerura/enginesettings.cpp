@@ -113,6 +113,11 @@ void set_ping_timeout(std::chrono::milliseconds timeout)
     detail::update_settings([&](detail::EngineSettings &settings) { settings.ping_timeout = timeout; });
 }
 
+void set_alert_poll_interval(std::chrono::milliseconds interval)
+{
+    detail::update_settings([&](detail::EngineSettings &settings) { settings.alert_poll_interval = interval; });
+}
+
 void reset() { detail::reset_settings(); }
 
 } // namespace didezerura::testing

@@ -56,6 +56,8 @@ void clear_scenario();
 // How long one web-service exchange (connect, TLS, request, reply) and one ping may take.
 void set_request_timeout(std::chrono::milliseconds timeout);
 void set_ping_timeout(std::chrono::milliseconds timeout);
+// How often a started engine fetches the user's alerts again (0: only when marked as read).
+void set_alert_poll_interval(std::chrono::milliseconds interval);
 
 // Puts every control back (journal, faults, scenario, time-outs) and the built-in web-service
 // address and trust. The engine must not be initialised.
