@@ -82,15 +82,6 @@ void QuorvanApp::init(DiskStorage *storage)
         throw std::runtime_error("App already initialized");
     initialized_ = true;
     storage_ = storage;
-
-    // The engine host starts once the event loop runs: after the update check, unless the
-    // command line skips it.
-    QTimer::singleShot(0, this, [this] {
-        if (CommandLineInterface::has(cli::skipUpdate) || debugBanners())
-            continueAfterUpdateCheck();
-        else
-            beginUpdateCheck();
-    });
 }
 
 const std::string &QuorvanApp::engineVersion()
@@ -198,6 +189,11 @@ MixpanelClient *QuorvanApp::analyticsClient() const
     return analyticsClient_;
 }
 
+void QuorvanApp::setAnalyticsClient(MixpanelClient *client)
+{
+    analyticsClient_ = client;
+}
+
 void QuorvanApp::initAnalytics(const QString &sessionId)
 {
     sessionId_ = sessionId;
@@ -285,6 +281,16 @@ void QuorvanApp::on_mixpanel_events_send_completed()
 bool QuorvanApp::debugBanners() const
 {
     return CommandLineInterface::has(cli::debugBanners);
+}
+
+void QuorvanApp::scheduleUpdateCheck()
+{
+    QTimer::singleShot(0, this, [this] {
+        if (CommandLineInterface::has(cli::skipUpdate) || debugBanners())
+            continueAfterUpdateCheck();
+        else
+            beginUpdateCheck();
+    });
 }
 
 void QuorvanApp::beginUpdateCheck()

@@ -114,6 +114,8 @@ public:
     // The analytics client of the current sign-in; null before it and after a logout. Senders
     // drop their events while it is null.
     MixpanelClient *analyticsClient() const;
+    void setAnalyticsClient(MixpanelClient *client);
+    void setSessionId(const QString &sessionId) { sessionId_ = sessionId; }
     // Starts the signed-in services of a sign-in whose account is in place: the alerts
     // receiver, the analytics client, the event service and the user messages; emits loggedIn.
     void initAnalytics(const QString &sessionId);
@@ -128,6 +130,9 @@ public:
     void on_mixpanel_events_send_completed();
     // The command line's "debug-banners": remote images are neither cached nor read from cache.
     bool debugBanners() const;
+    // The start-up's step after the core's initialisation: once the event loop runs, the update
+    // check, or the engine host at once when the command line skips the check.
+    void scheduleUpdateCheck();
     // The update check of the start-up and its end.
     void beginUpdateCheck();
     void onUpdatesChecked(const std::optional<AppUpdaterResponse> &response);

@@ -220,8 +220,10 @@ int runClient(int argc, char **argv)
         throw std::runtime_error("Cannot open disk storage: " + storageError.toStdString());
     }
 
-    // 17. The application core.
+    // 17. The application core; the update check and the engine host follow once the event loop
+    // runs.
     app.init(storage);
+    app.scheduleUpdateCheck();
 
     // 18. Identity of the application, Qt's message handler, the engine's version.
     QCoreApplication::setApplicationVersion(QString::fromStdString(version));

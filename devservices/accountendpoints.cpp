@@ -196,6 +196,15 @@ ServiceReply AccountEndpoints::alertsRead(const ServiceRequest &request)
     return ServiceReply::json(QJsonObject());
 }
 
+void AccountEndpoints::clearReceived()
+{
+    batches_.clear();
+    preLogin_.clear();
+    receivedReports_.clear();
+    shownReports_.clear();
+    readMarks_.clear();
+}
+
 QByteArray AccountEndpoints::sign(const QByteArray &data)
 {
     const QByteArray pem = resource(QStringLiteral(":/devservices/update-signing-key.pem"));

@@ -79,6 +79,9 @@ public:
     // The times (seconds) the engine marked as read, in order.
     QList<qint64> alertReadMarks() const { return readMarks_; }
 
+    // Forgets what was received (batches, events, reports, read marks); the served data stays.
+    void clearReceived();
+
     // Signs data with the test signing key; empty on failure.
     static QByteArray sign(const QByteArray &data);
 
