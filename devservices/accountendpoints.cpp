@@ -1,5 +1,6 @@
 #include "accountendpoints.h"
 
+#include "catalogue.h"
 #include "devservices.h"
 #include "tokenissuer.h"
 
@@ -54,6 +55,7 @@ void AccountEndpoints::install(DevServices &services)
     services.addEndpoint("GET", UpdateCheckPath, [this](const ServiceRequest &r) { return updateCheck(r); });
     services.addEndpoint("GET", AlertsPath, [this](const ServiceRequest &r) { return alerts(r); });
     services.addEndpoint("POST", AlertsReadPath, [this](const ServiceRequest &r) { return alertsRead(r); });
+    services.addEndpoint("POST", PasswordPath, [this](const ServiceRequest &r) { return changePassword(r); });
     for (const char *name : {"welcome.png", "season.png"})
         addImage(QStringLiteral("/cdn-banners/%1").arg(QLatin1String(name)),
                  resource(QStringLiteral(":/devservices/images/%1").arg(QLatin1String(name))));
@@ -203,6 +205,34 @@ void AccountEndpoints::clearReceived()
     receivedReports_.clear();
     shownReports_.clear();
     readMarks_.clear();
+}
+
+ServiceReply AccountEndpoints::changePassword(const ServiceRequest &request)
+{
+    const auto claims = services_.tokens().verify(request.bearerToken());
+    if (!claims)
+        return unauthorised();
+    const auto body = request.json();
+    if (!body)
+        return ServiceReply::error(400, QStringLiteral("The request is not a JSON object"));
+    const QString current = body->value("current_password").toString();
+    const QString next = body->value("new_password").toString();
+    QJsonArray accounts = services_.catalogue().accounts();
+    for (qsizetype i = 0; i < accounts.size(); ++i) {
+        QJsonObject account = accounts[i].toObject();
+        if (account.value("id").toInt() != claims->userId)
+            continue;
+        if (account.value("password").toString() != current)
+            return ServiceReply::error(403, QStringLiteral("The current password is wrong."));
+        if (next.size() < 8)
+            return ServiceReply::error(400, QStringLiteral("The new password is too short."));
+        account.insert("password", next);
+        account.insert("requirePasswordChange", false);
+        accounts[i] = account;
+        services_.catalogue().set("accounts", accounts);
+        return ServiceReply::json(QJsonObject());
+    }
+    return unauthorised();
 }
 
 QByteArray AccountEndpoints::sign(const QByteArray &data)

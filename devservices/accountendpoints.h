@@ -26,6 +26,7 @@ class DevServices;
 //   GET  /downloads/<file>, /downloads/<file>.sig     an installer and its detached signature
 //   GET  /cdn-banners/<image>, /v1/images/contracts/<image>   pictures
 //   GET  /v1/alerts, POST /v1/alerts/read             alert scripts for the engine (Bearer token)
+//   POST /v1/account/password                         the portal's password change (Bearer token)
 // Installers are signed with the test signing key kept in data/update-signing-key.pem (ECDSA
 // P-256 over SHA-256, DER); the client's built-in update key is its public half.
 class AccountEndpoints {
@@ -39,6 +40,7 @@ public:
     static constexpr const char *UpdateCheckPath = "/check_update";
     static constexpr const char *AlertsPath = "/v1/alerts";
     static constexpr const char *AlertsReadPath = "/v1/alerts/read";
+    static constexpr const char *PasswordPath = "/v1/account/password";
     // The key the client identifies itself with to the configuration and update services.
     static constexpr const char *ClientKeyHeader = "X-Quorvan-Auth";
     static constexpr const char *ClientKey = "qv-desktop-7d3f9a1c52e84b06a9f1d2c3e4b5a69780c1d2e3";
@@ -56,6 +58,7 @@ public:
     // --- Remote configuration ---
     // The reply's "data" entries; by default those of data/account.json.
     void setRemoteConfig(const QJsonArray &entries) { remoteConfig_ = entries; }
+    QJsonArray remoteConfig() const { return remoteConfig_; }
 
     // --- User messages ---
     void setUserMessages(const QJsonArray &messages) { userMessages_ = messages; }
@@ -94,6 +97,7 @@ private:
     ServiceReply updateCheck(const ServiceRequest &request) const;
     ServiceReply alerts(const ServiceRequest &request) const;
     ServiceReply alertsRead(const ServiceRequest &request);
+    ServiceReply changePassword(const ServiceRequest &request);
     bool signedIn(const ServiceRequest &request) const;
     bool hasClientKey(const ServiceRequest &request) const;
     QJsonValue withBase(const QJsonValue &value) const;

@@ -107,9 +107,13 @@ void RemoteConfig::on_reply(QNetworkReply *reply)
 
     if (reply->error() != QNetworkReply::NoError) {
         // The event describes the reply that failed, whose own summary has not been taken yet.
+        // A reply that never went out (the time budget ran out between attempts) has no
+        // tracker: a fresh one tells just that.
         request_summary.clear();
-        if (auto *tracker = reply->findChild<RequestTracker *>(QString(), Qt::FindDirectChildrenOnly))
-            tracker->appendSummary(request_summary);
+        auto *tracker = reply->findChild<RequestTracker *>(QString(), Qt::FindDirectChildrenOnly);
+        if (!tracker)
+            tracker = new RequestTracker(reply, "RemoteConfig");
+        tracker->appendSummary(request_summary);
         fail(reply->errorString());
         return;
     }
