@@ -15,6 +15,7 @@
 #include <QNetworkReply>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -58,6 +59,7 @@ UserMessagesReceiver::Timing UserMessagesReceiver::Timing::scaled(double factor)
     timing.poll = std::chrono::milliseconds(std::llround(double(timing.poll.count()) * factor));
     timing.shownDelay = std::chrono::milliseconds(std::llround(double(timing.shownDelay.count()) * factor));
     timing.expiryScale = factor;
+    timing.service = WsNetworkAccessManager::Timing::scaled(factor);
     return timing;
 }
 
@@ -86,6 +88,7 @@ void UserMessagesReceiver::requestMessages()
     QNetworkRequest request;
     request.setRawHeader(authorizationHeader(), bearerPrefix() + account->token.toUtf8());
     request.setRawHeader(ServiceLiterals::agentHeader(), ServiceLiterals::agent());
+    wsManager->timing = timing.service;
     try {
         wsManager->get(request, QString::fromLatin1(messagesPath()) + language);
     } catch (const std::exception &e) {
@@ -235,9 +238,12 @@ void UserMessagesReceiver::notifyShown()
         return;
     if (Log::isCreated())
         log_debug_fmt(boost::format("[UserMessage] Notify %1% messages shown") % shownPending.size());
+    // In identifier order, so that the same batch always reads the same.
+    QList<qint64> ids = shownPending.keys();
+    std::sort(ids.begin(), ids.end());
     QJsonArray items;
-    for (auto it = shownPending.constBegin(); it != shownPending.constEnd(); ++it)
-        items.append(QJsonObject{{"message_id", it.key()}, {"timestamp", it.value()}});
+    for (const qint64 id : ids)
+        items.append(QJsonObject{{"message_id", id}, {"timestamp", shownPending.value(id)}});
     shownPending.clear();
     postReport(shownPath(), items);
 }

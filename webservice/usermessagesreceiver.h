@@ -6,13 +6,14 @@
 #include <QObject>
 #include <QSet>
 
+#include "webservice/wsnetworkaccessmanager.h"
+
 #include <chrono>
 #include <functional>
 
 class QNetworkAccessManager;
 class QNetworkReply;
 class QTimer;
-class WsNetworkAccessManager;
 
 // Messages the web service addresses to the signed-in user. Polls the current list, tells new,
 // changed and vanished messages apart, expires them on time, reports which arrived and which
@@ -29,6 +30,8 @@ public:
         std::chrono::milliseconds shownDelay{10000};
         // Expiry timers run this many times faster than the wall clock.
         double expiryScale = 1.0;
+        // The access layer's retries of one request.
+        WsNetworkAccessManager::Timing service;
         static Timing scaled(double factor);
     };
 
