@@ -62,12 +62,16 @@ void AlertFeed::deliver(const std::string &body)
             engine_log_warning("[Alerts] An alert without a timestamp or a script was skipped");
             continue;
         }
+        const long long time = timestamp.toInteger();
+        if (time <= delivered_until_)
+            continue;
+        delivered_until_ = time;
         const QByteArray text = script.toString().toUtf8();
         const AlertReceivedCallback callback = quorvan_webservice_on_alert_received;
         if (!callback || cancelled_)
             continue;
         try {
-            callback(timestamp.toInteger(), text.constData(), static_cast<unsigned long long>(text.size()));
+            callback(time, text.constData(), static_cast<unsigned long long>(text.size()));
         } catch (const std::exception &e) {
             engine_log_error(std::string("[Alerts] The client's alert callback failed: ") + e.what());
         } catch (...) {

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -45,6 +46,8 @@ private:
     boost::asio::steady_timer poll_;
     std::deque<Queued> queue_;
     bool busy_ = false;
+    // The newest alert handed over: a poll that finds it again does not repeat it.
+    long long delivered_until_ = std::numeric_limits<long long>::min();
     bool cancelled_ = false;
 };
 
