@@ -47,6 +47,10 @@ void RequestTracker::logState()
 
 void RequestTracker::onDownloadProgress(qint64 received, qint64 total)
 {
+    // Qt closes every failed exchange with a report of nothing received; that report tells
+    // nothing about how far the exchange got.
+    if (received == 0 && reply_->error() != QNetworkReply::NoError)
+        return;
     const qint64 previous = bytesReceived_;
     bytesReceived_ = received;
     bytesTotal_ = total;

@@ -330,7 +330,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<QString>("host");
         QTest::addColumn<int>("port");
-        QTest::newRow("host only") << "ws.example.test" << true << "ws.example.test" << 443;
+        QTest::newRow("host only") << "localhost" << true << "localhost" << 443;
         QTest::newRow("host and port") << "127.0.0.1:8443" << true << "127.0.0.1" << 8443;
         QTest::newRow("split at the first colon") << "h:1:2" << true << "h" << 1;
         QTest::newRow("leading digits") << "h:8443x" << true << "h" << 8443;
