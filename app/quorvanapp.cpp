@@ -1,9 +1,15 @@
 #include "quorvanapp.h"
 
 #include "commandlineinterface.h"
+#include "diagnostics/diagnostics.h"
 #include "didezerura/didezerura.h"
 #include "engine/clientbase.h"
+#include "engine/pingrulemonitor.h"
+#include "errorinterface.h"
 #include "log.h"
+#include "messagetype.h"
+#include "protectedliteral.h"
+#include "storage/diskstorage.h"
 #include "storage/iconcache.h"
 #include "webservice/account.h"
 #include "webservice/alertsreceiver.h"
@@ -12,9 +18,6 @@
 #include "webservice/trustedcertificate.h"
 
 #include "blurinterface.h"
-#include "errorinterface.h"
-#include "messagetype.h"
-#include "storage/diskstorage.h"
 #include "version.h"
 #include "webservice/appupdater.h"
 #include "webservice/mixpanelclient.h"
@@ -23,6 +26,7 @@
 #include <QSysInfo>
 
 #include <QNetworkAccessManager>
+#include <QNetworkInformation>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -182,6 +186,169 @@ void QuorvanApp::onAuthenticationExpired()
     log_warning("Authentication expired");
 }
 
+// --- Sign-in ---
+
+const char *QuorvanApp::statusName(AppStatus status)
+{
+    switch (status) {
+    case AppStatus::initialized: return "initialized";
+    case AppStatus::started: return "started";
+    case AppStatus::login: return "login";
+    case AppStatus::loading_apps: return "loading_apps";
+    case AppStatus::discover_network_interfaces: return "discover_network_interfaces";
+    case AppStatus::network_map: return "network_map";
+    case AppStatus::waiting_remote_config: return "waiting_remote_config";
+    case AppStatus::running: return "running";
+    case AppStatus::do_logout: return "do_logout";
+    case AppStatus::logout: return "logout";
+    }
+    return "unknown";
+}
+
+void QuorvanApp::setStatus(AppStatus status)
+{
+    if (status == status_)
+        return;
+    status_ = status;
+    Q_EMIT statusChanged(static_cast<int>(status));
+    log_info_fmt(boost::format("App status: %1%") % statusName(status));
+    if (Diagnostics::exists())
+        Diagnostics::instance()->send("status", statusName(status));
+}
+
+void QuorvanApp::initAnalytics(const QString &sessionId)
+{
+    sessionId_ = sessionId;
+    if (!alertsReceiver_)
+        setAlertsReceiver(new AlertsReceiver(this));
+
+    if (analyticsClient_)
+        analyticsClient_->deleteLater();
+    auto *analytics = new MixpanelClient(this);
+    analytics->add_common_prop("$os", QSysInfo::prettyProductName().toStdString()
+                                          + (sizeof(void *) == 8 ? " 64-bit" : " 32-bit"));
+    analytics->add_common_prop("client_version", versionString());
+    connect(analytics, &MixpanelClient::events_send_completed, this, &QuorvanApp::on_mixpanel_events_send_completed);
+    analyticsClient_ = analytics;
+
+    if (eventService_)
+        eventService_->deleteLater();
+    setEventService(new EventService(account_, sessionId_, this));
+
+    if (userMessagesReceiver_)
+        userMessagesReceiver_->deleteLater();
+    userMessagesReceiver_ = new UserMessagesReceiver(this);
+    ErrorInterface *errors = ErrorInterface::instance();
+    connect(userMessagesReceiver_, &UserMessagesReceiver::messageAdded, errors, &ErrorInterface::userMessageAdded);
+    connect(userMessagesReceiver_, &UserMessagesReceiver::messageUpdated, errors, &ErrorInterface::userMessageUpdated);
+    connect(userMessagesReceiver_, &UserMessagesReceiver::messageRemoved, errors, &ErrorInterface::userMessageRemoved);
+
+    Q_EMIT loggedIn();
+}
+
+QNetworkInformation *QuorvanApp::networkInformation()
+{
+    if (!networkInformationLoaded_) {
+        networkInformationLoaded_ = true;
+        if (!QNetworkInformation::instance() && !QNetworkInformation::loadDefaultBackend())
+            log_error("Cannot load network information backend");
+        networkInformation_ = QNetworkInformation::instance();
+    }
+    return networkInformation_;
+}
+
+DialogCallback *QuorvanApp::showError(const QString &title, const QString &text)
+{
+    log_error_fmt(boost::format("Error: %1% - %2%") % title % text);
+    return ErrorInterface::instance()->showDialog(title, text, MessageType::Error, QString(), QString(), false);
+}
+
+bool QuorvanApp::startMinimized() const
+{
+    return CommandLineInterface::has(cli::minimized);
+}
+
+bool QuorvanApp::alternateDiscordClient() const
+{
+    return cli_ && cli_->ws == QUORVAN_PROTECTED_LITERAL(0x5c31e8a4d2b07f69ull, "staging.localhost:44343");
+}
+
+PingRuleMonitor *QuorvanApp::remoteRuleUpdater()
+{
+    QuorvanApp *app = instance();
+    return app ? app->remoteRuleUpdater_.data() : nullptr;
+}
+
+void QuorvanApp::setRemoteRuleUpdater(PingRuleMonitor *monitor)
+{
+    remoteRuleUpdater_ = monitor;
+}
+
+void QuorvanApp::logout(bool forget)
+{
+    if (status_ == AppStatus::do_logout || status_ == AppStatus::logout) {
+        log_debug("Stop already in progress");
+        return;
+    }
+    if (forget && storage_) {
+        storage_->user.email.erase();
+        storage_->user.auth_token_enc2.erase();
+        storage_->user.jwt_token.erase();
+    }
+    setStatus(AppStatus::do_logout);
+    logoutCleanup();
+    finishLogout();
+}
+
+void QuorvanApp::shutdown(int exitCode)
+{
+    if (quitting_) {
+        log_debug("Stop already in progress");
+        return;
+    }
+    BlurInterface::instance()->postDisplayBlur(tr("Closing Quorvan"), QString());
+    quitting_ = true;
+    exitCode_ = exitCode;
+    logout(false);
+}
+
+void QuorvanApp::finishLogout()
+{
+    // The last analytics batch goes out first, or its deadline passes.
+    if (analyticsClient_ && analyticsClient_->has_pending_events() && !analyticsClient_->deadline_reached()) {
+        log_info("Waiting for pending analytics send...");
+        logoutPending_ = true;
+        return;
+    }
+    logoutPending_ = false;
+    setStatus(AppStatus::logout);
+    Q_EMIT onLogout();
+    stopClientBase();
+    for (QObject *service : std::initializer_list<QObject *>{remoteRuleUpdater_, eventService_, analyticsClient_,
+                                                              remoteConfig_, userMessagesReceiver_, alertsReceiver_})
+        if (service)
+            service->deleteLater();
+    remoteRuleUpdater_ = nullptr;
+    eventService_ = nullptr;
+    analyticsClient_ = nullptr;
+    remoteConfig_ = nullptr;
+    userMessagesReceiver_ = nullptr;
+    alertsReceiver_ = nullptr;
+    account_.reset();
+    sessionId_.clear();
+    Q_EMIT loggedOut();
+    if (quitting_) {
+        QCoreApplication::exit(exitCode_);
+        return;
+    }
+    try {
+        start(false);
+        setStatus(AppStatus::started);
+    } catch (const std::exception &e) {
+        showError(tr("Error"), QString::fromStdString(e.what()));
+    }
+}
+
 // --- Account services ---
 
 MixpanelClient *QuorvanApp::analyticsClient() const
@@ -192,31 +359,6 @@ MixpanelClient *QuorvanApp::analyticsClient() const
 void QuorvanApp::setAnalyticsClient(MixpanelClient *client)
 {
     analyticsClient_ = client;
-}
-
-void QuorvanApp::initAnalytics(const QString &sessionId)
-{
-    sessionId_ = sessionId;
-    if (!alertsReceiver_)
-        setAlertsReceiver(new AlertsReceiver(this));
-
-    auto *analytics = new MixpanelClient(this);
-    analytics->add_common_prop("$os", QSysInfo::prettyProductName().toStdString()
-                                          + (sizeof(void *) == 8 ? " 64-bit" : " 32-bit"));
-    analytics->add_common_prop("client_version", versionString());
-    connect(analytics, &MixpanelClient::events_send_completed, this, &QuorvanApp::on_mixpanel_events_send_completed);
-    analyticsClient_ = analytics;
-
-    if (!eventService_)
-        setEventService(new EventService(account_, sessionId, this));
-
-    userMessagesReceiver_ = new UserMessagesReceiver(this);
-    ErrorInterface *errors = ErrorInterface::instance();
-    connect(userMessagesReceiver_, &UserMessagesReceiver::messageAdded, errors, &ErrorInterface::userMessageAdded);
-    connect(userMessagesReceiver_, &UserMessagesReceiver::messageUpdated, errors, &ErrorInterface::userMessageUpdated);
-    connect(userMessagesReceiver_, &UserMessagesReceiver::messageRemoved, errors, &ErrorInterface::userMessageRemoved);
-
-    Q_EMIT loggedIn();
 }
 
 void QuorvanApp::createRemoteConfig()
@@ -244,32 +386,6 @@ void QuorvanApp::logoutCleanup()
     }
     if (analyticsClient_)
         analyticsClient_->send_events(5);
-}
-
-bool QuorvanApp::finishLogout()
-{
-    if (analyticsClient_ && analyticsClient_->has_pending_events() && !analyticsClient_->deadline_reached()) {
-        log_info("Waiting for pending analytics send...");
-        logoutPending_ = true;
-        return false;
-    }
-    logoutPending_ = false;
-    Q_EMIT onLogout();
-    for (QObject *service : std::initializer_list<QObject *>{analyticsClient_, remoteConfig_, userMessagesReceiver_,
-                                                              alertsReceiver_, eventService_})
-        if (service)
-            service->deleteLater();
-    analyticsClient_ = nullptr;
-    remoteConfig_ = nullptr;
-    userMessagesReceiver_ = nullptr;
-    alertsReceiver_ = nullptr;
-    eventService_ = nullptr;
-    account_.reset();
-    sessionId_.clear();
-    Q_EMIT loggedOut();
-    if (quitting_)
-        QCoreApplication::quit();
-    return true;
 }
 
 void QuorvanApp::on_mixpanel_events_send_completed()
@@ -325,25 +441,4 @@ void QuorvanApp::continueAfterUpdateCheck()
     } catch (const std::exception &e) {
         showError(tr("Error"), QString::fromUtf8(e.what()));
     }
-}
-
-DialogCallback *QuorvanApp::showError(const QString &title, const QString &text)
-{
-    log_error_fmt(boost::format("Error: %1% - %2%") % title % text);
-    return ErrorInterface::instance()->showDialog(title, text, MessageType::Error, QString(), QString(), false);
-}
-
-void QuorvanApp::shutdown(bool force)
-{
-    if (stopping_) {
-        log_debug("Stop already in progress");
-        return;
-    }
-    stopping_ = true;
-    // Nothing is relayed yet, so closing never needs the user's consent.
-    Q_UNUSED(force);
-    BlurInterface::instance()->postDisplayBlur(tr("Closing Quorvan"), QString());
-    setQuitting();
-    logoutCleanup();
-    finishLogout();
 }

@@ -7,6 +7,7 @@
 
 #include "didezerura/records.h"
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -25,8 +26,25 @@ class DiskStorage;
 class EventService;
 class IconCache;
 class RemoteConfig;
+class PingRuleMonitor;
 class QNetworkAccessManager;
+class QNetworkInformation;
 class UserMessagesReceiver;
+
+// Where the application is between launch and a running optimisation, and on the way out.
+// The numbers travel with statusChanged.
+enum class AppStatus : int {
+    initialized = 0,
+    started = 1,
+    login = 2,
+    loading_apps = 3,
+    discover_network_interfaces = 4,
+    network_map = 5,
+    waiting_remote_config = 6,
+    running = 7,
+    do_logout = 8,
+    logout = 9,
+};
 
 // The application object: one per process, reachable from everywhere through instance().
 // It owns the long-lived services and runs work on the GUI thread for other threads.
@@ -108,25 +126,47 @@ public:
     // The engine reports on its thread that the sign-in expired; handled here on the GUI thread.
     void onAuthenticationExpired();
 
+    // --- Sign-in ---
+    // Readable from any thread.
+    AppStatus status() const { return status_.load(); }
+    // Stores the status and tells everyone when it changed.
+    void setStatus(AppStatus status);
+    static const char *statusName(AppStatus status);
+    // The session id of the current sign-in; empty while nobody is signed in.
+    const QString &sessionId() const { return sessionId_; }
+    // Keeps the session id and starts the signed-in user's services; ends with loggedIn().
+    void initAnalytics(const QString &sessionId);
+    // Qt's network information, loaded on first use; null when no backend is available.
+    QNetworkInformation *networkInformation();
+    // Logs "Error: title - text" and queues an error dialog; the dialog's handle.
+    DialogCallback *showError(const QString &title, const QString &text);
+    // Signs the user out; with `forget` the saved sign-in data is erased first. The engine host
+    // is stopped and, unless the application is quitting, started afresh.
+    void logout(bool forget);
+    // Quits with the exit code once the signed-in user's services are down; never asks. A
+    // second call only logs.
+    void shutdown(int exitCode);
+    bool startMinimized() const;
+    // Developer features of the interface stay off in this build.
+    bool isDevMode() const { return false; }
+    // Selects the second Discord client identifier: the command line's "ws" names the stored
+    // address.
+    bool alternateDiscordClient() const;
+    // The ping-rule monitor of the current sign-in; null when there is none or no application.
+    static PingRuleMonitor *remoteRuleUpdater();
+    void setRemoteRuleUpdater(PingRuleMonitor *monitor);
+
     // --- Account services ---
-    // The session id of the current sign-in; empty before it and after a logout.
-    QString sessionId() const { return sessionId_; }
     // The analytics client of the current sign-in; null before it and after a logout. Senders
     // drop their events while it is null.
     MixpanelClient *analyticsClient() const;
     void setAnalyticsClient(MixpanelClient *client);
     void setSessionId(const QString &sessionId) { sessionId_ = sessionId; }
-    // Starts the signed-in services of a sign-in whose account is in place: the alerts
-    // receiver, the analytics client, the event service and the user messages; emits loggedIn.
-    void initAnalytics(const QString &sessionId);
     // The remote configuration of this sign-in, fetched at once; part of the network-map start.
     void createRemoteConfig();
     void onRemoteConfigDone();
     // The first half of a logout: "logged_out" and the last analytics flush.
     void logoutCleanup();
-    // The second half; false while analytics sends are still pending (it runs again when they
-    // end). Releases the signed-in services and the account, then emits loggedOut.
-    bool finishLogout();
     void on_mixpanel_events_send_completed();
     // The command line's "debug-banners": remote images are neither cached nor read from cache.
     bool debugBanners() const;
@@ -137,10 +177,6 @@ public:
     void beginUpdateCheck();
     void onUpdatesChecked(const std::optional<AppUpdaterResponse> &response);
     void continueAfterUpdateCheck();
-    // Logs "Error: title - text" and queues an error dialog.
-    DialogCallback *showError(const QString &title, const QString &text);
-    // Closes the program; with force without asking. A second call only logs.
-    void shutdown(bool force);
 
 Q_SIGNALS:
     void started();
@@ -175,10 +211,19 @@ private:
     QPointer<EventService> eventService_;
     QPointer<AlertsReceiver> alertsReceiver_;
 
-    // --- Account services ---
+    // --- Sign-in ---
+    // The second half of a logout; waits while analytics sends are pending (it runs again when
+    // they end), then releases the signed-in services and the account.
+    void finishLogout();
+    std::atomic<AppStatus> status_{AppStatus::started};
     QString sessionId_;
+    QNetworkInformation *networkInformation_ = nullptr;
+    bool networkInformationLoaded_ = false;
+    QPointer<PingRuleMonitor> remoteRuleUpdater_;
+    int exitCode_ = 0;
+
+    // --- Account services ---
     QPointer<MixpanelClient> analyticsClient_;
     QPointer<AppUpdater> appUpdater_;
-    bool stopping_ = false;
     bool logoutPending_ = false;
 };

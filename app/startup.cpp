@@ -37,6 +37,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QSysInfo>
+#include <QTimer>
 #include <QUrl>
 
 #include <cstdlib>
@@ -220,8 +221,8 @@ int runClient(int argc, char **argv)
         throw std::runtime_error("Cannot open disk storage: " + storageError.toStdString());
     }
 
-    // 17. The application core; the update check and the engine host follow once the event loop
-    // runs.
+    // 17. The application core. Once the event loop runs: the update check, then the engine host;
+    // a host that cannot start leaves the window up with the reason.
     app.init(storage);
     app.scheduleUpdateCheck();
 

@@ -5,15 +5,26 @@
 #include <QString>
 
 #include <arpa/inet.h>
+#include <atomic>
 #include <cerrno>
 #include <netdb.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+namespace {
+std::atomic<bool> g_created{false};
+}
+
 std::shared_ptr<Diagnostics> Diagnostics::instance()
 {
     static std::shared_ptr<Diagnostics> channel(new Diagnostics);
+    g_created.store(true);
     return channel;
+}
+
+bool Diagnostics::exists()
+{
+    return g_created.load();
 }
 
 Diagnostics::~Diagnostics()

@@ -17,6 +17,8 @@ class QTcpSocket;
 class Diagnostics final : public Log::Writer {
 public:
     static std::shared_ptr<Diagnostics> instance();
+    // True once instance() made the channel; senders that only report skip their work otherwise.
+    static bool exists();
     ~Diagnostics() override;
 
     // "host:port"; missing parts take 127.0.0.1 and 10450. True when connected.

@@ -311,7 +311,7 @@ void AppUpdater::launchInstaller(const QString &path)
         Q_EMIT package_download_finished(true);
         QTimer::singleShot(500, this, [] {
             if (QuorvanApp *app = QuorvanApp::instance())
-                app->shutdown(true);
+                app->shutdown(0);
         });
         return;
     }

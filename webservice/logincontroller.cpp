@@ -1,3 +1,1165 @@
 #include "logincontroller.h"
 
-LoginController::LoginController(QObject *parent) : QObject(parent) {}
+#include "account.h"
+#include "hardwareid.h"
+
+#include "app/commandlineinterface.h"
+#include "app/errorinterface.h"
+#include "app/languagetable.h"
+#include "app/log.h"
+#include "app/protectedliteral.h"
+#include "app/quorvanapp.h"
+#include "diagnostics/diagnostics.h"
+#include "didezerura/didezerura.h"
+#include "engine/clientbase.h"
+#include "engine/pingrulemonitor.h"
+#include "platform/lasterror.h"
+#include "platform/messagebox.h"
+#include "platform/secretprotector.h"
+#include "platform/urlopener.h"
+#include "storage/datacenters.h"
+#include "storage/diskstorage.h"
+#include "system/systeminfo.h"
+
+#include <QCoreApplication>
+#include <QHostAddress>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkInformation>
+#include <QSysInfo>
+#include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
+#include <QtNetworkAuth/QOAuth2AuthorizationCodeFlow>
+#include <QtNetworkAuth/QOAuthHttpServerReplyHandler>
+
+#include <boost/asio/post.hpp>
+#include <boost/format.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <stdexcept>
+
+namespace {
+
+constexpr std::chrono::milliseconds progressInterval{100};
+
+// Texts that more than one place reports.
+const char *const noLoginMethod = "No login method available";
+const char *const clientBaseUndefined = "Client base undefined, cannot proceed";
+const char *const contextUndefined = "Context (initial data) is not defined";
+const char *const initiatorGone = "Initiator of the start does not exist";
+
+QString textOf(const didezerura::Utf8Text &text)
+{
+    const std::string_view view = text.view();
+    return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size()));
+}
+
+InitialData *initialDataOf(void *user_data)
+{
+    auto *context = static_cast<StartContext *>(user_data);
+    return context && context->initialData ? context->initialData.data() : nullptr;
+}
+
+DiskStorage *settingsStore()
+{
+    QuorvanApp *app = QuorvanApp::instance();
+    DiskStorage *store = app ? app->storage() : nullptr;
+    if (store) {
+        // Another instance may have changed the saved sign-in since this one read it.
+        store->user.email.set_cache_enabled(false);
+        store->user.auth_token_enc2.set_cache_enabled(false);
+        store->user.jwt_token.set_cache_enabled(false);
+    }
+    return store;
+}
+
+// A modal error box without owner for the saved password: the caption and the text stored
+// enciphered, the text followed by the system's error code.
+void showProtectionError(const char *caption, const char *text)
+{
+    const std::uint32_t code = platform::lastError();
+    platform::get<platform::MessageBox>()->show(caption, std::string(text) + std::to_string(code),
+                                               platform::MessageBoxIcon::Error, platform::MessageBoxButtons::Ok);
+}
+
+const char *protectionCaption()
+{
+    return QUORVAN_PROTECTED_LITERAL(0x2f6e1b9d44a7c053ull, "Quorvan saved sign-in");
+}
+
+// Splits at commas and drops empty pieces.
+std::vector<std::string> commaSeparated(const std::string &text)
+{
+    std::vector<std::string> pieces;
+    std::size_t begin = 0;
+    while (begin <= text.size()) {
+        const std::size_t end = std::min(text.find(',', begin), text.size());
+        if (end > begin)
+            pieces.push_back(text.substr(begin, end - begin));
+        begin = end + 1;
+    }
+    return pieces;
+}
+
+std::optional<int> decimal(const std::string &text)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 10);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty())
+        return std::nullopt;
+    return value;
+}
+
+template <class Fn>
+void postToGui(Fn fn)
+{
+    if (QuorvanApp *app = QuorvanApp::instance())
+        QuorvanApp::runInGuiThread(app, std::move(fn));
+}
+
+} // namespace
+
+LoginController::DiscordSettings LoginController::defaultDiscordSettings(bool alternateClient)
+{
+    DiscordSettings settings;
+    settings.authorizationUrl =
+        QUrl(QString::fromLatin1(QUORVAN_PROTECTED_LITERAL(0x71c2a94e0b3d5f18ull, "https://127.0.0.1:44343/oauth2/authorize")));
+    settings.accessTokenUrl =
+        QUrl(QString::fromLatin1(QUORVAN_PROTECTED_LITERAL(0x0d93b7e2c41a6f25ull, "https://127.0.0.1:44343/oauth2/token")));
+    settings.clientId = QString::fromLatin1(alternateClient
+                                                ? QUORVAN_PROTECTED_LITERAL(0x4b8f02d6e93a1c77ull, "quorvan-dev-client-2")
+                                                : QUORVAN_PROTECTED_LITERAL(0x93e4c1a75f0b2d68ull, "quorvan-dev-client-1"));
+    settings.scope = QString::fromLatin1(QUORVAN_PROTECTED_LITERAL(0x1a5d7c3e9f2b4680ull, "identify email"));
+    return settings;
+}
+
+LoginController::LoginController(QObject *parent) : QObject(parent)
+{
+    QuorvanApp *app = QuorvanApp::instance();
+    if (!app)
+        return;
+    connect(app, &QuorvanApp::checkUpdates, this, &LoginController::checkUpdates);
+    connect(app, &QuorvanApp::started, this, &LoginController::appStarted);
+    connect(app, &QuorvanApp::startNetworkMapAfterLogin, this, &LoginController::startNetworkMapAfterLogin);
+    connect(app, &QuorvanApp::statusChanged, this, &LoginController::on_app_status_changed);
+    connect(app, &QuorvanApp::onLogout, this, &LoginController::on_logout);
+    connect(app, &QuorvanApp::loggedOut, this, &LoginController::on_logged_out);
+}
+
+LoginController::~LoginController()
+{
+    // A reading in flight posts back through a guarded pointer; it only has to end.
+    if (progressCancelled)
+        progressCancelled->store(true);
+    progressFuture.waitForFinished();
+}
+
+// --- Invokables ---
+
+void LoginController::onCloseRequested()
+{
+    if (QuorvanApp *app = QuorvanApp::instance())
+        app->shutdown(0);
+}
+
+bool LoginController::startLogin(QString email, QString password, bool save_credentials)
+{
+    QuorvanApp *app = QuorvanApp::instance();
+    if (!app || !app->clientBase())
+        return false;
+    // The flags belong to the attempt that runs; a refused call must not change them.
+    if (isLoginInProgress())
+        return false;
+    saveCredentials = save_credentials;
+    forgetCredentials = !save_credentials;
+    saveToken = false;
+    LoginCredentials credentials;
+    credentials.password = password.toStdString();
+    return login(email, credentials);
+}
+
+bool LoginController::startAutoLogin()
+{
+    if (isLoginInProgress())
+        return false;
+    saveToken = false;
+    saveCredentials = false;
+    forgetCredentials = false;
+    DiskStorage *store = settingsStore();
+    if (!store)
+        return false;
+
+    const QString storedToken = store->user.jwt_token.value().toString();
+    if (!storedToken.isEmpty()) {
+        const std::optional<QString> token = unprotect_token(storedToken);
+        if (token && !token->isEmpty()) {
+            LoginCredentials credentials;
+            credentials.jwtToken = token->toStdString();
+            saveToken = true;
+            return login(QString(), credentials);
+        }
+        // Kept by another user or damaged: it can never sign in again.
+        log_error("Cannot unprotect the saved token; it is erased");
+        store->user.jwt_token.erase();
+    }
+
+    const QString email = store->user.email.value().toString();
+    if (email.isEmpty()) {
+        log_debug("cannot autologin: email not set");
+        return false;
+    }
+    LoginCredentials credentials;
+    credentials.encryptedPassword = load_saved_credentials();
+    if (credentials.encryptedPassword.empty()) {
+        log_debug("cannot autologin: password not set");
+        return false;
+    }
+    return login(email, credentials);
+}
+
+bool LoginController::hasSavedCredentials() const
+{
+    DiskStorage *store = settingsStore();
+    if (!store)
+        return false;
+    if (!store->user.jwt_token.value().toString().isEmpty())
+        return true;
+    return !store->user.email.value().toString().isEmpty() && !store->user.auth_token_enc2.value().toByteArray().isEmpty();
+}
+
+void LoginController::logout(bool flush_credentials)
+{
+    forgetCredentials = flush_credentials;
+    if (QuorvanApp *app = QuorvanApp::instance())
+        app->logout(flush_credentials);
+}
+
+void LoginController::updateCredentials(QString email, QString password, bool save_credentials)
+{
+    DiskStorage *store = settingsStore();
+    if (!store)
+        return;
+    if (!save_credentials) {
+        store->user.email.erase();
+        store->user.auth_token_enc2.erase();
+        store->user.jwt_token.erase();
+        return;
+    }
+    // E-mail and password change together or not at all.
+    if (!publicKey) {
+        log_error("Cannot update the credentials: key is undefined");
+        return;
+    }
+    std::string encrypted;
+    try {
+        const didezerura::Error error = publicKey->encrypt(password.toStdString(), encrypted);
+        error.throw_if_error();
+    } catch (const std::exception &e) {
+        log_error_fmt(boost::format("Cannot update password: %1%") % e.what());
+        return;
+    }
+    if (this->save_credentials(email, encrypted))
+        store->user.jwt_token.erase();
+}
+
+bool LoginController::shouldStartMinimized() const
+{
+    const QuorvanApp *app = QuorvanApp::instance();
+    return app && app->startMinimized();
+}
+
+bool LoginController::isDevMode() const
+{
+    const QuorvanApp *app = QuorvanApp::instance();
+    return app && app->isDevMode();
+}
+
+void LoginController::mainScreenShown()
+{
+    if (QuorvanApp *app = QuorvanApp::instance())
+        Q_EMIT app->mainScreenShown();
+}
+
+bool LoginController::isLoginInProgress() const
+{
+    return progressTimer != nullptr;
+}
+
+// --- The sign-in path ---
+
+bool LoginController::login(const QString &email, const LoginCredentials &credentials)
+{
+    if (progressTimer)
+        return false;
+    QuorvanApp *app = QuorvanApp::instance();
+    const std::shared_ptr<ClientBase> host = app ? app->clientBase() : nullptr;
+    // Without a running engine the attempt could never end.
+    if (!host || host->is_stopping()) {
+        log_error(clientBaseUndefined);
+        return false;
+    }
+
+    stop_oauth_flow();
+
+    const std::string hardwareId = compute_hardware_id();
+    if (hardwareId.empty()) {
+        log_error("Unable to get hardware information");
+        app->showError(tr("Error"), tr("Unable to get hardware information."));
+        return false;
+    }
+
+    log_debug("Start login");
+    setLoginStatus(tr("Logging in"));
+    app->setStatus(AppStatus::login);
+    Q_EMIT loginStarted();
+    setLoginProgress(0);
+    // Only the password of this attempt may be saved after it.
+    encryptedPassword.clear();
+
+    restart_progress_updater();
+
+    auto account = std::make_shared<Account>();
+    account->email = email;
+    account->hardwareId = hardwareId;
+    app->setAccount(account);
+    log_info("User: " + email.toStdString());
+
+    bool mobileIsp = false;
+    if (QNetworkInformation *information = app->networkInformation())
+        mobileIsp = information->isMetered();
+    else
+        log_error("Cannot set mobile ISP flag, because network information is not available");
+
+    StartRequest request;
+    request.credentials = credentials;
+    request.mobileIsp = mobileIsp;
+    request.email = account->email.toStdString();
+    request.hardwareId = account->hardwareId;
+    request.language = currentLanguage().code.toStdString();
+    request.clientVersion = QCoreApplication::applicationVersion().toStdString();
+    if (const CommandLineInterface *cli = app->commandLine()) {
+        request.restrictedBridges = cli->bs_to_use;
+        request.useServerBranches = cli->use_server_git_branch;
+        request.addServerBranches = cli->add_server_git_branch;
+    }
+    request.initiator = this;
+    request.host = host;
+    // The task holds the host only weakly: a task that never runs must not keep it alive.
+    boost::asio::post(host->io_context, [request = std::move(request)]() mutable {
+        start_client_base(std::move(request));
+    });
+    return true;
+}
+
+void LoginController::start_client_base(StartRequest request)
+{
+    const QPointer<LoginController> initiator = request.initiator;
+    const std::shared_ptr<ClientBase> host = request.host.lock();
+    if (!host)
+        return;
+    try {
+        log_debug("Starting client base");
+        auto options = std::make_shared<didezerura::StartupOptions>(host->io_context);
+        options->email = request.email;
+        const LoginCredentials &credentials = request.credentials;
+        if (!credentials.password.empty())
+            options->credentials = didezerura::Password{credentials.password};
+        else if (!credentials.encryptedPassword.empty())
+            options->credentials = didezerura::EncryptedPassword{credentials.encryptedPassword};
+        else if (!credentials.discordAccessToken.empty())
+            options->credentials = didezerura::DiscordAccessToken{credentials.discordAccessToken};
+        else if (!credentials.jwtToken.empty())
+            options->credentials = didezerura::JwtToken{credentials.jwtToken};
+        else {
+            log_error(std::string("[Login] ") + noLoginMethod);
+            post_start_failure(initiator, QString::fromLatin1(noLoginMethod));
+            return;
+        }
+
+        options->hardware_id = request.hardwareId;
+        options->processor_id = processor_id();
+        options->language = request.language;
+        options->client_version = request.clientVersion;
+        options->os_version = QStringLiteral("%1 %2")
+                                  .arg(QSysInfo::prettyProductName(),
+                                       SystemInfo::is_64bit_os() ? QStringLiteral("64-bit") : QStringLiteral("32-bit"))
+                                  .toStdString();
+        options->is_mobile_isp = request.mobileIsp;
+        log_debug(request.mobileIsp ? "Mobile ISP" : "Not a mobile ISP");
+        try {
+            options->virtual_machine = SystemInfo::is_virtual_machine();
+        } catch (const std::exception &) {
+        }
+        try {
+            options->antivirus = SystemInfo::antivirus_name();
+        } catch (const std::exception &) {
+        }
+        try {
+            options->firewall = SystemInfo::firewall_name();
+        } catch (const std::exception &) {
+        }
+
+        for (const std::string &piece : commaSeparated(request.restrictedBridges)) {
+            if (const auto id = decimal(piece))
+                options->restricted_bridges.insert(*id);
+            else
+                log_error("Bad restricted bridge ID: " + piece);
+        }
+
+        const bool useBranches = !request.useServerBranches.empty();
+        const bool addBranches = !request.addServerBranches.empty();
+        if (useBranches && addBranches) {
+            log_error("Not allowed to specify both servers to use and servers to add at the same time (use only one option).");
+        } else if (useBranches || addBranches) {
+            options->server_branch_mode = useBranches ? 0 : 1;
+            for (const std::string &branch : commaSeparated(useBranches ? request.useServerBranches : request.addServerBranches))
+                options->server_branches.insert(branch);
+        }
+
+        options->on_webservices_pinged = &LoginController::on_webservices_pinged;
+        options->on_public_key_received = &LoginController::on_didezerura_public_key_received;
+        options->on_encrypted_password_generated = &LoginController::on_didezerura_encrypted_password_generated;
+        options->on_initial_data = &LoginController::on_initial_data_received;
+        options->on_city = &LoginController::on_city_received;
+        options->on_bridge_server = &LoginController::on_bridge_server_received;
+        options->on_final_server = &LoginController::on_final_server_received;
+        options->on_datacenter = &LoginController::on_datacenter_received;
+        options->on_application = &LoginController::on_application_received;
+        options->on_shared_record = &LoginController::on_shared_record_received;
+        options->on_start_completed = &LoginController::on_start_completed;
+
+        auto *context = new StartContext{QSharedPointer<InitialData>::create(), initiator};
+        options->user_data = context;
+
+        const didezerura::Error error = didezerura::quorvan_start(options);
+        if (error) {
+            log_error_fmt(boost::format("Cannot start libquorvan: %1%") % error.text());
+            // A refused start calls nothing back: the context is ours again.
+            delete context;
+            post_start_failure(initiator, QString::fromStdString(error.text()));
+        }
+    } catch (const std::exception &e) {
+        log_error(std::string("Cannot start libquorvan: ") + e.what());
+        post_start_failure(initiator, QString::fromStdString(e.what()));
+    }
+}
+
+void LoginController::post_start_failure(const QPointer<LoginController> &initiator, const QString &message)
+{
+    postToGui([initiator, message] {
+        if (initiator)
+            initiator->end_attempt_with_failure(InternalError, message);
+    });
+}
+
+void LoginController::end_attempt_with_failure(LoginFailureReason reason, const QString &message)
+{
+    stop_progress_timer();
+    Q_EMIT loginFailed(reason, message);
+}
+
+void LoginController::stop_progress_timer()
+{
+    if (!progressTimer)
+        return;
+    progressTimer->stop();
+    progressTimer->deleteLater();
+    progressTimer = nullptr;
+}
+
+// --- Start progress ---
+
+void LoginController::restart_progress_updater()
+{
+    stop_progress_timer();
+    progressTimer = new QTimer(this);
+    engineStatusText = QString();
+    progressCancelled = std::make_shared<std::atomic<bool>>(false);
+
+    QuorvanApp *app = QuorvanApp::instance();
+    const std::shared_ptr<ClientBase> host = app ? app->clientBase() : nullptr;
+    QTimer *timer = progressTimer;
+    const auto cancelled = progressCancelled;
+    connect(timer, &QTimer::timeout, this, [this, timer, cancelled, host] {
+        const QPointer<LoginController> self(this);
+        progressFuture = QtConcurrent::run([cancelled, host] { return read_start_progress(cancelled, host); })
+                             .then([self](std::optional<LoginProgressReading> reading) {
+                                 postToGui([self, reading] {
+                                     if (self)
+                                         self->apply_progress_reading(reading);
+                                 });
+                             });
+        // One reading at a time: the timer runs again once this one was applied.
+        timer->stop();
+    });
+    timer->start(progressInterval);
+}
+
+std::optional<LoginProgressReading> LoginController::read_start_progress(const std::shared_ptr<std::atomic<bool>> &cancelled,
+                                                                         const std::shared_ptr<ClientBase> &host)
+{
+    if ((cancelled && cancelled->load()) || !host)
+        return std::nullopt;
+    try {
+        // Written only by the task, which never runs once the wait gave up.
+        auto progress = std::make_shared<_QUORVAN_START_PROGRESS>();
+        auto status = std::make_shared<int>(-1);
+        if (!host->wait_for([progress, status] { *status = didezerura::quorvan_get_start_progress(progress.get()); }))
+            return std::nullopt;
+        if (*status != 0) {
+            log_error(std::string("Cannot get start progress: ") + didezerura::quorvan_get_error_string(*status));
+            return std::nullopt;
+        }
+        if (progress->percent == 100)
+            return std::nullopt;
+        return LoginProgressReading{std::min(progress->percent, 79), textOf(progress->status)};
+    } catch (const std::exception &e) {
+        log_error(std::string("Cannot get start progress: ") + e.what());
+        return std::nullopt;
+    }
+}
+
+void LoginController::apply_progress_reading(const std::optional<LoginProgressReading> &reading)
+{
+    if (progressTimer)
+        progressTimer->start(progressInterval);
+    if (!reading)
+        return;
+    if (reading->text != engineStatusText) {
+        log_debug("Login status: " + reading->text.toStdString());
+        engineStatusText = reading->text;
+        setLoginStatus(reading->text);
+    }
+    setLoginProgress(reading->progress);
+}
+
+void LoginController::setLoginStatus(const QString &value)
+{
+    if (value == loginStatus_)
+        return;
+    loginStatus_ = value;
+    Q_EMIT loginStatusChanged(value);
+}
+
+void LoginController::setLoginProgress(int value)
+{
+    if (value == loginProgress_)
+        return;
+    loginProgress_ = value;
+    Q_EMIT loginProgressChanged(value);
+}
+
+void LoginController::on_app_status_changed(int status)
+{
+    switch (static_cast<AppStatus>(status)) {
+    case AppStatus::loading_apps:
+        setLoginProgress(80);
+        setLoginStatus(tr("Loading apps"));
+        break;
+    case AppStatus::waiting_remote_config:
+        setLoginProgress(90);
+        setLoginStatus(tr("Loading configuration"));
+        break;
+    default:
+        break;
+    }
+}
+
+void LoginController::on_logout()
+{
+    if (progressCancelled)
+        progressCancelled->store(true);
+    progressFuture.cancel();
+    progressFuture.waitForFinished();
+    publicKey.reset();
+    stop_oauth_flow();
+}
+
+void LoginController::on_logged_out()
+{
+    const QuorvanApp *app = QuorvanApp::instance();
+    Q_EMIT loggedOut(forgetCredentials, app && app->isQuitting());
+}
+
+// --- Start callbacks (engine thread) ---
+
+void LoginController::on_didezerura_public_key_received(const std::shared_ptr<didezerura::RsaPublicKey> &key,
+                                                        void *user_data)
+{
+    auto *context = static_cast<StartContext *>(user_data);
+    if (!context || !context->initiator)
+        return;
+    const QPointer<LoginController> initiator = context->initiator;
+    postToGui([initiator, key] {
+        if (initiator)
+            initiator->publicKey = key;
+    });
+}
+
+void LoginController::on_didezerura_encrypted_password_generated(const didezerura::EncryptedPassword &password,
+                                                                 void *user_data)
+{
+    auto *context = static_cast<StartContext *>(user_data);
+    if (!context)
+        return;
+    try {
+        if (!context->initiator) {
+            log_error(initiatorGone);
+            return;
+        }
+        const QPointer<LoginController> initiator = context->initiator;
+        postToGui([initiator, text = password.text] {
+            if (initiator)
+                initiator->encryptedPassword = text;
+        });
+    } catch (const std::exception &e) {
+        log_error_fmt(boost::format("Cannot handle generate authentication data: %1%") % e.what());
+    }
+}
+
+void LoginController::on_initial_data_received(const didezerura::SignInRecord *record, void *user_data)
+{
+    InitialData *data = initialDataOf(user_data);
+    if (!data) {
+        log_error(contextUndefined);
+        return;
+    }
+    if (!record)
+        return;
+    data->authErrorText = textOf(record->authentication_error);
+    data->userJson = textOf(record->account_json);
+    data->ispContractName = textOf(record->isp_contract_name);
+    data->ispContractImageUrl = textOf(record->isp_contract_image_url);
+    data->userId = record->user_id;
+    data->sessionId = textOf(record->session_id);
+    data->email = textOf(record->email);
+    data->region = textOf(record->region);
+    data->countryName = textOf(record->country_name);
+    data->countryCode = textOf(record->country_code);
+    data->city = textOf(record->city);
+    data->asn = textOf(record->asn);
+    data->isp = textOf(record->isp);
+    data->ipAddress = textOf(record->ip_address);
+    if (const didezerura::PingRule *rule = record->ping_rule) {
+        data->pingRule = InitialPingRule{rule->use_icmp,   rule->use_tcp,     rule->use_udp,
+                                         rule->use_ipv4,   rule->use_ipv6,    rule->ping_only_bridges_in_fs_continent,
+                                         rule->rate_limit, rule->threads_min, rule->threads_max};
+    }
+}
+
+void LoginController::on_city_received(const didezerura::CityRecord *record, void *user_data)
+{
+    InitialData *data = initialDataOf(user_data);
+    if (!data) {
+        log_error(std::string(contextUndefined) + " for city");
+        return;
+    }
+    try {
+        if (!record)
+            throw std::invalid_argument("no record");
+        // The first city of an id stays.
+        data->cities.try_emplace(record->id, City{record->id, textOf(record->name), textOf(record->country_code),
+                                                  record->continent});
+    } catch (const std::exception &e) {
+        log_error_fmt(boost::format("Cannot process received city: %1%") % e.what());
+    }
+}
+
+void LoginController::on_bridge_server_received(const didezerura::BridgeServerRecord *record, void *user_data)
+{
+    InitialData *data = initialDataOf(user_data);
+    if (!data) {
+        log_error(contextUndefined);
+        return;
+    }
+    try {
+        if (!record)
+            throw std::invalid_argument("no record");
+        if (data->bridgeServers.isEmpty())
+            data->bridgeServers.reserve(800);
+        InitialBridgeServer server;
+        server.id = record->id;
+        server.name = textOf(record->name);
+        server.ipv4 = {static_cast<std::int32_t>(record->ipv4.version), record->ipv4.bytes};
+        server.ipv6 = {static_cast<std::int32_t>(record->ipv6.version), record->ipv6.bytes};
+        server.value1 = record->tcp_port;
+        server.value2 = record->udp_port;
+        server.text = record->tag;
+        server.flag = record->continent;
+        data->bridgeServers.append(std::move(server));
+    } catch (const std::exception &e) {
+        log_error_fmt(boost::format("Cannot process received bridge server: %1%") % e.what());
+    }
+}
+
+void LoginController::on_final_server_received(const didezerura::FinalServerRecord *record, void *user_data)
+{
+    InitialData *data = initialDataOf(user_data);
+    if (!data) {
+        log_error(contextUndefined);
+        return;
+    }
+    try {
+        if (!record)
+            throw std::invalid_argument("no record");
+        if (data->finalServers.isEmpty())
+            data->finalServers.reserve(300);
+        data->finalServers.append(InitialFinalServer{record->id, textOf(record->name), record->alias, record->group,
+                                                     record->country_code, record->continent, record->cdn});
+    } catch (const std::exception &e) {
+        log_error_fmt(boost::format("Cannot process received final server: %1%") % e.what());
+    }
+}
+
+void LoginController::on_datacenter_received(const didezerura::DatacenterRecord *record, void *user_data)
+{
+    InitialData *data = initialDataOf(user_data);
+    if (!data || !data->datacenters) {
+        log_error(contextUndefined);
+        return;
+    }
+    try {
+        if (!record)
+            throw std::invalid_argument("no record");
+        data->datacenters->add(*record);
+    } catch (const std::exception &e) {
+        log_error_fmt(boost::format("Cannot process received datacenter: %1%") % e.what());
+    }
+}
+
+void LoginController::on_application_received(const std::shared_ptr<didezerura::ApplicationRecord> &record,
+                                              void *user_data)
+{
+    InitialData *data = initialDataOf(user_data);
+    if (!data) {
+        log_error(contextUndefined);
+        return;
+    }
+    try {
+        if (!record)
+            throw std::invalid_argument("no record");
+        if (data->apps.isEmpty())
+            data->apps.reserve(1500);
+        data->apps.append(InitialApp());
+        InitialApp &app = data->apps.last();
+        app.engineApp = record;
+        app.id = static_cast<std::int32_t>(record->id);
+        app.tags = QString::fromStdString(record->tags);
+        app.displayName = QString::fromStdString(record->name);
+        app.category = QString::fromStdString(record->category);
+        app.iconPath = QString::fromStdString(record->icon_url);
+        app.iconHash = QString::fromStdString(record->icon_hash);
+        app.finalServerIds.reserve(record->final_servers.size());
+        for (const auto &link : record->final_servers)
+            if (link)
+                app.finalServerIds.push_back(static_cast<std::uint32_t>(link->final_server_id));
+
+        if (!data->datacenters) {
+            log_error("Assetion failed: Datacenters are not defined");
+            return;
+        }
+        app.datacenters.reserve(record->datacenter_ids.size());
+        for (const std::uint32_t id : record->datacenter_ids) {
+            if (auto datacenter = data->datacenters->find(id))
+                app.datacenters.push_back(std::move(datacenter));
+            else
+                log_error_fmt(boost::format("[App #%1%] Datacenter #%2% not found") % app.id % id);
+        }
+        app.regions.reserve(record->regions.size());
+        for (const auto &region : record->regions)
+            app.regions.push_back(InitialRegion{region.id, QString::fromStdString(region.name), region.continent,
+                                                region.usage.value_or(2), region.final_server_ids, region.datacenter_ids});
+        app.rules = QString::fromStdString(record->rules);
+        app.createdAt = record->created_at;
+    } catch (const std::exception &e) {
+        log_error_fmt(boost::format("Cannot process received application: %1%") % e.what());
+    }
+}
+
+void LoginController::on_shared_record_received(const std::shared_ptr<didezerura::CommunityServerRecord> &record,
+                                                void *user_data)
+{
+    InitialData *data = initialDataOf(user_data);
+    if (!data) {
+        log_error(contextUndefined);
+        return;
+    }
+    data->sharedRecords.append(record);
+}
+
+void LoginController::on_start_completed(didezerura::Error error, void *user_data)
+{
+    auto *context = static_cast<StartContext *>(user_data);
+    if (context && context->initialData) {
+        if (context->initiator) {
+            log_debug("Post start completion to the GUI thread...");
+            const QPointer<LoginController> initiator = context->initiator;
+            const QSharedPointer<InitialData> data = context->initialData;
+            postToGui([initiator, error = std::move(error), data] {
+                if (initiator)
+                    initiator->on_login_result(error, data);
+            });
+        } else {
+            log_error(initiatorGone);
+        }
+    } else {
+        log_error(contextUndefined);
+    }
+    delete context;
+}
+
+void LoginController::on_webservices_pinged(const didezerura::PingedWebServices &services)
+{
+    QuorvanApp *app = QuorvanApp::instance();
+    if (!app)
+        return;
+    const AppStatus status = app->status();
+    if (status == AppStatus::do_logout || status == AppStatus::logout)
+        return;
+    try {
+        log_debug("Updated pings to webservices: ");
+        if (Log::isCreated()) {
+            int number = 0;
+            for (const auto &service : services)
+                log_debug_fmt(boost::format("%1%) Ping %2%:%3% is %4% ms.") % ++number % service.host % service.port
+                              % service.ping.count());
+        }
+        QuorvanApp::runInGuiThread(app, [app, list = services] { app->setWebServiceEndpoints(list); });
+    } catch (const std::exception &e) {
+        log_error(std::string("Cannot handle pinged webservices: ") + e.what());
+    }
+}
+
+// --- The sign-in result ---
+
+void LoginController::on_login_result(didezerura::Error error, QSharedPointer<InitialData> initialData)
+{
+    stop_progress_timer();
+    QuorvanApp *app = QuorvanApp::instance();
+    const QString authError = initialData ? initialData->authErrorText : QString();
+
+    if (error || !authError.isEmpty() || !initialData || !app) {
+        if (error)
+            log_error_fmt(boost::format("Not started due to error: %1%") % error.text());
+        if (!authError.isEmpty())
+            log_error_fmt(boost::format("Not started due to authentication error: %1%") % authError);
+
+        const QString identifier = authError.trimmed();
+        LoginFailureReason reason = Other;
+        QString message = authError;
+        if (identifier == QLatin1String(didezerura::auth_error::TokenNotFound))
+            reason = TokenNotFound;
+        else if (identifier == QLatin1String(didezerura::auth_error::EmailNotApproved))
+            reason = EmailNotApproved;
+        else if (identifier == QLatin1String(didezerura::auth_error::EmailConfirmationRequired))
+            reason = EmailConfirmationRequired;
+        else if (identifier == QLatin1String(didezerura::auth_error::SocialAccountEmailRequired))
+            reason = SocialAccountEmailRequired;
+        else if (identifier == QLatin1String(didezerura::auth_error::AuthenticationServerChanged))
+            message = tr("Authentication server changed. Please re-enter email and password.");
+        else if (authError.isEmpty()) {
+            reason = InternalError;
+            message = QString::fromUtf8(error.text().data(), static_cast<qsizetype>(error.text().size()));
+        }
+        Q_EMIT loginFailed(reason, message);
+        return;
+    }
+
+    const std::shared_ptr<Account> account = app->account();
+    if (!account) {
+        Q_EMIT loginFailed(InternalError, QStringLiteral("Account is undefined"));
+        return;
+    }
+    if (initialData->userId)
+        account->userId = *initialData->userId;
+    else
+        log_error("UserID is undefined");
+
+    account->region = initialData->region;
+    account->countryCode = initialData->countryCode;
+    account->countryName = initialData->countryName;
+    account->city = initialData->city;
+    account->asn = initialData->asn;
+    account->isp = initialData->isp;
+    account->ipAddress = initialData->ipAddress;
+    if (Log::isCreated())
+        log_debug_fmt(boost::format("[WebService] User location: %1% (%2%)") % account->countryCode % account->countryName);
+
+    if (account->email.isEmpty() && !initialData->email.isEmpty()) {
+        log_info_fmt(boost::format("User email after auth: %1%") % initialData->email);
+        account->email = initialData->email;
+    }
+
+    if (!initialData->userJson.isEmpty()) {
+        const QJsonObject document = QJsonDocument::fromJson(initialData->userJson.toUtf8()).object();
+        const QJsonObject user = document.value(QLatin1String("user")).toObject();
+        account->affiliateId = user.value(QLatin1String("affiliateId")).toInt(0);
+        account->clientId = user.value(QLatin1String("clientId")).toInt(0);
+        account->token = document.value(QLatin1String("token")).toString();
+        account->requirePasswordChange = document.value(QLatin1String("requirePasswordChange")).toBool(false);
+    }
+
+    update_isp_contract(*initialData, *account);
+
+    // The previous sign-in's monitor goes with its logout; one still held is only replaced,
+    // so the sign-in screen hears exactly one outcome of this attempt.
+    if (PingRuleMonitor *previous = QuorvanApp::remoteRuleUpdater()) {
+        log_error("Ping rule monitor has been already created");
+        previous->deleteLater();
+    }
+    app->setRemoteRuleUpdater(new PingRuleMonitor(initialData->pingRule, app));
+
+    if (Diagnostics::exists()) {
+        QJsonObject summary;
+        summary.insert(QStringLiteral("email"), account->email);
+        summary.insert(QStringLiteral("country_code"), account->countryCode);
+        summary.insert(QStringLiteral("city"), account->city);
+        summary.insert(QStringLiteral("asn"), account->asn);
+        summary.insert(QStringLiteral("isp"), account->isp);
+        summary.insert(QStringLiteral("isp_contract"), account->ispContract ? account->ispContract->name : QString());
+        Diagnostics::instance()->send_json("user_account", summary);
+    }
+
+    if (DiskStorage *store = settingsStore()) {
+        if (saveCredentials) {
+            log_debug("Saving login credentials");
+            if (encryptedPassword.empty())
+                log_error("Cannot save the credentials: the engine gave no encrypted password");
+            else
+                save_credentials(account->email, encryptedPassword);
+        } else if (forgetCredentials) {
+            store->user.email.erase();
+            store->user.auth_token_enc2.erase();
+        }
+
+        if (saveToken && !account->token.isEmpty()) {
+            log_debug("Saving token");
+            save_token(account->token);
+        } else {
+            store->user.jwt_token.erase();
+        }
+    }
+
+    app->initAnalytics(initialData->sessionId);
+
+    log_debug("Logged in");
+    Q_EMIT loginSuccessful(initialData);
+}
+
+void LoginController::update_isp_contract(const InitialData &initialData, Account &account)
+{
+    account.ispContract.reset();
+    if (initialData.ispContractName.isEmpty()) {
+        log_debug("ISP contract is not used");
+        return;
+    }
+    IspContract contract;
+    contract.updated = false;
+    contract.name = initialData.ispContractName;
+    contract.imageUrl = initialData.ispContractImageUrl;
+    if (DiskStorage *store = settingsStore()) {
+        contract.updated = store->isp_contract.name.value().toString() != contract.name;
+        if (contract.updated)
+            store->isp_contract.name.set_value(contract.name);
+    }
+    account.ispContract = contract;
+    if (Log::isCreated())
+        log_debug_fmt(boost::format("ISP contract: %1%") % contract.name);
+}
+
+// --- Saved credentials ---
+
+std::string LoginController::load_saved_credentials()
+{
+    DiskStorage *store = settingsStore();
+    if (!store)
+        return {};
+    const QByteArray stored = store->user.auth_token_enc2.value().toByteArray();
+    if (stored.isEmpty())
+        return {};
+    const std::optional<std::string> plain =
+        platform::get<platform::SecretProtector>()->unprotect(std::string_view(stored.constData(), stored.size()));
+    if (!plain) {
+        showProtectionError(protectionCaption(), QUORVAN_PROTECTED_LITERAL(0x6b0e5fa3c9d21478ull, "Cannot read saved password: "));
+        return {};
+    }
+    return *plain;
+}
+
+bool LoginController::save_credentials(const QString &email, const std::string &encrypted)
+{
+    DiskStorage *store = settingsStore();
+    if (!store)
+        return false;
+    const std::optional<std::string> protectedBytes = platform::get<platform::SecretProtector>()->protect(encrypted);
+    if (!protectedBytes) {
+        showProtectionError(protectionCaption(), QUORVAN_PROTECTED_LITERAL(0x38d1f7a20c5e9b64ull, "Cannot keep saved password: "));
+        return false;
+    }
+    const QVariant previous = store->user.auth_token_enc2.value();
+    if (!store->user.auth_token_enc2.set_value(QByteArray(protectedBytes->data(), static_cast<qsizetype>(protectedBytes->size()))))
+        return false;
+    if (!store->user.email.set_value(email)) {
+        // The password must never stay beside an e-mail it does not belong to.
+        if (previous.toByteArray().isEmpty())
+            store->user.auth_token_enc2.erase();
+        else
+            store->user.auth_token_enc2.set_value(previous);
+        return false;
+    }
+    return true;
+}
+
+void LoginController::save_token(const QString &token)
+{
+    DiskStorage *store = settingsStore();
+    if (!store)
+        return;
+    const QString stored = protect_token(token);
+    if (stored.isEmpty()) {
+        // Never kept in the clear: without protection there is no saved token.
+        log_error("Cannot protect the token; it is not saved");
+        store->user.jwt_token.erase();
+        return;
+    }
+    store->user.jwt_token.set_value(stored);
+}
+
+QString LoginController::protect_token(const QString &token)
+{
+    const QByteArray plain = token.toUtf8();
+    const std::optional<std::string> protectedBytes =
+        platform::get<platform::SecretProtector>()->protect(std::string_view(plain.constData(), plain.size()));
+    if (!protectedBytes)
+        return {};
+    return QString::fromLatin1(QByteArray(protectedBytes->data(), static_cast<qsizetype>(protectedBytes->size())).toBase64());
+}
+
+std::optional<QString> LoginController::unprotect_token(const QString &stored)
+{
+    const auto decoded = QByteArray::fromBase64Encoding(stored.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded || decoded.decoded.isEmpty())
+        return std::nullopt;
+    const std::optional<std::string> plain = platform::get<platform::SecretProtector>()->unprotect(
+        std::string_view(decoded.decoded.constData(), decoded.decoded.size()));
+    if (!plain)
+        return std::nullopt;
+    return QString::fromUtf8(plain->data(), static_cast<qsizetype>(plain->size()));
+}
+
+// --- Discord ---
+
+bool LoginController::startDiscordAuth()
+{
+    if (isLoginInProgress())
+        return false;
+    setup_oauth_flow();
+    const DiscordSettings settings = *discordSettings;
+    if (!oauthReplyHandler->isListening()) {
+        // The browser would be sent to an address nobody answers.
+        log_error_fmt(boost::format("[OAuth2] Cannot listen for the browser on port %1%") % settings.listenerPort);
+        stop_oauth_flow();
+        ErrorInterface::instance()->displaySnackbar(tr("Error"), tr("Cannot wait for the browser on port %1").arg(settings.listenerPort),
+                                                    QStringLiteral("error"));
+        return false;
+    }
+    oauthFlow->setAuthorizationUrl(settings.authorizationUrl);
+    oauthFlow->setAccessTokenUrl(settings.accessTokenUrl);
+    oauthFlow->setClientIdentifier(settings.clientId);
+    oauthFlow->setScope(settings.scope);
+    log_debug("[OAuth2] Start authentication flow");
+    oauthFlow->grant();
+    oauthWaitTimer->start(settings.callbackWait);
+    return true;
+}
+
+void LoginController::setup_oauth_flow()
+{
+    if (oauthFlow)
+        stop_oauth_flow();
+    if (!discordSettings) {
+        const QuorvanApp *app = QuorvanApp::instance();
+        discordSettings = defaultDiscordSettings(app && app->alternateDiscordClient());
+    }
+
+    auto *flow = new QOAuth2AuthorizationCodeFlow(this);
+    // Only this machine may answer: the listener is bound to loopback.
+    oauthReplyHandler = new QOAuthHttpServerReplyHandler(QHostAddress::LocalHost, discordSettings->listenerPort, this);
+    oauthReplyHandler->setCallbackPath(QStringLiteral("/callback"));
+    oauthReplyHandler->setCallbackText(tr("Authentication successful. You may close this page and go back to the Quorvan app"));
+    flow->setReplyHandler(oauthReplyHandler);
+    oauthFlow = flow;
+
+    connect(flow, &QAbstractOAuth::authorizeWithBrowser, this,
+            [](const QUrl &url) { platform::get<platform::UrlOpener>()->open(url); });
+    // A flow that was stopped may still report; only the current one is heard.
+    connect(flow, &QAbstractOAuth::granted, this, [this, flow] {
+        if (flow == oauthFlow)
+            on_oauth_granted();
+    });
+    connect(flow, &QAbstractOAuth2::error, this,
+            [this, flow](const QString &error, const QString &errorDescription, const QUrl &uri) {
+                if (flow == oauthFlow)
+                    on_oauth_error(error, errorDescription, uri);
+            });
+
+    oauthWaitTimer = new QTimer(this);
+    oauthWaitTimer->setSingleShot(true);
+    connect(oauthWaitTimer, &QTimer::timeout, this, [this] {
+        log_error("[OAuth2] No answer from the browser in time");
+        stop_oauth_flow();
+    });
+}
+
+void LoginController::stop_oauth_flow()
+{
+    if (!oauthFlow)
+        return;
+    log_debug("[OAuth2] Stop flow");
+    if (oauthReplyHandler) {
+        oauthReplyHandler->close();
+        oauthReplyHandler->deleteLater();
+    }
+    oauthFlow->deleteLater();
+    if (oauthWaitTimer) {
+        oauthWaitTimer->stop();
+        oauthWaitTimer->deleteLater();
+    }
+    oauthFlow = nullptr;
+    oauthReplyHandler = nullptr;
+    oauthWaitTimer = nullptr;
+}
+
+void LoginController::on_oauth_granted()
+{
+    const QString token = oauthFlow ? oauthFlow->token() : QString();
+    stop_oauth_flow();
+    if (!token.isEmpty())
+        on_access_token_received(token);
+}
+
+void LoginController::on_oauth_error(const QString &error, const QString &errorDescription, const QUrl &uri)
+{
+    log_error_fmt(boost::format("[OAuth2] Error: %1% - %2% - %3%") % error % errorDescription % uri.toString());
+    ErrorInterface::instance()->displaySnackbar(tr("Error"), error, QStringLiteral("error"));
+    stop_oauth_flow();
+}
+
+bool LoginController::on_access_token_received(const QString &token)
+{
+    log_debug("[OAuth2] Access token received, performing login");
+    const QuorvanApp *app = QuorvanApp::instance();
+    if (!app || !app->clientBase()) {
+        log_error(clientBaseUndefined);
+        return false;
+    }
+    if (isLoginInProgress())
+        return false;
+    saveToken = true;
+    saveCredentials = false;
+    forgetCredentials = true;
+    LoginCredentials credentials;
+    credentials.discordAccessToken = token.toStdString();
+    return login(QString(), credentials);
+}

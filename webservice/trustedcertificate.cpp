@@ -32,11 +32,18 @@ bool TrustedCertificate::install(const QString &file)
         log_error_fmt(boost::format("Cannot trust the certificate file %1%: it holds no certificate") % file);
         return false;
     }
+    // The local services make a new certificate at every start, always for the same names: the
+    // one trusted before is replaced, as a second anchor with the same subject would be picked
+    // for the chain and fail it.
+    static QList<QSslCertificate> installed;
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
     QList<QSslCertificate> authorities = configuration.caCertificates();
+    for (const QSslCertificate &certificate : std::as_const(installed))
+        authorities.removeAll(certificate);
     for (const QSslCertificate &certificate : certificates)
         if (!authorities.contains(certificate))
             authorities.append(certificate);
+    installed = certificates;
     configuration.setCaCertificates(authorities);
     QSslConfiguration::setDefaultConfiguration(configuration);
 

@@ -3,6 +3,7 @@ import QtQuick.Window
 import BuildInfo
 import LayersManager
 import "components"
+import "views/login"
 
 Window {
     id: window
@@ -41,6 +42,10 @@ Window {
                 text: qsTr("Version %1").arg(BuildInfo.getQuorvanVersion())
                 color: "#8a96a3"
                 font.pixelSize: 14
+            }
+            LoginView {
+                objectName: "loginView"
+                anchors.horizontalCenter: parent.horizontalCenter
             }
         }
     }

@@ -243,7 +243,7 @@ private Q_SLOTS:
         QCOMPARE(startUp.checkUpdates.size(), 1);
         QCOMPARE(startUp.dialogs.size(), 0);
         QCOMPARE(finished.size(), 1);
-        QuorvanApp::instance()->shutdown(true);
+        QuorvanApp::instance()->shutdown(0);
         QVERIFY(log.contains("Stop already in progress", LogDebug));
     }
 };

@@ -245,10 +245,11 @@ private Q_SLOTS:
         f->services->addFault(AccountEndpoints::AnalyticsPath, Fault::stall(200ms));
         LogCapture log;
         QSignalSpy loggedOut(app, &QuorvanApp::loggedOut);
-        app->logoutCleanup();
-        QVERIFY(!app->finishLogout());
+        app->logout(false);
         QVERIFY(log.contains("Waiting for pending analytics send..."));
+        QCOMPARE(loggedOut.size(), 0);
         QTRY_COMPARE(loggedOut.size(), 1);
+        app->stopClientBase(); // the logout started a fresh engine host
         QVERIFY(!app->analyticsClient());
         QVERIFY(!app->account());
         QVERIFY(app->sessionId().isEmpty());

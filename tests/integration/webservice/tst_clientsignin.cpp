@@ -1,0 +1,65 @@
+// The client's executable as a black box in developer mode against the local services: the
+// sign-in form signs in again with the saved token when the engine has started.
+
+#include "devservices/devservices.h"
+#include "devservices/tokenissuer.h"
+#include "storage/diskstorage.h"
+#include "tests/support/filewait.h"
+#include "tests/support/processrunner.h"
+#include "tests/support/tempdatadir.h"
+#include "webservice/logincontroller.h"
+
+#include <QtTest>
+
+class TestClientSignIn : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void savedTokenSignsInAtStartWithoutSecretsInTheClear()
+    {
+        TempDataDir home;
+        // Developer mode trusts the certificate in the local services' default folder.
+        const QString dataHome = home.path() + "/data";
+        devservices::DevServices services({dataHome + "/quorvan-devservices"});
+        QString error;
+        QVERIFY2(services.start(&error), qPrintable(error));
+
+        const QString token = services.tokens().issue(1001, "demo@quorvan.test");
+        {
+            QVERIFY(home.dataDirectory().mkpath("."));
+            DiskStorage store;
+            QVERIFY2(store.open(home.dataDirectory(), error), qPrintable(error));
+            // Protected with this user's key, which the client finds in the same home.
+            QVERIFY(store.user.jwt_token.set_value(LoginController::protect_token(token)));
+        }
+
+        QProcessEnvironment environment = home.environment();
+        environment.insert("XDG_DATA_HOME", dataHome);
+        ProcessRunner runner(environment);
+        QVERIFY(runner.start({"--logging", "--dev", "--ws", QString("127.0.0.1:%1").arg(services.port())}));
+        const QString log = home.dataDirectory().filePath("client.log");
+        QTRY_VERIFY_WITH_TIMEOUT(readFileText(log).contains("Logged in"), 30000);
+        const auto result = runner.stop();
+        QVERIFY(!result.crashed);
+        QCOMPARE(result.exitCode, 0);
+
+        const QString text = readFileText(log);
+        QVERIFY(text.contains("Trusting the web services' certificate in "));
+        QVERIFY(text.contains("User email after auth: demo@quorvan.test"));
+        QVERIFY(!text.contains(token));
+
+        DiskStorage store;
+        QVERIFY2(store.open(home.dataDirectory(), error), qPrintable(error));
+        const auto renewed = LoginController::unprotect_token(store.user.jwt_token.value().toString());
+        QVERIFY(renewed && !renewed->isEmpty());
+        QVERIFY(!text.contains(*renewed));
+        QFile db(home.dataDirectory().filePath("storage.db"));
+        QVERIFY(db.open(QIODevice::ReadOnly));
+        const QByteArray bytes = db.readAll();
+        QVERIFY(!bytes.contains(token.toUtf8()));
+        QVERIFY(!bytes.contains(renewed->toUtf8()));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestClientSignIn)
+#include "tst_clientsignin.moc"
