@@ -266,6 +266,20 @@ private Q_SLOTS:
         QCOMPARE(common.value("client_version").toString(), QString("5.16.3"));
     }
 
+    void appPropertiesFollowTheCallersOwn()
+    {
+        struct Game {
+            std::uint32_t id;
+            QString name;
+            QString category;
+        } game{42, "Demo Arena", "Shooter"};
+        MixpanelClient::Properties properties{{"page", "home"}};
+        MixpanelClient::add_app_event_props(properties, &game);
+        MixpanelClient::add_app_event_props(properties, static_cast<const Game *>(nullptr));
+        QCOMPARE(properties, (MixpanelClient::Properties{
+                                 {"page", "home"}, {"app_id", "42"}, {"app_name", "Demo Arena"}, {"app_category", "Shooter"}}));
+    }
+
     void preLoginEvent_data()
     {
         QTest::addColumn<bool>("pinned");
