@@ -25,8 +25,19 @@
 
 #include <QSysInfo>
 
+#include "apps/app.h"
+#include "didezerura/pingprotocols.h"
+#include "engine/connectionreport.h"
+#include "engine/networkmap.h"
+#include "engine/pingprotocols.h"
+#include "engine/rtt_samplesgenerator.h"
+#include "platform/networkinformation.h"
+#include "proxy/connection.h"
+#include "socket.h"
+#include "storage/appsregistry.h"
+#include "webservice/initialdata.h"
+
 #include <QNetworkAccessManager>
-#include <QNetworkInformation>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -86,6 +97,7 @@ void QuorvanApp::init(DiskStorage *storage)
         throw std::runtime_error("App already initialized");
     initialized_ = true;
     storage_ = storage;
+    installBridgeSocketCallbacks();
 }
 
 const std::string &QuorvanApp::engineVersion()
@@ -134,6 +146,9 @@ void QuorvanApp::start(bool announce)
     clientBase_ = std::make_shared<ClientBase>();
     if (!clientBase_->init(*cli_))
         throw std::runtime_error("Cannot initialize client base");
+    const auto [upper, lower] = read_ping_protocols(storage_);
+    didezerura::UpperPingProtocols::m_user_protocols.exchange(static_cast<didezerura::UpperPingProtocols::Code>(upper));
+    didezerura::LowerPingProtocols::m_user_protocols.exchange(static_cast<didezerura::LowerPingProtocols::Code>(lower));
     if (announce)
         Q_EMIT started();
 }
@@ -246,17 +261,6 @@ void QuorvanApp::initAnalytics(const QString &sessionId)
     Q_EMIT loggedIn();
 }
 
-QNetworkInformation *QuorvanApp::networkInformation()
-{
-    if (!networkInformationLoaded_) {
-        networkInformationLoaded_ = true;
-        if (!QNetworkInformation::instance() && !QNetworkInformation::loadDefaultBackend())
-            log_error("Cannot load network information backend");
-        networkInformation_ = QNetworkInformation::instance();
-    }
-    return networkInformation_;
-}
-
 DialogCallback *QuorvanApp::showError(const QString &title, const QString &text)
 {
     log_error_fmt(boost::format("Error: %1% - %2%") % title % text);
@@ -323,6 +327,12 @@ void QuorvanApp::finishLogout()
     logoutPending_ = false;
     setStatus(AppStatus::logout);
     Q_EMIT onLogout();
+    // The session's engine-side objects go before the host they hold is joined.
+    networkMap_.reset();
+    if (appsRegistry_)
+        appsRegistry_->deleteLater();
+    appsRegistry_ = nullptr;
+    cities_.reset();
     stopClientBase();
     for (QObject *service : std::initializer_list<QObject *>{remoteRuleUpdater_, eventService_, analyticsClient_,
                                                               remoteConfig_, userMessagesReceiver_, alertsReceiver_})
@@ -367,6 +377,7 @@ void QuorvanApp::createRemoteConfig()
     connect(config, &RemoteConfig::remote_config_failed, this, &QuorvanApp::onRemoteConfigDone);
     connect(config, &RemoteConfig::remote_config_available, this, &QuorvanApp::onRemoteConfigDone);
     remoteConfig_ = config;
+    remoteConfigPending_ = true;
     config->fetch();
 }
 
@@ -374,6 +385,9 @@ void QuorvanApp::onRemoteConfigDone()
 {
     if (remoteConfig_ && remoteConfig_->received && storage_)
         storage_->state.remote_banners.set_value(remoteConfig_->remote_banners_json);
+    remoteConfigPending_ = false;
+    if (status_ == AppStatus::waiting_remote_config)
+        startNetworkMapPhase();
 }
 
 void QuorvanApp::logoutCleanup()
@@ -441,4 +455,205 @@ void QuorvanApp::continueAfterUpdateCheck()
     } catch (const std::exception &e) {
         showError(tr("Error"), QString::fromUtf8(e.what()));
     }
+
+// --- Network map, application status, bridge sockets, route reports ---
+
+AppsRegistry *QuorvanApp::appsRegistry() const
+{
+    return appsRegistry_;
+}
+
+const std::unordered_map<std::int32_t, City> &QuorvanApp::cities() const
+{
+    static const std::unordered_map<std::int32_t, City> none;
+    return cities_ ? *cities_ : none;
+}
+
+bool QuorvanApp::startNetworkMap(QSharedPointer<InitialData> initialData)
+{
+    if (networkMap_ || !initialData)
+        return false;
+    cities_ = std::make_shared<std::unordered_map<std::int32_t, City>>(std::move(initialData->cities));
+    initialData->cities.clear();
+    auto map = std::make_shared<NetworkMap>();
+    map->load_servers(*initialData);
+    networkMap_ = std::move(map);
+    appsRegistry_ = new AppsRegistry(this);
+    createRemoteConfig();
+
+    // The apps load on a later turn of the event loop, as the start-up's background task hands
+    // them to this thread.
+    runInGuiThread(this, [this, initialData] {
+        if (status_ == AppStatus::do_logout || status_ == AppStatus::logout)
+            return;
+        setStatus(AppStatus::loading_apps);
+        if (appsRegistry_)
+            appsRegistry_->loadApps(*initialData);
+        if (isQuitting() || status_ == AppStatus::do_logout || status_ == AppStatus::logout)
+            return;
+        // The network-map phase needs the remote configuration's answer, whichever it is.
+        if (remoteConfigPending_) {
+            setStatus(AppStatus::waiting_remote_config);
+            return;
+        }
+        startNetworkMapPhase();
+    });
+    return true;
+}
+
+void QuorvanApp::startNetworkMapPhase()
+{
+    // The status first: a first map run that ends at once must find it, not overwrite it.
+    setStatus(AppStatus::network_map);
+    Q_EMIT startNetworkMapAfterLogin();
+    if (!remoteConfig_ || !remoteConfig_->received)
+        log_warning("Getting the remote config failed, the overlay will be unvailable");
+}
+
+void QuorvanApp::onInitialNetworkMapDone()
+{
+    log_debug("On initial network map done...");
+    if (status_ != AppStatus::do_logout && status_ != AppStatus::logout)
+        setStatus(AppStatus::running);
+}
+
+platform::NetworkInformation *QuorvanApp::networkInformation()
+{
+    if (!networkInformation_)
+        networkInformation_ = platform::get<platform::NetworkInformation>();
+    if (!networkInformation_ && !networkInformationMissingLogged_) {
+        networkInformationMissingLogged_ = true;
+        log_error("Cannot load network information backend");
+    }
+    return networkInformation_.get();
+}
+
+std::vector<std::shared_ptr<Socket>> QuorvanApp::connectionSockets(std::uint64_t connectionId) const
+{
+    std::vector<std::shared_ptr<Socket>> found;
+    for (const auto &socket : sockets_)
+        if (socket->connection_id == connectionId)
+            found.push_back(socket);
+    return found;
+}
+
+namespace {
+
+void onEngineSocketCreated(const didezerura::BridgePoolSocketStartupInfo *info)
+{
+    QuorvanApp *app = QuorvanApp::instance();
+    if (!app || !info)
+        return;
+    QuorvanApp::runInGuiThread(app, [app, copy = *info] { app->onSocketCreated(copy); });
+}
+
+void onEngineSocketRttMeasured(const std::shared_ptr<didezerura::BridgePoolSocket> &socket, didezerura::Ping ping)
+{
+    QuorvanApp *app = QuorvanApp::instance();
+    if (!app)
+        return;
+    QuorvanApp::runInGuiThread(app, [app, socket, ping] { app->onSocketRttMeasured(socket, ping); });
+}
+
+void onEngineSocketClosed(const std::shared_ptr<didezerura::BridgePoolSocket> &socket)
+{
+    QuorvanApp *app = QuorvanApp::instance();
+    if (!app)
+        return;
+    QuorvanApp::runInGuiThread(app, [app, socket] { app->onSocketClosed(socket); });
+}
+
+} // namespace
+
+void QuorvanApp::installBridgeSocketCallbacks()
+{
+    didezerura::quorvan_callback_connection_socket_created = &onEngineSocketCreated;
+    didezerura::quorvan_callback_connection_socket_rtt_measured = &onEngineSocketRttMeasured;
+    didezerura::quorvan_callback_connection_socket_closed = &onEngineSocketClosed;
+}
+
+void QuorvanApp::onSocketCreated(didezerura::BridgePoolSocketStartupInfo info)
+{
+    if (!info.socket)
+        return;
+    auto socket = std::make_shared<Socket>();
+    socket->bridge_pool_socket = info.socket;
+    socket->protocol = info.transport;
+    socket->ip_version = info.ip_version;
+    socket->connection_id = info.connection_id;
+    socket->route = info.route;
+    socket->route_value = info.route_value;
+    socket->samples_generator = new RTT_SamplesGenerator(this, 2, true);
+    sockets_.insert(info.socket.get(), socket);
+    Q_EMIT socket_created(socket);
+}
+
+void QuorvanApp::onSocketRttMeasured(const std::shared_ptr<didezerura::BridgePoolSocket> &engineSocket,
+                                     didezerura::Ping ping)
+{
+    const auto it = sockets_.constFind(engineSocket.get());
+    if (it == sockets_.constEnd())
+        return;
+    Socket &socket = **it;
+    const std::uint16_t rtt = static_cast<std::uint16_t>(static_cast<std::uint32_t>(ping) & 0xFFFF);
+    socket.last_rtt = rtt;
+    socket.min_rtt = std::min<std::int32_t>(socket.min_rtt, rtt);
+    socket.max_rtt = std::max<std::int32_t>(socket.max_rtt, rtt);
+    ++socket.rtt_count;
+    socket.rtt_sum += rtt;
+    if (socket.samples_generator)
+        socket.samples_generator->samples.add_sample(rtt);
+}
+
+void QuorvanApp::onSocketClosed(const std::shared_ptr<didezerura::BridgePoolSocket> &engineSocket)
+{
+    const auto it = sockets_.find(engineSocket.get());
+    if (it == sockets_.end())
+        return;
+    const std::shared_ptr<Socket> socket = *it;
+    socket->closed = true;
+    Q_EMIT socket_closed(socket);
+    if (socket->samples_generator)
+        socket->samples_generator->deleteLater();
+    socket->samples_generator = nullptr;
+    sockets_.erase(sockets_.find(engineSocket.get()));
+}
+
+void QuorvanApp::onConnectionCreated(const std::shared_ptr<Connection> &connection)
+{
+    if (!connection)
+        return;
+    const int lifetime = connection->required_lifetime.value_or(60);
+    if (Log::isCreated())
+        log_debug_fmt(boost::format("[Connection #%1%] Required lifetime to send report is %2% seconds") % connection->id
+                      % lifetime);
+    const std::weak_ptr<Connection> weak = connection;
+    QTimer::singleShot(connectionLifetimeUnit * lifetime, this, [this, weak] {
+        const std::shared_ptr<Connection> alive = weak.lock();
+        if (!alive || alive->closed.load())
+            return;
+        EventService *service = eventService();
+        if (!service) {
+            log_error("Cannot send connection start report because event sender does not exist");
+            return;
+        }
+        auto *report = new ConnectionReport(service, ConnectionReport::Type::Start, this);
+        connect(report, &ConnectionReport::finished, report, &QObject::deleteLater);
+        report->create_and_send(alive.get());
+        alive->start_report_sent = true;
+    });
+}
+
+void QuorvanApp::onConnectionCloseInitiated(const std::shared_ptr<Connection> &connection)
+{
+    if (!connection || !connection->start_report_sent)
+        return;
+    EventService *service = eventService();
+    if (!service) {
+        log_error("Cannot send connection end report because event sender does not exist");
+        return;
+    }
+    auto *report = new ConnectionReport(service, ConnectionReport::Type::End, this);
+    connect(report, &ConnectionReport::finished, report, &QObject::deleteLater);
+    report->create_and_send(connection.get());
 }

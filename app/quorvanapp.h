@@ -5,7 +5,15 @@
 #include <QPointer>
 #include <QtGui/qwindowdefs.h>
 
+#include "didezerura/bridgepool.h"
 #include "didezerura/records.h"
+
+#include <QHash>
+#include <QSharedPointer>
+
+#include <chrono>
+#include <cstdint>
+#include <unordered_map>
 
 #include <atomic>
 #include <functional>
@@ -28,8 +36,17 @@ class IconCache;
 class RemoteConfig;
 class PingRuleMonitor;
 class QNetworkAccessManager;
-class QNetworkInformation;
 class UserMessagesReceiver;
+class AppsRegistry;
+class Connection;
+class NetworkMap;
+class PingRuleMonitor;
+struct City;
+struct InitialData;
+struct Socket;
+namespace platform {
+class NetworkInformation;
+}
 
 // Where the application is between launch and a running optimisation, and on the way out.
 // The numbers travel with statusChanged.
@@ -136,8 +153,6 @@ public:
     const QString &sessionId() const { return sessionId_; }
     // Keeps the session id and starts the signed-in user's services; ends with loggedIn().
     void initAnalytics(const QString &sessionId);
-    // Qt's network information, loaded on first use; null when no backend is available.
-    QNetworkInformation *networkInformation();
     // Logs "Error: title - text" and queues an error dialog; the dialog's handle.
     DialogCallback *showError(const QString &title, const QString &text);
     // Signs the user out; with `forget` the saved sign-in data is erased first. The engine host
@@ -162,7 +177,8 @@ public:
     MixpanelClient *analyticsClient() const;
     void setAnalyticsClient(MixpanelClient *client);
     void setSessionId(const QString &sessionId) { sessionId_ = sessionId; }
-    // The remote configuration of this sign-in, fetched at once; part of the network-map start.
+    // The remote configuration of this sign-in, fetched at once; part of the network-map start,
+    // whose network-map phase waits for its answer.
     void createRemoteConfig();
     void onRemoteConfigDone();
     // The first half of a logout: "logged_out" and the last analytics flush.
@@ -178,6 +194,38 @@ public:
     void onUpdatesChecked(const std::optional<AppUpdaterResponse> &response);
     void continueAfterUpdateCheck();
 
+    // --- Network map, application status, bridge sockets, route reports ---
+    // Builds the session's network map and apps from the sign-in's data, then moves the
+    // start-up on to its network-map phase (startNetworkMapAfterLogin); false when a network
+    // map exists already.
+    bool startNetworkMap(QSharedPointer<InitialData> initialData);
+    void onInitialNetworkMapDone();
+    // Announces the network-map phase of the start-up (startNetworkMapAfterLogin).
+    void startNetworkMapPhase();
+    // Null until startNetworkMap.
+    std::shared_ptr<NetworkMap> networkMap() const { return networkMap_; }
+    AppsRegistry *appsRegistry() const;
+    // The cities of the sign-in, taken over by startNetworkMap.
+    const std::unordered_map<std::int32_t, City> &cities() const;
+    // The machine's network reachability; null when this system offers none.
+    platform::NetworkInformation *networkInformation();
+
+    // The engine's bridge sockets by the address of the engine's socket. GUI thread only.
+    const QHash<const didezerura::BridgePoolSocket *, std::shared_ptr<Socket>> &sockets() const { return sockets_; }
+    std::vector<std::shared_ptr<Socket>> connectionSockets(std::uint64_t connectionId) const;
+    void onSocketCreated(didezerura::BridgePoolSocketStartupInfo info);
+    void onSocketRttMeasured(const std::shared_ptr<didezerura::BridgePoolSocket> &socket, didezerura::Ping ping);
+    void onSocketClosed(const std::shared_ptr<didezerura::BridgePoolSocket> &socket);
+    // Points the engine's three socket callbacks at this object's handlers (on the GUI thread).
+    static void installBridgeSocketCallbacks();
+
+    // A new relayed connection: its start report goes out once it lived its required lifetime.
+    void onConnectionCreated(const std::shared_ptr<Connection> &connection);
+    // The engine began to close a relayed connection that had its start report: the end report.
+    void onConnectionCloseInitiated(const std::shared_ptr<Connection> &connection);
+    // One second of a connection's required lifetime; tests shorten it.
+    std::chrono::milliseconds connectionLifetimeUnit{1000};
+
 Q_SIGNALS:
     void started();
     void checkUpdates(bool done);
@@ -188,6 +236,8 @@ Q_SIGNALS:
     void mainScreenShown();
     void newLogLine(QString line);
     void loggedIn();
+    void socket_created(std::shared_ptr<Socket> socket);
+    void socket_closed(std::shared_ptr<Socket> socket);
 
 private:
     CommandLineInterface *cli_;
@@ -217,8 +267,6 @@ private:
     void finishLogout();
     std::atomic<AppStatus> status_{AppStatus::started};
     QString sessionId_;
-    QNetworkInformation *networkInformation_ = nullptr;
-    bool networkInformationLoaded_ = false;
     QPointer<PingRuleMonitor> remoteRuleUpdater_;
     int exitCode_ = 0;
 
@@ -226,4 +274,13 @@ private:
     QPointer<MixpanelClient> analyticsClient_;
     QPointer<AppUpdater> appUpdater_;
     bool logoutPending_ = false;
+    bool remoteConfigPending_ = false;
+
+    // --- Network map, application status, bridge sockets, route reports ---
+    std::shared_ptr<NetworkMap> networkMap_;
+    QPointer<AppsRegistry> appsRegistry_;
+    std::shared_ptr<std::unordered_map<std::int32_t, City>> cities_;
+    std::shared_ptr<platform::NetworkInformation> networkInformation_;
+    bool networkInformationMissingLogged_ = false;
+    QHash<const didezerura::BridgePoolSocket *, std::shared_ptr<Socket>> sockets_;
 };

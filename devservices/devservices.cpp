@@ -4,6 +4,7 @@
 #include "catalogue.h"
 #include "eventserviceendpoints.h"
 #include "httpsfrontend.h"
+#include "networkmapendpoints.h"
 #include "oauthendpoints.h"
 #include "passwordvault.h"
 #include "signinendpoints.h"
@@ -29,6 +30,7 @@ DevServices::DevServices(Options options, QObject *parent)
     signIn_ = std::make_unique<SignInEndpoints>(*this);
     events_ = std::make_unique<EventServiceEndpoints>();
     account_ = std::make_unique<AccountEndpoints>(*this);
+    networkMap_ = std::make_unique<NetworkMapEndpoints>(*this);
     frontEnd_ = new HttpsFrontEnd(this);
     installEndpoints();
 }
@@ -42,6 +44,7 @@ void DevServices::installEndpoints()
     oauth_->install(*this);
     events_->install(*this);
     account_->install(*this);
+    networkMap_->install(*this);
 }
 
 bool DevServices::start(QString *error)

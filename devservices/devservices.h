@@ -24,6 +24,7 @@ class AccountEndpoints;
 class Catalogue;
 class EventServiceEndpoints;
 class HttpsFrontEnd;
+class NetworkMapEndpoints;
 class OAuthEndpoints;
 class PasswordVault;
 class SignInEndpoints;
@@ -86,6 +87,7 @@ public:
     OAuthEndpoints &oauth() { return *oauth_; }
     EventServiceEndpoints &events() { return *events_; }
     AccountEndpoints &account() { return *account_; }
+    NetworkMapEndpoints &networkMap() { return *networkMap_; }
 
 Q_SIGNALS:
     void requestReceived(const QString &method, const QString &path);
@@ -107,6 +109,7 @@ private:
     std::unique_ptr<SignInEndpoints> signIn_;
     std::unique_ptr<EventServiceEndpoints> events_;
     std::unique_ptr<AccountEndpoints> account_;
+    std::unique_ptr<NetworkMapEndpoints> networkMap_;
     HttpsFrontEnd *frontEnd_ = nullptr;
     QPointer<QSslServer> listener_;
     QMap<QPair<QByteArray, QString>, Handler> endpoints_;

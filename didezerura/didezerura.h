@@ -7,9 +7,13 @@
 #include <string>
 
 #include "autherrors.h"
+#include "bridgepool.h"
 #include "engine.h"
 #include "error.h"
+#include "pingprotocols.h"
+#include "pingroutes.h"
 #include "records.h"
+#include "routequeries.h"
 #include "rsapublickey.h"
 #include "startupoptions.h"
 

@@ -1,7 +1,9 @@
 #include "engine.h"
 
 #include "alertfeed.h"
+#include "bridgepool.h"
 #include "didezerura.h"
+#include "relaynetwork.h"
 #include "enginesettings.h"
 #include "replyparser.h"
 #include "signinsession.h"
@@ -16,6 +18,9 @@ namespace didezerura {
 
 AlertReceivedCallback quorvan_webservice_on_alert_received = nullptr;
 AuthenticationExpiredCallback quorvan_webservice_on_authentication_expired = nullptr;
+SocketCreatedCallback quorvan_callback_connection_socket_created = nullptr;
+SocketRttMeasuredCallback quorvan_callback_connection_socket_rtt_measured = nullptr;
+SocketClosedCallback quorvan_callback_connection_socket_closed = nullptr;
 
 namespace {
 
@@ -123,6 +128,17 @@ void cancelAlerts(const std::shared_ptr<detail::AlertFeed> &alerts, boost::asio:
 }
 
 } // namespace
+
+namespace detail {
+
+boost::asio::io_context *engine_io_context()
+{
+    std::lock_guard lock(engine().mutex);
+    const State state = engine().state;
+    return state == State::Uninitialized || state == State::Stopping ? nullptr : engine().io;
+}
+
+} // namespace detail
 
 int quorvan_initialize(boost::asio::io_context &io_context)
 {
@@ -264,6 +280,7 @@ int quorvan_stop()
     }
     abortSession(session, io);
     cancelAlerts(alerts, io);
+    detail::relay_network().cancel_jobs(io);
     return QUORVAN_OK;
 }
 
@@ -285,6 +302,7 @@ int quorvan_terminate()
     // io_context's thread or one that runs after it.
     if (session && !session->finished())
         session->abort(Error("The engine terminated before the start completed"));
+    detail::relay_network().forget();
     return QUORVAN_OK;
 }
 

@@ -1,6 +1,11 @@
 #include "enginesettings.h"
 
+#include "bridgepool.h"
 #include "engine.h"
+#include "relaynetwork.h"
+#include "replyparser.h"
+
+#include <boost/asio/post.hpp>
 
 #include <mutex>
 
@@ -118,6 +123,72 @@ void set_alert_poll_interval(std::chrono::milliseconds interval)
     detail::update_settings([&](detail::EngineSettings &settings) { settings.alert_poll_interval = interval; });
 }
 
-void reset() { detail::reset_settings(); }
+void set_route_step_delay(std::chrono::milliseconds delay)
+{
+    detail::update_settings([&](detail::EngineSettings &settings) { settings.route_step_delay = delay; });
+}
+
+bool set_network_scenario(const std::string &network, const std::string &pings, std::string *error)
+{
+    detail::ParsedNetwork parsedNetwork;
+    detail::ParsedRoutePings parsedPings;
+    detail::Warnings warnings;
+    Error failure = detail::ReplyParser::network(network, parsedNetwork, warnings);
+    if (!failure)
+        failure = detail::ReplyParser::route_pings(pings, parsedPings, warnings);
+    if (failure) {
+        if (error)
+            *error = failure.text();
+        return false;
+    }
+    detail::relay_network().set_scenario(std::make_pair(std::move(parsedNetwork), std::move(parsedPings)));
+    return true;
+}
+
+void clear_network_scenario() { detail::relay_network().set_scenario(std::nullopt); }
+
+namespace {
+
+template <class Fn>
+bool onEngineThread(Fn &&fn)
+{
+    boost::asio::io_context *io = detail::engine_io_context();
+    if (!io)
+        return false;
+    boost::asio::post(*io, std::forward<Fn>(fn));
+    return true;
+}
+
+} // namespace
+
+bool raise_socket_created(const BridgePoolSocketStartupInfo &info)
+{
+    return onEngineThread([info] {
+        if (const auto callback = quorvan_callback_connection_socket_created)
+            callback(&info);
+    });
+}
+
+bool raise_socket_rtt_measured(const std::shared_ptr<BridgePoolSocket> &socket, Ping ping)
+{
+    return onEngineThread([socket, ping] {
+        if (const auto callback = quorvan_callback_connection_socket_rtt_measured)
+            callback(socket, ping);
+    });
+}
+
+bool raise_socket_closed(const std::shared_ptr<BridgePoolSocket> &socket)
+{
+    return onEngineThread([socket] {
+        if (const auto callback = quorvan_callback_connection_socket_closed)
+            callback(socket);
+    });
+}
+
+void reset()
+{
+    detail::reset_settings();
+    clear_network_scenario();
+}
 
 } // namespace didezerura::testing

@@ -31,6 +31,10 @@ const char *quorvan_get_error_string(int code)
         return "The certificate file cannot be loaded";
     case QUORVAN_ERROR_INTERNAL:
         return "Internal error";
+    case QUORVAN_ERROR_CANCELLED:
+        return "The engine stopped before the work ended";
+    case QUORVAN_ERROR_UNREACHABLE:
+        return "The web service cannot be reached";
     default:
         return "Unknown error";
     }

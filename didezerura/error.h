@@ -36,6 +36,8 @@ enum QUORVAN_RESULT : int {
     QUORVAN_ERROR_BAD_RESPONSE = 4,
     QUORVAN_ERROR_CERTIFICATE = 5,
     QUORVAN_ERROR_INTERNAL = 6,
+    QUORVAN_ERROR_CANCELLED = 7,
+    QUORVAN_ERROR_UNREACHABLE = 8,
 };
 
 // The text of a result code; never null. Unknown codes give "Unknown error".

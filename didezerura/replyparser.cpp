@@ -511,6 +511,67 @@ Error ReplyParser::community_servers(const std::string &body, LinkCache &links,
     return Error();
 }
 
+Error ReplyParser::route_pings(const std::string &body, ParsedRoutePings &out, Warnings &warnings)
+{
+    QJsonObject document;
+    QJsonArray clients, bridges, finals;
+    if (Error error = readObject(body, "route pings reply", document))
+        return error;
+    if (Error error = list(document, "client_to_bridge", "route pings reply", clients))
+        return error;
+    if (Error error = list(document, "bridge_to_bridge", "route pings reply", bridges))
+        return error;
+    if (Error error = list(document, "bridge_to_final", "route pings reply", finals))
+        return error;
+
+    int index = 0;
+    for (const QJsonValue value : clients) {
+        const QJsonObject o = value.toObject();
+        ParsedRoutePings::ClientToBridge entry;
+        std::int32_t v4 = -1, v6 = -1;
+        if (!number(o.value(QLatin1String("bridge")), entry.bridge) || !optionalNumber(o, "ipv4", v4)
+            || !optionalNumber(o, "ipv6", v6)) {
+            warnings.push_back(entryWarning("client-to-bridge ping", index++, "no valid bridge or ping"));
+            continue;
+        }
+        if (v4 >= 0)
+            entry.ipv4 = v4;
+        if (v6 >= 0)
+            entry.ipv6 = v6;
+        entry.probe = o.value(QLatin1String("probe")).toBool();
+        out.client_to_bridge.push_back(entry);
+        ++index;
+    }
+
+    const auto hops = [&](const QJsonArray &entries, const char *fromKey, const char *toKey, const char *what,
+                          std::vector<ParsedRoutePings::Hop> &into) {
+        int position = 0;
+        for (const QJsonValue value : entries) {
+            const QJsonObject o = value.toObject();
+            ParsedRoutePings::Hop hop;
+            if (!number(o.value(QLatin1String(fromKey)), hop.from) || !number(o.value(QLatin1String(toKey)), hop.to)
+                || !number(o.value(QLatin1String("ping")), hop.ping) || hop.ping < 0) {
+                warnings.push_back(entryWarning(what, position++, "no valid ids or ping"));
+                continue;
+            }
+            into.push_back(hop);
+            ++position;
+        }
+    };
+    hops(bridges, "from", "to", "bridge-to-bridge ping", out.bridge_to_bridge);
+    hops(finals, "bridge", "final_server", "bridge-to-final ping", out.bridge_to_final);
+
+    const QJsonObject limit = document.value(QLatin1String("ping_limit")).toObject();
+    for (const QJsonValue value : limit.value(QLatin1String("protocols")).toArray()) {
+        std::int32_t protocol = 0;
+        if (number(value, protocol))
+            out.limited_protocols.push_back(protocol);
+    }
+    if (!optionalNumber(limit, "rate_limit", out.rate_limit))
+        warnings.push_back("The ping limit's rate limit is not a number");
+    return Error();
+}
+
 Error ReplyParser::webservices(const std::string &body, std::vector<PingedWebService> &out, Warnings &warnings)
 {
     QJsonObject document;

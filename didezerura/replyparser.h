@@ -28,6 +28,13 @@
 //                                 "image"?: {"url", "hash"}, "provider", "provider_image"?: {"url",
 //                                 "hash"}, "website", "owner_id", "address", "max_players", "updated_at"}]}
 //   GET  /v1/webservices         {"webservices": [{"host", "port", "ping_ms"?}]}
+//   GET  /v1/network/pings       {"client_to_bridge": [{"bridge", "ipv4"?, "ipv6"?, "probe"?}],
+//                                 "bridge_to_bridge": [{"from", "to", "ping"}],
+//                                 "bridge_to_final": [{"bridge", "final_server", "ping"}],
+//                                 "ping_limit"?: {"protocols": [1, 2 or 4], "rate_limit"}}
+//                                what pinging from the signed-in user's network would measure;
+//                                "probe": measure that bridge for real (a TCP connection to its
+//                                address and TCP port) instead
 // Continents are the one-bit numbers of the records. A list entry that cannot be read is left
 // out with a warning; a document of the wrong shape is an error.
 
@@ -104,6 +111,27 @@ struct LinkCache {
     std::shared_ptr<const DatacenterLink> datacenter(std::uint32_t id);
 };
 
+// The round trips a route-ping job finds, in ms. Each bridge-to-final entry is one route;
+// its position (from 1) is the route's id.
+struct ParsedRoutePings {
+    struct ClientToBridge {
+        std::int32_t bridge = 0;
+        std::optional<std::int32_t> ipv4;
+        std::optional<std::int32_t> ipv6;
+        bool probe = false;
+    };
+    struct Hop {
+        std::int32_t from = 0;
+        std::int32_t to = 0;
+        std::int32_t ping = 0;
+    };
+    std::vector<ClientToBridge> client_to_bridge;
+    std::vector<Hop> bridge_to_bridge;
+    std::vector<Hop> bridge_to_final; // from a bridge to a final server
+    std::vector<std::int32_t> limited_protocols; // engine protocol values: 1 ICMP, 2 TCP, 4 UDP
+    std::int64_t rate_limit = 0;
+};
+
 using Warnings = std::vector<std::string>;
 
 class ReplyParser {
@@ -118,6 +146,7 @@ public:
                               std::vector<std::shared_ptr<ApplicationRecord>> &out, Warnings &warnings);
     static Error community_servers(const std::string &body, LinkCache &links,
                                    std::vector<std::shared_ptr<CommunityServerRecord>> &out, Warnings &warnings);
+    static Error route_pings(const std::string &body, ParsedRoutePings &out, Warnings &warnings);
     static Error webservices(const std::string &body, std::vector<PingedWebService> &out, Warnings &warnings);
     // {"version", "package_url"}: each absent or null gives no text.
     static Error update_response(const char *body, std::size_t size, std::optional<std::string> &version,

@@ -1,6 +1,7 @@
 #include "signinsession.h"
 
 #include "didezerura.h"
+#include "relaynetwork.h"
 #include "requestwriter.h"
 
 #include <boost/asio/post.hpp>
@@ -159,8 +160,11 @@ void SignInSession::fetch_network()
         if (Error error = ReplyParser::network(body, network, warnings))
             return complete(error);
         warn(warnings);
-
         const auto &restricted = options_->restricted_bridges;
+        // The engine routes only through the bridges it delivers.
+        network_ = network;
+        if (!restricted.empty())
+            std::erase_if(network_.bridge_servers, [&](const auto &b) { return !restricted.count(b.fields.id); });
         std::size_t bridges = 0;
         for (const auto &city : network.cities) {
             if (options_->on_city) {
@@ -278,6 +282,8 @@ void SignInSession::complete(Error error)
     finished_ = true;
     if (error)
         engine_log_error("[Start] " + error.text());
+    if (!error)
+        relay_network().signed_in(network_, token_);
     progress_(100, error ? StatusFailed : StatusDone);
     finished_sink_(!error);
     if (options_->on_start_completed)

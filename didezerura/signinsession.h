@@ -58,6 +58,7 @@ private:
     std::shared_ptr<RsaPublicKey> public_key_;
     std::string encrypted_password_;
     std::string token_;
+    ParsedNetwork network_;
     LinkCache links_;
     std::atomic<bool> finished_{false};
 };

@@ -3,7 +3,10 @@
 // Controls through which tests drive the real engine: a journal of the calls it received, fault
 // switches, canned web-service replies (a scenario) and the time-outs it waits with.
 
+#include "bridgepool.h"
+
 #include <chrono>
+#include <memory>
 #include <map>
 #include <optional>
 #include <string>
@@ -37,6 +40,8 @@ struct Faults {
     std::optional<std::string> authentication_error;
     bool connection_refused = false;      // every web-service connection fails as refused
     std::optional<int> progress_result;   // quorvan_get_start_progress answers this code
+    std::optional<std::string> ping_routes_refused; // quorvan_ping_routes answers an error with this text
+    std::optional<int> ping_routes_result;          // every route-ping job ends with this code
 };
 void set_faults(const Faults &faults);
 Faults faults();
@@ -59,7 +64,25 @@ void set_ping_timeout(std::chrono::milliseconds timeout);
 // How often a started engine fetches the user's alerts again (0: only when marked as read).
 void set_alert_poll_interval(std::chrono::milliseconds interval);
 
-// Puts every control back (journal, faults, scenario, time-outs) and the built-in web-service
+// How long a route-ping job waits before each route (0: none, the default), so that a test can
+// watch a job that is still running.
+void set_route_step_delay(std::chrono::milliseconds delay);
+
+// A relay network for route pings without a sign-in: `network` in the form of the web
+// service's "GET /v1/network" reply, `pings` in that of "GET /v1/network/pings". While it is
+// set, jobs take its figures and fetch nothing. False with `error` set when either cannot be
+// read.
+bool set_network_scenario(const std::string &network, const std::string &pings, std::string *error = nullptr);
+void clear_network_scenario();
+
+// Bridge-socket reports as the engine makes them for relayed connections: each calls its
+// callback variable on the engine's io_context thread, later. False when the engine is not
+// running.
+bool raise_socket_created(const BridgePoolSocketStartupInfo &info);
+bool raise_socket_rtt_measured(const std::shared_ptr<BridgePoolSocket> &socket, Ping ping);
+bool raise_socket_closed(const std::shared_ptr<BridgePoolSocket> &socket);
+
+// Puts every control back (journal, faults, scenarios, time-outs, delays) and the built-in web-service
 // address and trust. The engine must not be initialised.
 void reset();
 

@@ -15,6 +15,7 @@
 #include "engine/pingrulemonitor.h"
 #include "platform/lasterror.h"
 #include "platform/messagebox.h"
+#include "platform/networkinformation.h"
 #include "platform/secretprotector.h"
 #include "platform/urlopener.h"
 #include "storage/datacenters.h"
@@ -326,7 +327,7 @@ bool LoginController::login(const QString &email, const LoginCredentials &creden
     log_info("User: " + email.toStdString());
 
     bool mobileIsp = false;
-    if (QNetworkInformation *information = app->networkInformation())
+    if (auto *information = app->networkInformation())
         mobileIsp = information->isMetered();
     else
         log_error("Cannot set mobile ISP flag, because network information is not available");

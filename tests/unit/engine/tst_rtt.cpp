@@ -63,6 +63,52 @@ private Q_SLOTS:
             QVERIFY2(detector.is_spike(samples[i]) == spikes[i], qPrintable(QString("sample %1").arg(i)));
     }
 
+    // Samples at explicit times (seconds after a bucket boundary) and what each call returns;
+    // the stored series as value@seconds.
+    void buckets_data()
+    {
+        QTest::addColumn<bool>("maxPerBucket");
+        QTest::addColumn<int>("delaySeconds");
+        QTest::addColumn<QList<int>>("values");
+        QTest::addColumn<QList<double>>("seconds");
+        QTest::addColumn<QList<int>>("returned");
+        QTest::addColumn<QStringList>("stored");
+        QTest::newRow("plain: every sample") << false << 0 << QList<int>{40, 50, 45} << QList<double>{0, 1, 2}
+                                             << QList<int>{40, 50, 45} << QStringList{"40@0", "50@1", "45@2"};
+        QTest::newRow("plain, 2 s delay") << false << 2 << QList<int>{40, 41, 42} << QList<double>{0, 1.9, 2.0}
+                                          << QList<int>{0, 0, 42} << QStringList{"42@2"};
+        QTest::newRow("max per bucket: a bucket is stored when the next begins")
+            << true << 0 << QList<int>{30, 50, 40} << QList<double>{0, 0.1, 0.25} << QList<int>{0, 0, 50}
+            << QStringList{"50@0"};
+        QTest::newRow("max per bucket: stamped with the bucket's start")
+            << true << 0 << QList<int>{30, 20, 10} << QList<double>{0.05, 0.39, 0.61} << QList<int>{0, 30, 20}
+            << QStringList{"30@0", "20@0.2"};
+        QTest::newRow("max per bucket: a zero bucket is never stored")
+            << true << 0 << QList<int>{0, 35, 20} << QList<double>{0, 0.25, 0.45} << QList<int>{0, 0, 35}
+            << QStringList{"35@0.2"};
+        QTest::newRow("max per bucket with the sockets' 2 s delay")
+            << true << 2 << QList<int>{90, 80, 70, 60} << QList<double>{0, 1.99, 2.0, 2.2} << QList<int>{0, 0, 0, 70}
+            << QStringList{"70@2"};
+    }
+    void buckets()
+    {
+        QFETCH(bool, maxPerBucket);
+        QFETCH(int, delaySeconds);
+        QFETCH(QList<int>, values);
+        QFETCH(QList<double>, seconds);
+        QFETCH(QList<int>, returned);
+        QFETCH(QStringList, stored);
+        RTT_Samples s(nullptr, delaySeconds, maxPerBucket);
+        for (int i = 0; i < values.size(); ++i)
+            QVERIFY2(add(s, values[i], seconds[i]) == returned[i], qPrintable(QString("sample %1").arg(i)));
+        QStringList seen;
+        s.visit_oldest_first([&](const RTT_Sample &x) {
+            seen << QString("%1@%2").arg(x.value).arg((x.time - base).count() / 10'000'000.0);
+            return true;
+        });
+        QCOMPARE(seen, stored);
+    }
+
     void plainModeStoresEverySample()
     {
         RTT_Samples s;

@@ -23,7 +23,10 @@ Column {
         function onAppStarted() { view.tryAutoLogin() }
         function onLoginStarted() { view.failure = "" }
         function onLoginFailed(reason, message) { view.failure = message }
-        function onLoginSuccessful(initial_data) { view.signedIn = true }
+        function onLoginSuccessful(initial_data) {
+            view.signedIn = true
+            NetworkMapController.startNetworkMap(false, initial_data)
+        }
         function onLoggedOut(creds_flushed, about_to_quit) { view.signedIn = false }
     }
 
@@ -83,6 +86,22 @@ Column {
         color: "#8a96a3"
         text: view.signedIn ? qsTr("Signed in") : LoginController.loginStatus
         wrapMode: Text.Wrap
+    }
+    // The network map of the session: its run's status and progress.
+    Text {
+        objectName: "networkMapStatus"
+        width: parent.width
+        color: "#8a96a3"
+        visible: view.signedIn && NetworkMapController.status.length > 0
+        text: NetworkMapController.status
+    }
+    ProgressBar {
+        objectName: "networkMapProgress"
+        width: parent.width
+        from: 0
+        to: 100
+        value: NetworkMapController.progress
+        visible: view.signedIn && NetworkMapController.progress < 100
     }
     Text {
         objectName: "loginFailure"

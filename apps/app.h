@@ -1,0 +1,99 @@
+#pragma once
+
+#include "region.h"
+
+#include "didezerura/records.h"
+#include "didezerura/routequeries.h"
+#include "didezerura/types.h"
+
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+struct Datacenters;
+struct InitialApp;
+
+// One game the client can optimise, built from the sign-in's record of it; owned by the apps
+// registry. Signals and choices live on the GUI thread; the atomics may be read from any thread.
+class App : public QObject {
+    Q_OBJECT
+
+public:
+    App(const InitialApp &info, std::shared_ptr<Datacenters> datacenters, QObject *parent);
+
+    const std::uint32_t id;
+    const QString name;
+    const QString category;
+    // The engine's own record of the game; it asks, for one, for direct round trips in reports.
+    const std::shared_ptr<const didezerura::ApplicationRecord> engineRecord;
+
+    bool supports_tcp() const { return supportsTcp_; }
+    bool supports_udp() const { return supportsUdp_; }
+
+    bool is_enabled() const { return enabled_.load(); }
+    void enable();
+    void disable();
+
+    // How many bridge routes a connection of the game uses: (over TCP bridges, over UDP bridges).
+    std::uint8_t tcp_routes_for_tcp_connection() const { return tcpRoutesForTcp_.load(); }
+    std::uint8_t udp_routes_for_tcp_connection() const { return udpRoutesForTcp_.load(); }
+    std::uint8_t tcp_routes_for_udp_connection() const { return tcpRoutesForUdp_.load(); }
+    std::uint8_t udp_routes_for_udp_connection() const { return udpRoutesForUdp_.load(); }
+    void set_routes_for_tcp_connection(std::uint8_t tcp, std::uint8_t udp);
+    void set_routes_for_udp_connection(std::uint8_t tcp, std::uint8_t udp);
+
+    bool prefer_local_bridges() const { return preferLocalBridges_.load(); }
+    bool prefer_ipv6_routes() const { return preferIpv6Routes_.load(); }
+    void set_prefer_local_bridges(bool preferred) { preferLocalBridges_ = preferred; }
+    void set_prefer_ipv6_routes(bool preferred) { preferIpv6Routes_ = preferred; }
+
+    // --- Final-server choice ---
+    const std::vector<std::uint32_t> &final_servers() const { return finalServers_; }
+    std::optional<std::uint32_t> static_fs() const { return staticFs_; }
+    bool is_automatic_fs() const { return automaticFs_; }
+    didezerura::QUORVAN_CONTINENT automatic_fs_continent() const { return automaticFsContinent_; }
+    std::optional<std::int32_t> automatic_fs_region_id() const { return automaticFsRegionId_; }
+    bool has_regions() const { return !fsRegions_.empty(); }
+    // With a present, non-zero id: the final-server region of that id, or null; otherwise the
+    // default region.
+    std::shared_ptr<Region> find_region(std::optional<std::int32_t> regionId) const;
+    // The distinct continents of the game's final servers that the current network map knows,
+    // in the game's order; only `filter` when it is not 0. Empty without a network map.
+    std::vector<didezerura::QUORVAN_CONTINENT> final_server_continents(didezerura::QUORVAN_CONTINENT filter) const;
+    void set_static_fs(std::uint32_t finalServerId);
+    void set_dynamic_fs_continent(didezerura::QUORVAN_CONTINENT continent);
+    void set_dynamic_fs_region(const Region &region);
+    // The chosen community server, 0 for none.
+    void set_community_server_id(didezerura::CommunityServerID serverId) { communityServerId_ = serverId; }
+    // The chosen community server when there is one, else the game.
+    didezerura::RouteTarget engine_app_id() const;
+
+Q_SIGNALS:
+    void enabled();
+    void disabled();
+
+private:
+    void clear_fs_selection();
+
+    bool supportsTcp_ = false;
+    bool supportsUdp_ = false;
+    std::vector<std::uint32_t> finalServers_;
+    std::vector<std::shared_ptr<Region>> fsRegions_;
+    std::atomic<std::uint8_t> tcpRoutesForTcp_{1};
+    std::atomic<std::uint8_t> udpRoutesForTcp_{0};
+    std::atomic<std::uint8_t> tcpRoutesForUdp_{0};
+    std::atomic<std::uint8_t> udpRoutesForUdp_{1};
+    std::atomic<bool> preferLocalBridges_{false};
+    std::atomic<bool> preferIpv6Routes_{false};
+    std::atomic<bool> enabled_{false};
+    bool automaticFs_ = false;
+    didezerura::QUORVAN_CONTINENT automaticFsContinent_ = 0;
+    std::optional<std::int32_t> automaticFsRegionId_;
+    didezerura::CommunityServerID communityServerId_ = 0;
+    std::optional<std::uint32_t> staticFs_;
+};

@@ -1,0 +1,58 @@
+#pragma once
+
+// The bridge sockets of relayed connections: one per route through a bridge. The engine
+// reports each socket's creation, every round trip measured on it and its close through the
+// callback variables below, on its io_context thread; assign them before connections exist.
+
+#include "types.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+namespace didezerura {
+
+// One socket towards a bridge. The client holds it and compares it by address.
+class BridgePoolSocket {
+public:
+    BridgePoolSocket(NetworkInterfaceID interface_id, BridgeServerID bridge) : interface_id_(interface_id), bridge_(bridge)
+    {
+    }
+
+    // The internet connection the socket was opened over.
+    NetworkInterfaceID network_interface_id() const noexcept { return interface_id_; }
+    BridgeServerID bridge() const noexcept { return bridge_; }
+
+private:
+    NetworkInterfaceID interface_id_;
+    BridgeServerID bridge_;
+};
+
+// Which bridges a socket's route goes through: the first bridge, then the second one (0 for a
+// route through one bridge), then bytes of the engine's own.
+struct BridgePoolRouteIdentity {
+    BridgeServerID first_bridge;
+    BridgeServerID second_bridge;
+    std::array<std::uint8_t, 8> reserved{};
+};
+static_assert(sizeof(BridgePoolRouteIdentity) == 16);
+
+struct BridgePoolSocketStartupInfo {
+    std::uint64_t connection_id = 0;
+    std::shared_ptr<BridgePoolSocket> socket;
+    BridgePoolRouteIdentity route;
+    std::uint64_t route_value = 0;
+    std::uint32_t transport = 0; // 1 ICMP, 2 TCP, 4 UDP
+    std::uint8_t ip_version = 0; // 4 or 6
+};
+
+using SocketCreatedCallback = void (*)(const BridgePoolSocketStartupInfo *info);
+// The low 16 bits of the ping are the round trip in milliseconds.
+using SocketRttMeasuredCallback = void (*)(const std::shared_ptr<BridgePoolSocket> &socket, Ping ping);
+using SocketClosedCallback = void (*)(const std::shared_ptr<BridgePoolSocket> &socket);
+
+extern SocketCreatedCallback quorvan_callback_connection_socket_created;
+extern SocketRttMeasuredCallback quorvan_callback_connection_socket_rtt_measured;
+extern SocketClosedCallback quorvan_callback_connection_socket_closed;
+
+} // namespace didezerura

@@ -1,0 +1,94 @@
+#pragma once
+
+// The engine's knowledge of the relay network of the signed-in user: its bridges and final
+// servers (from the sign-in), what route-ping jobs measured, and the jobs in flight. One per
+// process; every member is guarded by its own lock.
+
+#include "replyparser.h"
+#include "routequeries.h"
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/address_v4.hpp>
+#include <boost/asio/ip/address_v6.hpp>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace didezerura::detail {
+
+class PingRoutesJob;
+
+struct Topology {
+    struct Bridge {
+        std::int32_t id = 0;
+        std::uint8_t continent = 0;
+        std::optional<boost::asio::ip::address_v4> ipv4;
+        std::optional<boost::asio::ip::address_v6> ipv6;
+        std::uint16_t tcp_port = 0;
+    };
+    std::map<std::int32_t, Bridge> bridges;
+    std::map<std::int32_t, std::uint8_t> final_servers; // id to continent
+
+    static Topology from(const ParsedNetwork &network);
+};
+
+class RelayNetwork {
+public:
+    // A successful sign-in: the network it delivered and the token to ask the web service with.
+    void signed_in(const ParsedNetwork &network, const std::string &token);
+    // Forgets the sign-in and every measurement (the engine terminates).
+    void forget();
+
+    // What a job works with: the sign-in's topology, or the test scenario's.
+    struct Source {
+        Topology topology;
+        std::string token;
+        std::optional<ParsedRoutePings> figures; // set by a test scenario, else fetched per job
+    };
+    // Empty when nobody signed in and no scenario is set.
+    std::optional<Source> source() const;
+
+    void set_scenario(std::optional<std::pair<ParsedNetwork, ParsedRoutePings>> scenario);
+
+    // Measurements, written by jobs on the engine's thread.
+    void measured_client_ping(NetworkInterfaceID interface_id, std::int32_t bridge, int ip_version, Ping ping);
+    void measured_bridge_ping(std::int32_t from, std::int32_t to, Ping ping);
+    void measured_final_ping(std::int32_t bridge, std::int32_t final_server, Ping ping);
+
+    Error client_ping(NetworkInterfaceID interface_id, BridgeServerID bridge, DualStackPing &ping) const;
+    Error bridge_ping(BridgeServerID from, BridgeServerID to, std::optional<Ping> &ping) const;
+    Error final_ping(BridgeServerID bridge, FinalServerID final_server, std::optional<Ping> &ping) const;
+    Error best_routes(FinalServerID final_server, GetBestInitialRoutesFlags flags, std::size_t route_count,
+                      BestInitialRoutesAnswer &routes) const;
+
+    void add_job(const std::shared_ptr<PingRoutesJob> &job);
+    void remove_job(const PingRoutesJob *job);
+    // Ends every job in flight with QUORVAN_ERROR_CANCELLED: at once when called on `io`'s
+    // thread (or without one), else in a handler posted to it.
+    void cancel_jobs(boost::asio::io_context *io);
+
+private:
+    const Topology *topology_locked() const;
+
+    mutable std::mutex mutex_;
+    std::optional<Topology> signed_in_;
+    std::string token_;
+    std::optional<std::pair<Topology, ParsedRoutePings>> scenario_;
+    std::map<std::pair<std::int32_t, std::int32_t>, DualStackPing> client_pings_; // (interface, bridge)
+    std::map<std::pair<std::int32_t, std::int32_t>, Ping> bridge_pings_;
+    std::map<std::pair<std::int32_t, std::int32_t>, Ping> final_pings_;
+    std::vector<std::shared_ptr<PingRoutesJob>> jobs_;
+};
+
+RelayNetwork &relay_network();
+
+// The io_context the engine was initialised with; null when it is not initialised or stopping.
+boost::asio::io_context *engine_io_context();
+
+} // namespace didezerura::detail

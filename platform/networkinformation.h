@@ -1,0 +1,29 @@
+#pragma once
+
+#include "provider.h"
+
+#include <QNetworkInformation>
+#include <QObject>
+
+namespace platform {
+
+// Whether the machine reaches the internet and whether its connection is metered. Lives on the
+// GUI thread.
+class NetworkInformation : public QObject {
+    Q_OBJECT
+
+public:
+    virtual QNetworkInformation::Reachability reachability() const = 0;
+    virtual bool isMetered() const = 0;
+
+Q_SIGNALS:
+    void reachabilityChanged(QNetworkInformation::Reachability reachability);
+};
+
+// Qt's default backend; null when none can be loaded here.
+template <>
+struct DefaultBacking<NetworkInformation> {
+    static std::shared_ptr<NetworkInformation> create();
+};
+
+} // namespace platform
