@@ -243,8 +243,7 @@ void QuorvanApp::initAnalytics(const QString &sessionId)
     analytics->add_common_prop("$os", QSysInfo::prettyProductName().toStdString()
                                           + (sizeof(void *) == 8 ? " 64-bit" : " 32-bit"));
     analytics->add_common_prop("client_version", versionString());
-    connect(analytics, &MixpanelClient::events_send_completed, this, &QuorvanApp::on_mixpanel_events_send_completed);
-    analyticsClient_ = analytics;
+    setAnalyticsClient(analytics);
 
     if (eventService_)
         eventService_->deleteLater();
@@ -368,7 +367,12 @@ MixpanelClient *QuorvanApp::analyticsClient() const
 
 void QuorvanApp::setAnalyticsClient(MixpanelClient *client)
 {
+    if (analyticsClient_)
+        disconnect(analyticsClient_, &MixpanelClient::events_send_completed, this,
+                   &QuorvanApp::on_mixpanel_events_send_completed);
     analyticsClient_ = client;
+    if (client)
+        connect(client, &MixpanelClient::events_send_completed, this, &QuorvanApp::on_mixpanel_events_send_completed);
 }
 
 void QuorvanApp::createRemoteConfig()
@@ -455,6 +459,7 @@ void QuorvanApp::continueAfterUpdateCheck()
     } catch (const std::exception &e) {
         showError(tr("Error"), QString::fromUtf8(e.what()));
     }
+}
 
 // --- Network map, application status, bridge sockets, route reports ---
 

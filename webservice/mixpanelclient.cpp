@@ -1,6 +1,7 @@
 #include "mixpanelclient.h"
 
 #include "app/commandlineinterface.h"
+#include "apps/app.h"
 #include "app/log.h"
 #include "app/protectedliteral.h"
 #include "app/quorvanapp.h"
@@ -157,6 +158,15 @@ void MixpanelClient::send_events(int deadline_seconds)
     post(payload, 2000);
     ++pending_sends_;
     drop_batch();
+}
+
+void MixpanelClient::add_app_event_props(Properties &properties, const App *app)
+{
+    if (!app)
+        return;
+    properties.emplace_back("app_id", std::to_string(app->id));
+    properties.emplace_back("app_name", app->name.toStdString());
+    properties.emplace_back("app_category", app->category.toStdString());
 }
 
 bool MixpanelClient::has_pending_events() const

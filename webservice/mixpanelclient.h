@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+class App;
 class QJsonArray;
 class QNetworkAccessManager;
 class QTimer;
@@ -55,8 +56,7 @@ public:
     bool deadline_reached() const { return deadline_reached_; }
 
     // Appends "app_id", "app_name" and "app_category" of a game; nothing without one.
-    template <class AppType>
-    static void add_app_event_props(Properties &properties, const AppType *app);
+    static void add_app_event_props(Properties &properties, const App *app);
 
     // Sends one event synchronously to the analytics service's tracking address, waiting at
     // most 3000 ms. Needs no client and no account; logs the outcome and never throws.
@@ -97,13 +97,3 @@ private:
     QTimer *deadline_timer_ = nullptr;
     bool deadline_reached_ = false;
 };
-
-template <class AppType>
-void MixpanelClient::add_app_event_props(Properties &properties, const AppType *app)
-{
-    if (!app)
-        return;
-    properties.emplace_back("app_id", std::to_string(app->id));
-    properties.emplace_back("app_name", app->name.toStdString());
-    properties.emplace_back("app_category", app->category.toStdString());
-}

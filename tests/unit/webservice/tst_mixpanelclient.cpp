@@ -4,9 +4,11 @@
 
 #include "servicesfixture.h"
 
+#include "apps/app.h"
 #include "tests/support/apptestmain.h"
 #include "tests/support/logcapture.h"
 #include "webservice/hardwareid.h"
+#include "webservice/initialdata.h"
 #include "webservice/mixpanelclient.h"
 
 #include <QCryptographicHash>
@@ -268,14 +270,14 @@ private Q_SLOTS:
 
     void appPropertiesFollowTheCallersOwn()
     {
-        struct Game {
-            std::uint32_t id;
-            QString name;
-            QString category;
-        } game{42, "Demo Arena", "Shooter"};
+        InitialApp info;
+        info.id = 42;
+        info.displayName = "Demo Arena";
+        info.category = "Shooter";
+        const App game(info, nullptr, nullptr);
         MixpanelClient::Properties properties{{"page", "home"}};
         MixpanelClient::add_app_event_props(properties, &game);
-        MixpanelClient::add_app_event_props(properties, static_cast<const Game *>(nullptr));
+        MixpanelClient::add_app_event_props(properties, nullptr);
         QCOMPARE(properties, (MixpanelClient::Properties{
                                  {"page", "home"}, {"app_id", "42"}, {"app_name", "Demo Arena"}, {"app_category", "Shooter"}}));
     }
