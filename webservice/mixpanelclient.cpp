@@ -80,7 +80,15 @@ std::chrono::milliseconds MixpanelClient::Timing::of(std::chrono::milliseconds u
 
 MixpanelClient::MixpanelClient(QObject *parent) : QObject(parent) {}
 
-MixpanelClient::~MixpanelClient() = default;
+MixpanelClient::~MixpanelClient()
+{
+    // What is in flight is abandoned; no reply may reach a client that is half gone.
+    if (network_manager_) {
+        for (QNetworkReply *reply : network_manager_->findChildren<QNetworkReply *>())
+            reply->disconnect(this);
+        delete network_manager_;
+    }
+}
 
 void MixpanelClient::add_common_prop(const std::string &key, const std::string &value)
 {

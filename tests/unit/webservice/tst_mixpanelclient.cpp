@@ -216,6 +216,20 @@ private Q_SLOTS:
         QTRY_COMPARE(completed.size(), 2);
     }
 
+    void deletingTheClientAbandonsWhatIsInFlight()
+    {
+        f->services->addFault(AccountEndpoints::AnalyticsPath, Fault::stall(300ms));
+        auto client = makeClient();
+        QSignalSpy completed(client.get(), &MixpanelClient::events_send_completed);
+        queue(*client, 2);
+        client->send_events(5);
+        queue(*client, 1); // and one still waiting in its batch
+        QTRY_COMPARE(posts(*f), 1);
+        client.reset();
+        QTest::qWait(400);
+        QCOMPARE(posts(*f), 1);
+    }
+
     void withoutLoginDataNothingIsSent()
     {
         QuorvanApp::instance()->setSessionId(QString());
