@@ -420,6 +420,10 @@ bool QuorvanApp::debugBanners() const
 void QuorvanApp::scheduleUpdateCheck()
 {
     QTimer::singleShot(0, this, [this] {
+        // The update check talks to the web services too: the certificate the command line
+        // names is trusted from here on.
+        if (cli_)
+            TrustedCertificate::installConfigured(*cli_);
         if (CommandLineInterface::has(cli::skipUpdate) || debugBanners())
             continueAfterUpdateCheck();
         else
