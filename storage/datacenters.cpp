@@ -11,9 +11,8 @@ void Datacenters::add(const didezerura::DatacenterRecord &record)
 
     datacenter->ranges.reserve(record.ranges.size());
     for (const auto &range : record.ranges) {
-        const auto mask = range.mask;
-        const auto address = range.address;
-        datacenter->ranges.emplace_back(mask, address);
+        datacenter->ranges.emplace_back(range.mask, range.address);
+        const auto [mask, address] = range;
         const std::uint32_t last = address + ~mask;
         if (address < datacenter->first_address)
             datacenter->first_address = address;

@@ -9,6 +9,8 @@
 
 #include <QStandardPaths>
 
+#include <thread>
+
 class TestStartup : public QObject {
     Q_OBJECT
 
@@ -64,7 +66,7 @@ private Q_SLOTS:
         QVERIFY(QRegularExpression("^Started: \\d\\d:\\d\\d:\\d\\d \\d\\d/\\d\\d/\\d{4}$").match(lines[0].mid(21)).hasMatch());
         QCOMPARE(lines[1].mid(21), QStringLiteral("Version: 5.16.3"));
         QVERIFY(lines[2].mid(21).endsWith(')'));
-        QCOMPARE(lines[3].mid(21), QStringLiteral("Hardware concurrency: %1").arg(QThread::idealThreadCount()));
+        QCOMPARE(lines[3].mid(21), QStringLiteral("Hardware concurrency: %1").arg(std::thread::hardware_concurrency()));
         QCOMPARE(lines[4].mid(21), QStringLiteral("Arguments: --logging --minimized two words "));
         QVERIFY(readFileText(log).contains("[Debug] QApplication::exec returned"));
         // The data directory will hold credentials.
