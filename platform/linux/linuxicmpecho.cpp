@@ -61,8 +61,8 @@ private:
             return;
         const unsigned char type = buffer[offset];
         const std::uint16_t sequence = static_cast<std::uint16_t>(buffer[offset + 6] << 8 | buffer[offset + 7]);
-        const unsigned char echoReply = ipv6_ ? ICMP6_ECHO_REPLY : ICMP_ECHOREPLY;
-        const unsigned char echoRequest = ipv6_ ? ICMP6_ECHO_REQUEST : ICMP_ECHO;
+        const unsigned char echoReply = static_cast<unsigned char>(ipv6_ ? int(ICMP6_ECHO_REPLY) : int(ICMP_ECHOREPLY));
+        const unsigned char echoRequest = static_cast<unsigned char>(ipv6_ ? int(ICMP6_ECHO_REQUEST) : int(ICMP_ECHO));
         if (type == echoRequest || sequence != sequence_)
             return; // our own request on loopback, or another request's answer
         if (type != echoReply)
@@ -117,7 +117,7 @@ public:
 
         const std::uint16_t sequence = static_cast<std::uint16_t>(++sequence_);
         unsigned char packet[16] = {};
-        packet[0] = ipv6 ? ICMP6_ECHO_REQUEST : ICMP_ECHO;
+        packet[0] = static_cast<unsigned char>(ipv6 ? int(ICMP6_ECHO_REQUEST) : int(ICMP_ECHO));
         const std::uint16_t identifier = static_cast<std::uint16_t>(::getpid());
         packet[4] = static_cast<unsigned char>(identifier >> 8);
         packet[5] = static_cast<unsigned char>(identifier);

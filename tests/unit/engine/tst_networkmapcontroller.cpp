@@ -195,14 +195,18 @@ private Q_SLOTS:
         QVERIFY(NetworkScenario::set(net, routePings));
         testing::set_route_step_delay(std::chrono::milliseconds(10));
         QSignalSpy completed(controller.get(), &NetworkMapController::networkMapCompleted);
+        bool emptyRanges = false;
+        int changesAfterwards = 0;
+        connect(controller.get(), &NetworkMapController::statusChanged, this,
+                [&](const QString &status) { emptyRanges = emptyRanges || status == "1 / 3  (Routes:  0 / 0)"; });
+        connect(controller.get(), &NetworkMapController::progressChanged, this, [&] { changesAfterwards += emptyRanges; });
         controller->schedule_ping_for_explicit_optimization(RoutesOptimizationReason::OptimizeRequest, {4}, 1);
         QTRY_VERIFY(controller->progress() >= 10);
         controller->schedule_ping_for_explicit_optimization(RoutesOptimizationReason::OptimizeRequest, {16}, 1);
-        QTRY_COMPARE(controller->status(), QString("1 / 3  (Routes:  0 / 0)"));
-        QCOMPARE(controller->progress(), 0);
-        QSignalSpy progress(controller.get(), &NetworkMapController::progressChanged);
         QTRY_COMPARE(completed.size(), 2);
-        QCOMPARE(progress.size(), 0);
+        QVERIFY(emptyRanges);
+        // Reset to 0 by the empty ranges, then left alone by the first run's later routes.
+        QCOMPARE(changesAfterwards, 0);
         QCOMPARE(controller->progress(), 0);
     }
 
