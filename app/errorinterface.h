@@ -42,6 +42,8 @@ Q_SIGNALS:
     void displayCsat(QString connection_id, QString app_name, QString app_id);
     void displayFsRemoved(int app_id, QString app_name, QString app_categ, QString fs_name, QString fs_country_code);
     void displayCustomServerRemoved(int app_id, QString app_name, QString app_categ, QString cs_name);
+    // Title and message are plain text (alert scripts of the web service fill them): the view
+    // shows them as such and never interprets markup in them.
     void displayToast(QString title, QString message, QString severity);
     void displaySnackbar(QString title, QString message, QString severity);
     void displayAsiaAutomaticFSDialog();

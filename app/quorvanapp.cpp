@@ -17,6 +17,14 @@
 #include "webservice/remoteconfig.h"
 #include "webservice/trustedcertificate.h"
 
+#include "blurinterface.h"
+#include "version.h"
+#include "webservice/appupdater.h"
+#include "webservice/mixpanelclient.h"
+#include "webservice/usermessagesreceiver.h"
+
+#include <QSysInfo>
+
 #include "apps/app.h"
 #include "didezerura/pingprotocols.h"
 #include "engine/connectionreport.h"
@@ -226,16 +234,36 @@ void QuorvanApp::setStatus(AppStatus status)
 void QuorvanApp::initAnalytics(const QString &sessionId)
 {
     sessionId_ = sessionId;
+    if (!alertsReceiver_)
+        setAlertsReceiver(new AlertsReceiver(this));
+
+    if (analyticsClient_)
+        analyticsClient_->deleteLater();
+    auto *analytics = new MixpanelClient(this);
+    analytics->add_common_prop("$os", QSysInfo::prettyProductName().toStdString()
+                                          + (sizeof(void *) == 8 ? " 64-bit" : " 32-bit"));
+    analytics->add_common_prop("client_version", versionString());
+    setAnalyticsClient(analytics);
+
     if (eventService_)
         eventService_->deleteLater();
     setEventService(new EventService(account_, sessionId_, this));
+
+    if (userMessagesReceiver_)
+        userMessagesReceiver_->deleteLater();
+    userMessagesReceiver_ = new UserMessagesReceiver(this);
+    ErrorInterface *errors = ErrorInterface::instance();
+    connect(userMessagesReceiver_, &UserMessagesReceiver::messageAdded, errors, &ErrorInterface::userMessageAdded);
+    connect(userMessagesReceiver_, &UserMessagesReceiver::messageUpdated, errors, &ErrorInterface::userMessageUpdated);
+    connect(userMessagesReceiver_, &UserMessagesReceiver::messageRemoved, errors, &ErrorInterface::userMessageRemoved);
+
     Q_EMIT loggedIn();
 }
 
-void QuorvanApp::showError(const QString &title, const QString &text)
+DialogCallback *QuorvanApp::showError(const QString &title, const QString &text)
 {
     log_error_fmt(boost::format("Error: %1% - %2%") % title % text);
-    ErrorInterface::instance()->showDialog(title, text, MessageType::Error, QString(), QString(), false);
+    return ErrorInterface::instance()->showDialog(title, text, MessageType::Error, QString(), QString(), false);
 }
 
 bool QuorvanApp::startMinimized() const
@@ -271,6 +299,7 @@ void QuorvanApp::logout(bool forget)
         storage_->user.jwt_token.erase();
     }
     setStatus(AppStatus::do_logout);
+    logoutCleanup();
     finishLogout();
 }
 
@@ -280,6 +309,7 @@ void QuorvanApp::shutdown(int exitCode)
         log_debug("Stop already in progress");
         return;
     }
+    BlurInterface::instance()->postDisplayBlur(tr("Closing Quorvan"), QString());
     quitting_ = true;
     exitCode_ = exitCode;
     logout(false);
@@ -287,6 +317,13 @@ void QuorvanApp::shutdown(int exitCode)
 
 void QuorvanApp::finishLogout()
 {
+    // The last analytics batch goes out first, or its deadline passes.
+    if (analyticsClient_ && analyticsClient_->has_pending_events() && !analyticsClient_->deadline_reached()) {
+        log_info("Waiting for pending analytics send...");
+        logoutPending_ = true;
+        return;
+    }
+    logoutPending_ = false;
     setStatus(AppStatus::logout);
     Q_EMIT onLogout();
     // The session's engine-side objects go before the host they hold is joined.
@@ -296,12 +333,16 @@ void QuorvanApp::finishLogout()
     appsRegistry_ = nullptr;
     cities_.reset();
     stopClientBase();
-    if (remoteRuleUpdater_)
-        remoteRuleUpdater_->deleteLater();
+    for (QObject *service : std::initializer_list<QObject *>{remoteRuleUpdater_, eventService_, analyticsClient_,
+                                                              remoteConfig_, userMessagesReceiver_, alertsReceiver_})
+        if (service)
+            service->deleteLater();
     remoteRuleUpdater_ = nullptr;
-    if (eventService_)
-        eventService_->deleteLater();
     eventService_ = nullptr;
+    analyticsClient_ = nullptr;
+    remoteConfig_ = nullptr;
+    userMessagesReceiver_ = nullptr;
+    alertsReceiver_ = nullptr;
     account_.reset();
     sessionId_.clear();
     Q_EMIT loggedOut();
@@ -314,6 +355,113 @@ void QuorvanApp::finishLogout()
         setStatus(AppStatus::started);
     } catch (const std::exception &e) {
         showError(tr("Error"), QString::fromStdString(e.what()));
+    }
+}
+
+// --- Account services ---
+
+MixpanelClient *QuorvanApp::analyticsClient() const
+{
+    return analyticsClient_;
+}
+
+void QuorvanApp::setAnalyticsClient(MixpanelClient *client)
+{
+    if (analyticsClient_)
+        disconnect(analyticsClient_, &MixpanelClient::events_send_completed, this,
+                   &QuorvanApp::on_mixpanel_events_send_completed);
+    analyticsClient_ = client;
+    if (client)
+        connect(client, &MixpanelClient::events_send_completed, this, &QuorvanApp::on_mixpanel_events_send_completed);
+}
+
+void QuorvanApp::createRemoteConfig()
+{
+    auto *config = new RemoteConfig(this);
+    connect(config, &RemoteConfig::remote_config_failed, this, &QuorvanApp::onRemoteConfigDone);
+    connect(config, &RemoteConfig::remote_config_available, this, &QuorvanApp::onRemoteConfigDone);
+    remoteConfig_ = config;
+    remoteConfigPending_ = true;
+    config->fetch();
+}
+
+void QuorvanApp::onRemoteConfigDone()
+{
+    if (remoteConfig_ && remoteConfig_->received && storage_)
+        storage_->state.remote_banners.set_value(remoteConfig_->remote_banners_json);
+    remoteConfigPending_ = false;
+    if (status_ == AppStatus::waiting_remote_config)
+        startNetworkMapPhase();
+}
+
+void QuorvanApp::logoutCleanup()
+{
+    if (analyticsClient_ && account_ && account_->userId != 0) {
+        analyticsClient_->make_event(
+            "logged_out",
+            {{"total_connections", "0"},
+             {"total_connections_id", std::to_string(account_->userId) + "@" + account_->hardwareId}});
+    }
+    if (analyticsClient_)
+        analyticsClient_->send_events(5);
+}
+
+void QuorvanApp::on_mixpanel_events_send_completed()
+{
+    if (logoutPending_)
+        finishLogout();
+}
+
+bool QuorvanApp::debugBanners() const
+{
+    return CommandLineInterface::has(cli::debugBanners);
+}
+
+void QuorvanApp::scheduleUpdateCheck()
+{
+    QTimer::singleShot(0, this, [this] {
+        // The update check talks to the web services too: the certificate the command line
+        // names is trusted from here on.
+        if (cli_)
+            TrustedCertificate::installConfigured(*cli_);
+        if (CommandLineInterface::has(cli::skipUpdate) || debugBanners())
+            continueAfterUpdateCheck();
+        else
+            beginUpdateCheck();
+    });
+}
+
+void QuorvanApp::beginUpdateCheck()
+{
+    if (!appUpdater_) {
+        appUpdater_ = new AppUpdater(this);
+        connect(appUpdater_, &AppUpdater::updates_checked, this, &QuorvanApp::onUpdatesChecked, Qt::DirectConnection);
+        // An update that could not be installed is optional: the start-up goes on without it.
+        connect(appUpdater_, &AppUpdater::package_download_finished, this, [this](bool succeeded) {
+            if (!succeeded)
+                QTimer::singleShot(0, this, &QuorvanApp::continueAfterUpdateCheck);
+        });
+    }
+    Q_EMIT checkUpdates(false);
+    appUpdater_->startUpdateCheck();
+}
+
+void QuorvanApp::onUpdatesChecked(const std::optional<AppUpdaterResponse> &response)
+{
+    if (quitting_)
+        QCoreApplication::quit();
+    if (response)
+        return;
+    QTimer::singleShot(0, this, &QuorvanApp::continueAfterUpdateCheck);
+}
+
+void QuorvanApp::continueAfterUpdateCheck()
+{
+    Q_EMIT checkUpdates(true);
+    try {
+        start(true);
+    } catch (const std::exception &e) {
+        showError(tr("Error"), QString::fromUtf8(e.what()));
     }
 }
 
@@ -340,6 +488,7 @@ bool QuorvanApp::startNetworkMap(QSharedPointer<InitialData> initialData)
     map->load_servers(*initialData);
     networkMap_ = std::move(map);
     appsRegistry_ = new AppsRegistry(this);
+    createRemoteConfig();
 
     // The apps load on a later turn of the event loop, as the start-up's background task hands
     // them to this thread.
@@ -351,11 +500,23 @@ bool QuorvanApp::startNetworkMap(QSharedPointer<InitialData> initialData)
             appsRegistry_->loadApps(*initialData);
         if (isQuitting() || status_ == AppStatus::do_logout || status_ == AppStatus::logout)
             return;
-        // The status first: a first map run that ends at once must find it, not overwrite it.
-        setStatus(AppStatus::network_map);
-        Q_EMIT startNetworkMapAfterLogin();
+        // The network-map phase needs the remote configuration's answer, whichever it is.
+        if (remoteConfigPending_) {
+            setStatus(AppStatus::waiting_remote_config);
+            return;
+        }
+        startNetworkMapPhase();
     });
     return true;
+}
+
+void QuorvanApp::startNetworkMapPhase()
+{
+    // The status first: a first map run that ends at once must find it, not overwrite it.
+    setStatus(AppStatus::network_map);
+    Q_EMIT startNetworkMapAfterLogin();
+    if (!remoteConfig_ || !remoteConfig_->received)
+        log_warning("Getting the remote config failed, the overlay will be unvailable");
 }
 
 void QuorvanApp::onInitialNetworkMapDone()

@@ -24,6 +24,10 @@
 
 struct Account;
 class AlertsReceiver;
+class AppUpdater;
+struct AppUpdaterResponse;
+class DialogCallback;
+class MixpanelClient;
 class ClientBase;
 class CommandLineInterface;
 class DiskStorage;
@@ -149,12 +153,13 @@ public:
     const QString &sessionId() const { return sessionId_; }
     // Keeps the session id and starts the signed-in user's services; ends with loggedIn().
     void initAnalytics(const QString &sessionId);
-    // Logs the error and shows it in a dialog.
-    void showError(const QString &title, const QString &text);
+    // Logs "Error: title - text" and queues an error dialog; the dialog's handle.
+    DialogCallback *showError(const QString &title, const QString &text);
     // Signs the user out; with `forget` the saved sign-in data is erased first. The engine host
     // is stopped and, unless the application is quitting, started afresh.
     void logout(bool forget);
-    // Quits with the exit code once the signed-in user's services are down.
+    // Quits with the exit code once the signed-in user's services are down; never asks. A
+    // second call only logs.
     void shutdown(int exitCode);
     bool startMinimized() const;
     // Developer features of the interface stay off in this build.
@@ -166,12 +171,37 @@ public:
     static PingRuleMonitor *remoteRuleUpdater();
     void setRemoteRuleUpdater(PingRuleMonitor *monitor);
 
+    // --- Account services ---
+    // The analytics client of the current sign-in; null before it and after a logout. Senders
+    // drop their events while it is null.
+    MixpanelClient *analyticsClient() const;
+    void setAnalyticsClient(MixpanelClient *client);
+    void setSessionId(const QString &sessionId) { sessionId_ = sessionId; }
+    // The remote configuration of this sign-in, fetched at once; part of the network-map start,
+    // whose network-map phase waits for its answer.
+    void createRemoteConfig();
+    void onRemoteConfigDone();
+    // The first half of a logout: "logged_out" and the last analytics flush.
+    void logoutCleanup();
+    void on_mixpanel_events_send_completed();
+    // The command line's "debug-banners": remote images are neither cached nor read from cache.
+    bool debugBanners() const;
+    // The start-up's step after the core's initialisation: once the event loop runs, the update
+    // check, or the engine host at once when the command line skips the check.
+    void scheduleUpdateCheck();
+    // The update check of the start-up and its end.
+    void beginUpdateCheck();
+    void onUpdatesChecked(const std::optional<AppUpdaterResponse> &response);
+    void continueAfterUpdateCheck();
+
     // --- Network map, application status, bridge sockets, route reports ---
     // Builds the session's network map and apps from the sign-in's data, then moves the
     // start-up on to its network-map phase (startNetworkMapAfterLogin); false when a network
     // map exists already.
     bool startNetworkMap(QSharedPointer<InitialData> initialData);
     void onInitialNetworkMapDone();
+    // Announces the network-map phase of the start-up (startNetworkMapAfterLogin).
+    void startNetworkMapPhase();
     // Null until startNetworkMap.
     std::shared_ptr<NetworkMap> networkMap() const { return networkMap_; }
     AppsRegistry *appsRegistry() const;
@@ -232,11 +262,19 @@ private:
     QPointer<AlertsReceiver> alertsReceiver_;
 
     // --- Sign-in ---
+    // The second half of a logout; waits while analytics sends are pending (it runs again when
+    // they end), then releases the signed-in services and the account.
     void finishLogout();
     std::atomic<AppStatus> status_{AppStatus::started};
     QString sessionId_;
     QPointer<PingRuleMonitor> remoteRuleUpdater_;
     int exitCode_ = 0;
+
+    // --- Account services ---
+    QPointer<MixpanelClient> analyticsClient_;
+    QPointer<AppUpdater> appUpdater_;
+    bool logoutPending_ = false;
+    bool remoteConfigPending_ = false;
 
     // --- Network map, application status, bridge sockets, route reports ---
     std::shared_ptr<NetworkMap> networkMap_;

@@ -221,16 +221,10 @@ int runClient(int argc, char **argv)
         throw std::runtime_error("Cannot open disk storage: " + storageError.toStdString());
     }
 
-    // 17. The application core. The engine host starts on the event loop's first turn; a host
-    // that cannot start leaves the window up with the reason.
+    // 17. The application core. Once the event loop runs: the update check, then the engine host;
+    // a host that cannot start leaves the window up with the reason.
     app.init(storage);
-    QTimer::singleShot(0, &app, [&app] {
-        try {
-            app.start(true);
-        } catch (const std::exception &e) {
-            app.showError(QObject::tr("Error"), QString::fromStdString(e.what()));
-        }
-    });
+    app.scheduleUpdateCheck();
 
     // 18. Identity of the application, Qt's message handler, the engine's version.
     QCoreApplication::setApplicationVersion(QString::fromStdString(version));

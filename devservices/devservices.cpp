@@ -1,5 +1,6 @@
 #include "devservices.h"
 
+#include "accountendpoints.h"
 #include "catalogue.h"
 #include "eventserviceendpoints.h"
 #include "httpsfrontend.h"
@@ -28,6 +29,7 @@ DevServices::DevServices(Options options, QObject *parent)
     oauth_ = std::make_unique<OAuthEndpoints>(*catalogue_);
     signIn_ = std::make_unique<SignInEndpoints>(*this);
     events_ = std::make_unique<EventServiceEndpoints>();
+    account_ = std::make_unique<AccountEndpoints>(*this);
     networkMap_ = std::make_unique<NetworkMapEndpoints>(*this);
     frontEnd_ = new HttpsFrontEnd(this);
     installEndpoints();
@@ -41,6 +43,7 @@ void DevServices::installEndpoints()
     signIn_->install(*this);
     oauth_->install(*this);
     events_->install(*this);
+    account_->install(*this);
     networkMap_->install(*this);
 }
 

@@ -20,6 +20,7 @@ class QSslServer;
 
 namespace devservices {
 
+class AccountEndpoints;
 class Catalogue;
 class EventServiceEndpoints;
 class HttpsFrontEnd;
@@ -85,6 +86,7 @@ public:
     SignInEndpoints &signIn() { return *signIn_; }
     OAuthEndpoints &oauth() { return *oauth_; }
     EventServiceEndpoints &events() { return *events_; }
+    AccountEndpoints &account() { return *account_; }
     NetworkMapEndpoints &networkMap() { return *networkMap_; }
 
 Q_SIGNALS:
@@ -106,6 +108,7 @@ private:
     std::unique_ptr<OAuthEndpoints> oauth_;
     std::unique_ptr<SignInEndpoints> signIn_;
     std::unique_ptr<EventServiceEndpoints> events_;
+    std::unique_ptr<AccountEndpoints> account_;
     std::unique_ptr<NetworkMapEndpoints> networkMap_;
     HttpsFrontEnd *frontEnd_ = nullptr;
     QPointer<QSslServer> listener_;

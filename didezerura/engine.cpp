@@ -1,5 +1,6 @@
 #include "engine.h"
 
+#include "alertfeed.h"
 #include "bridgepool.h"
 #include "didezerura.h"
 #include "relaynetwork.h"
@@ -32,6 +33,8 @@ struct Engine {
     State state = State::Uninitialized;
     boost::asio::io_context *io = nullptr;
     std::shared_ptr<detail::SignInSession> session;
+    // The signed-in user's alerts, from a successful start until the engine stops.
+    std::shared_ptr<detail::AlertFeed> alerts;
     // The progress has its own lock: it is read from any thread while the start writes it.
     std::mutex progressMutex;
     const char *status = "";
@@ -111,6 +114,17 @@ void abortSession(const std::shared_ptr<detail::SignInSession> &session, boost::
         session->abort(stopped);
     else
         boost::asio::post(*io, [session, stopped] { session->abort(stopped); });
+}
+
+// Stops the alert feed on the io_context's thread, where it works.
+void cancelAlerts(const std::shared_ptr<detail::AlertFeed> &alerts, boost::asio::io_context *io)
+{
+    if (!alerts)
+        return;
+    if (!io || io->get_executor().running_in_this_thread())
+        alerts->cancel();
+    else
+        boost::asio::post(*io, [alerts] { alerts->cancel(); });
 }
 
 } // namespace
@@ -217,10 +231,15 @@ Error quorvan_start(const std::shared_ptr<StartupOptions> &options)
         if (e.io != &options->io_context)
             return Error("Cannot start: the options name another io_context than the engine's");
         session = std::make_shared<detail::SignInSession>(
-            options, std::move(settings), setProgress, [](bool succeeded) {
+            options, settings, setProgress, [settings](bool succeeded) {
                 std::lock_guard lock(engine().mutex);
-                if (engine().state == State::Starting)
-                    engine().state = succeeded ? State::Started : State::Idle;
+                Engine &e = engine();
+                if (e.state != State::Starting)
+                    return;
+                e.state = succeeded ? State::Started : State::Idle;
+                if (succeeded && e.session && e.io)
+                    e.alerts = std::make_shared<detail::AlertFeed>(*e.io, settings, e.session->token(),
+                                                                   settings.alert_poll_interval);
             });
         e.session = session;
         e.state = State::Starting;
@@ -247,6 +266,7 @@ int quorvan_stop()
 {
     journal_call("quorvan_stop");
     std::shared_ptr<detail::SignInSession> session;
+    std::shared_ptr<detail::AlertFeed> alerts;
     boost::asio::io_context *io = nullptr;
     {
         std::lock_guard lock(engine().mutex);
@@ -256,8 +276,10 @@ int quorvan_stop()
         // Kept, so that quorvan_terminate can still end a start whose posted abort never ran.
         session = engine().session;
         io = engine().io;
+        alerts = std::move(engine().alerts);
     }
     abortSession(session, io);
+    cancelAlerts(alerts, io);
     detail::relay_network().cancel_jobs(io);
     return QUORVAN_OK;
 }
@@ -271,6 +293,7 @@ int quorvan_terminate()
         if (engine().state == State::Uninitialized)
             return QUORVAN_ERROR_NOT_INITIALIZED;
         session = std::move(engine().session);
+        engine().alerts.reset();
         engine().io = nullptr;
         engine().state = State::Uninitialized;
     }
@@ -316,6 +339,22 @@ int quorvan_parse_update_response(const char *body, std::size_t size, UpdateResp
         return QUORVAN_ERROR_BAD_RESPONSE;
     }
     callback(version ? version->c_str() : nullptr, packageUrl ? packageUrl->c_str() : nullptr, user);
+    return QUORVAN_OK;
+}
+
+int quorvan_webservice_mark_alert_as_read(long long seconds)
+{
+    journal_call("quorvan_webservice_mark_alert_as_read", {{"seconds", std::to_string(seconds)}});
+    std::shared_ptr<detail::AlertFeed> alerts;
+    boost::asio::io_context *io = nullptr;
+    {
+        std::lock_guard lock(engine().mutex);
+        if (engine().state != State::Started || !engine().alerts)
+            return QUORVAN_ERROR_NOT_INITIALIZED;
+        alerts = engine().alerts;
+        io = engine().io;
+    }
+    boost::asio::post(*io, [alerts, seconds] { alerts->mark_read(seconds); });
     return QUORVAN_OK;
 }
 

@@ -67,6 +67,12 @@ int quorvan_parse_update_response(const char *body, std::size_t size, UpdateResp
 using AlertReceivedCallback = void (*)(long long timestamp, const char *script, unsigned long long length);
 using AuthenticationExpiredCallback = void (*)();
 extern AlertReceivedCallback quorvan_webservice_on_alert_received;
+
+// Tells the web service that the signed-in user has read the alerts up to `seconds` (since
+// 1970), then fetches the newer ones, which arrive through quorvan_webservice_on_alert_received;
+// they are fetched again every few minutes while the engine is started. Callable from any thread;
+// QUORVAN_ERROR_NOT_INITIALIZED while no start has succeeded.
+int quorvan_webservice_mark_alert_as_read(long long seconds);
 extern AuthenticationExpiredCallback quorvan_webservice_on_authentication_expired;
 
 } // namespace didezerura

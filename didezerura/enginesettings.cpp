@@ -118,6 +118,11 @@ void set_ping_timeout(std::chrono::milliseconds timeout)
     detail::update_settings([&](detail::EngineSettings &settings) { settings.ping_timeout = timeout; });
 }
 
+void set_alert_poll_interval(std::chrono::milliseconds interval)
+{
+    detail::update_settings([&](detail::EngineSettings &settings) { settings.alert_poll_interval = interval; });
+}
+
 void set_route_step_delay(std::chrono::milliseconds delay)
 {
     detail::update_settings([&](detail::EngineSettings &settings) { settings.route_step_delay = delay; });

@@ -21,6 +21,7 @@ struct EngineSettings {
     std::string trusted_certificate_file;
     std::chrono::milliseconds request_timeout{15000};
     std::chrono::milliseconds ping_timeout{2000};
+    std::chrono::milliseconds alert_poll_interval{std::chrono::minutes(5)};
     std::chrono::milliseconds route_step_delay{0};
     std::optional<testing::Scenario> scenario;
     testing::Faults faults;

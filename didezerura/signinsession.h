@@ -28,6 +28,8 @@ public:
     // Ends the start with `error` if it has not completed yet, and drops all work in flight.
     void abort(const Error &error);
     bool finished() const noexcept { return finished_.load(); }
+    // The account token of a successful sign-in; read once the start has completed.
+    const std::string &token() const noexcept { return token_; }
 
 private:
     void fetch_public_key();

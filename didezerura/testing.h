@@ -61,6 +61,8 @@ void clear_scenario();
 // How long one web-service exchange (connect, TLS, request, reply) and one ping may take.
 void set_request_timeout(std::chrono::milliseconds timeout);
 void set_ping_timeout(std::chrono::milliseconds timeout);
+// How often a started engine fetches the user's alerts again (0: only when marked as read).
+void set_alert_poll_interval(std::chrono::milliseconds interval);
 
 // How long a route-ping job waits before each route (0: none, the default), so that a test can
 // watch a job that is still running.

@@ -1,9 +1,71 @@
 #include "alertsreceiver.h"
 
+#include "app/errorinterface.h"
+#include "app/languagetable.h"
 #include "app/log.h"
+#include "app/messagetype.h"
 #include "app/quorvanapp.h"
+#include "didezerura/engine.h"
+#include "webservice/account.h"
 
-AlertsReceiver::AlertsReceiver(QObject *parent) : QObject(parent) {}
+#include <QJSEngine>
+#include <QJSValue>
+
+#include <atomic>
+#include <condition_variable>
+#include <limits>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+std::atomic<long long> watchdogMs{1000};
+
+// Interrupts a script engine that is still busy when the time is up.
+class Watchdog {
+public:
+    Watchdog(QJSEngine &engine, std::chrono::milliseconds timeout)
+        : thread_([this, &engine, timeout] {
+              std::unique_lock lock(mutex_);
+              if (!changed_.wait_for(lock, timeout, [this] { return done_; }))
+                  engine.setInterrupted(true);
+          })
+    {
+    }
+    ~Watchdog()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        changed_.notify_one();
+        thread_.join();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool done_ = false;
+    std::thread thread_;
+};
+
+} // namespace
+
+AlertsReceiver::AlertsReceiver(QObject *parent) : QObject(parent)
+{
+    if (QuorvanApp *app = QuorvanApp::instance())
+        connect(app, &QuorvanApp::mainScreenShown, this, &AlertsReceiver::onMainScreenShown);
+}
+
+void AlertsReceiver::setWatchdogTimeout(std::chrono::milliseconds timeout)
+{
+    watchdogMs.store(timeout.count());
+}
+
+std::chrono::milliseconds AlertsReceiver::watchdogTimeout()
+{
+    return std::chrono::milliseconds(watchdogMs.load());
+}
 
 QList<QPair<long long, QString>> &AlertsReceiver::pending()
 {
@@ -26,12 +88,24 @@ void AlertsReceiver::on_alert_received(long long timestamp, const char *script, 
     });
 }
 
+void AlertsReceiver::onMainScreenShown()
+{
+    didezerura::quorvan_webservice_mark_alert_as_read(lastAlertTime ? lastAlertTime->toSecsSinceEpoch() : 0);
+    const auto queued = std::exchange(pending(), {});
+    for (const auto &[timestamp, script] : queued)
+        handleAlert(script, timestamp);
+    ready = true;
+}
+
 void AlertsReceiver::handleAlert(const QString &script, long long timestamp)
 {
     if (script.isEmpty())
         return;
-    const QDateTime time = QDateTime::fromMSecsSinceEpoch(timestamp * 1000, Qt::UTC);
-    if (lastAlertTime && time <= *lastAlertTime) {
+    // A time the millisecond clock cannot hold is no time of an alert.
+    constexpr long long limit = std::numeric_limits<long long>::max() / 1000;
+    const QDateTime time =
+        timestamp > -limit && timestamp < limit ? QDateTime::fromMSecsSinceEpoch(timestamp * 1000, Qt::UTC) : QDateTime();
+    if (!time.isValid() || (lastAlertTime && time <= *lastAlertTime)) {
         if (Log::isCreated())
             log_debug_fmt(boost::format("Ignore alert due to timestamp: (%1%)") % time.toString());
         return;
@@ -39,4 +113,66 @@ void AlertsReceiver::handleAlert(const QString &script, long long timestamp)
     lastAlertTime = time;
     if (Log::isCreated())
         log_debug_fmt(boost::format("Received new alert (%1%)") % time.toString());
+
+    const Evaluation result = evaluateAlert(script);
+    if (!result.error.isEmpty()) {
+        log_error(QStringLiteral("Cannot evaluate alert: %1").arg(result.error).toStdString());
+        return;
+    }
+    if (!result.content.isEmpty())
+        Q_EMIT ErrorInterface::instance()->displayToast(result.title, result.content, message_type_name(MessageType::Info));
+}
+
+AlertsReceiver::Evaluation AlertsReceiver::evaluateAlert(const QString &script) const
+{
+    QuorvanApp *app = QuorvanApp::instance();
+    const auto account = app ? app->account() : nullptr;
+    if (!account)
+        return {};
+
+    // A new engine for every alert, without extensions: the script sees `user` and `alert`
+    // and nothing of the program.
+    QJSEngine engine;
+    QJSValue user = engine.newObject();
+    user.setProperty("email", account->email);
+    user.setProperty("id", account->userId);
+    user.setProperty("region", account->region);
+    user.setProperty("country_code", account->countryCode);
+    user.setProperty("city", account->city);
+    user.setProperty("asn", account->asn);
+    user.setProperty("isp", account->isp);
+    user.setProperty("client_language", currentLanguage().code);
+    user.setProperty("has_isp_contract", account->ispContract.has_value());
+    engine.globalObject().setProperty("user", user);
+    QJSValue alert = engine.newObject();
+    engine.globalObject().setProperty("alert", alert);
+    // Any thrown value, not only Error objects, makes the call fail.
+    const QJSValue guardedCall =
+        engine.evaluate(QStringLiteral("(function (f) { try { f(); return { ok: true }; }"
+                                       " catch (e) { return { ok: false, error: String(e) }; } })"));
+
+    Evaluation result;
+    {
+        Watchdog watchdog(engine, watchdogTimeout());
+        QStringList trace;
+        const QJSValue value = engine.evaluate(script, QString(), 1, &trace);
+        if (value.isError() || !trace.isEmpty()) {
+            result.error = QStringLiteral("Line %1: %2)").arg(value.property("lineNumber").toInt()).arg(value.toString());
+            return result;
+        }
+        const QJSValue call = guardedCall.call({value});
+        if (call.isError() || !call.property("ok").toBool()) {
+            const QString text = call.isError() ? call.toString() : call.property("error").toString();
+            result.error = QStringLiteral("Bad call result: ") + text;
+            return result;
+        }
+    }
+    const QJSValue title = alert.property("title");
+    const QJSValue content = alert.property("content");
+    if (!title.isUndefined())
+        result.title = title.toString();
+    if (!content.isUndefined())
+        result.content = content.toString();
+    log_debug(("alert: " + result.title + " - " + result.content).toStdString());
+    return result;
 }

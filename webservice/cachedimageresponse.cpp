@@ -1,20 +1,99 @@
 #include "cachedimageresponse.h"
 
-#include <QTimer>
+#include "app/log.h"
+#include "cachedimageprovider.h"
+#include "webservice/requesttracker.h"
 
-CachedImageResponse::CachedImageResponse(const QString &url) : url(url)
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QUrl>
+
+#include <atomic>
+
+namespace {
+std::atomic<long long> retryUnitMs{500};
+}
+
+void CachedImageResponse::setRetryUnit(std::chrono::milliseconds unit)
 {
-    // Program resources need no cache; remote images wait for the image cache.
-    if (url.startsWith(QLatin1String("qrc:")))
-        image.load(url.mid(3));
-    if (image.isNull())
-        error = QStringLiteral("Cannot load image %1").arg(url);
-    QTimer::singleShot(0, this, &QQuickImageResponse::finished);
+    retryUnitMs.store(unit.count());
+}
+
+CachedImageResponse::CachedImageResponse(CachedImageProvider *provider, const QString &id, const QSize &requestedSize)
+    : networkManager(new QNetworkAccessManager(this)), provider(provider), requestedSize(requestedSize), url(id)
+{
+    if (id.startsWith(QLatin1String("qrc:"))) {
+        image_.load(id.mid(3));
+        if (image_.isNull())
+            error = QStringLiteral("Loading the \"%1\" image failed").arg(id);
+    } else {
+        image_ = provider->loadCachedImage(id);
+        if (image_.isNull()) {
+            startDownload();
+            return;
+        }
+    }
+    QTimer::singleShot(0, this, &CachedImageResponse::signalImage);
+}
+
+void CachedImageResponse::startDownload()
+{
+    if (Log::isCreated())
+        log_debug_fmt(boost::format("[ImagesCache] Download %1% [%2%/%3%]") % url % (attempt + 1) % maxAttempts);
+    QNetworkRequest request(QUrl(url, QUrl::TolerantMode));
+    request.setTransferTimeout(5000);
+    reply = networkManager->get(request);
+    auto *tracker = new RequestTracker(reply, url.toStdString());
+    connect(reply, &QNetworkReply::finished, this, [this, tracker] { onRequestFinished(tracker); });
+}
+
+void CachedImageResponse::onRequestFinished(RequestTracker *request_tracker)
+{
+    reply->deleteLater();
+    if (reply->error() != QNetworkReply::NoError) {
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        error = reply->errorString();
+        log_warning_fmt(boost::format("[ImagesCache] Download of %1% failed[%2%]: %3% (%4%)") % url % int(reply->error())
+                        % error % status);
+        if (status != 404) {
+            ++attempt;
+            if (attempt < maxAttempts) {
+                if (Log::isCreated())
+                    log_debug_fmt(boost::format("[ImagesCache] Will retry in %1% ms") % (attempt * 500));
+                QTimer::singleShot(std::chrono::milliseconds(attempt * retryUnitMs.load()), this,
+                                   &CachedImageResponse::startDownload);
+                return;
+            }
+            if (url.contains(QLatin1String("cdn-banners"))) {
+                CachedImageProvider::Properties properties{{"image", url.toStdString()}};
+                request_tracker->appendSummary(properties);
+                provider->reportFetchFailure(url, properties);
+            }
+        }
+    } else {
+        error.clear();
+        image_ = QImage::fromData(reply->readAll());
+        if (!image_.isNull()) {
+            if (Log::isCreated())
+                log_debug_fmt(boost::format("[ImagesCache] Success %1%") % url);
+            provider->storeImage(url, image_);
+        }
+    }
+    signalImage();
+}
+
+void CachedImageResponse::signalImage()
+{
+    if (requestedSize.width() > 0 && requestedSize.height() > 0 && !image_.isNull())
+        image_ = image_.scaled(requestedSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    Q_EMIT finished();
 }
 
 QQuickTextureFactory *CachedImageResponse::textureFactory() const
 {
-    return QQuickTextureFactory::textureFactoryForImage(image);
+    return QQuickTextureFactory::textureFactoryForImage(image_);
 }
 
 QString CachedImageResponse::errorString() const

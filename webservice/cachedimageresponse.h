@@ -2,20 +2,47 @@
 
 #include <QImage>
 #include <QQuickImageResponse>
+#include <QSize>
 #include <QString>
 
-// One request of the "cache" provider, answered on the next turn of the event loop.
+#include <chrono>
+
+class CachedImageProvider;
+class QNetworkAccessManager;
+class QNetworkReply;
+class RequestTracker;
+
+// One request of the "cache" provider: served from the program's resources or the disk cache
+// on the next turn of the event loop, or downloaded (up to three attempts) and then stored.
+// Finishes exactly once. Lives on the thread that asked for it.
 class CachedImageResponse final : public QQuickImageResponse {
     Q_OBJECT
 
 public:
-    explicit CachedImageResponse(const QString &url);
+    CachedImageResponse(CachedImageProvider *provider, const QString &id, const QSize &requestedSize);
 
     QQuickTextureFactory *textureFactory() const override;
     QString errorString() const override;
+    // The image delivered (null until finished, and after a failure).
+    QImage image() const { return image_; }
+
+    // The pause after the first failed attempt; the second pause is twice as long.
+    static void setRetryUnit(std::chrono::milliseconds unit);
+
+private Q_SLOTS:
+    void onRequestFinished(RequestTracker *request_tracker);
+    void signalImage();
 
 private:
-    QImage image;
+    void startDownload();
+
+    QNetworkAccessManager *networkManager;
+    CachedImageProvider *provider;
+    QNetworkReply *reply = nullptr;
+    QSize requestedSize;
+    QImage image_;
     QString url;
     QString error;
+    qint32 attempt = 0;
+    qint32 maxAttempts = 3;
 };

@@ -1,3 +1,148 @@
 #include "profilecontroller.h"
 
-ProfileController::ProfileController(QObject *parent) : QObject(parent) {}
+#include "app/commandlineinterface.h"
+#include "app/log.h"
+#include "app/protectedliteral.h"
+#include "app/quorvanapp.h"
+#include "webservice/account.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrl>
+
+namespace {
+
+const char *defaultPortalApi() { return QUORVAN_PROTECTED_LITERAL(0x7c1f5a9e3b2d6a17ULL, "https://127.0.0.1:44343"); }
+const char *passwordPath() { return QUORVAN_PROTECTED_LITERAL(0xe4a83c6f1d9b2e28ULL, "/v1/account/password"); }
+
+// The portal's base address: "https://" and the command line's "portalapi" when given.
+QString portalApi()
+{
+    QuorvanApp *app = QuorvanApp::instance();
+    const CommandLineInterface *cli = app ? app->commandLine() : nullptr;
+    if (cli && !cli->portalapi.empty())
+        return QStringLiteral("https://") + QString::fromStdString(cli->portalapi);
+    return QString::fromLatin1(defaultPortalApi());
+}
+
+} // namespace
+
+ProfileController::ProfileController(QObject *parent) : QObject(parent)
+{
+    if (QuorvanApp *app = QuorvanApp::instance()) {
+        account_ = app->account();
+        connect(app, &QuorvanApp::loggedIn, this, &ProfileController::refresh);
+        connect(app, &QuorvanApp::loggedOut, this, &ProfileController::dropAccount);
+    }
+}
+
+void ProfileController::refresh()
+{
+    QuorvanApp *app = QuorvanApp::instance();
+    account_ = app ? app->account() : nullptr;
+    if (account_)
+        announce();
+}
+
+// The screen must not go on showing who was signed in once nobody is.
+void ProfileController::dropAccount()
+{
+    if (!account_)
+        return;
+    account_.reset();
+    announce();
+}
+
+void ProfileController::announce()
+{
+    Q_EMIT sessionIdChanged(sessionId());
+    Q_EMIT emailChanged(email());
+    Q_EMIT passwordChangeRequiredChanged(passwordChangeRequired());
+    Q_EMIT userIdChanged(userId());
+    Q_EMIT affiliateIdChanged(affiliateId());
+    Q_EMIT clientIdChanged(clientId());
+    Q_EMIT ispContractUpdatedChanged(ispContractUpdated());
+    Q_EMIT ispContractNameChanged(ispContractName());
+    Q_EMIT ispContractImageUrlChanged(ispContractImageUrl());
+    Q_EMIT ipAddressChanged(ipAddress());
+}
+
+QString ProfileController::sessionId() const
+{
+    QuorvanApp *app = QuorvanApp::instance();
+    return app ? app->sessionId() : QString();
+}
+
+QString ProfileController::country() const { return account_ ? account_->countryCode : QString(); }
+QString ProfileController::countryName() const { return account_ ? account_->countryName : QString(); }
+QString ProfileController::internetProvider() const { return account_ ? account_->isp : QString(); }
+QString ProfileController::ipAddress() const { return account_ ? account_->ipAddress : QString(); }
+QString ProfileController::email() const { return account_ ? account_->email : QString(); }
+bool ProfileController::passwordChangeRequired() const { return account_ && account_->requirePasswordChange; }
+QString ProfileController::userId() const { return account_ ? QString::number(account_->userId) : QString(); }
+
+bool ProfileController::ispContractUpdated() const
+{
+    return account_ && account_->ispContract && account_->ispContract->updated;
+}
+
+void ProfileController::setIspContractUpdated(bool updated)
+{
+    if (!account_ || !account_->ispContract || account_->ispContract->updated == updated)
+        return;
+    account_->ispContract->updated = updated;
+    Q_EMIT ispContractUpdatedChanged(updated);
+}
+
+QString ProfileController::ispContractName() const
+{
+    return account_ && account_->ispContract ? account_->ispContract->name : QString();
+}
+
+QString ProfileController::ispContractImageUrl() const
+{
+    return account_ && account_->ispContract ? account_->ispContract->imageUrl : QString();
+}
+
+QString ProfileController::affiliateId() const { return QString::number(account_ ? account_->affiliateId : 0); }
+QString ProfileController::clientId() const { return QString::number(account_ ? account_->clientId : 0); }
+
+void ProfileController::changePassword(const QString &currentPassword, const QString &newPassword)
+{
+    if (!account_ || account_->token.isEmpty()) {
+        Q_EMIT passwordChangeFinished(false, tr("Nobody is signed in"));
+        return;
+    }
+    QNetworkRequest request(QUrl(portalApi() + QString::fromLatin1(passwordPath())));
+    request.setRawHeader("Accept", "application/json");
+    request.setRawHeader("Content-Type", "application/json");
+    request.setRawHeader("Authorization", "Bearer " + account_->token.toUtf8());
+    const QByteArray body = QJsonDocument(QJsonObject{{"current_password", currentPassword},
+                                                      {"new_password", newPassword}})
+                                .toJson(QJsonDocument::Compact);
+    if (!network_manager_)
+        network_manager_ = new QNetworkAccessManager(this);
+    QNetworkReply *reply = network_manager_->post(request, body);
+    const std::weak_ptr<Account> account = account_;
+    connect(reply, &QNetworkReply::finished, this, [this, reply, account] {
+        reply->deleteLater();
+        const QByteArray answer = reply->readAll();
+        if (reply->error() == QNetworkReply::NoError) {
+            log_info("Password changed");
+            if (const auto changed = account.lock(); changed && changed == account_ && changed->requirePasswordChange) {
+                changed->requirePasswordChange = false;
+                Q_EMIT passwordChangeRequiredChanged(false);
+            }
+            Q_EMIT passwordChangeFinished(true, QString());
+            return;
+        }
+        QString message = QJsonDocument::fromJson(answer).object().value(QLatin1String("error")).toString();
+        if (message.isEmpty())
+            message = reply->errorString();
+        log_warning("Password change failed: " + message.toStdString());
+        Q_EMIT passwordChangeFinished(false, message);
+    });
+}

@@ -1,14 +1,78 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <QtQml/qqmlregistration.h>
 
-// QML singleton behind the account screen.
+#include <memory>
+
+struct Account;
+class QNetworkAccessManager;
+
+// QML singleton behind the account screen: the signed-in account's facts, refreshed at every
+// sign-in and dropped at logout. The account token never reaches QML: what needs it (the
+// password change) is done here. GUI thread only.
 class ProfileController final : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    Q_PROPERTY(QString sessionId READ sessionId NOTIFY sessionIdChanged)
+    Q_PROPERTY(QString country READ country CONSTANT)
+    Q_PROPERTY(QString countryName READ countryName CONSTANT)
+    Q_PROPERTY(QString internetProvider READ internetProvider CONSTANT)
+    Q_PROPERTY(QString ipAddress READ ipAddress NOTIFY ipAddressChanged)
+    Q_PROPERTY(QString email READ email NOTIFY emailChanged)
+    Q_PROPERTY(bool passwordChangeRequired READ passwordChangeRequired NOTIFY passwordChangeRequiredChanged)
+    Q_PROPERTY(QString userId READ userId NOTIFY userIdChanged)
+    Q_PROPERTY(bool ispContractUpdated READ ispContractUpdated WRITE setIspContractUpdated NOTIFY ispContractUpdatedChanged)
+    Q_PROPERTY(QString ispContractName READ ispContractName NOTIFY ispContractNameChanged)
+    Q_PROPERTY(QString ispContractImageUrl READ ispContractImageUrl NOTIFY ispContractImageUrlChanged)
+    Q_PROPERTY(QString affiliateId READ affiliateId NOTIFY affiliateIdChanged)
+    Q_PROPERTY(QString clientId READ clientId NOTIFY clientIdChanged)
 
 public:
     explicit ProfileController(QObject *parent = nullptr);
+
+    QString sessionId() const;
+    QString country() const;
+    QString countryName() const;
+    QString internetProvider() const;
+    QString ipAddress() const;
+    QString email() const;
+    bool passwordChangeRequired() const;
+    QString userId() const;
+    bool ispContractUpdated() const;
+    void setIspContractUpdated(bool updated);
+    QString ispContractName() const;
+    QString ispContractImageUrl() const;
+    QString affiliateId() const;
+    QString clientId() const;
+
+    // Asks the portal to replace the signed-in user's password; the answer comes with
+    // passwordChangeFinished. Neither password is kept or logged.
+    Q_INVOKABLE void changePassword(const QString &currentPassword, const QString &newPassword);
+
+    // Takes the application's current account and announces every notified property.
+    void refresh();
+
+Q_SIGNALS:
+    void sessionIdChanged(QString value);
+    void emailChanged(QString value);
+    void passwordChangeRequiredChanged(bool value);
+    void userIdChanged(QString value);
+    void affiliateIdChanged(QString value);
+    void clientIdChanged(QString value);
+    void ispContractUpdatedChanged(bool value);
+    void ispContractNameChanged(QString value);
+    void ispContractImageUrlChanged(QString value);
+    void ipAddressChanged(QString value);
+    // succeeded, and the portal's explanation when it refused.
+    void passwordChangeFinished(bool succeeded, QString message);
+
+private:
+    void announce();
+    void dropAccount();
+
+    std::shared_ptr<Account> account_;
+    QNetworkAccessManager *network_manager_ = nullptr;
 };

@@ -22,9 +22,11 @@
 #include "tests/support/tempdatadir.h"
 #include "webservice/account.h"
 #include "webservice/logincontroller.h"
+#include "webservice/remoteconfig.h"
 #include "webservice/trustedcertificate.h"
 
 #include <QRegularExpression>
+
 #include <QtTest>
 
 using devservices::DevServices;
@@ -112,8 +114,14 @@ private Q_SLOTS:
 
     void theMapIsBuiltFromTheEnginesListsAndPinged()
     {
-        QCOMPARE(statuses, (QList<int>{int(AppStatus::login), int(AppStatus::loading_apps), int(AppStatus::network_map),
-                                       int(AppStatus::running)}));
+        // The network-map phase waits for the remote configuration when the games were quicker.
+        QList<int> seen = statuses;
+        seen.removeOne(int(AppStatus::waiting_remote_config));
+        QCOMPARE(seen, (QList<int>{int(AppStatus::login), int(AppStatus::loading_apps), int(AppStatus::network_map),
+                                   int(AppStatus::running)}));
+        if (statuses.size() > seen.size())
+            QCOMPARE(statuses.indexOf(int(AppStatus::waiting_remote_config)), 2);
+        QVERIFY(app()->remoteConfig() && app()->remoteConfig()->received);
         const std::shared_ptr<NetworkMap> map = app()->networkMap();
         QVERIFY(map);
         QCOMPARE(map->find_bridge_server(didezerura::BridgeServerID(101))->name, QString("Frankfurt 1"));
@@ -243,8 +251,10 @@ private Q_SLOTS:
     void afterALogoutTheNextSessionBuildsItsOwnMap()
     {
         const std::shared_ptr<NetworkMap> old = app()->networkMap();
+        QSignalSpy loggedOut(app(), &QuorvanApp::loggedOut);
         login->logout(false);
-        QTRY_VERIFY(app()->clientBase());
+        QTRY_COMPARE(loggedOut.size(), 1); // once the last analytics batch went out
+        QVERIFY(app()->clientBase());
         QVERIFY(!controller->isNetworkMapStarted());
         // The old map keeps its joined host: its questions answer empty at once.
         QVERIFY(!old->find_best_ping_from_us_to_bs(didezerura::NetworkInterfaceID(0), didezerura::BridgeServerID(101)).ipv4);

@@ -128,6 +128,14 @@ class TestSignIn : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(outcome.ended(), 15000);
     }
 
+    // A logout ends once the last analytics batch went out.
+    void logoutAndWait()
+    {
+        QSignalSpy loggedOut(app, &QuorvanApp::loggedOut);
+        controller->logout(false);
+        QTRY_COMPARE(loggedOut.count(), 1);
+    }
+
     didezerura::testing::JournalEntry lastStart() const
     {
         const auto starts = didezerura::testing::journal("quorvan_start");
@@ -169,6 +177,8 @@ private Q_SLOTS:
         const std::uint16_t ports[] = {services->port()};
         QCOMPARE(didezerura::quorvan_set_webservice_addresses(hosts, ports, 1), 0);
         QVERIFY(TrustedCertificate::install(services->certificateFile()));
+        // A logout waits for the last analytics batch: it goes to these services.
+        app->commandLine()->eventservice = QStringLiteral("127.0.0.1:%1").arg(services->port()).toStdString();
 
         for (Setting *setting : {&store->user.email, &store->user.auth_token_enc2, &store->user.jwt_token, &store->isp_contract.name})
             setting->erase();
@@ -445,7 +455,7 @@ private Q_SLOTS:
         QVERIFY(controller->hasSavedCredentials());
         QSignalSpy loggedOut(controller.get(), &LoginController::loggedOut);
         controller->logout(false);
-        QCOMPARE(loggedOut.count(), 1);
+        QTRY_COMPARE(loggedOut.count(), 1);
         QCOMPARE(loggedOut.at(0).at(0).toBool(), false);
         QVERIFY(app->clientBase());
 
@@ -574,7 +584,7 @@ private Q_SLOTS:
         QVERIFY(store->user.jwt_token.value().toString().isEmpty());
 
         // The new pair signs in.
-        controller->logout(false);
+        logoutAndWait();
         Outcome again(controller.get());
         QVERIFY(controller->startAutoLogin());
         QTRY_VERIFY_WITH_TIMEOUT(again.ended(), 15000);
@@ -596,7 +606,7 @@ private Q_SLOTS:
             QCOMPARE(contract->name, QString("Loopback Fibre Gamer"));
             QCOMPARE(contract->updated, expectUpdated);
             QCOMPARE(store->isp_contract.name.value().toString(), QString("Loopback Fibre Gamer"));
-            controller->logout(false);
+            logoutAndWait();
         }
     }
 
@@ -639,7 +649,7 @@ private Q_SLOTS:
         store->user.jwt_token.set_value(LoginController::protect_token("t"));
         QSignalSpy loggedOut(controller.get(), &LoginController::loggedOut);
         controller->logout(true);
-        QCOMPARE(loggedOut.count(), 1);
+        QTRY_COMPARE(loggedOut.count(), 1);
         QCOMPARE(loggedOut.at(0).at(0).toBool(), true);
         QCOMPARE(loggedOut.at(0).at(1).toBool(), false);
         QVERIFY(!controller->hasSavedCredentials());
@@ -739,7 +749,7 @@ private Q_SLOTS:
         // So does a logout.
         QVERIFY(controller->startDiscordAuth());
         const quint16 beforeLogout = listenerPort();
-        controller->logout(false);
+        logoutAndWait();
         QVERIFY(!portAccepts("127.0.0.1", beforeLogout));
 
         // Nobody comes back from the browser: the listener goes after the wait.

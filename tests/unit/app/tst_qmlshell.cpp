@@ -71,7 +71,8 @@ struct AnalyticsStandIn {
     {
         server.route("/track", QHttpServerRequest::Method::Post, [this](const QHttpServerRequest &request) {
             bodies << request.body();
-            return QHttpServerResponse(status);
+            // The analytics service answers "1" for an accepted event.
+            return QHttpServerResponse("text/plain", "1", status);
         });
         port = server.listen(QHostAddress::LocalHost);
         MixpanelClient::setPreLoginAddress(QUrl(QStringLiteral("http://127.0.0.1:%1/track").arg(port)));

@@ -1,0 +1,260 @@
+#include "accountendpoints.h"
+
+#include "catalogue.h"
+#include "devservices.h"
+#include "tokenissuer.h"
+
+#include <QFile>
+#include <QJsonDocument>
+
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+
+#include <memory>
+
+namespace devservices {
+namespace {
+
+QJsonObject builtInData()
+{
+    QFile file(QStringLiteral(":/devservices/account.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+QByteArray resource(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+ServiceReply unauthorised() { return ServiceReply::error(401, QStringLiteral("Not signed in")); }
+
+} // namespace
+
+AccountEndpoints::AccountEndpoints(DevServices &services) : services_(services)
+{
+    const QJsonObject data = builtInData();
+    Q_ASSERT_X(!data.isEmpty(), "AccountEndpoints", "the built-in account data is missing or broken");
+    remoteConfig_ = data.value("remote_config").toObject().value("data").toArray();
+    userMessages_ = data.value("user_messages").toArray();
+    alerts_ = data.value("alerts").toArray();
+}
+
+void AccountEndpoints::install(DevServices &services)
+{
+    services.addEndpoint("POST", AnalyticsPath, [this](const ServiceRequest &r) { return analyticsBatch(r); });
+    services.addEndpoint("POST", PreLoginPath, [this](const ServiceRequest &r) { return preLoginEvent(r); });
+    services.addEndpoint("GET", RemoteConfigPath, [this](const ServiceRequest &r) { return remoteConfig(r); });
+    services.addEndpoint("GET", UserMessagesPath, [this](const ServiceRequest &r) { return userMessages(r); });
+    services.addEndpoint("POST", MessagesReceivedPath,
+                         [this](const ServiceRequest &r) { return messagesReport(r, receivedReports_); });
+    services.addEndpoint("POST", MessagesShownPath,
+                         [this](const ServiceRequest &r) { return messagesReport(r, shownReports_); });
+    services.addEndpoint("GET", UpdateCheckPath, [this](const ServiceRequest &r) { return updateCheck(r); });
+    services.addEndpoint("GET", AlertsPath, [this](const ServiceRequest &r) { return alerts(r); });
+    services.addEndpoint("POST", AlertsReadPath, [this](const ServiceRequest &r) { return alertsRead(r); });
+    services.addEndpoint("POST", PasswordPath, [this](const ServiceRequest &r) { return changePassword(r); });
+    for (const char *name : {"welcome.png", "season.png"})
+        addImage(QStringLiteral("/cdn-banners/%1").arg(QLatin1String(name)),
+                 resource(QStringLiteral(":/devservices/images/%1").arg(QLatin1String(name))));
+    addImage(QStringLiteral("/v1/images/contracts/loopback-fibre.png"), resource(QStringLiteral(":/devservices/images/welcome.png")));
+}
+
+QJsonValue AccountEndpoints::withBase(const QJsonValue &value) const
+{
+    // Every served address points back at these services.
+    QByteArray text = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    text.replace("{base}", services_.baseUrl().toUtf8());
+    return QJsonDocument::fromJson(text).array().first();
+}
+
+bool AccountEndpoints::signedIn(const ServiceRequest &request) const
+{
+    return services_.tokens().verify(request.bearerToken()).has_value();
+}
+
+bool AccountEndpoints::hasClientKey(const ServiceRequest &request) const
+{
+    return request.header(ClientKeyHeader) == ClientKey;
+}
+
+ServiceReply AccountEndpoints::analyticsBatch(const ServiceRequest &request)
+{
+    if (!request.header("Content-Type").startsWith("application/json"))
+        return ServiceReply::error(400, QStringLiteral("Content-Type must be application/json"));
+    const auto body = request.json();
+    if (!body)
+        return ServiceReply::error(400, QStringLiteral("The batch is not a JSON object"));
+    const QJsonObject identity = body->value("identity").toObject();
+    if (!services_.tokens().verify(identity.value("authentication_token").toString()))
+        return unauthorised();
+    if (identity.value("authentication_session_id").toString().isEmpty())
+        return ServiceReply::error(400, QStringLiteral("The batch names no session"));
+    if (!body->value("app_events").isArray() || !body->value("app_events_common_props").isObject())
+        return ServiceReply::error(400, QStringLiteral("The batch has no events or no common properties"));
+    batches_.append(*body);
+    return ServiceReply::json(QJsonObject());
+}
+
+ServiceReply AccountEndpoints::preLoginEvent(const ServiceRequest &request)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(request.body);
+    if (!document.isArray())
+        return ServiceReply::text("0");
+    preLogin_.append(document.array());
+    return ServiceReply::text(preLoginAnswer_);
+}
+
+ServiceReply AccountEndpoints::remoteConfig(const ServiceRequest &request) const
+{
+    if (!hasClientKey(request))
+        return ServiceReply::error(403, QStringLiteral("Unknown client"));
+    return ServiceReply::json(QJsonObject{{"data", withBase(remoteConfig_)}});
+}
+
+ServiceReply AccountEndpoints::userMessages(const ServiceRequest &request) const
+{
+    if (!signedIn(request))
+        return unauthorised();
+    if (request.query.queryItemValue("lang").isEmpty())
+        return ServiceReply::error(400, QStringLiteral("No language"));
+    return ServiceReply::json(QJsonObject{{"data", withBase(userMessages_)}});
+}
+
+ServiceReply AccountEndpoints::messagesReport(const ServiceRequest &request, QList<QJsonObject> &reports)
+{
+    const auto body = request.json();
+    if (!body || !body->value("items").isArray())
+        return ServiceReply::error(400, QStringLiteral("The report has no items"));
+    if (!services_.tokens().verify(body->value("session").toObject().value("authentication_token").toString()))
+        return unauthorised();
+    reports.append(*body);
+    return ServiceReply::json(QJsonObject());
+}
+
+ServiceReply AccountEndpoints::updateCheck(const ServiceRequest &request) const
+{
+    if (!hasClientKey(request))
+        return ServiceReply::error(403, QStringLiteral("Unknown client"));
+    if (request.query.queryItemValue("version").isEmpty() || request.query.queryItemValue("nocache").isEmpty())
+        return ServiceReply::error(400, QStringLiteral("No version or no nocache"));
+    if (!update_)
+        return ServiceReply::json(QJsonObject{{"version", QJsonValue::Null}, {"package_url", QJsonValue::Null}});
+    return ServiceReply::json(QJsonObject{{"version", update_->version}, {"package_url", packageUrl()}});
+}
+
+QString AccountEndpoints::packageUrl() const
+{
+    return update_ ? services_.baseUrl() + QStringLiteral("/downloads/") + update_->fileName : QString();
+}
+
+void AccountEndpoints::publishUpdate(const QString &version, const QByteArray &package, const QString &fileName)
+{
+    update_ = Update{version, fileName, package, sign(package)};
+    const QString path = QStringLiteral("/downloads/") + fileName;
+    services_.addEndpoint("GET", path, [this](const ServiceRequest &) {
+        return update_ ? ServiceReply::text(update_->package, "application/octet-stream")
+                       : ServiceReply::error(404, QStringLiteral("No such file"));
+    });
+    services_.addEndpoint("GET", path + QStringLiteral(".sig"), [this](const ServiceRequest &) {
+        return update_ ? ServiceReply::text(update_->signature, "application/octet-stream")
+                       : ServiceReply::error(404, QStringLiteral("No such file"));
+    });
+}
+
+void AccountEndpoints::tamperUpdate()
+{
+    if (update_ && !update_->package.isEmpty())
+        update_->package[update_->package.size() / 2] = static_cast<char>(update_->package[update_->package.size() / 2] ^ 0x5a);
+}
+
+void AccountEndpoints::addImage(const QString &path, const QByteArray &bytes)
+{
+    services_.addEndpoint("GET", path, [bytes](const ServiceRequest &) { return ServiceReply::text(bytes, "image/png"); });
+}
+
+ServiceReply AccountEndpoints::alerts(const ServiceRequest &request) const
+{
+    if (!signedIn(request))
+        return unauthorised();
+    const qint64 readUntil = readMarks_.isEmpty() ? 0 : readMarks_.last();
+    QJsonArray unread;
+    for (const QJsonValue alert : alerts_)
+        if (alert.toObject().value("timestamp").toInteger() > readUntil)
+            unread.append(alert);
+    return ServiceReply::json(QJsonObject{{"alerts", unread}});
+}
+
+ServiceReply AccountEndpoints::alertsRead(const ServiceRequest &request)
+{
+    if (!signedIn(request))
+        return unauthorised();
+    const auto body = request.json();
+    if (!body || !body->value("timestamp").isDouble())
+        return ServiceReply::error(400, QStringLiteral("No timestamp"));
+    readMarks_.append(body->value("timestamp").toInteger());
+    return ServiceReply::json(QJsonObject());
+}
+
+void AccountEndpoints::clearReceived()
+{
+    batches_.clear();
+    preLogin_.clear();
+    receivedReports_.clear();
+    shownReports_.clear();
+    readMarks_.clear();
+}
+
+ServiceReply AccountEndpoints::changePassword(const ServiceRequest &request)
+{
+    const auto claims = services_.tokens().verify(request.bearerToken());
+    if (!claims)
+        return unauthorised();
+    const auto body = request.json();
+    if (!body)
+        return ServiceReply::error(400, QStringLiteral("The request is not a JSON object"));
+    const QString current = body->value("current_password").toString();
+    const QString next = body->value("new_password").toString();
+    QJsonArray accounts = services_.catalogue().accounts();
+    for (qsizetype i = 0; i < accounts.size(); ++i) {
+        QJsonObject account = accounts[i].toObject();
+        if (account.value("id").toInt() != claims->userId)
+            continue;
+        if (account.value("password").toString() != current)
+            return ServiceReply::error(403, QStringLiteral("The current password is wrong."));
+        if (next.size() < 8)
+            return ServiceReply::error(400, QStringLiteral("The new password is too short."));
+        account.insert("password", next);
+        account.insert("requirePasswordChange", false);
+        accounts[i] = account;
+        services_.catalogue().set("accounts", accounts);
+        return ServiceReply::json(QJsonObject());
+    }
+    return unauthorised();
+}
+
+QByteArray AccountEndpoints::sign(const QByteArray &data)
+{
+    const QByteArray pem = resource(QStringLiteral(":/devservices/update-signing-key.pem"));
+    std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new_mem_buf(pem.constData(), int(pem.size())), BIO_free);
+    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
+        bio ? PEM_read_bio_PrivateKey(bio.get(), nullptr, nullptr, nullptr) : nullptr, EVP_PKEY_free);
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    if (!key || !context || EVP_DigestSignInit(context.get(), nullptr, EVP_sha256(), nullptr, key.get()) != 1)
+        return {};
+    size_t size = 0;
+    const auto *bytes = reinterpret_cast<const unsigned char *>(data.constData());
+    if (EVP_DigestSign(context.get(), nullptr, &size, bytes, size_t(data.size())) != 1)
+        return {};
+    QByteArray signature(qsizetype(size), '\0');
+    if (EVP_DigestSign(context.get(), reinterpret_cast<unsigned char *>(signature.data()), &size, bytes,
+                       size_t(data.size()))
+        != 1)
+        return {};
+    signature.resize(qsizetype(size));
+    return signature;
+}
+
+} // namespace devservices

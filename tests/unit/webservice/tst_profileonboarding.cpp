@@ -1,0 +1,289 @@
+// The two QML singletons of the account: the profile controller (what it shows before, during
+// and after a sign-in, the contract flag, the password change through the local services) and
+// the onboarding controller (the stored tour state, its defaults, reset and the completion
+// event).
+
+#include "servicesfixture.h"
+
+#include "tests/support/apptestmain.h"
+#include "tests/support/logcapture.h"
+#include "webservice/mixpanelclient.h"
+#include "webservice/onboardingcontroller.h"
+#include "webservice/profilecontroller.h"
+
+#include <QJsonArray>
+#include <QMetaProperty>
+#include <QSignalSpy>
+
+using devservices::AccountEndpoints;
+
+namespace {
+
+// The notify signals in the order a refresh announces them.
+const QStringList announced{"sessionIdChanged",          "emailChanged",           "passwordChangeRequiredChanged",
+                            "userIdChanged",             "affiliateIdChanged",     "clientIdChanged",
+                            "ispContractUpdatedChanged", "ispContractNameChanged", "ispContractImageUrlChanged",
+                            "ipAddressChanged"};
+
+} // namespace
+
+class TestProfileOnboarding : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ServicesFixture> f;
+
+    std::shared_ptr<Account> account(int userId, const QString &country)
+    {
+        auto made = f->signIn("session-" + QString::number(userId));
+        made->userId = userId;
+        made->countryCode = country;
+        made->countryName = country == "DE" ? "Germany" : "Brazil";
+        made->isp = "Loopback Telecom";
+        made->ipAddress = "127.0.0.1";
+        made->affiliateId = 0;
+        made->clientId = 4711;
+        return made;
+    }
+
+private Q_SLOTS:
+    void init() { f = std::make_unique<ServicesFixture>(); }
+    void cleanup() { f.reset(); }
+
+    void theProfileFollowsSignInsAndLogouts()
+    {
+        ProfileController profile;
+        QCOMPARE(profile.userId(), QString());
+        QCOMPARE(profile.email(), QString());
+        QCOMPARE(profile.affiliateId(), QString("0"));
+        QCOMPARE(profile.clientId(), QString("0"));
+        QVERIFY(!profile.passwordChangeRequired() && !profile.ispContractUpdated());
+        // The token is not a property QML can read.
+        QCOMPARE(profile.metaObject()->indexOfProperty("authToken"), -1);
+
+        QuorvanApp *app = QuorvanApp::instance();
+        account(1234, "DE");
+        {
+            QSignalSpy order(&profile, &ProfileController::ipAddressChanged);
+            Q_EMIT app->loggedIn();
+            QCOMPARE(order.size(), 1);
+        }
+        QCOMPARE(profile.userId(), QString("1234"));
+        QCOMPARE(profile.affiliateId(), QString("0"));
+        QCOMPARE(profile.clientId(), QString("4711"));
+        QCOMPARE(profile.sessionId(), QString("session-1234"));
+        QCOMPARE(profile.country(), QString("DE"));
+
+        // A second sign-in announces every notified property, in order, with the new values.
+        const auto second = account(77, "BR");
+        second->ispContract = IspContract{true, "Loopback Fibre Gamer", "https://127.0.0.1/contract.png"};
+        watch(&profile);
+        recorded.clear();
+        Q_EMIT app->loggedIn();
+        QCOMPARE(recorded, announced);
+        QCOMPARE(profile.userId(), QString("77"));
+        QCOMPARE(profile.ispContractName(), QString("Loopback Fibre Gamer"));
+        QVERIFY(profile.ispContractUpdated());
+
+        // The user saw the contract: the flag goes back once.
+        QSignalSpy updated(&profile, &ProfileController::ispContractUpdatedChanged);
+        profile.setProperty("ispContractUpdated", false);
+        profile.setProperty("ispContractUpdated", false);
+        QCOMPARE(updated.size(), 1);
+        QVERIFY(!second->ispContract->updated);
+
+        // Logout: nothing of the account is shown any more, and the screen hears of it.
+        recorded.clear();
+        app->setAccount(nullptr);
+        app->setSessionId(QString());
+        Q_EMIT app->loggedOut();
+        QCOMPARE(recorded, announced);
+        QCOMPARE(profile.userId(), QString());
+        QCOMPARE(profile.email(), QString());
+        QCOMPARE(profile.clientId(), QString("0"));
+        QCOMPARE(profile.ispContractName(), QString());
+        QCOMPARE(profile.country(), QString());
+        QCOMPARE(profile.sessionId(), QString());
+
+        // A sign-in signal without an account, and a contract write without one, change nothing.
+        recorded.clear();
+        Q_EMIT app->loggedIn();
+        profile.setProperty("ispContractUpdated", true);
+        QVERIFY(recorded.isEmpty());
+    }
+
+    void thePasswordChangeGoesThroughTheServicesWithTheToken()
+    {
+        QuorvanApp *app = QuorvanApp::instance();
+        auto signedIn = account(1003, "DE");
+        signedIn->requirePasswordChange = true;
+        app->commandLine()->portalapi = f->hostPort().toStdString();
+        ProfileController profile;
+        Q_EMIT app->loggedIn();
+
+        QSignalSpy finished(&profile, &ProfileController::passwordChangeFinished);
+        QSignalSpy required(&profile, &ProfileController::passwordChangeRequiredChanged);
+        LogCapture log;
+        profile.changePassword("wrong-password", "NewPassword-2026");
+        QTRY_COMPARE(finished.size(), 1);
+        QCOMPARE(finished[0], (QList<QVariant>{false, "The current password is wrong."}));
+        QVERIFY(profile.passwordChangeRequired());
+
+        profile.changePassword("QuorvanDemo-2026", "NewPassword-2026");
+        QTRY_COMPARE(finished.size(), 2);
+        QCOMPARE(finished[1], (QList<QVariant>{true, QString()}));
+        QVERIFY(!profile.passwordChangeRequired());
+        QCOMPARE(required.size(), 1);
+        app->commandLine()->portalapi.clear();
+
+        const auto requests = f->services->requests(AccountEndpoints::PasswordPath);
+        QCOMPARE(requests.size(), 2);
+        QCOMPARE(requests[1].request.bearerToken(), signedIn->token);
+        QCOMPARE(requests[1].request.json()->value("new_password").toString(), QString("NewPassword-2026"));
+        for (const QString &text : log.texts())
+            QVERIFY(!text.contains("QuorvanDemo-2026") && !text.contains("NewPassword-2026"));
+
+        app->setAccount(nullptr);
+        Q_EMIT app->loggedOut();
+        profile.changePassword("a", "b");
+        QCOMPARE(finished.size(), 3);
+        QCOMPARE(finished[2].first().toBool(), false);
+    }
+
+    void aFreshTourReadsItsDefaults()
+    {
+        f->storage->state.on_boarding.erase();
+        f->storage->state.skip_diagnostics_onboarding.erase();
+        OnBoardingController tour;
+        QCOMPARE(tour.step(), 0);
+        QVERIFY(!tour.isOnboardingInProgress());
+        QVERIFY(!tour.isOnboardingCompleted());
+        QVERIFY(tour.firstOnboardingCarouselUsage());
+        QVERIFY(!tour.skipShowOnboardingCarousel());
+        QVERIFY(!tour.diagnosticsOnboardingShown());
+    }
+
+    void storedStatesThatAreNoObjectsReadAsDefaults_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("array") << "[1,2]";
+        QTest::newRow("not JSON") << "{step: 3";
+        QTest::newRow("empty") << "";
+    }
+    void storedStatesThatAreNoObjectsReadAsDefaults()
+    {
+        QFETCH(QString, stored);
+        f->storage->state.on_boarding.set_value(stored);
+        OnBoardingController tour;
+        QCOMPARE(tour.step(), 0);
+        QVERIFY(tour.firstOnboardingCarouselUsage());
+        tour.setStep(2); // the next change overwrites it
+        QCOMPARE(f->storage->state.on_boarding.value().toString(), QString("{\"step\":2}"));
+    }
+
+    void theTourIsStoredAndSurvivesARestart()
+    {
+        f->storage->state.on_boarding.erase();
+        {
+            OnBoardingController tour;
+            QSignalSpy step(&tour, &OnBoardingController::stepChanged);
+            tour.setStep(3);
+            tour.setStep(3); // no comparison: every call saves and emits
+            QCOMPARE(step.size(), 2);
+            tour.setIsOnboardingInProgress(true);
+            tour.setfirstOnboardingCarouselUsage(false);
+            tour.setSkipShowOnboardingCarousel(true);
+            tour.setDiagnosticsOnboardingShown(true);
+        }
+        QCOMPARE(f->storage->state.on_boarding.value().toString(),
+                 QString("{\"firstOnboardingCarouselUsage\":false,\"onboardingInProgress\":true,\"step\":3}"));
+        OnBoardingController restarted;
+        QCOMPARE(restarted.step(), 3);
+        QVERIFY(restarted.isOnboardingInProgress());
+        QVERIFY(!restarted.firstOnboardingCarouselUsage());
+        QVERIFY(restarted.skipShowOnboardingCarousel());
+        QVERIFY(!restarted.diagnosticsOnboardingShown()); // lasts for the process only
+
+        // Resetters write the default through the property system, only when it differs.
+        QSignalSpy progress(&restarted, &OnBoardingController::isOnboardingInProgressChanged);
+        QSignalSpy completed(&restarted, &OnBoardingController::isOnboardingCompletedChanged);
+        restarted.resetIsOnboardingInProgress();
+        restarted.resetIsOnboardingCompleted();
+        QCOMPARE(progress.size(), 1);
+        QCOMPARE(completed.size(), 0);
+        QVERIFY(!restarted.isOnboardingInProgress());
+        QVERIFY(restarted.metaObject()->property(restarted.metaObject()->indexOfProperty("step")).isResettable());
+    }
+
+    void completingTheTourIsReportedOncePerChange()
+    {
+        f->storage->state.on_boarding.erase();
+        f->storage->state.skip_diagnostics_onboarding.set_value(true);
+        QuorvanApp *app = QuorvanApp::instance();
+
+        // Signed out: stored and announced, never sent, not even later.
+        {
+            OnBoardingController tour;
+            LogCapture log;
+            tour.setIsOnboardingCompleted(true);
+            QVERIFY(log.contains("Notify about onboarding completion", LogDebug));
+            tour.reset();
+        }
+
+        f->signIn();
+        auto *analytics = new MixpanelClient(app);
+        app->setAnalyticsClient(analytics);
+        OnBoardingController tour;
+        LogCapture log;
+        QSignalSpy completed(&tour, &OnBoardingController::isOnboardingCompletedChanged);
+        tour.setIsOnboardingCompleted(true);
+        tour.setIsOnboardingCompleted(true);
+        QCOMPARE(completed.size(), 2);
+        QCOMPARE(log.texts().filter("Notify about onboarding completion").size(), 1);
+
+        // Reset: the four tour signals once each, in order, with the defaults; the skip setting
+        // stays.
+        watch(&tour);
+        recorded.clear();
+        tour.reset();
+        QCOMPARE(recorded, (QStringList{"stepChanged", "isOnboardingInProgressChanged", "isOnboardingCompletedChanged",
+                                        "firstOnboardingCarouselUsageChanged"}));
+        QVERIFY(!tour.isOnboardingCompleted());
+        QVERIFY(tour.skipShowOnboardingCarousel());
+        QCOMPARE(f->storage->state.on_boarding.value().toString(), QString());
+
+        tour.setIsOnboardingCompleted(true); // a later change sends it again
+        analytics->send_events(0);
+        QTRY_COMPARE(f->endpoints().analyticsBatches().size(), 1);
+        const QJsonArray events = f->endpoints().analyticsBatches()[0].value("app_events").toArray();
+        QCOMPARE(events.size(), 2);
+        for (const QJsonValue event : events) {
+            QCOMPARE(event.toObject().value("name").toString(), QString("onboarding_completed"));
+            QCOMPARE(event.toObject().value("props").toObject(), QJsonObject());
+        }
+        app->setAnalyticsClient(nullptr);
+        delete analytics;
+    }
+
+public Q_SLOTS:
+    // Records the name of each signal of the watched objects as it fires.
+    void recordSignal()
+    {
+        const QMetaMethod method = sender()->metaObject()->method(senderSignalIndex());
+        recorded << QString::fromLatin1(method.name());
+    }
+
+private:
+    void watch(QObject *watched)
+    {
+        const QMetaObject *meta = watched->metaObject();
+        const QMetaMethod slot = metaObject()->method(metaObject()->indexOfSlot("recordSignal()"));
+        for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
+            if (meta->method(i).methodType() == QMetaMethod::Signal)
+                connect(watched, meta->method(i), this, slot);
+    }
+
+    QStringList recorded;
+};
+
+QUORVAN_APP_TEST_MAIN(TestProfileOnboarding)
+#include "tst_profileonboarding.moc"

@@ -1,0 +1,328 @@
+#include "appupdater.h"
+
+#include "app/blurinterface.h"
+#include "app/log.h"
+#include "app/quorvanapp.h"
+#include "didezerura/engine.h"
+#include "didezerura/error.h"
+#include "platform/installer.h"
+#include "storage/filedownloader.h"
+#include "webservice/serviceliterals.h"
+#include "webservice/wsnetworkaccessmanager.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMutex>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QThreadPool>
+#include <QTimer>
+#include <QUrl>
+
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+
+#include <chrono>
+#include <memory>
+#include <ratio>
+
+namespace {
+
+// The public half of the key the local services sign installers with.
+constexpr const char *builtInPublisherKey = "-----BEGIN PUBLIC KEY-----\n"
+                                            "MFkwEwYHKoZIzj0CAQYIKoZIzj0DAQcDQgAEq3Ub2my4qrOsYZ17fhBbdLfCuUSe\n"
+                                            "yRyxchX55buxMfUW2aFNBPJJFW5p1gGsJEflzmSEqw0I1zXby+eZ/DOnPw==\n"
+                                            "-----END PUBLIC KEY-----\n";
+
+QMutex keyMutex;
+QByteArray &publisherKeyPem()
+{
+    static QByteArray pem(builtInPublisherKey);
+    return pem;
+}
+
+// A fresh value for every request, so that no cache can answer: the time in 100 ns units since
+// 1970, cut to its low 32 bits.
+quint32 nocache()
+{
+    using Ticks = std::chrono::duration<long long, std::ratio<1, 10000000>>;
+    return static_cast<quint32>(
+        std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch()).count());
+}
+
+// The last path segment of the package address, decoded, reduced to one file-name component.
+QString packageFileName(const QString &package_url)
+{
+    QString name = QUrl(package_url, QUrl::TolerantMode).fileName(QUrl::FullyDecoded);
+    const qsizetype separator = std::max(name.lastIndexOf(QLatin1Char('\\')), name.lastIndexOf(QLatin1Char('/')));
+    if (separator >= 0)
+        name = name.mid(separator + 1);
+    if (name == QLatin1String(".") || name == QLatin1String(".."))
+        name.clear();
+    return name;
+}
+
+void parsedResponse(const char *version, const char *package_url, void *user)
+{
+    auto *record = static_cast<AppUpdaterResponse *>(user);
+    if (version)
+        record->version = version;
+    if (package_url)
+        record->package_url = package_url;
+}
+
+} // namespace
+
+AppUpdater::AppUpdater(QObject *parent) : QObject(parent)
+{
+    qRegisterMetaType<std::optional<AppUpdaterResponse>>();
+    connect(
+        this, &AppUpdater::updates_checked, this,
+        [this](const std::optional<AppUpdaterResponse> &response) {
+            if (!response)
+                return;
+            BlurInterface::instance()->postDisplayBlur(QStringLiteral("Updating to ") + QString::fromStdString(response->version),
+                                                       QString());
+            downloadPackage(QString::fromStdString(response->package_url));
+        },
+        Qt::DirectConnection);
+    connect(
+        this, &AppUpdater::package_download_progress, this,
+        [](qlonglong received, qlonglong total) {
+            BlurInterface::instance()->postUpdateProgress(QStringLiteral("%1 / %2").arg(received).arg(total),
+                                                          received == total);
+        },
+        Qt::DirectConnection);
+    connect(
+        this, &AppUpdater::package_download_finished, this,
+        [](bool succeeded) {
+            if (!succeeded)
+                BlurInterface::instance()->postHideBlur();
+        },
+        Qt::DirectConnection);
+}
+
+void AppUpdater::setPublisherKey(const QByteArray &pem)
+{
+    QMutexLocker lock(&keyMutex);
+    publisherKeyPem() = pem;
+}
+
+QByteArray AppUpdater::publisherKey()
+{
+    QMutexLocker lock(&keyMutex);
+    return publisherKeyPem();
+}
+
+QString AppUpdater::webServiceDomain()
+{
+    return QString::fromLatin1(QUORVAN_PROTECTED_LITERAL(0x3e7b9d2c5a1f8e95ULL, "localhost"));
+}
+
+void AppUpdater::startUpdateCheck()
+{
+    QPointer<AppUpdater> self(this);
+    QThreadPool::globalInstance()->start(
+        [self] {
+            didezerura::WebServiceEndpoints endpoints;
+            try {
+                endpoints = didezerura::ping_webservices_and_sort_by_ping__threadsafe();
+            } catch (const std::exception &e) {
+                log_error(std::string("[AppUpdater] Cannot ping the web services: ") + e.what());
+            }
+            // The guard is read on the GUI thread only, where the updater lives and dies.
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [self, endpoints] {
+                    if (self)
+                        self->checkForUpdates(endpoints);
+                },
+                Qt::QueuedConnection);
+        },
+        0);
+}
+
+void AppUpdater::checkForUpdates(const didezerura::WebServiceEndpoints &endpoints)
+{
+    log_info("[AppUpdater] Checking for updates..");
+    std::vector<QString> urls;
+    for (const auto &endpoint : endpoints)
+        if (endpoint)
+            urls.push_back(QStringLiteral("https://%1:%2").arg(QString::fromStdString(endpoint->host)).arg(endpoint->port));
+    log_info_fmt(boost::format("[AppUpdater] Pinged %1% WS endpoints") % urls.size());
+    requestUpdateInfo(urls);
+}
+
+void AppUpdater::requestUpdateInfo(const std::vector<QString> &urls)
+{
+    if (urls.empty()) {
+        log_error("[AppUpdater] No default endpoints");
+        Q_EMIT updates_checked(std::nullopt);
+        return;
+    }
+    auto *manager = new WsNetworkAccessManager("AppUpdater", this);
+    connect(manager, &WsNetworkAccessManager::finished, this, &AppUpdater::onCheckReply);
+    connect(manager, &WsNetworkAccessManager::replyCreated, this, [this](QNetworkReply *reply) {
+        connect(reply, &QNetworkReply::sslErrors, this,
+                [this, reply](const QList<QSslError> &errors) { onSslErrors(reply, errors); });
+    });
+    manager->endpoints = urls;
+    manager->retries_disabled = true;
+
+    QNetworkRequest request;
+    request.setRawHeader(ServiceLiterals::clientKeyHeader(), ServiceLiterals::clientKey());
+    const QString path = QStringLiteral("/check_update?os=windows&version=%1&nocache=%2")
+                             .arg(QCoreApplication::applicationVersion())
+                             .arg(nocache());
+    manager->get(request, path);
+}
+
+void AppUpdater::onCheckReply(QNetworkReply *reply)
+{
+    reply->deleteLater();
+    if (QObject *manager = sender())
+        manager->deleteLater();
+
+    const QSslCertificate peer = reply->sslConfiguration().peerCertificate();
+    log_debug("[AppUpdater] SSL cert subject/issuer Name: "
+              + peer.subjectDisplayName().toStdString() + "/" + peer.issuerDisplayName().toStdString());
+
+    if (reply->error() != QNetworkReply::NoError) {
+        log_error("[AppUpdater] Cannot check updates: " + reply->errorString().toStdString());
+        Q_EMIT updates_checked(std::nullopt);
+        return;
+    }
+    const QByteArray body = reply->readAll();
+    AppUpdaterResponse response;
+    const int code = didezerura::quorvan_parse_update_response(body.constData(), static_cast<std::size_t>(body.size()),
+                                                               &parsedResponse, &response);
+    if (code != 0) {
+        log_error(std::string("[AppUpdater] Cannot deserialize update response: ")
+                  + didezerura::quorvan_error_to_string(code));
+        Q_EMIT updates_checked(std::nullopt);
+        return;
+    }
+    if (response.package_url.empty()) {
+        log_debug("[AppUpdater] No update available");
+        Q_EMIT updates_checked(std::nullopt);
+        return;
+    }
+    log_debug("[AppUpdater] New version is available: " + response.version);
+    Q_EMIT updates_checked(response);
+}
+
+void AppUpdater::onSslErrors(QNetworkReply *reply, const QList<QSslError> &errors)
+{
+    for (const QSslError &error : errors)
+        if (error.error() != QSslError::HostNameMismatch)
+            return;
+    if (errors.isEmpty() || reply->sslConfiguration().peerCertificate().subjectDisplayName() != webServiceDomain())
+        return;
+    log_warning("[AppUpdater] Ignoring SSL error probably caused by invalid wildcard handling.");
+    reply->ignoreSslErrors(errors);
+}
+
+void AppUpdater::downloadPackage(const QString &package_url)
+{
+    // A folder made fresh for this download, that only this user can write: nobody can plant
+    // or swap a file in it.
+    const auto installer = platform::get<platform::Installer>();
+    const auto folder = installer->makePrivateDirectory(QDir::tempPath().toStdWString());
+    if (!folder) {
+        onPackageDownloadFailed(tr("Cannot create a private folder for the update in %1").arg(QDir::tempPath()));
+        return;
+    }
+    const QString target = QDir(QString::fromStdWString(*folder)).filePath(packageFileName(package_url));
+
+    auto *downloader = new FileDownloader(this);
+    connect(downloader, &FileDownloader::progress_changed, this, &AppUpdater::package_download_progress);
+    connect(downloader, &FileDownloader::completed, this, [this, package_url, target](const QString &error) {
+        if (error.isEmpty())
+            downloadSignature(package_url, target);
+        else
+            onPackageDownloadFailed(error);
+    });
+    downloader->download(package_url, target);
+}
+
+void AppUpdater::downloadSignature(const QString &package_url, const QString &path)
+{
+    auto *downloader = new FileDownloader(this);
+    connect(downloader, &FileDownloader::completed, this, [this, path](const QString &error) {
+        if (error.isEmpty())
+            launchInstaller(path);
+        else
+            onPackageDownloadFailed(error);
+    });
+    downloader->download(package_url + QStringLiteral(".sig"), path + QStringLiteral(".sig"));
+}
+
+bool AppUpdater::verifySignature(std::intptr_t file, const QString &signaturePath) const
+{
+    QFile signatureFile(signaturePath);
+    if (!signatureFile.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray signature = signatureFile.read(4096);
+    const QByteArray pem = publisherKey();
+
+    std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new_mem_buf(pem.constData(), int(pem.size())), BIO_free);
+    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
+        bio ? PEM_read_bio_PUBKEY(bio.get(), nullptr, nullptr, nullptr) : nullptr, EVP_PKEY_free);
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    if (!key || !context || signature.isEmpty()
+        || EVP_DigestVerifyInit(context.get(), nullptr, EVP_sha256(), nullptr, key.get()) != 1)
+        return false;
+
+    const auto installer = platform::get<platform::Installer>();
+    std::vector<char> buffer(1 << 16);
+    for (std::int64_t offset = 0;;) {
+        const std::int64_t got = installer->read(file, offset, buffer.data(), std::int64_t(buffer.size()));
+        if (got < 0)
+            return false;
+        if (got == 0)
+            break;
+        if (EVP_DigestVerifyUpdate(context.get(), buffer.data(), size_t(got)) != 1)
+            return false;
+        offset += got;
+    }
+    return EVP_DigestVerifyFinal(context.get(), reinterpret_cast<const unsigned char *>(signature.constData()),
+                                 size_t(signature.size()))
+        == 1;
+}
+
+void AppUpdater::launchInstaller(const QString &path)
+{
+    log_info(QStringLiteral("[AppUpdater] Launching installer: %1 ...").arg(path).toStdString());
+    const auto installer = platform::get<platform::Installer>();
+    bool started = false;
+    // Checked and started through one open file: what runs is what was checked.
+    if (const auto file = installer->open(path.toStdWString())) {
+        if (verifySignature(*file, path + QStringLiteral(".sig")))
+            started = installer->start(*file, path.toStdWString(), {L"/SILENT"});
+        else
+            log_error("[AppUpdater] The installer does not carry the publisher's signature");
+        installer->close(*file);
+    }
+
+    if (started) {
+        Q_EMIT package_download_finished(true);
+        QTimer::singleShot(500, this, [] {
+            if (QuorvanApp *app = QuorvanApp::instance())
+                app->shutdown(0);
+        });
+        return;
+    }
+    Q_EMIT package_download_finished(false);
+    if (QuorvanApp *app = QuorvanApp::instance())
+        app->showError(tr("Update failed"), QStringLiteral("Failed to launch %1").arg(path));
+}
+
+void AppUpdater::onPackageDownloadFailed(const QString &error)
+{
+    Q_EMIT package_download_finished(false);
+    if (QuorvanApp *app = QuorvanApp::instance())
+        app->showError(tr("Update failed"), error);
+}
