@@ -49,10 +49,10 @@ InitialBridgeServer bridgeRecord(std::int32_t id, int v4Family, int v6Family)
     InitialBridgeServer record;
     record.id = id;
     record.name = QStringLiteral("B%1").arg(id);
-    const std::uint32_t address = boost::asio::ip::make_address_v4("10.0.0.1").to_uint();
+    const std::uint32_t address = boost::asio::ip::make_address_v4("127.0.0.21").to_uint();
     std::memcpy(record.ipv4.address.data(), &address, sizeof address);
     record.ipv4.family = v4Family;
-    const auto v6 = boost::asio::ip::make_address_v6("2001:db8::7").to_bytes();
+    const auto v6 = boost::asio::ip::make_address_v6("::1").to_bytes();
     std::copy(v6.begin(), v6.end(), record.ipv6.address.begin());
     record.ipv6.family = v6Family;
     record.flag = 4;
@@ -116,9 +116,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("v4Slot");
         QTest::addColumn<int>("v6Slot");
         QTest::addColumn<QString>("addresses"); // or the refusal
-        QTest::newRow("both, IPv4 first") << 4 << 6 << "10.0.0.1,2001:db8::7";
-        QTest::newRow("IPv6 only") << 0 << 6 << "2001:db8::7";
-        QTest::newRow("IPv4 only") << 4 << 0 << "10.0.0.1";
+        QTest::newRow("both, IPv4 first") << 4 << 6 << "127.0.0.21,::1";
+        QTest::newRow("IPv6 only") << 0 << 6 << "::1";
+        QTest::newRow("IPv4 only") << 4 << 0 << "127.0.0.21";
         QTest::newRow("none") << 0 << 0 << "No valid IP address assigned";
         QTest::newRow("versions swapped") << 6 << 4 << "No valid IP address assigned";
     }
@@ -158,7 +158,7 @@ private Q_SLOTS:
         map.load_servers(data);
         QVERIFY(log.contains("Cannot parse BS #2: No valid IP address assigned", LogError));
         QVERIFY(!map.find_bridge_server(BridgeServerID(2)));
-        QCOMPARE(map.find_bridge_server(BridgeServerID(1))->addresses.front().to_string(), std::string("2001:db8::7"));
+        QCOMPARE(map.find_bridge_server(BridgeServerID(1))->addresses.front().to_string(), std::string("::1"));
         QCOMPARE(map.find_final_server(FinalServerID(10))->alias, std::string("ams"));
         QVERIFY(!map.find_final_server(FinalServerID(99)));
         QCOMPARE(map.find_final_server_by_alias("ams")->id, 10);

@@ -86,9 +86,9 @@ private Q_SLOTS:
         didezerura::DatacenterRecord record;
         record.id = 3;
         record.provider_id = 0xABCD;
-        // 10.1.2.0/24 and 10.0.0.0/16, host byte order.
-        record.ranges = {{0xFFFFFF00u, 0x0A010200u}, {0xFFFF0000u, 0x0A000000u}};
-        record.probe_address = 0x0A010203u;
+        // 127.1.2.0/24 and 127.0.0.0/16, host byte order.
+        record.ranges = {{0xFFFFFF00u, 0x7F010200u}, {0xFFFF0000u, 0x7F000000u}};
+        record.probe_address = 0x7F010203u;
         record.probe_timeout_ms = 99;
         record.probe_port = 443;
         record.metadata = std::vector<std::uint8_t>{1, 2, 3};
@@ -96,13 +96,13 @@ private Q_SLOTS:
 
         const auto dc = set.find(3);
         QVERIFY(dc);
-        QCOMPARE(dc->first_address, 0x0A000000u);
-        QCOMPARE(dc->last_address, 0x0A0102FFu);
+        QCOMPARE(dc->first_address, 0x7F000000u);
+        QCOMPARE(dc->last_address, 0x7F0102FFu);
         QCOMPARE(dc->ranges.size(), size_t(2));
         QCOMPARE(dc->ranges[0].first, 0xFFFFFF00u);
-        QCOMPARE(dc->ranges[0].second, 0x0A010200u);
+        QCOMPARE(dc->ranges[0].second, 0x7F010200u);
         QCOMPARE(dc->engine_value, 0xABCDu);
-        QCOMPARE(dc->address, qToBigEndian(0x0A010203u));
+        QCOMPARE(dc->address, qToBigEndian(0x7F010203u));
         QCOMPARE(dc->address_value, 99u);
         QCOMPARE(dc->address_short, quint16(443));
         QCOMPARE(dc->extra, (std::vector<std::uint8_t>{1, 2, 3}));
