@@ -649,84 +649,78 @@ void LoginController::on_initial_data_received(const didezerura::SignInRecord *r
     }
 }
 
-void LoginController::on_city_received(const didezerura::CityRecord *record, void *user_data)
+// The common guard of the start's data callbacks: without the start's InitialData the
+// undefined-context line is logged; a record that cannot be processed is logged with
+// failureFormat and the start goes on with what it has.
+template <class Record, class Fill>
+void fillInitialData(void *user_data, const Record *record, const std::string &undefinedLine,
+                     const char *failureFormat, Fill fill)
 {
     InitialData *data = initialDataOf(user_data);
     if (!data) {
-        log_error(std::string(contextUndefined) + " for city");
+        log_error(undefinedLine);
         return;
     }
     try {
         if (!record)
             throw std::invalid_argument("no record");
-        // The first city of an id stays.
-        data->cities.try_emplace(record->id, City{record->id, textOf(record->name), textOf(record->country_code),
-                                                  record->continent});
+        fill(*data, *record);
     } catch (const std::exception &e) {
-        log_error_fmt(boost::format("Cannot process received city: %1%") % e.what());
+        log_error_fmt(boost::format(failureFormat) % e.what());
     }
+}
+
+void LoginController::on_city_received(const didezerura::CityRecord *record, void *user_data)
+{
+    fillInitialData(user_data, record, std::string(contextUndefined) + " for city", "Cannot process received city: %1%",
+                    [](InitialData &data, const didezerura::CityRecord &city) {
+                        // The first city of an id stays.
+                        data.cities.try_emplace(city.id, City{city.id, textOf(city.name), textOf(city.country_code),
+                                                              city.continent});
+                    });
 }
 
 void LoginController::on_bridge_server_received(const didezerura::BridgeServerRecord *record, void *user_data)
 {
-    InitialData *data = initialDataOf(user_data);
-    if (!data) {
-        log_error(contextUndefined);
-        return;
-    }
-    try {
-        if (!record)
-            throw std::invalid_argument("no record");
-        if (data->bridgeServers.isEmpty())
-            data->bridgeServers.reserve(800);
-        InitialBridgeServer server;
-        server.id = record->id;
-        server.name = textOf(record->name);
-        server.ipv4 = {static_cast<std::int32_t>(record->ipv4.version), record->ipv4.bytes};
-        server.ipv6 = {static_cast<std::int32_t>(record->ipv6.version), record->ipv6.bytes};
-        server.value1 = record->tcp_port;
-        server.value2 = record->udp_port;
-        server.text = record->tag;
-        server.flag = record->continent;
-        data->bridgeServers.append(std::move(server));
-    } catch (const std::exception &e) {
-        log_error_fmt(boost::format("Cannot process received bridge server: %1%") % e.what());
-    }
+    fillInitialData(user_data, record, contextUndefined, "Cannot process received bridge server: %1%",
+                    [](InitialData &data, const didezerura::BridgeServerRecord &bridge) {
+                        if (data.bridgeServers.isEmpty())
+                            data.bridgeServers.reserve(800);
+                        InitialBridgeServer server;
+                        server.id = bridge.id;
+                        server.name = textOf(bridge.name);
+                        server.ipv4 = {static_cast<std::int32_t>(bridge.ipv4.version), bridge.ipv4.bytes};
+                        server.ipv6 = {static_cast<std::int32_t>(bridge.ipv6.version), bridge.ipv6.bytes};
+                        server.value1 = bridge.tcp_port;
+                        server.value2 = bridge.udp_port;
+                        server.text = bridge.tag;
+                        server.flag = bridge.continent;
+                        data.bridgeServers.append(std::move(server));
+                    });
 }
 
 void LoginController::on_final_server_received(const didezerura::FinalServerRecord *record, void *user_data)
 {
-    InitialData *data = initialDataOf(user_data);
-    if (!data) {
-        log_error(contextUndefined);
-        return;
-    }
-    try {
-        if (!record)
-            throw std::invalid_argument("no record");
-        if (data->finalServers.isEmpty())
-            data->finalServers.reserve(300);
-        data->finalServers.append(InitialFinalServer{record->id, textOf(record->name), record->alias, record->group,
-                                                     record->country_code, record->continent, record->cdn});
-    } catch (const std::exception &e) {
-        log_error_fmt(boost::format("Cannot process received final server: %1%") % e.what());
-    }
+    fillInitialData(user_data, record, contextUndefined, "Cannot process received final server: %1%",
+                    [](InitialData &data, const didezerura::FinalServerRecord &server) {
+                        if (data.finalServers.isEmpty())
+                            data.finalServers.reserve(300);
+                        data.finalServers.append(InitialFinalServer{server.id, textOf(server.name), server.alias,
+                                                                    server.group, server.country_code,
+                                                                    server.continent, server.cdn});
+                    });
 }
 
 void LoginController::on_datacenter_received(const didezerura::DatacenterRecord *record, void *user_data)
 {
-    InitialData *data = initialDataOf(user_data);
-    if (!data || !data->datacenters) {
-        log_error(contextUndefined);
-        return;
-    }
-    try {
-        if (!record)
-            throw std::invalid_argument("no record");
-        data->datacenters->add(*record);
-    } catch (const std::exception &e) {
-        log_error_fmt(boost::format("Cannot process received datacenter: %1%") % e.what());
-    }
+    fillInitialData(user_data, record, contextUndefined, "Cannot process received datacenter: %1%",
+                    [](InitialData &data, const didezerura::DatacenterRecord &datacenter) {
+                        if (!data.datacenters) {
+                            log_error(contextUndefined);
+                            return;
+                        }
+                        data.datacenters->add(datacenter);
+                    });
 }
 
 void LoginController::on_application_received(const std::shared_ptr<didezerura::ApplicationRecord> &record,
