@@ -17,6 +17,7 @@
 #include "platform/emulated/emulatednetworkinformation.h"
 #include "storage/diskstorage.h"
 #include "tests/support/apptestmain.h"
+#include "tests/support/localservices.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/networkscenario.h"
 #include "tests/support/tempdatadir.h"
@@ -81,15 +82,7 @@ private Q_SLOTS:
         didezerura::testing::reset();
         services = std::make_unique<DevServices>(DevServices::Options{servicesFolder.path()});
         QString error;
-        QVERIFY2(services->start(&error), qPrintable(error));
-        connect(services.get(), &DevServices::unexpectedRequest, this,
-                [](const QString &what) { QTest::qFail(qPrintable("Unexpected request: " + what), __FILE__, __LINE__); });
-        const std::string host = "127.0.0.1";
-        const char *hosts[] = {host.c_str()};
-        const std::uint16_t ports[] = {services->port()};
-        QCOMPARE(didezerura::quorvan_set_webservice_addresses(hosts, ports, 1), 0);
-        QVERIFY(TrustedCertificate::install(services->certificateFile()));
-        app()->commandLine()->eventservice = QStringLiteral("127.0.0.1:%1").arg(services->port()).toStdString();
+        QVERIFY2(startLocalServicesForClient(*services, this, &error), qPrintable(error));
         QCoreApplication::setApplicationVersion("5.16.3");
 
         // Every continent is pinged, whatever games are enabled.

@@ -21,6 +21,7 @@
 #include "storage/datacenters.h"
 #include "storage/diskstorage.h"
 #include "tests/support/apptestmain.h"
+#include "tests/support/localservices.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/tempdatadir.h"
 #include "webservice/account.h"
@@ -169,16 +170,7 @@ private Q_SLOTS:
         didezerura::testing::set_request_timeout(5s);
         services = std::make_unique<DevServices>(DevServices::Options{servicesFolder.path()});
         QString error;
-        QVERIFY2(services->start(&error), qPrintable(error));
-        connect(services.get(), &DevServices::unexpectedRequest, this,
-                [](const QString &what) { QTest::qFail(qPrintable("Unexpected request: " + what), __FILE__, __LINE__); });
-        const std::string host = "127.0.0.1";
-        const char *hosts[] = {host.c_str()};
-        const std::uint16_t ports[] = {services->port()};
-        QCOMPARE(didezerura::quorvan_set_webservice_addresses(hosts, ports, 1), 0);
-        QVERIFY(TrustedCertificate::install(services->certificateFile()));
-        // A logout waits for the last analytics batch: it goes to these services.
-        app->commandLine()->eventservice = QStringLiteral("127.0.0.1:%1").arg(services->port()).toStdString();
+        QVERIFY2(startLocalServicesForClient(*services, this, &error), qPrintable(error));
 
         for (Setting *setting : {&store->user.email, &store->user.auth_token_enc2, &store->user.jwt_token, &store->isp_contract.name})
             setting->erase();
