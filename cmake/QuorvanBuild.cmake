@@ -1,4 +1,4 @@
-# Build speed: the linker.
+# Build speed: the linker and the compiler cache.
 # Nothing here changes what the client does.
 
 include(CheckLinkerFlag)
@@ -35,3 +35,24 @@ elseif(QUORVAN_LINKER STREQUAL "default")
 else()
   message(FATAL_ERROR "QUORVAN_LINKER=${QUORVAN_LINKER}: the compiler does not accept -fuse-ld=${QUORVAN_LINKER}")
 endif()
+
+# --- Compiler cache -----------------------------------------------------------------------------
+# Two clones of the repository on one machine share their cache entries. With CCACHE_BASEDIR at
+# the source root, ccache hands the compiler paths relative to the build directory in place of
+# absolute ones (sources, include directories, generated files) and hashes them so;
+# CCACHE_NOHASHDIR leaves the working directory out of the hash, and -fdebug-prefix-map writes
+# the build directory into the debug information as ".", so that an object taken from another
+# clone's compilation holds no path into that clone. This needs the build directory below the
+# source root (build/, build-asan/), as scripts/build.sh makes it.
+option(QUORVAN_CCACHE "Compile through ccache when it is installed" ON)
+find_program(CCACHE_PROGRAM ccache)
+if(QUORVAN_CCACHE AND CCACHE_PROGRAM)
+  set(_quorvan_ccache
+    ${CMAKE_COMMAND} -E env
+    CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}
+    CCACHE_NOHASHDIR=true
+    ${CCACHE_PROGRAM})
+  set(CMAKE_C_COMPILER_LAUNCHER ${_quorvan_ccache})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${_quorvan_ccache})
+endif()
+add_compile_options(-fdebug-prefix-map=${PROJECT_BINARY_DIR}=.)
