@@ -1,4 +1,4 @@
-# Build speed: the linker and the compiler cache.
+# Build speed: the linker, the compiler cache, and the lighter flags of test code.
 # Nothing here changes what the client does.
 
 include(CheckLinkerFlag)
@@ -56,3 +56,12 @@ if(QUORVAN_CCACHE AND CCACHE_PROGRAM)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${_quorvan_ccache})
 endif()
 add_compile_options(-fdebug-prefix-map=${PROJECT_BINARY_DIR}=.)
+
+# --- Test code ----------------------------------------------------------------------------------
+# Test code needs neither the optimiser's full effort nor variable locations; line tables keep
+# failures and sanitizer reports readable. The client's own libraries keep -O2 -g, so that what
+# the tests exercise is what ships and crash reports can be read in full.
+set(QUORVAN_TEST_COMPILE_OPTIONS
+  $<$<CONFIG:RelWithDebInfo>:-O1>
+  $<$<CONFIG:RelWithDebInfo>:-g1>
+  $<$<CONFIG:Release>:-O1>)
