@@ -57,6 +57,16 @@ if(QUORVAN_CCACHE AND CCACHE_PROGRAM)
 endif()
 add_compile_options(-fdebug-prefix-map=${PROJECT_BINARY_DIR}=.)
 
+# Qt Test hands every test unit its source and build directories as absolute paths on the
+# command line, for QFINDTESTDATA alone; they would make each test unit a cache miss in another
+# clone. No test reads files from the source tree; a test that needs a data file writes it
+# into its temporary directory or builds it into a Qt resource.
+if(TARGET Qt6::Test)
+  get_target_property(_quorvan_test_definitions Qt6::Test INTERFACE_COMPILE_DEFINITIONS)
+  list(FILTER _quorvan_test_definitions EXCLUDE REGEX "^QT_TESTCASE_(BUILD|SOURCE)DIR=")
+  set_target_properties(Qt6::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS "${_quorvan_test_definitions}")
+endif()
+
 # --- Test code ----------------------------------------------------------------------------------
 # Test code needs neither the optimiser's full effort nor variable locations; line tables keep
 # failures and sanitizer reports readable. The client's own libraries keep -O2 -g, so that what
