@@ -19,10 +19,18 @@ built=$(now)
 
 cd "$dir"
 export QT_QPA_PLATFORM=offscreen
-status=0
-ctest --output-on-failure -j "$(nproc)" "$@" || status=$?
+set +e
+ctest --output-on-failure -j "$(nproc)" "$@" 2>&1 | tee ctest-output.log
+status=${PIPESTATUS[0]}
+set -e
 ended=$(now)
 
 echo
 echo "Build: $(duration "$started" "$built")   Tests: $(duration "$built" "$ended")"
+# ctest's own summary line, repeated last so that it closes the run.
+summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' ctest-output.log | tail -n 1 || true)
+if [[ $summary =~ ([0-9]+)\ tests?\ failed\ out\ of\ ([0-9]+) ]]; then
+  failed=${BASH_REMATCH[1]}
+  echo "ctest: $((BASH_REMATCH[2] - failed)) passed, $failed failed"
+fi
 exit "$status"
