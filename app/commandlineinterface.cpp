@@ -49,7 +49,9 @@ CommandLineInterface::CommandLineInterface(int argc, const char *const *argv)
         (cli::enablePingMonitoring, "Enable ping monitoring.")
         (cli::debugBanners, "Enable banners debug.")
         (cli::trustedCertificate, po::value<std::string>(&trusted_certificate),
-            "Trust the web services' certificate in this PEM file (the local services' certificate)");
+            "Trust the web services' certificate in this PEM file (the local services' certificate)")
+        (cli::updatePublicKey, po::value<std::string>(&update_public_key),
+            "Accept installers signed with the key whose public half is in this PEM file");
     // clang-format on
 
     // The parser skips the program name itself.

@@ -26,6 +26,7 @@ inline constexpr const char *diagnostics = "diagnostics";
 inline constexpr const char *enablePingMonitoring = "enable-ping-monitoring";
 inline constexpr const char *debugBanners = "debug-banners";
 inline constexpr const char *trustedCertificate = "trusted-certificate";
+inline constexpr const char *updatePublicKey = "update-public-key";
 } // namespace cli
 
 // The parsed command line. Parsed once by the program entry; "version" and "help" print and
@@ -48,6 +49,7 @@ public:
     std::string use_server_git_branch;
     std::string add_server_git_branch;
     std::string trusted_certificate;
+    std::string update_public_key;
 
     // Forgets every option; for tests that parse several command lines in one process.
     static void clearForTests();

@@ -20,6 +20,7 @@
 #include "blurinterface.h"
 #include "version.h"
 #include "webservice/appupdater.h"
+#include "webservice/wsnetworkaccessmanager.h"
 #include "webservice/mixpanelclient.h"
 #include "webservice/usermessagesreceiver.h"
 
@@ -170,8 +171,13 @@ void QuorvanApp::setWebServiceEndpoints(const didezerura::PingedWebServices &end
 {
     std::vector<QString> urls;
     urls.reserve(endpoints.size());
-    for (const auto &endpoint : endpoints)
-        urls.push_back(QStringLiteral("https://%1:%2").arg(QString::fromStdString(endpoint.host)).arg(endpoint.port));
+    for (const auto &endpoint : endpoints) {
+        const QString url = WsNetworkAccessManager::baseUrl(endpoint.host, endpoint.port);
+        if (url.isEmpty())
+            log_error_fmt(boost::format("Cannot use the web service at \"%1%\": not a host") % endpoint.host);
+        else
+            urls.push_back(url);
+    }
     webServiceUrls_ = std::move(urls);
 }
 
@@ -420,10 +426,13 @@ bool QuorvanApp::debugBanners() const
 void QuorvanApp::scheduleUpdateCheck()
 {
     QTimer::singleShot(0, this, [this] {
-        // The update check talks to the web services too: the certificate the command line
-        // names is trusted from here on.
-        if (cli_)
+        // The update check talks to the web services too: the address, the certificate and
+        // the update key that the command line names apply from here on.
+        if (cli_) {
+            ClientBase::override_webservice_address(*cli_);
             TrustedCertificate::installConfigured(*cli_);
+            TrustedCertificate::installConfiguredUpdateKey(*cli_);
+        }
         if (CommandLineInterface::has(cli::skipUpdate) || debugBanners())
             continueAfterUpdateCheck();
         else

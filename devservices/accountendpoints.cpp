@@ -3,14 +3,10 @@
 #include "catalogue.h"
 #include "devservices.h"
 #include "tokenissuer.h"
+#include "updatesigner.h"
 
 #include <QFile>
 #include <QJsonDocument>
-
-#include <openssl/evp.h>
-#include <openssl/pem.h>
-
-#include <memory>
 
 namespace devservices {
 namespace {
@@ -235,26 +231,9 @@ ServiceReply AccountEndpoints::changePassword(const ServiceRequest &request)
     return unauthorised();
 }
 
-QByteArray AccountEndpoints::sign(const QByteArray &data)
+QByteArray AccountEndpoints::sign(const QByteArray &data) const
 {
-    const QByteArray pem = resource(QStringLiteral(":/devservices/update-signing-key.pem"));
-    std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new_mem_buf(pem.constData(), int(pem.size())), BIO_free);
-    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
-        bio ? PEM_read_bio_PrivateKey(bio.get(), nullptr, nullptr, nullptr) : nullptr, EVP_PKEY_free);
-    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-    if (!key || !context || EVP_DigestSignInit(context.get(), nullptr, EVP_sha256(), nullptr, key.get()) != 1)
-        return {};
-    size_t size = 0;
-    const auto *bytes = reinterpret_cast<const unsigned char *>(data.constData());
-    if (EVP_DigestSign(context.get(), nullptr, &size, bytes, size_t(data.size())) != 1)
-        return {};
-    QByteArray signature(qsizetype(size), '\0');
-    if (EVP_DigestSign(context.get(), reinterpret_cast<unsigned char *>(signature.data()), &size, bytes,
-                       size_t(data.size()))
-        != 1)
-        return {};
-    signature.resize(qsizetype(size));
-    return signature;
+    return services_.updateSigner().sign(data);
 }
 
 } // namespace devservices

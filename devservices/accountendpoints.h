@@ -27,8 +27,8 @@ class DevServices;
 //   GET  /cdn-banners/<image>, /v1/images/contracts/<image>   pictures
 //   GET  /v1/alerts, POST /v1/alerts/read             alert scripts for the engine (Bearer token)
 //   POST /v1/account/password                         the portal's password change (Bearer token)
-// Installers are signed with the test signing key kept in data/update-signing-key.pem (ECDSA
-// P-256 over SHA-256, DER); the client's built-in update key is its public half.
+// Installers are signed with the key the services make at start (UpdateSigner): a client trusts
+// it only when told to (developer mode, or the key file named on its command line).
 class AccountEndpoints {
 public:
     static constexpr const char *AnalyticsPath = "/event.v1.EventService/AppEventsBatch";
@@ -85,8 +85,8 @@ public:
     // Forgets what was received (batches, events, reports, read marks); the served data stays.
     void clearReceived();
 
-    // Signs data with the test signing key; empty on failure.
-    static QByteArray sign(const QByteArray &data);
+    // Signs data with the services' update signing key; empty on failure.
+    QByteArray sign(const QByteArray &data) const;
 
 private:
     ServiceReply analyticsBatch(const ServiceRequest &request);

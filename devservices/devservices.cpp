@@ -10,6 +10,7 @@
 #include "signinendpoints.h"
 #include "tlsidentity.h"
 #include "tokenissuer.h"
+#include "updatesigner.h"
 
 #include <QDebug>
 #include <QSslConfiguration>
@@ -24,7 +25,7 @@ namespace devservices {
 DevServices::DevServices(Options options, QObject *parent)
     : QObject(parent), options_(std::move(options)), identity_(std::make_unique<TlsIdentity>()),
       catalogue_(std::make_unique<Catalogue>()), passwords_(std::make_unique<PasswordVault>()),
-      tokens_(std::make_unique<TokenIssuer>())
+      tokens_(std::make_unique<TokenIssuer>()), updateSigner_(std::make_unique<UpdateSigner>())
 {
     oauth_ = std::make_unique<OAuthEndpoints>(*catalogue_);
     signIn_ = std::make_unique<SignInEndpoints>(*this);
@@ -60,7 +61,8 @@ bool DevServices::start(QString *error)
     if (options_.folder.isEmpty())
         return fail(QStringLiteral("No folder for the certificate and keys"));
     QString problem;
-    if (!identity_->generate(options_.folder, &problem) || !passwords_->open(options_.folder, &problem)
+    if (!identity_->generate(options_.folder, &problem) || !updateSigner_->generate(options_.folder, &problem)
+        || !passwords_->open(options_.folder, &problem)
         || !tokens_->open(options_.folder, &problem))
         return fail(problem);
 
@@ -104,6 +106,10 @@ QString DevServices::baseUrl() const
 QString DevServices::certificateFile() const { return identity_->certificateFile(); }
 
 QSslCertificate DevServices::certificate() const { return identity_->certificate(); }
+
+QString DevServices::updateKeyFile() const { return updateSigner_->publicKeyFile(); }
+
+QByteArray DevServices::updateKey() const { return updateSigner_->publicKeyPem(); }
 
 void DevServices::addEndpoint(const QByteArray &method, const QString &path, Handler handler)
 {

@@ -30,6 +30,7 @@ class PasswordVault;
 class SignInEndpoints;
 class TlsIdentity;
 class TokenIssuer;
+class UpdateSigner;
 
 // The local stand-in of the web services: HTTPS on loopback with a certificate made at start,
 // a table of endpoints, a record of every request and scripted faults. Lives on the thread
@@ -64,6 +65,9 @@ public:
     QString baseUrl() const;
     QString certificateFile() const;
     QSslCertificate certificate() const;
+    // The public half of the key installers are signed with, written beside the certificate.
+    QString updateKeyFile() const;
+    QByteArray updateKey() const;
     QString folder() const { return options_.folder; }
 
     // The endpoint table. A later registration for the same method and path replaces the
@@ -83,6 +87,7 @@ public:
     Catalogue &catalogue() { return *catalogue_; }
     PasswordVault &passwords() { return *passwords_; }
     TokenIssuer &tokens() { return *tokens_; }
+    const UpdateSigner &updateSigner() const { return *updateSigner_; }
     SignInEndpoints &signIn() { return *signIn_; }
     OAuthEndpoints &oauth() { return *oauth_; }
     EventServiceEndpoints &events() { return *events_; }
@@ -105,6 +110,7 @@ private:
     std::unique_ptr<Catalogue> catalogue_;
     std::unique_ptr<PasswordVault> passwords_;
     std::unique_ptr<TokenIssuer> tokens_;
+    std::unique_ptr<UpdateSigner> updateSigner_;
     std::unique_ptr<OAuthEndpoints> oauth_;
     std::unique_ptr<SignInEndpoints> signIn_;
     std::unique_ptr<EventServiceEndpoints> events_;

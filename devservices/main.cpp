@@ -1,5 +1,6 @@
 // The local services as a program of their own, for running the client against them.
 
+#include "accountendpoints.h"
 #include "devservices.h"
 
 #include "didezerura/engine.h"
@@ -7,6 +8,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTextStream>
 
@@ -23,8 +26,13 @@ int main(int argc, char **argv)
         QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
     const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("The port to listen on (loopback)."),
                                         QStringLiteral("port"), QString::number(didezerura::DefaultWebServicePort));
+    const QCommandLineOption updateOption(
+        QStringLiteral("offer-update"),
+        QStringLiteral("Offer this file as the installer of a newer version, signed with the key made at start."),
+        QStringLiteral("version:file"));
     parser.addOption(folderOption);
     parser.addOption(portOption);
+    parser.addOption(updateOption);
     parser.process(app);
 
     QTextStream out(stdout);
@@ -42,10 +50,22 @@ int main(int argc, char **argv)
         err << error << Qt::endl;
         return 1;
     }
+    if (parser.isSet(updateOption)) {
+        const QString value = parser.value(updateOption);
+        const qsizetype colon = value.indexOf(QLatin1Char(':'));
+        QFile installer(colon > 0 ? value.mid(colon + 1) : QString());
+        if (colon <= 0 || !installer.open(QIODevice::ReadOnly)) {
+            err << "Not a version and a readable file: " << value << Qt::endl;
+            return 2;
+        }
+        services.account().publishUpdate(value.left(colon), installer.readAll(), QFileInfo(installer).fileName());
+        out << "Offering " << value.left(colon) << " at " << services.account().packageUrl() << Qt::endl;
+    }
     QObject::connect(&services, &devservices::DevServices::requestReceived, [&out](const QString &method, const QString &path) {
         out << method << ' ' << path << Qt::endl;
     });
     out << "Quorvan local services on " << services.baseUrl() << Qt::endl;
     out << "Certificate: " << services.certificateFile() << Qt::endl;
+    out << "Update key: " << services.updateKeyFile() << Qt::endl;
     return app.exec();
 }

@@ -3,6 +3,7 @@
 #include "catalogue.h"
 #include "devservices.h"
 
+#include <QCryptographicHash>
 #include <QHostAddress>
 #include <QJsonArray>
 #include <QRandomGenerator>
@@ -92,8 +93,13 @@ ServiceReply OAuthEndpoints::authorize(const ServiceRequest &request)
         const QString error = std::exchange(denial_, QString());
         return back(redirect, {{"error", error}, {"error_description", "The user refused the authorisation."}, {"state", state}});
     }
+    const QString challenge = request.query.queryItemValue("code_challenge", QUrl::FullyDecoded);
+    if (challenge.size() != 43 || request.query.queryItemValue("code_challenge_method") != QLatin1String("S256"))
+        return back(redirect, {{"error", "invalid_request"},
+                               {"error_description", "PKCE with code_challenge_method=S256 is required."},
+                               {"state", state}});
     const QString code = randomText();
-    codes_.insert(code, {clientId, redirect.toString(), user_, QDateTime::currentDateTimeUtc().addSecs(600)});
+    codes_.insert(code, {clientId, redirect.toString(), user_, challenge, QDateTime::currentDateTimeUtc().addSecs(600)});
     return back(redirect, {{"code", code}, {"state", state}});
 }
 
@@ -114,6 +120,11 @@ ServiceReply OAuthEndpoints::token(const ServiceRequest &request)
         return ServiceReply::error(400, QStringLiteral("invalid_grant"));
     if (clientId != grant.clientId)
         return ServiceReply::error(401, QStringLiteral("invalid_client"));
+    const QByteArray verifier = form.queryItemValue("code_verifier", QUrl::FullyDecoded).toLatin1();
+    const QByteArray computed = QCryptographicHash::hash(verifier, QCryptographicHash::Sha256)
+                                    .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+    if (verifier.size() < 43 || verifier.size() > 128 || computed != grant.codeChallenge.toLatin1())
+        return ServiceReply::error(400, QStringLiteral("invalid_grant"));
     const QString accessToken = randomText();
     accessTokens_.insert(accessToken, grant.userId);
     return ServiceReply::json(QJsonObject{{"access_token", accessToken},

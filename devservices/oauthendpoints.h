@@ -18,10 +18,13 @@ class DevServices;
 
 // A small OAuth 2.0 authorisation server standing in for Discord's, for the authorisation-code
 // flow of a desktop client:
-//   GET  /oauth2/authorize  response_type=code, client_id, redirect_uri, scope, state: sends the
-//                           browser back to redirect_uri with a code (or an error) and the state
-//   POST /oauth2/token      grant_type=authorization_code, code, redirect_uri, client_id: the
-//                           access token as JSON
+//   GET  /oauth2/authorize  response_type=code, client_id, redirect_uri, scope, state,
+//                           code_challenge, code_challenge_method=S256: sends the browser back
+//                           to redirect_uri with a code (or an error) and the state
+//   POST /oauth2/token      grant_type=authorization_code, code, redirect_uri, client_id,
+//                           code_verifier: the access token as JSON
+// PKCE (RFC 7636) is required, with S256 only: a code is exchanged only together with the
+// verifier whose SHA-256 is the challenge of its authorisation.
 // The redirect address must be a plain-HTTP address on loopback with the path "/callback". The
 // browser's session belongs to one Discord user of the catalogue, which tests may choose.
 class OAuthEndpoints {
@@ -50,6 +53,7 @@ private:
         QString clientId;
         QString redirectUri;
         QString userId;
+        QString codeChallenge;
         QDateTime expires;
     };
 

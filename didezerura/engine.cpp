@@ -7,6 +7,7 @@
 #include "enginesettings.h"
 #include "replyparser.h"
 #include "signinsession.h"
+#include "trustedleaves.h"
 #include "webservicepinger.h"
 
 #include <boost/asio/post.hpp>
@@ -179,11 +180,8 @@ int quorvan_set_trusted_certificate_file(const char *path)
     const std::string file = path ? path : "";
     journal_call("quorvan_set_trusted_certificate_file", {{"path", file}});
     if (!file.empty()) {
-        // Refuse a file that holds no certificate now rather than at every start.
-        boost::asio::ssl::context probe(boost::asio::ssl::context::tls_client);
-        boost::system::error_code ec;
-        probe.load_verify_file(file, ec);
-        if (ec)
+        // Refuse a file that holds no certificate it could use now rather than at every start.
+        if (detail::add_trusted_leaves(nullptr, file, nullptr) <= 0)
             return QUORVAN_ERROR_CERTIFICATE;
     }
     detail::update_settings([&](detail::EngineSettings &settings) { settings.trusted_certificate_file = file; });

@@ -40,8 +40,9 @@ int quorvan_initialize(boost::asio::io_context &io_context);
 // are names or literal addresses; an empty host or port 0 is refused. Callable at any time.
 int quorvan_set_webservice_addresses(const char *const *hosts, const std::uint16_t *ports, std::size_t count);
 // Adds the PEM certificates in `path` as trust anchors for the web service's TLS certificate,
-// beside the system's; null or empty removes them again. Callable at any time; a start uses
-// what was set when it began.
+// beside the system's; null or empty removes them again. Only leaf certificates that name
+// nothing but "localhost" and loopback addresses are taken (so they serve loopback hosts only);
+// a file without one is refused. Callable at any time; a start uses what was set when it began.
 int quorvan_set_trusted_certificate_file(const char *path);
 // Accepts the start and works on asynchronously; the options' callbacks report. An error here
 // means that nothing was started and that no callback will fire.

@@ -1,5 +1,7 @@
 #include "webserviceclient.h"
 
+#include "trustedleaves.h"
+
 #include <boost/asio/post.hpp>
 
 #include <openssl/ssl.h>
@@ -18,10 +20,10 @@ WebServiceClient::WebServiceClient(asio::io_context &io, EngineSettings settings
     boost::system::error_code ec;
     tls_->set_default_verify_paths(ec);
     if (!settings_.trusted_certificate_file.empty()) {
-        tls_->load_verify_file(settings_.trusted_certificate_file, ec);
-        if (ec)
+        std::string problem;
+        if (add_trusted_leaves(SSL_CTX_get_cert_store(tls_->native_handle()), settings_.trusted_certificate_file, &problem) <= 0)
             tls_error_ = Error("Cannot load the trusted certificates from " + settings_.trusted_certificate_file + ": "
-                               + ec.message());
+                               + (problem.empty() ? std::string("no leaf certificate for loopback hosts") : problem));
     }
     tls_->set_verify_mode(asio::ssl::verify_peer);
 }

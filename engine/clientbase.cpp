@@ -48,11 +48,24 @@ std::optional<ClientBase::WebServiceAddress> ClientBase::parse_webservice_overri
             *error = why;
         return std::nullopt;
     };
-    const auto colon = value.find(':');
-    if (colon == std::string::npos)
-        return WebServiceAddress{value, 443};
-    WebServiceAddress address{value.substr(0, colon), 0};
-    const std::string portText = value.substr(colon + 1);
+    std::string host = value;
+    std::string rest;
+    if (!value.empty() && value.front() == '[') {
+        const auto close = value.find(']');
+        if (close == std::string::npos || close == 1)
+            return fail("no address in brackets in \"" + value + "\"");
+        host = value.substr(1, close - 1);
+        rest = value.substr(close + 1);
+        if (!rest.empty() && rest.front() != ':')
+            return fail("text after the brackets in \"" + value + "\"");
+    } else if (const auto colon = value.find(':'); colon != std::string::npos) {
+        host = value.substr(0, colon);
+        rest = value.substr(colon);
+    }
+    if (rest.empty())
+        return WebServiceAddress{host, 443};
+    WebServiceAddress address{host, 0};
+    const std::string portText = rest.substr(1);
     // The port is the leading digits; a value that would not fit is refused, never wrapped.
     std::uint32_t port = 0;
     std::size_t digits = 0;

@@ -70,7 +70,12 @@ public:
         std::string host;
         std::uint16_t port = 0;
     };
+    // An IPv6 address is written in brackets, with or without a port ("[::1]:44343").
     static std::optional<WebServiceAddress> parse_webservice_override(const std::string &value, std::string *error);
+    // Hands the "ws" command-line address to the engine, when there is one; false, logged, when
+    // it is not an address or the engine refuses it. The update check needs it before any host
+    // exists; each host's start applies it again.
+    static bool override_webservice_address(const CommandLineInterface &cli);
 
 private:
     // The state one wait_for call shares with the task it posted; guarded by the host's
@@ -84,7 +89,6 @@ private:
 
     void io_thread_main(const CommandLineInterface &cli, std::promise<bool> &promise);
     void onStopEvent(const boost::system::error_code &error);
-    bool override_webservice_address(const CommandLineInterface &cli);
     void run_io_context();
     void log_waiting(const char *taskName);
 

@@ -5,7 +5,8 @@
 # Unless QUORVAN_DEVSERVICES=0, the local services (devservices) run in the background on
 # https://127.0.0.1:44343 for as long as the client runs (one that already listens there is
 # used as it is), and the client starts in developer mode against them, trusting their
-# certificate: sign in with the demo account that the README shows.
+# certificate and the update key they made at their start: sign in with the demo account that
+# the README shows.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 "$here/setup.sh"
@@ -37,4 +38,5 @@ else
   echo "Local services on https://127.0.0.1:$port (requests in $log)"
 fi
 
-"$dir/app/quorvan" --dev --ws "127.0.0.1:$port" --trusted-certificate "$folder/certificate.pem" "$@"
+"$dir/app/quorvan" --dev --ws "127.0.0.1:$port" --trusted-certificate "$folder/certificate.pem" \
+  --update-public-key "$folder/update-public-key.pem" "$@"

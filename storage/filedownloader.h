@@ -18,6 +18,13 @@ public:
     // this returns (target not writable). Connect first.
     void download(const QString &url, const QString &path);
 
+    // Set before download(). A body larger than `bytes` (declared or received) ends the
+    // transfer with an error; 0 (the default) means no limit.
+    void setMaximumSize(qint64 bytes) { maximumSize_ = bytes; }
+    // Set before download(). The whole transfer must end within `deadline`, however steadily
+    // data arrives; zero (the default) means no deadline.
+    void setDeadline(std::chrono::milliseconds deadline) { deadline_ = deadline; }
+
     // A transfer that receives nothing for this long ends with an error. Process-wide.
     static void setTransferTimeout(std::chrono::milliseconds timeout);
     static std::chrono::milliseconds transferTimeout();
@@ -26,4 +33,8 @@ Q_SIGNALS:
     void progress_changed(qlonglong bytes_received, qlonglong bytes_total);
     // Once per download(): empty on success, when the file is complete and closed.
     void completed(const QString &error = QString());
+
+private:
+    qint64 maximumSize_ = 0;
+    std::chrono::milliseconds deadline_{0};
 };

@@ -19,6 +19,9 @@
 
 namespace {
 
+// An app icon is a small picture: anything larger is not one.
+constexpr qint64 maximumIconBytes = 4 * 1024 * 1024;
+
 const QFile::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 
 // Creates the folder, and any missing folder above it, readable by the user only.
@@ -223,6 +226,7 @@ void IconCache::start_download(didezerura::AppID id, const QString &file_hash, c
     }
 
     auto *downloader = new FileDownloader(this);
+    downloader->setMaximumSize(maximumIconBytes);
     connect(downloader, &FileDownloader::completed, this,
             [this, id, local_path](const QString &message) { on_download_completed(id, local_path, message); });
     connect(downloader, &FileDownloader::completed, downloader, &QObject::deleteLater);

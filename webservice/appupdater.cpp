@@ -22,26 +22,34 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <ratio>
 
 namespace {
 
-// The public half of the key the local services sign installers with.
-constexpr const char *builtInPublisherKey = "-----BEGIN PUBLIC KEY-----\n"
-                                            "MFkwEwYHKoZIzj0CAQYIKoZIzj0DAQcDQgAEq3Ub2my4qrOsYZ17fhBbdLfCuUSe\n"
-                                            "yRyxchX55buxMfUW2aFNBPJJFW5p1gGsJEflzmSEqw0I1zXby+eZ/DOnPw==\n"
-                                            "-----END PUBLIC KEY-----\n";
-
-QMutex keyMutex;
+QMutex settingsMutex;
 QByteArray &publisherKeyPem()
 {
-    static QByteArray pem(builtInPublisherKey);
+    static QByteArray pem;
     return pem;
+}
+AppUpdater::DownloadLimits &limits()
+{
+    static AppUpdater::DownloadLimits value;
+    return value;
+}
+
+// The public key in `pem`, or none.
+std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> readPublicKey(const QByteArray &pem)
+{
+    std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new_mem_buf(pem.constData(), int(pem.size())), BIO_free);
+    return {bio ? PEM_read_bio_PUBKEY(bio.get(), nullptr, nullptr, nullptr) : nullptr, EVP_PKEY_free};
 }
 
 // A fresh value for every request, so that no cache can answer: the time in 100 ns units since
@@ -107,19 +115,41 @@ AppUpdater::AppUpdater(QObject *parent) : QObject(parent)
 
 void AppUpdater::setPublisherKey(const QByteArray &pem)
 {
-    QMutexLocker lock(&keyMutex);
+    QMutexLocker lock(&settingsMutex);
     publisherKeyPem() = pem;
 }
 
 QByteArray AppUpdater::publisherKey()
 {
-    QMutexLocker lock(&keyMutex);
+    QMutexLocker lock(&settingsMutex);
     return publisherKeyPem();
 }
 
-QString AppUpdater::webServiceDomain()
+bool AppUpdater::trustPublisherKeyFile(const QString &file)
 {
-    return QString::fromLatin1(QUORVAN_PROTECTED_LITERAL(0x3e7b9d2c5a1f8e95ULL, "localhost"));
+    QFile keyFile(file);
+    // A public key in PEM is well under a few kilobytes.
+    const QByteArray pem = keyFile.open(QIODevice::ReadOnly) ? keyFile.read(64 * 1024) : QByteArray();
+    if (!readPublicKey(pem)) {
+        ERR_clear_error();
+        log_error_fmt(boost::format("[AppUpdater] Cannot trust the update key file %1%: it holds no public key") % file);
+        return false;
+    }
+    setPublisherKey(pem);
+    log_info_fmt(boost::format("[AppUpdater] Trusting the update publisher key in %1%") % file);
+    return true;
+}
+
+void AppUpdater::setDownloadLimits(const DownloadLimits &value)
+{
+    QMutexLocker lock(&settingsMutex);
+    limits() = value;
+}
+
+AppUpdater::DownloadLimits AppUpdater::downloadLimits()
+{
+    QMutexLocker lock(&settingsMutex);
+    return limits();
 }
 
 void AppUpdater::startUpdateCheck()
@@ -149,9 +179,13 @@ void AppUpdater::checkForUpdates(const didezerura::WebServiceEndpoints &endpoint
 {
     log_info("[AppUpdater] Checking for updates..");
     std::vector<QString> urls;
-    for (const auto &endpoint : endpoints)
-        if (endpoint)
-            urls.push_back(QStringLiteral("https://%1:%2").arg(QString::fromStdString(endpoint->host)).arg(endpoint->port));
+    for (const auto &endpoint : endpoints) {
+        if (!endpoint)
+            continue;
+        const QString url = WsNetworkAccessManager::baseUrl(endpoint->host, endpoint->port);
+        if (!url.isEmpty())
+            urls.push_back(url);
+    }
     log_info_fmt(boost::format("[AppUpdater] Pinged %1% WS endpoints") % urls.size());
     requestUpdateInfo(urls);
 }
@@ -164,11 +198,9 @@ void AppUpdater::requestUpdateInfo(const std::vector<QString> &urls)
         return;
     }
     auto *manager = new WsNetworkAccessManager("AppUpdater", this);
+    // TLS errors are never overlooked: a certificate that does not name the endpoint, or whose
+    // chain is not trusted, fails the check.
     connect(manager, &WsNetworkAccessManager::finished, this, &AppUpdater::onCheckReply);
-    connect(manager, &WsNetworkAccessManager::replyCreated, this, [this](QNetworkReply *reply) {
-        connect(reply, &QNetworkReply::sslErrors, this,
-                [this, reply](const QList<QSslError> &errors) { onSslErrors(reply, errors); });
-    });
     manager->endpoints = urls;
     manager->retries_disabled = true;
 
@@ -211,18 +243,18 @@ void AppUpdater::onCheckReply(QNetworkReply *reply)
         return;
     }
     log_debug("[AppUpdater] New version is available: " + response.version);
-    Q_EMIT updates_checked(response);
-}
-
-void AppUpdater::onSslErrors(QNetworkReply *reply, const QList<QSslError> &errors)
-{
-    for (const QSslError &error : errors)
-        if (error.error() != QSslError::HostNameMismatch)
-            return;
-    if (errors.isEmpty() || reply->sslConfiguration().peerCertificate().subjectDisplayName() != webServiceDomain())
+    const QUrl package(QString::fromStdString(response.package_url), QUrl::TolerantMode);
+    if (package.scheme() != QLatin1String("https") || package.host().isEmpty()) {
+        log_error("[AppUpdater] Refusing the update: its package is not offered over https");
+        Q_EMIT updates_checked(std::nullopt);
         return;
-    log_warning("[AppUpdater] Ignoring SSL error probably caused by invalid wildcard handling.");
-    reply->ignoreSslErrors(errors);
+    }
+    if (publisherKey().isEmpty()) {
+        log_warning("[AppUpdater] Refusing the update: no publisher key is trusted");
+        Q_EMIT updates_checked(std::nullopt);
+        return;
+    }
+    Q_EMIT updates_checked(response);
 }
 
 void AppUpdater::downloadPackage(const QString &package_url)
@@ -237,20 +269,28 @@ void AppUpdater::downloadPackage(const QString &package_url)
     }
     const QString target = QDir(QString::fromStdWString(*folder)).filePath(packageFileName(package_url));
 
+    const DownloadLimits bounds = downloadLimits();
+    const QDeadlineTimer deadline(bounds.deadline);
     auto *downloader = new FileDownloader(this);
+    downloader->setMaximumSize(bounds.packageBytes);
+    downloader->setDeadline(std::chrono::milliseconds(std::max<qint64>(1, deadline.remainingTime())));
     connect(downloader, &FileDownloader::progress_changed, this, &AppUpdater::package_download_progress);
-    connect(downloader, &FileDownloader::completed, this, [this, package_url, target](const QString &error) {
+    connect(downloader, &FileDownloader::completed, this, [this, package_url, target, deadline](const QString &error) {
         if (error.isEmpty())
-            downloadSignature(package_url, target);
+            downloadSignature(package_url, target, deadline);
         else
             onPackageDownloadFailed(error);
     });
     downloader->download(package_url, target);
 }
 
-void AppUpdater::downloadSignature(const QString &package_url, const QString &path)
+void AppUpdater::downloadSignature(const QString &package_url, const QString &path, const QDeadlineTimer &deadline)
 {
     auto *downloader = new FileDownloader(this);
+    downloader->setMaximumSize(downloadLimits().signatureBytes);
+    // What the package left of the deadline, and never nothing: an expired deadline still ends
+    // the transfer at once rather than never.
+    downloader->setDeadline(std::chrono::milliseconds(std::max<qint64>(1, deadline.remainingTime())));
     connect(downloader, &FileDownloader::completed, this, [this, path](const QString &error) {
         if (error.isEmpty())
             launchInstaller(path);
@@ -266,11 +306,7 @@ bool AppUpdater::verifySignature(std::intptr_t file, const QString &signaturePat
     if (!signatureFile.open(QIODevice::ReadOnly))
         return false;
     const QByteArray signature = signatureFile.read(4096);
-    const QByteArray pem = publisherKey();
-
-    std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new_mem_buf(pem.constData(), int(pem.size())), BIO_free);
-    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
-        bio ? PEM_read_bio_PUBKEY(bio.get(), nullptr, nullptr, nullptr) : nullptr, EVP_PKEY_free);
+    const auto key = readPublicKey(publisherKey());
     std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
     if (!key || !context || signature.isEmpty()
         || EVP_DigestVerifyInit(context.get(), nullptr, EVP_sha256(), nullptr, key.get()) != 1)

@@ -3,12 +3,12 @@
 #include "didezerura/records.h"
 
 #include <QByteArray>
-#include <QList>
+#include <QDeadlineTimer>
 #include <QMetaType>
 #include <QObject>
-#include <QSslError>
 #include <QString>
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,22 +26,38 @@ Q_DECLARE_METATYPE(std::optional<AppUpdaterResponse>)
 // is published and, if so, downloads its installer into a fresh private folder, checks the
 // publisher's signature on it and starts it from the very file it checked.
 //
+// An update is taken only over https and only when a publisher key is trusted; otherwise it is
+// refused with a log line and the start-up goes on. The downloads are bounded in size and time.
+//
 // GUI thread, except for the engine's endpoint ping.
 class AppUpdater final : public QObject {
     Q_OBJECT
 
 public:
+    // What the installer downloads may cost. Process-wide; tests shorten the deadline.
+    struct DownloadLimits {
+        qint64 packageBytes = qint64(512) * 1024 * 1024;
+        qint64 signatureBytes = 4096;
+        // For the package and its signature together, however steadily bytes arrive.
+        std::chrono::milliseconds deadline{std::chrono::minutes(5)};
+    };
+
     explicit AppUpdater(QObject *parent = nullptr);
 
     // Starts one check and returns at once; the result arrives through updates_checked.
     void startUpdateCheck();
 
-    // The public key (PEM) whose signatures the installer must carry: the publisher's. Built in
-    // unless changed; the local services sign with its private half.
+    // The public key (PEM) whose signatures the installer must carry: the publisher's. None is
+    // trusted unless one is set; the client sets the local services' key in developer mode or
+    // the key file that the command line names.
     static void setPublisherKey(const QByteArray &pem);
     static QByteArray publisherKey();
-    // The web service's certificate name under which a name mismatch is tolerated.
-    static QString webServiceDomain();
+    // Reads a public key (PEM) from `file` and trusts it from now on. False, with an error
+    // logged, when the file holds no public key.
+    static bool trustPublisherKeyFile(const QString &file);
+
+    static void setDownloadLimits(const DownloadLimits &limits);
+    static DownloadLimits downloadLimits();
 
 Q_SIGNALS:
     // Once per check, on the GUI thread; empty when there is nothing to install or the check
@@ -55,9 +71,8 @@ private:
     void checkForUpdates(const didezerura::WebServiceEndpoints &endpoints);
     void requestUpdateInfo(const std::vector<QString> &urls);
     void onCheckReply(QNetworkReply *reply);
-    void onSslErrors(QNetworkReply *reply, const QList<QSslError> &errors);
     void downloadPackage(const QString &package_url);
-    void downloadSignature(const QString &package_url, const QString &path);
+    void downloadSignature(const QString &package_url, const QString &path, const QDeadlineTimer &deadline);
     void launchInstaller(const QString &path);
     void onPackageDownloadFailed(const QString &error);
     // True when the signature file beside `path` holds the publisher's signature over what the

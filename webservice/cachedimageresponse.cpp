@@ -2,6 +2,7 @@
 
 #include "app/log.h"
 #include "cachedimageprovider.h"
+#include "webservice/replylimit.h"
 #include "webservice/requesttracker.h"
 
 #include <QNetworkAccessManager>
@@ -45,6 +46,7 @@ void CachedImageResponse::startDownload()
     QNetworkRequest request(QUrl(url, QUrl::TolerantMode));
     request.setTransferTimeout(5000);
     reply = networkManager->get(request);
+    ReplyLimit::apply(reply, ReplyLimit::image, "ImagesCache");
     auto *tracker = new RequestTracker(reply, url.toStdString());
     connect(reply, &QNetworkReply::finished, this, [this, tracker] { onRequestFinished(tracker); });
 }
@@ -58,7 +60,8 @@ void CachedImageResponse::onRequestFinished(RequestTracker *request_tracker)
         log_warning_fmt(boost::format("[ImagesCache] Download of %1% failed[%2%]: %3% (%4%)") % url % int(reply->error())
                         % error % status);
         if (status != 404) {
-            ++attempt;
+            // A picture too large would be the same at the next try.
+            attempt = ReplyLimit::exceeded(reply) ? maxAttempts : attempt + 1;
             if (attempt < maxAttempts) {
                 if (Log::isCreated())
                     log_debug_fmt(boost::format("[ImagesCache] Will retry in %1% ms") % (attempt * 500));

@@ -4,6 +4,7 @@
 #include "app/commandlineinterface.h"
 #include "app/log.h"
 #include "app/quorvanapp.h"
+#include "webservice/replylimit.h"
 
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
@@ -11,9 +12,12 @@
 #include <QNetworkRequest>
 #include <QUrl>
 
+#include <atomic>
 #include <optional>
 
 namespace {
+
+std::atomic<long long> transferTimeoutMs{30000};
 
 // "host" or "host:port" with a port from 1 to 65535; the reason it is refused otherwise.
 std::optional<QString> addressProblem(const QString &value)
@@ -67,6 +71,16 @@ EventService::EventService(const std::shared_ptr<const Account> &account, const 
     }
 }
 
+void EventService::setTransferTimeout(std::chrono::milliseconds timeout)
+{
+    transferTimeoutMs.store(timeout.count());
+}
+
+std::chrono::milliseconds EventService::transferTimeout()
+{
+    return std::chrono::milliseconds(transferTimeoutMs.load());
+}
+
 void EventService::sendError(const QString &message)
 {
     log_debug("[EventService] Send error...");
@@ -86,23 +100,31 @@ void EventService::post(const QString &path, const QByteArray &body)
     QNetworkRequest request(QUrl(QStringLiteral("https://%1%2").arg(host, path)));
     request.setRawHeader("Accept", "application/json");
     request.setRawHeader("Content-Type", "application/json");
-    auto *manager = new QNetworkAccessManager(this);
-    connect(manager, &QNetworkAccessManager::finished, this, &EventService::onPostFinished);
-    manager->post(request, body);
+    request.setTransferTimeout(static_cast<int>(transferTimeout().count()));
+    if (!manager_) {
+        manager_ = new QNetworkAccessManager(this);
+        manager_->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+        connect(manager_, &QNetworkAccessManager::finished, this, &EventService::onPostFinished);
+    }
+    ReplyLimit::apply(manager_->post(request, body), ReplyLimit::json, "EventService");
 }
 
 void EventService::onPostFinished(QNetworkReply *reply)
 {
-    reply->manager()->deleteLater();
     reply->deleteLater();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() != QNetworkReply::NoError) {
         log_error("[EventService] Cannot send request: " + reply->errorString().toStdString());
         log_debug("[EventService] HTTP content: " + QString::fromUtf8(reply->readAll()).toStdString());
         return;
     }
+    if (status >= 300 && status < 400) {
+        log_error_fmt(boost::format("[EventService] Cannot send request: HTTP %1%, a redirect that is not followed") % status);
+        return;
+    }
     if (Log::isCreated())
         log_debug_fmt(boost::format("[EventService] Received HTTP %1%: Content-Type=%2%, Content-Length=%3%")
-                      % reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()
+                      % status
                       % reply->header(QNetworkRequest::ContentTypeHeader).toString()
                       % reply->header(QNetworkRequest::ContentLengthHeader).toULongLong());
 }

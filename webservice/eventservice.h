@@ -5,15 +5,19 @@
 #include <QObject>
 #include <QString>
 
+#include <chrono>
 #include <memory>
 
 struct Account;
+class QNetworkAccessManager;
 class QNetworkReply;
 
 // Posts JSON events of the signed-in user's client to the event service: its own error events
 // and the reports that others build. One per sign-in; every event carries the same identity
-// object under "session". Each post is made once, with its own network manager; what becomes
-// of it is only logged. GUI thread only.
+// object under "session". Each post is made once, through the service's one network manager,
+// and ends within the transfer time-out; what becomes of it is only logged. The identity object
+// carries the user's token, so a post is never redirected, and its answer is capped like any
+// JSON reply. GUI thread only.
 class EventService final : public QObject {
     Q_OBJECT
 
@@ -36,6 +40,12 @@ public:
     // Host and optional ":port" of the event service; no scheme, no path.
     QString host;
 
+    // A post during which nothing moves for this long is aborted. Process-wide.
+    static void setTransferTimeout(std::chrono::milliseconds timeout);
+    static std::chrono::milliseconds transferTimeout();
+
 private:
     void onPostFinished(QNetworkReply *reply);
+
+    QNetworkAccessManager *manager_ = nullptr;
 };

@@ -21,12 +21,17 @@
 #include "storage/datacenters.h"
 #include "storage/diskstorage.h"
 #include "system/systeminfo.h"
+#include "webservice/replylimit.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QHostAddress>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkAccessManager>
 #include <QNetworkInformation>
+#include <QNetworkReply>
+#include <QRandomGenerator>
 #include <QSysInfo>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
@@ -1045,6 +1050,46 @@ std::optional<QString> LoginController::unprotect_token(const QString &stored)
 
 // --- Discord ---
 
+namespace {
+
+// The token exchange carries the authorisation code and the PKCE verifier: never redirected,
+// ended within 30 s, and its answer capped like any JSON reply.
+class OAuthNetworkAccessManager final : public QNetworkAccessManager {
+public:
+    using QNetworkAccessManager::QNetworkAccessManager;
+
+protected:
+    QNetworkReply *createRequest(Operation operation, const QNetworkRequest &request, QIODevice *outgoingData) override
+    {
+        QNetworkRequest bounded(request);
+        bounded.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        bounded.setTransferTimeout(30000);
+        QNetworkReply *reply = QNetworkAccessManager::createRequest(operation, bounded, outgoingData);
+        ReplyLimit::apply(reply, ReplyLimit::json, "OAuth2");
+        return reply;
+    }
+};
+
+// Proof Key for Code Exchange (RFC 7636, S256): a code caught on its way back from the browser
+// is worth nothing without the verifier, which never leaves this process before the exchange.
+struct Pkce {
+    QString verifier;
+    QString challenge;
+
+    static Pkce make()
+    {
+        QByteArray random(32, Qt::Uninitialized);
+        QRandomGenerator::system()->generate(reinterpret_cast<quint32 *>(random.data()),
+                                             reinterpret_cast<quint32 *>(random.data() + random.size()));
+        constexpr auto encoding = QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals;
+        const QByteArray verifier = random.toBase64(encoding);
+        const QByteArray challenge = QCryptographicHash::hash(verifier, QCryptographicHash::Sha256).toBase64(encoding);
+        return {QString::fromLatin1(verifier), QString::fromLatin1(challenge)};
+    }
+};
+
+} // namespace
+
 bool LoginController::startDiscordAuth()
 {
     if (isLoginInProgress())
@@ -1079,6 +1124,17 @@ void LoginController::setup_oauth_flow()
     }
 
     auto *flow = new QOAuth2AuthorizationCodeFlow(this);
+    flow->setNetworkAccessManager(new OAuthNetworkAccessManager(flow));
+    // Qt's flow has no PKCE of its own: its parameter hook adds the challenge to the browser's
+    // authorisation request and the verifier to the token request.
+    flow->setModifyParametersFunction([pkce = Pkce::make()](QAbstractOAuth::Stage stage, QMultiMap<QString, QVariant> *parameters) {
+        if (stage == QAbstractOAuth::Stage::RequestingAuthorization) {
+            parameters->insert(QStringLiteral("code_challenge"), pkce.challenge);
+            parameters->insert(QStringLiteral("code_challenge_method"), QStringLiteral("S256"));
+        } else if (stage == QAbstractOAuth::Stage::RequestingAccessToken) {
+            parameters->insert(QStringLiteral("code_verifier"), pkce.verifier);
+        }
+    });
     // Only this machine may answer: the listener is bound to loopback.
     oauthReplyHandler = new QOAuthHttpServerReplyHandler(QHostAddress::LocalHost, discordSettings->listenerPort, this);
     oauthReplyHandler->setCallbackPath(QStringLiteral("/callback"));

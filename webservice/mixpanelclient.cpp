@@ -6,6 +6,7 @@
 #include "app/protectedliteral.h"
 #include "app/quorvanapp.h"
 #include "webservice/hardwareid.h"
+#include "webservice/replylimit.h"
 #include "webservice/serviceliterals.h"
 
 #include <QCryptographicHash>
@@ -192,10 +193,13 @@ void MixpanelClient::post(const QByteArray &payload, int retry_delay_ms)
     request.setRawHeader("Content-Type", contentType());
     // A redirect is a failed attempt: the events are never handed on to another address.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    // An attempt during which nothing moves fails like any other, so a batch always completes.
+    request.setTransferTimeout(static_cast<int>(timing.of(std::chrono::seconds(30)).count()));
 
     if (!network_manager_)
         network_manager_ = new QNetworkAccessManager(this);
     QNetworkReply *reply = network_manager_->post(request, payload);
+    ReplyLimit::apply(reply, ReplyLimit::json, "Analytics");
     connect(reply, &QNetworkReply::sslErrors, this, [](const QList<QSslError> &) { log_warning("[Analytics] SSL error"); });
     connect(reply, &QNetworkReply::finished, this, [this, reply, payload, retry_delay_ms] {
         reply->deleteLater();
@@ -324,7 +328,10 @@ void MixpanelClient::send_pre_login_event(const std::string &name, const Propert
 
             QNetworkRequest request(url);
             request.setRawHeader("Content-Type", contentType());
+            request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+            request.setTransferTimeout(preLoginTimeoutMs);
             QNetworkReply *reply = manager.post(request, body);
+            ReplyLimit::apply(reply, ReplyLimit::json, "Analytics");
             bool decided = false;
             auto decide = [&](bool outcome) {
                 if (decided)

@@ -5,6 +5,7 @@
 #include "app/protectedliteral.h"
 #include "app/quorvanapp.h"
 #include "webservice/account.h"
+#include "webservice/replylimit.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -123,14 +124,19 @@ void ProfileController::changePassword(const QString &currentPassword, const QSt
     const QByteArray body = QJsonDocument(QJsonObject{{"current_password", currentPassword},
                                                       {"new_password", newPassword}})
                                 .toJson(QJsonDocument::Compact);
+    // The token and both passwords go to the portal only: a redirect elsewhere is not followed.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setTransferTimeout(30000);
     if (!network_manager_)
         network_manager_ = new QNetworkAccessManager(this);
     QNetworkReply *reply = network_manager_->post(request, body);
+    ReplyLimit::apply(reply, ReplyLimit::json, "Profile");
     const std::weak_ptr<Account> account = account_;
     connect(reply, &QNetworkReply::finished, this, [this, reply, account] {
         reply->deleteLater();
         const QByteArray answer = reply->readAll();
-        if (reply->error() == QNetworkReply::NoError) {
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (reply->error() == QNetworkReply::NoError && status >= 200 && status < 300) {
             log_info("Password changed");
             if (const auto changed = account.lock(); changed && changed == account_ && changed->requirePasswordChange) {
                 changed->requirePasswordChange = false;
@@ -140,7 +146,9 @@ void ProfileController::changePassword(const QString &currentPassword, const QSt
             return;
         }
         QString message = QJsonDocument::fromJson(answer).object().value(QLatin1String("error")).toString();
-        if (message.isEmpty())
+        if (message.isEmpty() && reply->error() == QNetworkReply::NoError)
+            message = tr("The portal answered HTTP %1").arg(status);
+        else if (message.isEmpty())
             message = reply->errorString();
         log_warning("Password change failed: " + message.toStdString());
         Q_EMIT passwordChangeFinished(false, message);

@@ -6,6 +6,7 @@
 #include "storage/diskstorage.h"
 #include "webservice/account.h"
 #include "webservice/eventservice.h"
+#include "webservice/replylimit.h"
 #include "webservice/serviceliterals.h"
 #include "webservice/wsnetworkaccessmanager.h"
 
@@ -267,7 +268,12 @@ void UserMessagesReceiver::postReport(const char *path, const QJsonArray &items)
     request.setRawHeader("Content-Type", "application/json");
     const QJsonObject report{{"session", QJsonObject{{QString::fromLatin1(ServiceLiterals::tokenKey()), account->token}}},
                              {"items", items}};
+    // The report carries the user's token: never redirected, and it ends within the event
+    // service's time-out.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setTransferTimeout(static_cast<int>(EventService::transferTimeout().count()));
     QNetworkReply *reply = networkManager->post(request, QJsonDocument(report).toJson(QJsonDocument::Compact));
+    ReplyLimit::apply(reply, ReplyLimit::json, "UserMessage");
     connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/log.h"
 #include "app/quorvanapp.h"
+#include "webservice/replylimit.h"
 
 #include <QTimer>
 #include <QUrl>
@@ -36,6 +37,17 @@ WsNetworkAccessManager::Timing WsNetworkAccessManager::Timing::scaled(double fac
     return {scale(normal.attempt, factor), scale(normal.pauseUnit, factor), scale(normal.budget, factor)};
 }
 
+QString WsNetworkAccessManager::baseUrl(const std::string &host, quint16 port)
+{
+    QUrl url;
+    url.setScheme(QStringLiteral("https"));
+    url.setHost(QString::fromStdString(host), QUrl::StrictMode);
+    url.setPort(port);
+    if (!url.isValid() || url.host().isEmpty())
+        return {};
+    return url.toString(QUrl::FullyEncoded);
+}
+
 WsNetworkAccessManager::ErrorNetworkReply::ErrorNetworkReply(QNetworkAccessManager::Operation operation,
                                                              const QNetworkRequest &request,
                                                              QNetworkReply::NetworkError error,
@@ -64,8 +76,9 @@ qint64 WsNetworkAccessManager::ErrorNetworkReply::writeData(const char *, qint64
 }
 
 WsNetworkAccessManager::WsNetworkAccessManager(const char *name, QObject *parent)
-    : QNetworkAccessManager(parent), name(name)
+    : QNetworkAccessManager(parent), name(name), maximum_reply_bytes(ReplyLimit::json)
 {
+    setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
     if (QuorvanApp *app = QuorvanApp::instance())
         endpoints = app->webServiceUrls();
     connect(static_cast<QNetworkAccessManager *>(this), &QNetworkAccessManager::finished, this,
@@ -134,6 +147,7 @@ void WsNetworkAccessManager::send(PendingRequest *request)
 
     QNetworkReply *reply = request->body ? QNetworkAccessManager::post(request->request, *request->body)
                                          : QNetworkAccessManager::get(request->request);
+    ReplyLimit::apply(reply, maximum_reply_bytes, name);
     request->reply = reply;
     replies_[reply] = request;
     Q_EMIT replyCreated(reply);
@@ -150,7 +164,8 @@ void WsNetworkAccessManager::on_finished(QNetworkReply *reply)
     replies_.erase(found);
     request->reply = nullptr;
 
-    if (reply->error() == QNetworkReply::NoError || retries_disabled) {
+    // An oversized answer would come again from any endpoint: it ends the request.
+    if (reply->error() == QNetworkReply::NoError || retries_disabled || ReplyLimit::exceeded(reply)) {
         if (reply->error() == QNetworkReply::NoError && Log::isCreated())
             log_debug_fmt(boost::format("[%1%] Success") % name);
         release_request(request);

@@ -18,7 +18,9 @@ class QTimer;
 // in turn until one answers: each attempt may stand still for 5 s, a pass over the list is
 // followed by a pause (1, 2, 4, 8, 8 ... s) and the whole request has 30 s. The owner builds the
 // request (headers included) and gives only the path; `finished` reports each logical request
-// exactly once, with the reply that ended it, which the receiver then owns.
+// exactly once, with the reply that ended it, which the receiver then owns. A reply whose body
+// passes `maximum_reply_bytes` is aborted and ends the request at once; a redirect is followed
+// only within the same origin, as requests carry the client's key or the user's token.
 //
 // GUI thread only: the layer holds no lock.
 class WsNetworkAccessManager : public QNetworkAccessManager {
@@ -49,6 +51,10 @@ public:
         qint64 writeData(const char *data, qint64 size) override;
     };
 
+    // The base URL "https://host:port" of an endpoint; an IPv6 host comes in brackets. Empty
+    // when the host is not a valid host name or address.
+    static QString baseUrl(const std::string &host, quint16 port);
+
     // `name` tags every log line ("[name] ..."); it must outlive the manager (a string constant).
     // The endpoints start as a copy of the application's web-service list.
     WsNetworkAccessManager(const char *name, QObject *parent = nullptr);
@@ -65,6 +71,7 @@ public:
     // Base URLs ("https://host:port", no trailing slash), tried in this order.
     std::vector<QString> endpoints;
     Timing timing;
+    qint64 maximum_reply_bytes;
 
 Q_SIGNALS:
     // Once per logical request, after its record is gone. Hides the base class's signal, which

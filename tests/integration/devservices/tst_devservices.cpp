@@ -206,24 +206,33 @@ private Q_SLOTS:
     void oauthAuthorisationCodeFlow()
     {
         const QString redirect = "http://127.0.0.1:17860/callback";
-        auto authorize = [&](const QString &clientId, const QString &redirectUri) {
+        // PKCE: the example pair of RFC 7636, appendix B.
+        const QString verifier = "dBjftJeZ4CVP-mB92K27uhbUJU1p1r_wW1gFWFOEjXk";
+        const QString challenge = "E9Melhoa2OwvFrEMTJguCHaoeK1t8URWbuGJSstw-cM";
+        auto authorize = [&](const QString &clientId, const QString &redirectUri, const QString &method = "S256") {
             QUrlQuery query;
             query.addQueryItem("response_type", "code");
             query.addQueryItem("client_id", clientId);
             query.addQueryItem("redirect_uri", QString::fromLatin1(QUrl::toPercentEncoding(redirectUri)));
             query.addQueryItem("scope", "identify%20email");
             query.addQueryItem("state", "s7");
+            if (!method.isEmpty()) {
+                query.addQueryItem("code_challenge", challenge);
+                query.addQueryItem("code_challenge_method", method);
+            }
             return fetch("GET", QString(devservices::OAuthEndpoints::AuthorizePath) + "?" + query.toString(QUrl::FullyEncoded));
         };
-        auto exchange = [&](const QString &code, const QString &clientId) {
+        auto exchange = [&](const QString &code, const QString &clientId, const QString &codeVerifier = QString()) {
             QUrlQuery form;
             form.addQueryItem("grant_type", "authorization_code");
             form.addQueryItem("code", code);
             form.addQueryItem("redirect_uri", QString::fromLatin1(QUrl::toPercentEncoding(redirect)));
             form.addQueryItem("client_id", clientId);
+            form.addQueryItem("code_verifier", codeVerifier.isNull() ? verifier : codeVerifier);
             return fetch("POST", devservices::OAuthEndpoints::TokenPath, form.toString(QUrl::FullyEncoded).toLatin1(),
                          {{"Content-Type", "application/x-www-form-urlencoded"}});
         };
+        auto codeOf = [](const auto &answer) { return QUrlQuery(answer.location).queryItemValue("code"); };
 
         const Answer granted = authorize("quorvan-dev-client-1", redirect);
         QCOMPARE(granted.status, 302);
@@ -241,6 +250,19 @@ private Q_SLOTS:
         const QString accessToken = QJsonDocument::fromJson(token.body).object().value("access_token").toString();
         QCOMPARE(services->oauth().userForAccessToken(accessToken)->value("email").toString(), QString("demo@quorvan.test"));
         QCOMPARE(exchange(code2, "quorvan-dev-client-1").status, 400); // a code works once
+
+        // Without PKCE, or with a plain challenge, no code is handed out; a code is exchanged only
+        // with the verifier of its challenge.
+        for (const QString &method : {QString(""), QString("plain")}) {
+            const auto refused = authorize("quorvan-dev-client-1", redirect, method);
+            QCOMPARE(refused.status, 302);
+            QCOMPARE(QUrlQuery(refused.location).queryItemValue("error"), QString("invalid_request"));
+            QVERIFY(codeOf(refused).isEmpty());
+        }
+        QCOMPARE(exchange(codeOf(authorize("quorvan-dev-client-1", redirect)), "quorvan-dev-client-1",
+                          verifier.left(42) + "A").status,
+                 400);
+        QCOMPARE(exchange(codeOf(authorize("quorvan-dev-client-1", redirect)), "quorvan-dev-client-1", "").status, 400);
 
         QCOMPARE(authorize("someone-else", redirect).status, 400);
         QCOMPARE(authorize("quorvan-dev-client-1", "https://127.0.0.1:17860/callback").status, 400);

@@ -674,6 +674,11 @@ private Q_SLOTS:
         QCOMPARE(opener->opened().size(), 1);
         const QUrlQuery query(opener->opened().at(0));
         QCOMPARE(query.queryItemValue("client_id"), QString("quorvan-dev-client-1"));
+        // PKCE: the challenge goes to the browser, the verifier only with the token request,
+        // which the services grant only when the two match.
+        QCOMPARE(query.queryItemValue("code_challenge_method"), QString("S256"));
+        QCOMPARE(query.queryItemValue("code_challenge").size(), 43);
+        QVERIFY(!query.hasQueryItem("code_verifier"));
         const QUrl redirect(query.queryItemValue("redirect_uri", QUrl::FullyDecoded));
         QCOMPARE(redirect.host(), QString("127.0.0.1"));
         QCOMPARE(redirect.path(), QString("/callback"));

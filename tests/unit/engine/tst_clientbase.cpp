@@ -340,6 +340,11 @@ private Q_SLOTS:
         QTest::newRow("port zero") << "h:0" << false << "" << 0;
         QTest::newRow("port too large") << "h:65536" << false << "" << 0;
         QTest::newRow("port far too large") << "h:4294967297" << false << "" << 0;
+        QTest::newRow("IPv6 in brackets") << "[::1]:44343" << true << "::1" << 44343;
+        QTest::newRow("IPv6 without a port") << "[::1]" << true << "::1" << 443;
+        QTest::newRow("empty brackets") << "[]:1" << false << "" << 0;
+        QTest::newRow("unclosed bracket") << "[::1:1" << false << "" << 0;
+        QTest::newRow("text after the brackets") << "[::1]x" << false << "" << 0;
     }
 
     void webServiceOverride()

@@ -91,26 +91,41 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("status");
         QTest::addColumn<bool>("stall");
+        QTest::addColumn<bool>("announceLength");
+        QTest::addColumn<qint64>("maximumSize");
+        QTest::addColumn<int>("deadlineMs");
         QTest::addColumn<QString>("prefix");
-        QTest::newRow("404") << 404 << false << "Network error 203: ";
-        QTest::newRow("500") << 500 << false << "Network error 401: ";
-        QTest::newRow("stall") << 200 << true << "Network error ";
+        QTest::newRow("404") << 404 << false << true << qint64(0) << 0 << "Network error 203: ";
+        QTest::newRow("500") << 500 << false << true << qint64(0) << 0 << "Network error 401: ";
+        QTest::newRow("stall") << 200 << true << true << qint64(0) << 0 << "Network error ";
+        QTest::newRow("larger than the limit, as announced") << 200 << false << true << qint64(1000) << 0
+                                                            << "The file at http://127.0.0.1:";
+        QTest::newRow("larger than the limit, length unknown") << 200 << false << false << qint64(1000) << 0
+                                                              << "The file at http://127.0.0.1:";
+        QTest::newRow("past the deadline") << 200 << true << true << qint64(0) << 200 << "The download of http://127.0.0.1:";
     }
     void failedTransferKeepsThePreviousFile()
     {
         QFETCH(int, status);
         QFETCH(bool, stall);
+        QFETCH(bool, announceLength);
+        QFETCH(qint64, maximumSize);
+        QFETCH(int, deadlineMs);
         QFETCH(QString, prefix);
-        FileDownloader::setTransferTimeout(std::chrono::milliseconds(300));
+        // With a deadline, the inactivity time-out is far away: the deadline ends the transfer.
+        FileDownloader::setTransferTimeout(std::chrono::milliseconds(deadlineMs > 0 ? 60000 : 300));
         LoopbackHttpServer server;
         LoopbackHttpServer::Response response = LoopbackHttpServer::status(status, QByteArray(5000, 'e'));
         response.stall = stall;
+        response.announceLength = announceLength;
         server.route("/icon.png", response);
         QTemporaryDir dir;
         const QString path = QDir(dir.path()).filePath("icon.png");
         writeFile(path, "good old icon");
 
         FileDownloader downloader;
+        downloader.setMaximumSize(maximumSize);
+        downloader.setDeadline(std::chrono::milliseconds(deadlineMs));
         QSignalSpy completed(&downloader, &FileDownloader::completed);
         downloader.download(server.url("/icon.png").toString(), path);
         QTRY_COMPARE_WITH_TIMEOUT(completed.size(), 1, 10000);

@@ -1,12 +1,14 @@
 // The update check against the local services, with the engine pinging them and the installer
 // start recorded (nothing downloaded is ever run): no update lets the start-up go on; an update
 // is downloaded into a fresh private folder, verified and started from the file it checked, and
-// the client closes; a tampered or foreign installer is refused and the start-up goes on.
+// the client closes; a tampered or foreign installer is refused and the start-up goes on. The
+// installer key is the one the local services made at their start: developer mode trusts it.
 
 #include "servicesfixture.h"
 
 #include "app/blurinterface.h"
 #include "app/errorinterface.h"
+#include "devservices/updatesigner.h"
 #include "didezerura/engine.h"
 #include "platform/emulated/emulatedthreading.h"
 #include "platform/emulated/recordinginstaller.h"
@@ -91,6 +93,8 @@ private Q_SLOTS:
     {
         QCoreApplication::setApplicationVersion("5.16.3");
         qputenv("TMPDIR", QFile::encodeName(temp.path()));
+        // Where developer mode looks for the local services' files.
+        qputenv("XDG_DATA_HOME", QFile::encodeName(temp.filePath("data")));
         recorder = std::make_shared<platform::RecordingInstaller>(platform::DefaultBacking<platform::Installer>::create());
         installerScope = std::make_unique<platform::ScopedBacking<platform::Installer>>(recorder);
         threadingScope = std::make_unique<platform::ScopedBacking<platform::Threading>>(
@@ -101,7 +105,8 @@ private Q_SLOTS:
     {
         f = std::make_unique<ServicesFixture>();
         pointEngineAt(f->services->port());
-        AppUpdater::setPublisherKey(AppUpdater::publisherKey());
+        // The key the services made at their start, as developer mode trusts it.
+        AppUpdater::setPublisherKey(f->services->updateKey());
     }
     void cleanup()
     {
@@ -188,15 +193,12 @@ private Q_SLOTS:
     void anInstallerSignedByAnyoneElseIsRefused()
     {
         f->endpoints().publishUpdate("5.17.0", installer, "QuorvanSetup-5.17.0.exe");
-        const QByteArray publisher = AppUpdater::publisherKey();
-        AppUpdater::setPublisherKey("-----BEGIN PUBLIC KEY-----\n"
-                                    "MFkwEwYHKoZIzj0CAQYIKoZIzj0DAQcDQgAE8jrNAxtZngWywoOVRcBuBctCN1fM\n"
-                                    "/zODjLGsmfTmYOq7/JarcsQ1WcBaCwJ6OL6E/imvGmBovvUGUnzzCo/uNg==\n"
-                                    "-----END PUBLIC KEY-----\n");
+        devservices::UpdateSigner someoneElse;
+        QVERIFY(someoneElse.generate(temp.filePath("someone-else"), nullptr));
+        AppUpdater::setPublisherKey(someoneElse.publicKeyPem());
         StartUp startUp;
         checkAndExpectStartUpToGoOn(startUp);
         expectRefusedInstaller(startUp);
-        AppUpdater::setPublisherKey(publisher);
     }
 
     void aPackageAddressWithoutAFileNameFails()
@@ -210,14 +212,51 @@ private Q_SLOTS:
         QVERIFY(recorder->starts().empty());
     }
 
-    // Last: it closes the client.
-    void anUpdateIsDownloadedVerifiedStartedAndTheClientCloses()
+    void aKeyFileOnTheCommandLineIsTrustedForInstallers()
     {
-        f->endpoints().publishUpdate("5.17.0", installer, "QuorvanSetup-5.17.0.exe");
+        QuorvanApp *app = QuorvanApp::instance();
+        AppUpdater::setPublisherKey({});
+        LogCapture log;
+        app->commandLine()->update_public_key = temp.filePath("no-such-key.pem").toStdString();
+        QVERIFY(!TrustedCertificate::installConfiguredUpdateKey(*app->commandLine()));
+        QVERIFY(log.contains("[AppUpdater] Cannot trust the update key file", LogError));
+        QVERIFY(AppUpdater::publisherKey().isEmpty());
+
+        app->commandLine()->update_public_key = f->services->updateKeyFile().toStdString();
+        QVERIFY(TrustedCertificate::installConfiguredUpdateKey(*app->commandLine()));
+        app->commandLine()->update_public_key.clear();
+        QCOMPARE(AppUpdater::publisherKey(), f->services->updateKey());
+        // Without the option and developer mode, nothing is trusted: the key stays as it was.
+        QVERIFY(TrustedCertificate::configuredUpdateKeyFile(*app->commandLine()).isEmpty());
+    }
+
+    // Last: it closes the client. The way scripts/run.sh starts it: the local services in their
+    // default folder, the client in developer mode with their address and certificate. The
+    // start-up applies the address, the certificate and the services' generated update key
+    // before the check.
+    void inDeveloperModeAnUpdateFromTheLocalServicesIsDownloadedVerifiedStartedAndTheClientCloses()
+    {
+        QuorvanApp *app = QuorvanApp::instance();
+        const QString devFolder = QFileInfo(TrustedCertificate::devServicesCertificateFile()).absolutePath();
+        QVERIFY2(devFolder.startsWith(temp.path()), qPrintable(devFolder));
+        devservices::DevServices local({devFolder});
+        QString error;
+        QVERIFY2(local.start(&error), qPrintable(error));
+        QCOMPARE(QFileInfo(local.updateKeyFile()).absoluteFilePath(), TrustedCertificate::devServicesUpdateKeyFile());
+        local.account().publishUpdate("5.17.0", installer, "QuorvanSetup-5.17.0.exe");
+
+        pointEngineAt(closedPort());
+        AppUpdater::setPublisherKey({});
+        CommandLineInterface::clearForTests();
+        const char *developerMode[] = {"quorvan", "--dev"};
+        CommandLineInterface parsed(2, developerMode);
+        app->commandLine()->ws = QStringLiteral("127.0.0.1:%1").arg(local.port()).toStdString();
+        app->commandLine()->trusted_certificate = local.certificateFile().toStdString();
+
         StartUp startUp;
         QSignalSpy finished(QuorvanApp::instance(), &QuorvanApp::loggedOut);
         LogCapture log;
-        QuorvanApp::instance()->beginUpdateCheck();
+        app->scheduleUpdateCheck();
         QTRY_COMPARE_WITH_TIMEOUT(recorder->starts().size(), std::size_t(1), 10000);
         QVERIFY(log.contains("[AppUpdater] New version is available: 5.17.0", LogDebug));
         QCOMPARE(startUp.blur[0][0].toString(), QString("Updating to 5.17.0"));
@@ -243,8 +282,11 @@ private Q_SLOTS:
         QCOMPARE(startUp.checkUpdates.size(), 1);
         QCOMPARE(startUp.dialogs.size(), 0);
         QCOMPARE(finished.size(), 1);
+        QCOMPARE(AppUpdater::publisherKey(), local.updateKey());
+        QCOMPARE(local.requests(AccountEndpoints::UpdateCheckPath).size(), 1);
         QuorvanApp::instance()->shutdown(0);
         QVERIFY(log.contains("Stop already in progress", LogDebug));
+        CommandLineInterface::clearForTests();
     }
 };
 

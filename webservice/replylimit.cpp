@@ -1,0 +1,46 @@
+#include "replylimit.h"
+
+#include "app/log.h"
+
+#include <QNetworkReply>
+#include <QVariant>
+
+namespace {
+
+constexpr const char *exceededProperty = "quorvanReplyLimitExceeded";
+
+void abortOver(QNetworkReply *reply, qint64 size, qint64 limit, const char *tag)
+{
+    if (reply->property(exceededProperty).toBool())
+        return;
+    reply->setProperty(exceededProperty, true);
+    log_error_fmt(boost::format("[%1%] Reply of %2% bytes or more from %3% is over the limit of %4% bytes, aborted") % tag
+                  % size % reply->url().toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery).toStdString() % limit);
+    reply->abort();
+}
+
+} // namespace
+
+void ReplyLimit::apply(QNetworkReply *reply, qint64 limit, const char *tag)
+{
+    if (!reply || limit <= 0)
+        return;
+    // The network layer stops reading from the socket once this much waits unread, so a reply
+    // that is never read as it arrives holds at most one byte over the limit.
+    reply->setReadBufferSize(limit + 1);
+    auto check = [reply, limit, tag] {
+        bool known = false;
+        const qint64 declared = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+        if (known && declared > limit)
+            return abortOver(reply, declared, limit, tag);
+        if (reply->bytesAvailable() > limit)
+            abortOver(reply, reply->bytesAvailable(), limit, tag);
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, check);
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, check);
+}
+
+bool ReplyLimit::exceeded(const QNetworkReply *reply)
+{
+    return reply && reply->property(exceededProperty).toBool();
+}
