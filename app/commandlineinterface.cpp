@@ -37,6 +37,7 @@ CommandLineInterface::CommandLineInterface(int argc, const char *const *argv)
         (cli::addServerGitBranch, po::value<std::string>(&add_server_git_branch),
             ("Use all untagged servers (i.e. production) and the proxy server(s) of the specified branch(es), e.g. " + branchExample).c_str())
         (cli::dontIgnore19216800, "By default Windows Packet Filter ignores address range '192.168.0.0/16'. This option instructs the filter to pass data with this address to userspace. Useful for profiling in local network.")
+        (cli::dontIgnore127, "With dev: leave only 127.0.0.0/24 of the loopback range unproxified, so that servers on the rest of 127.0.0.0/8 can be proxified.")
         (cli::dev, "Enable developer mode")
         (cli::ws, po::value<std::string>(&ws), "Override default addresses of WebService to specified IP or hostname with port 443")
         (cli::eventService, po::value<std::string>(&eventservice), "Override default address of EventService: IPv4[:port]")

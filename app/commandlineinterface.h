@@ -14,6 +14,7 @@ inline constexpr const char *bsToUse = "bs-to-use";
 inline constexpr const char *useServerGitBranch = "use-server-git-branch";
 inline constexpr const char *addServerGitBranch = "add-server-git-branch";
 inline constexpr const char *dontIgnore19216800 = "dont-ignore-19216800";
+inline constexpr const char *dontIgnore127 = "dont-ignore-127";
 inline constexpr const char *dev = "dev";
 inline constexpr const char *ws = "ws";
 inline constexpr const char *eventService = "eventservice";
