@@ -1,5 +1,7 @@
 #include "privatefile.h"
 
+#include "platform/linux/posixio.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -23,17 +25,10 @@ bool PrivateFile::write(const QString &path, const QByteArray &bytes, QString *e
     };
     if (fd < 0)
         return fail("Cannot create");
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            ::close(fd);
-            ::unlink(temporary.constData());
-            return fail("Cannot write");
-        }
-        written += n;
+    if (!platform::posixio::writeAll(fd, bytes.constData(), static_cast<std::size_t>(bytes.size()))) {
+        ::close(fd);
+        ::unlink(temporary.constData());
+        return fail("Cannot write");
     }
     if (::fsync(fd) != 0 || ::close(fd) != 0) {
         ::unlink(temporary.constData());

@@ -1,12 +1,13 @@
 #include "diagnostics.h"
 
+#include "platform/linux/posixio.h"
+
 #include <QHostAddress>
 #include <QJsonDocument>
 #include <QString>
 
 #include <arpa/inet.h>
 #include <atomic>
-#include <cerrno>
 #include <netdb.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -120,18 +121,8 @@ void Diagnostics::sendLine(const std::string &tag, const std::string &payload)
     std::lock_guard lock(mutex_);
     if (fd_ < 0)
         return;
-    const char *data = line.data();
-    std::size_t left = line.size();
-    while (left > 0) {
-        const ssize_t sent = ::send(fd_, data, left, MSG_NOSIGNAL);
-        if (sent < 0 && errno == EINTR)
-            continue;
-        if (sent <= 0) {
-            ::close(fd_);
-            fd_ = -1;
-            return;
-        }
-        data += sent;
-        left -= static_cast<std::size_t>(sent);
+    if (!platform::posixio::sendAll(fd_, line.data(), line.size(), MSG_NOSIGNAL)) {
+        ::close(fd_);
+        fd_ = -1;
     }
 }

@@ -2,9 +2,9 @@
 
 #include "lasterror.h"
 #include "provider.h"
+#include "widetext.h"
 
 #include <cstdint>
-#include <cwctype>
 #include <map>
 #include <optional>
 #include <string>
@@ -54,7 +54,7 @@ struct VersionBlock {
     std::optional<std::wstring> string(const std::wstring &subBlock) const
     {
         static const std::wstring prefix = L"\\stringfileinfo\\";
-        const std::wstring path = lower(subBlock);
+        const std::wstring path = toLower(subBlock);
         if (path.rfind(prefix, 0) == 0 && path.size() > prefix.size() + 9 && path[prefix.size() + 8] == L'\\') {
             try {
                 const std::size_t at = prefix.size();
@@ -64,7 +64,7 @@ struct VersionBlock {
                 if (table != strings.end()) {
                     const std::wstring name = path.substr(at + 9);
                     for (const auto &[key, value] : table->second) {
-                        if (lower(key) == name)
+                        if (toLower(key) == name)
                             return value;
                     }
                 }
@@ -73,14 +73,6 @@ struct VersionBlock {
         }
         setLastError(ErrorResourceTypeNotFound);
         return std::nullopt;
-    }
-
-private:
-    static std::wstring lower(std::wstring text)
-    {
-        for (auto &c : text)
-            c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
-        return text;
     }
 };
 

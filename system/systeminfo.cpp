@@ -6,6 +6,7 @@
 #include "platform/shutdown.h"
 #include "platform/systemfolders.h"
 #include "platform/versionresources.h"
+#include "platform/widetext.h"
 #include "processutils.h"
 #include "wmiconnection.h"
 
@@ -14,7 +15,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
-#include <cwctype>
 #include <stdexcept>
 
 namespace {
@@ -25,13 +25,6 @@ const wchar_t *const cimv2 = L"ROOT\\CIMV2";
 std::string utf8(const std::wstring &text)
 {
     return QString::fromStdWString(text).toStdString();
-}
-
-std::wstring lowered(std::wstring text)
-{
-    for (auto &c : text)
-        c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
-    return text;
 }
 
 // A hypervisor sets bit 31 of leaf 1's ECX and names itself in leaf 0x40000000.
@@ -76,11 +69,12 @@ std::int32_t is_virtual_machine()
     if (hasHypervisorSignature())
         return 2;
     WmiConnection wmi(cimv2);
-    const std::wstring model = lowered(wmi.query_string(std::string("SELECT * FROM Win32_ComputerSystem"), L"Model"));
+    const std::wstring model =
+        platform::toLower(wmi.query_string(std::string("SELECT * FROM Win32_ComputerSystem"), L"Model"));
     if (model.find(L"virtualbox") != std::wstring::npos)
         return 3;
     const std::wstring manufacturer =
-        lowered(wmi.query_string(std::string("SELECT * FROM Win32_ComputerSystem"), L"Manufacturer"));
+        platform::toLower(wmi.query_string(std::string("SELECT * FROM Win32_ComputerSystem"), L"Manufacturer"));
     if (manufacturer.find(L"microsoft") != std::wstring::npos && model.find(L"virtual") != std::wstring::npos)
         return 4;
     return manufacturer.find(L"vmware") != std::wstring::npos ? 4 : 0;

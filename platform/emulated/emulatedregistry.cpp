@@ -1,6 +1,7 @@
 #include "emulatedregistry.h"
 
 #include "../lasterror.h"
+#include "../widetext.h"
 
 #include <QFile>
 #include <QFileDevice>
@@ -9,17 +10,9 @@
 #include <QSaveFile>
 
 #include <cstring>
-#include <cwctype>
 
 namespace platform {
 namespace {
-
-std::wstring lower(std::wstring text)
-{
-    for (auto &c : text)
-        c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
-    return text;
-}
 
 std::vector<std::wstring> components(const std::wstring &path)
 {
@@ -85,14 +78,14 @@ void fromJson(const QJsonObject &object, EmulatedRegistry::Key &key)
         value.type = static_cast<std::uint32_t>(v.value(QStringLiteral("type")).toInteger());
         const QByteArray data = QByteArray::fromBase64(v.value(QStringLiteral("data")).toString().toLatin1());
         value.data.assign(data.begin(), data.end());
-        key.values[lower(value.name)] = std::move(value);
+        key.values[toLower(value.name)] = std::move(value);
     }
     const QJsonObject keys = object.value(QStringLiteral("keys")).toObject();
     for (auto it = keys.begin(); it != keys.end(); ++it) {
         auto sub = std::make_unique<EmulatedRegistry::Key>();
         sub->name = it.key().toStdWString();
         fromJson(it.value().toObject(), *sub);
-        key.keys[lower(sub->name)] = std::move(sub);
+        key.keys[toLower(sub->name)] = std::move(sub);
     }
 }
 
@@ -117,7 +110,7 @@ const EmulatedRegistry::Key *EmulatedRegistry::find(RegistryHive hive, const std
 {
     const Key *key = &roots_[static_cast<int>(hive)][static_cast<int>(view)];
     for (const auto &part : components(path)) {
-        const auto it = key->keys.find(lower(part));
+        const auto it = key->keys.find(toLower(part));
         if (it == key->keys.end())
             return nullptr;
         key = it->second.get();
@@ -142,13 +135,13 @@ std::uint32_t EmulatedRegistry::openOrCreate(RegistryOperation operation, Regist
     Key *key = &root(hive, viewOf(access));
     bool changed = false;
     for (const auto &part : components(path)) {
-        auto it = key->keys.find(lower(part));
+        auto it = key->keys.find(toLower(part));
         if (it == key->keys.end()) {
             if (operation != RegistryOperation::CreateKey)
                 return ErrorFileNotFound;
             auto sub = std::make_unique<Key>();
             sub->name = part;
-            it = key->keys.emplace(lower(part), std::move(sub)).first;
+            it = key->keys.emplace(toLower(part), std::move(sub)).first;
             changed = true;
         }
         key = it->second.get();
@@ -189,7 +182,7 @@ std::uint32_t EmulatedRegistry::queryValue(RegistryHandle key, const std::wstrin
         return *code;
     if (data && !size)
         return ErrorInvalidParameter;
-    const auto it = open->second.key->values.find(lower(name));
+    const auto it = open->second.key->values.find(toLower(name));
     if (it == open->second.key->values.end())
         return ErrorFileNotFound;
     const Value &value = it->second;
@@ -225,7 +218,7 @@ std::uint32_t EmulatedRegistry::setValue(RegistryHandle key, const std::wstring 
     value.type = type;
     if (size)
         value.data.assign(data, data + size);
-    open->second.key->values[lower(name)] = std::move(value);
+    open->second.key->values[toLower(name)] = std::move(value);
     save();
     return ErrorSuccess;
 }
@@ -240,7 +233,7 @@ std::uint32_t EmulatedRegistry::deleteValue(RegistryHandle key, const std::wstri
         return *code;
     if (!open->second.writable)
         return ErrorAccessDenied;
-    if (!open->second.key->values.erase(lower(name)))
+    if (!open->second.key->values.erase(toLower(name)))
         return ErrorFileNotFound;
     save();
     return ErrorSuccess;
@@ -265,7 +258,7 @@ std::optional<EmulatedRegistry::Value> EmulatedRegistry::value(RegistryHive hive
     const Key *key = find(hive, path, view);
     if (!key)
         return std::nullopt;
-    const auto it = key->values.find(lower(name));
+    const auto it = key->values.find(toLower(name));
     if (it == key->values.end())
         return std::nullopt;
     return it->second;

@@ -1,21 +1,16 @@
 #include "emulatedwmi.h"
 
+#include "../widetext.h"
+
 #include <algorithm>
 #include <cwctype>
 
 namespace platform {
 namespace {
 
-std::wstring lower(std::wstring text)
-{
-    for (auto &c : text)
-        c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
-    return text;
-}
-
 bool sameText(const std::wstring &a, const std::wstring &b)
 {
-    return lower(a) == lower(b);
+    return toLower(a) == toLower(b);
 }
 
 // An object handed out by the service: a copy of the class's or instance's properties, so it
@@ -336,7 +331,7 @@ HResult EmulatedWmi::createLocator(std::shared_ptr<WmiLocator> &locator)
 void EmulatedWmi::addNamespace(const std::wstring &nameSpace)
 {
     std::lock_guard lock(mutex_);
-    auto &ns = namespaces_[lower(nameSpace)];
+    auto &ns = namespaces_[toLower(nameSpace)];
     if (ns.name.empty())
         ns.name = nameSpace;
 }
@@ -346,7 +341,7 @@ void EmulatedWmi::addClass(const std::wstring &nameSpace, const std::wstring &cl
 {
     addNamespace(nameSpace);
     std::lock_guard lock(mutex_);
-    auto &cls = namespaces_[lower(nameSpace)].classes[lower(className)];
+    auto &cls = namespaces_[toLower(nameSpace)].classes[toLower(className)];
     cls.name = className;
     cls.properties = std::move(properties);
 }
@@ -364,7 +359,7 @@ void EmulatedWmi::addInstance(const std::wstring &nameSpace, const std::wstring 
                                        [&](const std::wstring &p) { return sameText(p, name); });
         if (!known)
             cls->properties.push_back(name);
-        instance[lower(name)] = value;
+        instance[toLower(name)] = value;
     }
     cls->instances.push_back(std::move(instance));
 }
@@ -490,17 +485,17 @@ HResult EmulatedWmi::connect(const std::wstring &nameSpace)
         return *broken_;
     if (auto code = failure(WmiOperation::ConnectServer))
         return *code;
-    if (!namespaces_.count(lower(nameSpace)))
+    if (!namespaces_.count(toLower(nameSpace)))
         return WbemE_InvalidNamespace;
     return WbemS_NoError;
 }
 
 EmulatedWmi::Class *EmulatedWmi::findClass(const std::wstring &nameSpace, const std::wstring &className)
 {
-    const auto ns = namespaces_.find(lower(nameSpace));
+    const auto ns = namespaces_.find(toLower(nameSpace));
     if (ns == namespaces_.end())
         return nullptr;
-    const auto cls = ns->second.classes.find(lower(className));
+    const auto cls = ns->second.classes.find(toLower(className));
     return cls == ns->second.classes.end() ? nullptr : &cls->second;
 }
 
@@ -546,7 +541,7 @@ HResult EmulatedWmi::query(const std::wstring &nameSpace, const std::wstring &la
     std::vector<std::shared_ptr<WmiObject>> objects;
     for (const auto &instance : cls->instances) {
         auto valueOf = [&](const std::wstring &name) {
-            const auto it = instance.find(lower(name));
+            const auto it = instance.find(toLower(name));
             return it == instance.end() ? WmiValue{} : it->second;
         };
         if (query->whereProperty && !matches(valueOf(*query->whereProperty), query->whereValue))

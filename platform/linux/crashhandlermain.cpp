@@ -4,6 +4,7 @@
 
 #include "../crashreportdatabase.h"
 #include "crashprotocol.h"
+#include "posixio.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -16,7 +17,6 @@
 #include <QString>
 #include <QUuid>
 
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -168,10 +168,8 @@ int main(int argc, char **argv)
     }
 
     QByteArray configuration(64 * 1024, Qt::Uninitialized);
-    ssize_t got = -1;
-    do {
-        got = ::recv(options.fd, configuration.data(), static_cast<size_t>(configuration.size()), 0);
-    } while (got < 0 && errno == EINTR);
+    const ssize_t got = platform::posixio::retryOnEintr(
+        [&] { return ::recv(options.fd, configuration.data(), static_cast<size_t>(configuration.size()), 0); });
     if (got <= 0)
         return 1;
     configuration.truncate(got);
@@ -192,9 +190,8 @@ int main(int argc, char **argv)
 
     for (;;) {
         proto::CrashMessage crash{};
-        const ssize_t size = ::recv(options.fd, &crash, sizeof crash, 0);
-        if (size < 0 && errno == EINTR)
-            continue;
+        const ssize_t size =
+            platform::posixio::retryOnEintr([&] { return ::recv(options.fd, &crash, sizeof crash, 0); });
         if (size <= 0)
             return 0;
         if (size != static_cast<ssize_t>(sizeof crash) || crash.magic != proto::crashMagic)

@@ -1,12 +1,12 @@
 #include "../crashpadclient.h"
 
 #include "crashprotocol.h"
+#include "posixio.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <atomic>
-#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <execinfo.h>
@@ -189,10 +189,7 @@ bool CrashpadClient::waitForHandlerStart(std::chrono::milliseconds timeout)
     if (!started_)
         return false;
     pollfd answer{socket_, POLLIN, 0};
-    int ready = -1;
-    do {
-        ready = ::poll(&answer, 1, static_cast<int>(timeout.count()));
-    } while (ready < 0 && errno == EINTR);
+    const int ready = posixio::retryOnEintr([&] { return ::poll(&answer, 1, static_cast<int>(timeout.count())); });
     if (ready <= 0)
         return false;
     char byte = 0;

@@ -2,6 +2,7 @@
 #include "../installer.h"
 #include "../lasterror.h"
 #include "../scenario.h"
+#include "posixio.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -53,10 +54,8 @@ public:
 
     std::int64_t read(std::intptr_t file, std::int64_t offset, void *buffer, std::int64_t size) override
     {
-        ssize_t got;
-        do
-            got = ::pread(int(file), buffer, size_t(size), off_t(offset));
-        while (got < 0 && errno == EINTR);
+        const ssize_t got =
+            posixio::retryOnEintr([&] { return ::pread(int(file), buffer, size_t(size), off_t(offset)); });
         if (got < 0)
             setLastError(fromErrno(errno));
         return got;
@@ -105,14 +104,10 @@ public:
         }
         ::close(report[1]);
         int status = 0;
-        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-        }
+        posixio::retryOnEintr([&] { return ::waitpid(child, &status, 0); });
         // A successful exec closes the pipe without a word; a failed one sends its errno.
         int error = 0;
-        ssize_t got;
-        do
-            got = ::read(report[0], &error, sizeof error);
-        while (got < 0 && errno == EINTR);
+        const ssize_t got = posixio::retryOnEintr([&] { return ::read(report[0], &error, sizeof error); });
         ::close(report[0]);
         if (got > 0) {
             setLastError(fromErrno(error));

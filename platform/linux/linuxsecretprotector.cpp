@@ -1,6 +1,7 @@
 #include "linuxsecretprotector.h"
 
 #include "../lasterror.h"
+#include "posixio.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -24,34 +25,6 @@ constexpr std::size_t TagSize = 16;
 
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
-bool readAll(int fd, unsigned char *data, std::size_t size)
-{
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::read(fd, data + done, size - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-bool writeAll(int fd, const unsigned char *data, std::size_t size)
-{
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::write(fd, data + done, size - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 } // namespace
 
 LinuxSecretProtector::LinuxSecretProtector(std::string keyFile) : keyFile_(std::move(keyFile)) {}
@@ -72,7 +45,8 @@ std::optional<LinuxSecretProtector::Key> LinuxSecretProtector::key(bool create)
         struct stat info {};
         Key key{};
         const bool good = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid()
-                          && info.st_size == static_cast<off_t>(key.size()) && readAll(fd, key.data(), key.size());
+                          && info.st_size == static_cast<off_t>(key.size())
+                          && posixio::readAll(fd, key.data(), key.size());
         // Nobody but the owner has any business reading the key.
         if (good && (info.st_mode & 077))
             ::fchmod(fd, 0600);
@@ -107,7 +81,7 @@ std::optional<LinuxSecretProtector::Key> LinuxSecretProtector::key(bool create)
         setLastError(fromErrno(errno));
         return std::nullopt;
     }
-    const bool written = writeAll(out, key.data(), key.size()) && ::fsync(out) == 0;
+    const bool written = posixio::writeAll(out, key.data(), key.size()) && ::fsync(out) == 0;
     ::close(out);
     const bool linked = written && ::link(temporary.c_str(), keyFile_.c_str()) == 0;
     const int linkError = errno;
