@@ -1,7 +1,7 @@
 #include "errorinterface.h"
 
 #include "dialogcallback.h"
-#include "log.h"
+#include "core/log.h"
 #include "messagetype.h"
 #include "quorvanapp.h"
 #include "webservice/usermessagesreceiver.h"

@@ -2,7 +2,7 @@
 
 #include "dialogcallback.h"
 #include "errorinterface.h"
-#include "log.h"
+#include "core/log.h"
 #include "messagetype.h"
 
 #include <QCoreApplication>

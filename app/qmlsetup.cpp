@@ -4,11 +4,11 @@
 #include "blurinterface.h"
 #include "buildinfo.h"
 #include "iconimageprovider.h"
-#include "log.h"
+#include "core/log.h"
 #include "processiconimageprovider.h"
 #include "quorvanapp.h"
 #include "savedemail.h"
-#include "version.h"
+#include "core/version.h"
 
 #include "diagnostics/mtr.h"
 #include "diagnostics/rttchartcontroller.h"

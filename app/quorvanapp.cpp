@@ -1,24 +1,25 @@
 #include "quorvanapp.h"
 
-#include "commandlineinterface.h"
-#include "diagnostics/diagnostics.h"
+#include "core/commandlineinterface.h"
+#include "core/diagnostics.h"
+#include "core/guithread.h"
 #include "didezerura/didezerura.h"
 #include "engine/clientbase.h"
 #include "engine/pingrulemonitor.h"
 #include "errorinterface.h"
-#include "log.h"
+#include "core/log.h"
 #include "messagetype.h"
-#include "protectedliteral.h"
+#include "core/protectedliteral.h"
 #include "storage/diskstorage.h"
 #include "storage/iconcache.h"
-#include "webservice/account.h"
+#include "core/account.h"
 #include "webservice/alertsreceiver.h"
 #include "webservice/eventservice.h"
 #include "webservice/remoteconfig.h"
 #include "webservice/trustedcertificate.h"
 
 #include "blurinterface.h"
-#include "version.h"
+#include "core/version.h"
 #include "webservice/appupdater.h"
 #include "webservice/mixpanelclient.h"
 #include "webservice/usermessagesreceiver.h"
@@ -33,9 +34,9 @@
 #include "engine/rtt_samplesgenerator.h"
 #include "platform/networkinformation.h"
 #include "proxy/connection.h"
-#include "socket.h"
+#include "core/socket.h"
 #include "storage/appsregistry.h"
-#include "webservice/initialdata.h"
+#include "core/initialdata.h"
 
 #include <QNetworkAccessManager>
 #include <QStandardPaths>
@@ -120,19 +121,7 @@ QNetworkAccessManager *QuorvanApp::networkAccessManager()
 
 void QuorvanApp::runInGuiThread(QObject *context, std::function<void()> fn)
 {
-    QuorvanApp *app = instance();
-    if (!app || !context)
-        return;
-    QPointer<QObject> guard(context);
-    // A queued call on the application object runs on the GUI thread whichever thread posts
-    // it; the guard drops the call when the context died in between.
-    QMetaObject::invokeMethod(
-        app,
-        [guard, fn = std::move(fn)] {
-            if (guard)
-                fn();
-        },
-        Qt::QueuedConnection);
+    ::runInGuiThread(context, std::move(fn));
 }
 
 // --- Engine host, web services, account ---

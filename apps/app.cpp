@@ -3,7 +3,7 @@
 #include "app/quorvanapp.h"
 #include "engine/finalserver.h"
 #include "engine/networkmap.h"
-#include "webservice/initialdata.h"
+#include "core/initialdata.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "appcontroller.h"
 
-#include "app/log.h"
+#include "core/log.h"
 #include "app/quorvanapp.h"
 #include "apps/app.h"
 #include "platform/urlopener.h"

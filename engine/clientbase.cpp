@@ -1,6 +1,6 @@
 #include "clientbase.h"
 
-#include "app/commandlineinterface.h"
+#include "core/commandlineinterface.h"
 #include "app/quorvanapp.h"
 #include "didezerura/didezerura.h"
 #include "platform/threading.h"

@@ -2,14 +2,14 @@
 
 #include "clientbase.h"
 
-#include "app/log.h"
+#include "core/log.h"
 #include "app/quorvanapp.h"
-#include "app/socket.h"
+#include "core/socket.h"
 #include "apps/app.h"
 #include "diagnostics/icmppinger.h"
 #include "didezerura/routequeries.h"
 #include "proxy/connection.h"
-#include "webservice/account.h"
+#include "core/account.h"
 #include "webservice/eventservice.h"
 
 #include <QJsonArray>

@@ -3,10 +3,10 @@
 #include "clientbase.h"
 #include "networkmapcontroller.h"
 
-#include "app/log.h"
+#include "core/log.h"
 #include "app/quorvanapp.h"
 #include "apps/app.h"
-#include "webservice/initialdata.h"
+#include "core/initialdata.h"
 
 #include <algorithm>
 

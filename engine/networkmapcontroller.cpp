@@ -4,14 +4,14 @@
 #include "pingprotocols.h"
 #include "pingtask.h"
 
-#include "app/log.h"
+#include "core/log.h"
 #include "app/messagedialog.h"
 #include "app/quorvanapp.h"
 #include "apps/app.h"
 #include "didezerura/pingprotocols.h"
 #include "storage/appsregistry.h"
 #include "storage/diskstorage.h"
-#include "webservice/initialdata.h"
+#include "core/initialdata.h"
 
 #include <atomic>
 

@@ -2,8 +2,8 @@
 
 #include "pingprotocols.h"
 
-#include "app/log.h"
-#include "app/protectedliteral.h"
+#include "core/log.h"
+#include "core/protectedliteral.h"
 #include "app/quorvanapp.h"
 #include "didezerura/pingprotocols.h"
 #include "platform/networkinformation.h"

@@ -5,7 +5,7 @@
 #include "pingrulemonitor.h"
 #include "userpingreport.h"
 
-#include "app/log.h"
+#include "core/log.h"
 #include "app/quorvanapp.h"
 #include "storage/diskstorage.h"
 #include "webservice/eventservice.h"

@@ -1,9 +1,9 @@
 #include "appsregistry.h"
 
-#include "app/log.h"
+#include "core/log.h"
 #include "app/quorvanapp.h"
 #include "apps/app.h"
-#include "webservice/initialdata.h"
+#include "core/initialdata.h"
 
 AppsRegistry::AppsRegistry(QObject *parent) : QObject(parent)
 {

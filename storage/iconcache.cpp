@@ -1,11 +1,11 @@
 #include "iconcache.h"
 
-#include "app/log.h"
+#include "core/log.h"
 #include "app/quorvanapp.h"
 #include "diskstorage.h"
 #include "filedownloader.h"
 #include "iconcacherequesttracker.h"
-#include "webservice/initialdata.h"
+#include "core/initialdata.h"
 
 #include <QFile>
 #include <QFileInfo>

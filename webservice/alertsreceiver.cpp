@@ -1,12 +1,12 @@
 #include "alertsreceiver.h"
 
 #include "app/errorinterface.h"
-#include "app/languagetable.h"
-#include "app/log.h"
+#include "storage/currentlanguage.h"
+#include "core/log.h"
 #include "app/messagetype.h"
 #include "app/quorvanapp.h"
 #include "didezerura/engine.h"
-#include "webservice/account.h"
+#include "core/account.h"
 
 #include <QJSEngine>
 #include <QJSValue>

@@ -1,7 +1,7 @@
 #include "appupdater.h"
 
 #include "app/blurinterface.h"
-#include "app/log.h"
+#include "core/log.h"
 #include "app/quorvanapp.h"
 #include "didezerura/engine.h"
 #include "didezerura/error.h"

@@ -1,6 +1,6 @@
 #include "cachedimageprovider.h"
 
-#include "app/log.h"
+#include "core/log.h"
 #include "app/quorvanapp.h"
 #include "cachedimageresponse.h"
 #include "webservice/mixpanelclient.h"

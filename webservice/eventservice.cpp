@@ -1,8 +1,8 @@
 #include "eventservice.h"
 
-#include "account.h"
-#include "app/commandlineinterface.h"
-#include "app/log.h"
+#include "core/account.h"
+#include "core/commandlineinterface.h"
+#include "core/log.h"
 #include "app/quorvanapp.h"
 
 #include <QJsonDocument>

@@ -1,9 +1,9 @@
 #include "mixpanelclient.h"
 
-#include "app/commandlineinterface.h"
+#include "core/commandlineinterface.h"
 #include "apps/app.h"
-#include "app/log.h"
-#include "app/protectedliteral.h"
+#include "core/log.h"
+#include "core/protectedliteral.h"
 #include "app/quorvanapp.h"
 #include "webservice/hardwareid.h"
 #include "webservice/serviceliterals.h"

@@ -1,6 +1,6 @@
 #include "onboardingcontroller.h"
 
-#include "app/log.h"
+#include "core/log.h"
 #include "app/quorvanapp.h"
 #include "storage/diskstorage.h"
 #include "webservice/mixpanelclient.h"

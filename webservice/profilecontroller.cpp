@@ -1,10 +1,10 @@
 #include "profilecontroller.h"
 
-#include "app/commandlineinterface.h"
-#include "app/log.h"
-#include "app/protectedliteral.h"
+#include "core/commandlineinterface.h"
+#include "core/log.h"
+#include "core/protectedliteral.h"
 #include "app/quorvanapp.h"
-#include "webservice/account.h"
+#include "core/account.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

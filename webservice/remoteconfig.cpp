@@ -1,10 +1,10 @@
 #include "remoteconfig.h"
 
-#include "app/log.h"
+#include "core/log.h"
 #include "app/quorvanapp.h"
-#include "diagnostics/diagnostics.h"
+#include "core/diagnostics.h"
 #include "storage/diskstorage.h"
-#include "webservice/account.h"
+#include "core/account.h"
 #include "webservice/mixpanelclient.h"
 #include "webservice/requesttracker.h"
 #include "webservice/serviceliterals.h"

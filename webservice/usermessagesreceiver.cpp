@@ -1,10 +1,10 @@
 #include "usermessagesreceiver.h"
 
-#include "app/languagetable.h"
-#include "app/log.h"
+#include "storage/currentlanguage.h"
+#include "core/log.h"
 #include "app/quorvanapp.h"
 #include "storage/diskstorage.h"
-#include "webservice/account.h"
+#include "core/account.h"
 #include "webservice/eventservice.h"
 #include "webservice/serviceliterals.h"
 #include "webservice/wsnetworkaccessmanager.h"

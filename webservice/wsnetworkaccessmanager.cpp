@@ -1,6 +1,6 @@
 #include "wsnetworkaccessmanager.h"
 
-#include "app/log.h"
+#include "core/log.h"
 #include "app/quorvanapp.h"
 
 #include <QTimer>

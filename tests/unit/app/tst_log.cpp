@@ -1,5 +1,5 @@
-#include "app/consolelog.h"
-#include "app/log.h"
+#include "core/consolelog.h"
+#include "core/log.h"
 #include "didezerura/didezerura.h"
 
 #include <QtTest>

@@ -1,5 +1,5 @@
 // The settings store on a real SQLite file in a temporary directory.
-#include "app/languagetable.h"
+#include "storage/currentlanguage.h"
 #include "storage/diskstorage.h"
 #include "tests/support/logcapture.h"
 #include "webservice/remoteconfig.h"

@@ -7,7 +7,7 @@
 #include "tests/support/logcapture.h"
 #include "tests/support/loopbackhttpserver.h"
 #include "tests/support/tempdatadir.h"
-#include "webservice/initialdata.h"
+#include "core/initialdata.h"
 
 #include <QBuffer>
 #include <QSignalSpy>

@@ -7,7 +7,7 @@
 #include "didezerura/testing.h"
 #include "tests/support/apptestmain.h"
 #include "tests/support/logcapture.h"
-#include "webservice/account.h"
+#include "core/account.h"
 #include "webservice/alertsreceiver.h"
 
 #include <QElapsedTimer>

@@ -9,7 +9,7 @@
 #include "storage/appsregistry.h"
 #include "tests/support/apptestmain.h"
 #include "tests/support/logcapture.h"
-#include "webservice/initialdata.h"
+#include "core/initialdata.h"
 #include "webservice/mixpanelclient.h"
 #include "webservice/remoteconfig.h"
 

@@ -1,6 +1,5 @@
 #include "diagnostics.h"
 
-#include <QHostAddress>
 #include <QJsonDocument>
 #include <QString>
 
