@@ -1,7 +1,7 @@
 #include "qmlsetup.h"
 
 #include "appiconimageprovider.h"
-#include "blurinterface.h"
+#include "core/blurinterface.h"
 #include "buildinfo.h"
 #include "iconimageprovider.h"
 #include "core/log.h"

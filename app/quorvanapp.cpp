@@ -2,13 +2,14 @@
 
 #include "core/commandlineinterface.h"
 #include "core/diagnostics.h"
+#include "core/directories.h"
 #include "core/guithread.h"
 #include "didezerura/didezerura.h"
 #include "engine/clientbase.h"
 #include "engine/pingrulemonitor.h"
-#include "errorinterface.h"
+#include "core/errorinterface.h"
 #include "core/log.h"
-#include "messagetype.h"
+#include "core/messagetype.h"
 #include "core/protectedliteral.h"
 #include "storage/diskstorage.h"
 #include "storage/iconcache.h"
@@ -18,7 +19,7 @@
 #include "webservice/remoteconfig.h"
 #include "webservice/trustedcertificate.h"
 
-#include "blurinterface.h"
+#include "core/blurinterface.h"
 #include "core/version.h"
 #include "webservice/appupdater.h"
 #include "webservice/mixpanelclient.h"
@@ -29,17 +30,17 @@
 #include "apps/app.h"
 #include "didezerura/pingprotocols.h"
 #include "engine/connectionreport.h"
+#include "engine/finalserver.h"
 #include "engine/networkmap.h"
 #include "engine/pingprotocols.h"
 #include "engine/rtt_samplesgenerator.h"
 #include "platform/networkinformation.h"
 #include "proxy/connection.h"
 #include "core/socket.h"
-#include "storage/appsregistry.h"
+#include "apps/appsregistry.h"
 #include "core/initialdata.h"
 
 #include <QNetworkAccessManager>
-#include <QStandardPaths>
 #include <QTimer>
 
 #include <atomic>
@@ -49,10 +50,29 @@ namespace {
 std::atomic<QuorvanApp *> g_app{nullptr};
 }
 
-QuorvanApp::QuorvanApp(int &argc, char **argv, CommandLineInterface *cli) : QApplication(argc, argv), cli_(cli) {}
+QuorvanApp::QuorvanApp(int &argc, char **argv, CommandLineInterface *cli)
+    : QApplication(argc, argv), cli_(cli), events_(new AppEvents(this))
+{
+    connect(this, &QuorvanApp::loggedIn, events_, &AppEvents::loggedIn);
+    connect(this, &QuorvanApp::loggedOut, events_, &AppEvents::loggedOut);
+    connect(this, &QuorvanApp::mainScreenShown, events_, &AppEvents::mainScreenShown);
+    connect(this, &QuorvanApp::startNetworkMapAfterLogin, events_, &AppEvents::startNetworkMapAfterLogin);
+    // What the view did with a user message goes to the signed-in user's receiver, if any.
+    connect(ErrorInterface::instance(), &ErrorInterface::userMessageShown, this, [this](qlonglong id) {
+        if (userMessagesReceiver_)
+            userMessagesReceiver_->markMessageShown(id);
+    });
+    connect(ErrorInterface::instance(), &ErrorInterface::userMessageMuted, this, [this](qlonglong id) {
+        if (userMessagesReceiver_)
+            userMessagesReceiver_->dontShowMessageAnymore(id);
+    });
+    AppServices::setInstance(this);
+}
 
 QuorvanApp::~QuorvanApp()
 {
+    if (AppServices::instance() == this)
+        AppServices::setInstance(nullptr);
     // A host's thread must end before the host goes.
     stopClientBase();
 }
@@ -65,16 +85,17 @@ QuorvanApp *QuorvanApp::instance()
 void QuorvanApp::setInstance(QuorvanApp *app)
 {
     g_app.store(app);
+    AppServices::setInstance(app);
 }
 
 QDir QuorvanApp::dataDirectory()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Quorvan"));
+    return applicationDataDirectory();
 }
 
 QDir QuorvanApp::cacheDirectory()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/Quorvan"));
+    return applicationCacheDirectory();
 }
 
 IconCache *QuorvanApp::iconCache() const
@@ -90,6 +111,11 @@ void QuorvanApp::setIconCache(IconCache *cache)
 RemoteConfig *QuorvanApp::remoteConfig() const
 {
     return remoteConfig_;
+}
+
+QString QuorvanApp::remoteDefaultPacketRedirectionMethod() const
+{
+    return remoteConfig_ ? remoteConfig_->default_method : QString();
 }
 
 void QuorvanApp::init(DiskStorage *storage)
@@ -168,6 +194,11 @@ EventService *QuorvanApp::eventService()
 {
     QuorvanApp *app = instance();
     return app ? app->eventService_.data() : nullptr;
+}
+
+EventService *QuorvanApp::currentEventService() const
+{
+    return eventService_;
 }
 
 void QuorvanApp::setEventService(EventService *service)
@@ -269,6 +300,11 @@ PingRuleMonitor *QuorvanApp::remoteRuleUpdater()
 {
     QuorvanApp *app = instance();
     return app ? app->remoteRuleUpdater_.data() : nullptr;
+}
+
+PingRuleMonitor *QuorvanApp::currentPingRuleMonitor() const
+{
+    return remoteRuleUpdater_;
 }
 
 void QuorvanApp::setRemoteRuleUpdater(PingRuleMonitor *monitor)
@@ -461,6 +497,16 @@ AppsRegistry *QuorvanApp::appsRegistry() const
     return appsRegistry_;
 }
 
+std::optional<didezerura::QUORVAN_CONTINENT> QuorvanApp::finalServerContinent(std::uint32_t finalServerId) const
+{
+    if (!networkMap_)
+        return std::nullopt;
+    const auto server = networkMap_->find_final_server(didezerura::FinalServerID(static_cast<std::int32_t>(finalServerId)));
+    if (!server)
+        return std::nullopt;
+    return server->continent;
+}
+
 const std::unordered_map<std::int32_t, City> &QuorvanApp::cities() const
 {
     static const std::unordered_map<std::int32_t, City> none;
@@ -476,7 +522,7 @@ bool QuorvanApp::startNetworkMap(QSharedPointer<InitialData> initialData)
     auto map = std::make_shared<NetworkMap>();
     map->load_servers(*initialData);
     networkMap_ = std::move(map);
-    appsRegistry_ = new AppsRegistry(this);
+    appsRegistry_ = new AppsRegistry(networkMap_, this);
     createRemoteConfig();
 
     // The apps load on a later turn of the event loop, as the start-up's background task hands

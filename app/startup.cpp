@@ -5,12 +5,13 @@
 #include "crashreporting.h"
 #include "customnetworkaccessmanagerfactory.h"
 #include "core/diagnostics.h"
-#include "errorinterface.h"
+#include "core/errorinterface.h"
 #include "core/filelog.h"
 #include "core/log.h"
 #include "network/physicalnetworkadapters.h"
 #include "platform/datadirectory.h"
 #include "platform/processtable.h"
+#include "platform/widgetmessagebox.h"
 #include "qmlconsolelog.h"
 #include "qmlsetup.h"
 #include "quorvanapp.h"
@@ -24,6 +25,7 @@
 #include "core/version.h"
 
 #include "apps/rulecheck.h"
+#include "engine/enginelog.h"
 #include "engine/networkmapcontroller.h"
 #include "models/connectionsmodel.h"
 
@@ -145,6 +147,7 @@ int runClient(int argc, char **argv)
     // 7. The application object.
     QuorvanApp app(argc, argv, &cli);
     QuorvanApp::setInstance(&app);
+    platform::useWidgetMessageBoxes();
     TerminationSignals::quitOnTermination(&app);
 
     // 8. System description.

@@ -4,7 +4,7 @@
 #include "app/quorvanapp.h"
 #include "apps/app.h"
 #include "platform/urlopener.h"
-#include "storage/appsregistry.h"
+#include "apps/appsregistry.h"
 #include "storage/diskstorage.h"
 #include "webservice/mixpanelclient.h"
 #include "webservice/remoteconfig.h"

@@ -4,7 +4,7 @@
 #include "networkmapcontroller.h"
 
 #include "core/log.h"
-#include "app/quorvanapp.h"
+#include "core/appservices.h"
 #include "apps/app.h"
 #include "core/initialdata.h"
 
@@ -14,8 +14,8 @@ using namespace didezerura;
 
 NetworkMap::NetworkMap()
 {
-    if (QuorvanApp *app = QuorvanApp::instance())
-        clientBase = app->clientBase();
+    if (const AppServices *services = AppServices::instance())
+        clientBase = services->clientBase();
 }
 
 void NetworkMap::load_servers(const InitialData &initialData)

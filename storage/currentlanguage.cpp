@@ -1,6 +1,6 @@
 #include "currentlanguage.h"
 
-#include "app/quorvanapp.h"
+#include "core/appservices.h"
 #include "diskstorage.h"
 
 const LanguageEntry &currentLanguage(const DiskStorage &storage)
@@ -10,8 +10,8 @@ const LanguageEntry &currentLanguage(const DiskStorage &storage)
 
 const LanguageEntry &currentLanguage()
 {
-    const QuorvanApp *app = QuorvanApp::instance();
-    if (!app || !app->storage())
+    const AppServices *services = AppServices::instance();
+    if (!services || !services->storage())
         return defaultLanguage();
-    return currentLanguage(*app->storage());
+    return currentLanguage(*services->storage());
 }

@@ -1,8 +1,8 @@
 #include "appupdater.h"
 
-#include "app/blurinterface.h"
+#include "core/blurinterface.h"
 #include "core/log.h"
-#include "app/quorvanapp.h"
+#include "core/appservices.h"
 #include "didezerura/engine.h"
 #include "didezerura/error.h"
 #include "platform/installer.h"
@@ -30,6 +30,14 @@
 #include <ratio>
 
 namespace {
+
+// The application's manager when there is an application; the downloader brings its own
+// otherwise.
+QNetworkAccessManager *applicationNetworkAccessManager()
+{
+    AppServices *services = AppServices::instance();
+    return services ? services->networkAccessManager() : nullptr;
+}
 
 // The public half of the key the local services sign installers with.
 constexpr const char *builtInPublisherKey = "-----BEGIN PUBLIC KEY-----\n"
@@ -237,7 +245,7 @@ void AppUpdater::downloadPackage(const QString &package_url)
     }
     const QString target = QDir(QString::fromStdWString(*folder)).filePath(packageFileName(package_url));
 
-    auto *downloader = new FileDownloader(this);
+    auto *downloader = new FileDownloader(applicationNetworkAccessManager(), this);
     connect(downloader, &FileDownloader::progress_changed, this, &AppUpdater::package_download_progress);
     connect(downloader, &FileDownloader::completed, this, [this, package_url, target](const QString &error) {
         if (error.isEmpty())
@@ -250,7 +258,7 @@ void AppUpdater::downloadPackage(const QString &package_url)
 
 void AppUpdater::downloadSignature(const QString &package_url, const QString &path)
 {
-    auto *downloader = new FileDownloader(this);
+    auto *downloader = new FileDownloader(applicationNetworkAccessManager(), this);
     connect(downloader, &FileDownloader::completed, this, [this, path](const QString &error) {
         if (error.isEmpty())
             launchInstaller(path);
@@ -310,19 +318,19 @@ void AppUpdater::launchInstaller(const QString &path)
     if (started) {
         Q_EMIT package_download_finished(true);
         QTimer::singleShot(500, this, [] {
-            if (QuorvanApp *app = QuorvanApp::instance())
-                app->shutdown(0);
+            if (AppServices *services = AppServices::instance())
+                services->shutdown(0);
         });
         return;
     }
     Q_EMIT package_download_finished(false);
-    if (QuorvanApp *app = QuorvanApp::instance())
-        app->showError(tr("Update failed"), QStringLiteral("Failed to launch %1").arg(path));
+    if (AppServices *services = AppServices::instance())
+        services->showError(tr("Update failed"), QStringLiteral("Failed to launch %1").arg(path));
 }
 
 void AppUpdater::onPackageDownloadFailed(const QString &error)
 {
     Q_EMIT package_download_finished(false);
-    if (QuorvanApp *app = QuorvanApp::instance())
-        app->showError(tr("Update failed"), error);
+    if (AppServices *services = AppServices::instance())
+        services->showError(tr("Update failed"), error);
 }

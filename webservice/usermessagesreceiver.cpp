@@ -2,7 +2,7 @@
 
 #include "storage/currentlanguage.h"
 #include "core/log.h"
-#include "app/quorvanapp.h"
+#include "core/appservices.h"
 #include "storage/diskstorage.h"
 #include "core/account.h"
 #include "webservice/eventservice.h"
@@ -42,8 +42,8 @@ constexpr qint64 ticksPerMs = 10000;
 
 std::shared_ptr<Account> currentAccount()
 {
-    QuorvanApp *app = QuorvanApp::instance();
-    return app ? app->account() : nullptr;
+    const AppServices *services = AppServices::instance();
+    return services ? services->account() : nullptr;
 }
 
 QString compact(const QJsonObject &object)
@@ -71,8 +71,8 @@ UserMessagesReceiver::UserMessagesReceiver(QObject *parent)
     pollTimer->setSingleShot(true);
     connect(wsManager, &WsNetworkAccessManager::finished, this, &UserMessagesReceiver::onReplyFinished);
     connect(pollTimer, &QTimer::timeout, this, &UserMessagesReceiver::requestMessages);
-    if (QuorvanApp *app = QuorvanApp::instance())
-        connect(app, &QuorvanApp::mainScreenShown, this, &UserMessagesReceiver::requestMessages);
+    if (AppServices *services = AppServices::instance())
+        connect(services->events(), &AppEvents::mainScreenShown, this, &UserMessagesReceiver::requestMessages);
     loadSeenMessageIds();
 }
 
@@ -258,7 +258,8 @@ void UserMessagesReceiver::notifyReceived(const QJsonArray &items)
 void UserMessagesReceiver::postReport(const char *path, const QJsonArray &items)
 {
     const auto account = currentAccount();
-    EventService *events = QuorvanApp::eventService();
+    const AppServices *services = AppServices::instance();
+    EventService *events = services ? services->currentEventService() : nullptr;
     if (!account || !events)
         return;
     QNetworkRequest request(QUrl(QStringLiteral("https://") + events->host + QString::fromLatin1(path)));
@@ -282,8 +283,8 @@ void UserMessagesReceiver::dontShowMessageAnymore(qint64 msg_id)
 void UserMessagesReceiver::loadSeenMessageIds()
 {
     seenIds.clear();
-    QuorvanApp *app = QuorvanApp::instance();
-    DiskStorage *storage = app ? app->storage() : nullptr;
+    const AppServices *services = AppServices::instance();
+    DiskStorage *storage = services ? services->storage() : nullptr;
     if (!storage)
         return;
     const QString text = storage->state.seen_user_message_ids.value().toString();
@@ -301,8 +302,8 @@ void UserMessagesReceiver::loadSeenMessageIds()
 
 void UserMessagesReceiver::saveSeenMessageIds()
 {
-    QuorvanApp *app = QuorvanApp::instance();
-    DiskStorage *storage = app ? app->storage() : nullptr;
+    const AppServices *services = AppServices::instance();
+    DiskStorage *storage = services ? services->storage() : nullptr;
     if (!storage)
         return;
     QJsonArray ids;

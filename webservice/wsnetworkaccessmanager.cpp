@@ -1,7 +1,7 @@
 #include "wsnetworkaccessmanager.h"
 
 #include "core/log.h"
-#include "app/quorvanapp.h"
+#include "core/appservices.h"
 
 #include <QTimer>
 #include <QUrl>
@@ -66,8 +66,8 @@ qint64 WsNetworkAccessManager::ErrorNetworkReply::writeData(const char *, qint64
 WsNetworkAccessManager::WsNetworkAccessManager(const char *name, QObject *parent)
     : QNetworkAccessManager(parent), name(name)
 {
-    if (QuorvanApp *app = QuorvanApp::instance())
-        endpoints = app->webServiceUrls();
+    if (const AppServices *services = AppServices::instance())
+        endpoints = services->webServiceUrls();
     connect(static_cast<QNetworkAccessManager *>(this), &QNetworkAccessManager::finished, this,
             &WsNetworkAccessManager::on_finished);
 }

@@ -22,7 +22,7 @@
 #include "tests/support/networkscenario.h"
 #include "tests/support/tempdatadir.h"
 #include "core/account.h"
-#include "webservice/logincontroller.h"
+#include "controllers/logincontroller.h"
 #include "webservice/remoteconfig.h"
 #include "webservice/trustedcertificate.h"
 

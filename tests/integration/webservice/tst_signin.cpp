@@ -2,7 +2,7 @@
 // real relay engine against the local services over HTTPS on loopback, with a real settings
 // store, a real secret protector and a real log file in a temporary home.
 
-#include "app/errorinterface.h"
+#include "core/errorinterface.h"
 #include "core/filelog.h"
 #include "app/quorvanapp.h"
 #include "devservices/catalogue.h"
@@ -27,7 +27,7 @@
 #include "core/account.h"
 #include "webservice/eventservice.h"
 #include "webservice/hardwareid.h"
-#include "webservice/logincontroller.h"
+#include "controllers/logincontroller.h"
 #include "webservice/trustedcertificate.h"
 
 #include <QNetworkAccessManager>

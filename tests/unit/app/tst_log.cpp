@@ -1,6 +1,7 @@
 #include "core/consolelog.h"
 #include "core/log.h"
 #include "didezerura/didezerura.h"
+#include "engine/enginelog.h"
 
 #include <QtTest>
 

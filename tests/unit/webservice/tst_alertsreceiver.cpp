@@ -2,7 +2,7 @@
 // account in a fresh script engine under a watchdog; scripts that do not parse, that throw or
 // that never end are reported and freeze nothing.
 
-#include "app/errorinterface.h"
+#include "core/errorinterface.h"
 #include "app/quorvanapp.h"
 #include "didezerura/testing.h"
 #include "tests/support/apptestmain.h"

@@ -6,7 +6,7 @@
 #include "tests/support/apptestmain.h"
 #include "tests/support/logcapture.h"
 #include "core/initialdata.h"
-#include "webservice/logincontroller.h"
+#include "controllers/logincontroller.h"
 
 #include <QtTest>
 

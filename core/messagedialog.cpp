@@ -2,7 +2,7 @@
 
 #include "dialogcallback.h"
 #include "errorinterface.h"
-#include "core/log.h"
+#include "log.h"
 #include "messagetype.h"
 
 #include <QCoreApplication>

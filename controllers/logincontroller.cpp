@@ -1,10 +1,10 @@
 #include "logincontroller.h"
 
 #include "core/account.h"
-#include "hardwareid.h"
+#include "webservice/hardwareid.h"
 
 #include "core/commandlineinterface.h"
-#include "app/errorinterface.h"
+#include "core/errorinterface.h"
 #include "storage/currentlanguage.h"
 #include "core/log.h"
 #include "core/protectedliteral.h"
@@ -142,10 +142,12 @@ LoginController::LoginController(QObject *parent) : QObject(parent)
         return;
     connect(app, &QuorvanApp::checkUpdates, this, &LoginController::checkUpdates);
     connect(app, &QuorvanApp::started, this, &LoginController::appStarted);
-    connect(app, &QuorvanApp::startNetworkMapAfterLogin, this, &LoginController::startNetworkMapAfterLogin);
+    // These two reach the folders below as well: following them where those do keeps the
+    // order of the handlers the order in which they were connected.
+    connect(app->events(), &AppEvents::startNetworkMapAfterLogin, this, &LoginController::startNetworkMapAfterLogin);
     connect(app, &QuorvanApp::statusChanged, this, &LoginController::on_app_status_changed);
     connect(app, &QuorvanApp::onLogout, this, &LoginController::on_logout);
-    connect(app, &QuorvanApp::loggedOut, this, &LoginController::on_logged_out);
+    connect(app->events(), &AppEvents::loggedOut, this, &LoginController::on_logged_out);
 }
 
 LoginController::~LoginController()
