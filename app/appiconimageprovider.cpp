@@ -1,7 +1,7 @@
 #include "appiconimageprovider.h"
 
 #include "appiconlookup.h"
-#include "log.h"
+#include "core/log.h"
 
 AppIconImageProvider::AppIconImageProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
 

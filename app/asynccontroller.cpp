@@ -1,6 +1,6 @@
 #include "asynccontroller.h"
 
-#include "log.h"
+#include "core/log.h"
 
 #include <QFutureWatcher>
 #include <QMetaProperty>

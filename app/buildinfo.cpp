@@ -1,6 +1,6 @@
 #include "buildinfo.h"
 
-#include "version.h"
+#include "core/version.h"
 
 BuildInfo *BuildInfo::instance()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "log.h"
+#include "core/log.h"
 
 #include <atomic>
 #include <string>

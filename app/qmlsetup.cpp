@@ -1,14 +1,14 @@
 #include "qmlsetup.h"
 
 #include "appiconimageprovider.h"
-#include "blurinterface.h"
+#include "core/blurinterface.h"
 #include "buildinfo.h"
 #include "iconimageprovider.h"
-#include "log.h"
+#include "core/log.h"
 #include "processiconimageprovider.h"
 #include "quorvanapp.h"
 #include "savedemail.h"
-#include "version.h"
+#include "core/version.h"
 
 #include "diagnostics/mtr.h"
 #include "diagnostics/rttchartcontroller.h"

@@ -1,24 +1,26 @@
 #include "quorvanapp.h"
 
-#include "commandlineinterface.h"
-#include "diagnostics/diagnostics.h"
+#include "core/commandlineinterface.h"
+#include "core/diagnostics.h"
+#include "core/directories.h"
+#include "core/guithread.h"
 #include "didezerura/didezerura.h"
 #include "engine/clientbase.h"
 #include "engine/pingrulemonitor.h"
-#include "errorinterface.h"
-#include "log.h"
-#include "messagetype.h"
-#include "protectedliteral.h"
+#include "core/errorinterface.h"
+#include "core/log.h"
+#include "core/messagetype.h"
+#include "core/protectedliteral.h"
 #include "storage/diskstorage.h"
 #include "storage/iconcache.h"
-#include "webservice/account.h"
+#include "core/account.h"
 #include "webservice/alertsreceiver.h"
 #include "webservice/eventservice.h"
 #include "webservice/remoteconfig.h"
 #include "webservice/trustedcertificate.h"
 
-#include "blurinterface.h"
-#include "version.h"
+#include "core/blurinterface.h"
+#include "core/version.h"
 #include "webservice/appupdater.h"
 #include "webservice/wsnetworkaccessmanager.h"
 #include "webservice/mixpanelclient.h"
@@ -29,17 +31,17 @@
 #include "apps/app.h"
 #include "didezerura/pingprotocols.h"
 #include "engine/connectionreport.h"
+#include "engine/finalserver.h"
 #include "engine/networkmap.h"
 #include "engine/pingprotocols.h"
 #include "engine/rtt_samplesgenerator.h"
 #include "platform/networkinformation.h"
 #include "proxy/connection.h"
-#include "socket.h"
-#include "storage/appsregistry.h"
-#include "webservice/initialdata.h"
+#include "core/socket.h"
+#include "apps/appsregistry.h"
+#include "core/initialdata.h"
 
 #include <QNetworkAccessManager>
-#include <QStandardPaths>
 #include <QTimer>
 
 #include <atomic>
@@ -49,10 +51,29 @@ namespace {
 std::atomic<QuorvanApp *> g_app{nullptr};
 }
 
-QuorvanApp::QuorvanApp(int &argc, char **argv, CommandLineInterface *cli) : QApplication(argc, argv), cli_(cli) {}
+QuorvanApp::QuorvanApp(int &argc, char **argv, CommandLineInterface *cli)
+    : QApplication(argc, argv), cli_(cli), events_(new AppEvents(this))
+{
+    connect(this, &QuorvanApp::loggedIn, events_, &AppEvents::loggedIn);
+    connect(this, &QuorvanApp::loggedOut, events_, &AppEvents::loggedOut);
+    connect(this, &QuorvanApp::mainScreenShown, events_, &AppEvents::mainScreenShown);
+    connect(this, &QuorvanApp::startNetworkMapAfterLogin, events_, &AppEvents::startNetworkMapAfterLogin);
+    // What the view did with a user message goes to the signed-in user's receiver, if any.
+    connect(ErrorInterface::instance(), &ErrorInterface::userMessageShown, this, [this](qlonglong id) {
+        if (userMessagesReceiver_)
+            userMessagesReceiver_->markMessageShown(id);
+    });
+    connect(ErrorInterface::instance(), &ErrorInterface::userMessageMuted, this, [this](qlonglong id) {
+        if (userMessagesReceiver_)
+            userMessagesReceiver_->dontShowMessageAnymore(id);
+    });
+    AppServices::setInstance(this);
+}
 
 QuorvanApp::~QuorvanApp()
 {
+    if (AppServices::instance() == this)
+        AppServices::setInstance(nullptr);
     // A host's thread must end before the host goes.
     stopClientBase();
 }
@@ -65,16 +86,17 @@ QuorvanApp *QuorvanApp::instance()
 void QuorvanApp::setInstance(QuorvanApp *app)
 {
     g_app.store(app);
+    AppServices::setInstance(app);
 }
 
 QDir QuorvanApp::dataDirectory()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Quorvan"));
+    return applicationDataDirectory();
 }
 
 QDir QuorvanApp::cacheDirectory()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/Quorvan"));
+    return applicationCacheDirectory();
 }
 
 IconCache *QuorvanApp::iconCache() const
@@ -90,6 +112,11 @@ void QuorvanApp::setIconCache(IconCache *cache)
 RemoteConfig *QuorvanApp::remoteConfig() const
 {
     return remoteConfig_;
+}
+
+QString QuorvanApp::remoteDefaultPacketRedirectionMethod() const
+{
+    return remoteConfig_ ? remoteConfig_->default_method : QString();
 }
 
 void QuorvanApp::init(DiskStorage *storage)
@@ -121,19 +148,7 @@ QNetworkAccessManager *QuorvanApp::networkAccessManager()
 
 void QuorvanApp::runInGuiThread(QObject *context, std::function<void()> fn)
 {
-    QuorvanApp *app = instance();
-    if (!app || !context)
-        return;
-    QPointer<QObject> guard(context);
-    // A queued call on the application object runs on the GUI thread whichever thread posts
-    // it; the guard drops the call when the context died in between.
-    QMetaObject::invokeMethod(
-        app,
-        [guard, fn = std::move(fn)] {
-            if (guard)
-                fn();
-        },
-        Qt::QueuedConnection);
+    ::runInGuiThread(context, std::move(fn));
 }
 
 // --- Engine host, web services, account ---
@@ -185,6 +200,11 @@ EventService *QuorvanApp::eventService()
 {
     QuorvanApp *app = instance();
     return app ? app->eventService_.data() : nullptr;
+}
+
+EventService *QuorvanApp::currentEventService() const
+{
+    return eventService_;
 }
 
 void QuorvanApp::setEventService(EventService *service)
@@ -286,6 +306,11 @@ PingRuleMonitor *QuorvanApp::remoteRuleUpdater()
 {
     QuorvanApp *app = instance();
     return app ? app->remoteRuleUpdater_.data() : nullptr;
+}
+
+PingRuleMonitor *QuorvanApp::currentPingRuleMonitor() const
+{
+    return remoteRuleUpdater_;
 }
 
 void QuorvanApp::setRemoteRuleUpdater(PingRuleMonitor *monitor)
@@ -481,6 +506,16 @@ AppsRegistry *QuorvanApp::appsRegistry() const
     return appsRegistry_;
 }
 
+std::optional<didezerura::QUORVAN_CONTINENT> QuorvanApp::finalServerContinent(std::uint32_t finalServerId) const
+{
+    if (!networkMap_)
+        return std::nullopt;
+    const auto server = networkMap_->find_final_server(didezerura::FinalServerID(static_cast<std::int32_t>(finalServerId)));
+    if (!server)
+        return std::nullopt;
+    return server->continent;
+}
+
 const std::unordered_map<std::int32_t, City> &QuorvanApp::cities() const
 {
     static const std::unordered_map<std::int32_t, City> none;
@@ -496,7 +531,7 @@ bool QuorvanApp::startNetworkMap(QSharedPointer<InitialData> initialData)
     auto map = std::make_shared<NetworkMap>();
     map->load_servers(*initialData);
     networkMap_ = std::move(map);
-    appsRegistry_ = new AppsRegistry(this);
+    appsRegistry_ = new AppsRegistry(networkMap_, this);
     createRemoteConfig();
 
     // The apps load on a later turn of the event loop, as the start-up's background task hands

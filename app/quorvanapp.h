@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QtGui/qwindowdefs.h>
 
+#include "core/appservices.h"
 #include "didezerura/bridgepool.h"
 #include "didezerura/records.h"
 
@@ -63,9 +64,10 @@ enum class AppStatus : int {
     logout = 9,
 };
 
-// The application object: one per process, reachable from everywhere through instance().
-// It owns the long-lived services and runs work on the GUI thread for other threads.
-class QuorvanApp final : public QApplication {
+// The application object: one per process. It owns the long-lived services and runs work on
+// the GUI thread for other threads. The application's shell and the code that faces QML reach
+// it through instance(); the folders below reach it as AppServices.
+class QuorvanApp final : public QApplication, public AppServices {
     Q_OBJECT
 
 public:
@@ -81,16 +83,16 @@ public:
 
     // One-time initialisation with the opened settings store, which the object keeps.
     void init(DiskStorage *storage);
-    DiskStorage *storage() const { return storage_; }
-    CommandLineInterface *commandLine() const { return cli_; }
+    DiskStorage *storage() const override { return storage_; }
+    CommandLineInterface *commandLine() const override { return cli_; }
 
     // The relay engine's file version with one trailing ".0" removed.
     const std::string &engineVersion();
 
     // The application's own network manager, created on first use.
-    QNetworkAccessManager *networkAccessManager();
+    QNetworkAccessManager *networkAccessManager() override;
 
-    bool isQuitting() const { return quitting_; }
+    bool isQuitting() const override { return quitting_; }
     void setQuitting() { quitting_ = true; }
 
     // --- Settings store, icon cache, remote configuration ---
@@ -103,6 +105,7 @@ public:
     void setIconCache(IconCache *cache);
     // The remote configuration of the current sign-in, or null before it was created.
     RemoteConfig *remoteConfig() const;
+    QString remoteDefaultPacketRedirectionMethod() const override;
 
     // Runs fn on the GUI thread on a later turn of the event loop, unless context is destroyed
     // first. Safe to call from any thread.
@@ -123,25 +126,26 @@ public:
     // when asked to announce it.
     void start(bool announce);
     // The engine host of this sign-in cycle; null before start() and after a logout.
-    std::shared_ptr<ClientBase> clientBase() const { return clientBase_; }
+    std::shared_ptr<ClientBase> clientBase() const override { return clientBase_; }
     // Stops and joins the engine host and lets it go.
     void stopClientBase();
     // The signed-in account; null before the first sign-in and after a logout.
-    std::shared_ptr<Account> account() const { return account_; }
+    std::shared_ptr<Account> account() const override { return account_; }
     void setAccount(std::shared_ptr<Account> account) { account_ = std::move(account); }
     // The account's token; empty without an account.
-    QString accountToken() const;
+    QString accountToken() const override;
     // Base URLs of the web services ("https://host:port"), best first; empty until the first
     // setWebServiceEndpoints. Web-service managers copy it when they are made.
-    const std::vector<QString> &webServiceUrls() const { return webServiceUrls_; }
+    const std::vector<QString> &webServiceUrls() const override { return webServiceUrls_; }
     void setWebServiceEndpoints(const didezerura::PingedWebServices &endpoints);
     // The application's event service, or null (no application object, or nobody signed in).
     static EventService *eventService();
+    EventService *currentEventService() const override;
     void setEventService(EventService *service);
-    AlertsReceiver *alertsReceiver() const;
+    AlertsReceiver *alertsReceiver() const override;
     void setAlertsReceiver(AlertsReceiver *receiver);
     // The engine reports on its thread that the sign-in expired; handled here on the GUI thread.
-    void onAuthenticationExpired();
+    void onAuthenticationExpired() override;
 
     // --- Sign-in ---
     // Readable from any thread.
@@ -150,17 +154,17 @@ public:
     void setStatus(AppStatus status);
     static const char *statusName(AppStatus status);
     // The session id of the current sign-in; empty while nobody is signed in.
-    const QString &sessionId() const { return sessionId_; }
+    const QString &sessionId() const override { return sessionId_; }
     // Keeps the session id and starts the signed-in user's services; ends with loggedIn().
     void initAnalytics(const QString &sessionId);
     // Logs "Error: title - text" and queues an error dialog; the dialog's handle.
-    DialogCallback *showError(const QString &title, const QString &text);
+    DialogCallback *showError(const QString &title, const QString &text) override;
     // Signs the user out; with `forget` the saved sign-in data is erased first. The engine host
     // is stopped and, unless the application is quitting, started afresh.
     void logout(bool forget);
     // Quits with the exit code once the signed-in user's services are down; never asks. A
     // second call only logs.
-    void shutdown(int exitCode);
+    void shutdown(int exitCode) override;
     bool startMinimized() const;
     // Developer features of the interface stay off in this build.
     bool isDevMode() const { return false; }
@@ -169,12 +173,13 @@ public:
     bool alternateDiscordClient() const;
     // The ping-rule monitor of the current sign-in; null when there is none or no application.
     static PingRuleMonitor *remoteRuleUpdater();
+    PingRuleMonitor *currentPingRuleMonitor() const override;
     void setRemoteRuleUpdater(PingRuleMonitor *monitor);
 
     // --- Account services ---
     // The analytics client of the current sign-in; null before it and after a logout. Senders
     // drop their events while it is null.
-    MixpanelClient *analyticsClient() const;
+    MixpanelClient *analyticsClient() const override;
     void setAnalyticsClient(MixpanelClient *client);
     void setSessionId(const QString &sessionId) { sessionId_ = sessionId; }
     // The remote configuration of this sign-in, fetched at once; part of the network-map start,
@@ -185,7 +190,7 @@ public:
     void logoutCleanup();
     void on_mixpanel_events_send_completed();
     // The command line's "debug-banners": remote images are neither cached nor read from cache.
-    bool debugBanners() const;
+    bool debugBanners() const override;
     // The start-up's step after the core's initialisation: once the event loop runs, the update
     // check, or the engine host at once when the command line skips the check.
     void scheduleUpdateCheck();
@@ -198,20 +203,24 @@ public:
     // Builds the session's network map and apps from the sign-in's data, then moves the
     // start-up on to its network-map phase (startNetworkMapAfterLogin); false when a network
     // map exists already.
-    bool startNetworkMap(QSharedPointer<InitialData> initialData);
-    void onInitialNetworkMapDone();
+    bool startNetworkMap(QSharedPointer<InitialData> initialData) override;
+    void onInitialNetworkMapDone() override;
     // Announces the network-map phase of the start-up (startNetworkMapAfterLogin).
     void startNetworkMapPhase();
     // Null until startNetworkMap.
-    std::shared_ptr<NetworkMap> networkMap() const { return networkMap_; }
-    AppsRegistry *appsRegistry() const;
+    std::shared_ptr<NetworkMap> networkMap() const override { return networkMap_; }
+    AppsRegistry *appsRegistry() const override;
+    std::optional<didezerura::QUORVAN_CONTINENT> finalServerContinent(std::uint32_t finalServerId) const override;
     // The cities of the sign-in, taken over by startNetworkMap.
     const std::unordered_map<std::int32_t, City> &cities() const;
     // The machine's network reachability; null when this system offers none.
-    platform::NetworkInformation *networkInformation();
+    platform::NetworkInformation *networkInformation() override;
 
     // The engine's bridge sockets by the address of the engine's socket. GUI thread only.
-    const QHash<const didezerura::BridgePoolSocket *, std::shared_ptr<Socket>> &sockets() const { return sockets_; }
+    const QHash<const didezerura::BridgePoolSocket *, std::shared_ptr<Socket>> &sockets() const override
+    {
+        return sockets_;
+    }
     std::vector<std::shared_ptr<Socket>> connectionSockets(std::uint64_t connectionId) const;
     void onSocketCreated(didezerura::BridgePoolSocketStartupInfo info);
     void onSocketRttMeasured(const std::shared_ptr<didezerura::BridgePoolSocket> &socket, didezerura::Ping ping);
@@ -223,6 +232,8 @@ public:
     void onConnectionCreated(const std::shared_ptr<Connection> &connection);
     // The engine began to close a relayed connection that had its start report: the end report.
     void onConnectionCloseInitiated(const std::shared_ptr<Connection> &connection);
+    AppEvents *events() override { return events_; }
+
     // One second of a connection's required lifetime; tests shorten it.
     std::chrono::milliseconds connectionLifetimeUnit{1000};
 
@@ -241,6 +252,8 @@ Q_SIGNALS:
 
 private:
     CommandLineInterface *cli_;
+    // Child of this object; repeats the announcements that the folders below follow.
+    AppEvents *events_;
     DiskStorage *storage_ = nullptr;
     bool initialized_ = false;
     bool quitting_ = false;

@@ -1,16 +1,17 @@
 #include "startup.h"
 
-#include "commandlineinterface.h"
-#include "consolelog.h"
+#include "core/commandlineinterface.h"
+#include "core/consolelog.h"
 #include "crashreporting.h"
 #include "customnetworkaccessmanagerfactory.h"
-#include "diagnostics/diagnostics.h"
-#include "errorinterface.h"
-#include "filelog.h"
-#include "log.h"
+#include "core/diagnostics.h"
+#include "core/errorinterface.h"
+#include "core/filelog.h"
+#include "core/log.h"
 #include "network/physicalnetworkadapters.h"
 #include "platform/datadirectory.h"
 #include "platform/processtable.h"
+#include "platform/widgetmessagebox.h"
 #include "qmlconsolelog.h"
 #include "qmlsetup.h"
 #include "quorvanapp.h"
@@ -21,9 +22,10 @@
 #include "system/winapierror.h"
 #include "system/wmirepair.h"
 #include "terminationsignals.h"
-#include "version.h"
+#include "core/version.h"
 
 #include "apps/rulecheck.h"
+#include "engine/enginelog.h"
 #include "engine/networkmapcontroller.h"
 #include "models/connectionsmodel.h"
 
@@ -145,6 +147,7 @@ int runClient(int argc, char **argv)
     // 7. The application object.
     QuorvanApp app(argc, argv, &cli);
     QuorvanApp::setInstance(&app);
+    platform::useWidgetMessageBoxes();
     TerminationSignals::quitOnTermination(&app);
 
     // 8. System description.

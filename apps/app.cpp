@@ -1,9 +1,7 @@
 #include "app.h"
 
-#include "app/quorvanapp.h"
-#include "engine/finalserver.h"
-#include "engine/networkmap.h"
-#include "webservice/initialdata.h"
+#include "core/appservices.h"
+#include "core/initialdata.h"
 
 #include <algorithm>
 
@@ -69,16 +67,15 @@ std::shared_ptr<Region> App::find_region(std::optional<std::int32_t> regionId) c
 std::vector<didezerura::QUORVAN_CONTINENT> App::final_server_continents(didezerura::QUORVAN_CONTINENT filter) const
 {
     std::vector<didezerura::QUORVAN_CONTINENT> continents;
-    QuorvanApp *app = QuorvanApp::instance();
-    const std::shared_ptr<NetworkMap> map = app ? app->networkMap() : nullptr;
-    if (!map)
+    const AppServices *services = AppServices::instance();
+    if (!services)
         return continents;
     for (const std::uint32_t finalServerId : finalServers_) {
-        const auto server = map->find_final_server(didezerura::FinalServerID(static_cast<std::int32_t>(finalServerId)));
-        if (!server || (filter && server->continent != filter))
+        const auto continent = services->finalServerContinent(finalServerId);
+        if (!continent || (filter && *continent != filter))
             continue;
-        if (std::find(continents.begin(), continents.end(), server->continent) == continents.end())
-            continents.push_back(server->continent);
+        if (std::find(continents.begin(), continents.end(), *continent) == continents.end())
+            continents.push_back(*continent);
     }
     return continents;
 }

@@ -1,7 +1,7 @@
 #include "filterrules.h"
 
-#include "app/commandlineinterface.h"
-#include "app/log.h"
+#include "core/commandlineinterface.h"
+#include "core/log.h"
 
 #include <arpa/inet.h>
 

@@ -1,7 +1,7 @@
 #include "packetdump.h"
 
 #include "addressconversions.h"
-#include "app/log.h"
+#include "core/log.h"
 #include "ipheaderview.h"
 
 #include <cstring>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "apps/connectioninfo.h"
+#include "capture/connectioninfo.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "proxyconnownercache.h"
 
-#include "app/log.h"
+#include "core/log.h"
 #include "narrowstring.h"
 #include "platform/lasterror.h"
 #include "platform/processtable.h"

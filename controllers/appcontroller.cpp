@@ -1,10 +1,10 @@
 #include "appcontroller.h"
 
-#include "app/log.h"
+#include "core/log.h"
 #include "app/quorvanapp.h"
 #include "apps/app.h"
 #include "platform/urlopener.h"
-#include "storage/appsregistry.h"
+#include "apps/appsregistry.h"
 #include "storage/diskstorage.h"
 #include "webservice/mixpanelclient.h"
 #include "webservice/remoteconfig.h"

@@ -1,6 +1,6 @@
 #include "bridgeserver.h"
 
-#include "webservice/initialdata.h"
+#include "core/initialdata.h"
 
 #include <boost/asio/ip/address_v4.hpp>
 #include <boost/asio/ip/address_v6.hpp>

@@ -1,10 +1,13 @@
 #include "clientbase.h"
 
-#include "app/commandlineinterface.h"
-#include "app/quorvanapp.h"
+#include "core/commandlineinterface.h"
+#include "core/appservices.h"
+#include "core/guithread.h"
 #include "didezerura/didezerura.h"
 #include "platform/threading.h"
 #include "webservice/alertsreceiver.h"
+
+#include <QCoreApplication>
 
 #include <boost/format.hpp>
 
@@ -16,10 +19,12 @@ namespace {
 // GUI thread and is never waited for here, so a join cannot deadlock with it.
 void onAuthenticationExpired()
 {
-    QuorvanApp *app = QuorvanApp::instance();
-    if (!app)
+    if (!AppServices::instance())
         return;
-    QuorvanApp::runInGuiThread(app, [app] { app->onAuthenticationExpired(); });
+    runInGuiThread(QCoreApplication::instance(), [] {
+        if (AppServices *services = AppServices::instance())
+            services->onAuthenticationExpired();
+    });
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/log.h"
+#include "core/log.h"
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/post.hpp>

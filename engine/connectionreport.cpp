@@ -2,14 +2,14 @@
 
 #include "clientbase.h"
 
-#include "app/log.h"
-#include "app/quorvanapp.h"
-#include "app/socket.h"
+#include "core/log.h"
+#include "core/appservices.h"
+#include "core/socket.h"
 #include "apps/app.h"
 #include "diagnostics/icmppinger.h"
 #include "didezerura/routequeries.h"
 #include "proxy/connection.h"
-#include "webservice/account.h"
+#include "core/account.h"
 #include "webservice/eventservice.h"
 
 #include <QJsonArray>
@@ -78,13 +78,13 @@ void ConnectionReport::create_and_send(const Connection *connection)
         body.insert(QStringLiteral("connection_id"), connection->identifier);
         body.insert(QStringLiteral("is_conn_end"), type == Type::End);
 
-        QuorvanApp *app = QuorvanApp::instance();
-        if (!app) {
+        const AppServices *services = AppServices::instance();
+        if (!services) {
             log_error("[ConnectionReport] Core application is not defined");
             Q_EMIT finished();
             return;
         }
-        std::shared_ptr<ClientBase> clientBase = app->clientBase();
+        std::shared_ptr<ClientBase> clientBase = services->clientBase();
         if (!clientBase) {
             log_error("[ConnectionReport] Client Base is not defined");
             Q_EMIT finished();
@@ -97,7 +97,7 @@ void ConnectionReport::create_and_send(const Connection *connection)
         }
 
         body.insert(QStringLiteral("app_id"), static_cast<qint64>(connection->app->id));
-        if (const std::shared_ptr<Account> account = app->account())
+        if (const std::shared_ptr<Account> account = services->account())
             body.insert(QStringLiteral("user_country_name"), account->countryName);
         body.insert(QStringLiteral("fs_id"), connection->final_server_id);
         if (connection->fs_selection_mode >= 1 && connection->fs_selection_mode <= 4)
@@ -137,7 +137,7 @@ void ConnectionReport::create_and_send(const Connection *connection)
 
         auto measured = std::make_shared<std::vector<Route>>();
         measured->reserve(4);
-        for (const std::shared_ptr<Socket> &socket : app->sockets())
+        for (const std::shared_ptr<Socket> &socket : services->sockets())
             if (socket->connection_id == connection->id)
                 measured->push_back({socket, std::nullopt});
 

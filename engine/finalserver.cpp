@@ -1,6 +1,6 @@
 #include "finalserver.h"
 
-#include "webservice/initialdata.h"
+#include "core/initialdata.h"
 
 FinalServer::FinalServer(const InitialFinalServer &record)
     : id(record.id), name(record.name), alias(record.alias), group(record.group), country(record.countryCode),

@@ -3,10 +3,10 @@
 #include "clientbase.h"
 #include "networkmapcontroller.h"
 
-#include "app/log.h"
-#include "app/quorvanapp.h"
+#include "core/log.h"
+#include "core/appservices.h"
 #include "apps/app.h"
-#include "webservice/initialdata.h"
+#include "core/initialdata.h"
 
 #include <algorithm>
 
@@ -14,8 +14,8 @@ using namespace didezerura;
 
 NetworkMap::NetworkMap()
 {
-    if (QuorvanApp *app = QuorvanApp::instance())
-        clientBase = app->clientBase();
+    if (const AppServices *services = AppServices::instance())
+        clientBase = services->clientBase();
 }
 
 void NetworkMap::load_servers(const InitialData &initialData)

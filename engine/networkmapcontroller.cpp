@@ -4,14 +4,15 @@
 #include "pingprotocols.h"
 #include "pingtask.h"
 
-#include "app/log.h"
-#include "app/messagedialog.h"
-#include "app/quorvanapp.h"
+#include "core/log.h"
+#include "core/messagedialog.h"
+#include "core/appservices.h"
+#include "core/guithread.h"
 #include "apps/app.h"
 #include "didezerura/pingprotocols.h"
-#include "storage/appsregistry.h"
+#include "apps/appsregistry.h"
 #include "storage/diskstorage.h"
-#include "webservice/initialdata.h"
+#include "core/initialdata.h"
 
 #include <atomic>
 
@@ -21,8 +22,8 @@ std::atomic<NetworkMapController *> g_controller{nullptr};
 
 bool smartOptimization()
 {
-    const QuorvanApp *app = QuorvanApp::instance();
-    const DiskStorage *storage = app ? app->storage() : nullptr;
+    const AppServices *services = AppServices::instance();
+    const DiskStorage *storage = services ? services->storage() : nullptr;
     return storage ? storage->routes.smart_optimization2.value().toBool() : true;
 }
 
@@ -31,8 +32,8 @@ bool smartOptimization()
 NetworkMapController::NetworkMapController(QObject *parent) : QObject(parent)
 {
     g_controller = this;
-    if (QuorvanApp *app = QuorvanApp::instance())
-        connect(app, &QuorvanApp::startNetworkMapAfterLogin, this,
+    if (AppServices *services = AppServices::instance())
+        connect(services->events(), &AppEvents::startNetworkMapAfterLogin, this,
                 [this] { schedule_ping_for_explicit_optimization(RoutesOptimizationReason::Initial, {}, 1); });
 }
 
@@ -53,8 +54,8 @@ bool NetworkMapController::startNetworkMap(bool, QSharedPointer<InitialData> ini
         log_error("Network map already started");
         return false;
     }
-    QuorvanApp *app = QuorvanApp::instance();
-    if (!app || !initial_data || !app->startNetworkMap(initial_data))
+    AppServices *services = AppServices::instance();
+    if (!services || !initial_data || !services->startNetworkMap(initial_data))
         return false;
     set_status(QStringLiteral("Initialization"));
     initialMap = true;
@@ -63,14 +64,14 @@ bool NetworkMapController::startNetworkMap(bool, QSharedPointer<InitialData> ini
 
 bool NetworkMapController::isNetworkMapStarted()
 {
-    const QuorvanApp *app = QuorvanApp::instance();
-    return app && app->networkMap() != nullptr;
+    const AppServices *services = AppServices::instance();
+    return services && services->networkMap() != nullptr;
 }
 
 didezerura::QUORVAN_CONTINENT NetworkMapController::app_continents(const App *app) const
 {
-    const QuorvanApp *core = QuorvanApp::instance();
-    const std::shared_ptr<NetworkMap> map = core ? core->networkMap() : nullptr;
+    const AppServices *services = AppServices::instance();
+    const std::shared_ptr<NetworkMap> map = services ? services->networkMap() : nullptr;
     didezerura::QUORVAN_CONTINENT continents = 0;
     const auto knownContinentsOf = [&](didezerura::QUORVAN_CONTINENT filter) {
         for (const auto continent : app->final_server_continents(filter))
@@ -98,13 +99,13 @@ void NetworkMapController::schedule_ping_for_explicit_optimization(RoutesOptimiz
                                                                    std::vector<std::uint8_t> continents,
                                                                    std::size_t attempt)
 {
-    QuorvanApp *app = QuorvanApp::instance();
+    const AppServices *services = AppServices::instance();
     const bool smart = smartOptimization();
     didezerura::QUORVAN_CONTINENT set = 0;
     if (smart) {
         if (reason == RoutesOptimizationReason::Initial || reason == RoutesOptimizationReason::MultiInternetEnabled
             || reason == RoutesOptimizationReason::MultiInternetInterfaceChanged) {
-            AppsRegistry *registry = app ? app->appsRegistry() : nullptr;
+            AppsRegistry *registry = services ? services->appsRegistry() : nullptr;
             if (!registry)
                 return;
             for (const App *game : std::as_const(registry->apps))
@@ -116,12 +117,12 @@ void NetworkMapController::schedule_ping_for_explicit_optimization(RoutesOptimiz
         if (set == 0) {
             log_debug("NetworkMap: nothing to ping");
             Q_EMIT networkMapStarted();
-            QuorvanApp::runInGuiThread(this, [this] { on_map_completed(true); });
+            runInGuiThread(this, [this] { on_map_completed(true); });
             return;
         }
     }
 
-    auto *task = new PingTask(app ? app->clientBase() : nullptr, false, true, this);
+    auto *task = new PingTask(services ? services->clientBase() : nullptr, false, true, this);
     task->options.selected_only = reason == RoutesOptimizationReason::FinalServerChoice;
     task->options.continents = set;
     connect(task, &PingTask::ranges_defined, this, &NetworkMapController::on_ranges_defined);
@@ -143,8 +144,8 @@ void NetworkMapController::schedule_ping_for_explicit_optimization(RoutesOptimiz
 
 void NetworkMapController::schedule_ping_for_app(RoutesOptimizationReason reason, App *app)
 {
-    const QuorvanApp *core = QuorvanApp::instance();
-    const std::shared_ptr<NetworkMap> map = core ? core->networkMap() : nullptr;
+    const AppServices *services = AppServices::instance();
+    const std::shared_ptr<NetworkMap> map = services ? services->networkMap() : nullptr;
     if (!map || !app)
         return;
     std::vector<std::uint8_t> continents;
@@ -225,8 +226,8 @@ void NetworkMapController::on_map_completed(bool success)
         log_debug_fmt(boost::format("NetworkMap completed: success = %1%") % success);
     if (initialMap) {
         initialMap = false;
-        if (QuorvanApp *app = QuorvanApp::instance())
-            app->onInitialNetworkMapDone();
+        if (AppServices *services = AppServices::instance())
+            services->onInitialNetworkMapDone();
     }
     Q_EMIT networkMapCompleted(success);
 }
@@ -252,8 +253,8 @@ void NetworkMapController::on_map_error(std::size_t attempt, RoutesOptimizationR
             .arg(upper_ping_protocol_display_name(current)),
         tr("Change the method to %1 and try again?").arg(upper_ping_protocol_display_name(next)));
     connect(dialog, &MessageDialog::accepted, this, [this, next, reason, continents, attempt] {
-        QuorvanApp *app = QuorvanApp::instance();
-        if (DiskStorage *storage = app ? app->storage() : nullptr)
+        const AppServices *services = AppServices::instance();
+        if (DiskStorage *storage = services ? services->storage() : nullptr)
             storage->routes.upper_ping_protocols.set_value(upper_ping_protocol_name(next));
         didezerura::UpperPingProtocols::m_user_protocols.exchange(static_cast<didezerura::UpperPingProtocols::Code>(next));
         schedule_ping_for_explicit_optimization(reason, continents, attempt + 1);

@@ -2,9 +2,9 @@
 
 #include "pingprotocols.h"
 
-#include "app/log.h"
-#include "app/protectedliteral.h"
-#include "app/quorvanapp.h"
+#include "core/log.h"
+#include "core/protectedliteral.h"
+#include "core/appservices.h"
 #include "didezerura/pingprotocols.h"
 #include "platform/networkinformation.h"
 #include "webservice/wsnetworkaccessmanager.h"
@@ -60,8 +60,8 @@ PingRule ruleFromJson(const QJsonObject &object)
 
 PingRuleMonitor::PingRuleMonitor(const std::optional<PingRule> &initialRule, QObject *parent) : QObject(parent)
 {
-    QuorvanApp *app = QuorvanApp::instance();
-    platform::NetworkInformation *information = app ? app->networkInformation() : nullptr;
+    AppServices *services = AppServices::instance();
+    platform::NetworkInformation *information = services ? services->networkInformation() : nullptr;
     if (!information) {
         log_error("Ping rules will not be updated because network information is not available");
         return;
@@ -83,12 +83,12 @@ PingRuleMonitor::PingRuleMonitor(const std::optional<PingRule> &initialRule, QOb
 
 bool PingRuleMonitor::request_ping_rule()
 {
-    QuorvanApp *app = QuorvanApp::instance();
-    if (!app) {
+    AppServices *services = AppServices::instance();
+    if (!services) {
         log_error("Global app context is not created");
         return false;
     }
-    platform::NetworkInformation *information = app->networkInformation();
+    platform::NetworkInformation *information = services->networkInformation();
     if (!information) {
         log_error("Network information is not available");
         return false;
@@ -96,14 +96,14 @@ bool PingRuleMonitor::request_ping_rule()
     const bool metered = information->isMetered();
     if (Log::isCreated())
         log_debug_fmt(boost::format("Load ping rule for %1% connection...") % (metered ? "metered" : "unlimited"));
-    const std::shared_ptr<Account> account = app->account();
+    const std::shared_ptr<Account> account = services->account();
     if (!account) {
         log_error("Account is not defined");
         return false;
     }
 
     QJsonObject body;
-    body.insert(QStringLiteral("authentication_token"), app->accountToken());
+    body.insert(QStringLiteral("authentication_token"), services->accountToken());
     body.insert(QStringLiteral("os"), 1);
     body.insert(QStringLiteral("is_mobile_isp"), metered);
 

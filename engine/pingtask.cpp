@@ -5,11 +5,13 @@
 #include "pingrulemonitor.h"
 #include "userpingreport.h"
 
-#include "app/log.h"
-#include "app/quorvanapp.h"
+#include "core/appservices.h"
+#include "core/guithread.h"
+#include "core/log.h"
 #include "storage/diskstorage.h"
 #include "webservice/eventservice.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <mutex>
@@ -69,13 +71,13 @@ bool PingTask::start()
     options.user_data = holder;
     const auto releaseHolder = [holder] { delete holder; };
 
-    QuorvanApp *app = QuorvanApp::instance();
-    if (!app) {
+    AppServices *services = AppServices::instance();
+    if (!services) {
         releaseHolder();
         log_error("Core application is not created");
         return fail();
     }
-    const PingRuleMonitor *monitor = QuorvanApp::remoteRuleUpdater();
+    const PingRuleMonitor *monitor = services->currentPingRuleMonitor();
     if (!monitor) {
         releaseHolder();
         log_error("Remote rule updater is not created");
@@ -87,7 +89,7 @@ bool PingTask::start()
     const int protocol = effective_upper_ping_protocol();
     bool accuracyKnown = true;
     int accuracy = 100;
-    if (const DiskStorage *storage = app->storage())
+    if (const DiskStorage *storage = services->storage())
         accuracy = storage->routes.optimization_accuracy.value().toInt(&accuracyKnown);
     if (accuracyKnown) {
         StreamBounds bounds{};
@@ -157,7 +159,7 @@ void toGuiThread(void *userData, const char *failure, Work &&work)
         auto &link = *static_cast<std::shared_ptr<PingTask::Link> *>(userData);
         std::lock_guard lock(link->mutex);
         if (PingTask *task = link->task)
-            QuorvanApp::runInGuiThread(task, [task, work = std::forward<Work>(work)] { work(task); });
+            runInGuiThread(task, [task, work = std::forward<Work>(work)] { work(task); });
     } catch (const std::exception &e) {
         log_error(std::string(failure) + e.what());
     }
@@ -237,7 +239,8 @@ void PingTask::on_done_in_gui(int error, const QUORVAN_PING_RATE_LIMIT_DETECTOR_
         if (statistic.rate_limit_detected)
             report_->body.insert(QStringLiteral("ratelimit_at"), static_cast<qint64>(statistic.rate_limit));
     }
-    EventService *service = QuorvanApp::eventService();
+    const AppServices *services = AppServices::instance();
+    EventService *service = services ? services->currentEventService() : nullptr;
     if (!service) {
         log_error("Cannot send the report because event service is not defined");
         return;
@@ -249,5 +252,6 @@ void PingTask::on_done_in_gui(int error, const QUORVAN_PING_RATE_LIMIT_DETECTOR_
     UserPingReport *handedOver = report_;
     connect(handedOver, &UserPingReport::finished, handedOver, &QObject::deleteLater);
     handedOver->finalize_and_send(service);
-    handedOver->setParent(QuorvanApp::instance());
+    // The application object keeps the report until it was sent.
+    handedOver->setParent(QCoreApplication::instance());
 }

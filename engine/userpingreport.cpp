@@ -1,7 +1,7 @@
 #include "userpingreport.h"
 
-#include "app/log.h"
-#include "app/quorvanapp.h"
+#include "core/log.h"
+#include "core/appservices.h"
 #include "webservice/eventservice.h"
 
 #include <QJsonArray>
@@ -109,7 +109,8 @@ void UserPingReport::serialize(UserPingReport *report, QJsonObject body, SampleM
 
 void UserPingReport::send(const QByteArray &json)
 {
-    if (EventService *service = QuorvanApp::eventService())
+    const AppServices *services = AppServices::instance();
+    if (EventService *service = services ? services->currentEventService() : nullptr)
         service->post(QString::fromLatin1(reportPath), json);
     Q_EMIT finished();
 }

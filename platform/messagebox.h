@@ -2,6 +2,8 @@
 
 #include "provider.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace platform {
@@ -34,9 +36,15 @@ public:
                                   MessageBoxButtons buttons) = 0;
 };
 
+// A platform scenario's answering box when a scenario is loaded; otherwise the box the maker
+// set below makes, and without one a box that answers every question Closed (no one could be
+// asked).
 template <>
 struct DefaultBacking<MessageBox> {
     static std::shared_ptr<MessageBox> create();
 };
+
+// The backing a normal run shows boxes with (see widgetmessagebox.h); thread-safe.
+void setDefaultMessageBoxMaker(std::function<std::shared_ptr<MessageBox>()> make);
 
 } // namespace platform

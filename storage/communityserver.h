@@ -1,6 +1,6 @@
 #pragma once
 
-#include "webservice/initialdata.h"
+#include "core/initialdata.h"
 
 #include <memory>
 #include <vector>

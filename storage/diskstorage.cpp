@@ -1,8 +1,7 @@
 #include "diskstorage.h"
 
-#include "app/quorvanapp.h"
 #include "capture/packetredirectionmethod.h"
-#include "webservice/remoteconfig.h"
+#include "core/appservices.h"
 
 #include <QSqlError>
 
@@ -164,19 +163,20 @@ bool DiskStorage::open(const QDir &dir, QString &error)
     }
 }
 
-int effective_packet_redirection_method(const DiskStorage &storage, const RemoteConfig *remoteConfig)
+int effective_packet_redirection_method(const DiskStorage &storage, const QString &remoteDefaultMethod)
 {
     constexpr int netFilterSdk = 1;
     const QString chosen = storage.packet_redirection.method2.value().toString();
     if (chosen != QLatin1String("auto"))
         return parse_packet_redirection_method(chosen).value_or(netFilterSdk);
-    if (!remoteConfig || remoteConfig->default_method.isEmpty())
+    if (remoteDefaultMethod.isEmpty())
         return netFilterSdk;
-    return parse_packet_redirection_method(remoteConfig->default_method).value_or(netFilterSdk);
+    return parse_packet_redirection_method(remoteDefaultMethod).value_or(netFilterSdk);
 }
 
 int effective_packet_redirection_method(const DiskStorage &storage)
 {
-    const QuorvanApp *app = QuorvanApp::instance();
-    return effective_packet_redirection_method(storage, app ? app->remoteConfig() : nullptr);
+    const AppServices *services = AppServices::instance();
+    return effective_packet_redirection_method(storage,
+                                               services ? services->remoteDefaultPacketRedirectionMethod() : QString());
 }

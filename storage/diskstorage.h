@@ -9,8 +9,6 @@
 
 #include <mutex>
 
-class RemoteConfig;
-
 // The client's one persistent key-value store: "storage.db" in the data directory. Settings are
 // members, grouped by their group word; there is no look-up by name at run time. The apps
 // registry and the icon cache run their own statements on the same connection, always under
@@ -141,5 +139,6 @@ private:
 // The packet-redirection method to use: 0 for WinpkFilter, 1 for the NetFilter SDK. The user's
 // choice unless it is "auto"; then the remote configuration's default method, else 1.
 int effective_packet_redirection_method(const DiskStorage &storage);
-// The same with the remote configuration given (null when none has arrived).
-int effective_packet_redirection_method(const DiskStorage &storage, const RemoteConfig *remoteConfig);
+// The same with the remote configuration's default method given (empty when no configuration
+// has arrived or it names none).
+int effective_packet_redirection_method(const DiskStorage &storage, const QString &remoteDefaultMethod);

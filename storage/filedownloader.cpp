@@ -1,7 +1,6 @@
 #include "filedownloader.h"
 
-#include "app/log.h"
-#include "app/quorvanapp.h"
+#include "core/log.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -22,19 +21,21 @@ QString notWritable(const QString &path)
     return QStringLiteral("File \"%1\" is not writable").arg(path);
 }
 
-QNetworkAccessManager *networkAccessManager(QObject *owner)
-{
-    if (QuorvanApp *app = QuorvanApp::instance())
-        return app->networkAccessManager();
-    // Outside the client (tools, tests without an application object) the downloader brings
-    // its own.
-    auto *own = owner->findChild<QNetworkAccessManager *>(QString(), Qt::FindDirectChildrenOnly);
-    return own ? own : new QNetworkAccessManager(owner);
-}
-
 } // namespace
 
-FileDownloader::FileDownloader(QObject *parent) : QObject(parent) {}
+FileDownloader::FileDownloader(QNetworkAccessManager *manager, QObject *parent) : QObject(parent), manager_(manager)
+{
+}
+
+QNetworkAccessManager *FileDownloader::networkAccessManager()
+{
+    if (manager_)
+        return manager_;
+    // Outside the client (tools, tests without an application object) the downloader brings
+    // its own.
+    auto *own = findChild<QNetworkAccessManager *>(QString(), Qt::FindDirectChildrenOnly);
+    return own ? own : new QNetworkAccessManager(this);
+}
 
 void FileDownloader::setTransferTimeout(std::chrono::milliseconds timeout)
 {
@@ -58,7 +59,7 @@ void FileDownloader::download(const QString &url, const QString &path)
 
     QNetworkRequest request{QUrl(url, QUrl::TolerantMode)};
     request.setTransferTimeout(static_cast<int>(transferTimeout().count()));
-    QNetworkReply *reply = networkAccessManager(this)->get(request);
+    QNetworkReply *reply = networkAccessManager()->get(request);
     reply->setParent(this);
 
     // Why this downloader ended the transfer itself, when it did.

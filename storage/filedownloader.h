@@ -1,18 +1,22 @@
 #pragma once
 
+#include <QNetworkAccessManager>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <chrono>
 
 // Fetches one URL into one local file, streaming the body to disk. The previous file at the
 // target path stays untouched until the whole body has arrived; a failed transfer leaves nothing
-// behind. Lives on the GUI thread, like the application's network access manager.
+// behind. Lives on the GUI thread, like the network access manager it is given.
 class FileDownloader final : public QObject {
     Q_OBJECT
 
 public:
-    explicit FileDownloader(QObject *parent = nullptr);
+    // Downloads through the manager given (the application's), or through one of its own when
+    // that is null.
+    explicit FileDownloader(QNetworkAccessManager *manager, QObject *parent = nullptr);
 
     // Starts the transfer; the outcome arrives through completed, which can be emitted before
     // this returns (target not writable). Connect first.
@@ -35,6 +39,9 @@ Q_SIGNALS:
     void completed(const QString &error = QString());
 
 private:
+    QNetworkAccessManager *networkAccessManager();
+
+    QPointer<QNetworkAccessManager> manager_;
     qint64 maximumSize_ = 0;
     std::chrono::milliseconds deadline_{0};
 };

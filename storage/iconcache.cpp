@@ -1,11 +1,12 @@
 #include "iconcache.h"
 
-#include "app/log.h"
-#include "app/quorvanapp.h"
+#include "core/appservices.h"
+#include "core/directories.h"
+#include "core/log.h"
 #include "diskstorage.h"
 #include "filedownloader.h"
 #include "iconcacherequesttracker.h"
-#include "webservice/initialdata.h"
+#include "core/initialdata.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -43,17 +44,16 @@ void logDatabaseError(const QString &error)
 
 } // namespace
 
-IconCache::IconCache(QObject *parent) : QObject(parent) {}
+IconCache::IconCache(DiskStorage *storage, QObject *parent) : QObject(parent), storage_(storage) {}
 
 QDir IconCache::iconDirectory()
 {
-    return QDir(QuorvanApp::cacheDirectory().filePath(QStringLiteral("quorvan_client_base_icons")));
+    return QDir(applicationCacheDirectory().filePath(QStringLiteral("quorvan_client_base_icons")));
 }
 
 DiskStorage *IconCache::storage() const
 {
-    const QuorvanApp *app = QuorvanApp::instance();
-    return app ? app->storage() : nullptr;
+    return storage_;
 }
 
 void IconCache::init(const InitialData &data)
@@ -225,7 +225,8 @@ void IconCache::start_download(didezerura::AppID id, const QString &file_hash, c
         return;
     }
 
-    auto *downloader = new FileDownloader(this);
+    AppServices *services = AppServices::instance();
+    auto *downloader = new FileDownloader(services ? services->networkAccessManager() : nullptr, this);
     downloader->setMaximumSize(maximumIconBytes);
     connect(downloader, &FileDownloader::completed, this,
             [this, id, local_path](const QString &message) { on_download_completed(id, local_path, message); });
@@ -277,8 +278,8 @@ void IconCache::finish_request(didezerura::AppID id, bool success)
             Q_EMIT tracker->icon_result(id, success);
     }
 
-    const QuorvanApp *app = QuorvanApp::instance();
-    const bool quitting = app && app->isQuitting();
+    const AppServices *services = AppServices::instance();
+    const bool quitting = services && services->isQuitting();
     if (download_queue.empty() || quitting) {
         // Only the download that frees the last slot reports the end; a queued download that
         // ended inside its own start already reported it.

@@ -26,7 +26,8 @@ class IconCache final : public QObject {
     Q_OBJECT
 
 public:
-    explicit IconCache(QObject *parent = nullptr);
+    // The store holds the table "icons"; without one nothing is recorded.
+    explicit IconCache(DiskStorage *storage, QObject *parent = nullptr);
 
     // The per-user folder the icon files live in; created by init().
     static QDir iconDirectory();
@@ -71,6 +72,7 @@ private:
     void forget_version(didezerura::AppID id);
     DiskStorage *storage() const;
 
+    DiskStorage *const storage_;
     QDir icon_dir;
     QHash<didezerura::AppID, RemoteIcon> remote_icons;
     std::atomic<int> active_downloads{0};

@@ -1,6 +1,6 @@
 #include "setting.h"
 
-#include "app/log.h"
+#include "core/log.h"
 #include "diskstorage.h"
 
 #include <QSqlError>

@@ -1,6 +1,6 @@
 #include "processutils.h"
 
-#include "app/log.h"
+#include "core/log.h"
 #include "nativeapi.h"
 #include "platform/lasterror.h"
 #include "platform/processtable.h"

@@ -1,6 +1,6 @@
 #include "registrykey.h"
 
-#include "app/log.h"
+#include "core/log.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "systeminfo.h"
 
-#include "app/log.h"
+#include "core/log.h"
 #include "platform/cpu.h"
 #include "platform/lasterror.h"
 #include "platform/shutdown.h"

@@ -1,8 +1,8 @@
 #include "wmirepair.h"
 
-#include "app/log.h"
+#include "core/log.h"
 #include "autorecovermofs.h"
-#include "diagnostics/diagnostics.h"
+#include "core/diagnostics.h"
 #include "platform/commandrunner.h"
 #include "platform/messagebox.h"
 #include "platform/registry.h"

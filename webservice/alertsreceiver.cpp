@@ -1,13 +1,15 @@
 #include "alertsreceiver.h"
 
-#include "app/errorinterface.h"
-#include "app/languagetable.h"
-#include "app/log.h"
-#include "app/messagetype.h"
-#include "app/quorvanapp.h"
+#include "core/errorinterface.h"
+#include "storage/currentlanguage.h"
+#include "core/log.h"
+#include "core/messagetype.h"
+#include "core/appservices.h"
+#include "core/guithread.h"
 #include "didezerura/engine.h"
-#include "webservice/account.h"
+#include "core/account.h"
 
+#include <QCoreApplication>
 #include <QJSEngine>
 #include <QJSValue>
 
@@ -53,8 +55,8 @@ private:
 
 AlertsReceiver::AlertsReceiver(QObject *parent) : QObject(parent)
 {
-    if (QuorvanApp *app = QuorvanApp::instance())
-        connect(app, &QuorvanApp::mainScreenShown, this, &AlertsReceiver::onMainScreenShown);
+    if (AppServices *services = AppServices::instance())
+        connect(services->events(), &AppEvents::mainScreenShown, this, &AlertsReceiver::onMainScreenShown);
 }
 
 void AlertsReceiver::setWatchdogTimeout(std::chrono::milliseconds timeout)
@@ -75,12 +77,14 @@ QList<QPair<long long, QString>> &AlertsReceiver::pending()
 
 void AlertsReceiver::on_alert_received(long long timestamp, const char *script, unsigned long long length)
 {
-    QuorvanApp *app = QuorvanApp::instance();
-    if (!app)
+    if (!AppServices::instance())
         return;
     QString text = script ? QString::fromUtf8(script, static_cast<qsizetype>(length)) : QString();
-    QuorvanApp::runInGuiThread(app, [app, timestamp, text = std::move(text)] {
-        AlertsReceiver *receiver = app->alertsReceiver();
+    runInGuiThread(QCoreApplication::instance(), [timestamp, text = std::move(text)] {
+        const AppServices *services = AppServices::instance();
+        if (!services)
+            return;
+        AlertsReceiver *receiver = services->alertsReceiver();
         if (receiver && receiver->ready)
             receiver->handleAlert(text, timestamp);
         else
@@ -125,8 +129,8 @@ void AlertsReceiver::handleAlert(const QString &script, long long timestamp)
 
 AlertsReceiver::Evaluation AlertsReceiver::evaluateAlert(const QString &script) const
 {
-    QuorvanApp *app = QuorvanApp::instance();
-    const auto account = app ? app->account() : nullptr;
+    const AppServices *services = AppServices::instance();
+    const auto account = services ? services->account() : nullptr;
     if (!account)
         return {};
 

@@ -1,8 +1,8 @@
 #include "appupdater.h"
 
-#include "app/blurinterface.h"
-#include "app/log.h"
-#include "app/quorvanapp.h"
+#include "core/blurinterface.h"
+#include "core/log.h"
+#include "core/appservices.h"
 #include "didezerura/engine.h"
 #include "didezerura/error.h"
 #include "platform/installer.h"
@@ -34,6 +34,14 @@
 namespace {
 
 QMutex settingsMutex;
+
+// The application's manager when there is an application; the downloader brings its own
+// otherwise.
+QNetworkAccessManager *applicationNetworkAccessManager()
+{
+    AppServices *services = AppServices::instance();
+    return services ? services->networkAccessManager() : nullptr;
+}
 QByteArray &publisherKeyPem()
 {
     static QByteArray pem;
@@ -271,7 +279,7 @@ void AppUpdater::downloadPackage(const QString &package_url)
 
     const DownloadLimits bounds = downloadLimits();
     const QDeadlineTimer deadline(bounds.deadline);
-    auto *downloader = new FileDownloader(this);
+    auto *downloader = new FileDownloader(applicationNetworkAccessManager(), this);
     downloader->setMaximumSize(bounds.packageBytes);
     downloader->setDeadline(std::chrono::milliseconds(std::max<qint64>(1, deadline.remainingTime())));
     connect(downloader, &FileDownloader::progress_changed, this, &AppUpdater::package_download_progress);
@@ -286,7 +294,7 @@ void AppUpdater::downloadPackage(const QString &package_url)
 
 void AppUpdater::downloadSignature(const QString &package_url, const QString &path, const QDeadlineTimer &deadline)
 {
-    auto *downloader = new FileDownloader(this);
+    auto *downloader = new FileDownloader(applicationNetworkAccessManager(), this);
     downloader->setMaximumSize(downloadLimits().signatureBytes);
     // What the package left of the deadline, and never nothing: an expired deadline still ends
     // the transfer at once rather than never.
@@ -346,19 +354,19 @@ void AppUpdater::launchInstaller(const QString &path)
     if (started) {
         Q_EMIT package_download_finished(true);
         QTimer::singleShot(500, this, [] {
-            if (QuorvanApp *app = QuorvanApp::instance())
-                app->shutdown(0);
+            if (AppServices *services = AppServices::instance())
+                services->shutdown(0);
         });
         return;
     }
     Q_EMIT package_download_finished(false);
-    if (QuorvanApp *app = QuorvanApp::instance())
-        app->showError(tr("Update failed"), QStringLiteral("Failed to launch %1").arg(path));
+    if (AppServices *services = AppServices::instance())
+        services->showError(tr("Update failed"), QStringLiteral("Failed to launch %1").arg(path));
 }
 
 void AppUpdater::onPackageDownloadFailed(const QString &error)
 {
     Q_EMIT package_download_finished(false);
-    if (QuorvanApp *app = QuorvanApp::instance())
-        app->showError(tr("Update failed"), error);
+    if (AppServices *services = AppServices::instance())
+        services->showError(tr("Update failed"), error);
 }

@@ -1,10 +1,13 @@
 #include "cachedimageprovider.h"
 
-#include "app/log.h"
-#include "app/quorvanapp.h"
+#include "core/log.h"
+#include "core/appservices.h"
+#include "core/directories.h"
+#include "core/guithread.h"
 #include "cachedimageresponse.h"
 #include "webservice/mixpanelclient.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -18,7 +21,7 @@ namespace {
 
 QString defaultFolder()
 {
-    return QuorvanApp::cacheDirectory().filePath(QStringLiteral("quorvan_images_cache"));
+    return applicationCacheDirectory().filePath(QStringLiteral("quorvan_images_cache"));
 }
 
 } // namespace
@@ -47,8 +50,8 @@ QString CachedImageProvider::cacheFilePath(const QString &url) const
 
 QImage CachedImageProvider::loadCachedImage(const QString &url) const
 {
-    QuorvanApp *app = QuorvanApp::instance();
-    if (app && app->debugBanners())
+    const AppServices *services = AppServices::instance();
+    if (services && services->debugBanners())
         return {};
     const QString path = cacheFilePath(url);
     if (!QFileInfo::exists(path))
@@ -58,8 +61,8 @@ QImage CachedImageProvider::loadCachedImage(const QString &url) const
 
 void CachedImageProvider::storeImage(const QString &url, const QImage &image)
 {
-    QuorvanApp *app = QuorvanApp::instance();
-    if (url.startsWith(QLatin1String("qrc:")) || (app && app->debugBanners()))
+    const AppServices *services = AppServices::instance();
+    if (url.startsWith(QLatin1String("qrc:")) || (services && services->debugBanners()))
         return;
     // Written aside and then renamed, so that a reader on another thread never decodes half a
     // file.
@@ -146,12 +149,12 @@ void CachedImageProvider::reportFetchFailure(const QString &url, const Propertie
             return;
         reportedFailures.insert(url);
     }
-    QuorvanApp *app = QuorvanApp::instance();
-    if (!app)
+    if (!AppServices::instance())
         return;
     // The analytics client lives on the GUI thread and is touched only there.
-    QuorvanApp::runInGuiThread(app, [app, properties] {
-        if (MixpanelClient *analytics = app->analyticsClient())
+    runInGuiThread(QCoreApplication::instance(), [properties] {
+        const AppServices *services = AppServices::instance();
+        if (MixpanelClient *analytics = services ? services->analyticsClient() : nullptr)
             analytics->make_event("banner_image_fetch_failed", properties);
     });
 }

@@ -1,6 +1,6 @@
 #include "cachedimageresponse.h"
 
-#include "app/log.h"
+#include "core/log.h"
 #include "cachedimageprovider.h"
 #include "webservice/replylimit.h"
 #include "webservice/requesttracker.h"

@@ -1,9 +1,9 @@
 #include "eventservice.h"
 
-#include "account.h"
-#include "app/commandlineinterface.h"
-#include "app/log.h"
-#include "app/quorvanapp.h"
+#include "core/account.h"
+#include "core/appservices.h"
+#include "core/commandlineinterface.h"
+#include "core/log.h"
 #include "webservice/replylimit.h"
 
 #include <QJsonDocument>
@@ -49,8 +49,8 @@ EventService::EventService(const std::shared_ptr<const Account> &account, const 
                            QObject *parent)
     : QObject(parent), host(QString::fromLatin1(defaultHost))
 {
-    const QuorvanApp *app = QuorvanApp::instance();
-    const CommandLineInterface *cli = app ? app->commandLine() : nullptr;
+    const AppServices *services = AppServices::instance();
+    const CommandLineInterface *cli = services ? services->commandLine() : nullptr;
     if (cli && !cli->eventservice.empty()) {
         const QString value = QString::fromStdString(cli->eventservice);
         if (const auto problem = addressProblem(value)) {

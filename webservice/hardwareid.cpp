@@ -1,7 +1,7 @@
 #include "hardwareid.h"
 
-#include "app/log.h"
-#include "app/protectedliteral.h"
+#include "core/log.h"
+#include "core/protectedliteral.h"
 #include "capture/narrowstring.h"
 #include "platform/cpu.h"
 #include "platform/memory.h"

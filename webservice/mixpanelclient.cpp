@@ -1,10 +1,10 @@
 #include "mixpanelclient.h"
 
-#include "app/commandlineinterface.h"
+#include "core/commandlineinterface.h"
 #include "apps/app.h"
-#include "app/log.h"
-#include "app/protectedliteral.h"
-#include "app/quorvanapp.h"
+#include "core/appservices.h"
+#include "core/log.h"
+#include "core/protectedliteral.h"
 #include "webservice/hardwareid.h"
 #include "webservice/replylimit.h"
 #include "webservice/serviceliterals.h"
@@ -128,9 +128,9 @@ void MixpanelClient::send_events(int deadline_seconds)
 {
     if (!batch_ || batch_->isEmpty())
         return;
-    QuorvanApp *app = QuorvanApp::instance();
-    const QString token = app ? app->accountToken() : QString();
-    const QString session = app ? app->sessionId() : QString();
+    const AppServices *services = AppServices::instance();
+    const QString token = services ? services->accountToken() : QString();
+    const QString session = services ? services->sessionId() : QString();
     if (token.isEmpty() || session.isEmpty()) {
         log_error("[Analytics] missing login data");
         // The timer goes with the batch, so that it cannot cut the next batch short.
@@ -185,8 +185,8 @@ bool MixpanelClient::has_pending_events() const
 
 void MixpanelClient::post(const QByteArray &payload, int retry_delay_ms)
 {
-    QuorvanApp *app = QuorvanApp::instance();
-    const CommandLineInterface *cli = app ? app->commandLine() : nullptr;
+    const AppServices *services = AppServices::instance();
+    const CommandLineInterface *cli = services ? services->commandLine() : nullptr;
     const QString host = cli && !cli->eventservice.empty() ? QString::fromStdString(cli->eventservice)
                                                           : QString::fromLatin1(defaultEventServiceHost());
     QNetworkRequest request(QUrl(QStringLiteral("https://") + host + QString::fromLatin1(analyticsPath())));

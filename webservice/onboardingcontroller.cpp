@@ -1,7 +1,7 @@
 #include "onboardingcontroller.h"
 
-#include "app/log.h"
-#include "app/quorvanapp.h"
+#include "core/log.h"
+#include "core/appservices.h"
 #include "storage/diskstorage.h"
 #include "webservice/mixpanelclient.h"
 
@@ -17,8 +17,8 @@ constexpr const char *firstCarouselKey = "firstOnboardingCarouselUsage";
 
 DiskStorage *store()
 {
-    QuorvanApp *app = QuorvanApp::instance();
-    return app ? app->storage() : nullptr;
+    const AppServices *services = AppServices::instance();
+    return services ? services->storage() : nullptr;
 }
 
 } // namespace
@@ -96,8 +96,8 @@ void OnBoardingController::setIsOnboardingCompleted(bool value)
     if (old || !value)
         return;
     log_debug("Notify about onboarding completion");
-    QuorvanApp *app = QuorvanApp::instance();
-    if (MixpanelClient *analytics = app ? app->analyticsClient() : nullptr)
+    const AppServices *services = AppServices::instance();
+    if (MixpanelClient *analytics = services ? services->analyticsClient() : nullptr)
         analytics->make_event("onboarding_completed", {});
 }
 

@@ -1,10 +1,10 @@
 #include "profilecontroller.h"
 
-#include "app/commandlineinterface.h"
-#include "app/log.h"
-#include "app/protectedliteral.h"
-#include "app/quorvanapp.h"
-#include "webservice/account.h"
+#include "core/account.h"
+#include "core/appservices.h"
+#include "core/commandlineinterface.h"
+#include "core/log.h"
+#include "core/protectedliteral.h"
 #include "webservice/replylimit.h"
 
 #include <QJsonDocument>
@@ -22,8 +22,8 @@ const char *passwordPath() { return QUORVAN_PROTECTED_LITERAL(0xe4a83c6f1d9b2e28
 // The portal's base address: "https://" and the command line's "portalapi" when given.
 QString portalApi()
 {
-    QuorvanApp *app = QuorvanApp::instance();
-    const CommandLineInterface *cli = app ? app->commandLine() : nullptr;
+    const AppServices *services = AppServices::instance();
+    const CommandLineInterface *cli = services ? services->commandLine() : nullptr;
     if (cli && !cli->portalapi.empty())
         return QStringLiteral("https://") + QString::fromStdString(cli->portalapi);
     return QString::fromLatin1(defaultPortalApi());
@@ -33,17 +33,17 @@ QString portalApi()
 
 ProfileController::ProfileController(QObject *parent) : QObject(parent)
 {
-    if (QuorvanApp *app = QuorvanApp::instance()) {
-        account_ = app->account();
-        connect(app, &QuorvanApp::loggedIn, this, &ProfileController::refresh);
-        connect(app, &QuorvanApp::loggedOut, this, &ProfileController::dropAccount);
+    if (AppServices *services = AppServices::instance()) {
+        account_ = services->account();
+        connect(services->events(), &AppEvents::loggedIn, this, &ProfileController::refresh);
+        connect(services->events(), &AppEvents::loggedOut, this, &ProfileController::dropAccount);
     }
 }
 
 void ProfileController::refresh()
 {
-    QuorvanApp *app = QuorvanApp::instance();
-    account_ = app ? app->account() : nullptr;
+    const AppServices *services = AppServices::instance();
+    account_ = services ? services->account() : nullptr;
     if (account_)
         announce();
 }
@@ -73,8 +73,8 @@ void ProfileController::announce()
 
 QString ProfileController::sessionId() const
 {
-    QuorvanApp *app = QuorvanApp::instance();
-    return app ? app->sessionId() : QString();
+    const AppServices *services = AppServices::instance();
+    return services ? services->sessionId() : QString();
 }
 
 QString ProfileController::country() const { return account_ ? account_->countryCode : QString(); }

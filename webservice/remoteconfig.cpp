@@ -1,10 +1,10 @@
 #include "remoteconfig.h"
 
-#include "app/log.h"
-#include "app/quorvanapp.h"
-#include "diagnostics/diagnostics.h"
+#include "core/log.h"
+#include "core/appservices.h"
+#include "core/diagnostics.h"
 #include "storage/diskstorage.h"
-#include "webservice/account.h"
+#include "core/account.h"
 #include "webservice/mixpanelclient.h"
 #include "webservice/requesttracker.h"
 #include "webservice/serviceliterals.h"
@@ -86,11 +86,11 @@ void RemoteConfig::fail(const QString &error)
     log_error("[RemoteConfig] Fetch failed: " + error.toStdString());
     Q_EMIT remote_config_failed();
 
-    QuorvanApp *app = QuorvanApp::instance();
-    MixpanelClient *analytics = app ? app->analyticsClient() : nullptr;
+    const AppServices *services = AppServices::instance();
+    MixpanelClient *analytics = services ? services->analyticsClient() : nullptr;
     if (!analytics)
         return;
-    DiskStorage *storage = app->storage();
+    DiskStorage *storage = services->storage();
     const bool hasBannersCache = storage && !storage->state.remote_banners.value().toString().isEmpty();
     auto properties = request_summary;
     properties.emplace_back("has_banners_cache", hasBannersCache ? "true" : "false");
@@ -170,8 +170,8 @@ void RemoteConfig::parse_overlay_config(const QJsonValue &value)
 
 bool RemoteConfig::is_app_enabled_for_country(int app_id) const
 {
-    QuorvanApp *app = QuorvanApp::instance();
-    const auto account = app ? app->account() : nullptr;
+    const AppServices *services = AppServices::instance();
+    const auto account = services ? services->account() : nullptr;
     if (!account)
         return false;
     const auto it = redirect_login_apps.constFind(account->countryCode);

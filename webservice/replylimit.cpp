@@ -1,6 +1,6 @@
 #include "replylimit.h"
 
-#include "app/log.h"
+#include "core/log.h"
 
 #include <QNetworkReply>
 #include <QVariant>

@@ -1,6 +1,6 @@
 #include "requesttracker.h"
 
-#include "app/log.h"
+#include "core/log.h"
 
 #include <QNetworkReply>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/protectedliteral.h"
+#include "core/protectedliteral.h"
 
 // Literals that several web-service requests share; kept enciphered like the others.
 namespace ServiceLiterals {

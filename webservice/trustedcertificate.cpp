@@ -1,7 +1,7 @@
 #include "trustedcertificate.h"
 
-#include "app/commandlineinterface.h"
-#include "app/log.h"
+#include "core/commandlineinterface.h"
+#include "core/log.h"
 #include "didezerura/didezerura.h"
 #include "webservice/appupdater.h"
 

@@ -1,10 +1,10 @@
 #include "usermessagesreceiver.h"
 
-#include "app/languagetable.h"
-#include "app/log.h"
-#include "app/quorvanapp.h"
+#include "storage/currentlanguage.h"
+#include "core/log.h"
+#include "core/appservices.h"
 #include "storage/diskstorage.h"
-#include "webservice/account.h"
+#include "core/account.h"
 #include "webservice/eventservice.h"
 #include "webservice/replylimit.h"
 #include "webservice/serviceliterals.h"
@@ -43,8 +43,8 @@ constexpr qint64 ticksPerMs = 10000;
 
 std::shared_ptr<Account> currentAccount()
 {
-    QuorvanApp *app = QuorvanApp::instance();
-    return app ? app->account() : nullptr;
+    const AppServices *services = AppServices::instance();
+    return services ? services->account() : nullptr;
 }
 
 QString compact(const QJsonObject &object)
@@ -72,8 +72,8 @@ UserMessagesReceiver::UserMessagesReceiver(QObject *parent)
     pollTimer->setSingleShot(true);
     connect(wsManager, &WsNetworkAccessManager::finished, this, &UserMessagesReceiver::onReplyFinished);
     connect(pollTimer, &QTimer::timeout, this, &UserMessagesReceiver::requestMessages);
-    if (QuorvanApp *app = QuorvanApp::instance())
-        connect(app, &QuorvanApp::mainScreenShown, this, &UserMessagesReceiver::requestMessages);
+    if (AppServices *services = AppServices::instance())
+        connect(services->events(), &AppEvents::mainScreenShown, this, &UserMessagesReceiver::requestMessages);
     loadSeenMessageIds();
 }
 
@@ -259,7 +259,8 @@ void UserMessagesReceiver::notifyReceived(const QJsonArray &items)
 void UserMessagesReceiver::postReport(const char *path, const QJsonArray &items)
 {
     const auto account = currentAccount();
-    EventService *events = QuorvanApp::eventService();
+    const AppServices *services = AppServices::instance();
+    EventService *events = services ? services->currentEventService() : nullptr;
     if (!account || !events)
         return;
     QNetworkRequest request(QUrl(QStringLiteral("https://") + events->host + QString::fromLatin1(path)));
@@ -288,8 +289,8 @@ void UserMessagesReceiver::dontShowMessageAnymore(qint64 msg_id)
 void UserMessagesReceiver::loadSeenMessageIds()
 {
     seenIds.clear();
-    QuorvanApp *app = QuorvanApp::instance();
-    DiskStorage *storage = app ? app->storage() : nullptr;
+    const AppServices *services = AppServices::instance();
+    DiskStorage *storage = services ? services->storage() : nullptr;
     if (!storage)
         return;
     const QString text = storage->state.seen_user_message_ids.value().toString();
@@ -307,8 +308,8 @@ void UserMessagesReceiver::loadSeenMessageIds()
 
 void UserMessagesReceiver::saveSeenMessageIds()
 {
-    QuorvanApp *app = QuorvanApp::instance();
-    DiskStorage *storage = app ? app->storage() : nullptr;
+    const AppServices *services = AppServices::instance();
+    DiskStorage *storage = services ? services->storage() : nullptr;
     if (!storage)
         return;
     QJsonArray ids;

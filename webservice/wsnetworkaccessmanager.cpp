@@ -1,7 +1,7 @@
 #include "wsnetworkaccessmanager.h"
 
-#include "app/log.h"
-#include "app/quorvanapp.h"
+#include "core/appservices.h"
+#include "core/log.h"
 #include "webservice/replylimit.h"
 
 #include <QTimer>
@@ -79,8 +79,8 @@ WsNetworkAccessManager::WsNetworkAccessManager(const char *name, QObject *parent
     : QNetworkAccessManager(parent), name(name), maximum_reply_bytes(ReplyLimit::json)
 {
     setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
-    if (QuorvanApp *app = QuorvanApp::instance())
-        endpoints = app->webServiceUrls();
+    if (const AppServices *services = AppServices::instance())
+        endpoints = services->webServiceUrls();
     connect(static_cast<QNetworkAccessManager *>(this), &QNetworkAccessManager::finished, this,
             &WsNetworkAccessManager::on_finished);
 }

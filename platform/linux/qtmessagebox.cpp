@@ -1,13 +1,9 @@
-#include "../emulated/answeringmessagebox.h"
-#include "../scenario.h"
+#include "../widgetmessagebox.h"
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QJsonArray>
 #include <QMessageBox>
 #include <QThread>
-
-#include <stdexcept>
 
 namespace platform {
 namespace {
@@ -49,45 +45,16 @@ private:
     }
 };
 
-const char *answerName(MessageBoxAnswer answer)
-{
-    switch (answer) {
-    case MessageBoxAnswer::Ok: return "ok";
-    case MessageBoxAnswer::Yes: return "yes";
-    case MessageBoxAnswer::No: return "no";
-    case MessageBoxAnswer::Closed: return "closed";
-    }
-    return "closed";
-}
-
-MessageBoxAnswer answerNamed(const QString &name)
-{
-    for (auto answer : {MessageBoxAnswer::Ok, MessageBoxAnswer::Yes, MessageBoxAnswer::No, MessageBoxAnswer::Closed}) {
-        if (name.compare(QLatin1String(answerName(answer)), Qt::CaseInsensitive) == 0)
-            return answer;
-    }
-    throw std::runtime_error("The platform scenario names an unknown message box answer: " + name.toStdString());
-}
-
 } // namespace
 
-std::shared_ptr<MessageBox> DefaultBacking<MessageBox>::create()
+std::shared_ptr<MessageBox> makeWidgetMessageBox()
 {
-    const Scenario *scenario = Scenario::current();
-    if (!scenario)
-        return std::make_shared<QtMessageBox>();
-    std::vector<MessageBoxAnswer> answers;
-    for (const auto &value : scenario->section(QStringLiteral("messageBox")).value(QStringLiteral("answers")).toArray())
-        answers.push_back(answerNamed(value.toString()));
-    return std::make_shared<AnsweringMessageBox>(answers, [scenario](const AnsweringMessageBox::Shown &shown) {
-        QJsonObject entry;
-        QJsonObject box;
-        box.insert(QStringLiteral("title"), QString::fromStdString(shown.title));
-        box.insert(QStringLiteral("text"), QString::fromStdString(shown.text));
-        box.insert(QStringLiteral("answer"), QLatin1String(answerName(shown.answer)));
-        entry.insert(QStringLiteral("messageBox"), box);
-        scenario->record(entry);
-    });
+    return std::make_shared<QtMessageBox>();
+}
+
+void useWidgetMessageBoxes()
+{
+    setDefaultMessageBoxMaker(&makeWidgetMessageBox);
 }
 
 } // namespace platform

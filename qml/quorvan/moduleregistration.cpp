@@ -14,9 +14,9 @@
 #include "controllers/sysmoncontroller.h"
 #include "diagnostics/diagnosticscontroller.h"
 #include "diagnostics/scannercontroller.h"
-#include "network/multiinternetcontroller.h"
+#include "controllers/multiinternetcontroller.h"
 #include "proxy/trafficshapercontroller.h"
-#include "webservice/logincontroller.h"
+#include "controllers/logincontroller.h"
 #include "webservice/onboardingcontroller.h"
 #include "webservice/profilecontroller.h"
 

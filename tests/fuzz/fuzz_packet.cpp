@@ -4,7 +4,7 @@
 // Input: one mode byte (bit 0: the sniffer's packet is IPv6, bit 1: it was sent), then the
 // bytes, read both as an Ethernet frame and as a bare IP packet.
 
-#include "apps/connectioninfo.h"
+#include "capture/connectioninfo.h"
 #include "capture/ipheaderview.h"
 #include "capture/packetheaders.h"
 #include "capture/parsepacket.h"

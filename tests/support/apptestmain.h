@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/commandlineinterface.h"
+#include "core/commandlineinterface.h"
 #include "app/quorvanapp.h"
 
 #include <QtTest/QtTest>

@@ -1,6 +1,6 @@
 #include "localservices.h"
 
-#include "app/commandlineinterface.h"
+#include "core/commandlineinterface.h"
 #include "app/quorvanapp.h"
 #include "devservices/devservices.h"
 #include "didezerura/didezerura.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/log.h"
+#include "core/log.h"
 
 #include <QStringList>
 

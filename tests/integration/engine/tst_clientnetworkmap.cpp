@@ -8,7 +8,7 @@
 #include "tests/support/filewait.h"
 #include "tests/support/processrunner.h"
 #include "tests/support/tempdatadir.h"
-#include "webservice/logincontroller.h"
+#include "controllers/logincontroller.h"
 
 #include <QtTest>
 

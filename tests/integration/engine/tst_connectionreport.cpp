@@ -2,9 +2,9 @@
 // engine host with a network scenario, bridge sockets from the engine's reports, direct round
 // trips to loopback game servers.
 
-#include "app/commandlineinterface.h"
+#include "core/commandlineinterface.h"
 #include "app/quorvanapp.h"
-#include "app/socket.h"
+#include "core/socket.h"
 #include "apps/app.h"
 #include "devservices/devservices.h"
 #include "devservices/eventserviceendpoints.h"
@@ -18,9 +18,9 @@
 #include "tests/support/logcapture.h"
 #include "tests/support/networkscenario.h"
 #include "tests/support/tempdatadir.h"
-#include "webservice/account.h"
+#include "core/account.h"
 #include "webservice/eventservice.h"
-#include "webservice/initialdata.h"
+#include "core/initialdata.h"
 #include "webservice/trustedcertificate.h"
 
 #include <QTcpServer>

@@ -2,7 +2,7 @@
 // the network map is built from the engine's lists and pinged, its ping report reaches the
 // event service, and ping rules are fetched when the network comes back online.
 
-#include "app/commandlineinterface.h"
+#include "core/commandlineinterface.h"
 #include "app/quorvanapp.h"
 #include "devservices/catalogue.h"
 #include "devservices/devservices.h"
@@ -21,8 +21,8 @@
 #include "tests/support/logcapture.h"
 #include "tests/support/networkscenario.h"
 #include "tests/support/tempdatadir.h"
-#include "webservice/account.h"
-#include "webservice/logincontroller.h"
+#include "core/account.h"
+#include "controllers/logincontroller.h"
 #include "webservice/remoteconfig.h"
 #include "webservice/trustedcertificate.h"
 

@@ -1,12 +1,12 @@
 // The event service's posts over real HTTPS to the local services' event endpoints.
 
-#include "app/commandlineinterface.h"
+#include "core/commandlineinterface.h"
 #include "app/quorvanapp.h"
 #include "devservices/devservices.h"
 #include "devservices/eventserviceendpoints.h"
 #include "tests/support/apptestmain.h"
 #include "tests/support/logcapture.h"
-#include "webservice/account.h"
+#include "core/account.h"
 #include "webservice/eventservice.h"
 #include "webservice/trustedcertificate.h"
 

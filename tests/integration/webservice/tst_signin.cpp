@@ -2,8 +2,8 @@
 // real relay engine against the local services over HTTPS on loopback, with a real settings
 // store, a real secret protector and a real log file in a temporary home.
 
-#include "app/errorinterface.h"
-#include "app/filelog.h"
+#include "core/errorinterface.h"
+#include "core/filelog.h"
 #include "app/quorvanapp.h"
 #include "devservices/catalogue.h"
 #include "devservices/devservices.h"
@@ -18,16 +18,16 @@
 #include "platform/emulated/emulatedsecretprotector.h"
 #include "platform/emulated/recordingurlopener.h"
 #include "platform/linux/linuxsecretprotector.h"
-#include "storage/datacenters.h"
+#include "core/datacenters.h"
 #include "storage/diskstorage.h"
 #include "tests/support/apptestmain.h"
 #include "tests/support/localservices.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/tempdatadir.h"
-#include "webservice/account.h"
+#include "core/account.h"
 #include "webservice/eventservice.h"
 #include "webservice/hardwareid.h"
-#include "webservice/logincontroller.h"
+#include "controllers/logincontroller.h"
 #include "webservice/trustedcertificate.h"
 
 #include <QNetworkAccessManager>

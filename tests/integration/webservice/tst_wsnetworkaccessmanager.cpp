@@ -2,7 +2,7 @@
 // against loopback ports that refuse: rotation, per-attempt time-out, pauses and the overall
 // budget, on a scaled clock.
 
-#include "app/commandlineinterface.h"
+#include "core/commandlineinterface.h"
 #include "app/quorvanapp.h"
 #include "devservices/devservices.h"
 #include "tests/support/apptestmain.h"

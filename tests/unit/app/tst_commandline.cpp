@@ -1,4 +1,4 @@
-#include "app/commandlineinterface.h"
+#include "core/commandlineinterface.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
-#include "app/dialogcallback.h"
-#include "app/errorinterface.h"
-#include "app/messagedialog.h"
-#include "app/messagetype.h"
+#include "core/dialogcallback.h"
+#include "core/errorinterface.h"
+#include "core/messagedialog.h"
+#include "core/messagetype.h"
 #include "tests/support/logcapture.h"
 
 #include <QPointer>

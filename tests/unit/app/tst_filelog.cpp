@@ -1,4 +1,4 @@
-#include "app/filelog.h"
+#include "core/filelog.h"
 
 #include <QtTest>
 

@@ -1,6 +1,7 @@
-#include "app/consolelog.h"
-#include "app/log.h"
+#include "core/consolelog.h"
+#include "core/log.h"
 #include "didezerura/didezerura.h"
+#include "engine/enginelog.h"
 
 #include <QtTest>
 

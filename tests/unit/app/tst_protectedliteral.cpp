@@ -1,4 +1,4 @@
-#include "app/protectedliteral.h"
+#include "core/protectedliteral.h"
 
 #include <QtTest>
 

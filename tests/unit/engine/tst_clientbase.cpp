@@ -1,7 +1,7 @@
 // The engine host: its I/O thread with the real engine, waits for posted tasks, stopping in the
 // middle of a wait, the web-service override and a fresh host after the last one was joined.
 
-#include "app/commandlineinterface.h"
+#include "core/commandlineinterface.h"
 #include "app/quorvanapp.h"
 #include "didezerura/didezerura.h"
 #include "didezerura/testing.h"

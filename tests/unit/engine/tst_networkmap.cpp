@@ -14,7 +14,7 @@
 #include "tests/support/logcapture.h"
 #include "tests/support/networkscenario.h"
 #include "tests/support/tempdatadir.h"
-#include "webservice/initialdata.h"
+#include "core/initialdata.h"
 
 #include <QtTest>
 

@@ -2,20 +2,20 @@
 // progress and status of a run, the continents it pings, nothing to ping, the first map after
 // sign-in and the rate-limit retries.
 
-#include "app/errorinterface.h"
+#include "core/errorinterface.h"
 #include "app/quorvanapp.h"
 #include "apps/app.h"
 #include "didezerura/didezerura.h"
 #include "didezerura/testing.h"
 #include "engine/clientbase.h"
 #include "engine/networkmapcontroller.h"
-#include "storage/appsregistry.h"
+#include "apps/appsregistry.h"
 #include "storage/diskstorage.h"
 #include "tests/support/apptestmain.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/networkscenario.h"
 #include "tests/support/tempdatadir.h"
-#include "webservice/initialdata.h"
+#include "core/initialdata.h"
 
 #include <QtTest>
 

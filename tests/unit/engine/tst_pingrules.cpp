@@ -12,7 +12,7 @@
 #include "tests/support/networkscenario.h"
 #include "tests/support/tempdatadir.h"
 #include "engine/clientbase.h"
-#include "webservice/account.h"
+#include "core/account.h"
 
 #include <QtTest>
 

@@ -1,4 +1,5 @@
 #include "platform/emulated/answeringmessagebox.h"
+#include "platform/widgetmessagebox.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -13,10 +14,14 @@ private Q_SLOTS:
     {
         // On a screen no one looks at, a modal box would wait for ever.
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("offscreen"));
-        const auto box = DefaultBacking<MessageBox>::create();
+        const auto box = makeWidgetMessageBox();
         QVERIFY(box->show("Quorvan", "Question?", MessageBoxIcon::Question, MessageBoxButtons::YesNo)
                 == MessageBoxAnswer::Closed);
         QVERIFY(QApplication::topLevelWidgets().isEmpty());
+        // Nor can anyone answer before the program chose the widget boxes.
+        QVERIFY(DefaultBacking<MessageBox>::create()->show("Quorvan", "Question?", MessageBoxIcon::Question,
+                                                           MessageBoxButtons::YesNo)
+                == MessageBoxAnswer::Closed);
     }
 
     void answersInOrderThenDefaults()

@@ -1,6 +1,6 @@
 // Continent codes and the datacenter records of a sign-in.
 #include "storage/continentcodes.h"
-#include "storage/datacenters.h"
+#include "core/datacenters.h"
 
 #include <QtEndian>
 #include <QtTest>

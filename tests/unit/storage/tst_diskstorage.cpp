@@ -1,13 +1,12 @@
 // The settings store on a real SQLite file in a temporary directory.
-#include "app/languagetable.h"
+#include "storage/currentlanguage.h"
 #include "storage/diskstorage.h"
 #include "tests/support/logcapture.h"
-#include "webservice/remoteconfig.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <sys/stat.h>
 
@@ -538,9 +537,7 @@ private Q_SLOTS:
         auto store = openStore(dir.path());
         if (chosen.isValid())
             QVERIFY(store->packet_redirection.method2.set_value(chosen));
-        RemoteConfig config;
-        config.default_method = remote;
-        QCOMPARE(effective_packet_redirection_method(*store, haveRemote ? &config : nullptr), method);
+        QCOMPARE(effective_packet_redirection_method(*store, haveRemote ? remote : QString()), method);
         if (!haveRemote)
             QCOMPARE(effective_packet_redirection_method(*store), method);
     }

@@ -1,11 +1,11 @@
 // One URL into one file, against a local HTTP server on loopback.
-#include "app/quorvanapp.h"
 #include "storage/filedownloader.h"
 #include "tests/support/loopbackhttpserver.h"
 
+#include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
@@ -35,6 +35,8 @@ QByteArray bigBody()
 class TestFileDownloader : public QObject {
     Q_OBJECT
 
+    QNetworkAccessManager manager;
+
 private Q_SLOTS:
     void init() { FileDownloader::setTransferTimeout(std::chrono::seconds(30)); }
 
@@ -47,7 +49,7 @@ private Q_SLOTS:
         const QString path = QDir(dir.path()).filePath("file.bin");
         writeFile(path, "previous content");
 
-        FileDownloader downloader;
+        FileDownloader downloader(&manager);
         QSignalSpy progress(&downloader, &FileDownloader::progress_changed);
         QByteArray onDiskAtCompletion;
         QStringList errors;
@@ -75,7 +77,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = QDir(dir.path()).filePath("stream");
 
-        FileDownloader downloader;
+        FileDownloader downloader(&manager);
         QSignalSpy progress(&downloader, &FileDownloader::progress_changed);
         QSignalSpy completed(&downloader, &FileDownloader::completed);
         downloader.download(server.url("/stream").toString(), path);
@@ -123,7 +125,7 @@ private Q_SLOTS:
         const QString path = QDir(dir.path()).filePath("icon.png");
         writeFile(path, "good old icon");
 
-        FileDownloader downloader;
+        FileDownloader downloader(&manager);
         downloader.setMaximumSize(maximumSize);
         downloader.setDeadline(std::chrono::milliseconds(deadlineMs));
         QSignalSpy completed(&downloader, &FileDownloader::completed);
@@ -152,7 +154,7 @@ private Q_SLOTS:
         QVERIFY(QDir(dir.path()).mkdir("adir"));
         const QString path = QDir(dir.path()).filePath(relative);
 
-        FileDownloader downloader;
+        FileDownloader downloader(&manager);
         QSignalSpy completed(&downloader, &FileDownloader::completed);
         downloader.download(server.url("/file.png").toString(), path);
         QCOMPARE(completed.size(), 1);
@@ -168,7 +170,7 @@ private Q_SLOTS:
         server.route("/a", LoopbackHttpServer::ok("first"));
         server.route("/b", LoopbackHttpServer::ok("second"));
         QTemporaryDir dir;
-        FileDownloader downloader;
+        FileDownloader downloader(&manager);
         QSignalSpy completed(&downloader, &FileDownloader::completed);
         downloader.download(server.url("/a").toString(), QDir(dir.path()).filePath("a"));
         downloader.download(server.url("/b").toString(), QDir(dir.path()).filePath("b"));
@@ -185,7 +187,8 @@ private Q_SLOTS:
         server.route("/big", response);
         QTemporaryDir dir;
         const QString path = QDir(dir.path()).filePath("big");
-        auto *downloader = new FileDownloader;
+        // Without a manager given, the downloader's own goes with it.
+        auto *downloader = new FileDownloader(nullptr);
         QSignalSpy received(&server, &LoopbackHttpServer::requestReceived);
         downloader->download(server.url("/big").toString(), path);
         QTRY_COMPARE(received.size(), 1);
@@ -195,14 +198,5 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char **argv)
-{
-    QuorvanApp app(argc, argv, nullptr);
-    QuorvanApp::setInstance(&app);
-    TestFileDownloader test;
-    const int result = QTest::qExec(&test, argc, argv);
-    QuorvanApp::setInstance(nullptr);
-    return result;
-}
-
+QTEST_GUILESS_MAIN(TestFileDownloader)
 #include "tst_filedownloader.moc"

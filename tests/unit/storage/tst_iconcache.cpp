@@ -1,19 +1,21 @@
 // The icon cache against a local HTTP server on loopback, with a real storage.db.
-#include "app/quorvanapp.h"
 #include "storage/diskstorage.h"
 #include "storage/filedownloader.h"
 #include "storage/iconcache.h"
 #include "storage/iconcacherequesttracker.h"
+#include "tests/support/fakeappservices.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/loopbackhttpserver.h"
 #include "tests/support/tempdatadir.h"
-#include "webservice/initialdata.h"
+#include "core/initialdata.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
 
 #include <sys/stat.h>
 
@@ -42,7 +44,7 @@ QByteArray readFile(const QString &path)
 
 QVariant raw(const QString &sql)
 {
-    DiskStorage *store = QuorvanApp::instance()->storage();
+    DiskStorage *store = AppServices::instance()->storage();
     std::lock_guard lock(store->mutex());
     QSqlQuery query(store->database());
     if (!query.exec(sql))
@@ -129,7 +131,7 @@ private Q_SLOTS:
     {
         serveTwelveHeld();
         LogCapture log;
-        IconCache cache;
+        IconCache cache(AppServices::instance()->storage());
         QSignalSpy completed(&cache, &IconCache::icon_cache_completed);
         cache.init(dataOf(twelve));
 
@@ -170,7 +172,7 @@ private Q_SLOTS:
 
         // The next start finds everything in place.
         const int requests = server->requests().size();
-        IconCache next;
+        IconCache next(AppServices::instance()->storage());
         QSignalSpy nextCompleted(&next, &IconCache::icon_cache_completed);
         next.init(dataOf(twelve));
         QCOMPARE(next.activeDownloads(), 0);
@@ -184,7 +186,7 @@ private Q_SLOTS:
     {
         serveTwelveHeld();
         LogCapture log;
-        IconCache cache;
+        IconCache cache(AppServices::instance()->storage());
         cache.init(dataOf(twelve));
         // Queue: 11, then 12. Asking for 11 twice puts it at the back, where the next slot goes.
         QSignalSpy first(cache.request_icon(11), &IconCacheRequestTracker::icon_result);
@@ -215,7 +217,7 @@ private Q_SLOTS:
         server->route("/v1/icon.png", LoopbackHttpServer::ok(png(Qt::red)));
         server->route("/v2/icon.png", LoopbackHttpServer::ok(png(Qt::blue)));
         {
-            IconCache cache;
+            IconCache cache(AppServices::instance()->storage());
             fetch(cache, dataOf({{42, "h1", server->url("/v1/icon.png").toString()}}));
         }
         QCOMPARE(readFile(iconPath(42)), png(Qt::red));
@@ -223,7 +225,7 @@ private Q_SLOTS:
         server->route("/v1/icon.png", LoopbackHttpServer::ok(png(Qt::blue)));
         const Game changed = changeHash ? Game{42, "h2", server->url("/v1/icon.png").toString()}
                                         : Game{42, "h1", server->url("/v2/icon.png").toString()};
-        IconCache cache;
+        IconCache cache(AppServices::instance()->storage());
         fetch(cache, dataOf({changed}));
         QCOMPARE(readFile(iconPath(42)), png(Qt::blue));
         QCOMPARE(raw("SELECT COUNT(*) FROM icons WHERE app_id=42").toInt(), 1);
@@ -238,11 +240,11 @@ private Q_SLOTS:
         server->route("/icon.png", LoopbackHttpServer::ok(png(Qt::green)));
         const InitialData data = dataOf({{3, "h", server->url("/icon.png").toString()}});
         {
-            IconCache cache;
+            IconCache cache(AppServices::instance()->storage());
             fetch(cache, data);
         }
         QVERIFY(QFile::remove(iconPath(3)));
-        IconCache cache;
+        IconCache cache(AppServices::instance()->storage());
         QVERIFY(!cache.is_icon_ready(3));
         fetch(cache, data);
         QCOMPARE(server->requestCount("/icon.png"), 2);
@@ -253,7 +255,7 @@ private Q_SLOTS:
     {
         server = std::make_unique<LoopbackHttpServer>();
         server->route("/broken.png", LoopbackHttpServer::ok("this is not an image"));
-        IconCache cache;
+        IconCache cache(AppServices::instance()->storage());
         fetch(cache, dataOf({{7, "h", server->url("/broken.png").toString()}}));
         QVERIFY(cache.is_icon_ready(7));
 
@@ -277,7 +279,7 @@ private Q_SLOTS:
     {
         server = std::make_unique<LoopbackHttpServer>();
         server->route("/icon.png", LoopbackHttpServer::ok(png(Qt::red)));
-        IconCache cache;
+        IconCache cache(AppServices::instance()->storage());
         fetch(cache, dataOf({{9, "h", server->url("/icon.png").toString()}}));
 
         QPointer<IconCacheRequestTracker> tracker = cache.request_icon(9);
@@ -291,7 +293,7 @@ private Q_SLOTS:
     void gameWithoutIconDataIsNeverAnswered()
     {
         LogCapture log;
-        IconCache cache;
+        IconCache cache(AppServices::instance()->storage());
         cache.init(dataOf({{5, "", "http://127.0.0.1:9/x.png"}, {6, "h", ""}}));
         for (AppID id : {AppID(5), AppID(6), AppID(999)}) {
             QSignalSpy result(cache.request_icon(id), &IconCacheRequestTracker::icon_result);
@@ -315,7 +317,7 @@ private Q_SLOTS:
         server = std::make_unique<LoopbackHttpServer>();
         server->route("/icon.png", LoopbackHttpServer::ok(png(Qt::red)));
         {
-            IconCache cache;
+            IconCache cache(AppServices::instance()->storage());
             fetch(cache, dataOf({{8, "h1", server->url("/icon.png").toString()}}));
         }
 
@@ -324,7 +326,7 @@ private Q_SLOTS:
         server->route("/icon.png", failing);
         const InitialData changed = dataOf({{8, "h2", server->url("/icon.png").toString()}});
         LogCapture log;
-        IconCache cache;
+        IconCache cache(AppServices::instance()->storage());
         QSignalSpy completed(&cache, &IconCache::icon_cache_completed);
         cache.init(changed);
         QSignalSpy result(cache.request_icon(8), &IconCacheRequestTracker::icon_result);
@@ -336,7 +338,7 @@ private Q_SLOTS:
         QVERIFY(!cache.is_icon_ready(8));
 
         server->route("/icon.png", LoopbackHttpServer::ok(png(Qt::blue)));
-        IconCache later;
+        IconCache later(AppServices::instance()->storage());
         fetch(later, changed);
         QCOMPARE(readFile(iconPath(8)), png(Qt::blue));
         QVERIFY(later.is_icon_ready(8));
@@ -347,7 +349,7 @@ private Q_SLOTS:
         serveTwelveHeld();
         QVERIFY(QDir().mkpath(iconPath(11)));
         LogCapture log;
-        IconCache cache;
+        IconCache cache(AppServices::instance()->storage());
         cache.init(dataOf(twelve.mid(0, 11)));
         QCOMPARE(cache.activeDownloads(), 10);
         QSignalSpy waiting(cache.request_icon(11), &IconCacheRequestTracker::icon_result);
@@ -373,7 +375,7 @@ private Q_SLOTS:
     {
         server = std::make_unique<LoopbackHttpServer>();
         server->route("/icon.png", LoopbackHttpServer::ok(png(Qt::red)));
-        IconCache cache;
+        IconCache cache(AppServices::instance()->storage());
         QSignalSpy completed(&cache, &IconCache::icon_cache_completed);
         raw("CREATE TABLE icons (app_id INTEGER PRIMARY KEY, file_hash TEXT, remote_path TEXT, local_path TEXT)");
         raw("CREATE TRIGGER refuse BEFORE INSERT ON icons BEGIN SELECT RAISE(FAIL, 'refused'); END");
@@ -393,7 +395,7 @@ private Q_SLOTS:
     {
         server = std::make_unique<LoopbackHttpServer>();
         server->route("/icons/plain", LoopbackHttpServer::ok(png(Qt::red)));
-        IconCache cache;
+        IconCache cache(AppServices::instance()->storage());
         fetch(cache, dataOf({{42, "h", server->url("/icons/plain").toString()}}));
         QCOMPARE(cache.prefetch_icon(42), IconCache::iconDirectory().filePath("app42."));
         QVERIFY(!cache.load_icon(42).isNull());
@@ -403,11 +405,11 @@ private Q_SLOTS:
     void quittingAbandonsTheQueue()
     {
         serveTwelveHeld();
-        IconCache cache;
+        IconCache cache(AppServices::instance()->storage());
         QSignalSpy completed(&cache, &IconCache::icon_cache_completed);
         cache.init(dataOf(twelve.mid(0, 11)));
         QCOMPARE(cache.activeDownloads(), 10);
-        QuorvanApp::instance()->setQuitting();
+        static_cast<FakeAppServices *>(AppServices::instance())->setQuitting(true);
         for (AppID id = 1; id <= 11; ++id)
             server->release(pathOf(id));
         QTRY_COMPARE(completed.size(), 1);
@@ -421,19 +423,19 @@ private Q_SLOTS:
 int main(int argc, char **argv)
 {
     TempDataDir home;
-    QuorvanApp app(argc, argv, nullptr);
-    QuorvanApp::setInstance(&app);
+    QCoreApplication app(argc, argv);
+    FakeAppServices services;
+    QNetworkAccessManager manager;
+    services.setNetworkAccessManager(&manager);
     QDir().mkpath(home.dataDirectory().path());
-    auto *store = new DiskStorage(&app);
+    DiskStorage store;
     QString error;
-    if (!store->open(home.dataDirectory(), error))
+    if (!store.open(home.dataDirectory(), error))
         qFatal("cannot open the store: %s", qPrintable(error));
-    app.init(store);
+    services.setStorage(&store);
 
     TestIconCache test;
-    const int result = QTest::qExec(&test, argc, argv);
-    QuorvanApp::setInstance(nullptr);
-    return result;
+    return QTest::qExec(&test, argc, argv);
 }
 
 #include "tst_iconcache.moc"

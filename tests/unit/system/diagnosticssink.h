@@ -1,6 +1,6 @@
 #pragma once
 
-#include "diagnostics/diagnostics.h"
+#include "core/diagnostics.h"
 
 #include <QHostAddress>
 #include <QStringList>

@@ -6,7 +6,7 @@
 // object takes its store once; certificates of the same name must not pile up in the trust
 // store); each fixture starts from no faults and nothing received.
 
-#include "app/commandlineinterface.h"
+#include "core/commandlineinterface.h"
 #include "app/quorvanapp.h"
 #include "devservices/accountendpoints.h"
 #include "devservices/devservices.h"
@@ -14,7 +14,7 @@
 #include "didezerura/records.h"
 #include "storage/diskstorage.h"
 #include "tests/support/tempdatadir.h"
-#include "webservice/account.h"
+#include "core/account.h"
 #include "webservice/trustedcertificate.h"
 
 #include <QTemporaryDir>

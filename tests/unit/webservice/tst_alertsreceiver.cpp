@@ -2,12 +2,12 @@
 // account in a fresh script engine under a watchdog; scripts that do not parse, that throw or
 // that never end are reported and freeze nothing.
 
-#include "app/errorinterface.h"
+#include "core/errorinterface.h"
 #include "app/quorvanapp.h"
 #include "didezerura/testing.h"
 #include "tests/support/apptestmain.h"
 #include "tests/support/logcapture.h"
-#include "webservice/account.h"
+#include "core/account.h"
 #include "webservice/alertsreceiver.h"
 
 #include <QElapsedTimer>

@@ -8,8 +8,8 @@
 
 #include "servicesfixture.h"
 
-#include "app/blurinterface.h"
-#include "app/errorinterface.h"
+#include "core/blurinterface.h"
+#include "core/errorinterface.h"
 #include "devservices/updatesigner.h"
 #include "didezerura/engine.h"
 #include "platform/emulated/emulatedthreading.h"

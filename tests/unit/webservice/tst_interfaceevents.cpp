@@ -6,10 +6,10 @@
 
 #include "controllers/appcontroller.h"
 #include "platform/emulated/recordingurlopener.h"
-#include "storage/appsregistry.h"
+#include "apps/appsregistry.h"
 #include "tests/support/apptestmain.h"
 #include "tests/support/logcapture.h"
-#include "webservice/initialdata.h"
+#include "core/initialdata.h"
 #include "webservice/mixpanelclient.h"
 #include "webservice/remoteconfig.h"
 

@@ -8,7 +8,7 @@
 #include "tests/support/apptestmain.h"
 #include "tests/support/logcapture.h"
 #include "webservice/hardwareid.h"
-#include "webservice/initialdata.h"
+#include "core/initialdata.h"
 #include "webservice/mixpanelclient.h"
 
 #include <QCryptographicHash>

@@ -2,11 +2,11 @@
 // would call them.
 
 #include "didezerura/didezerura.h"
-#include "storage/datacenters.h"
+#include "core/datacenters.h"
 #include "tests/support/apptestmain.h"
 #include "tests/support/logcapture.h"
-#include "webservice/initialdata.h"
-#include "webservice/logincontroller.h"
+#include "core/initialdata.h"
+#include "controllers/logincontroller.h"
 
 #include <QtTest>
 

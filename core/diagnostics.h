@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/log.h"
+#include "log.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -8,8 +8,6 @@
 #include <memory>
 #include <mutex>
 #include <string>
-
-class QTcpSocket;
 
 // The remote diagnostics channel: a TCP connection to a diagnostics server that receives the
 // log lines and tagged records. Its own thread and handshake join with the diagnostics work;

@@ -1,15 +1,15 @@
 #include "logincontroller.h"
 
-#include "account.h"
-#include "hardwareid.h"
+#include "core/account.h"
+#include "webservice/hardwareid.h"
 
-#include "app/commandlineinterface.h"
-#include "app/errorinterface.h"
-#include "app/languagetable.h"
-#include "app/log.h"
-#include "app/protectedliteral.h"
+#include "core/commandlineinterface.h"
+#include "core/errorinterface.h"
+#include "storage/currentlanguage.h"
+#include "core/log.h"
+#include "core/protectedliteral.h"
 #include "app/quorvanapp.h"
-#include "diagnostics/diagnostics.h"
+#include "core/diagnostics.h"
 #include "didezerura/didezerura.h"
 #include "engine/clientbase.h"
 #include "engine/pingrulemonitor.h"
@@ -18,7 +18,7 @@
 #include "platform/networkinformation.h"
 #include "platform/secretprotector.h"
 #include "platform/urlopener.h"
-#include "storage/datacenters.h"
+#include "core/datacenters.h"
 #include "storage/diskstorage.h"
 #include "system/systeminfo.h"
 #include "webservice/replylimit.h"
@@ -147,10 +147,12 @@ LoginController::LoginController(QObject *parent) : QObject(parent)
         return;
     connect(app, &QuorvanApp::checkUpdates, this, &LoginController::checkUpdates);
     connect(app, &QuorvanApp::started, this, &LoginController::appStarted);
-    connect(app, &QuorvanApp::startNetworkMapAfterLogin, this, &LoginController::startNetworkMapAfterLogin);
+    // These two reach the folders below as well: following them where those do keeps the
+    // order of the handlers the order in which they were connected.
+    connect(app->events(), &AppEvents::startNetworkMapAfterLogin, this, &LoginController::startNetworkMapAfterLogin);
     connect(app, &QuorvanApp::statusChanged, this, &LoginController::on_app_status_changed);
     connect(app, &QuorvanApp::onLogout, this, &LoginController::on_logout);
-    connect(app, &QuorvanApp::loggedOut, this, &LoginController::on_logged_out);
+    connect(app->events(), &AppEvents::loggedOut, this, &LoginController::on_logged_out);
 }
 
 LoginController::~LoginController()

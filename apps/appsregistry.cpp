@@ -1,14 +1,12 @@
 #include "appsregistry.h"
 
-#include "app/log.h"
-#include "app/quorvanapp.h"
-#include "apps/app.h"
-#include "webservice/initialdata.h"
+#include "app.h"
+#include "core/initialdata.h"
+#include "core/log.h"
 
-AppsRegistry::AppsRegistry(QObject *parent) : QObject(parent)
+AppsRegistry::AppsRegistry(std::shared_ptr<NetworkMap> networkMap, QObject *parent)
+    : QObject(parent), networkMap(std::move(networkMap))
 {
-    if (QuorvanApp *app = QuorvanApp::instance())
-        networkMap = app->networkMap();
 }
 
 void AppsRegistry::loadApps(const InitialData &initialData)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "initialdata.h"
+#include "core/initialdata.h"
 
 #include "didezerura/error.h"
 #include "didezerura/records.h"

@@ -6,8 +6,6 @@
 
 #include <vector>
 
-class DiskStorage;
-
 struct LanguageEntry {
     QLocale::Language language;
     QString locale; // names the translation catalogue and is what the setting "language" stores
@@ -27,9 +25,3 @@ const LanguageEntry &defaultLanguage();
 // The same choice for a given locale. A Chinese locale written in the traditional script, or
 // from Taiwan, Hong Kong or Macau, gets "zh_TW"; any other Chinese locale "zh_CN".
 const LanguageEntry &defaultLanguageFor(const QLocale &system);
-
-// The entry of the user's choice, the setting "language"; the default entry when the choice is
-// empty or not in the table.
-const LanguageEntry &currentLanguage(const DiskStorage &storage);
-// The same through the application's store; the default entry while there is none.
-const LanguageEntry &currentLanguage();

@@ -1,6 +1,6 @@
 #include "initialdata.h"
 
-#include "storage/datacenters.h"
+#include "datacenters.h"
 
 InitialData::InitialData() : datacenters(std::make_shared<Datacenters>()) {}
 InitialData::InitialData(const InitialData &other) = default;

@@ -3,8 +3,6 @@
 #include "dialogcallback.h"
 #include "log.h"
 #include "messagetype.h"
-#include "quorvanapp.h"
-#include "webservice/usermessagesreceiver.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -71,14 +69,10 @@ void ErrorInterface::rightButtonClicked()
 
 void ErrorInterface::notifyUserMessageShown(qlonglong msg_id)
 {
-    QuorvanApp *app = QuorvanApp::instance();
-    if (UserMessagesReceiver *receiver = app ? app->userMessagesReceiver() : nullptr)
-        receiver->markMessageShown(msg_id);
+    Q_EMIT userMessageShown(msg_id);
 }
 
 void ErrorInterface::dontShowUserMessageAnymore(qlonglong msg_id)
 {
-    QuorvanApp *app = QuorvanApp::instance();
-    if (UserMessagesReceiver *receiver = app ? app->userMessagesReceiver() : nullptr)
-        receiver->dontShowMessageAnymore(msg_id);
+    Q_EMIT userMessageMuted(msg_id);
 }

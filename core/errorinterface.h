@@ -10,7 +10,7 @@ class DialogCallback;
 
 // The one channel through which the back end puts something in front of the user. Dialogs need
 // an answer, so they are queued and shown one at a time; every other kind goes to QML at once.
-// GUI thread only: callers on other threads go through QuorvanApp::runInGuiThread first.
+// GUI thread only: callers on other threads go through runInGuiThread first.
 class ErrorInterface final : public QObject {
     Q_OBJECT
 
@@ -31,7 +31,8 @@ public:
     Q_INVOKABLE void dismissed();
     Q_INVOKABLE void leftButtonClicked();
     Q_INVOKABLE void rightButtonClicked();
-    // Forwarded to the user-messages receiver while one exists (a user is signed in).
+    // Forwarded to the user-messages receiver while one exists (a user is signed in): the
+    // application object passes userMessageShown and userMessageMuted on to it.
     Q_INVOKABLE void notifyUserMessageShown(qlonglong msg_id);
     Q_INVOKABLE void dontShowUserMessageAnymore(qlonglong msg_id);
 
@@ -50,6 +51,9 @@ Q_SIGNALS:
     void userMessageAdded(qlonglong msg_id, QJsonObject msg);
     void userMessageUpdated(qlonglong msg_id, QJsonObject msg);
     void userMessageRemoved(qlonglong msg_id);
+    // The view showed a user message, or the user asked not to see it again.
+    void userMessageShown(qlonglong msg_id);
+    void userMessageMuted(qlonglong msg_id);
 
 private:
     struct QueuedDialog {

@@ -1,8 +1,5 @@
 #include "languagetable.h"
 
-#include "quorvanapp.h"
-#include "storage/diskstorage.h"
-
 const std::vector<LanguageEntry> &languageList()
 {
     static const std::vector<LanguageEntry> list = {
@@ -59,17 +56,4 @@ const LanguageEntry &defaultLanguage()
 {
     static const LanguageEntry &entry = defaultLanguageFor(QLocale::system());
     return entry;
-}
-
-const LanguageEntry &currentLanguage(const DiskStorage &storage)
-{
-    return languageByLocale(storage.user.language.value().toString());
-}
-
-const LanguageEntry &currentLanguage()
-{
-    const QuorvanApp *app = QuorvanApp::instance();
-    if (!app || !app->storage())
-        return defaultLanguage();
-    return currentLanguage(*app->storage());
 }

@@ -1,7 +1,5 @@
 #include "log.h"
 
-#include "didezerura/didezerura.h"
-
 #include <mutex>
 
 std::atomic<int> log_threshold{LogDebug};
@@ -107,14 +105,6 @@ void log_debug_fmt(const boost::format &format) { render(LogDebug, format); }
 void engine_log_debug(const char *text) { Log::write(LogDebug, enginePrefix() + (text ? text : ""), false); }
 void engine_log_warning(const char *text) { Log::write(LogWarning, enginePrefix() + (text ? text : ""), false); }
 void engine_log_error(const char *text) { Log::write(LogError, enginePrefix() + (text ? text : ""), false); }
-
-void installEngineLogForwarders()
-{
-    enginePrefix();
-    didezerura::quorvan_log_set_debug_handler(&engine_log_debug);
-    didezerura::quorvan_log_set_warning_handler(&engine_log_warning);
-    didezerura::quorvan_log_set_error_handler(&engine_log_error);
-}
 
 QtOutputFromLog::QtOutputFromLog() { ++t_qtOutputFromLog; }
 QtOutputFromLog::~QtOutputFromLog() { --t_qtOutputFromLog; }

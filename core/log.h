@@ -73,8 +73,8 @@ inline std::ostream &operator<<(std::ostream &os, const QString &text)
     return os << text.toStdString();
 }
 
-// Forwards the relay engine's log lines into the hub, prefixed "[libquorvan] ".
-void installEngineLogForwarders();
+// The relay engine's log lines, prefixed "[libquorvan] ", into the hub; the engine host points
+// the engine's log handlers at them (installEngineLogForwarders).
 void engine_log_debug(const char *text);
 void engine_log_warning(const char *text);
 void engine_log_error(const char *text);

@@ -2,7 +2,6 @@
 
 #include "platform/linux/posixio.h"
 
-#include <QHostAddress>
 #include <QJsonDocument>
 #include <QString>
 

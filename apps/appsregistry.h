@@ -16,8 +16,8 @@ class AppsRegistry final : public QObject {
     Q_OBJECT
 
 public:
-    // Copies the application object's network map.
-    explicit AppsRegistry(QObject *parent);
+    // Keeps the session's network map.
+    AppsRegistry(std::shared_ptr<NetworkMap> networkMap, QObject *parent);
 
     // Builds one game per record of the sign-in, in order; a later record with the same id takes
     // the earlier one's place in the map.

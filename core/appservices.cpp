@@ -1,0 +1,17 @@
+#include "appservices.h"
+
+#include <atomic>
+
+namespace {
+std::atomic<AppServices *> g_services{nullptr};
+}
+
+AppServices *AppServices::instance()
+{
+    return g_services.load();
+}
+
+void AppServices::setInstance(AppServices *services)
+{
+    g_services.store(services);
+}

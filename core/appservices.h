@@ -1,0 +1,122 @@
+#pragma once
+
+#include "didezerura/types.h"
+
+#include <QHash>
+#include <QObject>
+#include <QSharedPointer>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+struct Account;
+class AlertsReceiver;
+class AppsRegistry;
+class ClientBase;
+class CommandLineInterface;
+class DialogCallback;
+class DiskStorage;
+class EventService;
+struct InitialData;
+class MixpanelClient;
+class NetworkMap;
+class PingRuleMonitor;
+class QNetworkAccessManager;
+struct Socket;
+namespace didezerura {
+class BridgePoolSocket;
+}
+namespace platform {
+class NetworkInformation;
+}
+
+// The application object's announcements that objects below it follow. The application
+// emits them in the same turn as its own signals of the same names.
+class AppEvents final : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+Q_SIGNALS:
+    void loggedIn();
+    void loggedOut();
+    void mainScreenShown();
+    void startNetworkMapAfterLogin();
+};
+
+// What the folders below the application ask of the application object, and nothing more:
+// the long-lived services it owns, the signed-in account and the state of this sign-in's
+// session. The application object implements it; tests of the lower folders install a small
+// stand-in. A class that needs one of these only takes it at construction instead.
+// GUI thread only, unless a member says otherwise.
+class AppServices {
+public:
+    // Null while no application runs: before the program entry made one and after its
+    // teardown began. Readable from any thread.
+    static AppServices *instance();
+    static void setInstance(AppServices *services);
+
+    virtual AppEvents *events() = 0;
+
+    // --- Services of the process ---
+    virtual DiskStorage *storage() const = 0;
+    virtual CommandLineInterface *commandLine() const = 0;
+    // Created on first use.
+    virtual QNetworkAccessManager *networkAccessManager() = 0;
+    // The machine's network reachability; null when this system offers none.
+    virtual platform::NetworkInformation *networkInformation() = 0;
+    virtual bool isQuitting() const = 0;
+    // The command line's "debug-banners": remote images are neither cached nor read from cache.
+    virtual bool debugBanners() const = 0;
+    // The remote configuration's packet-redirection method for the choice "auto"; empty
+    // without a remote configuration or when it names none.
+    virtual QString remoteDefaultPacketRedirectionMethod() const = 0;
+
+    // --- The signed-in user ---
+    // Null before the first sign-in and after a logout.
+    virtual std::shared_ptr<Account> account() const = 0;
+    // Empty without an account.
+    virtual QString accountToken() const = 0;
+    // Empty while nobody is signed in.
+    virtual const QString &sessionId() const = 0;
+    // Base URLs of the web services ("https://host:port"), best first.
+    virtual const std::vector<QString> &webServiceUrls() const = 0;
+    // The services of this sign-in; each null while there is none.
+    virtual EventService *currentEventService() const = 0;
+    virtual MixpanelClient *analyticsClient() const = 0;
+    virtual AlertsReceiver *alertsReceiver() const = 0;
+    virtual PingRuleMonitor *currentPingRuleMonitor() const = 0;
+
+    // --- Engine host and network map ---
+    // Null before the engine host started and after a logout.
+    virtual std::shared_ptr<ClientBase> clientBase() const = 0;
+    // Null until the sign-in's network map was built.
+    virtual std::shared_ptr<NetworkMap> networkMap() const = 0;
+    virtual AppsRegistry *appsRegistry() const = 0;
+    // The continent of a final server of the current network map; nothing when there is no
+    // network map or it does not hold the server.
+    virtual std::optional<didezerura::QUORVAN_CONTINENT> finalServerContinent(std::uint32_t finalServerId) const = 0;
+    // The engine's bridge sockets by the address of the engine's socket.
+    virtual const QHash<const didezerura::BridgePoolSocket *, std::shared_ptr<Socket>> &sockets() const = 0;
+    // Builds the session's network map and apps; false when a network map exists already.
+    virtual bool startNetworkMap(QSharedPointer<InitialData> initialData) = 0;
+    virtual void onInitialNetworkMapDone() = 0;
+    // The engine reported that the sign-in expired.
+    virtual void onAuthenticationExpired() = 0;
+
+    // --- In front of the user ---
+    // Logs "Error: title - text" and queues an error dialog; the dialog's handle.
+    virtual DialogCallback *showError(const QString &title, const QString &text) = 0;
+    // Quits with the exit code once the signed-in user's services are down.
+    virtual void shutdown(int exitCode) = 0;
+
+protected:
+    AppServices() = default;
+    virtual ~AppServices() = default;
+    AppServices(const AppServices &) = delete;
+    AppServices &operator=(const AppServices &) = delete;
+};

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "core/appservices.h"
+
+#include <QList>
+#include <QPair>
+
+#include <functional>
+#include <unordered_map>
+
+// A stand-in for the application object in tests of the folders below it: every service is a
+// plain value the test sets, the calls into the application are recorded. It installs itself
+// as AppServices::instance() for its lifetime (one at a time).
+class FakeAppServices final : public AppServices {
+public:
+    FakeAppServices();
+    ~FakeAppServices() override;
+
+    AppEvents *events() override { return &events_; }
+
+    DiskStorage *storage() const override { return storage_; }
+    CommandLineInterface *commandLine() const override { return commandLine_; }
+    QNetworkAccessManager *networkAccessManager() override { return networkAccessManager_; }
+    platform::NetworkInformation *networkInformation() override { return networkInformation_; }
+    bool isQuitting() const override { return quitting_; }
+    bool debugBanners() const override { return debugBanners_; }
+    QString remoteDefaultPacketRedirectionMethod() const override { return remoteDefaultMethod_; }
+
+    std::shared_ptr<Account> account() const override { return account_; }
+    QString accountToken() const override;
+    const QString &sessionId() const override { return sessionId_; }
+    const std::vector<QString> &webServiceUrls() const override { return webServiceUrls_; }
+    EventService *currentEventService() const override { return eventService_; }
+    MixpanelClient *analyticsClient() const override { return analyticsClient_; }
+    AlertsReceiver *alertsReceiver() const override { return alertsReceiver_; }
+    PingRuleMonitor *currentPingRuleMonitor() const override { return pingRuleMonitor_; }
+
+    std::shared_ptr<ClientBase> clientBase() const override { return clientBase_; }
+    std::shared_ptr<NetworkMap> networkMap() const override { return networkMap_; }
+    AppsRegistry *appsRegistry() const override { return appsRegistry_; }
+    std::optional<didezerura::QUORVAN_CONTINENT> finalServerContinent(std::uint32_t finalServerId) const override;
+    const QHash<const didezerura::BridgePoolSocket *, std::shared_ptr<Socket>> &sockets() const override
+    {
+        return sockets_;
+    }
+    bool startNetworkMap(QSharedPointer<InitialData> initialData) override;
+    void onInitialNetworkMapDone() override { ++initialNetworkMapsDone; }
+    void onAuthenticationExpired() override { ++authenticationExpiries; }
+
+    DialogCallback *showError(const QString &title, const QString &text) override;
+    void shutdown(int exitCode) override { shutdowns.append(exitCode); }
+
+    // --- What a test sets ---
+    void setStorage(DiskStorage *storage) { storage_ = storage; }
+    void setCommandLine(CommandLineInterface *commandLine) { commandLine_ = commandLine; }
+    void setNetworkAccessManager(QNetworkAccessManager *manager) { networkAccessManager_ = manager; }
+    void setNetworkInformation(platform::NetworkInformation *information) { networkInformation_ = information; }
+    void setQuitting(bool quitting) { quitting_ = quitting; }
+    void setDebugBanners(bool on) { debugBanners_ = on; }
+    void setRemoteDefaultPacketRedirectionMethod(const QString &method) { remoteDefaultMethod_ = method; }
+    void setAccount(std::shared_ptr<Account> account) { account_ = std::move(account); }
+    void setSessionId(const QString &sessionId) { sessionId_ = sessionId; }
+    void setWebServiceUrls(std::vector<QString> urls) { webServiceUrls_ = std::move(urls); }
+    void setEventService(EventService *service) { eventService_ = service; }
+    void setAnalyticsClient(MixpanelClient *client) { analyticsClient_ = client; }
+    void setAlertsReceiver(AlertsReceiver *receiver) { alertsReceiver_ = receiver; }
+    void setPingRuleMonitor(PingRuleMonitor *monitor) { pingRuleMonitor_ = monitor; }
+    void setClientBase(std::shared_ptr<ClientBase> clientBase) { clientBase_ = std::move(clientBase); }
+    void setNetworkMap(std::shared_ptr<NetworkMap> map) { networkMap_ = std::move(map); }
+    void setAppsRegistry(AppsRegistry *registry) { appsRegistry_ = registry; }
+    void setFinalServerContinents(std::unordered_map<std::uint32_t, didezerura::QUORVAN_CONTINENT> continents)
+    {
+        finalServerContinents_ = std::move(continents);
+    }
+    QHash<const didezerura::BridgePoolSocket *, std::shared_ptr<Socket>> &mutableSockets() { return sockets_; }
+    // Answers startNetworkMap; without it the call is only counted and refused.
+    std::function<bool(QSharedPointer<InitialData>)> onStartNetworkMap;
+
+    // --- What the code under test did ---
+    QList<QPair<QString, QString>> errorsShown;
+    QList<int> shutdowns;
+    int initialNetworkMapsDone = 0;
+    int authenticationExpiries = 0;
+    int networkMapStarts = 0;
+
+private:
+    AppEvents events_;
+    DiskStorage *storage_ = nullptr;
+    CommandLineInterface *commandLine_ = nullptr;
+    QNetworkAccessManager *networkAccessManager_ = nullptr;
+    platform::NetworkInformation *networkInformation_ = nullptr;
+    bool quitting_ = false;
+    bool debugBanners_ = false;
+    QString remoteDefaultMethod_;
+    std::shared_ptr<Account> account_;
+    QString sessionId_;
+    std::vector<QString> webServiceUrls_;
+    EventService *eventService_ = nullptr;
+    MixpanelClient *analyticsClient_ = nullptr;
+    AlertsReceiver *alertsReceiver_ = nullptr;
+    PingRuleMonitor *pingRuleMonitor_ = nullptr;
+    std::shared_ptr<ClientBase> clientBase_;
+    std::shared_ptr<NetworkMap> networkMap_;
+    AppsRegistry *appsRegistry_ = nullptr;
+    std::unordered_map<std::uint32_t, didezerura::QUORVAN_CONTINENT> finalServerContinents_;
+    QHash<const didezerura::BridgePoolSocket *, std::shared_ptr<Socket>> sockets_;
+};
