@@ -2,7 +2,9 @@
 #include "app/quorvanapp.h"
 #include "storage/filedownloader.h"
 #include "tests/support/loopbackhttpserver.h"
+#include "tests/support/quietperiod.h"
 
+#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -101,7 +103,9 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(bool, stall);
         QFETCH(QString, prefix);
-        FileDownloader::setTransferTimeout(std::chrono::milliseconds(300));
+        // Short only where the transfer stalls: the others must never run out of it.
+        if (stall)
+            FileDownloader::setTransferTimeout(std::chrono::milliseconds(300));
         LoopbackHttpServer server;
         LoopbackHttpServer::Response response = LoopbackHttpServer::status(status, QByteArray(5000, 'e'));
         response.stall = stall;
@@ -118,8 +122,7 @@ private Q_SLOTS:
         QVERIFY2(error.startsWith(prefix), qPrintable(error));
         QCOMPARE(readFile(path), QByteArray("good old icon"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"icon.png"});
-        QTest::qWait(50);
-        QCOMPARE(completed.size(), 1);
+        QVERIFY(nothingMoreArrives(completed));
     }
 
     void unwritableTargetFailsBeforeReturning_data()
@@ -142,9 +145,7 @@ private Q_SLOTS:
         downloader.download(server.url("/file.png").toString(), path);
         QCOMPARE(completed.size(), 1);
         QCOMPARE(completed.first().at(0).toString(), QString("File \"%1\" is not writable").arg(path));
-        QTest::qWait(50);
-        QVERIFY(server.requests().isEmpty());
-        QCOMPARE(completed.size(), 1);
+        QVERIFY(staysTrue([&] { return server.requests().isEmpty() && completed.size() == 1; }));
     }
 
     void twoDownloadsOnOneObjectBothComplete()
@@ -173,8 +174,12 @@ private Q_SLOTS:
         auto *downloader = new FileDownloader;
         QSignalSpy received(&server, &LoopbackHttpServer::requestReceived);
         downloader->download(server.url("/big").toString(), path);
+        auto *reply = downloader->findChild<QNetworkReply *>();
+        QVERIFY(reply);
+        QSignalSpy arrived(reply, &QIODevice::readyRead);
         QTRY_COMPARE(received.size(), 1);
-        QTest::qWait(50);
+        // Part of the body went into the temporary file.
+        QTRY_VERIFY(!arrived.isEmpty());
         delete downloader;
         QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
     }
