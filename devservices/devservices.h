@@ -38,7 +38,7 @@ class UpdateSigner;
 //
 // A request that no endpoint handles is answered 404, recorded as unexpected and reported
 // through unexpectedRequest(), so that a test can fail on it.
-class DevServices final : public QObject {
+class DevServices : public QObject {
     Q_OBJECT
 
 public:

@@ -147,6 +147,8 @@ bool set_network_scenario(const std::string &network, const std::string &pings, 
 
 void clear_network_scenario() { detail::relay_network().set_scenario(std::nullopt); }
 
+std::size_t running_jobs() { return detail::relay_network().job_count(); }
+
 namespace {
 
 template <class Fn>

@@ -248,6 +248,12 @@ void RelayNetwork::remove_job(const PingRoutesJob *job)
                 jobs_.end());
 }
 
+std::size_t RelayNetwork::job_count() const
+{
+    std::lock_guard lock(mutex_);
+    return jobs_.size();
+}
+
 void RelayNetwork::cancel_jobs(boost::asio::io_context *io)
 {
     std::vector<std::shared_ptr<PingRoutesJob>> jobs;

@@ -69,6 +69,7 @@ public:
 
     void add_job(const std::shared_ptr<PingRoutesJob> &job);
     void remove_job(const PingRoutesJob *job);
+    std::size_t job_count() const;
     // Ends every job in flight with QUORVAN_ERROR_CANCELLED: at once when called on `io`'s
     // thread (or without one), else in a handler posted to it.
     void cancel_jobs(boost::asio::io_context *io);

@@ -68,6 +68,10 @@ void set_alert_poll_interval(std::chrono::milliseconds interval);
 // watch a job that is still running.
 void set_route_step_delay(std::chrono::milliseconds delay);
 
+// Route-ping jobs accepted and not ended yet. A job leaves the count as it ends, right before
+// its done callback runs on the engine's thread.
+std::size_t running_jobs();
+
 // A relay network for route pings without a sign-in: `network` in the form of the web
 // service's "GET /v1/network" reply, `pings` in that of "GET /v1/network/pings". While it is
 // set, jobs take its figures and fetch nothing. False with `error` set when either cannot be

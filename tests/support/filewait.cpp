@@ -1,19 +1,12 @@
 #include "filewait.h"
 
-#include <QElapsedTimer>
 #include <QFile>
-#include <QThread>
+#include <QTest>
 
 bool waitForFileText(const QString &path, const QString &text, int ms)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms) {
-        if (readFileText(path).contains(text))
-            return true;
-        QThread::msleep(20);
-    }
-    return false;
+    // Events go on meanwhile: a child's output is read, so that its pipes never fill.
+    return QTest::qWaitFor([&] { return readFileText(path).contains(text); }, ms);
 }
 
 QString readFileText(const QString &path)

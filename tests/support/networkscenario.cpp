@@ -113,14 +113,12 @@ bool NetworkScenario::measure()
         delete d;
     };
     bool started = false;
-    QuorvanApp::instance()->clientBase()->wait_for([&] { started = !didezerura::quorvan_ping_routes(&options); });
+    if (const auto host = QuorvanApp::instance()->clientBase())
+        host->wait_for([&] { started = !didezerura::quorvan_ping_routes(&options); });
     if (!started) {
         delete holder;
         return false;
     }
-    QElapsedTimer timer;
-    timer.start();
-    while (done->calls.load() == 0 && timer.elapsed() < 5000)
-        QTest::qWait(5);
+    QTest::qWaitFor([&] { return done->calls.load() != 0; }, 10000);
     return done->calls.load() == 1 && done->error.load() == 0;
 }

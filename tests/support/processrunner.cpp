@@ -1,5 +1,30 @@
 #include "processrunner.h"
 
+#include <QDeadlineTimer>
+#include <QFile>
+
+#include <csignal>
+
+namespace {
+
+// Whether the process has a handler of its own for `signal` (the caught-signals mask in /proc).
+bool catchesSignal(qint64 pid, int signal)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (!line.startsWith("SigCgt:"))
+            continue;
+        bool ok = false;
+        const quint64 mask = line.mid(7).trimmed().toULongLong(&ok, 16);
+        return ok && ((mask >> (signal - 1)) & 1u) != 0;
+    }
+    return false;
+}
+
+} // namespace
+
 ProcessRunner::ProcessRunner(QProcessEnvironment environment) : environment_(std::move(environment)) {}
 
 ProcessRunner::~ProcessRunner()
@@ -44,12 +69,29 @@ bool ProcessRunner::start(const QStringList &arguments)
     return process_->waitForStarted(10000);
 }
 
+bool ProcessRunner::waitUntilStoppable(std::chrono::milliseconds timeout)
+{
+    if (!process_)
+        return false;
+    const QDeadlineTimer deadline(timeout);
+    while (process_->state() == QProcess::Running) {
+        if (catchesSignal(process_->processId(), SIGTERM))
+            return true;
+        if (deadline.hasExpired())
+            return false;
+        // Also reads what the child wrote, so that its pipes never fill.
+        process_->waitForFinished(20);
+    }
+    return false;
+}
+
 ProcessRunner::Result ProcessRunner::stop(std::chrono::milliseconds timeout)
 {
     Result result;
     if (!process_)
         return result;
     if (process_->state() != QProcess::NotRunning) {
+        waitUntilStoppable(timeout);
         process_->terminate();
         if (!process_->waitForFinished(static_cast<int>(timeout.count()))) {
             process_->kill();

@@ -30,6 +30,11 @@ public:
 
     // Starts and leaves running; stop() sends SIGTERM and waits for the exit.
     bool start(const QStringList &arguments);
+    // Waits until the child handles SIGTERM: from then on it has passed its single-instance
+    // check and ends cleanly on stop(). False when it ended first or the time ran out.
+    bool waitUntilStoppable(std::chrono::milliseconds timeout = std::chrono::seconds(15));
+    // Sends SIGTERM once the child handles it (a child still starting would be killed by the
+    // signal, which a user may do, a test must not), and waits for the exit.
     Result stop(std::chrono::milliseconds timeout = std::chrono::seconds(15));
     QProcess &process() { return *process_; }
 

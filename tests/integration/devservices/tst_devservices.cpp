@@ -137,6 +137,7 @@ private Q_SLOTS:
         services->addFault("/v1/auth/key", fault);
 
         const Answer faulty = fetch("GET", "/v1/auth/key");
+        QVERIFY(!services->requests().isEmpty());
         QCOMPARE(services->requests().first().status, status);
         if (dropped)
             services->clearFaults();

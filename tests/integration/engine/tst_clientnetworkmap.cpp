@@ -6,6 +6,7 @@
 #include "devservices/tokenissuer.h"
 #include "storage/diskstorage.h"
 #include "tests/support/filewait.h"
+#include "tests/support/localservices.h"
 #include "tests/support/processrunner.h"
 #include "tests/support/tempdatadir.h"
 #include "controllers/logincontroller.h"
@@ -20,9 +21,10 @@ private Q_SLOTS:
     {
         TempDataDir home;
         const QString dataHome = home.path() + "/data";
-        devservices::DevServices services({dataHome + "/quorvan-devservices"});
+        LocalServices services(dataHome + "/quorvan-devservices");
         QString error;
-        QVERIFY2(services.start(&error), qPrintable(error));
+        // The client in the child process is pointed at them by its command line.
+        QVERIFY2(services.startOnly(&error), qPrintable(error));
         {
             QVERIFY(home.dataDirectory().mkpath("."));
             DiskStorage store;

@@ -15,8 +15,11 @@
 #include "platform/emulated/emulatedicmpecho.h"
 #include "proxy/connection.h"
 #include "tests/support/apptestmain.h"
+#include "tests/support/engineglobals.h"
+#include "tests/support/localservices.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/networkscenario.h"
+#include "tests/support/quietperiod.h"
 #include "tests/support/tempdatadir.h"
 #include "core/account.h"
 #include "webservice/eventservice.h"
@@ -26,9 +29,10 @@
 #include <QTcpServer>
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace didezerura;
 using namespace std::chrono_literals;
-using devservices::DevServices;
 using devservices::EventServiceEndpoints;
 
 namespace {
@@ -60,7 +64,7 @@ class TestConnectionReport : public QObject {
 
     TempDataDir home;
     QTemporaryDir servicesFolder;
-    std::unique_ptr<DevServices> services;
+    std::unique_ptr<LocalServices> services;
     std::shared_ptr<platform::EmulatedIcmpEcho> icmp = std::make_shared<platform::EmulatedIcmpEcho>();
     std::unique_ptr<platform::ScopedBacking<platform::IcmpEcho>> icmpBacking;
     App *directGame = nullptr;   // asks for the direct round trip
@@ -98,10 +102,8 @@ class TestConnectionReport : public QObject {
         const auto before = app()->sockets().size();
         if (!testing::raise_socket_created(info))
             return nullptr;
-        QElapsedTimer timer;
-        timer.start();
-        while (app()->sockets().size() == before && timer.elapsed() < 2000)
-            QTest::qWait(1);
+        if (!QTest::qWaitFor([&] { return app()->sockets().size() != before; }, 10000))
+            return nullptr;
         return socket;
     }
 
@@ -113,16 +115,14 @@ class TestConnectionReport : public QObject {
         report->directPingTimeout = timeout;
         QSignalSpy finished(report, &ConnectionReport::finished);
         report->create_and_send(&c);
-        if (!finished.wait(5000) && finished.isEmpty())
+        if (!QTest::qWaitFor([&] { return !finished.isEmpty(); }, 10000))
             return "not finished";
         delete report;
-        QTest::qWait(50);
+        drainPostedEvents();
         if (finished.size() != 1)
             return "finished " + QByteArray::number(finished.size()) + " times";
-        QElapsedTimer timer;
-        timer.start();
-        while (services->requests(EventServiceEndpoints::AppConnReportPath).isEmpty() && timer.elapsed() < 3000)
-            QTest::qWait(5);
+        if (!QTest::qWaitFor([&] { return !services->requests(EventServiceEndpoints::AppConnReportPath).isEmpty(); }, 10000))
+            return "nothing posted";
         const auto posted = services->requests(EventServiceEndpoints::AppConnReportPath);
         return posted.isEmpty() ? QByteArray("nothing posted") : posted.last().request.body;
     }
@@ -134,11 +134,10 @@ private Q_SLOTS:
     {
         icmpBacking = std::make_unique<platform::ScopedBacking<platform::IcmpEcho>>(icmp);
         NetworkScenario::initApplication();
-        services = std::make_unique<DevServices>(DevServices::Options{servicesFolder.path()});
+        resetEngineGlobals();
+        services = std::make_unique<LocalServices>(servicesFolder.path());
         QString error;
         QVERIFY2(services->start(&error), qPrintable(error));
-        QVERIFY(TrustedCertificate::install(services->certificateFile()));
-        app()->commandLine()->eventservice = QStringLiteral("127.0.0.1:%1").arg(services->port()).toStdString();
 
         QVERIFY(NetworkScenario::set(network, pings));
         NetworkScenario::startHost();
@@ -167,7 +166,7 @@ private Q_SLOTS:
     void cleanupTestCase()
     {
         app()->stopClientBase();
-        testing::reset();
+        resetEngineGlobals();
     }
 
     void startAndEndReports_data()
@@ -287,7 +286,9 @@ private Q_SLOTS:
             fillers.push_back(std::make_unique<QTcpSocket>());
             fillers.back()->connectToHost(QHostAddress::LocalHost, full.serverPort());
         }
-        QTest::qWait(100);
+        // The queue is full once one of them got in.
+        QTRY_VERIFY(std::any_of(fillers.begin(), fillers.end(),
+                                [](const auto &filler) { return filler->state() == QAbstractSocket::ConnectedState; }));
         LogCapture log;
         const QByteArray body =
             send(ConnectionReport::Type::Start, *connection(directGame, 2, "127.0.0.1", full.serverPort()), 150ms);
@@ -357,11 +358,10 @@ private Q_SLOTS:
             QSignalSpy finished(&report, &ConnectionReport::finished);
             report.create_and_send(connection(plainGame, 2, "127.0.0.1", 27015).get());
             delete service;
-            QVERIFY(finished.wait(3000));
+            QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
             QCOMPARE(report.state(), ConnectionReport::State::Sent);
         }
-        QTest::qWait(100);
-        QVERIFY(services->requests(EventServiceEndpoints::AppConnReportPath).isEmpty());
+        QVERIFY(staysTrue([&] { return services->requests(EventServiceEndpoints::AppConnReportPath).isEmpty(); }));
     }
 
     void theApplicationReportsConnectionsThatLivedLongEnough()
@@ -384,7 +384,7 @@ private Q_SLOTS:
         app()->onConnectionCloseInitiated(shortLived);
 
         QTRY_COMPARE(services->requests(EventServiceEndpoints::AppConnReportPath).size(), 2);
-        QTest::qWait(150);
+        QVERIFY(staysTrue([&] { return services->requests(EventServiceEndpoints::AppConnReportPath).size() == 2; }));
         const auto received = services->events().received();
         QStringList reports;
         for (const auto &[path, body] : received)
@@ -400,6 +400,7 @@ private Q_SLOTS:
         auto socket = openSocket(44, 9, 0, 4);
         QVERIFY(socket);
         QSignalSpy closed(app(), &QuorvanApp::socket_closed);
+        QCOMPARE(app()->connectionSockets(44).size(), std::size_t(1));
         const auto record = app()->connectionSockets(44).front();
         QVERIFY(testing::raise_socket_rtt_measured(socket, 0x00070020)); // the upper 16 bits do not count
         QVERIFY(testing::raise_socket_rtt_measured(socket, 12));

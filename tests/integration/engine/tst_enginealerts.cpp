@@ -7,8 +7,11 @@
 #include "devservices/devservices.h"
 #include "didezerura/didezerura.h"
 #include "didezerura/testing.h"
+#include "tests/support/engineglobals.h"
 #include "tests/support/enginestartrecorder.h"
 #include "tests/support/enginethread.h"
+#include "tests/support/localservices.h"
+#include "tests/support/quietperiod.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -19,7 +22,6 @@
 
 using namespace didezerura;
 using devservices::AccountEndpoints;
-using devservices::DevServices;
 using namespace std::chrono_literals;
 
 namespace {
@@ -51,21 +53,17 @@ class TestEngineAlerts : public QObject {
     Q_OBJECT
 
     QTemporaryDir folder;
-    std::unique_ptr<DevServices> services;
+    std::unique_ptr<LocalServices> services;
     std::unique_ptr<EngineThread> engine;
     EngineStartRecorder recorder;
 
 private Q_SLOTS:
     void init()
     {
-        testing::reset();
-        services = std::make_unique<DevServices>(DevServices::Options{folder.path()});
+        resetEngineGlobals();
+        services = std::make_unique<LocalServices>(folder.path());
         QString error;
         QVERIFY2(services->start(&error), qPrintable(error));
-        const char *hosts[] = {"127.0.0.1"};
-        const std::uint16_t ports[] = {services->port()};
-        QCOMPARE(quorvan_set_webservice_addresses(hosts, ports, 1), int(QUORVAN_OK));
-        QCOMPARE(quorvan_set_trusted_certificate_file(services->certificateFile().toUtf8().constData()), int(QUORVAN_OK));
         engine = std::make_unique<EngineThread>();
         QCOMPARE(engine->initializeResult(), int(QUORVAN_OK));
         quorvan_webservice_on_alert_received = &onAlert;
@@ -77,8 +75,7 @@ private Q_SLOTS:
     {
         engine.reset();
         services.reset();
-        quorvan_webservice_on_alert_received = nullptr;
-        testing::reset();
+        resetEngineGlobals();
     }
 
     void markingAsReadFetchesTheNewerAlerts()
@@ -95,17 +92,17 @@ private Q_SLOTS:
         QVERIFY(!quorvan_start(options));
         QTRY_VERIFY_WITH_TIMEOUT(recorder.completed(), 10000);
         QVERIFY(!recorder.error());
-        // The sign-in alone asks for no alerts.
-        QTest::qWait(300);
-        QCOMPARE(services->requests(AccountEndpoints::AlertsPath).size(), 0);
+        // The sign-in alone asks for no alerts, not even on the poll's time.
+        QVERIFY(staysTrue([&] { return services->requests(AccountEndpoints::AlertsPath).isEmpty(); }, 300ms));
 
         QCOMPARE(quorvan_webservice_mark_alert_as_read(0), int(QUORVAN_OK));
         QTRY_COMPARE(alerts().size(), std::size_t(1));
-        const Received first = alerts()[0];
+        const Received first = alerts().at(0);
         QCOMPARE(first.timestamp, 1767225600LL);
         QVERIFY(first.script.find("alert.content") != std::string::npos);
         QCOMPARE(first.thread, engine->id());
         QCOMPARE(services->account().alertReadMarks(), (QList<qint64>{0}));
+        QVERIFY(!services->requests(AccountEndpoints::AlertsPath).isEmpty());
         QCOMPARE(services->requests(AccountEndpoints::AlertsPath).first().request.bearerToken().isEmpty(), false);
 
         // Read up to the newest: the next fetch brings nothing; a new alert comes with the poll.
@@ -115,14 +112,17 @@ private Q_SLOTS:
         services->account().setAlerts({QJsonObject{{"timestamp", 1767225600}, {"script", "(function () {})"}},
                                        QJsonObject{{"timestamp", 1767229200}, {"script", script}}});
         QTRY_COMPARE(alerts().size(), std::size_t(2));
-        QCOMPARE(alerts()[1].timestamp, 1767229200LL);
-        QCOMPARE(alerts()[1].script, script.toStdString());
+        const auto both = alerts();
+        QCOMPARE(both.size(), std::size_t(2));
+        QCOMPARE(both[1].timestamp, 1767229200LL);
+        QCOMPARE(both[1].script, script.toStdString());
 
-        // Stopped: no more fetches, no more alerts.
+        // Stopped: no more fetches, no more alerts. A fetch sent before the stop may still wait
+        // in the services' socket; it is heard first.
         engine.reset();
+        drainPostedEvents();
         const auto fetches = services->requests(AccountEndpoints::AlertsPath).size();
-        QTest::qWait(500);
-        QCOMPARE(services->requests(AccountEndpoints::AlertsPath).size(), fetches);
+        QVERIFY(staysTrue([&] { return services->requests(AccountEndpoints::AlertsPath).size() == fetches; }, 500ms));
         QCOMPARE(alerts().size(), std::size_t(2));
         QCOMPARE(testing::journal("quorvan_webservice_mark_alert_as_read").size(), std::size_t(3));
     }

@@ -9,8 +9,11 @@
 #include "devservices/tokenissuer.h"
 #include "didezerura/didezerura.h"
 #include "didezerura/testing.h"
+#include "tests/support/engineglobals.h"
 #include "tests/support/enginestartrecorder.h"
 #include "tests/support/enginethread.h"
+#include "tests/support/localservices.h"
+#include "tests/support/quietperiod.h"
 
 #include <QtTest>
 
@@ -20,8 +23,8 @@
 #include <algorithm>
 
 using namespace didezerura;
-using devservices::DevServices;
 using devservices::Fault;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -63,7 +66,7 @@ class TestEngineSignIn : public QObject {
     Q_OBJECT
 
     QTemporaryDir folder;
-    std::unique_ptr<DevServices> services;
+    std::unique_ptr<LocalServices> services;
     std::unique_ptr<EngineThread> engine;
     std::unique_ptr<EngineStartRecorder> recorder;
 
@@ -111,14 +114,10 @@ class TestEngineSignIn : public QObject {
 private Q_SLOTS:
     void init()
     {
-        testing::reset();
-        services = std::make_unique<DevServices>(DevServices::Options{folder.path()});
+        resetEngineGlobals();
+        services = std::make_unique<LocalServices>(folder.path());
         QString error;
         QVERIFY2(services->start(&error), qPrintable(error));
-        connect(services.get(), &DevServices::unexpectedRequest, this,
-                [](const QString &what) { QTest::qFail(qPrintable("Unexpected request: " + what), __FILE__, __LINE__); });
-        pointEngineAt({{"127.0.0.1", services->port()}});
-        QCOMPARE(quorvan_set_trusted_certificate_file(services->certificateFile().toUtf8().constData()), int(QUORVAN_OK));
         testing::set_request_timeout(std::chrono::seconds(5));
         restartEngine();
     }
@@ -128,7 +127,7 @@ private Q_SLOTS:
         engine.reset();
         services.reset();
         recorder.reset();
-        testing::reset();
+        resetEngineGlobals();
     }
 
     void passwordSignInDeliversEverythingInOrder()
@@ -176,12 +175,14 @@ private Q_SLOTS:
         for (std::size_t i = 0; i + 1 < order.size(); ++i)
             QVERIFY2(lastIndex(events, order[i]) < firstIndex(events, order[i + 1]),
                      (order[i] + " before " + order[i + 1]).c_str());
+        QVERIFY(!events.empty());
         QCOMPARE(events.front(), std::string("public_key"));
         QCOMPARE(events.back(), std::string("completed"));
         QCOMPARE(recorder->completions(), 1);
         QCOMPARE(recorder->threads(), std::set<std::thread::id>{engine->id()});
 
         // The user's facts.
+        QVERIFY(recorder->signIn());
         const auto signIn = *recorder->signIn();
         QVERIFY(signIn.authenticationError.empty());
         QCOMPARE(signIn.userId, 1001);
@@ -209,22 +210,28 @@ private Q_SLOTS:
         QCOMPARE(frankfurt->fields.ipv6.bytes[15], std::uint8_t(1)); // ::1
         QCOMPARE(frankfurt->fields.continent, std::uint8_t(4));
         const auto finalList = recorder->finals();
+        QVERIFY(!finalList.empty());
         QCOMPARE(finalList.front().fields.alias, std::string("fra"));
         QCOMPARE(finalList.front().fields.cdn, std::uint8_t(1));
         const auto datacenterList = recorder->datacenters();
         const auto skyline = std::find_if(datacenterList.begin(), datacenterList.end(), [](const auto &d) { return d.fields.id == 311; });
+        QVERIFY(skyline != datacenterList.end());
         QCOMPARE(skyline->fields.ranges.size(), std::size_t(2));
         QCOMPARE(skyline->fields.ranges[1].mask, 0xFFFFFF80u);
         QCOMPARE(skyline->fields.ranges[1].address, 0x7F007000u);
         const auto appList = recorder->applications();
+        QVERIFY(appList.size() >= 2);
+        QVERIFY(!appList[0]->final_servers.empty() && !appList[1]->final_servers.empty());
         QCOMPARE(appList[0]->category, std::string("Shooter"));
         QCOMPARE(appList[0]->name, std::string("Demo Arena"));
         QCOMPARE(appList[0]->regions.size(), std::size_t(3));
         QVERIFY(appList[0]->icon_url.rfind(services->baseUrl().toStdString(), 0) == 0);
         QCOMPARE(appList[0]->final_servers.front(), appList[1]->final_servers.front()); // one shared entry for 201
         const auto communityList = recorder->communityServers();
+        QVERIFY(!communityList.empty());
         const auto *address = reinterpret_cast<const std::uint8_t *>(&communityList[0]->address);
         QCOMPARE((std::vector<int>{address[0], address[1], address[2], address[3]}), (std::vector<int>{127, 0, 121, 50}));
+        QVERIFY(recorder->webServices());
         const auto webServices = *recorder->webServices();
         QCOMPARE(webServices.size(), std::size_t(1));
         QCOMPARE(webServices[0].port, services->port());
@@ -235,7 +242,10 @@ private Q_SLOTS:
             paths << r.request.method + ' ' + r.request.path;
         QCOMPARE(paths, (QStringList{"GET /v1/auth/key", "POST /v1/auth/signin", "GET /v1/network", "GET /v1/datacenters",
                                      "GET /v1/apps", "GET /v1/community-servers", "GET /v1/webservices"}));
+        QCOMPARE(services->requests("/v1/auth/signin").size(), 1);
+        QCOMPARE(services->requests("/v1/network").size(), 1);
         const auto signInRequest = services->requests("/v1/auth/signin").first().request;
+        QVERIFY(signInRequest.json());
         QVERIFY(!signInRequest.body.contains(DemoPassword));
         const QJsonObject body = *signInRequest.json();
         QCOMPARE(body.value("method").toString(), QString("password"));
@@ -262,6 +272,7 @@ private Q_SLOTS:
     {
         // A first sign-in gives the account token and the encrypted password.
         startAndWait(options(Password{DemoPassword}, "demo@quorvan.test"));
+        QVERIFY(recorder->signIn());
         const std::string token = QJsonDocument::fromJson(QByteArray::fromStdString(recorder->signIn()->accountJson))
                                       .object().value("token").toString().toStdString();
         const std::string encrypted = recorder->encryptedPassword();
@@ -269,18 +280,21 @@ private Q_SLOTS:
         restartEngine();
         startAndWait(options(JwtToken{token}));
         QVERIFY2(!recorder->error(), recorder->error().text().c_str());
+        QVERIFY(recorder->signIn());
         QCOMPARE(recorder->signIn()->email, std::string("demo@quorvan.test"));
         QCOMPARE(count(recorder->events(), "encrypted_password"), 0);
 
         restartEngine();
         startAndWait(options(EncryptedPassword{encrypted}, "demo@quorvan.test"));
         QVERIFY2(!recorder->error(), recorder->error().text().c_str());
+        QVERIFY(recorder->signIn());
         QCOMPARE(recorder->signIn()->userId, 1001);
 
         restartEngine();
         const QString discord = services->oauth().issueAccessToken("880000000000001001");
         startAndWait(options(DiscordAccessToken{discord.toStdString()}));
         QVERIFY2(!recorder->error(), recorder->error().text().c_str());
+        QVERIFY(recorder->signIn());
         QCOMPARE(recorder->signIn()->email, std::string("demo@quorvan.test"));
     }
 
@@ -320,6 +334,7 @@ private Q_SLOTS:
             std::string old;
             Error keyError;
             const auto key = RsaPublicKey::from_pem(services->passwords().publicKeyPem().toStdString(), keyError);
+            QVERIFY2(key, keyError.text().c_str());
             QVERIFY(!key->encrypt(DemoPassword, old));
             QVERIFY(services->passwords().rotate());
             credentials = EncryptedPassword{old};
@@ -330,8 +345,10 @@ private Q_SLOTS:
 
         startAndWait(options(credentials, email.toStdString()));
         QVERIFY(recorder->error());
+        QVERIFY(recorder->signIn());
         QCOMPARE(QString::fromStdString(recorder->signIn()->authenticationError), expected);
         const auto events = recorder->events();
+        QVERIFY(events.size() >= 2);
         QCOMPARE(events[events.size() - 2], std::string("sign_in"));
         QCOMPARE(events.back(), std::string("completed"));
         QCOMPARE(recorder->completions(), 1);
@@ -362,9 +379,7 @@ private Q_SLOTS:
         recorder->install(*otherContext);
         QVERIFY(quorvan_start(otherContext));
 
-        QTest::qWait(100);
-        QVERIFY(recorder->events().empty());
-        QVERIFY(services->requests().isEmpty());
+        QVERIFY(staysTrue([&] { return recorder->events().empty() && services->requests().isEmpty(); }));
     }
 
     void stopDuringStartCompletesOnceAndDrains()
@@ -378,11 +393,11 @@ private Q_SLOTS:
         engine->stop(); // returns only once the io_context ran out of work
         QCOMPARE(recorder->completions(), 1);
         QVERIFY(recorder->error());
-        QCOMPARE(recorder->events().back(), std::string("completed"));
-        QCOMPARE(count(recorder->events(), "city:"), 0);
         const auto events = recorder->events();
-        QTest::qWait(50);
-        QCOMPARE(recorder->events(), events);
+        QVERIFY(!events.empty());
+        QCOMPARE(events.back(), std::string("completed"));
+        QCOMPARE(count(events, "city:"), 0);
+        QVERIFY(staysTrue([&] { return recorder->events() == events; }));
     }
 
     void failuresEndTheStart_data()
@@ -407,18 +422,21 @@ private Q_SLOTS:
         Fault fault = Fault::statusCode(503);
         fault.kind = Fault::Kind(kind);
         services->addFault(path, fault);
-        testing::set_request_timeout(std::chrono::milliseconds(300));
+        // Only the stalled exchange may run out of time, however busy the machine.
+        if (fault.kind == Fault::Kind::Stall)
+            testing::set_request_timeout(2s);
 
         startAndWait(options(Password{DemoPassword}, "demo@quorvan.test"));
         QVERIFY(recorder->error());
         QVERIFY2(recorder->error().text().find(expectedError.toStdString()) != std::string::npos, recorder->error().text().c_str());
         auto events = recorder->events();
+        QVERIFY(!events.empty());
         QCOMPARE(events.back(), std::string("completed"));
         events.pop_back();
         if (lastEvent.isEmpty())
             QVERIFY(events.empty());
         else
-            QCOMPARE(QString::fromStdString(events.back()), lastEvent);
+            QCOMPARE(QString::fromStdString(events.empty() ? std::string() : events.back()), lastEvent);
         QCOMPARE(recorder->completions(), 1);
     }
 
@@ -468,6 +486,7 @@ private Q_SLOTS:
         QCOMPARE(count(events, "bridge:"), 2);
         QVERIFY(firstIndex(events, "bridge:101") >= 0 && firstIndex(events, "bridge:131") >= 0);
         QVERIFY(firstIndex(events, "servers_delivered:2:") >= 0);
+        QVERIFY(recorder->webServices());
         const auto webServices = *recorder->webServices();
         QCOMPARE(webServices.size(), std::size_t(1));
         QCOMPARE(webServices[0].port, services->port());

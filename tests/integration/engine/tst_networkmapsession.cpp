@@ -17,6 +17,7 @@
 #include "platform/emulated/emulatednetworkinformation.h"
 #include "storage/diskstorage.h"
 #include "tests/support/apptestmain.h"
+#include "tests/support/engineglobals.h"
 #include "tests/support/localservices.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/networkscenario.h"
@@ -24,13 +25,11 @@
 #include "core/account.h"
 #include "controllers/logincontroller.h"
 #include "webservice/remoteconfig.h"
-#include "webservice/trustedcertificate.h"
 
 #include <QRegularExpression>
 
 #include <QtTest>
 
-using devservices::DevServices;
 using devservices::EventServiceEndpoints;
 using devservices::NetworkMapEndpoints;
 using didezerura::LowerPingProtocols;
@@ -42,7 +41,7 @@ class TestNetworkMapSession : public QObject {
 
     TempDataDir home;
     QTemporaryDir servicesFolder;
-    std::unique_ptr<DevServices> services;
+    std::unique_ptr<LocalServices> services;
     DiskStorage *store = nullptr;
     std::unique_ptr<LoginController> login;
     std::unique_ptr<NetworkMapController> controller;
@@ -64,6 +63,7 @@ class TestNetworkMapSession : public QObject {
         QVERIFY(login->startLogin(QString::fromLatin1(devservices::Catalogue::DemoEmail), "QuorvanDemo-2026", false));
         QTRY_VERIFY_WITH_TIMEOUT(completed.size() == 1 || !failed.isEmpty(), 15000);
         QCOMPARE(failed.size(), 0);
+        QCOMPARE(completed.size(), 1);
         QCOMPARE(completed.first().first().toBool(), true);
     }
 
@@ -79,10 +79,10 @@ private Q_SLOTS:
         backing = std::make_unique<platform::ScopedBacking<platform::NetworkInformation>>(network);
         network->setReachability(QNetworkInformation::Reachability::Online);
         store = NetworkScenario::initApplication();
-        didezerura::testing::reset();
-        services = std::make_unique<DevServices>(DevServices::Options{servicesFolder.path()});
+        resetEngineGlobals();
+        services = std::make_unique<LocalServices>(servicesFolder.path());
         QString error;
-        QVERIFY2(startLocalServicesForClient(*services, this, &error), qPrintable(error));
+        QVERIFY2(services->start(&error), qPrintable(error));
         QCoreApplication::setApplicationVersion("5.16.3");
 
         // Every continent is pinged, whatever games are enabled.
@@ -102,7 +102,7 @@ private Q_SLOTS:
     {
         login.reset();
         app()->stopClientBase();
-        didezerura::testing::reset();
+        resetEngineGlobals();
     }
 
     void theMapIsBuiltFromTheEnginesListsAndPinged()
@@ -117,11 +117,15 @@ private Q_SLOTS:
         QVERIFY(app()->remoteConfig() && app()->remoteConfig()->received);
         const std::shared_ptr<NetworkMap> map = app()->networkMap();
         QVERIFY(map);
+        QVERIFY(map->find_bridge_server(didezerura::BridgeServerID(101)));
         QCOMPARE(map->find_bridge_server(didezerura::BridgeServerID(101))->name, QString("Frankfurt 1"));
+        QVERIFY(map->find_final_server_by_alias("lon"));
         QCOMPARE(map->find_final_server_by_alias("lon")->id, 202);
         QCOMPARE(app()->cities().size(), std::size_t(14));
 
         // The demo network has 20 routes, pinged three times over ICMP.
+        QVERIFY2(mapStatuses.size() > 21, qPrintable(mapStatuses.join('\n')));
+        QVERIFY(!progress.isEmpty());
         QCOMPARE(mapStatuses.first(), QString("Initialization"));
         QCOMPARE(mapStatuses.at(1), QString("1 / 3  (Routes:  0 / 20)"));
         QCOMPARE(mapStatuses.at(21), QString("2 / 3  (Routes:  0 / 20)"));
@@ -138,7 +142,9 @@ private Q_SLOTS:
         QCOMPARE(dual.ipv6, std::optional<didezerura::Ping>(10));
 
         // The demo rule (ICMP over IPv4 and IPv6, 50 %, 2 to 8 threads) shaped the job.
-        const auto job = didezerura::testing::journal("quorvan_ping_routes").back();
+        const auto jobs = didezerura::testing::journal("quorvan_ping_routes");
+        QVERIFY(!jobs.empty());
+        const auto &job = jobs.back();
         QCOMPARE(job.argument("rate_limit"), std::string("50"));
         QCOMPARE(job.argument("streams"), std::string("2"));
         QCOMPARE(job.argument("upper_protocol"), std::string("1"));
@@ -183,6 +189,7 @@ private Q_SLOTS:
         QCOMPARE(request.header("Accept"), QByteArray("application/json"));
         QCOMPARE(QString::fromUtf8(request.body),
                  QStringLiteral(R"({"authentication_token":"%1","is_mobile_isp":false,"os":1})").arg(app()->accountToken()));
+        QVERIFY(QuorvanApp::remoteRuleUpdater());
         QTRY_COMPARE(QuorvanApp::remoteRuleUpdater()->threadsMax, std::optional<std::int32_t>(8));
     }
 
@@ -214,6 +221,7 @@ private Q_SLOTS:
         QFETCH(int, lower);
         QFETCH(int, rateLimit);
         PingRuleMonitor *monitor = QuorvanApp::remoteRuleUpdater();
+        QVERIFY(monitor);
         ::PingRule demo;
         demo.useIcmp = true;
         demo.useIpv4 = true;
@@ -246,7 +254,8 @@ private Q_SLOTS:
         const std::shared_ptr<NetworkMap> old = app()->networkMap();
         QSignalSpy loggedOut(app(), &QuorvanApp::loggedOut);
         login->logout(false);
-        QTRY_COMPARE(loggedOut.size(), 1); // once the last analytics batch went out
+        // Once the last analytics batch went out, or its deadline (5 s) passed.
+        QTRY_COMPARE_WITH_TIMEOUT(loggedOut.size(), 1, 15000);
         QVERIFY(app()->clientBase());
         QVERIFY(!controller->isNetworkMapStarted());
         // The old map keeps its joined host: its questions answer empty at once.
@@ -259,9 +268,11 @@ private Q_SLOTS:
         LogCapture log;
         signInAndMap();
         QVERIFY(log.contains("NetworkMap: nothing to ping", LogDebug));
+        QVERIFY(!statuses.isEmpty());
         QCOMPARE(statuses.last(), int(AppStatus::running));
         QVERIFY(services->requests(NetworkMapEndpoints::RoutePingsPath).isEmpty());
         QVERIFY(app()->networkMap() != old);
+        QVERIFY(app()->networkMap());
         // The new engine cycle has measured nothing yet.
         QVERIFY(!app()->networkMap()->find_best_ping_from_us_to_bs(didezerura::NetworkInterfaceID(0),
                                                                    didezerura::BridgeServerID(101)).ipv4);

@@ -59,7 +59,7 @@ private Q_SLOTS:
         QCOMPARE(result.exitCode, 0);
 
         const QStringList lines = readFileText(log).split('\n', Qt::SkipEmptyParts);
-        QVERIFY(lines.size() >= 6);
+        QVERIFY2(lines.size() >= 6, qPrintable(lines.join('\n')));
         const QRegularExpression stamped("^\\d\\d:\\d\\d:\\d\\d\\.\\d\\d\\d \\[(Error|Warning|Notice|Info |Debug)\\] ");
         for (const auto &line : lines)
             QVERIFY2(stamped.match(line).hasMatch(), qPrintable(line));
@@ -78,7 +78,8 @@ private Q_SLOTS:
         TempDataDir home;
         ProcessRunner runner;
         QVERIFY(runner.start({"--log-to-console"}));
-        QTest::qWait(1500);
+        // The settings store opens after the logging set-up: nothing was written by then.
+        QTRY_VERIFY_WITH_TIMEOUT(home.dataDirectory().exists("storage.db"), 15000);
         const auto result = runner.stop();
         QCOMPARE(result.exitCode, 0);
         QVERIFY(!home.dataDirectory().exists("client.log"));
@@ -113,7 +114,8 @@ private Q_SLOTS:
         // Once the first has gone, a new one starts.
         ProcessRunner third;
         QVERIFY(third.start({}));
-        QTest::qWait(500);
+        // Its handler comes after the single-instance check: it was not refused.
+        QVERIFY(third.waitUntilStoppable());
         QCOMPARE(third.process().state(), QProcess::Running);
         QCOMPARE(third.stop().exitCode, 0);
     }
@@ -124,7 +126,8 @@ private Q_SLOTS:
         QVERIFY(home.dataDirectory().mkpath("client.log")); // a directory where the file should be
         ProcessRunner runner;
         QVERIFY(runner.start({"--logging"}));
-        QTest::qWait(1500);
+        // The settings store opens after the logging set-up: the start went past the log file.
+        QTRY_VERIFY_WITH_TIMEOUT(home.dataDirectory().exists("storage.db"), 15000);
         QCOMPARE(runner.process().state(), QProcess::Running);
         const auto result = runner.stop();
         QCOMPARE(result.exitCode, 0);
@@ -160,6 +163,7 @@ private Q_SLOTS:
         QVERIFY(runner.start({QStringLiteral("--diagnostics=127.0.0.1:%1").arg(server.serverPort())}));
         QVERIFY(server.waitForNewConnection(15000));
         QTcpSocket *peer = server.nextPendingConnection();
+        QVERIFY(peer);
         QByteArray received;
         QElapsedTimer timer;
         timer.start();

@@ -5,24 +5,23 @@
 #include "devservices/devservices.h"
 #include "devservices/eventserviceendpoints.h"
 #include "tests/support/apptestmain.h"
+#include "tests/support/localservices.h"
 #include "tests/support/logcapture.h"
 #include "core/account.h"
+#include "tests/support/quietperiod.h"
 #include "webservice/eventservice.h"
-#include "webservice/trustedcertificate.h"
 
 #include <QtTest>
 
 #include <memory>
 
-using devservices::DevServices;
 using devservices::EventServiceEndpoints;
 using devservices::Fault;
 
 class TestEventService : public QObject {
     Q_OBJECT
 
-    QTemporaryDir folder;
-    std::unique_ptr<DevServices> services;
+    std::unique_ptr<LocalServices> services;
 
     std::string &eventServiceOption() { return QuorvanApp::instance()->commandLine()->eventservice; }
 
@@ -35,15 +34,14 @@ class TestEventService : public QObject {
         return result;
     }
 
-    QString address() const { return QStringLiteral("127.0.0.1:%1").arg(services->port()); }
+    QString address() const { return services->hostPort(); }
 
 private Q_SLOTS:
     void initTestCase()
     {
-        services = std::make_unique<DevServices>(DevServices::Options{folder.path()});
+        services = std::make_unique<LocalServices>();
         QString error;
         QVERIFY2(services->start(&error), qPrintable(error));
-        QVERIFY(TrustedCertificate::install(services->certificateFile()));
     }
 
     void init() { eventServiceOption() = address().toStdString(); }
@@ -67,6 +65,7 @@ private Q_SLOTS:
 
         service.sendError(QStringLiteral("Bad driver version"));
         QTRY_COMPARE(services->requests(EventServiceEndpoints::ErrorPath).size(), 1);
+        QCOMPARE(services->requests(EventServiceEndpoints::ErrorPath).size(), 1);
         const auto request = services->requests(EventServiceEndpoints::ErrorPath).first().request;
         QCOMPARE(request.method, QByteArray("POST"));
         QCOMPARE(request.header("Accept"), QByteArray("application/json"));
@@ -88,7 +87,7 @@ private Q_SLOTS:
         QVERIFY(service.sessionJson.isEmpty());
         service.sendError(QStringLiteral("WinpkFilter is not loaded"));
         QTRY_COMPARE(services->requests(EventServiceEndpoints::ErrorPath).size(), 1);
-        QCOMPARE(services->requests(EventServiceEndpoints::ErrorPath).first().request.body,
+        QCOMPARE(services->requests(EventServiceEndpoints::ErrorPath).value(0).request.body,
                  QByteArray(R"({"message":"WinpkFilter is not loaded","session":{}})"));
     }
 
@@ -128,8 +127,9 @@ private Q_SLOTS:
         service.postJson(EventServiceEndpoints::AppConnReportPath, QJsonObject{{"type", 1}});
         QTRY_VERIFY(log.contains("[EventService] Cannot send request: ", LogError));
         QTRY_VERIFY(log.contains(R"([EventService] HTTP content: {"error":"Scripted fault"})", LogDebug));
-        QTest::qWait(100);
-        QCOMPARE(services->requests(EventServiceEndpoints::AppConnReportPath).size(), 1);
+        // The post is over (its manager gone) and nothing follows it.
+        QTRY_COMPARE(service.findChildren<QNetworkAccessManager *>().size(), 0);
+        QVERIFY(staysTrue([&] { return services->requests(EventServiceEndpoints::AppConnReportPath).size() == 1; }));
     }
 
     void twoPostsGoOutSideBySide()

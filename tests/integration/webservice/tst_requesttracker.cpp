@@ -2,6 +2,7 @@
 // before connecting and HTTP errors; and its state rules on a reply that a test drives.
 
 #include "devservices/devservices.h"
+#include "tests/support/localservices.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/loopbackhttpserver.h"
 #include "webservice/requesttracker.h"
@@ -13,7 +14,6 @@
 
 #include <memory>
 
-using devservices::DevServices;
 using devservices::ServiceReply;
 using State = RequestTracker::State;
 using Progress = QList<QPair<qint64, qint64>>;
@@ -55,8 +55,7 @@ QMap<QString, QString> summaryOf(const RequestTracker &tracker)
 class TestRequestTracker : public QObject {
     Q_OBJECT
 
-    QTemporaryDir folder;
-    std::unique_ptr<DevServices> services;
+    std::unique_ptr<LocalServices> services;
     QNetworkAccessManager network;
 
     QNetworkReply *fetch(const QUrl &url, QList<State> *states, std::unique_ptr<QSignalSpy> *finished)
@@ -91,9 +90,10 @@ private Q_SLOTS:
 
     void initTestCase()
     {
-        services = std::make_unique<DevServices>(DevServices::Options{folder.path()});
+        services = std::make_unique<LocalServices>();
         QString error;
-        QVERIFY2(services->start(&error), qPrintable(error));
+        // Each request trusts the certificate itself.
+        QVERIFY2(services->startOnly(&error), qPrintable(error));
         services->addEndpoint("GET", "/v1/file", [](const devservices::ServiceRequest &) {
             return ServiceReply::text(QByteArray(4096, 'q'), "application/octet-stream");
         });
@@ -109,8 +109,10 @@ private Q_SLOTS:
         std::unique_ptr<QSignalSpy> finished;
         QNetworkReply *reply = fetch(QUrl(services->baseUrl() + "/v1/file"), &states, &finished);
         auto *tracker = reply->findChild<RequestTracker *>();
+        QVERIFY(tracker);
         QVERIFY(finished->wait(5000));
         QCOMPARE(reply->error(), QNetworkReply::NoError);
+        QVERIFY(!states.isEmpty());
         QCOMPARE(states.first(), RequestTracker::Connecting);
         QVERIFY(states.contains(RequestTracker::TlsEstablished));
         QVERIFY(states.contains(RequestTracker::RequestSent));
@@ -143,6 +145,7 @@ private Q_SLOTS:
         QVERIFY(finished->wait(5000));
         QVERIFY(!states.contains(RequestTracker::TlsEstablished));
         QVERIFY(states.contains(RequestTracker::RequestSent));
+        QVERIFY(!states.isEmpty());
         QCOMPARE(states.last(), RequestTracker::ResponseReceived);
         reply->deleteLater();
     }
@@ -153,6 +156,7 @@ private Q_SLOTS:
         std::unique_ptr<QSignalSpy> finished;
         QNetworkReply *reply = fetch(QUrl(services->baseUrl() + "/v1/gone"), &states, &finished);
         QVERIFY(finished->wait(5000));
+        QVERIFY(reply->findChild<RequestTracker *>());
         const auto summary = summaryOf(*reply->findChild<RequestTracker *>());
         QCOMPARE(summary["#order"], QString("image,state,bytes_received,bytes_tot,http_status,error,error_str"));
         QCOMPARE(summary["http_status"], QString("404"));
@@ -187,6 +191,7 @@ private Q_SLOTS:
         std::unique_ptr<QSignalSpy> finished;
         QNetworkReply *reply = fetch(QUrl(url), &states, &finished);
         QVERIFY(finished->wait(5000));
+        QVERIFY(reply->findChild<RequestTracker *>());
         const auto summary = summaryOf(*reply->findChild<RequestTracker *>());
         QCOMPARE(summary["#order"], QString("image,state,bytes_received,bytes_tot,error,error_str"));
         QCOMPARE(summary["state"], state);

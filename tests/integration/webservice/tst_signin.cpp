@@ -21,8 +21,10 @@
 #include "core/datacenters.h"
 #include "storage/diskstorage.h"
 #include "tests/support/apptestmain.h"
+#include "tests/support/engineglobals.h"
 #include "tests/support/localservices.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/quietperiod.h"
 #include "tests/support/tempdatadir.h"
 #include "core/account.h"
 #include "webservice/eventservice.h"
@@ -37,7 +39,6 @@
 #include <QUrlQuery>
 #include <QtTest>
 
-using devservices::DevServices;
 using devservices::Fault;
 using namespace std::chrono_literals;
 
@@ -108,7 +109,7 @@ class TestSignIn : public QObject {
 
     TempDataDir home;
     QTemporaryDir servicesFolder;
-    std::unique_ptr<DevServices> services;
+    std::unique_ptr<LocalServices> services;
     DiskStorage *store = nullptr;
     std::unique_ptr<LoginController> controller;
     QuorvanApp *app = nullptr;
@@ -129,12 +130,12 @@ class TestSignIn : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(outcome.ended(), 15000);
     }
 
-    // A logout ends once the last analytics batch went out.
+    // A logout ends once the last analytics batch went out, or its deadline (5 s) passed.
     void logoutAndWait()
     {
         QSignalSpy loggedOut(app, &QuorvanApp::loggedOut);
         controller->logout(false);
-        QTRY_COMPARE(loggedOut.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(loggedOut.count(), 1, 15000);
     }
 
     didezerura::testing::JournalEntry lastStart() const
@@ -166,11 +167,11 @@ private Q_SLOTS:
 
     void init()
     {
-        didezerura::testing::reset();
+        resetEngineGlobals();
         didezerura::testing::set_request_timeout(5s);
-        services = std::make_unique<DevServices>(DevServices::Options{servicesFolder.path()});
+        services = std::make_unique<LocalServices>(servicesFolder.path());
         QString error;
-        QVERIFY2(startLocalServicesForClient(*services, this, &error), qPrintable(error));
+        QVERIFY2(services->start(&error), qPrintable(error));
 
         for (Setting *setting : {&store->user.email, &store->user.auth_token_enc2, &store->user.jwt_token, &store->isp_contract.name})
             setting->erase();
@@ -190,7 +191,7 @@ private Q_SLOTS:
         if (auto *monitor = QuorvanApp::remoteRuleUpdater())
             delete monitor;
         services.reset();
-        didezerura::testing::reset();
+        resetEngineGlobals();
     }
 
     void demoSignInDeliversTheInitialDataAndSavesOnlyWhatWasAsked()
@@ -286,6 +287,7 @@ private Q_SLOTS:
         const QString hardwareId = QString::fromStdString(start.argument("hardware_id"));
         QVERIFY2(QRegularExpression("^[0-9A-F]{64}$").match(hardwareId).hasMatch(), qPrintable(hardwareId));
         QCOMPARE(hardwareId.toStdString(), compute_hardware_id());
+        QVERIFY(app->account());
         QCOMPARE(app->account()->hardwareId, hardwareId.toStdString());
         QCOMPARE(start.argument("email"), DemoEmail.toStdString());
         QCOMPARE(start.argument("client_version"), std::string("5.16.3"));
@@ -342,6 +344,7 @@ private Q_SLOTS:
         QVERIFY(!controller->isLoginInProgress());
         // The stored sign-in data is left as it was; the account keeps only what the attempt set.
         QVERIFY(store->user.email.value().toString().isEmpty());
+        QVERIFY(app->account());
         QCOMPARE(app->account()->email, DemoEmail);
         QCOMPARE(app->account()->userId, 0);
     }
@@ -383,8 +386,7 @@ private Q_SLOTS:
         }
         // Polling stopped with the attempt: no reading runs any more.
         const auto readings = didezerura::testing::journal("quorvan_get_start_progress").size();
-        QTest::qWait(350);
-        QCOMPARE(didezerura::testing::journal("quorvan_get_start_progress").size(), readings);
+        QVERIFY(staysTrue([&] { return didezerura::testing::journal("quorvan_get_start_progress").size() == readings; }, 350ms));
     }
 
     void failingProgressReadingsAreLoggedAndPollingGoesOn()
@@ -393,7 +395,8 @@ private Q_SLOTS:
         didezerura::testing::Faults faults;
         faults.progress_result = didezerura::QUORVAN_ERROR_INTERNAL;
         didezerura::testing::set_faults(faults);
-        services->addFault("/v1/network", Fault::stall(350ms));
+        // Long enough for several readings however busy the machine (one each 100 ms).
+        services->addFault("/v1/network", Fault::stall(1s));
         Outcome outcome(controller.get());
         signIn(outcome, DemoEmail, DemoPassword, false);
         QCOMPARE(outcome.success.count(), 1);
@@ -447,7 +450,7 @@ private Q_SLOTS:
         QVERIFY(controller->hasSavedCredentials());
         QSignalSpy loggedOut(controller.get(), &LoginController::loggedOut);
         controller->logout(false);
-        QTRY_COMPARE(loggedOut.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(loggedOut.count(), 1, 15000);
         QCOMPARE(loggedOut.at(0).at(0).toBool(), false);
         QVERIFY(app->clientBase());
 
@@ -456,6 +459,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(outcome.ended(), 15000);
         QCOMPARE(outcome.success.count(), 1);
         QCOMPARE(lastStart().argument("credentials").rfind("encrypted password", 0), std::size_t(0));
+        QVERIFY(app->account());
         QCOMPARE(app->account()->email, DemoEmail);
         // An auto-login with the saved e-mail leaves the saved data as it was.
         QCOMPARE(store->user.auth_token_enc2.value().toByteArray(), savedPassword);
@@ -476,6 +480,7 @@ private Q_SLOTS:
         QCOMPARE(outcome.success.count(), 1);
         QCOMPARE(lastStart().argument("email"), std::string());
         // A token sign-in learns the e-mail from the result.
+        QVERIFY(app->account());
         QCOMPARE(app->account()->email, DemoEmail);
         QVERIFY(log.contains("User email after auth: " + DemoEmail.toStdString(), LogInfo));
         QCOMPARE(storedToken(), app->account()->token);
@@ -593,6 +598,7 @@ private Q_SLOTS:
             Outcome outcome(controller.get());
             signIn(outcome, "contract@quorvan.test", DemoPassword, false);
             QCOMPARE(outcome.success.count(), 1);
+            QVERIFY(app->account());
             const auto contract = app->account()->ispContract;
             QVERIFY(contract);
             QCOMPARE(contract->name, QString("Loopback Fibre Gamer"));
@@ -641,7 +647,7 @@ private Q_SLOTS:
         store->user.jwt_token.set_value(LoginController::protect_token("t"));
         QSignalSpy loggedOut(controller.get(), &LoginController::loggedOut);
         controller->logout(true);
-        QTRY_COMPARE(loggedOut.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(loggedOut.count(), 1, 15000);
         QCOMPARE(loggedOut.at(0).at(0).toBool(), true);
         QCOMPARE(loggedOut.at(0).at(1).toBool(), false);
         QVERIFY(!controller->hasSavedCredentials());
@@ -691,6 +697,7 @@ private Q_SLOTS:
         QVERIFY2(browser.page.contains("Authentication successful. You may close this page and go back to the Quorvan app"),
                  qPrintable(browser.page));
         QCOMPARE(lastStart().argument("credentials").rfind("discord access token", 0), std::size_t(0));
+        QVERIFY(app->account());
         QCOMPARE(app->account()->email, DemoEmail);
         // The token is kept for the next start; the e-mail and password are forgotten.
         QCOMPARE(storedToken(), app->account()->token);
@@ -726,6 +733,8 @@ private Q_SLOTS:
         platform::ScopedBacking<platform::UrlOpener> scope(std::make_shared<platform::RecordingUrlOpener>());
         auto listenerPort = [] {
             const auto opener = std::static_pointer_cast<platform::RecordingUrlOpener>(platform::get<platform::UrlOpener>());
+            if (opener->opened().isEmpty())
+                return quint16(0); // nothing opened: no listener to reach
             const QUrlQuery query(opener->opened().constLast());
             return quint16(QUrl(query.queryItemValue("redirect_uri", QUrl::FullyDecoded)).port());
         };

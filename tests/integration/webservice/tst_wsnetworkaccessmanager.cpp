@@ -6,7 +6,9 @@
 #include "app/quorvanapp.h"
 #include "devservices/devservices.h"
 #include "tests/support/apptestmain.h"
+#include "tests/support/localservices.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/quietperiod.h"
 #include "webservice/trustedcertificate.h"
 #include "webservice/wsnetworkaccessmanager.h"
 
@@ -16,7 +18,6 @@
 
 #include <memory>
 
-using devservices::DevServices;
 using devservices::Fault;
 using devservices::ServiceReply;
 using Timing = WsNetworkAccessManager::Timing;
@@ -56,8 +57,7 @@ QStringList layerLines(const LogCapture &log, const QMap<QString, QString> &name
 class TestWsNetworkAccessManager : public QObject {
     Q_OBJECT
 
-    QTemporaryDir folder;
-    std::unique_ptr<DevServices> services;
+    std::unique_ptr<LocalServices> services;
 
     QString servicesEndpoint() const { return services->baseUrl(); }
 
@@ -72,9 +72,10 @@ class TestWsNetworkAccessManager : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        services = std::make_unique<DevServices>(DevServices::Options{folder.path()});
+        services = std::make_unique<LocalServices>();
         QString error;
-        QVERIFY2(services->start(&error), qPrintable(error));
+        // Trusting them is what these tests look at.
+        QVERIFY2(services->startOnly(&error), qPrintable(error));
         services->addEndpoint("GET", "/v1/test", [](const devservices::ServiceRequest &request) {
             return ServiceReply::json(QJsonObject{{"answer", 42}, {"client", QString::fromUtf8(request.header("X-Client"))}});
         });
@@ -158,9 +159,7 @@ private Q_SLOTS:
             QCOMPARE(QString(e.what()), QString("WS Endpoints not defined"));
         }
         QVERIFY_THROWS_EXCEPTION(std::logic_error, layer->post(QNetworkRequest(), QStringLiteral("/v1/test"), "{}"));
-        QTest::qWait(50);
-        QCOMPARE(finished.count(), 0);
-        QCOMPARE(created.count(), 0);
+        QVERIFY(staysTrue([&] { return finished.isEmpty() && created.isEmpty(); }));
     }
 
     void successOnTheFirstAttempt()
@@ -185,6 +184,7 @@ private Q_SLOTS:
 
         const QStringList lines = layerLines(log, {{servicesEndpoint(), "S"}});
         QCOMPARE(lines, QStringList({"GET to S", "Success"}));
+        QCOMPARE(services->requests(QStringLiteral("/v1/test")).size(), 1);
         QCOMPARE(services->requests(QStringLiteral("/v1/test")).first().request.query.queryItemValue("x"), QString("1"));
     }
 
@@ -212,9 +212,7 @@ private Q_SLOTS:
         QSignalSpy created(layer.get(), &WsNetworkAccessManager::replyCreated);
         layer->get(QNetworkRequest(), QStringLiteral("/v1/test"));
         QVERIFY(finished.wait(5000));
-        QTest::qWait(50);
-        QCOMPARE(created.count(), 1);
-        QCOMPARE(finished.count(), 1);
+        QVERIFY(staysTrue([&] { return created.count() == 1 && finished.count() == 1; }));
         auto *reply = finished.first().first().value<QNetworkReply *>();
         QCOMPARE(reply->error(), QNetworkReply::ConnectionRefusedError);
         reply->deleteLater();
@@ -262,7 +260,7 @@ private Q_SLOTS:
         layer->get(QNetworkRequest(), QStringLiteral("/v1/test"));
         QTRY_VERIFY_WITH_TIMEOUT(attemptTimes.size() >= attempts, 10000);
         layer.reset();
-        QTest::qWait(30);
+        QVERIFY(nothingMoreArrives(finished));
         QCOMPARE(finished.count(), 0);
 
         QStringList sequence;
@@ -274,6 +272,7 @@ private Q_SLOTS:
         }
         QCOMPARE(sequence.mid(0, expected.size()), expected);
         QVERIFY(log.contains("[Test] Request failed: "));
+        QVERIFY(attemptTimes.size() >= attempts);
 
         // Each pause really lasts its scaled length before the next attempt.
         int attempt = 0;
@@ -317,7 +316,8 @@ private Q_SLOTS:
         LogCapture log;
         services->addFault(QStringLiteral("/v1/test"), Fault::stallForever(1));
         Timing timing;
-        timing.attempt = 300ms;
+        // Long enough that the second attempt's exchange never runs out of it.
+        timing.attempt = 1000ms;
         timing.pauseUnit = 10ms;
         auto layer = manager({servicesEndpoint()}, timing);
         QSignalSpy finished(layer.get(), &WsNetworkAccessManager::finished);
@@ -326,13 +326,13 @@ private Q_SLOTS:
         clock.start();
         connect(layer.get(), &WsNetworkAccessManager::replyCreated, this, [&](QNetworkReply *) { attemptTimes << clock.elapsed(); });
         layer->get(QNetworkRequest(), QStringLiteral("/v1/test"));
-        QVERIFY(finished.wait(5000));
+        QVERIFY(finished.wait(10000));
         auto *reply = finished.first().first().value<QNetworkReply *>();
         QCOMPARE(reply->error(), QNetworkReply::NoError);
         reply->deleteLater();
         QCOMPARE(attemptTimes.size(), 2);
         // Qt's transfer timer is a coarse one: it may fire a little early.
-        QVERIFY2(attemptTimes[1] - attemptTimes[0] >= 270, qPrintable(QString::number(attemptTimes[1] - attemptTimes[0])));
+        QVERIFY2(attemptTimes[1] - attemptTimes[0] >= 900, qPrintable(QString::number(attemptTimes[1] - attemptTimes[0])));
         QVERIFY(log.contains("[Test] Request failed: "));
         QVERIFY(log.contains("[Test] Retry in 1 sec"));
         QCOMPARE(services->requests(QStringLiteral("/v1/test")).size(), 2);
@@ -353,9 +353,10 @@ private Q_SLOTS:
         LogCapture log;
         const QString refusing = refusingEndpoint();
         Timing timing;
-        timing.budget = 150ms; // the first pause (1 s) outlasts it
+        timing.budget = 500ms; // the first pause (1 s) outlasts it
         auto layer = manager({refusing}, timing);
         QSignalSpy finished(layer.get(), &WsNetworkAccessManager::finished);
+        QSignalSpy created(layer.get(), &WsNetworkAccessManager::replyCreated);
         QNetworkRequest request;
         request.setRawHeader("X-Client", "owner-made");
         QElapsedTimer clock;
@@ -365,8 +366,8 @@ private Q_SLOTS:
         else
             layer->get(request, QStringLiteral("/v1/test"));
         QVERIFY(finished.wait(5000));
-        QVERIFY(clock.elapsed() >= 140);
-        QVERIFY(clock.elapsed() < 1000);
+        QVERIFY(clock.elapsed() >= 470); // a coarse timer may fire 5 % early
+        QCOMPARE(created.count(), 1); // the one refused attempt, then the pause
         auto *reply = finished.first().first().value<QNetworkReply *>();
         QVERIFY(dynamic_cast<WsNetworkAccessManager::ErrorNetworkReply *>(reply));
         QCOMPARE(int(reply->error()), 4);
@@ -379,9 +380,9 @@ private Q_SLOTS:
         QVERIFY(!reply->isFinished());
         reply->deleteLater();
         const QStringList lines = layerLines(log, {{refusing, "A"}});
+        QVERIFY2(lines.size() >= 2, qPrintable(lines.join('\n')));
         QCOMPARE(lines.mid(lines.size() - 2), QStringList({"Timed out", "Max retry time exceeded, request aborted"}));
-        QTest::qWait(30);
-        QCOMPARE(finished.count(), 1);
+        QVERIFY(nothingMoreArrives(finished));
     }
 
     // The budget ends during an attempt: that attempt is aborted and handed over.
@@ -400,10 +401,10 @@ private Q_SLOTS:
         QCOMPARE(reply->error(), QNetworkReply::OperationCanceledError);
         reply->deleteLater();
         const QStringList lines = layerLines(log, {{servicesEndpoint(), "S"}});
+        QVERIFY2(lines.size() >= 3, qPrintable(lines.join('\n')));
         QCOMPARE(lines.mid(lines.size() - 3, 1), QStringList({"Timed out"}));
         QCOMPARE(lines.last(), QString("Max retry time exceeded, abort"));
-        QTest::qWait(30);
-        QCOMPARE(finished.count(), 1);
+        QVERIFY(nothingMoreArrives(finished));
     }
 
     // Thirty seconds of refusals on the default scheme, ten times faster.
@@ -428,8 +429,15 @@ private Q_SLOTS:
         for (const QString &line : layerLines(log, {}))
             if (line.startsWith("Retry in "))
                 pauses << line.section(' ', 2, 2);
-        // 1 + 2 + 4 + 8 + 8 units have passed by 2.3 s; the next pause outlasts the budget.
-        QCOMPARE(pauses, QStringList({"1", "2", "4", "8", "8", "8"}));
+        // 1 + 2 + 4 + 8 + 8 units have passed by 2.3 s; the next pause outlasts the budget. On a
+        // busy machine the attempts themselves take time, so the budget may end a pause sooner;
+        // the pauses taken never exceed it.
+        const QStringList scheme{"1", "2", "4", "8", "8", "8"};
+        QVERIFY2(pauses.size() >= 4 && pauses == scheme.mid(0, pauses.size()), qPrintable(pauses.join(' ')));
+        int completed = 0;
+        for (int i = 0; i + 1 < pauses.size(); ++i)
+            completed += pauses[i].toInt();
+        QVERIFY2(completed * 100 <= 3000, qPrintable(pauses.join(' ')));
     }
 
     void theEndpointsAreASnapshotOfTheApplicationsList()

@@ -138,7 +138,7 @@ private Q_SLOTS:
         QCOMPARE(dismissed.size(), 0); // not before the caller is back in the event loop
         QVERIFY(log.contains("Max number of queued dialogs reached, discarding extra - too many", LogError));
 
-        QVERIFY(dismissed.wait(1000));
+        QTRY_COMPARE(dismissed.size(), 1);
         QTRY_VERIFY(guard.isNull()); // the handle deleted itself
         QCOMPARE(shown.size(), 0);
 

@@ -67,6 +67,7 @@ private Q_SLOTS:
         QCOMPARE(size, QSize(64, 64));          // what was asked for, by default
         QCOMPARE(pixmap.size(), QSize(32, 32)); // the system's large-icon size
         QCOMPARE(pixmap.toImage().pixelColor(16, 16), QColor(Qt::red));
+        QVERIFY(!icons->requests.empty());
         QCOMPARE(icons->requests.back().first, std::wstring(L"/opt/Game Studio/game.exe"));
     }
 

@@ -81,6 +81,7 @@ private Q_SLOTS:
         order.clear();
         log_info("hello");
         QCOMPARE(order, (std::vector<std::string>{"B:write", "A:write"}));
+        QVERIFY(!first->lines.empty());
         QCOMPARE(first->lines.back().text, std::string("hello"));
         QCOMPARE(first->lines.back().level, int(LogInfo));
     }
@@ -154,6 +155,7 @@ private Q_SLOTS:
         const auto before = first->lines.size();
 
         QMessageLogger("file.qml", 12, "load").warning("missing property");
+        QCOMPARE(first->lines.size(), before + 1);
         QCOMPARE(first->lines.back().text, std::string("file.qml:12 load: missing property"));
         QCOMPARE(first->lines.back().level, int(LogWarning));
         QVERIFY(!qmlLoadWarnings.empty());

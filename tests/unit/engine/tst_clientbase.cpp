@@ -8,6 +8,7 @@
 #include "engine/clientbase.h"
 #include "platform/emulated/emulatedthreading.h"
 #include "tests/support/apptestmain.h"
+#include "tests/support/engineglobals.h"
 #include "tests/support/logcapture.h"
 #include "webservice/alertsreceiver.h"
 
@@ -76,7 +77,7 @@ class TestClientBase : public QObject {
 private Q_SLOTS:
     void init()
     {
-        didezerura::testing::reset();
+        resetEngineGlobals();
         threading = std::make_shared<platform::EmulatedThreading>();
         threadingScope = std::make_unique<platform::ScopedBacking<platform::Threading>>(threading);
     }
@@ -87,7 +88,7 @@ private Q_SLOTS:
             host->join();
         hosts.clear();
         threadingScope.reset();
-        didezerura::testing::reset();
+        resetEngineGlobals();
         CommandLineInterface::clearForTests();
     }
 

@@ -5,6 +5,7 @@
 #include "devservices/passwordvault.h"
 #include "didezerura/didezerura.h"
 #include "didezerura/testing.h"
+#include "tests/support/engineglobals.h"
 #include "tests/support/enginestartrecorder.h"
 #include "tests/support/enginethread.h"
 
@@ -39,8 +40,8 @@ class TestEngine : public QObject {
     QTemporaryDir folder;
 
 private Q_SLOTS:
-    void init() { testing::reset(); }
-    void cleanup() { testing::reset(); }
+    void init() { resetEngineGlobals(); }
+    void cleanup() { resetEngineGlobals(); }
 
     void errorCarriesItsText()
     {
@@ -94,6 +95,7 @@ private Q_SLOTS:
         const char *hosts[] = {"127.0.0.1", "localhost"};
         const std::uint16_t ports[] = {8443, 9443};
         QCOMPARE(quorvan_set_webservice_addresses(hosts, ports, 2), int(QUORVAN_OK));
+        QCOMPARE(testing::journal("quorvan_set_webservice_addresses").size(), std::size_t(1));
         QCOMPARE(testing::journal("quorvan_set_webservice_addresses").back().argument("addresses"),
                  std::string("127.0.0.1:8443,localhost:9443"));
 
@@ -215,10 +217,12 @@ private Q_SLOTS:
         QVERIFY(!quorvan_start(options));
         QTRY_VERIFY_WITH_TIMEOUT(recorder.completed(), 5000);
         QVERIFY2(!recorder.error(), recorder.error().text().c_str());
+        QVERIFY(recorder.signIn());
         QCOMPARE(recorder.signIn()->userId, 7);
         QVERIFY(!recorder.signIn()->pingRule);
         QCOMPARE(recorder.applications().size(), std::size_t(5));
         // A scenario's list is delivered as it stands, unpinged.
+        QVERIFY(recorder.webServices());
         const auto services = *recorder.webServices();
         QCOMPARE(services.size(), std::size_t(2));
         QCOMPARE(services[0].host, std::string("127.0.0.9"));
@@ -238,6 +242,7 @@ private Q_SLOTS:
         QVERIFY(!quorvan_start(options));
         QTRY_VERIFY_WITH_TIMEOUT(recorder.completed(), 5000);
         QCOMPARE(recorder.events(), (std::vector<std::string>{"sign_in", "completed"}));
+        QVERIFY(recorder.signIn());
         QCOMPARE(recorder.signIn()->authenticationError, std::string(auth_error::EmailNotApproved));
         QVERIFY(recorder.error());
     }

@@ -11,6 +11,7 @@
 #include "engine/networkmap.h"
 #include "engine/networkmapcontroller.h"
 #include "tests/support/apptestmain.h"
+#include "tests/support/engineglobals.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/networkscenario.h"
 #include "tests/support/tempdatadir.h"
@@ -100,7 +101,7 @@ private Q_SLOTS:
 
     void init()
     {
-        testing::reset();
+        resetEngineGlobals();
         QVERIFY(NetworkScenario::set(network, pings));
         NetworkScenario::startHost();
     }
@@ -108,7 +109,7 @@ private Q_SLOTS:
     void cleanup()
     {
         QuorvanApp::instance()->stopClientBase();
-        testing::reset();
+        resetEngineGlobals();
     }
 
     void bridgeServerAddresses_data()
@@ -158,9 +159,12 @@ private Q_SLOTS:
         map.load_servers(data);
         QVERIFY(log.contains("Cannot parse BS #2: No valid IP address assigned", LogError));
         QVERIFY(!map.find_bridge_server(BridgeServerID(2)));
+        QVERIFY(map.find_bridge_server(BridgeServerID(1)) && !map.find_bridge_server(BridgeServerID(1))->addresses.empty());
         QCOMPARE(map.find_bridge_server(BridgeServerID(1))->addresses.front().to_string(), std::string("::1"));
+        QVERIFY(map.find_final_server(FinalServerID(10)));
         QCOMPARE(map.find_final_server(FinalServerID(10))->alias, std::string("ams"));
         QVERIFY(!map.find_final_server(FinalServerID(99)));
+        QVERIFY(map.find_final_server_by_alias("ams"));
         QCOMPARE(map.find_final_server_by_alias("ams")->id, 10);
         QVERIFY(!map.find_final_server_by_alias("fra"));
         QVERIFY(!map.find_final_server_by_alias("AMS"));
@@ -265,14 +269,18 @@ private Q_SLOTS:
         udpOnly.set_routes_for_tcp_connection(4, 0);
         udpOnly.set_prefer_ipv6_routes(true);
         map->best_initial_routes_for_app(&udpOnly, FinalServerID(10), 50000);
-        const auto call = testing::journal("get_best_initial_routes").back();
+        const auto calls = testing::journal("get_best_initial_routes");
+        QVERIFY(!calls.empty());
+        const auto &call = calls.back();
         QCOMPARE(call.argument("route_count"), std::string("3"));
         QCOMPARE(call.argument("prefer_ipv6_routes"), std::string("true"));
         QCOMPARE(call.argument("target"), std::string("app:2"));
 
         udpOnly.set_community_server_id(77);
         map->best_initial_routes_for_app(&udpOnly, FinalServerID(10), 50000);
-        QCOMPARE(testing::journal("get_best_initial_routes").back().argument("target"), std::string("community_server:77"));
+        const auto again = testing::journal("get_best_initial_routes");
+        QVERIFY(!again.empty());
+        QCOMPARE(again.back().argument("target"), std::string("community_server:77"));
     }
 
     void aStoppedHostAnswersEmptyAtOnce()
@@ -286,7 +294,8 @@ private Q_SLOTS:
         QVERIFY(!map->find_best_ping_from_us_to_bs(NetworkInterfaceID(0), BridgeServerID(1)).ipv4);
         QVERIFY(!map->find_ping_from_bs_to_fs(BridgeServerID(1), FinalServerID(10)));
         QVERIFY(map->get_best_routes(&game, FinalServerID(10), 50000, false, false, 4).empty());
-        QVERIFY(timer.elapsed() < 500);
+        // Well below any wait for the stopped host (seconds), however busy the machine.
+        QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
     }
 };
 

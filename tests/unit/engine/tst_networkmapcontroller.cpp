@@ -12,8 +12,10 @@
 #include "apps/appsregistry.h"
 #include "storage/diskstorage.h"
 #include "tests/support/apptestmain.h"
+#include "tests/support/engineglobals.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/networkscenario.h"
+#include "tests/support/quietperiod.h"
 #include "tests/support/tempdatadir.h"
 #include "core/initialdata.h"
 
@@ -114,9 +116,7 @@ private Q_SLOTS:
 
     void init()
     {
-        testing::reset();
-        UpperPingProtocols::m_user_protocols = UpperPingProtocols::Auto;
-        UpperPingProtocols::m_remote_protocols = UpperPingProtocols::Auto;
+        resetEngineGlobals();
         storage->routes.smart_optimization2.erase();
         storage->routes.upper_ping_protocols.erase();
         QVERIFY(NetworkScenario::set(network, pings()));
@@ -131,8 +131,8 @@ private Q_SLOTS:
             app->logout(false); // releases the map and starts a fresh host
         app->stopClientBase();
         controller.reset();
-        testing::reset();
-        QTest::qWait(1);
+        resetEngineGlobals();
+        drainPostedEvents();
     }
 
     void progressAndStatusFollowTheRoutes()
@@ -193,7 +193,7 @@ private Q_SLOTS:
         // counters while the first run's routes keep coming.
         const auto [net, routePings] = manyRoutes(10);
         QVERIFY(NetworkScenario::set(net, routePings));
-        testing::set_route_step_delay(std::chrono::milliseconds(10));
+        testing::set_route_step_delay(std::chrono::milliseconds(30));
         QSignalSpy completed(controller.get(), &NetworkMapController::networkMapCompleted);
         bool emptyRanges = false;
         int changesAfterwards = 0;
@@ -236,9 +236,7 @@ private Q_SLOTS:
                                                             std::vector<std::uint8_t>(continents.begin(), continents.end()), 1);
         if (reason == 0 && smart) {
             // Without the session's apps nothing happens at all.
-            QTest::qWait(20);
-            QCOMPARE(started.size(), 0);
-            QCOMPARE(completed.size(), 0);
+            QVERIFY(staysTrue([&] { return started.isEmpty() && completed.isEmpty(); }));
         } else {
             QCOMPARE(started.size(), 1);
             QTRY_COMPARE(completed.size(), 1);
@@ -296,12 +294,16 @@ private Q_SLOTS:
         data->apps = {game(1, {10, 20}), game(2, {10}, {region(1, 4, {10}), region(2, 8, {30})}), game(3, {20, 10})};
         startSession(data);
         AppsRegistry *registry = QuorvanApp::instance()->appsRegistry();
+        QVERIFY(registry);
         const QStringList words = choice.split(' ');
         App *chosen = registry->findApp(choice.startsWith("region") ? 2 : 1);
-        if (words[0] == "static")
+        QVERIFY(chosen && registry->findApp(3));
+        if (words[0] == "static") {
             chosen->set_static_fs(words[1].toUInt());
-        else if (words[0] == "region")
+        } else if (words[0] == "region") {
+            QVERIFY(chosen->find_region(words[1].toInt()));
             chosen->set_dynamic_fs_region(*chosen->find_region(words[1].toInt()));
+        }
         else if (words[0] == "continent")
             chosen->set_dynamic_fs_continent(static_cast<QUORVAN_CONTINENT>(words[1].toInt()));
         chosen->enable();
@@ -344,7 +346,9 @@ private Q_SLOTS:
         QCOMPARE(completed.last().first().toBool(), true);
         QCOMPARE(storage->routes.upper_ping_protocols.value().toString(), QString("tcp"));
         QCOMPARE(int(UpperPingProtocols::m_user_protocols.load()), 2);
-        QCOMPARE(testing::journal("quorvan_ping_routes").back().argument("upper_protocol"), std::string("2"));
+        const auto jobs = testing::journal("quorvan_ping_routes");
+        QVERIFY(!jobs.empty());
+        QCOMPARE(jobs.back().argument("upper_protocol"), std::string("2"));
         QCOMPARE(rateLimit.size(), 0);
     }
 
@@ -384,9 +388,7 @@ private Q_SLOTS:
         controller->schedule_ping_for_explicit_optimization(RoutesOptimizationReason::FinalServerChoice, {4}, 1);
         QTRY_COMPARE(completed.size(), 1);
         QCOMPARE(completed.first().first().toBool(), false);
-        QTest::qWait(20);
-        QCOMPARE(dialogs.size(), 0);
-        QCOMPARE(rateLimit.size(), 0);
+        QVERIFY(staysTrue([&] { return dialogs.isEmpty() && rateLimit.isEmpty(); }));
     }
 
     void aTaskThatCannotStartCompletesTheRun()

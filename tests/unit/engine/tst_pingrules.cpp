@@ -8,6 +8,7 @@
 #include "platform/emulated/emulatednetworkinformation.h"
 #include "storage/diskstorage.h"
 #include "tests/support/apptestmain.h"
+#include "tests/support/engineglobals.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/networkscenario.h"
 #include "tests/support/tempdatadir.h"
@@ -56,7 +57,7 @@ private Q_SLOTS:
         backing = std::make_unique<platform::ScopedBacking<platform::NetworkInformation>>(network);
         storage = NetworkScenario::initApplication();
     }
-    void init() { resetAtomics(); }
+    void init() { resetEngineGlobals(); }
 
     void protocolTexts_data()
     {

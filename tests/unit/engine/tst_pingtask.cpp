@@ -10,8 +10,10 @@
 #include "engine/userpingreport.h"
 #include "storage/diskstorage.h"
 #include "tests/support/apptestmain.h"
+#include "tests/support/engineglobals.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/networkscenario.h"
+#include "tests/support/quietperiod.h"
 #include "tests/support/tempdatadir.h"
 #include "core/account.h"
 #include "webservice/eventservice.h"
@@ -19,6 +21,8 @@
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QtTest>
+
+#include <optional>
 
 using namespace didezerura;
 
@@ -66,9 +70,7 @@ private Q_SLOTS:
 
     void init()
     {
-        testing::reset();
-        UpperPingProtocols::m_user_protocols = UpperPingProtocols::Auto;
-        UpperPingProtocols::m_remote_protocols = UpperPingProtocols::Auto;
+        resetEngineGlobals();
         storage->routes.optimization_accuracy.erase();
         QVERIFY(NetworkScenario::set(network, pings()));
         NetworkScenario::startHost();
@@ -80,8 +82,8 @@ private Q_SLOTS:
         app->stopClientBase();
         if (EventService *service = QuorvanApp::eventService())
             delete service;
-        testing::reset();
-        QTest::qWait(1); // deferred deletions
+        resetEngineGlobals();
+        drainPostedEvents(); // the reports' deferred deletions
     }
 
     void routePingOptions_data()
@@ -127,7 +129,9 @@ private Q_SLOTS:
         PingTask *task = newTask(quick);
         QSignalSpy done(task, &PingTask::done);
         QVERIFY(task->start());
-        const auto call = testing::journal("quorvan_ping_routes").back();
+        const auto calls = testing::journal("quorvan_ping_routes");
+        QVERIFY(!calls.empty());
+        const auto &call = calls.back();
         const QString seen = QString::fromStdString(call.argument("streams") + "/" + call.argument("experiments") + "/"
                                                     + call.argument("tcp_udp_count"));
         QCOMPARE(seen, expected);
@@ -154,11 +158,14 @@ private Q_SLOTS:
         QCOMPARE(done.first().first().toBool(), true);
         QCOMPARE(ranges.size(), 1);
         QCOMPARE(ranges.first(), (QList<QVariant>{1, 3}));
+        QCOMPARE(continent.size(), 1);
         QCOMPARE(continent.first().first().value<QUORVAN_CONTINENT>(), QUORVAN_CONTINENT(4));
         QCOMPARE(routes.size(), 3);
         for (const auto thread : threads)
             QCOMPARE(thread, QCoreApplication::instance()->thread()->currentThreadId());
-        const auto call = testing::journal("quorvan_ping_routes").back();
+        const auto calls = testing::journal("quorvan_ping_routes");
+        QVERIFY(!calls.empty());
+        const auto &call = calls.back();
         QCOMPARE(call.argument("selected_only"), std::string("true"));
         QCOMPARE(call.argument("continents"), std::string("4"));
         QCOMPARE(task->report()->body.value("smart_optimization").toBool(), true);
@@ -174,7 +181,9 @@ private Q_SLOTS:
         QSignalSpy done(task, &PingTask::done);
         QVERIFY(task->start());
         QVERIFY(task->routes.empty());
-        QCOMPARE(testing::journal("quorvan_ping_routes").back().argument("routes"), std::string("2"));
+        const auto calls = testing::journal("quorvan_ping_routes");
+        QVERIFY(!calls.empty());
+        QCOMPARE(calls.back().argument("routes"), std::string("2"));
         QTRY_COMPARE(done.size(), 1);
         delete task;
     }
@@ -247,14 +256,27 @@ private Q_SLOTS:
         app->setEventService(new EventService(demoAccount(), QStringLiteral("s-1"), app));
         PingTask *task = newTask();
         QPointer<UserPingReport> report = task->report();
+        // The report deletes itself once posted, which may be before this test looks again:
+        // what it held is read as it finishes.
+        struct Seen {
+            QObject *parent;
+            bool finalizing;
+            QJsonObject body;
+        };
+        std::optional<Seen> seen;
+        QObject listener;
+        connect(report, &UserPingReport::finished, &listener, [&seen, report = report.data()] {
+            seen = Seen{report->parent(), report->finalization_initiated.load(), report->body};
+        });
         QSignalSpy done(task, &PingTask::done);
         QVERIFY(task->start());
         QTRY_COMPARE(done.size(), 1);
-        QCOMPARE(report->parent(), app);
-        QVERIFY(report->finalization_initiated.load());
-        QCOMPARE(report->body.value("ping_attempts__total").toInteger(), 9);
-        QCOMPARE(report->body.value("ping_attempts__success").toInteger(), 9);
-        QVERIFY(!report->body.contains("ratelimit_at"));
+        QTRY_VERIFY2(seen.has_value(), "the report was never posted");
+        QCOMPARE(seen->parent, app);
+        QVERIFY(seen->finalizing);
+        QCOMPARE(seen->body.value("ping_attempts__total").toInteger(), 9);
+        QCOMPARE(seen->body.value("ping_attempts__success").toInteger(), 9);
+        QVERIFY(!seen->body.contains("ratelimit_at"));
         delete task;
         QTRY_VERIFY(!report); // deleted once posted
     }
@@ -295,14 +317,15 @@ private Q_SLOTS:
 
     void aTaskDeletedMidJobHearsNothingMore()
     {
-        testing::set_route_step_delay(std::chrono::milliseconds(20));
+        // Long enough for this thread to act while the job runs, however busy the machine.
+        testing::set_route_step_delay(std::chrono::milliseconds(200));
         PingTask *task = newTask();
         QSignalSpy routes(task, &PingTask::route_analyzed);
         QVERIFY(task->start());
         QTRY_VERIFY(routes.size() >= 1);
         delete task;
         // The job runs on in the engine; its reports find no task and are dropped.
-        QTest::qWait(200);
+        QTRY_COMPARE_WITH_TIMEOUT(testing::running_jobs(), std::size_t(0), 10000);
         PingTask *next = newTask();
         QSignalSpy done(next, &PingTask::done);
         testing::set_route_step_delay(std::chrono::milliseconds(0));
@@ -313,7 +336,7 @@ private Q_SLOTS:
 
     void aHostThatStopsMidJobEndsTheTaskOnce()
     {
-        testing::set_route_step_delay(std::chrono::milliseconds(20));
+        testing::set_route_step_delay(std::chrono::milliseconds(200));
         PingTask *task = newTask();
         QSignalSpy routes(task, &PingTask::route_analyzed);
         QSignalSpy done(task, &PingTask::done);
@@ -325,7 +348,8 @@ private Q_SLOTS:
         QCOMPARE(done.first().first().toBool(), false);
         QVERIFY(log.contains("Task to update network map completed with error: The engine stopped before the work ended",
                              LogError));
-        QTest::qWait(50);
+        // The engine has gone: whatever it still reported waits on the queue.
+        drainPostedEvents();
         QCOMPARE(done.size(), 1);
         QVERIFY(routes.size() < 6);
         delete task;
@@ -373,8 +397,7 @@ private Q_SLOTS:
                                R"("pings_per_bridge":3,"protocols":[1,2,3],)"
                                R"("session":{"authentication_session_id":"s-1","authentication_token":"token-1001","user_id":1001},)"
                                R"("smart_optimization":true,"threads":30})"));
-        QTest::qWait(10);
-        QCOMPARE(finished.size(), 1);
+        QVERIFY(nothingMoreArrives(finished));
 
         UserPingReport other;
         QList<QByteArray> otherSerialized;

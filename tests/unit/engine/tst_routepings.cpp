@@ -3,7 +3,9 @@
 
 #include "didezerura/didezerura.h"
 #include "didezerura/testing.h"
+#include "tests/support/engineglobals.h"
 #include "tests/support/enginethread.h"
+#include "tests/support/quietperiod.h"
 
 #include <QtTest>
 
@@ -136,18 +138,14 @@ class TestRoutePings : public QObject {
 private Q_SLOTS:
     void init()
     {
-        testing::reset();
-        UpperPingProtocols::m_user_protocols = UpperPingProtocols::Auto;
-        UpperPingProtocols::m_remote_protocols = UpperPingProtocols::Auto;
-        LowerPingProtocols::m_user_protocols = LowerPingProtocols::Auto;
-        LowerPingProtocols::m_remote_protocols = LowerPingProtocols::Auto;
+        resetEngineGlobals();
         engine = std::make_unique<EngineThread>();
         QCOMPARE(engine->initializeResult(), int(QUORVAN_OK));
     }
     void cleanup()
     {
         engine.reset();
-        testing::reset();
+        resetEngineGlobals();
     }
 
     void aJobReportsRangesFirstAndDoneOnceAndLast()
@@ -160,6 +158,7 @@ private Q_SLOTS:
         runJob(recorder, options);
 
         const auto events = recorder.snapshot();
+        QVERIFY(events.size() >= 2);
         QCOMPARE(events.front(), std::string("ranges:4x3 threads 4"));
         QCOMPARE(events[1], std::string("continents:5"));
         QCOMPARE(events.back(), std::string("done:0"));
@@ -174,8 +173,7 @@ private Q_SLOTS:
         QCOMPARE(recorder.statistic.successful_attempts, std::uint64_t(18));
         QVERIFY(!recorder.statistic.rate_limit_detected);
         QCOMPARE(recorder.threads, (std::set<std::thread::id>{engine->id()}));
-        QTest::qWait(20);
-        QCOMPARE(recorder.dones(), 1);
+        QVERIFY(staysTrue([&] { return recorder.dones() == 1; }));
     }
 
     void continentsAndRouteIdsChooseTheRoutes_data()
@@ -204,6 +202,7 @@ private Q_SLOTS:
         options.route_ids = ids.empty() ? nullptr : ids.data();
         options.route_count = ids.size();
         runJob(recorder, options);
+        QVERIFY(!recorder.snapshot().empty());
         QCOMPARE(QString::fromStdString(recorder.snapshot().front()), ranges);
         QCOMPARE(recorder.count("route:4"), analysedEurope);
         QCOMPARE(recorder.snapshot().back(), std::string("done:0"));
@@ -330,6 +329,7 @@ private Q_SLOTS:
         }
         QCOMPARE(seen, routes);
         const auto journal = testing::journal("get_best_initial_routes");
+        QVERIFY(!journal.empty());
         QCOMPARE(journal.back().argument("target"), std::string("app:1"));
         QCOMPARE(journal.back().argument("port"), std::string("50000"));
     }
@@ -343,6 +343,7 @@ private Q_SLOTS:
         runJob(recorder, options);
         const auto events = recorder.snapshot();
         QCOMPARE(recorder.count("route:"), 1);
+        QVERIFY(events.size() >= 2);
         QCOMPARE(events[events.size() - 2], std::string("limit"));
         QCOMPARE(events.back(), std::string("done:0"));
         QVERIFY(recorder.statistic.rate_limit_detected);
@@ -384,14 +385,14 @@ private Q_SLOTS:
             options.on_done = nullptr;
         const Error error = quorvan_ping_routes(&options);
         QCOMPARE(QString::fromStdString(error.text()), text);
-        QTest::qWait(20);
-        QVERIFY(recorder.snapshot().empty());
+        QVERIFY(staysTrue([&] { return recorder.snapshot().empty(); }));
     }
 
     void stoppingEndsARunningJobOnce()
     {
         setScenario();
-        testing::set_route_step_delay(std::chrono::milliseconds(30));
+        // Long enough for this thread to stop the job while it runs, however busy the machine.
+        testing::set_route_step_delay(std::chrono::milliseconds(200));
         JobRecorder recorder;
         auto options = recorder.options();
         options.experiments = 3;
@@ -399,6 +400,7 @@ private Q_SLOTS:
         QTRY_VERIFY(recorder.count("route:") >= 2);
         engine->stop();
         QCOMPARE(recorder.dones(), 1);
+        QVERIFY(!recorder.snapshot().empty());
         QCOMPARE(recorder.snapshot().back(), "done:" + std::to_string(QUORVAN_ERROR_CANCELLED));
         QVERIFY(recorder.count("route:") < 12);
     }

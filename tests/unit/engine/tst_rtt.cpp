@@ -152,6 +152,7 @@ private Q_SLOTS:
             times.push_back(x.time);
             return true;
         });
+        QCOMPARE(times.size(), std::size_t(1));
         QCOMPARE(times.front(), at(0)); // the start of the first bucket
         QCOMPARE(add(s, 60, 0.45), 40);
         QCOMPARE(oldestFirst(s), (std::vector<int>{50, 40}));
@@ -173,6 +174,7 @@ private Q_SLOTS:
             add(s, 1 + i % 1000, i);
         QSignalSpy added(&s, &RTT_Samples::sampleAdded);
         QCOMPARE(add(s, 777, 3600), 777);
+        QCOMPARE(added.size(), 1);
         QCOMPARE(added.last()[2].toBool(), true);
         QCOMPARE(s.size(), std::size_t(3600));
         std::vector<int> firstTwo;

@@ -33,6 +33,7 @@ private Q_SLOTS:
         QCOMPARE(adapters[0].mac_address, std::wstring(L"00:11:22:33:44:55"));
         QCOMPARE(adapters[1].device_id, std::wstring(L"3"));
         QCOMPARE(adapters[1].mac_address, std::wstring()); // none in WMI
+        QVERIFY(!wmi->queries().empty());
         QCOMPARE(wmi->queries().back(),
                  std::wstring(L"SELECT DeviceID,ProductName,MACAddress FROM Win32_NetworkAdapter WHERE PhysicalAdapter=1"));
 

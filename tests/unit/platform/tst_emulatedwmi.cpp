@@ -106,6 +106,7 @@ private Q_SLOTS:
             got << cells.join('|');
         }
         QCOMPARE(got, rows);
+        QVERIFY(!wmi->queries().empty());
         QCOMPARE(wmi->queries().back(), query.toStdWString());
     }
 

@@ -1,8 +1,10 @@
 // One URL into one file, against a local HTTP server on loopback.
 #include "storage/filedownloader.h"
 #include "tests/support/loopbackhttpserver.h"
+#include "tests/support/quietperiod.h"
 
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -115,7 +117,8 @@ private Q_SLOTS:
         QFETCH(int, deadlineMs);
         QFETCH(QString, prefix);
         // With a deadline, the inactivity time-out is far away: the deadline ends the transfer.
-        FileDownloader::setTransferTimeout(std::chrono::milliseconds(deadlineMs > 0 ? 60000 : 300));
+        // Otherwise it is short only where the transfer stalls: the others must never run out of it.
+        FileDownloader::setTransferTimeout(std::chrono::milliseconds(deadlineMs > 0 ? 60000 : stall ? 300 : 30000));
         LoopbackHttpServer server;
         LoopbackHttpServer::Response response = LoopbackHttpServer::status(status, QByteArray(5000, 'e'));
         response.stall = stall;
@@ -135,8 +138,7 @@ private Q_SLOTS:
         QVERIFY2(error.startsWith(prefix), qPrintable(error));
         QCOMPARE(readFile(path), QByteArray("good old icon"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"icon.png"});
-        QTest::qWait(50);
-        QCOMPARE(completed.size(), 1);
+        QVERIFY(nothingMoreArrives(completed));
     }
 
     void unwritableTargetFailsBeforeReturning_data()
@@ -159,9 +161,7 @@ private Q_SLOTS:
         downloader.download(server.url("/file.png").toString(), path);
         QCOMPARE(completed.size(), 1);
         QCOMPARE(completed.first().at(0).toString(), QString("File \"%1\" is not writable").arg(path));
-        QTest::qWait(50);
-        QVERIFY(server.requests().isEmpty());
-        QCOMPARE(completed.size(), 1);
+        QVERIFY(staysTrue([&] { return server.requests().isEmpty() && completed.size() == 1; }));
     }
 
     void twoDownloadsOnOneObjectBothComplete()
@@ -191,8 +191,12 @@ private Q_SLOTS:
         auto *downloader = new FileDownloader(nullptr);
         QSignalSpy received(&server, &LoopbackHttpServer::requestReceived);
         downloader->download(server.url("/big").toString(), path);
+        auto *reply = downloader->findChild<QNetworkReply *>();
+        QVERIFY(reply);
+        QSignalSpy arrived(reply, &QIODevice::readyRead);
         QTRY_COMPARE(received.size(), 1);
-        QTest::qWait(50);
+        // Part of the body went into the temporary file.
+        QTRY_VERIFY(!arrived.isEmpty());
         delete downloader;
         QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
     }

@@ -6,6 +6,7 @@
 #include "tests/support/fakeappservices.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/loopbackhttpserver.h"
+#include "tests/support/quietperiod.h"
 #include "tests/support/tempdatadir.h"
 #include "core/initialdata.h"
 
@@ -20,6 +21,8 @@
 #include <sys/stat.h>
 
 #include <memory>
+
+using namespace std::chrono_literals;
 
 using didezerura::AppID;
 
@@ -148,7 +151,7 @@ private Q_SLOTS:
         // The slot of the first download to end goes to the newest request.
         server->release(pathOf(1));
         QTRY_COMPARE(startedDownloads(log).size(), 11);
-        QCOMPARE(startedDownloads(log).last(), twelve[11].path);
+        QCOMPARE(startedDownloads(log).value(10), twelve[11].path);
         QCOMPARE(cache.activeDownloads(), 10);
         QVERIFY(cache.is_icon_ready(1));
 
@@ -176,9 +179,7 @@ private Q_SLOTS:
         QSignalSpy nextCompleted(&next, &IconCache::icon_cache_completed);
         next.init(dataOf(twelve));
         QCOMPARE(next.activeDownloads(), 0);
-        QTest::qWait(50);
-        QCOMPARE(server->requests().size(), requests);
-        QVERIFY(nextCompleted.isEmpty());
+        QVERIFY(staysTrue([&] { return server->requests().size() == requests && nextCompleted.isEmpty(); }));
         QVERIFY(next.is_icon_ready(7));
     }
 
@@ -195,7 +196,7 @@ private Q_SLOTS:
 
         server->release(pathOf(1));
         QTRY_COMPARE(startedDownloads(log).size(), 11);
-        QCOMPARE(startedDownloads(log).last(), twelve[10].path);
+        QCOMPARE(startedDownloads(log).value(10), twelve[10].path);
         server->release(pathOf(11));
         QTRY_COMPARE(first.size(), 1);
         QTRY_COMPARE(second.size(), 1);
@@ -270,8 +271,7 @@ private Q_SLOTS:
         // A second unreadable file in the same run is only deleted.
         QVERIFY(cache.load_icon(7).isNull());
         QVERIFY(!QFile::exists(iconPath(7)));
-        QTest::qWait(50);
-        QCOMPARE(server->requestCount("/broken.png"), 2);
+        QVERIFY(staysTrue([&] { return server->requestCount("/broken.png") == 2; }));
         QCOMPARE(cache.activeDownloads(), 0);
     }
 
@@ -298,8 +298,7 @@ private Q_SLOTS:
         for (AppID id : {AppID(5), AppID(6), AppID(999)}) {
             QSignalSpy result(cache.request_icon(id), &IconCacheRequestTracker::icon_result);
             QVERIFY(log.contains("[IconCache] Unknown app icon: " + std::to_string(id), LogWarning));
-            QTest::qWait(30);
-            QVERIFY(result.isEmpty());
+            QVERIFY(staysTrue([&] { return result.isEmpty(); }, 50ms));
         }
         QCOMPARE(cache.activeDownloads(), 0);
     }
@@ -313,7 +312,6 @@ private Q_SLOTS:
     void failedDownloadKeepsTheOldFileAndIsTriedAgain()
     {
         QFETCH(bool, stall);
-        FileDownloader::setTransferTimeout(std::chrono::milliseconds(200));
         server = std::make_unique<LoopbackHttpServer>();
         server->route("/icon.png", LoopbackHttpServer::ok(png(Qt::red)));
         {
@@ -328,6 +326,8 @@ private Q_SLOTS:
         LogCapture log;
         IconCache cache(AppServices::instance()->storage());
         QSignalSpy completed(&cache, &IconCache::icon_cache_completed);
+        // Short only for the stalled transfer: the others must never run out of it.
+        FileDownloader::setTransferTimeout(std::chrono::milliseconds(200));
         cache.init(changed);
         QSignalSpy result(cache.request_icon(8), &IconCacheRequestTracker::icon_result);
         QTRY_COMPARE_WITH_TIMEOUT(result.size(), 1, 10000);
@@ -337,6 +337,7 @@ private Q_SLOTS:
         QCOMPARE(readFile(iconPath(8)), png(Qt::red));
         QVERIFY(!cache.is_icon_ready(8));
 
+        FileDownloader::setTransferTimeout(std::chrono::seconds(30));
         server->route("/icon.png", LoopbackHttpServer::ok(png(Qt::blue)));
         IconCache later(AppServices::instance()->storage());
         fetch(later, changed);
@@ -414,9 +415,7 @@ private Q_SLOTS:
             server->release(pathOf(id));
         QTRY_COMPARE(completed.size(), 1);
         QCOMPARE(cache.activeDownloads(), 0);
-        QTest::qWait(50);
-        QCOMPARE(server->requestCount(pathOf(11)), 0);
-        QCOMPARE(completed.size(), 1);
+        QVERIFY(staysTrue([&] { return server->requestCount(pathOf(11)) == 0 && completed.size() == 1; }));
     }
 };
 

@@ -123,6 +123,7 @@ private Q_SLOTS:
         machine.wmi->addInstance(L"ROOT\\CIMV2", L"Win32_QuickFixEngineering", {{L"HotFixID", std::wstring(L"KB4474419")}});
         QVERIFY(SystemInfo::is_hotfix_installed("KB4474419"));
         QVERIFY(!SystemInfo::is_hotfix_installed("KB1"));
+        QVERIFY(!machine.wmi->queries().empty());
         QCOMPARE(machine.wmi->queries().back(),
                  std::wstring(L"SELECT HotFixID FROM Win32_QuickFixEngineering WHERE HotFixID='KB1'"));
 

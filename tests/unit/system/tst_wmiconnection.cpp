@@ -86,6 +86,7 @@ private Q_SLOTS:
         const auto rows = connection.select({L"Flag", L"Text", L"Number", L"Real", L"List", L"Missing"}, L"Test_Typed");
         QCOMPARE(rows, (std::vector<WmiConnection::Row>{{L"1", L"first", L"-7", L"", L"", L""},
                                                          {L"0", L"second", L"42", L"", L"", L""}}));
+        QVERIFY(!wmi->queries().empty());
         QCOMPARE(wmi->queries().back(), std::wstring(L"SELECT Flag,Text,Number,Real,List,Missing FROM Test_Typed"));
 
         QCOMPARE(connection.select({L"Text"}, L"Test_Typed WHERE Number=42"),

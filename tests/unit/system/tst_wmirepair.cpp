@@ -155,12 +155,14 @@ private Q_SLOTS:
         QCOMPARE(count(log, "Attempt to rebuild WMI-repository..."), starts >= 2 ? 1 : 0);
         QCOMPARE(count(log, "Restart winmgmt..."), starts >= 3 ? 1 : 0);
         QVERIFY(log.contains("Execute: sc config winmgmt start= disabled", LogDebug));
+        QVERIFY(!log.texts().isEmpty());
         QCOMPARE(log.texts().last(), QStringLiteral("WMI is accessable"));
         QCOMPARE(diagnostics.records("wmi_status"), QStringList({"unavailable", "available"}));
         QCOMPARE(machine.registry->value(RegistryHive::LocalMachine, cimom, L"Autorecover MOFs").has_value(), registryReset);
         QVERIFY(machine.shutdown->requests().empty());
 
         // Commands are split at blanks, passed as they stand, with the time-out.
+        QVERIFY(!machine.commands->calls().empty());
         const auto first = machine.commands->calls().front();
         QCOMPARE(first.program, std::string("sc"));
         QCOMPARE(first.arguments, std::vector<std::string>({"config", "winmgmt", "start=", "disabled"}));
@@ -324,6 +326,7 @@ private Q_SLOTS:
         repair.reset_autorecover_mofs();
 
         QCOMPARE(boxTexts(*machine.boxes), boxes);
+        QVERIFY(!machine.boxes->shown().empty());
         QVERIFY(machine.boxes->shown().front().icon == MessageBoxIcon::Error);
         QCOMPARE(log.contains("WMI Refresher has been enabled"), doneLines);
         QCOMPARE(log.contains("Paths to MOFs has been initialized"), doneLines);

@@ -13,6 +13,7 @@
 #include "devservices/tokenissuer.h"
 #include "didezerura/records.h"
 #include "storage/diskstorage.h"
+#include "tests/support/localservices.h"
 #include "tests/support/tempdatadir.h"
 #include "core/account.h"
 #include "webservice/trustedcertificate.h"
@@ -32,7 +33,9 @@ public:
 
         QuorvanApp *app = QuorvanApp::instance();
         storage = store();
-        app->commandLine()->eventservice = hostPort().toStdString();
+        QString error;
+        if (!shared()->pointAtThem(&error))
+            qFatal("Cannot point the client at the local services: %s", qPrintable(error));
         didezerura::PingedWebServices endpoints;
         endpoints.push_back({"127.0.0.1", services->port(), std::chrono::milliseconds(0)});
         app->setWebServiceEndpoints(endpoints);
@@ -80,16 +83,15 @@ public:
         return app->storage();
     }
 
-    static devservices::DevServices *shared()
+    static LocalServices *shared()
     {
-        static QTemporaryDir folder;
-        static devservices::DevServices *services = [] {
-            auto *made = new devservices::DevServices(devservices::DevServices::Options{folder.path()},
-                                                     QuorvanApp::instance());
+        static LocalServices *services = [] {
+            auto *made = new LocalServices();
             QString error;
             if (!made->start(&error))
                 qFatal("The local services did not start: %s", qPrintable(error));
-            TrustedCertificate::install(made->certificateFile());
+            // They go with the application object, as everything they serve does.
+            qAddPostRoutine([] { delete shared(); });
             return made;
         }();
         return services;

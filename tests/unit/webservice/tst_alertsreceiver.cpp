@@ -90,8 +90,9 @@ private Q_SLOTS:
 
         // A later showing marks up to the newest alert handled.
         Q_EMIT app->mainScreenShown();
-        QCOMPARE(didezerura::testing::journal("quorvan_webservice_mark_alert_as_read").back().argument("seconds"),
-                 std::string("300"));
+        const auto laterMarks = didezerura::testing::journal("quorvan_webservice_mark_alert_as_read");
+        QCOMPARE(laterMarks.size(), std::size_t(2));
+        QCOMPARE(laterMarks.back().argument("seconds"), std::string("300"));
         app->setAlertsReceiver(nullptr);
     }
 

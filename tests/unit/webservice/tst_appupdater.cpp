@@ -103,8 +103,7 @@ private Q_SLOTS:
 
     void init()
     {
-        f = std::make_unique<ServicesFixture>();
-        pointEngineAt(f->services->port());
+        f = std::make_unique<ServicesFixture>(); // the engine pings the local services too
         // The key the services made at their start, as developer mode trusts it.
         AppUpdater::setPublisherKey(f->services->updateKey());
     }
@@ -142,6 +141,7 @@ private Q_SLOTS:
         QVERIFY(QuorvanApp::instance()->clientBase());
         QCOMPARE(startUp.blur.size(), 0);
 
+        QCOMPARE(f->services->requests(AccountEndpoints::UpdateCheckPath).size(), 1);
         const auto first = f->services->requests(AccountEndpoints::UpdateCheckPath).first().request;
         QCOMPARE(first.query.queryItemValue("os"), QString("windows"));
         QCOMPARE(first.query.queryItemValue("version"), QString("5.16.3"));
@@ -259,6 +259,7 @@ private Q_SLOTS:
         app->scheduleUpdateCheck();
         QTRY_COMPARE_WITH_TIMEOUT(recorder->starts().size(), std::size_t(1), 10000);
         QVERIFY(log.contains("[AppUpdater] New version is available: 5.17.0", LogDebug));
+        QVERIFY(!startUp.blur.isEmpty());
         QCOMPARE(startUp.blur[0][0].toString(), QString("Updating to 5.17.0"));
         QVERIFY(!startUp.progress.isEmpty());
         QCOMPARE(startUp.progress.last()[0].toString(), QString("%1 / %1").arg(installer.size()));

@@ -6,6 +6,7 @@
 
 #include "tests/support/apptestmain.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/quietperiod.h"
 #include "webservice/cachedimageprovider.h"
 #include "webservice/cachedimageresponse.h"
 #include "webservice/mixpanelclient.h"
@@ -39,11 +40,12 @@ Loaded load(CachedImageProvider &provider, const QString &id, const QSize &size 
 {
     std::unique_ptr<QQuickImageResponse> response(provider.requestImageResponse(id, size));
     QSignalSpy finished(response.get(), &QQuickImageResponse::finished);
-    if (!finished.wait(10000) && finished.isEmpty())
-        qFatal("The image request never finished");
-    QTest::qWait(20);
-    if (finished.size() != 1)
-        qFatal("The image request finished more than once");
+    if (!QTest::qWaitFor([&] { return !finished.isEmpty(); }, 20000)) {
+        QTest::qFail(qPrintable("The image request never finished: " + id), __FILE__, __LINE__);
+        return {QImage(), QStringLiteral("never finished")};
+    }
+    if (!nothingMoreArrives(finished, 20ms))
+        QTest::qFail(qPrintable("The image request finished more than once: " + id), __FILE__, __LINE__);
     return {static_cast<CachedImageResponse *>(response.get())->image(), response->errorString()};
 }
 
@@ -193,13 +195,17 @@ private Q_SLOTS:
         load(*provider, banner("season.png")); // the same address again: no second event
 
         // A 404 is neither retried nor reported; addresses outside the banners are not reported.
+        f->services->addEndpoint("GET", "/cdn-banners/gone.png", [](const devservices::ServiceRequest &) {
+            return devservices::ServiceReply::error(404, QStringLiteral("gone"));
+        });
         f->services->addFault("/v1/images/contracts/loopback-fibre.png", Fault::statusCode(500, -1));
         load(*provider, f->services->baseUrl() + "/v1/images/contracts/loopback-fibre.png");
         QCOMPARE(load(*provider, banner("gone.png")).error.isEmpty(), false);
         QCOMPARE(downloads("/cdn-banners/gone.png"), 1);
         f->services->clearFaults();
 
-        QTest::qWait(50); // the event reaches the client on the GUI thread's next turns
+        // The event reaches the client on the GUI thread's next turns.
+        QTRY_VERIFY(analytics->has_pending_events());
         analytics->send_events(0);
         QTRY_COMPARE(f->endpoints().analyticsBatches().size(), 1);
         const QJsonArray events = f->endpoints().analyticsBatches()[0].value("app_events").toArray();
@@ -247,9 +253,11 @@ private Q_SLOTS:
         image.fill(Qt::red);
         provider->storeImage(banner("a.png"), image);
         provider->storeImage(banner("b.png"), image);
+        const auto trims = [&] { return log.texts().filter("[ImagesCache] Size: ").size(); };
+        QTRY_VERIFY(trims() >= 1);
         QTRY_VERIFY(provider->cacheSize() <= atMost + 1024);
-        QTest::qWait(100);
-        QCOMPARE(log.texts().filter("[ImagesCache] Size: ").size(), 1);
+        // Past another trim delay: still the one trim.
+        QVERIFY2(staysTrue([&] { return trims() == 1; }), qPrintable(QString::number(trims())));
 
         QStringList left = provider->directory().entryList({"file*"}, QDir::Files, QDir::Name);
         QCOMPARE(left.size(), kept);

@@ -24,7 +24,7 @@ class TestInterfaceEvents : public QObject {
     QJsonArray sentEvents(MixpanelClient &analytics)
     {
         analytics.send_events(0);
-        if (!QTest::qWaitFor([&] { return !f->endpoints().analyticsBatches().isEmpty(); }, 5000))
+        if (!QTest::qWaitFor([&] { return !f->endpoints().analyticsBatches().isEmpty(); }, 10000))
             return {};
         return f->endpoints().analyticsBatches().last().value("app_events").toArray();
     }
@@ -71,7 +71,8 @@ private Q_SLOTS:
 
         QSignalSpy loggedOut(app, &QuorvanApp::loggedOut);
         app->logout(false);
-        QTRY_COMPARE(loggedOut.size(), 1);
+        // Once the last analytics batch went out, or its deadline (5 s) passed.
+        QTRY_COMPARE_WITH_TIMEOUT(loggedOut.size(), 1, 15000);
         app->stopClientBase();
     }
 

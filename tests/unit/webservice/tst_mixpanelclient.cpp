@@ -7,6 +7,7 @@
 #include "apps/app.h"
 #include "tests/support/apptestmain.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/quietperiod.h"
 #include "webservice/hardwareid.h"
 #include "core/initialdata.h"
 #include "webservice/mixpanelclient.h"
@@ -72,8 +73,8 @@ private Q_SLOTS:
         QVERIFY2(clock.elapsed() >= 90, qPrintable(QString::number(clock.elapsed())));
         QTRY_COMPARE(completed.size(), 1);
         QVERIFY(!client->has_pending_events());
-        QTest::qWait(150);
-        QCOMPARE(posts(*f), 1);
+        QVERIFY2(staysTrue([&] { return posts(*f) == 1; }), qPrintable(QString::number(posts(*f))));
+        QCOMPARE(f->endpoints().analyticsBatches().size(), 1);
 
         const QJsonObject batch = f->endpoints().analyticsBatches().first();
         QCOMPARE(batch.value("identity").toObject().value("authentication_session_id").toString(), QString("session-7"));
@@ -112,8 +113,9 @@ private Q_SLOTS:
         client->make_event("x", {{"k", "1"}, {"k", "2"}});
         client->send_events(0);
         QTRY_COMPARE(f->endpoints().analyticsBatches().size(), 4);
-        QCOMPARE(f->endpoints().analyticsBatches().last().value("app_events").toArray()[0].toObject().value("props").toObject(),
-                 QJsonObject({{"k", "2"}}));
+        const QJsonArray last = f->endpoints().analyticsBatches().last().value("app_events").toArray();
+        QCOMPARE(last.size(), 1);
+        QCOMPARE(last[0].toObject().value("props").toObject(), QJsonObject({{"k", "2"}}));
     }
 
     void outcomesOfAPost_data()
@@ -143,9 +145,8 @@ private Q_SLOTS:
         QCOMPARE(::posts(*f), posts);
         QVERIFY2(log.contains(line.toStdString()), qPrintable(log.texts().join('\n')));
         QVERIFY(!client->has_pending_events());
-        QTest::qWait(100);
-        QCOMPARE(completed.size(), 1); // exactly one completion per batch
-        QCOMPARE(::posts(*f), posts);
+        // Exactly one completion per batch, and no post after it.
+        QVERIFY(staysTrue([&] { return completed.size() == 1 && ::posts(*f) == posts; }));
     }
 
     void aServerThatAlwaysFailsGetsSevenPostsThenTheBatchIsDiscarded()
@@ -170,7 +171,8 @@ private Q_SLOTS:
 
     void theDeadlineEndsTheWaitAndALaterCompletionIsOnlyLogged()
     {
-        f->services->addFault(AccountEndpoints::AnalyticsPath, Fault::stall(400ms));
+        // The answer comes long after the deadline (50 ms), however busy the machine.
+        f->services->addFault(AccountEndpoints::AnalyticsPath, Fault::stall(1500ms));
         LogCapture log;
         auto client = makeClient();
         QSignalSpy completed(client.get(), &MixpanelClient::events_send_completed);
@@ -180,13 +182,12 @@ private Q_SLOTS:
         QVERIFY(client->deadline_reached());
         QVERIFY(client->has_pending_events());
         QVERIFY(log.contains("[Analytics] send deadline reached", LogDebug));
-        QTRY_VERIFY_WITH_TIMEOUT(log.contains("[Analytics] events send completed after deadline", LogDebug), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(log.contains("[Analytics] events send completed after deadline", LogDebug), 10000);
         QCOMPARE(completed.size(), 1);
 
         // An empty flush starts no deadline and says nothing.
         client->send_events(5);
-        QTest::qWait(120);
-        QCOMPARE(completed.size(), 1);
+        QVERIFY(nothingMoreArrives(completed));
         QVERIFY(client->deadline_reached()); // cleared only by a flush that posts
     }
 
@@ -206,12 +207,13 @@ private Q_SLOTS:
         // A batch that finishes while newer events wait completes nothing.
         client->timing.batch = 1h;
         f->services->addFault(AccountEndpoints::AnalyticsPath, Fault::stall(200ms));
+        LogCapture log;
         queue(*client, 1);
         client->send_events(0);
         queue(*client, 1);
         QTRY_COMPARE(f->endpoints().analyticsBatches().size(), 3);
-        QTest::qWait(100);
-        QCOMPARE(completed.size(), 1);
+        QTRY_VERIFY(log.contains("[Analytics] send ok", LogDebug));
+        QVERIFY(nothingMoreArrives(completed));
         client->send_events(0);
         QTRY_COMPARE(completed.size(), 2);
     }
@@ -226,8 +228,8 @@ private Q_SLOTS:
         queue(*client, 1); // and one still waiting in its batch
         QTRY_COMPARE(posts(*f), 1);
         client.reset();
-        QTest::qWait(400);
-        QCOMPARE(posts(*f), 1);
+        // Past the stalled answer and the waiting batch's time.
+        QVERIFY(staysTrue([&] { return posts(*f) == 1; }, 400ms));
     }
 
     void withoutLoginDataNothingIsSent()
@@ -240,9 +242,7 @@ private Q_SLOTS:
         client->send_events(5);
         QVERIFY(log.contains("[Analytics] missing login data", LogError));
         QVERIFY(!client->has_pending_events());
-        QTest::qWait(150);
-        QCOMPARE(posts(*f), 0);
-        QCOMPARE(completed.size(), 0);
+        QVERIFY(staysTrue([&] { return posts(*f) == 0 && completed.isEmpty(); }));
     }
 
     // The application's side: the client made at sign-in carries the common properties, and a
@@ -255,22 +255,32 @@ private Q_SLOTS:
         app->initAnalytics("session-9");
         QCOMPARE(loggedIn.size(), 1);
         QVERIFY(app->analyticsClient());
-        app->analyticsClient()->timing = MixpanelClient::Timing::scaled(scale);
+        // On the real clock: the logout's deadline (5 s) outlasts the post however busy the
+        // machine, and a post abandoned at the deadline would never arrive.
         app->analyticsClient()->make_event("onboarding_completed", {});
 
         f->services->addFault(AccountEndpoints::AnalyticsPath, Fault::stall(200ms));
         LogCapture log;
         QSignalSpy loggedOut(app, &QuorvanApp::loggedOut);
+        qsizetype batchesAtLogout = -1;
+        QObject listener;
+        connect(app, &QuorvanApp::loggedOut, &listener,
+                [&] { batchesAtLogout = f->endpoints().analyticsBatches().size(); });
         app->logout(false);
         QVERIFY(log.contains("Waiting for pending analytics send..."));
         QCOMPARE(loggedOut.size(), 0);
-        QTRY_COMPARE(loggedOut.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(loggedOut.size(), 1, 10000);
         app->stopClientBase(); // the logout started a fresh engine host
         QVERIFY(!app->analyticsClient());
         QVERIFY(!app->account());
         QVERIFY(app->sessionId().isEmpty());
 
-        const QJsonObject batch = f->endpoints().analyticsBatches().last();
+        // The logout waited for the batch.
+        QVERIFY2(!log.contains("[Analytics] send deadline reached"), "the batch was still on its way at the deadline");
+        QCOMPARE(batchesAtLogout, 1);
+        const auto batches = f->endpoints().analyticsBatches();
+        QCOMPARE(batches.size(), 1);
+        const QJsonObject batch = batches.last();
         const QJsonArray events = batch.value("app_events").toArray();
         QCOMPARE(events.size(), 2);
         QCOMPARE(events[1].toObject().value("name").toString(), QString("logged_out"));

@@ -44,8 +44,8 @@ class TestRemoteConfig : public QObject {
         RemoteConfig *config = app->remoteConfig();
         QSignalSpy available(config, &RemoteConfig::remote_config_available);
         QSignalSpy failed(config, &RemoteConfig::remote_config_failed);
-        if (!QTest::qWaitFor([&] { return available.size() + failed.size() > 0; }, 10000))
-            qFatal("The remote configuration never ended");
+        if (!QTest::qWaitFor([&] { return available.size() + failed.size() > 0; }, 20000))
+            QTest::qFail("The remote configuration never ended", __FILE__, __LINE__);
         return config;
     }
 
@@ -91,6 +91,7 @@ private Q_SLOTS:
         QVERIFY(sent.value("win_redirect_login").toString().contains("country_config"));
         QVERIFY(sent.value("win_overlay").toString().contains("overlay_config"));
 
+        QCOMPARE(f->services->requests(AccountEndpoints::RemoteConfigPath).size(), 1);
         const auto request = f->services->requests(AccountEndpoints::RemoteConfigPath).first().request;
         QCOMPARE(request.query.queryItemValue("platform"), QString("win64"));
         QCOMPARE(request.header(AccountEndpoints::ClientKeyHeader), QByteArray(AccountEndpoints::ClientKey));
@@ -98,6 +99,7 @@ private Q_SLOTS:
         // The account's country decides, letter case included; no account, no redirection.
         QVERIFY(config->is_app_enabled_for_country(5));
         QVERIFY(!config->is_app_enabled_for_country(2));
+        QVERIFY(QuorvanApp::instance()->account());
         QuorvanApp::instance()->account()->countryCode = "de";
         QVERIFY(!config->is_app_enabled_for_country(5));
         QuorvanApp::instance()->setAccount(nullptr);
@@ -211,12 +213,13 @@ private Q_SLOTS:
         auto *config = new RemoteConfig(QuorvanApp::instance());
         config->timing.attempt = std::chrono::seconds(30);
         config->timing.pauseUnit = std::chrono::milliseconds(10);
-        config->timing.budget = std::chrono::milliseconds(500);
+        // Room for the two answered attempts however busy the machine; the third uses up the rest.
+        config->timing.budget = std::chrono::milliseconds(2000);
         QSignalSpy failed(config, &RemoteConfig::remote_config_failed);
         QSignalSpy available(config, &RemoteConfig::remote_config_available);
         config->fetch();
         config->fetch(); // one fetch only
-        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 10000);
         QCOMPARE(available.size(), 0);
         QCOMPARE(f->services->requests(AccountEndpoints::RemoteConfigPath).size(), 3);
         QVERIFY(!config->received);

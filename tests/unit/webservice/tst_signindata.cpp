@@ -122,6 +122,7 @@ private Q_SLOTS:
         FinalServerRecord server{201, Utf8Text::of(first), "fra", "eu-central", "DE", 4, 1};
         LoginController::on_final_server_received(&server, &context);
         QVERIFY(data().finalServers.capacity() >= 300);
+        QCOMPARE(data().finalServers.size(), 1);
         const InitialFinalServer &final = data().finalServers.at(0);
         QCOMPARE(final.name, QString("Frankfurt"));
         QCOMPARE(final.alias, std::string("fra"));

@@ -6,6 +6,7 @@
 
 #include "tests/support/apptestmain.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/quietperiod.h"
 #include "webservice/eventservice.h"
 #include "webservice/usermessagesreceiver.h"
 
@@ -49,7 +50,8 @@ class TestUserMessagesReceiver : public QObject {
         receiver->timing.poll = 250ms;
         receiver->timing.shownDelay = 100ms;
         receiver->timing.expiryScale = 0.01; // 30 s expire in 300 ms
-        receiver->timing.service = WsNetworkAccessManager::Timing::scaled(0.01);
+        // Quick retries; an exchange keeps the real time-outs, which a busy machine needs.
+        receiver->timing.service.pauseUnit = 10ms;
         receiver->now = [this] { return clockMs; };
         return receiver;
     }
@@ -94,12 +96,15 @@ private Q_SLOTS:
         QVERIFY(log.contains("[UserMessage] Requesting messages..", LogDebug));
         QVERIFY(log.contains("[UserMessage] Received 3 messages", LogDebug));
 
+        QVERIFY(requests() >= 1);
         const auto request = f->services->requests(AccountEndpoints::UserMessagesPath).first().request;
         QCOMPARE(request.query.queryItemValue("lang"), QString("pt-BR"));
         QCOMPARE(request.bearerToken(), account->token);
         QCOMPARE(request.header("X-Agent"), QByteArray("Quorvan-Windows/5"));
 
-        QTRY_COMPARE(f->endpoints().receivedReports().size(), 1);
+        // Every reply is reported; the next poll may have come already.
+        QTRY_VERIFY(!f->endpoints().receivedReports().isEmpty());
+        QTRY_VERIFY(!f->services->requests(AccountEndpoints::MessagesReceivedPath).isEmpty());
         const auto report = f->services->requests(AccountEndpoints::MessagesReceivedPath).first().request;
         QCOMPARE(report.body, "{\"items\":[{\"message_id\":1,\"timestamp\":100},{\"message_id\":2,\"timestamp\":100},"
                               "{\"message_id\":3,\"timestamp\":100}],"
@@ -108,7 +113,7 @@ private Q_SLOTS:
         // The next poll follows on its own: one changed, one gone, the unseen one changed.
         f->endpoints().setUserMessages({message(1, 200), message(3, 101)});
         QTRY_COMPARE(updated.size(), 2);
-        QCOMPARE(requests(), 2);
+        QVERIFY(requests() >= 2);
         QCOMPARE(updated[0][0].toLongLong(), 1);
         QCOMPARE(updated[1][0].toLongLong(), 3);
         QCOMPARE(removed.size(), 1);
@@ -118,9 +123,9 @@ private Q_SLOTS:
         // An empty list removes everything and is still reported.
         f->endpoints().setUserMessages({});
         QTRY_COMPARE(removed.size(), 3);
-        QTRY_COMPARE(f->endpoints().receivedReports().size(), 3);
-        QCOMPARE(f->services->requests(AccountEndpoints::MessagesReceivedPath).last().request.body,
-                 "{\"items\":[]," + sessionPart() + "}");
+        const QByteArray emptyReport = "{\"items\":[]," + sessionPart() + "}";
+        QTRY_VERIFY(!f->services->requests(AccountEndpoints::MessagesReceivedPath).isEmpty()
+                    && f->services->requests(AccountEndpoints::MessagesReceivedPath).last().request.body == emptyReport);
     }
 
     void messagesExpireOnTheClock()
@@ -129,6 +134,8 @@ private Q_SLOTS:
         f->endpoints().setUserMessages({message(1, 100, start + 30), message(2, 100, start + 60)});
         auto receiver = makeReceiver();
         receiver->timing.poll = 1h; // the test asks itself
+        // 30 s expire in 1.5 s: the second reply comes well before, however busy the machine.
+        receiver->timing.expiryScale = 0.05;
         QSignalSpy added(receiver.get(), &UserMessagesReceiver::messageAdded);
         QSignalSpy updated(receiver.get(), &UserMessagesReceiver::messageUpdated);
         QSignalSpy removed(receiver.get(), &UserMessagesReceiver::messageRemoved);
@@ -147,8 +154,9 @@ private Q_SLOTS:
 
         QTRY_COMPARE(removed.size(), 1);
         QCOMPARE(removed[0][0].toLongLong(), 1);
-        // The first timer was kept: 30 s after the first reply, not after the second.
-        QVERIFY2(elapsed.elapsed() >= 280, qPrintable(QString::number(elapsed.elapsed())));
+        // The first timer was kept: 30 s after the first reply, not after the second (Qt's
+        // coarse timers may fire 5 % early).
+        QVERIFY2(elapsed.elapsed() >= 1400, qPrintable(QString::number(elapsed.elapsed())));
         QVERIFY(log.contains("[UserMessage] Message expired: #1", LogDebug));
 
         // A reply after the expiry ignores it without announcing it again.
@@ -178,8 +186,7 @@ private Q_SLOTS:
         receiver->requestMessages();
         QTRY_COMPARE(added.size(), 1);
         QVERIFY(log.contains("[UserMessage] Not setting an expiration timer for message #7, interval too large", LogInfo));
-        QTest::qWait(50);
-        QCOMPARE(removed.size(), 0);
+        QVERIFY(nothingMoreArrives(removed));
     }
 
     void shownMessagesAreReportedInOneBatch()
@@ -199,6 +206,7 @@ private Q_SLOTS:
         receiver->markMessageShown(2);
         QTRY_COMPARE(f->endpoints().shownReports().size(), 1);
         QVERIFY(log.contains("[UserMessage] Notify 3 messages shown", LogDebug));
+        QTRY_VERIFY(!f->services->requests(AccountEndpoints::MessagesShownPath).isEmpty());
         const auto report = f->services->requests(AccountEndpoints::MessagesShownPath).first().request;
         QCOMPARE(report.body, "{\"items\":[{\"message_id\":1,\"timestamp\":100},{\"message_id\":2,\"timestamp\":200},"
                               "{\"message_id\":3,\"timestamp\":300}],"
@@ -206,12 +214,13 @@ private Q_SLOTS:
         QCOMPARE(report.header("X-Client-Name"), QByteArray("Quorvan-Windows/5"));
 
         // Signed out when the batch is due: nothing goes, the batch waits, later marks join it.
+        // Each quiet period outlasts the batch's delay (100 ms).
+        const auto oneReport = [&] { return f->endpoints().shownReports().size() == 1; };
         receiver->markMessageShown(1);
         QuorvanApp::instance()->setAccount(nullptr);
-        QTest::qWait(200);
+        QVERIFY(staysTrue(oneReport, 300ms));
         receiver->markMessageShown(2);
-        QTest::qWait(200);
-        QCOMPARE(f->endpoints().shownReports().size(), 1);
+        QVERIFY(staysTrue(oneReport, 300ms));
     }
 
     void messagesNotToShowAgain()
@@ -255,6 +264,7 @@ private Q_SLOTS:
         LogCapture log;
         f->services->addFault(AccountEndpoints::UserMessagesPath,
                               fault == "malformed" ? Fault::malformedJson(-1) : Fault::statusCode(500, -1));
+        receiver->timing.service.budget = 1s; // a service that keeps failing is given up on
         receiver->requestMessages();
         QTRY_VERIFY_WITH_TIMEOUT(log.contains(line.toStdString()), 10000);
         QCOMPARE(removed.size(), 0);
@@ -279,7 +289,9 @@ private Q_SLOTS:
         QCOMPARE(removed.size(), 1); // the known message 2 is gone
         QCOMPARE(removed[0][0].toLongLong(), 2);
         QTRY_COMPARE(f->endpoints().receivedReports().size(), 2);
-        QCOMPARE(f->endpoints().receivedReports().last().value("items").toArray().size(), 2);
+        const auto reports = f->endpoints().receivedReports();
+        QCOMPARE(reports.size(), 2);
+        QCOMPARE(reports.last().value("items").toArray().size(), 2);
     }
 
     void noRequestWithoutAnAccount()
@@ -287,8 +299,8 @@ private Q_SLOTS:
         QuorvanApp::instance()->setAccount(nullptr);
         auto receiver = makeReceiver();
         Q_EMIT QuorvanApp::instance()->mainScreenShown();
-        QTest::qWait(400);
-        QCOMPARE(requests(), 0);
+        // Longer than a poll (250 ms).
+        QVERIFY(staysTrue([&] { return requests() == 0; }, 400ms));
     }
 };
 

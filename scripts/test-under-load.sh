@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# The suite under load, as a two-core CI or a busy machine runs it: every test five times over
+# at twice the cores' parallelism while a busy loop keeps each core occupied, then three times
+# over on two cores. Builds first; extra arguments go to both ctest runs (-L unit, -R NAME).
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+dir="$("$here/build.sh" | tail -n 1)"
+cd "$dir"
+export QT_QPA_PLATFORM=offscreen
+cores="$(nproc)"
+
+busy=()
+stop_busy() {
+    if ((${#busy[@]})); then
+        kill "${busy[@]}" 2>/dev/null || true
+        wait "${busy[@]}" 2>/dev/null || true
+    fi
+    busy=()
+}
+trap stop_busy EXIT
+for _ in $(seq "$cores"); do
+    # Bounded, should this script be killed before it stops them.
+    timeout 3600 yes > /dev/null &
+    busy+=("$!")
+done
+ctest --output-on-failure -j "$((cores * 2))" --repeat until-fail:5 "$@"
+stop_busy
+
+taskset -c 0,1 ctest --output-on-failure -j 4 --repeat until-fail:3 "$@"
