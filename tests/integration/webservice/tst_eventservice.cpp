@@ -75,8 +75,9 @@ private Q_SLOTS:
                             R"("authentication_token":"token-1001","user_id":1001}})"));
         QVERIFY(log.contains("[EventService] Send error...", LogDebug));
         QTRY_VERIFY(log.contains("[EventService] Received HTTP 200: Content-Type=application/json, Content-Length=2", LogDebug));
-        // Its manager and reply are gone with the post.
-        QTRY_COMPARE(service.findChildren<QNetworkAccessManager *>().size(), 0);
+        // The service keeps its one manager; the post's reply is gone with the post.
+        QCOMPARE(service.findChildren<QNetworkAccessManager *>().size(), 1);
+        QTRY_COMPARE(service.findChildren<QNetworkReply *>().size(), 0);
     }
 
     void withoutAnAccountTheSessionIsEmpty()
@@ -137,7 +138,8 @@ private Q_SLOTS:
         EventService service(account(), QStringLiteral("s"));
         service.post(EventServiceEndpoints::UserPingsReportPath, R"({"n":1})");
         service.post(EventServiceEndpoints::UserPingsReportPath, R"({"n":2})");
-        QCOMPARE(service.findChildren<QNetworkAccessManager *>().size(), 2);
+        // Both go out through the service's one manager.
+        QCOMPARE(service.findChildren<QNetworkAccessManager *>().size(), 1);
         QTRY_COMPARE(services->requests(EventServiceEndpoints::UserPingsReportPath).size(), 2);
         QStringList bodies;
         for (const auto &recorded : services->requests(EventServiceEndpoints::UserPingsReportPath))
