@@ -1,12 +1,12 @@
 #include "localservices.h"
 
 #include "core/commandlineinterface.h"
-#include "app/quorvanapp.h"
+#include "core/appservices.h"
 #include "devservices/devservices.h"
 #include "didezerura/didezerura.h"
 #include "webservice/trustedcertificate.h"
 
-#include <QtTest>
+#include <QTest>
 
 bool startLocalServicesForClient(devservices::DevServices &services, QObject *context, QString *error)
 {
@@ -26,7 +26,7 @@ bool startLocalServicesForClient(devservices::DevServices &services, QObject *co
         return false;
     }
     // The event service (and a logout's last analytics batch) goes to these services too.
-    QuorvanApp::instance()->commandLine()->eventservice =
-        QStringLiteral("127.0.0.1:%1").arg(services.port()).toStdString();
+    if (AppServices *app = AppServices::instance(); app && app->commandLine())
+        app->commandLine()->eventservice = QStringLiteral("127.0.0.1:%1").arg(services.port()).toStdString();
     return true;
 }

@@ -10,7 +10,8 @@
 #include "tests/support/tempdatadir.h"
 #include "controllers/logincontroller.h"
 
-#include <QtTest>
+#include <QProcessEnvironment>
+#include <QTest>
 
 class TestClientNetworkMap : public QObject {
     Q_OBJECT

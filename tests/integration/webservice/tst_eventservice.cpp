@@ -10,7 +10,11 @@
 #include "webservice/eventservice.h"
 #include "webservice/trustedcertificate.h"
 
-#include <QtTest>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
 

@@ -11,7 +11,9 @@
 #include "tests/support/logcapture.h"
 #include "webservice/alertsreceiver.h"
 
-#include <QtTest>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <atomic>
 #include <future>

@@ -17,8 +17,11 @@
 #include "webservice/eventservice.h"
 
 #include <QJsonDocument>
+#include <QPointer>
 #include <QRegularExpression>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
 
 using namespace didezerura;
 

@@ -5,7 +5,7 @@
 #include "didezerura/testing.h"
 #include "tests/support/enginethread.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <boost/asio/ip/tcp.hpp>
 

@@ -1,7 +1,10 @@
 // One URL into one file, against a local HTTP server on loopback.
 #include "storage/filedownloader.h"
 #include "tests/support/loopbackhttpserver.h"
+#include "tests/support/testgroup.h"
 
+#include <QDir>
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -183,5 +186,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFileDownloader)
+QUORVAN_TEST_GUILESS(tst_filedownloader, TestFileDownloader)
 #include "tst_filedownloader.moc"

@@ -8,10 +8,15 @@
 #include "tests/support/loopbackhttpserver.h"
 #include "tests/support/tempdatadir.h"
 #include "core/initialdata.h"
+#include "tests/support/testgroup.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QNetworkAccessManager>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -420,7 +425,9 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char **argv)
+namespace {
+
+int run(int argc, char **argv)
 {
     TempDataDir home;
     QCoreApplication app(argc, argv);
@@ -437,5 +444,9 @@ int main(int argc, char **argv)
     TestIconCache test;
     return QTest::qExec(&test, argc, argv);
 }
+
+} // namespace
+
+QUORVAN_TEST_FUNCTION(tst_iconcache, run)
 
 #include "tst_iconcache.moc"

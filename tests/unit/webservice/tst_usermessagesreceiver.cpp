@@ -4,16 +4,19 @@
 
 #include "servicesfixture.h"
 
-#include "tests/support/apptestmain.h"
+#include "tests/support/fakeapptestmain.h"
 #include "tests/support/logcapture.h"
 #include "webservice/eventservice.h"
 #include "webservice/usermessagesreceiver.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
 
 #include <limits>
+
+using ServicesFixture = ServicesFixtureOn<FakeAppServices>;
 
 using devservices::AccountEndpoints;
 using devservices::Fault;
@@ -63,8 +66,8 @@ private Q_SLOTS:
     {
         f = std::make_unique<ServicesFixture>();
         account = f->signIn();
-        events = new EventService(account, "session-1", QuorvanApp::instance());
-        QuorvanApp::instance()->setEventService(events);
+        events = new EventService(account, "session-1", QCoreApplication::instance());
+        FakeAppServices::current()->setEventService(events);
         f->storage->state.seen_user_message_ids.erase();
         f->storage->user.language.set_value("pt_BR");
         clockMs = start * 1000;
@@ -86,7 +89,7 @@ private Q_SLOTS:
         LogCapture log;
 
         QCOMPARE(requests(), 0); // polling starts when the main screen shows
-        Q_EMIT QuorvanApp::instance()->mainScreenShown();
+        Q_EMIT FakeAppServices::current()->events()->mainScreenShown();
         QTRY_COMPARE(added.size(), 2);
         QCOMPARE(added[0][0].toLongLong(), 1);
         QCOMPARE(added[0][1].toJsonObject(), message(1, 100)); // passed on whole
@@ -207,7 +210,7 @@ private Q_SLOTS:
 
         // Signed out when the batch is due: nothing goes, the batch waits, later marks join it.
         receiver->markMessageShown(1);
-        QuorvanApp::instance()->setAccount(nullptr);
+        FakeAppServices::current()->setAccount(nullptr);
         QTest::qWait(200);
         receiver->markMessageShown(2);
         QTest::qWait(200);
@@ -284,13 +287,13 @@ private Q_SLOTS:
 
     void noRequestWithoutAnAccount()
     {
-        QuorvanApp::instance()->setAccount(nullptr);
+        FakeAppServices::current()->setAccount(nullptr);
         auto receiver = makeReceiver();
-        Q_EMIT QuorvanApp::instance()->mainScreenShown();
+        Q_EMIT FakeAppServices::current()->events()->mainScreenShown();
         QTest::qWait(400);
         QCOMPARE(requests(), 0);
     }
 };
 
-QUORVAN_APP_TEST_MAIN(TestUserMessagesReceiver)
+QUORVAN_FAKE_APP_TEST_MAIN(TestUserMessagesReceiver)
 #include "tst_usermessagesreceiver.moc"
