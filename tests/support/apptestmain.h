@@ -3,7 +3,7 @@
 #include "core/commandlineinterface.h"
 #include "app/quorvanapp.h"
 
-#include <QtTest/QtTest>
+#include <QTest>
 
 // A Qt Test main for tests that need the application object (QML, image providers, the
 // writers that emit on it): the object lives for the whole run, built with an empty command

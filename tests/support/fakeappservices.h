@@ -16,6 +16,9 @@ public:
     FakeAppServices();
     ~FakeAppServices() override;
 
+    // The installed one; null when AppServices::instance() is not a FakeAppServices.
+    static FakeAppServices *current() { return dynamic_cast<FakeAppServices *>(AppServices::instance()); }
+
     AppEvents *events() override { return &events_; }
 
     DiskStorage *storage() const override { return storage_; }

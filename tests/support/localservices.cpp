@@ -1,7 +1,7 @@
 #include "localservices.h"
 
 #include "core/commandlineinterface.h"
-#include "app/quorvanapp.h"
+#include "core/appservices.h"
 #include "didezerura/didezerura.h"
 #include "webservice/trustedcertificate.h"
 
@@ -31,7 +31,7 @@ LocalServices::LocalServices(const QString &folder)
 
 LocalServices::~LocalServices()
 {
-    if (QuorvanApp *app = QuorvanApp::instance(); previousEventService_ && app && app->commandLine())
+    if (AppServices *app = AppServices::instance(); previousEventService_ && app && app->commandLine())
         app->commandLine()->eventservice = *previousEventService_;
 }
 
@@ -64,7 +64,7 @@ bool LocalServices::pointAtThem(QString *error)
         return false;
     }
     // The event service (and a logout's last analytics batch) goes to these services too.
-    if (QuorvanApp *app = QuorvanApp::instance(); app && app->commandLine()) {
+    if (AppServices *app = AppServices::instance(); app && app->commandLine()) {
         std::string &option = app->commandLine()->eventservice;
         if (!previousEventService_)
             previousEventService_ = option;

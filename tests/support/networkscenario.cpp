@@ -7,10 +7,13 @@
 #include "engine/pingrulemonitor.h"
 #include "storage/diskstorage.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QtTest>
+#include <QJsonValue>
+#include <QTest>
 
 #include <boost/asio/ip/address.hpp>
 

@@ -7,8 +7,20 @@
 #include "devservices/passwordvault.h"
 #include "devservices/tokenissuer.h"
 
+#include <QDir>
+#include <QHostAddress>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSignalSpy>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QtNetwork>
-#include <QtTest>
+#include <QUrl>
+#include <QUrlQuery>
 
 #include <sys/stat.h>
 

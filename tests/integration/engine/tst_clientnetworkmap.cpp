@@ -11,7 +11,8 @@
 #include "tests/support/tempdatadir.h"
 #include "controllers/logincontroller.h"
 
-#include <QtTest>
+#include <QProcessEnvironment>
+#include <QTest>
 
 class TestClientNetworkMap : public QObject {
     Q_OBJECT

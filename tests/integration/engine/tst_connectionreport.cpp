@@ -26,8 +26,17 @@
 #include "core/initialdata.h"
 #include "webservice/trustedcertificate.h"
 
+#include <QElapsedTimer>
+#include <QHostAddress>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QSignalSpy>
 #include <QTcpServer>
-#include <QtTest>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <algorithm>
 

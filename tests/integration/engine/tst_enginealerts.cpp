@@ -15,7 +15,8 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QtTest>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <mutex>
 #include <thread>

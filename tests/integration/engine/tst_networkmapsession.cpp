@@ -28,7 +28,11 @@
 
 #include <QRegularExpression>
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
 
 using devservices::EventServiceEndpoints;
 using devservices::NetworkMapEndpoints;

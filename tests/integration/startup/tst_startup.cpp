@@ -3,9 +3,15 @@
 #include "tests/support/processrunner.h"
 #include "tests/support/tempdatadir.h"
 
-#include <QtTest>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHostAddress>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
 
 #include <QStandardPaths>
 

@@ -2,12 +2,14 @@
 #include "tests/support/tempdatadir.h"
 
 #include <QFile>
-#include <QTcpServer>
-#include <QTcpSocket>
+#include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QtTest>
+#include <QProcessEnvironment>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
 
 // The start-up's WMI check, run in the real client with an emulated WMI and scripted answers
 // set up by a platform scenario file.

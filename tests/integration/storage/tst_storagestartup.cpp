@@ -3,9 +3,11 @@
 #include "tests/support/processrunner.h"
 #include "tests/support/tempdatadir.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
 
 #include <sys/stat.h>
 

@@ -10,7 +10,9 @@
 #include "tests/support/tempdatadir.h"
 #include "controllers/logincontroller.h"
 
-#include <QtTest>
+#include <QFile>
+#include <QProcessEnvironment>
+#include <QTest>
 
 class TestClientSignIn : public QObject {
     Q_OBJECT

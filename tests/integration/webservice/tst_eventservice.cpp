@@ -11,7 +11,12 @@
 #include "tests/support/quietperiod.h"
 #include "webservice/eventservice.h"
 
-#include <QtTest>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
 
@@ -128,8 +133,8 @@ private Q_SLOTS:
         service.postJson(EventServiceEndpoints::AppConnReportPath, QJsonObject{{"type", 1}});
         QTRY_VERIFY(log.contains("[EventService] Cannot send request: ", LogError));
         QTRY_VERIFY(log.contains(R"([EventService] HTTP content: {"error":"Scripted fault"})", LogDebug));
-        // The post is over (its manager gone) and nothing follows it.
-        QTRY_COMPARE(service.findChildren<QNetworkAccessManager *>().size(), 0);
+        // The post is over (its reply gone) and nothing follows it.
+        QTRY_COMPARE(service.findChildren<QNetworkReply *>().size(), 0);
         QVERIFY(staysTrue([&] { return services->requests(EventServiceEndpoints::AppConnReportPath).size() == 1; }));
     }
 

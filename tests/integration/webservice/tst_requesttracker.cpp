@@ -7,10 +7,17 @@
 #include "tests/support/loopbackhttpserver.h"
 #include "webservice/requesttracker.h"
 
+#include <QHostAddress>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QSignalSpy>
 #include <QSslConfiguration>
 #include <QTcpServer>
-#include <QtTest>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
 
 #include <memory>
 

@@ -32,12 +32,17 @@
 #include "controllers/logincontroller.h"
 #include "webservice/trustedcertificate.h"
 
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
 #include <QUrlQuery>
-#include <QtTest>
 
 using devservices::Fault;
 using namespace std::chrono_literals;

@@ -12,7 +12,9 @@
 #include "tests/support/logcapture.h"
 #include "webservice/alertsreceiver.h"
 
-#include <QtTest>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <atomic>
 #include <future>

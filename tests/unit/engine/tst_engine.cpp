@@ -9,7 +9,10 @@
 #include "tests/support/enginestartrecorder.h"
 #include "tests/support/enginethread.h"
 
-#include <QtTest>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <boost/asio/ip/tcp.hpp>
 

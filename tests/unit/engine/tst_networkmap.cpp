@@ -17,7 +17,8 @@
 #include "tests/support/tempdatadir.h"
 #include "core/initialdata.h"
 
-#include <QtTest>
+#include <QElapsedTimer>
+#include <QTest>
 
 using namespace didezerura;
 

@@ -19,7 +19,8 @@
 #include "tests/support/tempdatadir.h"
 #include "core/initialdata.h"
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 using namespace didezerura;
 

@@ -15,7 +15,7 @@
 #include "engine/clientbase.h"
 #include "core/account.h"
 
-#include <QtTest>
+#include <QTest>
 
 using didezerura::LowerPingProtocols;
 using didezerura::UpperPingProtocols;

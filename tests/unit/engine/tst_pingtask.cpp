@@ -19,8 +19,11 @@
 #include "webservice/eventservice.h"
 
 #include <QJsonDocument>
+#include <QPointer>
 #include <QRegularExpression>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
 
 #include <optional>
 

@@ -7,7 +7,7 @@
 #include "tests/support/enginethread.h"
 #include "tests/support/quietperiod.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <boost/asio/ip/tcp.hpp>
 

@@ -1,7 +1,8 @@
 #include "engine/rtt_samplesgenerator.h"
 #include "engine/rttspikedetector.h"
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <thread>
 

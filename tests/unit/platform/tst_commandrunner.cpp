@@ -1,8 +1,9 @@
 #include "platform/emulated/emulatedwmi.h"
 #include "platform/linux/processcommandrunner.h"
+#include "tests/support/testgroup.h"
 
 #include <QElapsedTimer>
-#include <QtTest>
+#include <QTest>
 
 using namespace platform;
 using namespace std::chrono_literals;
@@ -71,5 +72,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestCommandRunner)
+QUORVAN_TEST_GUILESS(tst_commandrunner, TestCommandRunner)
 #include "tst_commandrunner.moc"

@@ -2,6 +2,7 @@
 #include "platform/emulated/emulatedconnectiontables.h"
 #include "platform/lasterror.h"
 #include "platform/linux/procnetlines.h"
+#include "tests/support/testgroup.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -283,5 +284,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestConnectionTables)
+QUORVAN_TEST_GUILESS(tst_connectiontables, TestConnectionTables)
 #include "tst_connectiontables.moc"

@@ -1,9 +1,10 @@
 #include "platform/emulated/emulatedregistry.h"
 #include "platform/lasterror.h"
+#include "tests/support/testgroup.h"
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace platform;
 
@@ -83,5 +84,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestEmulatedRegistry)
+QUORVAN_TEST_GUILESS(tst_emulatedregistry, TestEmulatedRegistry)
 #include "tst_emulatedregistry.moc"

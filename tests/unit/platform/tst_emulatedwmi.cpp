@@ -1,6 +1,7 @@
 #include "platform/emulated/emulatedwmi.h"
+#include "tests/support/testgroup.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace platform;
 
@@ -161,5 +162,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestEmulatedWmi)
+QUORVAN_TEST_GUILESS(tst_emulatedwmi, TestEmulatedWmi)
 #include "tst_emulatedwmi.moc"

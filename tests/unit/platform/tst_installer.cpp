@@ -4,11 +4,12 @@
 
 #include "platform/installer.h"
 #include "platform/lasterror.h"
+#include "tests/support/testgroup.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <sys/stat.h>
 
@@ -85,5 +86,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestInstaller)
+QUORVAN_TEST_GUILESS(tst_installer, TestInstaller)
 #include "tst_installer.moc"

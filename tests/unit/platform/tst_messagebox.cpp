@@ -2,7 +2,7 @@
 #include "platform/widgetmessagebox.h"
 
 #include <QApplication>
-#include <QtTest>
+#include <QTest>
 
 using namespace platform;
 

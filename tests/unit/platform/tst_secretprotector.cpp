@@ -2,8 +2,10 @@
 #include "platform/lasterror.h"
 #include "platform/linux/linuxsecretprotector.h"
 #include "tests/support/tempdatadir.h"
+#include "tests/support/testgroup.h"
 
-#include <QtTest>
+#include <QFile>
+#include <QTest>
 
 #include <sys/stat.h>
 
@@ -128,5 +130,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSecretProtector)
+QUORVAN_TEST_GUILESS(tst_secretprotector, TestSecretProtector)
 #include "tst_secretprotector.moc"

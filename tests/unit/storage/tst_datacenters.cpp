@@ -1,9 +1,10 @@
 // Continent codes and the datacenter records of a sign-in.
 #include "storage/continentcodes.h"
 #include "core/datacenters.h"
+#include "tests/support/testgroup.h"
 
 #include <QtEndian>
-#include <QtTest>
+#include <QTest>
 
 class TestDatacenters : public QObject {
     Q_OBJECT
@@ -126,5 +127,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDatacenters)
+QUORVAN_TEST_GUILESS(tst_datacenters, TestDatacenters)
 #include "tst_datacenters.moc"

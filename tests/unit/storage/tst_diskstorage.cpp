@@ -2,7 +2,10 @@
 #include "storage/currentlanguage.h"
 #include "storage/diskstorage.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/testgroup.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -593,5 +596,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDiskStorage)
+QUORVAN_TEST_GUILESS(tst_diskstorage, TestDiskStorage)
 #include "tst_diskstorage.moc"

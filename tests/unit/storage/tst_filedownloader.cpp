@@ -2,7 +2,10 @@
 #include "storage/filedownloader.h"
 #include "tests/support/loopbackhttpserver.h"
 #include "tests/support/quietperiod.h"
+#include "tests/support/testgroup.h"
 
+#include <QDir>
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
@@ -202,5 +205,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFileDownloader)
+QUORVAN_TEST_GUILESS(tst_filedownloader, TestFileDownloader)
 #include "tst_filedownloader.moc"

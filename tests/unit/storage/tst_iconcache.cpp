@@ -9,10 +9,15 @@
 #include "tests/support/quietperiod.h"
 #include "tests/support/tempdatadir.h"
 #include "core/initialdata.h"
+#include "tests/support/testgroup.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QNetworkAccessManager>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -419,7 +424,9 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char **argv)
+namespace {
+
+int run(int argc, char **argv)
 {
     TempDataDir home;
     QCoreApplication app(argc, argv);
@@ -436,5 +443,9 @@ int main(int argc, char **argv)
     TestIconCache test;
     return QTest::qExec(&test, argc, argv);
 }
+
+} // namespace
+
+QUORVAN_TEST_FUNCTION(tst_iconcache, run)
 
 #include "tst_iconcache.moc"

@@ -6,8 +6,10 @@
 #include "system/processutils.h"
 #include "system/winapierror.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/testgroup.h"
 
-#include <QtTest>
+#include <QFileInfo>
+#include <QTest>
 
 #include <cstring>
 #include <unistd.h>
@@ -233,5 +235,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestProcessUtils)
+QUORVAN_TEST_GUILESS(tst_processutils, TestProcessUtils)
 #include "tst_processutils.moc"

@@ -1,8 +1,9 @@
 #include "platform/emulated/emulatedregistry.h"
 #include "platform/lasterror.h"
 #include "system/registrykey.h"
+#include "tests/support/testgroup.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace platform;
 
@@ -216,5 +217,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestRegistryKey)
+QUORVAN_TEST_GUILESS(tst_registrykey, TestRegistryKey)
 #include "tst_registrykey.moc"

@@ -1,9 +1,11 @@
 #include "emulatedmachine.h"
 #include "system/systeminfo.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/testgroup.h"
 
 #include <QFile>
-#include <QtTest>
+#include <QSysInfo>
+#include <QTest>
 
 using namespace platform;
 
@@ -239,5 +241,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestSystemInfo)
+QUORVAN_TEST_GUILESS(tst_systeminfo, TestSystemInfo)
 #include "tst_systeminfo.moc"

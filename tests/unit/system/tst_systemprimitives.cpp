@@ -6,8 +6,9 @@
 #include "system/nativeapi.h"
 #include "system/winapierror.h"
 #include "tests/support/tempdatadir.h"
+#include "tests/support/testgroup.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <thread>
 
@@ -115,5 +116,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSystemPrimitives)
+QUORVAN_TEST_GUILESS(tst_systemprimitives, TestSystemPrimitives)
 #include "tst_systemprimitives.moc"

@@ -1,8 +1,9 @@
 #include "platform/emulated/emulatedwmi.h"
 #include "platform/emulated/recordingcom.h"
 #include "system/wmiconnection.h"
+#include "tests/support/testgroup.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace platform;
 
@@ -174,5 +175,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestWmiConnection)
+QUORVAN_TEST_GUILESS(tst_wmiconnection, TestWmiConnection)
 #include "tst_wmiconnection.moc"

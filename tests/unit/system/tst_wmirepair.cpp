@@ -3,8 +3,9 @@
 #include "system/autorecovermofs.h"
 #include "system/wmirepair.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/testgroup.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace platform;
 using namespace std::chrono_literals;
@@ -378,5 +379,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestWmiRepair)
+QUORVAN_TEST_GUILESS(tst_wmirepair, TestWmiRepair)
 #include "tst_wmirepair.moc"

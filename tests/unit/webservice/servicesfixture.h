@@ -5,9 +5,13 @@
 // services issued. The services and the store are made once per test program (the application
 // object takes its store once; certificates of the same name must not pile up in the trust
 // store); each fixture starts from no faults and nothing received.
+//
+// App is the application object the test runs with: the whole QuorvanApp for the tests of what
+// it does itself, FakeAppServices for the services below it. A test names it once:
+//     using ServicesFixture = ServicesFixtureOn<FakeAppServices>;
 
+#include "core/appservices.h"
 #include "core/commandlineinterface.h"
-#include "app/quorvanapp.h"
 #include "devservices/accountendpoints.h"
 #include "devservices/devservices.h"
 #include "devservices/tokenissuer.h"
@@ -18,36 +22,38 @@
 #include "core/account.h"
 #include "webservice/trustedcertificate.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 
-class ServicesFixture {
+template <class App>
+class ServicesFixtureOn {
 public:
-    ServicesFixture() : services(shared())
+    static App *app() { return static_cast<App *>(AppServices::instance()); }
+
+    ServicesFixtureOn() : services(shared())
     {
         services->clearFaults();
         services->clearRequests();
         services->account().clearReceived();
 
-        QuorvanApp *app = QuorvanApp::instance();
         storage = store();
         QString error;
         if (!shared()->pointAtThem(&error))
             qFatal("Cannot point the client at the local services: %s", qPrintable(error));
         didezerura::PingedWebServices endpoints;
         endpoints.push_back({"127.0.0.1", services->port(), std::chrono::milliseconds(0)});
-        app->setWebServiceEndpoints(endpoints);
+        setEndpoints(endpoints);
     }
 
-    ~ServicesFixture()
+    ~ServicesFixtureOn()
     {
-        QuorvanApp *app = QuorvanApp::instance();
-        app->setAccount(nullptr);
-        app->setSessionId(QString());
-        app->commandLine()->eventservice.clear();
-        app->setWebServiceEndpoints({});
+        app()->setAccount(nullptr);
+        app()->setSessionId(QString());
+        app()->commandLine()->eventservice.clear();
+        setEndpoints({});
     }
 
     QString hostPort() const { return QStringLiteral("127.0.0.1:%1").arg(services->port()); }
@@ -61,8 +67,8 @@ public:
         account->hardwareId = std::string(64, 'A');
         account->countryCode = QStringLiteral("DE");
         account->token = services->tokens().issue(1001, account->email);
-        QuorvanApp::instance()->setAccount(account);
-        QuorvanApp::instance()->setSessionId(sessionId);
+        app()->setAccount(account);
+        app()->setSessionId(sessionId);
         return account;
     }
 
@@ -71,16 +77,18 @@ public:
     static DiskStorage *store()
     {
         static TempDataDir home;
-        QuorvanApp *app = QuorvanApp::instance();
-        if (!app->storage()) {
+        if (!app()->storage()) {
             home.dataDirectory().mkpath(QStringLiteral("."));
-            auto *storage = new DiskStorage(app);
+            auto *storage = new DiskStorage(QCoreApplication::instance());
             QString error;
             if (!storage->open(home.dataDirectory(), error))
                 qFatal("No storage: %s", qPrintable(error));
-            app->init(storage);
+            if constexpr (requires { app()->init(storage); })
+                app()->init(storage);
+            else
+                app()->setStorage(storage);
         }
-        return app->storage();
+        return app()->storage();
     }
 
     static LocalServices *shared()
@@ -99,4 +107,18 @@ public:
 
     devservices::DevServices *services;
     DiskStorage *storage = nullptr;
+
+private:
+    static void setEndpoints(const didezerura::PingedWebServices &endpoints)
+    {
+        if constexpr (requires { app()->setWebServiceEndpoints(endpoints); }) {
+            app()->setWebServiceEndpoints(endpoints);
+        } else {
+            std::vector<QString> urls;
+            for (const auto &endpoint : endpoints)
+                urls.push_back(
+                    QStringLiteral("https://%1:%2").arg(QString::fromStdString(endpoint.host)).arg(endpoint.port));
+            app()->setWebServiceUrls(std::move(urls));
+        }
+    }
 };

@@ -3,9 +3,8 @@
 // that never end are reported and freeze nothing.
 
 #include "core/errorinterface.h"
-#include "app/quorvanapp.h"
 #include "didezerura/testing.h"
-#include "tests/support/apptestmain.h"
+#include "tests/support/fakeapptestmain.h"
 #include "tests/support/logcapture.h"
 #include "core/account.h"
 #include "webservice/alertsreceiver.h"
@@ -49,16 +48,16 @@ private Q_SLOTS:
         account->city = "Frankfurt am Main";
         account->asn = "AS64500";
         account->isp = "Loopback Telecom";
-        QuorvanApp::instance()->setAccount(account);
+        FakeAppServices::current()->setAccount(account);
         AlertsReceiver::pending().clear();
         AlertsReceiver::setWatchdogTimeout(1000ms);
         didezerura::testing::clear_journal();
     }
-    void cleanup() { QuorvanApp::instance()->setAccount(nullptr); }
+    void cleanup() { FakeAppServices::current()->setAccount(nullptr); }
 
     void alertsWaitForTheMainScreenAndGoInOrder()
     {
-        QuorvanApp *app = QuorvanApp::instance();
+        FakeAppServices *app = FakeAppServices::current();
         AlertsReceiver receiver;
         app->setAlertsReceiver(&receiver);
         QSignalSpy toasts(ErrorInterface::instance(), &ErrorInterface::displayToast);
@@ -69,7 +68,7 @@ private Q_SLOTS:
         QTRY_COMPARE(AlertsReceiver::pending().size(), 2);
         QCOMPARE(toasts.size(), 0);
 
-        Q_EMIT app->mainScreenShown();
+        Q_EMIT app->events()->mainScreenShown();
         QCOMPARE(toasts.size(), 2);
         QCOMPARE(toasts[0], (QList<QVariant>{QString(), "first", "info"}));
         QCOMPARE(toasts[1][1].toString(), QString("second"));
@@ -89,7 +88,7 @@ private Q_SLOTS:
         QCOMPARE(toasts.size(), 3);
 
         // A later showing marks up to the newest alert handled.
-        Q_EMIT app->mainScreenShown();
+        Q_EMIT app->events()->mainScreenShown();
         const auto laterMarks = didezerura::testing::journal("quorvan_webservice_mark_alert_as_read");
         QCOMPARE(laterMarks.size(), std::size_t(2));
         QCOMPARE(laterMarks.back().argument("seconds"), std::string("300"));
@@ -165,7 +164,7 @@ private Q_SLOTS:
 
     void withoutAnAccountNothingIsShown()
     {
-        QuorvanApp::instance()->setAccount(nullptr);
+        FakeAppServices::current()->setAccount(nullptr);
         AlertsReceiver receiver;
         QSignalSpy toasts(ErrorInterface::instance(), &ErrorInterface::displayToast);
         LogCapture log;
@@ -181,5 +180,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_APP_TEST_MAIN(TestAlertsReceiver)
+QUORVAN_FAKE_APP_TEST_MAIN(TestAlertsReceiver)
 #include "tst_alertsreceiver.moc"

@@ -24,6 +24,8 @@
 
 #include <sys/stat.h>
 
+using ServicesFixture = ServicesFixtureOn<QuorvanApp>;
+
 using devservices::AccountEndpoints;
 using devservices::Fault;
 using namespace std::chrono_literals;

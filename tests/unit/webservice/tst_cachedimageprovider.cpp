@@ -2,9 +2,10 @@
 // folder, no second download of a cached image, retries, one failure event per banner address,
 // scaling, and trimming to the limits.
 
+#include "core/directories.h"
 #include "servicesfixture.h"
 
-#include "tests/support/apptestmain.h"
+#include "tests/support/fakeapptestmain.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/quietperiod.h"
 #include "webservice/cachedimageprovider.h"
@@ -13,10 +14,13 @@
 
 #include <QCryptographicHash>
 #include <QFileInfo>
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QSignalSpy>
 
 #include <sys/stat.h>
+
+using ServicesFixture = ServicesFixtureOn<FakeAppServices>;
 
 using devservices::AccountEndpoints;
 using devservices::Fault;
@@ -91,7 +95,7 @@ private Q_SLOTS:
         ServicesFixture::store(); // points the cache location into the test's home
         CachedImageProvider provider;
         QCOMPARE(provider.directory().absolutePath(),
-                 QuorvanApp::cacheDirectory().filePath("quorvan_images_cache"));
+                 applicationCacheDirectory().filePath("quorvan_images_cache"));
         struct stat info {};
         QCOMPARE(::stat(QFile::encodeName(provider.directory().absolutePath()).constData(), &info), 0);
         QCOMPARE(info.st_mode & 0777, 0700u);
@@ -153,12 +157,11 @@ private Q_SLOTS:
         QVERIFY(!load(*provider, banner("season.png")).image.isNull());
         QCOMPARE(provider->directory().entryList(QDir::Files).size(), 1);
         {
-            const char *argv[] = {"quorvan", "--debug-banners"};
-            CommandLineInterface::clearForTests();
-            CommandLineInterface debugBanners(2, argv);
+            // The application's answer to the command line's "debug-banners".
+            FakeAppServices::current()->setDebugBanners(true);
             QVERIFY(load(*provider, banner("season.png")).image.width() == 64);
             QVERIFY(!load(*provider, banner("welcome.png")).image.isNull());
-            CommandLineInterface::clearForTests();
+            FakeAppServices::current()->setDebugBanners(false);
         }
         QCOMPARE(downloads("/cdn-banners/season.png"), 2);
         QCOMPARE(provider->directory().entryList(QDir::Files).size(), 1);
@@ -181,8 +184,8 @@ private Q_SLOTS:
     void failedBannersAreReportedOncePerAddress()
     {
         f->signIn();
-        auto *analytics = new MixpanelClient(QuorvanApp::instance());
-        QuorvanApp::instance()->setAnalyticsClient(analytics);
+        auto *analytics = new MixpanelClient(QCoreApplication::instance());
+        FakeAppServices::current()->setAnalyticsClient(analytics);
         auto provider = makeProvider();
 
         f->services->addFault("/cdn-banners/season.png", Fault::statusCode(500, -1));
@@ -218,7 +221,7 @@ private Q_SLOTS:
         QCOMPARE(props.value("state").toString(), QString("response_received"));
         QVERIFY(props.contains("error") && props.contains("error_str") && props.contains("bytes_tot"));
 
-        QuorvanApp::instance()->setAnalyticsClient(nullptr);
+        FakeAppServices::current()->setAnalyticsClient(nullptr);
         delete analytics;
     }
 
@@ -284,5 +287,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_APP_TEST_MAIN(TestCachedImageProvider)
+QUORVAN_FAKE_APP_TEST_MAIN(TestCachedImageProvider)
 #include "tst_cachedimageprovider.moc"

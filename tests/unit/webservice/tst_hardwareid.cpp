@@ -12,7 +12,7 @@
 
 #include <QCryptographicHash>
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 
 #include <atomic>
 #include <memory>

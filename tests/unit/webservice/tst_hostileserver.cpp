@@ -31,7 +31,10 @@
 #include <QQuickImageResponse>
 #include <QSignalSpy>
 
+#include "app/quorvanapp.h"
+
 using namespace std::chrono_literals;
+using ServicesFixture = ServicesFixtureOn<QuorvanApp>;
 
 namespace {
 

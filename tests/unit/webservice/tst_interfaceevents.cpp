@@ -16,6 +16,8 @@
 #include <QJsonArray>
 #include <QSignalSpy>
 
+using ServicesFixture = ServicesFixtureOn<QuorvanApp>;
+
 class TestInterfaceEvents : public QObject {
     Q_OBJECT
 

@@ -19,6 +19,8 @@
 #include <QSignalSpy>
 #include <QSslCertificate>
 
+using ServicesFixture = ServicesFixtureOn<QuorvanApp>;
+
 using devservices::AccountEndpoints;
 using devservices::Fault;
 using namespace std::chrono_literals;

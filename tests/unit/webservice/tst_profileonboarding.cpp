@@ -5,15 +5,18 @@
 
 #include "servicesfixture.h"
 
-#include "tests/support/apptestmain.h"
+#include "tests/support/fakeapptestmain.h"
 #include "tests/support/logcapture.h"
 #include "webservice/mixpanelclient.h"
 #include "webservice/onboardingcontroller.h"
 #include "webservice/profilecontroller.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QMetaProperty>
 #include <QSignalSpy>
+
+using ServicesFixture = ServicesFixtureOn<FakeAppServices>;
 
 using devservices::AccountEndpoints;
 
@@ -60,11 +63,11 @@ private Q_SLOTS:
         // The token is not a property QML can read.
         QCOMPARE(profile.metaObject()->indexOfProperty("authToken"), -1);
 
-        QuorvanApp *app = QuorvanApp::instance();
+        FakeAppServices *app = FakeAppServices::current();
         account(1234, "DE");
         {
             QSignalSpy order(&profile, &ProfileController::ipAddressChanged);
-            Q_EMIT app->loggedIn();
+            Q_EMIT app->events()->loggedIn();
             QCOMPARE(order.size(), 1);
         }
         QCOMPARE(profile.userId(), QString("1234"));
@@ -78,7 +81,7 @@ private Q_SLOTS:
         second->ispContract = IspContract{true, "Loopback Fibre Gamer", "https://127.0.0.1/contract.png"};
         watch(&profile);
         recorded.clear();
-        Q_EMIT app->loggedIn();
+        Q_EMIT app->events()->loggedIn();
         QCOMPARE(recorded, announced);
         QCOMPARE(profile.userId(), QString("77"));
         QCOMPARE(profile.ispContractName(), QString("Loopback Fibre Gamer"));
@@ -95,7 +98,7 @@ private Q_SLOTS:
         recorded.clear();
         app->setAccount(nullptr);
         app->setSessionId(QString());
-        Q_EMIT app->loggedOut();
+        Q_EMIT app->events()->loggedOut();
         QCOMPARE(recorded, announced);
         QCOMPARE(profile.userId(), QString());
         QCOMPARE(profile.email(), QString());
@@ -106,19 +109,19 @@ private Q_SLOTS:
 
         // A sign-in signal without an account, and a contract write without one, change nothing.
         recorded.clear();
-        Q_EMIT app->loggedIn();
+        Q_EMIT app->events()->loggedIn();
         profile.setProperty("ispContractUpdated", true);
         QVERIFY(recorded.isEmpty());
     }
 
     void thePasswordChangeGoesThroughTheServicesWithTheToken()
     {
-        QuorvanApp *app = QuorvanApp::instance();
+        FakeAppServices *app = FakeAppServices::current();
         auto signedIn = account(1003, "DE");
         signedIn->requirePasswordChange = true;
         app->commandLine()->portalapi = f->hostPort().toStdString();
         ProfileController profile;
-        Q_EMIT app->loggedIn();
+        Q_EMIT app->events()->loggedIn();
 
         QSignalSpy finished(&profile, &ProfileController::passwordChangeFinished);
         QSignalSpy required(&profile, &ProfileController::passwordChangeRequiredChanged);
@@ -143,7 +146,7 @@ private Q_SLOTS:
             QVERIFY(!text.contains("QuorvanDemo-2026") && !text.contains("NewPassword-2026"));
 
         app->setAccount(nullptr);
-        Q_EMIT app->loggedOut();
+        Q_EMIT app->events()->loggedOut();
         profile.changePassword("a", "b");
         QCOMPARE(finished.size(), 3);
         QCOMPARE(finished[2].first().toBool(), false);
@@ -218,7 +221,7 @@ private Q_SLOTS:
     {
         f->storage->state.on_boarding.erase();
         f->storage->state.skip_diagnostics_onboarding.set_value(true);
-        QuorvanApp *app = QuorvanApp::instance();
+        FakeAppServices *app = FakeAppServices::current();
 
         // Signed out: stored and announced, never sent, not even later.
         {
@@ -230,7 +233,7 @@ private Q_SLOTS:
         }
 
         f->signIn();
-        auto *analytics = new MixpanelClient(app);
+        auto *analytics = new MixpanelClient(QCoreApplication::instance());
         app->setAnalyticsClient(analytics);
         OnBoardingController tour;
         LogCapture log;
@@ -285,5 +288,5 @@ private:
     QStringList recorded;
 };
 
-QUORVAN_APP_TEST_MAIN(TestProfileOnboarding)
+QUORVAN_FAKE_APP_TEST_MAIN(TestProfileOnboarding)
 #include "tst_profileonboarding.moc"

@@ -15,6 +15,8 @@
 #include <QNetworkReply>
 #include <QSignalSpy>
 
+using ServicesFixture = ServicesFixtureOn<QuorvanApp>;
+
 using devservices::AccountEndpoints;
 using devservices::Fault;
 

@@ -8,7 +8,7 @@
 #include "core/initialdata.h"
 #include "controllers/logincontroller.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace didezerura;
 

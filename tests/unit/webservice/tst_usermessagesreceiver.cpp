@@ -4,17 +4,20 @@
 
 #include "servicesfixture.h"
 
-#include "tests/support/apptestmain.h"
+#include "tests/support/fakeapptestmain.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/quietperiod.h"
 #include "webservice/eventservice.h"
 #include "webservice/usermessagesreceiver.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
 
 #include <limits>
+
+using ServicesFixture = ServicesFixtureOn<FakeAppServices>;
 
 using devservices::AccountEndpoints;
 using devservices::Fault;
@@ -65,8 +68,8 @@ private Q_SLOTS:
     {
         f = std::make_unique<ServicesFixture>();
         account = f->signIn();
-        events = new EventService(account, "session-1", QuorvanApp::instance());
-        QuorvanApp::instance()->setEventService(events);
+        events = new EventService(account, "session-1", QCoreApplication::instance());
+        FakeAppServices::current()->setEventService(events);
         f->storage->state.seen_user_message_ids.erase();
         f->storage->user.language.set_value("pt_BR");
         clockMs = start * 1000;
@@ -88,7 +91,7 @@ private Q_SLOTS:
         LogCapture log;
 
         QCOMPARE(requests(), 0); // polling starts when the main screen shows
-        Q_EMIT QuorvanApp::instance()->mainScreenShown();
+        Q_EMIT FakeAppServices::current()->events()->mainScreenShown();
         QTRY_COMPARE(added.size(), 2);
         QCOMPARE(added[0][0].toLongLong(), 1);
         QCOMPARE(added[0][1].toJsonObject(), message(1, 100)); // passed on whole
@@ -217,7 +220,7 @@ private Q_SLOTS:
         // Each quiet period outlasts the batch's delay (100 ms).
         const auto oneReport = [&] { return f->endpoints().shownReports().size() == 1; };
         receiver->markMessageShown(1);
-        QuorvanApp::instance()->setAccount(nullptr);
+        FakeAppServices::current()->setAccount(nullptr);
         QVERIFY(staysTrue(oneReport, 300ms));
         receiver->markMessageShown(2);
         QVERIFY(staysTrue(oneReport, 300ms));
@@ -296,13 +299,13 @@ private Q_SLOTS:
 
     void noRequestWithoutAnAccount()
     {
-        QuorvanApp::instance()->setAccount(nullptr);
+        FakeAppServices::current()->setAccount(nullptr);
         auto receiver = makeReceiver();
-        Q_EMIT QuorvanApp::instance()->mainScreenShown();
+        Q_EMIT FakeAppServices::current()->events()->mainScreenShown();
         // Longer than a poll (250 ms).
         QVERIFY(staysTrue([&] { return requests() == 0; }, 400ms));
     }
 };
 
-QUORVAN_APP_TEST_MAIN(TestUserMessagesReceiver)
+QUORVAN_FAKE_APP_TEST_MAIN(TestUserMessagesReceiver)
 #include "tst_usermessagesreceiver.moc"

@@ -1,9 +1,9 @@
 #include "core/consolelog.h"
 #include "core/log.h"
 #include "didezerura/didezerura.h"
-#include "engine/enginelog.h"
+#include "tests/support/testgroup.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <mutex>
 #include <stdexcept>
@@ -138,7 +138,10 @@ private Q_SLOTS:
 
     void engineLinesArePrefixed()
     {
-        installEngineLogForwarders();
+        // As the engine host points the engine's handlers at them.
+        didezerura::quorvan_log_set_debug_handler(&engine_log_debug);
+        didezerura::quorvan_log_set_warning_handler(&engine_log_warning);
+        didezerura::quorvan_log_set_error_handler(&engine_log_error);
         didezerura::engine_log_warning("bridge 7 slow");
         QCOMPARE(first->lines.back().text, std::string("[libquorvan] bridge 7 slow"));
         QCOMPARE(first->lines.back().level, int(LogWarning));
@@ -213,5 +216,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLog)
+QUORVAN_TEST_GUILESS(tst_log, TestLog)
 #include "tst_log.moc"

@@ -1,6 +1,8 @@
 #include "core/languagetable.h"
+#include "tests/support/testgroup.h"
 
-#include <QtTest>
+#include <QLocale>
+#include <QTest>
 
 class TestLanguageTable : public QObject {
     Q_OBJECT
@@ -56,5 +58,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLanguageTable)
+QUORVAN_TEST_GUILESS(tst_languagetable, TestLanguageTable)
 #include "tst_languagetable.moc"

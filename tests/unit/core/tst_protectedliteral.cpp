@@ -1,6 +1,8 @@
 #include "core/protectedliteral.h"
+#include "tests/support/testgroup.h"
 
-#include <QtTest>
+#include <QFile>
+#include <QTest>
 
 #include <cstring>
 #include <thread>
@@ -59,5 +61,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestProtectedLiteral)
+QUORVAN_TEST_GUILESS(tst_protectedliteral, TestProtectedLiteral)
 #include "tst_protectedliteral.moc"

@@ -1,6 +1,7 @@
 #include "core/commandlineinterface.h"
+#include "tests/support/testgroup.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 CommandLineInterface parse(const std::vector<std::string> &args)
@@ -78,5 +79,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCommandLine)
+QUORVAN_TEST_GUILESS(tst_commandline, TestCommandLine)
 #include "tst_commandline.moc"

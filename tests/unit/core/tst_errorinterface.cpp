@@ -3,10 +3,11 @@
 #include "core/messagedialog.h"
 #include "core/messagetype.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/testgroup.h"
 
 #include <QPointer>
 #include <QSignalSpy>
-#include <QtTest/QtTest>
+#include <QTest>
 
 namespace {
 
@@ -271,5 +272,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestErrorInterface)
+QUORVAN_TEST_GUILESS(tst_errorinterface, TestErrorInterface)
 #include "tst_errorinterface.moc"

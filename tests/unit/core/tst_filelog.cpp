@@ -1,6 +1,10 @@
 #include "core/filelog.h"
+#include "tests/support/testgroup.h"
 
-#include <QtTest>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <thread>
 
@@ -100,5 +104,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFileLog)
+QUORVAN_TEST_GUILESS(tst_filelog, TestFileLog)
 #include "tst_filelog.moc"
