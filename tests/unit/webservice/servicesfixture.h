@@ -14,6 +14,7 @@
 #include "didezerura/records.h"
 #include "storage/diskstorage.h"
 #include "tests/support/localservices.h"
+#include "tests/support/quietperiod.h"
 #include "tests/support/tempdatadir.h"
 #include "webservice/account.h"
 
@@ -26,6 +27,8 @@ class ServicesFixture {
 public:
     ServicesFixture() : services(shared())
     {
+        // What the test before sent and the services have not read yet is theirs, not this one's.
+        drainPostedEvents();
         services->clearFaults();
         services->clearRequests();
         services->account().clearReceived();
