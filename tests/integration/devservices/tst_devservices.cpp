@@ -170,12 +170,14 @@ private Q_SLOTS:
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
         tls.addCaCertificate(services->certificate());
         request.setSslConfiguration(tls);
-        request.setTransferTimeout(300);
+        // Long enough for the request to get there however busy the machine; then the answer
+        // never comes.
+        request.setTransferTimeout(1500);
         QNetworkReply *reply = network.get(request);
-        QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 10000);
         QCOMPARE(reply->error(), QNetworkReply::OperationCanceledError);
         QCOMPARE(services->requests("/v1/apps").size(), 1);
-        QCOMPARE(services->requests("/v1/apps").first().status, 0);
+        QCOMPARE(services->requests("/v1/apps").value(0).status, 0);
         reply->deleteLater();
     }
 

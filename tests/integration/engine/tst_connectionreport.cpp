@@ -399,7 +399,11 @@ private Q_SLOTS:
         for (const auto &[path, body] : received)
             if (path == EventServiceEndpoints::AppConnReportPath)
                 reports << body.value("connection_id").toString() + (body.value("is_conn_end").toBool() ? " end" : " start");
-        QCOMPARE(reports.mid(reports.size() - 2), (QStringList{"conn-42 start", "conn-42 end"}));
+        // Two posts of their own: the end report may overtake the start report on the way.
+        QVERIFY(reports.size() >= 2);
+        QStringList lastTwo = reports.mid(reports.size() - 2);
+        lastTwo.sort();
+        QCOMPARE(lastTwo, (QStringList{"conn-42 end", "conn-42 start"}));
         QVERIFY(!shortLived->start_report_sent);
         app()->connectionLifetimeUnit = 1000ms;
     }

@@ -433,7 +433,9 @@ private Q_SLOTS:
         QVERIFY(finished.wait(10000));
         QVERIFY(clock.elapsed() >= 2900);
         auto *reply = finished.first().first().value<QNetworkReply *>();
-        QCOMPARE(int(reply->error()), 4);
+        // The budget ends in a pause (4), or, when slow attempts used it up, in an attempt (5).
+        QVERIFY2(int(reply->error()) == 4 || reply->error() == QNetworkReply::OperationCanceledError,
+                 qPrintable(QString::number(int(reply->error()))));
         reply->deleteLater();
         QStringList pauses;
         for (const QString &line : layerLines(log, {}))

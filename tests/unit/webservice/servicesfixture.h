@@ -18,6 +18,7 @@
 #include "didezerura/records.h"
 #include "storage/diskstorage.h"
 #include "tests/support/localservices.h"
+#include "tests/support/quietperiod.h"
 #include "tests/support/tempdatadir.h"
 #include "core/account.h"
 #include "webservice/trustedcertificate.h"
@@ -35,6 +36,8 @@ public:
 
     ServicesFixtureOn() : services(shared())
     {
+        // What the test before sent and the services have not read yet is theirs, not this one's.
+        drainPostedEvents();
         services->clearFaults();
         services->clearRequests();
         services->account().clearReceived();

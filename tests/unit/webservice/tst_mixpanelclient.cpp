@@ -224,6 +224,7 @@ private Q_SLOTS:
     {
         f->services->addFault(AccountEndpoints::AnalyticsPath, Fault::stall(300ms));
         auto client = makeClient();
+        client->timing.batch = 1h; // the waiting batch goes only if the client sends it
         QSignalSpy completed(client.get(), &MixpanelClient::events_send_completed);
         queue(*client, 2);
         client->send_events(5);

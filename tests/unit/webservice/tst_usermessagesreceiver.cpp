@@ -291,10 +291,19 @@ private Q_SLOTS:
         QVERIFY(log.contains("[UserMessage] Invalid message: {\"id\":2,\"timestamp\":-5}", LogWarning));
         QCOMPARE(removed.size(), 1); // the known message 2 is gone
         QCOMPARE(removed[0][0].toLongLong(), 2);
-        QTRY_COMPARE(f->endpoints().receivedReports().size(), 2);
-        const auto reports = f->endpoints().receivedReports();
-        QCOMPARE(reports.size(), 2);
-        QCOMPARE(reports.last().value("items").toArray().size(), 2);
+        // The second reply's report lists the valid messages only. Reports are told apart by
+        // what they list: one that the test before sent may still arrive meanwhile.
+        const auto reportedIds = [&] {
+            QList<QList<qint64>> all;
+            for (const QJsonObject &report : f->endpoints().receivedReports()) {
+                QList<qint64> ids;
+                for (const QJsonValue item : report.value("items").toArray())
+                    ids << item.toObject().value("message_id").toInteger();
+                all << ids;
+            }
+            return all;
+        };
+        QTRY_VERIFY2(reportedIds().contains(QList<qint64>{1, 3}), qPrintable(QString::number(reportedIds().size())));
     }
 
     void noRequestWithoutAnAccount()
