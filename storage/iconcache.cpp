@@ -5,6 +5,7 @@
 #include "diskstorage.h"
 #include "filedownloader.h"
 #include "iconcacherequesttracker.h"
+#include "platform/privatepaths.h"
 #include "webservice/initialdata.h"
 
 #include <QFile>
@@ -18,20 +19,6 @@
 #include <vector>
 
 namespace {
-
-const QFile::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
-
-// Creates the folder, and any missing folder above it, readable by the user only.
-void makePrivatePath(const QString &path)
-{
-    const QFileInfo info(path);
-    if (info.exists())
-        return;
-    const QString parent = info.absolutePath();
-    if (parent != path)
-        makePrivatePath(parent);
-    QDir(parent).mkdir(info.fileName(), ownerOnly);
-}
 
 void logDatabaseError(const QString &error)
 {
@@ -56,7 +43,7 @@ DiskStorage *IconCache::storage() const
 void IconCache::init(const InitialData &data)
 {
     icon_dir = iconDirectory();
-    makePrivatePath(icon_dir.absolutePath());
+    platform::makePrivateFolder(icon_dir.absolutePath());
 
     if (DiskStorage *store = storage()) {
         std::lock_guard lock(store->mutex());

@@ -1,6 +1,7 @@
 #include "linuxsecretprotector.h"
 
 #include "../lasterror.h"
+#include "../privatepaths.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -52,6 +53,13 @@ bool writeAll(int fd, const unsigned char *data, std::size_t size)
     return true;
 }
 
+// The folder of the key file; empty for a bare file name.
+std::string folderOf(const std::string &file)
+{
+    const auto slash = file.find_last_of('/');
+    return slash == std::string::npos ? std::string() : file.substr(0, slash);
+}
+
 } // namespace
 
 LinuxSecretProtector::LinuxSecretProtector(std::string keyFile) : keyFile_(std::move(keyFile)) {}
@@ -73,10 +81,12 @@ std::optional<LinuxSecretProtector::Key> LinuxSecretProtector::key(bool create)
         Key key{};
         const bool good = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid()
                           && info.st_size == static_cast<off_t>(key.size()) && readAll(fd, key.data(), key.size());
-        // Nobody but the owner has any business reading the key.
+        // Nobody but the owner has any business reading the key, or its folder.
         if (good && (info.st_mode & 077))
             ::fchmod(fd, 0600);
         ::close(fd);
+        if (good)
+            makePrivateFolder(QString::fromStdString(folderOf(keyFile_)));
         if (!good) {
             setLastError(ErrorInvalidData);
             return std::nullopt;
@@ -91,8 +101,8 @@ std::optional<LinuxSecretProtector::Key> LinuxSecretProtector::key(bool create)
 
     // A new key goes into a private temporary file that is then linked into place: a key file
     // is either absent or complete, and when two processes race, both end up with the winner's.
-    const std::string folder = keyFile_.substr(0, keyFile_.find_last_of('/'));
-    if (!folder.empty() && !QDir().mkpath(QString::fromStdString(folder))) {
+    const std::string folder = folderOf(keyFile_);
+    if (!folder.empty() && !makePrivateFolder(QString::fromStdString(folder))) {
         setLastError(ErrorAccessDenied);
         return std::nullopt;
     }
