@@ -37,6 +37,34 @@ QQuickItem *findChangeHandler(QQuickItem *item)
 
 AsyncController::AsyncController(QObject *parent) : QObject(parent) {}
 
+AsyncController::~AsyncController()
+{
+    // Only a subclass that did not finish its writes in its own destructor leaves any here.
+    if (!pendingWrites.empty()) {
+        try {
+            log_error("[AsyncController] Destroyed with " + std::to_string(pendingWrites.size())
+                      + " property writes pending");
+        } catch (...) {
+        }
+    }
+    finishPendingWrites();
+}
+
+void AsyncController::finishPendingWrites()
+{
+    // A cancelled task that has not started returns at once without running its setter; waiting
+    // takes a queued one out of the pool's queue instead of waiting for a free thread.
+    for (const auto &write : pendingWrites)
+        write->watcher->future().cancel();
+    for (const auto &write : pendingWrites) {
+        write->watcher->future().waitForFinished();
+        // Its completion would restore a control for a controller that is going: drop it.
+        delete write->watcher;
+    }
+    pendingWrites.clear();
+    pendingCount = 0;
+}
+
 void AsyncController::asyncSetProperty(const QString &property, const QVariant &value, QQuickItem *item)
 {
     auto write = std::make_shared<PendingWrite>();
@@ -44,7 +72,7 @@ void AsyncController::asyncSetProperty(const QString &property, const QVariant &
     write->property = property.toUtf8();
     write->watcher = new QFutureWatcher<void>;
 
-    connect(write->watcher, &QFutureWatcher<void>::finished, this, [this, write] { onAsyncSetFinished(*write); });
+    connect(write->watcher, &QFutureWatcher<void>::finished, this, [this, write] { onAsyncSetFinished(write); });
 
     write->watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [this, write, value] {
         try {
@@ -59,23 +87,25 @@ void AsyncController::asyncSetProperty(const QString &property, const QVariant &
                           % "unknown exception");
         }
     }));
+    pendingWrites.push_back(write);
     ++pendingCount;
 }
 
-void AsyncController::onAsyncSetFinished(PendingWrite &write)
+void AsyncController::onAsyncSetFinished(const std::shared_ptr<PendingWrite> &write)
 {
+    std::erase(pendingWrites, write);
     --pendingCount;
-    if (write.failed)
-        reannounceProperty(write.property);
+    if (write->failed)
+        reannounceProperty(write->property);
 
-    if (pendingCount == 0 && write.item) {
-        write.item->setEnabled(true);
-        if (QQuickItem *handler = findChangeHandler(write.item)) {
+    if (pendingCount == 0 && write->item) {
+        write->item->setEnabled(true);
+        if (QQuickItem *handler = findChangeHandler(write->item)) {
             if (auto *indicator = handler->property("loadIndicator").value<QQuickItem *>())
                 indicator->setProperty("visible", false);
         }
     }
-    write.watcher->deleteLater();
+    write->watcher->deleteLater();
 }
 
 void AsyncController::reannounceProperty(const QByteArray &name)

@@ -5,6 +5,8 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 class QQuickItem;
 
@@ -16,20 +18,31 @@ class QQuickItem;
 //
 // Subclass setters run concurrently with the GUI thread and with each other: they must not
 // touch GUI objects, and their change signals reach QML queued.
+//
+// A write still running when the controller goes would run its setter on a destroyed object.
+// So every subclass calls finishPendingWrites() first in its destructor, while its own members
+// still exist; the base's destructor does it again for anything left.
 class AsyncController : public QObject {
     Q_OBJECT
 
 public:
     explicit AsyncController(QObject *parent = nullptr);
+    ~AsyncController() override;
 
     Q_INVOKABLE void asyncSetProperty(const QString &property, const QVariant &value, QQuickItem *item);
 
+protected:
+    // Drops the writes that have not started and waits for the ones running; their controls
+    // are not restored (the controller is going). GUI thread.
+    void finishPendingWrites();
+
 private:
     struct PendingWrite;
-    void onAsyncSetFinished(PendingWrite &write);
+    void onAsyncSetFinished(const std::shared_ptr<PendingWrite> &write);
     // A setter that threw leaves the property as it was: announce it again so bound views show
     // the value the controller really holds.
     void reannounceProperty(const QByteArray &name);
 
     std::uint16_t pendingCount = 0;
+    std::vector<std::shared_ptr<PendingWrite>> pendingWrites;
 };

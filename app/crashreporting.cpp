@@ -7,6 +7,7 @@
 
 #include "platform/crashpadclient.h"
 #include "platform/crashreportdatabase.h"
+#include "platform/privatepaths.h"
 
 #include <QCoreApplication>
 
@@ -60,7 +61,7 @@ bool setupCrashReporting(const QDir &dataDirectory, DiskStorage *storage)
     const std::vector<std::string> arguments = {"--no-rate-limit"};
 
     QDir databaseDir = dataDirectory;
-    databaseDir.mkpath(QStringLiteral("crashpad"));
+    platform::makePrivateFolder(databaseDir.filePath(QStringLiteral("crashpad")));
     databaseDir.cd(QStringLiteral("crashpad"));
     const QString databasePath = QDir::toNativeSeparators(databaseDir.absolutePath());
 

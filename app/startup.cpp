@@ -10,6 +10,7 @@
 #include "core/log.h"
 #include "network/physicalnetworkadapters.h"
 #include "platform/datadirectory.h"
+#include "platform/privatepaths.h"
 #include "platform/processtable.h"
 #include "platform/widgetmessagebox.h"
 #include "qmlconsolelog.h"
@@ -56,9 +57,8 @@ const wchar_t *const singleInstanceMutexName = L"Global\\{40a0c09c-965f-4cc1-9c3
 // The data directory will hold credentials: only its owner may enter it.
 void createDataDirectory(const QDir &dir)
 {
-    if (!dir.mkpath(QStringLiteral(".")))
-        return;
-    QFile::setPermissions(dir.absolutePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (!platform::makePrivateFolder(dir.absolutePath()))
+        qWarning("Cannot make the data directory %s private to its user", qPrintable(dir.absolutePath()));
 }
 
 // The real-time class only maps to the strongest nice value here; a refusal (no privilege to
@@ -122,6 +122,10 @@ void writeStartLines(int argc, char **argv, const std::string &version, const QS
 
 int runClient(int argc, char **argv)
 {
+    // Everything the client and its crash handler write (settings, log, reports, keys, caches,
+    // Qt's own caches) is the user's alone.
+    platform::restrictNewFilesToOwner();
+
     // 1-2. Version and command line ("version" prints and ends the process in there).
     const std::string version = versionString();
     CommandLineInterface cli(argc, argv);

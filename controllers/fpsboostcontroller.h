@@ -13,4 +13,5 @@ class FpsBoostController final : public AsyncController {
 
 public:
     explicit FpsBoostController(QObject *parent = nullptr);
+    ~FpsBoostController() override;
 };

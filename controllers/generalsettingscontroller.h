@@ -13,4 +13,5 @@ class GeneralSettingsController final : public AsyncController {
 
 public:
     explicit GeneralSettingsController(QObject *parent = nullptr);
+    ~GeneralSettingsController() override;
 };

@@ -13,4 +13,5 @@ class MultiInternetController final : public AsyncController {
 
 public:
     explicit MultiInternetController(QObject *parent = nullptr);
+    ~MultiInternetController() override;
 };

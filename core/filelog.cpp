@@ -1,5 +1,7 @@
 #include "filelog.h"
 
+#include "platform/privatepaths.h"
+
 #include <QString>
 
 #include <cstdio>
@@ -14,6 +16,9 @@ std::string narrow(const std::wstring &path)
 
 FileLog::FileLog(const std::wstring &path, int append) : opened_at(std::chrono::system_clock::now())
 {
+    // The log names the user's addresses and servers: its file is the user's alone, also when
+    // an earlier run left it readable by others. The stream then keeps that mode.
+    platform::makePrivateFile(QString::fromStdWString(path));
     const auto mode = std::ios::out | (append ? std::ios::app : std::ios::trunc);
     stream.open(narrow(path), mode);
     if (!stream.is_open())

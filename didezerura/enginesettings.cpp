@@ -7,6 +7,7 @@
 
 #include <boost/asio/post.hpp>
 
+#include <deque>
 #include <mutex>
 
 namespace didezerura::detail {
@@ -19,10 +20,16 @@ EngineSettings defaults()
     return settings;
 }
 
+// A test reads only the calls of its last few steps; a long scenario run must not grow
+// without bound (the start progress alone is asked for every 100 ms).
+constexpr std::size_t JournalLimit = 10000;
+
 struct Shared {
     std::mutex mutex;
     EngineSettings settings = defaults();
-    std::vector<testing::JournalEntry> journal;
+    // Off in the program: only a process that uses the test controls keeps a journal.
+    bool journalling = false;
+    std::deque<testing::JournalEntry> journal;
 };
 
 Shared &shared()
@@ -55,8 +62,24 @@ void reset_settings()
 void journal_call(std::string call, Arguments arguments)
 {
     std::lock_guard lock(shared().mutex);
+    if (!shared().journalling)
+        return;
     shared().journal.push_back({std::move(call), std::move(arguments)});
+    if (shared().journal.size() > JournalLimit)
+        shared().journal.pop_front();
 }
+
+namespace {
+
+// Every test control calls this: a process that drives the engine through them is a test or a
+// scenario run, and from then on the engine journals its calls.
+void keep_journal()
+{
+    std::lock_guard lock(shared().mutex);
+    shared().journalling = true;
+}
+
+} // namespace
 
 } // namespace didezerura::detail
 
@@ -73,7 +96,7 @@ std::string JournalEntry::argument(std::string_view name) const
 std::vector<JournalEntry> journal()
 {
     std::lock_guard lock(detail::shared().mutex);
-    return detail::shared().journal;
+    return {detail::shared().journal.begin(), detail::shared().journal.end()};
 }
 
 std::vector<JournalEntry> journal(std::string_view call)
@@ -87,12 +110,14 @@ std::vector<JournalEntry> journal(std::string_view call)
 
 void clear_journal()
 {
+    detail::keep_journal();
     std::lock_guard lock(detail::shared().mutex);
     detail::shared().journal.clear();
 }
 
 void set_faults(const Faults &faults)
 {
+    detail::keep_journal();
     detail::update_settings([&](detail::EngineSettings &settings) { settings.faults = faults; });
 }
 
@@ -100,36 +125,43 @@ Faults faults() { return detail::settings_snapshot().faults; }
 
 void set_scenario(Scenario scenario)
 {
+    detail::keep_journal();
     detail::update_settings([&](detail::EngineSettings &settings) { settings.scenario = std::move(scenario); });
 }
 
 void clear_scenario()
 {
+    detail::keep_journal();
     detail::update_settings([](detail::EngineSettings &settings) { settings.scenario.reset(); });
 }
 
 void set_request_timeout(std::chrono::milliseconds timeout)
 {
+    detail::keep_journal();
     detail::update_settings([&](detail::EngineSettings &settings) { settings.request_timeout = timeout; });
 }
 
 void set_ping_timeout(std::chrono::milliseconds timeout)
 {
+    detail::keep_journal();
     detail::update_settings([&](detail::EngineSettings &settings) { settings.ping_timeout = timeout; });
 }
 
 void set_alert_poll_interval(std::chrono::milliseconds interval)
 {
+    detail::keep_journal();
     detail::update_settings([&](detail::EngineSettings &settings) { settings.alert_poll_interval = interval; });
 }
 
 void set_route_step_delay(std::chrono::milliseconds delay)
 {
+    detail::keep_journal();
     detail::update_settings([&](detail::EngineSettings &settings) { settings.route_step_delay = delay; });
 }
 
 bool set_network_scenario(const std::string &network, const std::string &pings, std::string *error)
 {
+    detail::keep_journal();
     detail::ParsedNetwork parsedNetwork;
     detail::ParsedRoutePings parsedPings;
     detail::Warnings warnings;
@@ -145,7 +177,11 @@ bool set_network_scenario(const std::string &network, const std::string &pings, 
     return true;
 }
 
-void clear_network_scenario() { detail::relay_network().set_scenario(std::nullopt); }
+void clear_network_scenario()
+{
+    detail::keep_journal();
+    detail::relay_network().set_scenario(std::nullopt);
+}
 
 std::size_t running_jobs() { return detail::relay_network().job_count(); }
 
@@ -189,6 +225,7 @@ bool raise_socket_closed(const std::shared_ptr<BridgePoolSocket> &socket)
 
 void reset()
 {
+    detail::keep_journal();
     detail::reset_settings();
     clear_network_scenario();
 }

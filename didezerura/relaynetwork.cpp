@@ -8,6 +8,8 @@
 #include <boost/asio/post.hpp>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <set>
 #include <tuple>
 
@@ -174,12 +176,15 @@ Error RelayNetwork::best_routes(FinalServerID final_server, GetBestInitialRoutes
     struct Candidate {
         bool remote = false; // its first bridge stands outside the final server's continent
         bool ipv4 = false;
-        Ping ping = 0;
+        // Up to three hops of up to 2^31 - 1 ms each: the sum needs 64 bits.
+        std::int64_t ping = 0;
         BestInitialRoute route;
     };
     std::map<std::int32_t, std::vector<Candidate>> byInterface;
     for (const auto &[key, dual] : client_pings_) {
-        const auto &[interfaceId, first] = key;
+        // Named copies, not a structured binding: the lambda below captures them.
+        const std::int32_t interfaceId = key.first;
+        const std::int32_t first = key.second;
         const auto bridge = topology->bridges.find(first);
         if (bridge == topology->bridges.end())
             continue;
@@ -195,24 +200,25 @@ Error RelayNetwork::best_routes(FinalServerID final_server, GetBestInitialRoutes
         if (!clientPing)
             continue;
         const bool remote = bridge->second.continent != final->second;
-        const auto add = [&](std::int32_t second, Ping total) {
+        const auto add = [&](std::int32_t second, std::int64_t total) {
             Candidate candidate;
             candidate.remote = remote;
             candidate.ipv4 = !ipv6;
             candidate.ping = total;
             candidate.route.first_bridge = static_cast<std::uint32_t>(first);
             candidate.route.second_bridge = static_cast<std::uint32_t>(second);
-            candidate.route.ping = static_cast<std::uint32_t>(total);
+            candidate.route.ping = static_cast<std::uint32_t>(
+                std::clamp<std::int64_t>(total, 0, std::numeric_limits<std::uint32_t>::max()));
             candidate.route.flags = ipv6 ? BestInitialRoute::FlagIpv6 : 0;
             byInterface[interfaceId].push_back(candidate);
         };
         if (const auto direct = final_pings_.find({first, final_server.value}); direct != final_pings_.end())
-            add(0, *clientPing + direct->second);
+            add(0, std::int64_t{*clientPing} + direct->second);
         for (const auto &[hop, hopPing] : bridge_pings_) {
             if (hop.first != first || hop.second == first)
                 continue;
             if (const auto last = final_pings_.find({hop.second, final_server.value}); last != final_pings_.end())
-                add(hop.second, *clientPing + hopPing + last->second);
+                add(hop.second, std::int64_t{*clientPing} + hopPing + last->second);
         }
     }
 

@@ -5,6 +5,7 @@
 #include <boost/asio/ip/network_v4.hpp>
 
 #include <QByteArray>
+#include <QCborValue>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -14,6 +15,8 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <type_traits>
+#include <utility>
 
 namespace didezerura::detail {
 namespace {
@@ -42,14 +45,35 @@ std::string text(const QJsonObject &object, const char *key)
     return object.value(QLatin1String(key)).toString().toStdString();
 }
 
+// A whole number that `T` holds exactly; anything else (a fraction, a text, a value out of
+// range) is refused rather than converted.
 template <class T>
 bool number(const QJsonValue &value, T &out)
 {
+    static_assert(std::is_integral_v<T> && !std::is_same_v<T, bool>);
     if (!value.isDouble())
         return false;
+    // Qt keeps a literal that fits in 64 bits as an integer: take it without the detour
+    // through double, which rounds 2^63 - 1 up to 2^63. Only -2^63 is ambiguous: Qt also gives
+    // it for literals below it, rounded, so it is refused.
+    const QCborValue exact = QCborValue::fromJsonValue(value);
+    if (exact.isInteger()) {
+        const qint64 integer = exact.toInteger();
+        if (integer == std::numeric_limits<qint64>::min() || !std::in_range<T>(integer))
+            return false;
+        out = static_cast<T>(integer);
+        return true;
+    }
+    // What remains came as a double. Beyond 2^53 a double no longer holds every whole number,
+    // so such a figure may have been rounded on the way in: refused rather than taken for
+    // another. The upper bound is 2^digits, which a double holds exactly (max() itself rounds
+    // up to it for 64-bit types, so "v <= max()" would let 2^63 and 2^64 through to an
+    // undefined cast).
     const double v = value.toDouble();
-    if (std::floor(v) != v || v < static_cast<double>(std::numeric_limits<T>::min())
-        || v > static_cast<double>(std::numeric_limits<T>::max()))
+    const double lowest = static_cast<double>(std::numeric_limits<T>::min()); // 0 or -2^digits: exact
+    const double bound = std::ldexp(1.0, std::numeric_limits<T>::digits);
+    const double exactLimit = std::ldexp(1.0, std::numeric_limits<double>::digits);
+    if (!std::isfinite(v) || std::trunc(v) != v || v < lowest || v >= bound || std::fabs(v) > exactLimit)
         return false;
     out = static_cast<T>(v);
     return true;

@@ -47,6 +47,11 @@ RsaPublicKey::~RsaPublicKey() = default;
 std::shared_ptr<RsaPublicKey> RsaPublicKey::from_pem(std::string_view pem, Error &error)
 {
     error = Error();
+    // BIO_new_mem_buf takes an int, and a negative one means "up to the NUL".
+    if (pem.size() > MaxPemSize) {
+        error = Error("Cannot read the public key: the text is too long");
+        return nullptr;
+    }
     std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size())), &BIO_free);
     if (!bio) {
         error = Error(opensslErrorText("Cannot read the public key"));
@@ -60,6 +65,12 @@ std::shared_ptr<RsaPublicKey> RsaPublicKey::from_pem(std::string_view pem, Error
     }
     if (EVP_PKEY_get_base_id(key->pkey) != EVP_PKEY_RSA) {
         error = Error("The public key is not an RSA key");
+        return nullptr;
+    }
+    // A smaller modulus can be factored, which would open every password encrypted for it.
+    if (const int bits = EVP_PKEY_get_bits(key->pkey); bits < MinimumBits) {
+        error = Error("The public key has " + std::to_string(bits) + " bits, fewer than the "
+                      + std::to_string(MinimumBits) + " required");
         return nullptr;
     }
     return std::shared_ptr<RsaPublicKey>(new RsaPublicKey(std::move(key), std::string(pem)));
@@ -77,8 +88,11 @@ Error RsaPublicKey::encrypt(std::string_view plain, std::string &out) const
         || EVP_PKEY_CTX_set_rsa_mgf1_md(ctx.get(), EVP_sha256()) <= 0)
         return Error(opensslErrorText("Cannot prepare the encryption"));
 
-    // OAEP with SHA-256 leaves the modulus size less two digests and two bytes for the text.
-    const std::size_t room = static_cast<std::size_t>(EVP_PKEY_get_size(key_->pkey)) - 2 * 32 - 2;
+    // OAEP with SHA-256 leaves the modulus size less two digests and two bytes for the text
+    // (from_pem refuses keys so small that nothing would be left).
+    constexpr int overhead = 2 * 32 + 2;
+    const int keySize = EVP_PKEY_get_size(key_->pkey);
+    const std::size_t room = keySize > overhead ? static_cast<std::size_t>(keySize - overhead) : 0;
     if (plain.size() > room)
         return Error("The text is too long for the key (" + std::to_string(plain.size()) + " bytes, at most "
                      + std::to_string(room) + ")");

@@ -2,6 +2,7 @@
 
 #include "error.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,8 +14,11 @@ namespace didezerura {
 // SHA-256 (and MGF1 over SHA-256); the result is base64 text.
 class RsaPublicKey {
 public:
+    static constexpr int MinimumBits = 2048;
+    static constexpr std::size_t MaxPemSize = 64 * 1024;
+
     // Reads a PEM "PUBLIC KEY" (SubjectPublicKeyInfo). Null with `error` set when the text
-    // holds no RSA public key.
+    // holds no RSA public key, or one of fewer than MinimumBits bits.
     static std::shared_ptr<RsaPublicKey> from_pem(std::string_view pem, Error &error);
 
     ~RsaPublicKey();

@@ -16,6 +16,10 @@
 
 namespace didezerura::testing {
 
+// The journal is kept only in a process that uses these controls (a test or a scenario run):
+// the first call to any of them switches it on; a run of the program journals nothing. It
+// holds the last 10000 calls.
+//
 // One call into the engine with its arguments as text. Secrets are never journalled: a
 // credential shows only its kind and length.
 struct JournalEntry {

@@ -1,6 +1,7 @@
 #include "connectionreport.h"
 
 #include "clientbase.h"
+#include "route.h"
 
 #include "core/log.h"
 #include "core/appservices.h"
@@ -190,7 +191,7 @@ void ConnectionReport::measure_route_pings(std::vector<Route> &routes)
         }
         std::optional<didezerura::Ping> hop;
         if (!didezerura::get_ping_from_bridge_to_bridge(first, second, hop) && hop)
-            route.ping = *clientPing + *hop;
+            route.ping = RoutePingSum().add(*clientPing).add(*hop).value();
     }
 }
 

@@ -70,7 +70,7 @@ private:
     int directMin = std::numeric_limits<int>::max();
     int directMax = std::numeric_limits<int>::min();
     std::uint64_t directCount = 0;
-    int directSum = 0;
+    std::int64_t directSum = 0; // of 32-bit samples: wider, so that their sum cannot overflow
     std::mutex routesMutex;
     std::vector<Route> routes;
     QFuture<void> backgroundTask;

@@ -160,25 +160,25 @@ std::optional<std::int32_t> NetworkMap::route_ping(NetworkInterfaceID interfaceI
     if (route.bridges.empty())
         return std::nullopt;
     const DualStackPing first = find_best_ping_from_us_to_bs(interfaceId, BridgeServerID(route.bridges.front()->id));
-    std::int32_t total = 0;
+    RoutePingSum total;
     if (first.ipv4 && first.ipv6)
-        total = std::min(*first.ipv4, *first.ipv6);
+        total.add(std::min(*first.ipv4, *first.ipv6));
     else if (first.ipv4)
-        total = *first.ipv4;
+        total.add(*first.ipv4);
     else if (first.ipv6)
-        total = *first.ipv6;
+        total.add(*first.ipv6);
     else
         return std::nullopt;
     for (std::size_t i = 1; i < route.bridges.size(); ++i) {
         const auto hop = find_ping_from_bs_to_bs(BridgeServerID(route.bridges[i - 1]->id), BridgeServerID(route.bridges[i]->id));
         if (!hop)
             return std::nullopt;
-        total += *hop;
+        total.add(*hop);
     }
     const auto last = find_ping_from_bs_to_fs(BridgeServerID(route.bridges.back()->id), finalServer);
     if (!last)
         return std::nullopt;
-    return total + *last;
+    return total.add(*last).value();
 }
 
 std::optional<std::int32_t> NetworkMap::best_route_ping(const RouteTable &routes, FinalServerID finalServer) const

@@ -60,6 +60,15 @@ PingRule ruleFromJson(const QJsonObject &object)
 
 PingRuleMonitor::PingRuleMonitor(const std::optional<PingRule> &initialRule, QObject *parent) : QObject(parent)
 {
+    // The sign-in's rule carries the service's rate limit and stream counts: it applies whether
+    // or not this machine can tell when its network comes back. Only the re-fetch needs that.
+    if (initialRule) {
+        if (!apply_ping_rule(*initialRule))
+            log_error("Cannot apply initial ping rule");
+    } else {
+        log_debug("Initial ping rule is not defined");
+    }
+
     AppServices *services = AppServices::instance();
     platform::NetworkInformation *information = services ? services->networkInformation() : nullptr;
     if (!information) {
@@ -73,12 +82,6 @@ PingRuleMonitor::PingRuleMonitor(const std::optional<PingRule> &initialRule, QOb
                 if (!request_ping_rule())
                     log_error("Cannot request new ping rule");
             });
-    if (initialRule) {
-        if (!apply_ping_rule(*initialRule))
-            log_error("Cannot apply initial ping rule");
-    } else {
-        log_debug("Initial ping rule is not defined");
-    }
 }
 
 bool PingRuleMonitor::request_ping_rule()

@@ -106,8 +106,11 @@ bool PingTask::start()
             log_error("Cannot compute streams number because protocol is undefined");
             return fail();
         }
-        long long streams = static_cast<long long>(bounds.upper)
-                            - static_cast<long long>(bounds.upper - bounds.lower) * accuracy / 100;
+        // The bounds may come from the service as any 32-bit values: the span between them
+        // needs 64 bits, and so does its product with the accuracy (|span| < 2^32, |accuracy|
+        // <= 2^31).
+        const long long span = static_cast<long long>(bounds.upper) - bounds.lower;
+        long long streams = bounds.upper - span * accuracy / 100;
         if (streams > bounds.upper)
             streams = bounds.upper;
         else if (streams < bounds.lower)

@@ -1,5 +1,7 @@
 #include "crashreportdatabase.h"
 
+#include "privatepaths.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -12,7 +14,6 @@ namespace {
 
 // Reports hold the user's e-mail and memory facts: only the user may read them.
 constexpr QFileDevice::Permissions privateFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-constexpr QFileDevice::Permissions privateDirectory = privateFile | QFileDevice::ExeOwner;
 
 std::optional<QJsonObject> readSettings(const QString &path)
 {
@@ -42,9 +43,8 @@ CrashReportDatabase::CrashReportDatabase(QString directory) : directory_(std::mo
 std::unique_ptr<CrashReportDatabase> CrashReportDatabase::initialize(const QString &directory)
 {
     QDir dir(directory);
-    if (!dir.mkpath(QLatin1String(reportsFolder)))
+    if (!makePrivateFolder(dir.absolutePath()) || !makePrivateFolder(dir.filePath(QLatin1String(reportsFolder))))
         return nullptr;
-    QFile::setPermissions(dir.filePath(QLatin1String(reportsFolder)), privateDirectory);
 
     std::unique_ptr<CrashReportDatabase> database(new CrashReportDatabase(dir.absolutePath()));
     const QString settingsPath = dir.filePath(QLatin1String(settingsFile));

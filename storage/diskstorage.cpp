@@ -3,10 +3,10 @@
 #include "capture/packetredirectionmethod.h"
 #include "core/appservices.h"
 
-#include <QSqlError>
+#include "core/log.h"
+#include "platform/privatepaths.h"
 
-#include <fcntl.h>
-#include <unistd.h>
+#include <QSqlError>
 
 #include <exception>
 #include <stdexcept>
@@ -17,15 +17,6 @@ struct Table {
     QString name;
     Setting::Type type;
 };
-
-// Create the file ourselves, readable by its owner only, before SQLite would create it with the
-// default mode: it holds saved credentials. An existing file is left as it is.
-void createPrivateFile(const QString &path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd >= 0)
-        ::close(fd);
-}
 
 } // namespace
 
@@ -50,7 +41,11 @@ bool DiskStorage::open(const QDir &dir, QString &error)
         {
             std::lock_guard lock(mutex_);
             const QString path = dir.filePath(QStringLiteral("storage.db"));
-            createPrivateFile(path);
+            // It holds saved credentials: the file is made owner-only before SQLite would create
+            // it with the default mode (its journal takes the same mode), and one an earlier
+            // version left readable by others is tightened.
+            if (!platform::makePrivateFile(path))
+                log_warning(("Cannot make `" + path + "` private to its user").toStdString());
             database_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
             database_.setDatabaseName(path);
             if (!database_.open()) {

@@ -52,7 +52,7 @@ void FileDownloader::download(const QString &url, const QString &path)
     // The body goes into a temporary file beside the target, which replaces the target only
     // once the transfer succeeded.
     auto *file = new QSaveFile(path, this);
-    if (!file->open(QIODevice::WriteOnly)) {
+    if (!file->open(QIODevice::WriteOnly) || !file->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         Q_EMIT completed(notWritable(path));
         return;
     }

@@ -7,6 +7,7 @@
 #include "filedownloader.h"
 #include "iconcacherequesttracker.h"
 #include "core/initialdata.h"
+#include "platform/privatepaths.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -22,20 +23,6 @@ namespace {
 
 // An app icon is a small picture: anything larger is not one.
 constexpr qint64 maximumIconBytes = 4 * 1024 * 1024;
-
-const QFile::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
-
-// Creates the folder, and any missing folder above it, readable by the user only.
-void makePrivatePath(const QString &path)
-{
-    const QFileInfo info(path);
-    if (info.exists())
-        return;
-    const QString parent = info.absolutePath();
-    if (parent != path)
-        makePrivatePath(parent);
-    QDir(parent).mkdir(info.fileName(), ownerOnly);
-}
 
 void logDatabaseError(const QString &error)
 {
@@ -59,7 +46,7 @@ DiskStorage *IconCache::storage() const
 void IconCache::init(const InitialData &data)
 {
     icon_dir = iconDirectory();
-    makePrivatePath(icon_dir.absolutePath());
+    platform::makePrivateFolder(icon_dir.absolutePath());
 
     if (DiskStorage *store = storage()) {
         std::lock_guard lock(store->mutex());

@@ -5,6 +5,7 @@
 #include "core/directories.h"
 #include "core/guithread.h"
 #include "cachedimageresponse.h"
+#include "platform/privatepaths.h"
 #include "webservice/mixpanelclient.h"
 
 #include <QCoreApplication>
@@ -31,8 +32,7 @@ CachedImageProvider::CachedImageProvider(const QString &folder)
       cacheDir(folder.isEmpty() ? defaultFolder() : folder)
 {
     // The user's own cache: nobody else may read what the user looked at, or plant images.
-    cacheDir.mkpath(QStringLiteral("."));
-    QFile::setPermissions(cacheDir.absolutePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    platform::makePrivateFolder(cacheDir.absolutePath());
 }
 
 QQuickImageResponse *CachedImageProvider::requestImageResponse(const QString &id, const QSize &requestedSize)
@@ -68,7 +68,8 @@ void CachedImageProvider::storeImage(const QString &url, const QImage &image)
     // file.
     const QString path = cacheFilePath(url);
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && image.save(&file, QFileInfo(path).suffix().toLatin1().constData()))
+    if (file.open(QIODevice::WriteOnly) && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        && image.save(&file, QFileInfo(path).suffix().toLatin1().constData()))
         file.commit();
     else
         file.cancelWriting();

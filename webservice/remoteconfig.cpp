@@ -119,7 +119,12 @@ void RemoteConfig::on_reply(QNetworkReply *reply)
     }
 
     log_debug("[RemoteConfig] Configuration received");
-    const QJsonArray entries = QJsonDocument::fromJson(reply->readAll()).object().value(QLatin1String("data")).toArray();
+    read_configuration(reply->readAll());
+}
+
+void RemoteConfig::read_configuration(const QByteArray &body)
+{
+    const QJsonArray entries = QJsonDocument::fromJson(body).object().value(QLatin1String("data")).toArray();
     QJsonObject diagnostics;
     for (const QJsonValue element : entries) {
         const QJsonObject entry = element.toObject();

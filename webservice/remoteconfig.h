@@ -25,6 +25,8 @@ public:
 
     // Starts the one fetch; later calls do nothing. Exactly one of the two signals follows.
     void fetch();
+    // Takes in the body of a reply without error, whatever it holds, and announces it.
+    void read_configuration(const QByteArray &body);
 
     // The signed-in account's country lists the app for launcher redirection.
     bool is_app_enabled_for_country(int app_id) const;

@@ -42,6 +42,8 @@ public:
     void markMessageShown(qint64 msg_id);
     // The user does not want to see the message again, in this run or later ones.
     void dontShowMessageAnymore(qint64 msg_id);
+    // Takes in the body of one poll's reply, whatever it holds.
+    void onMessagesReply(const QByteArray &body);
 
     // Set before the first request.
     Timing timing;
@@ -61,7 +63,6 @@ private:
     };
 
     void onReplyFinished(QNetworkReply *reply);
-    void onMessagesReply(const QByteArray &body);
     void expireMessage(qint64 msg_id);
     void notifyShown();
     void notifyReceived(const QJsonArray &items);

@@ -355,8 +355,9 @@ void EmulatedWmi::addInstance(const std::wstring &nameSpace, const std::wstring 
         return;
     std::map<std::wstring, WmiValue> instance;
     for (const auto &[name, value] : properties) {
+        const std::wstring &property = name; // a lambda may not capture a structured binding in clang 14
         const bool known = std::any_of(cls->properties.begin(), cls->properties.end(),
-                                       [&](const std::wstring &p) { return sameText(p, name); });
+                                       [&](const std::wstring &p) { return sameText(p, property); });
         if (!known)
             cls->properties.push_back(name);
         instance[toLower(name)] = value;

@@ -1,6 +1,7 @@
 #include "linuxsecretprotector.h"
 
 #include "../lasterror.h"
+#include "../privatepaths.h"
 #include "posixio.h"
 
 #include <QDir>
@@ -25,6 +26,13 @@ constexpr std::size_t TagSize = 16;
 
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
+// The folder of the key file; empty for a bare file name.
+std::string folderOf(const std::string &file)
+{
+    const auto slash = file.find_last_of('/');
+    return slash == std::string::npos ? std::string() : file.substr(0, slash);
+}
+
 } // namespace
 
 LinuxSecretProtector::LinuxSecretProtector(std::string keyFile) : keyFile_(std::move(keyFile)) {}
@@ -47,10 +55,12 @@ std::optional<LinuxSecretProtector::Key> LinuxSecretProtector::key(bool create)
         const bool good = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid()
                           && info.st_size == static_cast<off_t>(key.size())
                           && posixio::readAll(fd, key.data(), key.size());
-        // Nobody but the owner has any business reading the key.
+        // Nobody but the owner has any business reading the key, or its folder.
         if (good && (info.st_mode & 077))
             ::fchmod(fd, 0600);
         ::close(fd);
+        if (good)
+            makePrivateFolder(QString::fromStdString(folderOf(keyFile_)));
         if (!good) {
             setLastError(ErrorInvalidData);
             return std::nullopt;
@@ -65,8 +75,8 @@ std::optional<LinuxSecretProtector::Key> LinuxSecretProtector::key(bool create)
 
     // A new key goes into a private temporary file that is then linked into place: a key file
     // is either absent or complete, and when two processes race, both end up with the winner's.
-    const std::string folder = keyFile_.substr(0, keyFile_.find_last_of('/'));
-    if (!folder.empty() && !QDir().mkpath(QString::fromStdString(folder))) {
+    const std::string folder = folderOf(keyFile_);
+    if (!folder.empty() && !makePrivateFolder(QString::fromStdString(folder))) {
         setLastError(ErrorAccessDenied);
         return std::nullopt;
     }

@@ -14,6 +14,7 @@
 #include <QThreadPool>
 
 #include <atomic>
+#include <thread>
 #include <memory>
 #include <stdexcept>
 
@@ -25,6 +26,8 @@ class SlowController final : public AsyncController {
     Q_PROPERTY(QString mode READ mode WRITE setMode NOTIFY modeChanged)
 
 public:
+    ~SlowController() override { finishPendingWrites(); }
+
     int value() const { return value_; }
     void setValue(int value)
     {
@@ -52,7 +55,66 @@ private:
     std::atomic<int> value_{0};
 };
 
+// What the setters of a ProbedController saw; it outlives the controller.
+struct Probe {
+    QSemaphore entered;           // a setter started
+    QSemaphore gate;              // lets a setter finish
+    QSemaphore destructorStarted; // the controller's destructor began
+    std::atomic<bool> controllerDestroyed{false};
+    std::atomic<int> writes{0};
+    std::atomic<int> writesAfterDestruction{0};
+};
+
+// A controller whose setter blocks until the probe's gate opens, and that tells when its
+// destructor runs: a setter that outlives it shows as a write after destruction (or, under
+// AddressSanitizer, as a use after free).
+class ProbedController final : public AsyncController {
+    Q_OBJECT
+    Q_PROPERTY(int value READ value WRITE setValue NOTIFY valueChanged)
+
+public:
+    explicit ProbedController(std::shared_ptr<Probe> probe) : probe(std::move(probe)) {}
+    ~ProbedController() override
+    {
+        probe->destructorStarted.release();
+        finishPendingWrites();
+        probe->controllerDestroyed = true;
+    }
+
+    int value() const { return value_; }
+    void setValue(int value)
+    {
+        probe->entered.release();
+        if (!probe->gate.tryAcquire(1, 10000))
+            return;
+        if (probe->controllerDestroyed)
+            ++probe->writesAfterDestruction;
+        value_ = value;
+        ++probe->writes;
+        Q_EMIT valueChanged(value);
+    }
+
+Q_SIGNALS:
+    void valueChanged(int value);
+
+private:
+    std::shared_ptr<Probe> probe;
+    std::atomic<int> value_{0};
+};
+
 namespace {
+
+// Deletes the controller while its setter waits at the gate; the gate opens only once the
+// destructor has begun, from another thread, as a slow setter would finish.
+void destroyDuringTheWrite(ProbedController *controller, const std::shared_ptr<Probe> &probe)
+{
+    std::thread opener([probe] {
+        if (probe->destructorStarted.tryAcquire(1, 10000))
+            probe->gate.release();
+    });
+    delete controller;
+    opener.join();
+}
 
 // A control as QML leaves it while a write runs: disabled, its busy indicator showing.
 struct Control {
@@ -158,6 +220,42 @@ private Q_SLOTS:
         QCOMPARE(changed.size(), 1);
         QCOMPARE(changed.at(0).at(0).toString(), QString("steady"));
         QVERIFY(log.contains("[AsyncController] Setting mode failed: the service refused", LogError));
+    }
+
+    void destroyingTheControllerWaitsForItsRunningWrite()
+    {
+        auto probe = std::make_shared<Probe>();
+        auto *controller = new ProbedController(probe);
+        Control control;
+        controller->asyncSetProperty("value", 1, control.item.get());
+        QVERIFY2(probe->entered.tryAcquire(1, 10000), "the setter never started");
+
+        destroyDuringTheWrite(controller, probe);
+        QTRY_COMPARE(probe->writes.load(), 1);
+        QCOMPARE(probe->writesAfterDestruction.load(), 0);
+        // The completion went with the controller: nothing restores the control.
+        QCoreApplication::processEvents();
+        QVERIFY(!control.item->isEnabled());
+    }
+
+    void writesNotStartedGoWithTheController()
+    {
+        QThreadPool *pool = QThreadPool::globalInstance();
+        const int threads = pool->maxThreadCount();
+        pool->setMaxThreadCount(1);
+        auto probe = std::make_shared<Probe>();
+        auto *controller = new ProbedController(probe);
+        Control first, second;
+        controller->asyncSetProperty("value", 1, first.item.get());
+        controller->asyncSetProperty("value", 2, second.item.get());
+        QVERIFY2(probe->entered.tryAcquire(1, 10000), "the first setter never started");
+
+        destroyDuringTheWrite(controller, probe);
+        pool->setMaxThreadCount(threads);
+        QTRY_COMPARE(pool->activeThreadCount(), 0);
+        QCOMPARE(probe->writes.load(), 1);
+        QCOMPARE(probe->writesAfterDestruction.load(), 0);
+        QCOMPARE(probe->entered.available(), 0); // the second setter never ran
     }
 
     void qmlHandlerDisablesAndControllerRestores()

@@ -16,6 +16,13 @@
 
 #include <boost/asio/ip/tcp.hpp>
 
+#include <openssl/bio.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/rsa.h>
+
+#include <memory>
+
 using namespace didezerura;
 
 namespace {
@@ -33,6 +40,18 @@ void collectUpdate(const char *version, const char *url, void *user)
         answer->version = version;
     if (url)
         answer->url = url;
+}
+
+// The PEM "PUBLIC KEY" of a fresh RSA key of `bits` bits; empty when OpenSSL cannot make one.
+std::string rsaPublicKeyPem(int bits)
+{
+    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_RSA_gen(static_cast<unsigned>(bits)), &EVP_PKEY_free);
+    std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new(BIO_s_mem()), &BIO_free);
+    if (!key || !bio || PEM_write_bio_PUBKEY(bio.get(), key.get()) != 1)
+        return {};
+    char *data = nullptr;
+    const long size = BIO_get_mem_data(bio.get(), &data);
+    return size > 0 ? std::string(data, static_cast<std::size_t>(size)) : std::string();
 }
 
 } // namespace
@@ -191,6 +210,50 @@ private Q_SLOTS:
 
         QVERIFY(!RsaPublicKey::from_pem("-----BEGIN PUBLIC KEY-----\nAAAA\n-----END PUBLIC KEY-----\n", keyError));
         QVERIFY(keyError);
+    }
+
+    void publicKeysUnder2048BitsAreRefused_data()
+    {
+        QTest::addColumn<int>("bits");
+        QTest::addColumn<QString>("error"); // empty: accepted
+        QTest::newRow("512") << 512 << "The public key has 512 bits, fewer than the 2048 required";
+        QTest::newRow("1024") << 1024 << "The public key has 1024 bits, fewer than the 2048 required";
+        QTest::newRow("2047") << 2047 << "The public key has 2047 bits, fewer than the 2048 required";
+        QTest::newRow("2048") << 2048 << "";
+        QTest::newRow("3072") << 3072 << "";
+    }
+    void publicKeysUnder2048BitsAreRefused()
+    {
+        QFETCH(int, bits);
+        QFETCH(QString, error);
+        const std::string pem = rsaPublicKeyPem(bits);
+        QVERIFY(!pem.empty());
+        Error keyError;
+        const auto key = RsaPublicKey::from_pem(pem, keyError);
+        QCOMPARE(QString::fromStdString(keyError.text()), error);
+        QCOMPARE(key != nullptr, error.isEmpty());
+        if (key)
+            QCOMPARE(key->bits(), bits);
+    }
+
+    void aSignInWithASmallServiceKeyFails()
+    {
+        testing::set_scenario({
+            {"GET /v1/auth/key", {200, QJsonDocument(QJsonObject{{"public_key", QString::fromStdString(rsaPublicKeyPem(1024))}})
+                                           .toJson()
+                                           .toStdString()}},
+            {"POST /v1/auth/signin", {200, "{\"user_id\":7,\"account\":{\"token\":\"t\"}}"}},
+        });
+        EngineThread engine;
+        EngineStartRecorder recorder;
+        auto options = std::make_shared<StartupOptions>(engine.io());
+        options->credentials = Password{"secret"};
+        recorder.install(*options);
+        QVERIFY(!quorvan_start(options));
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.completed(), 5000);
+        QCOMPARE(QString::fromStdString(recorder.error().text()),
+                 QString("The public key has 1024 bits, fewer than the 2048 required"));
+        QVERIFY(!recorder.signIn());
     }
 
     void scenarioSignsInWithoutNetwork()

@@ -20,6 +20,8 @@
 #include <QElapsedTimer>
 #include <QTest>
 
+#include <limits>
+
 using namespace didezerura;
 
 namespace {
@@ -228,6 +230,44 @@ private Q_SLOTS:
             route.bridges.push_back(map->find_bridge_server(BridgeServerID(id)));
         const auto answer = map->route_ping(NetworkInterfaceID(0), route, FinalServerID(finalServer));
         QCOMPARE(answer.value_or(-1), ping);
+    }
+
+    void routePingSums_data()
+    {
+        QTest::addColumn<QList<int>>("hops");
+        QTest::addColumn<int>("sum"); // -1: none
+        constexpr int max = std::numeric_limits<std::int32_t>::max();
+        QTest::newRow("20 + 15 + 10") << QList<int>{20, 15, 10} << 45;
+        QTest::newRow("INT32_MAX + 1 holds at INT32_MAX") << QList<int>{max, 1} << max;
+        QTest::newRow("three hops of INT32_MAX") << QList<int>{max, max, max} << max;
+        QTest::newRow("a hop of -1 is no measurement") << QList<int>{20, -1, 10} << -1;
+        QTest::newRow("INT32_MIN is no measurement either") << QList<int>{std::numeric_limits<std::int32_t>::min(), max}
+                                                            << -1;
+    }
+    void routePingSums()
+    {
+        QFETCH(QList<int>, hops);
+        QFETCH(int, sum);
+        RoutePingSum total;
+        for (const int hop : hops)
+            total.add(hop);
+        QCOMPARE(total.value().value_or(-1), sum);
+    }
+
+    void routePingOfHugeHops()
+    {
+        QuorvanApp::instance()->stopClientBase();
+        testing::reset();
+        QVERIFY(NetworkScenario::set(network, R"({
+ "client_to_bridge": [{"bridge": 1, "ipv4": 2147483647}, {"bridge": 2, "ipv4": 2147483647}],
+ "bridge_to_bridge": [{"from": 2, "to": 1, "ping": 2147483647}],
+ "bridge_to_final": [{"bridge": 1, "final_server": 10, "ping": 2147483647}, {"bridge": 2, "final_server": 10, "ping": 1}]})"));
+        NetworkScenario::startHost();
+        const auto map = measuredMap();
+        QVERIFY(NetworkScenario::measure());
+        constexpr std::int32_t max = std::numeric_limits<std::int32_t>::max();
+        QCOMPARE(map->route_ping(NetworkInterfaceID(0), routeOf(*map, {1}), FinalServerID(10)), std::optional(max));
+        QCOMPARE(map->route_ping(NetworkInterfaceID(0), routeOf(*map, {2, 1}), FinalServerID(10)), std::optional(max));
     }
 
     void bestRoutesNeedAnAnalysedContinent()

@@ -249,20 +249,27 @@ private Q_SLOTS:
         network->setMetered(false);
     }
 
-    void withoutNetworkInformationTheMonitorStaysPassive()
+    void withoutNetworkInformationTheInitialRuleStillApplies()
     {
         QuorvanApp *app = QuorvanApp::instance();
         QuorvanApp::setInstance(nullptr);
         LogCapture capture;
         {
-            PingRuleMonitor monitor(ruleOf("-t"), nullptr);
+            PingRule rule = ruleOf("-t");
+            rule.rateLimit = 40;
+            rule.threadsMin = 5;
+            rule.threadsMax = 15;
+            PingRuleMonitor monitor(rule, nullptr);
+            QCOMPARE(monitor.rateLimit, std::optional<std::int32_t>(40));
+            QCOMPARE(monitor.threadsMin, std::optional<std::int32_t>(5));
+            QCOMPARE(monitor.threadsMax, std::optional<std::int32_t>(15));
+            // Only the re-fetch on reachability changes needs network information.
             QVERIFY(!monitor.request_ping_rule());
         }
         QuorvanApp::setInstance(app);
         QVERIFY(capture.contains("Ping rules will not be updated because network information is not available", LogError));
         QVERIFY(capture.contains("Global app context is not created", LogError));
-        // The initial rule was not applied either.
-        QCOMPARE(int(UpperPingProtocols::m_remote_protocols.load()), 0);
+        QCOMPARE(int(UpperPingProtocols::m_remote_protocols.load()), int(UpperPingProtocols::Tcp));
     }
 };
 

@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <limits>
 #include <optional>
 
 using namespace didezerura;
@@ -109,6 +110,14 @@ private Q_SLOTS:
         QTest::newRow("accuracy 150") << 1 << QVariant(150) << 0 << 0 << false << "30/3/0";
         QTest::newRow("accuracy -50") << 1 << QVariant(-50) << 0 << 0 << false << "60/3/0";
         QTest::newRow("accuracy not a number") << 2 << QVariant("fast") << 0 << 0 << false << "0/1/3";
+        // Bounds the service may send that overflow a 32-bit span.
+        constexpr int max = std::numeric_limits<std::int32_t>::max();
+        constexpr int min = std::numeric_limits<std::int32_t>::min();
+        QTest::newRow("rule -1..INT32_MAX, accuracy 50") << 1 << QVariant(50) << -1 << max << false << "1073741823/3/0";
+        QTest::newRow("rule INT32_MIN..INT32_MAX, accuracy INT32_MAX")
+            << 1 << QVariant(max) << min << max << false << "-2147483648/3/0";
+        QTest::newRow("rule INT32_MIN..INT32_MAX, accuracy INT32_MIN")
+            << 1 << QVariant(min) << min << max << false << "2147483647/3/0";
     }
     void routePingOptions()
     {

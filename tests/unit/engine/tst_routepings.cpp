@@ -334,6 +334,33 @@ private Q_SLOTS:
         QCOMPARE(journal.back().argument("port"), std::string("50000"));
     }
 
+    void routeSumsOfHugeHopsDoNotOverflow()
+    {
+        // Every hop at INT32_MAX but bridge 3's: its direct route must stay the fastest.
+        setScenario(R"({
+ "client_to_bridge": [{"bridge": 1, "ipv4": 2147483647}, {"bridge": 2, "ipv4": 2147483647}, {"bridge": 3, "ipv4": 100}],
+ "bridge_to_bridge": [{"from": 2, "to": 1, "ping": 2147483647}],
+ "bridge_to_final": [{"bridge": 1, "final_server": 10, "ping": 2147483647}, {"bridge": 2, "final_server": 10, "ping": 1},
+                     {"bridge": 3, "final_server": 10, "ping": 100}]})");
+        JobRecorder recorder;
+        runJob(recorder, recorder.options());
+        const auto answer = onEngine([&] {
+            BestInitialRoutesAnswer answer;
+            const Error error = get_best_initial_routes(RouteTarget(std::in_place_index<0>, 1u), FinalServerID(10), 50000,
+                                                        {false, false, false}, 4, answer);
+            return std::make_pair(error, answer);
+        });
+        QVERIFY2(!answer.first, answer.first.text().c_str());
+        QCOMPARE(answer.second.size(), std::size_t(1));
+        const BestInitialRoutes &best = answer.second.begin()->second;
+        QStringList seen;
+        for (std::size_t i = 0; i < best.count; ++i)
+            seen << QStringLiteral("%1-%2@%3").arg(best.routes[i].first_bridge).arg(best.routes[i].second_bridge).arg(
+                best.routes[i].ping);
+        // 2^31 - 1 + 1; 2 x (2^31 - 1); 3 x (2^31 - 1) held at the largest 32-bit figure.
+        QCOMPARE(seen, (QStringList{"3-0@200", "2-0@2147483648", "1-0@4294967294", "2-1@4294967295"}));
+    }
+
     void aPingLimitEndsTheJobWithoutAnError()
     {
         setScenario(pings(R"(, "ping_limit": {"protocols": [1], "rate_limit": 40})"));
