@@ -67,11 +67,21 @@ if(TARGET Qt6::Test)
   set_target_properties(Qt6::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS "${_quorvan_test_definitions}")
 endif()
 
+# --- Debug information -------------------------------------------------------------------------
+# Full debug information (variable locations, types) doubles the compile time of the units
+# that use Boost.Asio and Qt; line tables (-g1) cost a tenth of that and keep backtraces,
+# sanitizer reports and crash reports readable to the line. QUORVAN_FULL_DEBUG_INFO=ON gives
+# the debugger everything again.
+option(QUORVAN_FULL_DEBUG_INFO "Full debug information in RelWithDebInfo (line tables only when OFF)" OFF)
+if(NOT QUORVAN_FULL_DEBUG_INFO)
+  add_compile_options($<$<CONFIG:RelWithDebInfo>:-g1>)
+endif()
+
 # --- Test code ----------------------------------------------------------------------------------
-# Test code needs neither the optimiser's full effort nor variable locations; line tables keep
-# failures and sanitizer reports readable. The client's own libraries keep -O2 -g, so that what
-# the tests exercise is what ships and crash reports can be read in full.
+# Test code needs neither the optimiser's full effort nor debug information: Qt Test names the
+# file and line of a failed check itself, and the client's libraries it calls keep their line
+# tables. The client's own libraries keep -O2, so that what the tests exercise is what ships.
 set(QUORVAN_TEST_COMPILE_OPTIONS
   $<$<CONFIG:RelWithDebInfo>:-O1>
-  $<$<CONFIG:RelWithDebInfo>:-g1>
+  $<$<CONFIG:RelWithDebInfo>:-g0>
   $<$<CONFIG:Release>:-O1>)
