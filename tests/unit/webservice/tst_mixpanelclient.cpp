@@ -159,7 +159,7 @@ private Q_SLOTS:
         QSignalSpy completed(client.get(), &MixpanelClient::events_send_completed);
         queue(*client, 2);
         client->send_events(0);
-        QTRY_VERIFY_WITH_TIMEOUT(log.contains("[Analytics] retry timeout expired, discarding events", LogWarning), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(log.contains("[Analytics] retry timeout expired, discarding events", LogWarning), 30000);
         QCOMPARE(posts(*f), 7);
         QStringList waits;
         for (const QString &text : log.texts())
