@@ -111,6 +111,8 @@ private Q_SLOTS:
         QVERIFY(arena && arena->rules() && !arena->rules()->empty());
         QVERIFY(arena->file_patterns().count(L"demoarena*"));
         QCOMPARE(arena->udp_routes_for_udp_connection(), 1); // the catalogue's default rule
+        QVERIFY(arena->has_game_ping()); // its datacenters are pinged over UDP with a payload
+        QVERIFY(!registry->findApp(3)->has_game_ping()); // pingable, but not allowed
         QVERIFY(rows().isEmpty());
 
         // Every choice is a row at once.
