@@ -33,6 +33,7 @@
 #include "engine/connectionreport.h"
 #include "engine/finalserver.h"
 #include "engine/networkmap.h"
+#include "engine/networkmapcontroller.h"
 #include "engine/pingprotocols.h"
 #include "engine/rtt_samplesgenerator.h"
 #include "platform/networkinformation.h"
@@ -567,6 +568,12 @@ std::optional<FinalServerFacts> QuorvanApp::findFinalServerByName(const QString 
 bool QuorvanApp::isAppEnabledForCountry(std::int32_t appId) const
 {
     return remoteConfig_ && remoteConfig_->is_app_enabled_for_country(appId);
+}
+
+void QuorvanApp::requestRouteMeasurement()
+{
+    if (NetworkMapController *controller = NetworkMapController::instance())
+        controller->schedule_ping_for_explicit_optimization(RoutesOptimizationReason::Initial, {}, 1);
 }
 
 bool QuorvanApp::isLoggingOut() const

@@ -217,6 +217,7 @@ public:
     std::optional<FinalServerFacts> findFinalServerByAlias(const std::string &alias) const override;
     std::optional<FinalServerFacts> findFinalServerByName(const QString &name) const override;
     bool isAppEnabledForCountry(std::int32_t appId) const override;
+    void requestRouteMeasurement() override;
     // Keeps the summary for the home page's last-session card.
     void setLastSessionData(const SessionSummary &summary) override;
     // The summary of the play session that ended last; absent before the first.

@@ -505,8 +505,8 @@ void AppsRegistry::migrateAsiaToOceania()
         anyEnabled = anyEnabled || app->is_enabled();
         app->set_dynamic_fs_continent(oceania);
     }
-    // A new route measurement for the migrated games is the network-map controller's to ask for;
-    // it follows the games' continent signals.
-    Q_UNUSED(anyEnabled);
+    if (anyEnabled)
+        if (AppServices *services = AppServices::instance())
+            services->requestRouteMeasurement();
     asiaApps.clear();
 }

@@ -126,6 +126,9 @@ public:
     virtual bool isAppEnabledForCountry(std::int32_t appId) const = 0;
     // The engine's bridge sockets by the address of the engine's socket.
     virtual const QHash<const didezerura::BridgePoolSocket *, std::shared_ptr<Socket>> &sockets() const = 0;
+    // Asks the network-map controller, when there is one, to measure the routes of every
+    // continent again, as after sign-in.
+    virtual void requestRouteMeasurement() = 0;
     // Builds the session's network map and apps; false when a network map exists already.
     virtual bool startNetworkMap(QSharedPointer<InitialData> initialData) = 0;
     virtual void onInitialNetworkMapDone() = 0;

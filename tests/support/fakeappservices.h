@@ -55,6 +55,7 @@ public:
     }
     bool startNetworkMap(QSharedPointer<InitialData> initialData) override;
     void onInitialNetworkMapDone() override { ++initialNetworkMapsDone; }
+    void requestRouteMeasurement() override { ++routeMeasurementRequests; }
     void onAuthenticationExpired() override { ++authenticationExpiries; }
 
     DialogCallback *showError(const QString &title, const QString &text) override;
@@ -97,6 +98,7 @@ public:
     QList<SessionSummary> lastSessions;
     QList<int> shutdowns;
     int initialNetworkMapsDone = 0;
+    int routeMeasurementRequests = 0;
     int authenticationExpiries = 0;
     int networkMapStarts = 0;
 

@@ -310,7 +310,9 @@ private Q_SLOTS:
         QCOMPARE(registry->asiaApps.size(), std::size_t(2));
         QVERIFY(store().state.oceania_migration_done.value().toBool());
 
+        const int requests = FakeAppServices::current()->routeMeasurementRequests;
         registry->migrateAsiaToOceania();
+        QCOMPARE(FakeAppServices::current()->routeMeasurementRequests, requests + 1); // game 1 is enabled
         QCOMPARE(registry->findApp(1)->automatic_fs_continent(), OC);
         QCOMPARE(rows(2), (QStringList{"automatic_fs=1", "automatic_fs_continent=OC"}));
 
