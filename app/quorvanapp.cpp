@@ -33,6 +33,7 @@
 #include "engine/connectionreport.h"
 #include "engine/finalserver.h"
 #include "engine/networkmap.h"
+#include "engine/networkmapcontroller.h"
 #include "engine/pingprotocols.h"
 #include "engine/rtt_samplesgenerator.h"
 #include "platform/networkinformation.h"
@@ -514,6 +515,76 @@ std::optional<didezerura::QUORVAN_CONTINENT> QuorvanApp::finalServerContinent(st
     if (!server)
         return std::nullopt;
     return server->continent;
+}
+
+namespace {
+FinalServerFacts finalServerFacts(const FinalServer &server)
+{
+    FinalServerFacts facts;
+    facts.id = server.id;
+    facts.name = server.name;
+    facts.alias = server.alias;
+    facts.group = server.group;
+    facts.country = server.country;
+    facts.continent = server.continent;
+    facts.can_proxify_ipv6 = server.cdn;
+    return facts;
+}
+} // namespace
+
+std::optional<FinalServerFacts> QuorvanApp::findFinalServer(std::uint32_t finalServerId) const
+{
+    const auto map = networkMap_;
+    if (!map)
+        return std::nullopt;
+    const auto server = map->find_final_server(didezerura::FinalServerID(static_cast<std::int32_t>(finalServerId)));
+    if (!server)
+        return std::nullopt;
+    return finalServerFacts(*server);
+}
+
+std::optional<FinalServerFacts> QuorvanApp::findFinalServerByAlias(const std::string &alias) const
+{
+    const auto map = networkMap_;
+    if (!map)
+        return std::nullopt;
+    const auto server = map->find_final_server_by_alias(alias);
+    if (!server)
+        return std::nullopt;
+    return finalServerFacts(*server);
+}
+
+std::optional<FinalServerFacts> QuorvanApp::findFinalServerByName(const QString &name) const
+{
+    const auto map = networkMap_;
+    if (!map)
+        return std::nullopt;
+    const auto server = map->find_final_server_by_name(name);
+    if (!server)
+        return std::nullopt;
+    return finalServerFacts(*server);
+}
+
+bool QuorvanApp::isAppEnabledForCountry(std::int32_t appId) const
+{
+    return remoteConfig_ && remoteConfig_->is_app_enabled_for_country(appId);
+}
+
+void QuorvanApp::requestRouteMeasurement()
+{
+    if (NetworkMapController *controller = NetworkMapController::instance())
+        controller->schedule_ping_for_explicit_optimization(RoutesOptimizationReason::Initial, {}, 1);
+}
+
+bool QuorvanApp::isLoggingOut() const
+{
+    const AppStatus status = status_.load();
+    return status == AppStatus::do_logout || status == AppStatus::logout;
+}
+
+void QuorvanApp::setLastSessionData(const SessionSummary &summary)
+{
+    lastSessionData_ = summary;
 }
 
 const std::unordered_map<std::int32_t, City> &QuorvanApp::cities() const

@@ -6,6 +6,7 @@
 #include <QtGui/qwindowdefs.h>
 
 #include "core/appservices.h"
+#include "core/sessionsummary.h"
 #include "didezerura/bridgepool.h"
 #include "didezerura/records.h"
 
@@ -93,6 +94,7 @@ public:
     QNetworkAccessManager *networkAccessManager() override;
 
     bool isQuitting() const override { return quitting_; }
+    bool isLoggingOut() const override;
     void setQuitting() { quitting_ = true; }
 
     // --- Settings store, icon cache, remote configuration ---
@@ -211,6 +213,15 @@ public:
     std::shared_ptr<NetworkMap> networkMap() const override { return networkMap_; }
     AppsRegistry *appsRegistry() const override;
     std::optional<didezerura::QUORVAN_CONTINENT> finalServerContinent(std::uint32_t finalServerId) const override;
+    std::optional<FinalServerFacts> findFinalServer(std::uint32_t finalServerId) const override;
+    std::optional<FinalServerFacts> findFinalServerByAlias(const std::string &alias) const override;
+    std::optional<FinalServerFacts> findFinalServerByName(const QString &name) const override;
+    bool isAppEnabledForCountry(std::int32_t appId) const override;
+    void requestRouteMeasurement() override;
+    // Keeps the summary for the home page's last-session card.
+    void setLastSessionData(const SessionSummary &summary) override;
+    // The summary of the play session that ended last; absent before the first.
+    const std::optional<SessionSummary> &lastSessionData() const { return lastSessionData_; }
     // The cities of the sign-in, taken over by startNetworkMap.
     const std::unordered_map<std::int32_t, City> &cities() const;
     // The machine's network reachability; null when this system offers none.
@@ -292,6 +303,7 @@ private:
     // --- Network map, application status, bridge sockets, route reports ---
     std::shared_ptr<NetworkMap> networkMap_;
     QPointer<AppsRegistry> appsRegistry_;
+    std::optional<SessionSummary> lastSessionData_;
     std::shared_ptr<std::unordered_map<std::int32_t, City>> cities_;
     std::shared_ptr<platform::NetworkInformation> networkInformation_;
     bool networkInformationMissingLogged_ = false;

@@ -26,6 +26,7 @@
 #include "core/version.h"
 
 #include "apps/rulecheck.h"
+#include "platform/messagebox.h"
 #include "engine/enginelog.h"
 #include "engine/networkmapcontroller.h"
 #include "models/connectionsmodel.h"
@@ -36,7 +37,6 @@
 #include <QIcon>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QMessageBox>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QSysInfo>
@@ -255,11 +255,10 @@ int runClient(int argc, char **argv)
     if (CommandLineInterface::has(cli::verifyProxyRule)) {
         const std::string result = check_rules_file(cli.verify_proxy_rule);
         log_info(result);
-        QMessageBox box(QMessageBox::Warning, QObject::tr("Verify proxy rule file"), QString::fromStdString(result),
-                        QMessageBox::Ok);
-        box.setDefaultButton(QMessageBox::Ok);
-        box.exec();
-        delete engine;
+        // Through the platform's box: a scenario answers it, and a headless run is not held up
+        // by a box nobody sees. The QML engine stays: the process ends right after.
+        platform::get<platform::MessageBox>()->show(QObject::tr("Verify proxy rule file").toStdString(), result,
+                                                    platform::MessageBoxIcon::Warning, platform::MessageBoxButtons::Ok);
         QuorvanApp::setInstance(nullptr);
         return 0;
     }

@@ -10,9 +10,11 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 struct Account;
+struct SessionSummary;
 class AlertsReceiver;
 class AppsRegistry;
 class ClientBase;
@@ -32,6 +34,17 @@ class BridgePoolSocket;
 namespace platform {
 class NetworkInformation;
 }
+
+// What the folders below the engine host may know of one final server of the network map.
+struct FinalServerFacts {
+    std::int32_t id = 0;
+    QString name;
+    std::string alias;
+    std::string group;
+    std::string country;
+    didezerura::QUORVAN_CONTINENT continent = 0;
+    bool can_proxify_ipv6 = false;
+};
 
 // The application object's announcements that objects below it follow. The application
 // emits them in the same turn as its own signals of the same names.
@@ -70,6 +83,8 @@ public:
     // The machine's network reachability; null when this system offers none.
     virtual platform::NetworkInformation *networkInformation() = 0;
     virtual bool isQuitting() const = 0;
+    // A logout was asked for or runs: long loads stop at their next step.
+    virtual bool isLoggingOut() const = 0;
     // The command line's "debug-banners": remote images are neither cached nor read from cache.
     virtual bool debugBanners() const = 0;
     // The remote configuration's packet-redirection method for the choice "auto"; empty
@@ -100,8 +115,20 @@ public:
     // The continent of a final server of the current network map; nothing when there is no
     // network map or it does not hold the server.
     virtual std::optional<didezerura::QUORVAN_CONTINENT> finalServerContinent(std::uint32_t finalServerId) const = 0;
+    // A final server of the current network map; nothing without a network map or when it
+    // does not hold the server. Any thread.
+    virtual std::optional<FinalServerFacts> findFinalServer(std::uint32_t finalServerId) const = 0;
+    virtual std::optional<FinalServerFacts> findFinalServerByAlias(const std::string &alias) const = 0;
+    // The first final server whose name is exactly the text.
+    virtual std::optional<FinalServerFacts> findFinalServerByName(const QString &name) const = 0;
+    // The remote configuration lists the game among those whose launcher is redirected in the
+    // user's country; false without a remote configuration.
+    virtual bool isAppEnabledForCountry(std::int32_t appId) const = 0;
     // The engine's bridge sockets by the address of the engine's socket.
     virtual const QHash<const didezerura::BridgePoolSocket *, std::shared_ptr<Socket>> &sockets() const = 0;
+    // Asks the network-map controller, when there is one, to measure the routes of every
+    // continent again, as after sign-in.
+    virtual void requestRouteMeasurement() = 0;
     // Builds the session's network map and apps; false when a network map exists already.
     virtual bool startNetworkMap(QSharedPointer<InitialData> initialData) = 0;
     virtual void onInitialNetworkMapDone() = 0;
@@ -111,6 +138,8 @@ public:
     // --- In front of the user ---
     // Logs "Error: title - text" and queues an error dialog; the dialog's handle.
     virtual DialogCallback *showError(const QString &title, const QString &text) = 0;
+    // The summary of the play session that ended last, for the home page.
+    virtual void setLastSessionData(const SessionSummary &summary) = 0;
     // Quits with the exit code once the signed-in user's services are down.
     virtual void shutdown(int exitCode) = 0;
 

@@ -21,7 +21,7 @@ void Datacenters::add(const didezerura::DatacenterRecord &record)
     }
 
     datacenter->address = qToBigEndian(record.probe_address);
-    datacenter->address_value = record.probe_timeout_ms;
+    datacenter->address_value = record.probe_method;
     datacenter->address_short = record.probe_port;
     if (record.metadata)
         datacenter->extra = *record.metadata;

@@ -138,7 +138,7 @@ struct DatacenterRecord {
     Utf8Text name;
     std::vector<Ipv4Range> ranges;
     std::uint32_t probe_address = 0; // host byte order
-    std::uint32_t probe_timeout_ms = 0;
+    std::uint32_t probe_method = 0; // 1 ICMP, 2 TCP, 3 UDP (with the metadata as its payload)
     std::uint16_t probe_port = 0;
     std::optional<std::vector<std::uint8_t>> metadata;
 };

@@ -395,7 +395,7 @@ Error ReplyParser::datacenters(const std::string &body, std::vector<ParsedDatace
         DatacenterRecord &f = datacenter.fields;
         const QJsonObject probe = o.value(QLatin1String("probe")).toObject();
         bool good = number(o.value(QLatin1String("id")), f.id) && optionalNumber(o, "provider_id", f.provider_id)
-                    && optionalNumber(probe, "port", f.probe_port) && optionalNumber(probe, "timeout_ms", f.probe_timeout_ms);
+                    && optionalNumber(probe, "port", f.probe_port) && optionalNumber(probe, "method", f.probe_method);
         const QString probeAddress = probe.value(QLatin1String("address")).toString();
         good = good && (probeAddress.isEmpty() || ipv4(probeAddress, f.probe_address));
         for (const QJsonValue r : o.value(QLatin1String("ranges")).toArray()) {

@@ -15,7 +15,7 @@
 //                                 "final_servers": [{"id", "name", "alias", "group",
 //                                 "country_code", "continent", "cdn"}]}
 //   GET  /v1/datacenters         {"datacenters": [{"id", "provider_id", "name", "ranges": ["a.b.c.d/n"],
-//                                 "probe": {"address", "port", "timeout_ms"}, "metadata"?: base64}]}
+//                                 "probe": {"address", "port", "method"}, "metadata"?: base64}]}
 //   GET  /v1/apps                {"apps": [{"id", "is_game", "tcp_routes_configurable",
 //                                 "udp_routes_configurable", "game_ping_allowed",
 //                                 "measure_direct_rtt"?, "category", "name", "tags", "icon_url",

@@ -56,6 +56,15 @@ std::shared_ptr<FinalServer> NetworkMap::find_final_server_by_alias(std::string_
     return nullptr;
 }
 
+std::shared_ptr<FinalServer> NetworkMap::find_final_server_by_name(const QString &name) const
+{
+    std::shared_ptr<FinalServer> found;
+    for (const auto &[id, server] : finalServers)
+        if (server->name == name && (!found || server->id < found->id))
+            found = server;
+    return found;
+}
+
 DualStackPing NetworkMap::find_best_ping_from_us_to_bs(NetworkInterfaceID interfaceId, BridgeServerID bridge) const
 {
     DualStackPing ping;

@@ -41,6 +41,9 @@ public:
     std::shared_ptr<BridgeServer> find_bridge_server(didezerura::BridgeServerID id) const;
     std::shared_ptr<FinalServer> find_final_server(didezerura::FinalServerID id) const;
     std::shared_ptr<FinalServer> find_final_server_by_alias(std::string_view alias) const;
+    // Of several with the name, the one with the lowest id, so that the answer does not depend on
+    // the map's order.
+    std::shared_ptr<FinalServer> find_final_server_by_name(const QString &name) const;
 
     didezerura::DualStackPing find_best_ping_from_us_to_bs(didezerura::NetworkInterfaceID interfaceId,
                                                           didezerura::BridgeServerID bridge) const;

@@ -1,6 +1,8 @@
 // libFuzzer entry: any bytes as a rule text (UTF-8, bad sequences replaced) through the rule
-// language, then the compiled rules against a few connections. A refused text must end in one
-// of the language's exceptions with its place in the text; nothing else may escape.
+// language and a game's gathering of it, then the compiled rules against a few connections. A
+// refused text must end in one of the language's exceptions with its place in the text; nothing
+// else may escape.
+#include "apps/apprules.h"
 #include "apps/parseproxyrules.h"
 #include "apps/rulematch.h"
 #include "apps/ruletexterror.h"
@@ -86,6 +88,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (!rule || rule->kind < ProxyRule::Default || rule->kind > ProxyRule::Unknown)
             std::abort();
         (void)rule->bridge_routes.total();
+    }
+    // What a game takes from the same text: the one refusal of its own is a second default rule
+    // with route keys; the rest is the language's, already passed above.
+    try {
+        const AppRules appRules = parse_app_rules(1, text, datacenters);
+        if (!appRules.rules)
+            std::abort();
+        for (const auto &rule : *appRules.rules)
+            if (rule->kind < ProxyRule::Proxify || rule->kind > ProxyRule::ForceRegion || rule->has_attribute(ProxyRule::Off))
+                std::abort();
+    } catch (const std::logic_error &e) {
+        if (std::string(e.what()) != "Allow only one default rule")
+            std::abort();
     }
     for (const auto &connection : connections) {
         for (const wchar_t *file : {L"game.exe", L"launcher.exe", L""}) {

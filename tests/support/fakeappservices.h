@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/appservices.h"
+#include "core/sessionsummary.h"
 
 #include <QList>
 #include <QPair>
@@ -26,6 +27,7 @@ public:
     QNetworkAccessManager *networkAccessManager() override { return networkAccessManager_; }
     platform::NetworkInformation *networkInformation() override { return networkInformation_; }
     bool isQuitting() const override { return quitting_; }
+    bool isLoggingOut() const override { return loggingOut_; }
     bool debugBanners() const override { return debugBanners_; }
     QString remoteDefaultPacketRedirectionMethod() const override { return remoteDefaultMethod_; }
 
@@ -42,12 +44,18 @@ public:
     std::shared_ptr<NetworkMap> networkMap() const override { return networkMap_; }
     AppsRegistry *appsRegistry() const override { return appsRegistry_; }
     std::optional<didezerura::QUORVAN_CONTINENT> finalServerContinent(std::uint32_t finalServerId) const override;
+    std::optional<FinalServerFacts> findFinalServer(std::uint32_t finalServerId) const override;
+    std::optional<FinalServerFacts> findFinalServerByAlias(const std::string &alias) const override;
+    std::optional<FinalServerFacts> findFinalServerByName(const QString &name) const override;
+    bool isAppEnabledForCountry(std::int32_t appId) const override { return appsEnabledForCountry.contains(appId); }
+    void setLastSessionData(const SessionSummary &summary) override;
     const QHash<const didezerura::BridgePoolSocket *, std::shared_ptr<Socket>> &sockets() const override
     {
         return sockets_;
     }
     bool startNetworkMap(QSharedPointer<InitialData> initialData) override;
     void onInitialNetworkMapDone() override { ++initialNetworkMapsDone; }
+    void requestRouteMeasurement() override { ++routeMeasurementRequests; }
     void onAuthenticationExpired() override { ++authenticationExpiries; }
 
     DialogCallback *showError(const QString &title, const QString &text) override;
@@ -59,6 +67,12 @@ public:
     void setNetworkAccessManager(QNetworkAccessManager *manager) { networkAccessManager_ = manager; }
     void setNetworkInformation(platform::NetworkInformation *information) { networkInformation_ = information; }
     void setQuitting(bool quitting) { quitting_ = quitting; }
+    void setLoggingOut(bool loggingOut) { loggingOut_ = loggingOut; }
+    // Final servers of the network map the code under test looks up; their continents count
+    // for finalServerContinent too.
+    QList<FinalServerFacts> finalServers;
+    // Games whose launcher the remote configuration redirects in the user's country.
+    QList<std::int32_t> appsEnabledForCountry;
     void setDebugBanners(bool on) { debugBanners_ = on; }
     void setRemoteDefaultPacketRedirectionMethod(const QString &method) { remoteDefaultMethod_ = method; }
     void setAccount(std::shared_ptr<Account> account) { account_ = std::move(account); }
@@ -81,8 +95,10 @@ public:
 
     // --- What the code under test did ---
     QList<QPair<QString, QString>> errorsShown;
+    QList<SessionSummary> lastSessions;
     QList<int> shutdowns;
     int initialNetworkMapsDone = 0;
+    int routeMeasurementRequests = 0;
     int authenticationExpiries = 0;
     int networkMapStarts = 0;
 
@@ -93,6 +109,7 @@ private:
     QNetworkAccessManager *networkAccessManager_ = nullptr;
     platform::NetworkInformation *networkInformation_ = nullptr;
     bool quitting_ = false;
+    bool loggingOut_ = false;
     bool debugBanners_ = false;
     QString remoteDefaultMethod_;
     std::shared_ptr<Account> account_;

@@ -221,7 +221,7 @@ private Q_SLOTS:
         QCOMPARE(data->bridgeServers.size(), 15);
         QCOMPARE(data->finalServers.size(), 10);
         QCOMPARE(data->datacenters->map.size(), std::size_t(8));
-        QCOMPARE(data->apps.size(), 5);
+        QCOMPARE(data->apps.size(), 7);
         QCOMPARE(data->apps.at(0).displayName, QString("Demo Arena"));
         QCOMPARE(data->apps.at(0).datacenters.size(), std::size_t(3));
         QCOMPARE(data->sharedRecords.size(), 3);

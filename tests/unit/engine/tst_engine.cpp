@@ -286,7 +286,7 @@ private Q_SLOTS:
         QVERIFY(recorder.signIn());
         QCOMPARE(recorder.signIn()->userId, 7);
         QVERIFY(!recorder.signIn()->pingRule);
-        QCOMPARE(recorder.applications().size(), std::size_t(5));
+        QCOMPARE(recorder.applications().size(), std::size_t(7));
         // A scenario's list is delivered as it stands, unpinged.
         QVERIFY(recorder.webServices());
         const auto services = *recorder.webServices();

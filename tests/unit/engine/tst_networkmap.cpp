@@ -4,6 +4,7 @@
 
 #include "app/quorvanapp.h"
 #include "apps/app.h"
+#include "storage/communityserver.h"
 #include "didezerura/didezerura.h"
 #include "didezerura/testing.h"
 #include "engine/bridgeserver.h"
@@ -317,7 +318,11 @@ private Q_SLOTS:
         QCOMPARE(call.argument("prefer_ipv6_routes"), std::string("true"));
         QCOMPARE(call.argument("target"), std::string("app:2"));
 
-        udpOnly.set_community_server_id(77);
+        didezerura::CommunityServerRecord serverRecord;
+        serverRecord.id = 77;
+        serverRecord.app_id = 2;
+        udpOnly.add_community_server(std::make_shared<CommunityServer>(serverRecord), AppRules(), nullptr);
+        QVERIFY(udpOnly.set_community_server(77));
         map->best_initial_routes_for_app(&udpOnly, FinalServerID(10), 50000);
         const auto again = testing::journal("get_best_initial_routes");
         QVERIFY(!again.empty());

@@ -20,7 +20,10 @@
 #include "core/initialdata.h"
 
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QTest>
+
+#include <mutex>
 
 using namespace didezerura;
 
@@ -120,6 +123,12 @@ private Q_SLOTS:
         resetEngineGlobals();
         storage->routes.smart_optimization2.erase();
         storage->routes.upper_ping_protocols.erase();
+        {
+            // Each case starts without the games' stored choices of the one before.
+            std::lock_guard lock(storage->mutex());
+            QSqlQuery query(storage->database());
+            query.exec(QStringLiteral("DELETE FROM apps"));
+        }
         QVERIFY(NetworkScenario::set(network, pings()));
         NetworkScenario::startHost();
         controller = std::make_unique<NetworkMapController>();

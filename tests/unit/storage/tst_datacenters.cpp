@@ -90,7 +90,7 @@ private Q_SLOTS:
         // 127.1.2.0/24 and 127.0.0.0/16, host byte order.
         record.ranges = {{0xFFFFFF00u, 0x7F010200u}, {0xFFFF0000u, 0x7F000000u}};
         record.probe_address = 0x7F010203u;
-        record.probe_timeout_ms = 99;
+        record.probe_method = 3;
         record.probe_port = 443;
         record.metadata = std::vector<std::uint8_t>{1, 2, 3};
         set.add(record);
@@ -104,7 +104,8 @@ private Q_SLOTS:
         QCOMPARE(dc->ranges[0].second, 0x7F010200u);
         QCOMPARE(dc->engine_value, 0xABCDu);
         QCOMPARE(dc->address, qToBigEndian(0x7F010203u));
-        QCOMPARE(dc->address_value, 99u);
+        QCOMPARE(dc->address_value, 3u);
+        QVERIFY(dc->is_pingable());
         QCOMPARE(dc->address_short, quint16(443));
         QCOMPARE(dc->extra, (std::vector<std::uint8_t>{1, 2, 3}));
 
