@@ -7,7 +7,7 @@
 
 App::App(const InitialApp &info, std::shared_ptr<Datacenters>, QObject *parent)
     : QObject(parent), id(static_cast<std::uint32_t>(info.id)), name(info.displayName), category(info.category),
-      engineRecord(info.engineApp)
+      engineRecord(info.engineApp), datacenters_(info.datacenters)
 {
     if (engineRecord) {
         supportsTcp_ = engineRecord->tcp_routes_configurable != 0;
@@ -114,4 +114,33 @@ didezerura::RouteTarget App::engine_app_id() const
     if (communityServerId_)
         return didezerura::RouteTarget(std::in_place_index<1>, communityServerId_);
     return didezerura::RouteTarget(std::in_place_index<0>, id);
+}
+
+std::shared_ptr<const ProxyRuleList> App::active_rules() const
+{
+    std::lock_guard lock(rulesMutex_);
+    return is_community_server_selected() ? communityServerRules_ : rules_;
+}
+
+void App::set_rules(std::shared_ptr<const ProxyRuleList> rules)
+{
+    std::lock_guard lock(rulesMutex_);
+    rules_ = std::move(rules);
+}
+
+void App::set_community_server_rules(std::shared_ptr<const ProxyRuleList> rules)
+{
+    std::lock_guard lock(rulesMutex_);
+    communityServerRules_ = std::move(rules);
+}
+
+bool App::claims_udp_flow(const boost::asio::ip::address &, std::uint8_t) const
+{
+    return false;
+}
+
+bool App::learnt_address(const std::string &, const boost::asio::ip::address &) const
+{
+    // Nothing is learnt from DNS answers yet.
+    return false;
 }

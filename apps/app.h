@@ -1,6 +1,8 @@
 #pragma once
 
+#include "proxyrule.h"
 #include "region.h"
+#include "rulematch.h"
 
 #include "didezerura/records.h"
 #include "didezerura/routequeries.h"
@@ -9,9 +11,14 @@
 #include <QObject>
 #include <QString>
 
+#include <boost/asio/ip/address.hpp>
+
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
+#include <set>
+#include <string>
 #include <optional>
 #include <vector>
 
@@ -20,7 +27,7 @@ struct InitialApp;
 
 // One game the client can optimise, built from the sign-in's record of it; owned by the apps
 // registry. Signals and choices live on the GUI thread; the atomics may be read from any thread.
-class App : public QObject {
+class App : public QObject, public RuleMatchScope {
     Q_OBJECT
 
 public:
@@ -73,6 +80,32 @@ public:
     // The chosen community server when there is one, else the game.
     didezerura::RouteTarget engine_app_id() const;
 
+    // --- What the packet thread reads (any thread once capturing runs) ---
+    // Lower-case executable file names; a name with "*" is a pattern.
+    const std::set<std::wstring> &file_names() const { return fileNames_; }
+    // Set before a capture run starts; the packet thread indexes them at its construction.
+    void set_file_names(std::set<std::wstring> names) { fileNames_ = std::move(names); }
+    // The rules that apply now: the selected community server's when one is selected, else the
+    // game's own. Null without rules.
+    std::shared_ptr<const ProxyRuleList> active_rules() const;
+    void set_rules(std::shared_ptr<const ProxyRuleList> rules);
+    void set_community_server_rules(std::shared_ptr<const ProxyRuleList> rules);
+    bool is_community_server_selected() const { return communityServerId_ != 0; }
+    // Some final server of the game can carry IPv6.
+    bool any_fs_ipv6() const { return anyFsIpv6_.load(); }
+    void set_any_fs_ipv6(bool capable) { anyFsIpv6_ = capable; }
+    bool proxify_launcher() const { return proxifyLauncher_.load(); }
+    void set_proxify_launcher(bool on) { proxifyLauncher_ = on; }
+    const std::vector<std::shared_ptr<Datacenter>> &datacenters() const { return datacenters_; }
+    // Whether the game takes the flow to the remote address for itself, so that it must not
+    // reach the network; the plain game takes none.
+    virtual bool claims_udp_flow(const boost::asio::ip::address &remote, std::uint8_t protocol) const;
+
+    // RuleMatchScope
+    bool launcher_redirection_on() const override { return proxify_launcher(); }
+    bool learnt_address(const std::string &domain_name, const boost::asio::ip::address &address) const override;
+    const std::vector<std::shared_ptr<Datacenter>> &game_datacenters() const override { return datacenters_; }
+
 Q_SIGNALS:
     void enabled();
     void disabled();
@@ -96,4 +129,11 @@ private:
     std::optional<std::int32_t> automaticFsRegionId_;
     didezerura::CommunityServerID communityServerId_ = 0;
     std::optional<std::uint32_t> staticFs_;
+    std::set<std::wstring> fileNames_;
+    mutable std::mutex rulesMutex_;
+    std::shared_ptr<const ProxyRuleList> rules_;
+    std::shared_ptr<const ProxyRuleList> communityServerRules_;
+    std::atomic<bool> anyFsIpv6_{false};
+    std::atomic<bool> proxifyLauncher_{false};
+    std::vector<std::shared_ptr<Datacenter>> datacenters_;
 };

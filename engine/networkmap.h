@@ -41,6 +41,8 @@ public:
     std::shared_ptr<BridgeServer> find_bridge_server(didezerura::BridgeServerID id) const;
     std::shared_ptr<FinalServer> find_final_server(didezerura::FinalServerID id) const;
     std::shared_ptr<FinalServer> find_final_server_by_alias(std::string_view alias) const;
+    // Ids of the final servers that can carry IPv6, ascending, without repeats.
+    std::vector<std::uint32_t> ipv6_capable_final_servers() const;
 
     didezerura::DualStackPing find_best_ping_from_us_to_bs(didezerura::NetworkInterfaceID interfaceId,
                                                           didezerura::BridgeServerID bridge) const;
