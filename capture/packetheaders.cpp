@@ -2,21 +2,54 @@
 
 #include <algorithm>
 
+namespace {
+
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+#define QUORVAN_SUM_KERNEL __attribute__((target_clones("avx2", "default"), optimize("tree-vectorize")))
+#else
+#define QUORVAN_SUM_KERNEL
+#endif
+
+// The bulk of a sum: 32-bit words into a 64-bit total, which cannot overflow below 2^32 words.
+// A plain loop that the compiler turns into vector code (with an AVX2 copy picked at load time
+// where the processor has it): every frame of the packet path is summed.
+QUORVAN_SUM_KERNEL std::uint64_t sum_words32(const std::uint8_t *p, std::size_t count)
+{
+    // Pairs of words as one 64-bit load, its halves summed apart: masks and shifts keep the
+    // vector code off the shuffle unit.
+    std::uint64_t low = 0;
+    std::uint64_t high = 0;
+    for (std::size_t i = 0; i < count / 2; ++i) {
+        std::uint64_t w;
+        std::memcpy(&w, p + 8 * i, 8);
+        low += w & 0xFFFFFFFFu;
+        high += w >> 32;
+    }
+    std::uint64_t sum = low + high;
+    if (count & 1) {
+        std::uint32_t w;
+        std::memcpy(&w, p + 8 * (count / 2), 4);
+        sum += w;
+    }
+    return sum;
+}
+
+} // namespace
+
 std::uint64_t ones_complement_sum32(const void *buffer, std::size_t length, std::uint64_t start_sum)
 {
     const auto *p = static_cast<const std::uint8_t *>(buffer);
     std::uint64_t sum = start_sum;
-    // Two accumulators let the additions of neighbouring words run side by side; 2^32 words
-    // of 32 bits each cannot overflow either of them.
     std::uint64_t other = 0;
     while (length >= 8) {
-        std::uint32_t a, b;
-        std::memcpy(&a, p, 4);
-        std::memcpy(&b, p + 4, 4);
-        sum += a;
-        other += b;
-        p += 8;
-        length -= 8;
+        // Blocks below 2^32 words each, so that no block's total overflows.
+        const std::size_t words = std::min<std::size_t>(length / 4 & ~std::size_t(1), std::size_t(1) << 30);
+        const std::uint64_t part = sum_words32(p, words);
+        other += part;
+        if (other < part)
+            other += 1;
+        p += words * 4;
+        length -= words * 4;
     }
     if (length >= 4) {
         std::uint32_t a;
