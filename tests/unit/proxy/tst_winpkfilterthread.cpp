@@ -17,6 +17,10 @@
 #include "tests/support/relaystandin.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTcpServer>
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTest>
@@ -496,6 +500,69 @@ private Q_SLOTS:
         closes = didezerura::testing::journal("quorvan_close_connection");
         QCOMPARE(closes.at(1).argument("reason"), std::string("app socket closed"));
         thread->stop(true);
+    }
+
+    void startResetsTheGamesRealConnection()
+    {
+        // A real game process holds a connection that its rules now proxify; the program's own
+        // connection to the same server is a bystander.
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress(QStringLiteral("127.0.131.1")), 0));
+        QProcess game;
+        game.setProgram(QStringLiteral(QUORVAN_TESTGAME));
+        game.setArguments({QStringLiteral("tcp"), QStringLiteral("127.0.131.1"), QString::number(server.serverPort())});
+        game.start();
+        QElapsedTimer waited;
+        waited.start();
+        QByteArray out;
+        while (!out.contains("ready") && waited.elapsed() < 10000) {
+            game.waitForReadyRead(200);
+            out += game.readAllStandardOutput();
+        }
+        QVERIFY2(out.contains("ready"), "the test game did not get ready");
+        QTcpSocket bystander;
+        bystander.connectToHost(QHostAddress(QStringLiteral("127.0.131.1")), server.serverPort());
+        QVERIFY(bystander.waitForConnected(5000));
+        QTRY_VERIFY(server.hasPendingConnections());
+        QList<QTcpSocket *> serverSides;
+        QTRY_VERIFY((serverSides += [&] {
+                         QList<QTcpSocket *> taken;
+                         while (QTcpSocket *socket = server.nextPendingConnection())
+                             taken.append(socket);
+                         return taken;
+                     }())
+                        .size()
+                    == 2);
+
+        Run run;
+        const std::wstring gameName = QFileInfo(QStringLiteral(QUORVAN_TESTGAME)).fileName().toStdWString();
+        run.app->set_file_names({gameName});
+        run.app->set_rules(parse_proxy_rules(QStringLiteral("proxify { file: %1; remote_port: %2; }")
+                                                 .arg(QString::fromStdWString(gameName))
+                                                 .arg(server.serverPort()),
+                                             nullptr));
+        LogCapture log;
+        WinpkFilterThread::Backing backing;
+        backing.nfapi = run.nfapi;
+        backing.apps = std::vector<App *>{run.app.get()};
+        auto thread = std::make_shared<WinpkFilterThread>(nfsdk, run.pcb, backing);
+        thread->set_local_tcp_ports(run.relay.tcpPortV4(), run.relay.tcpPortV6());
+        QVERIFY(thread->start());
+        QVERIFY2(log.contains("Closing active connection:"), qPrintable(log.texts().join('\n')));
+        if (log.contains("Close TCP connection")) {
+            thread->stop(true);
+            QSKIP("this system refuses to reset connections (no CAP_NET_ADMIN or no SOCK_DESTROY)");
+        }
+        // The game's connection is reset: its server side sees it end; the bystander stays.
+        QTRY_VERIFY(std::count_if(serverSides.begin(), serverSides.end(), [](QTcpSocket *socket) {
+                        return socket->state() == QAbstractSocket::UnconnectedState;
+                    }) == 1);
+        QCOMPARE(bystander.state(), QAbstractSocket::ConnectedState);
+        thread->stop(true);
+        game.closeWriteChannel();
+        if (!game.waitForFinished(5000))
+            game.kill();
+        qDeleteAll(serverSides);
     }
 
     void probes()
