@@ -1,15 +1,17 @@
 #include "../emulated/emulatedndisapi.h"
 #include "../emulated/emulatednfapi.h"
 #include "../scenario.h"
+#include "preloadnfapi.h"
 
 #include <QJsonObject>
 
 namespace platform {
 
-// Neither packet-filter driver exists here: a normal run gets the in-process stand-ins, set up
-// by the scenario's "drivers" section when there is one, e.g.
+// Neither packet-filter driver exists here. A normal run captures through the preload library
+// (PreloadNfApi); a scenario's "drivers" section puts the in-process stand-ins in place, e.g.
 //     "drivers": {"ndisDevice": false, "nfsdkService": "running", "nfInit": 0, "extensionsVersion": 1}
-// Without it the WinpkFilter device is absent and the NetFilter SDK service runs.
+// The WinpkFilter device is absent unless the scenario says otherwise; the NetFilter SDK
+// service runs.
 namespace {
 
 QJsonObject driversSection()
@@ -22,8 +24,11 @@ QJsonObject driversSection()
 
 std::shared_ptr<NfApi> DefaultBacking<NfApi>::create()
 {
-    auto api = std::make_shared<EmulatedNfApi>();
     const QJsonObject section = driversSection();
+    // Without a scenario the games started with the preload library are captured.
+    if (section.isEmpty())
+        return std::make_shared<PreloadNfApi>();
+    auto api = std::make_shared<EmulatedNfApi>();
     const QString service = section.value(QStringLiteral("nfsdkService")).toString(QStringLiteral("running"));
     if (service == QLatin1String("absent")) {
         api->setService(std::nullopt);

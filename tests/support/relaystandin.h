@@ -25,6 +25,9 @@ public:
     RelayStandIn(std::shared_ptr<ProtocolControlBlocks> tables, std::shared_ptr<platform::NfApi> nfapi,
                  QObject *parent = nullptr);
 
+    // The SDK the replies are posted through.
+    void setNfApi(std::shared_ptr<platform::NfApi> nfapi) { nfapi_ = std::move(nfapi); }
+
     // Listens on both loopback addresses; false when one cannot be bound.
     bool listen();
     std::uint16_t tcpPortV4() const { return v4_.serverPort(); }

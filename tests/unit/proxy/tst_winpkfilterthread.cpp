@@ -8,6 +8,7 @@
 #include "platform/emulated/emulatednfapi.h"
 #include "platform/emulated/emulatedsystemfolders.h"
 #include "platform/emulated/emulatedversionresources.h"
+#include "platform/linux/preloadnfapi.h"
 #include "proxy/connection.h"
 #include "proxy/protocolcontrolblocks.h"
 #include "proxy/trafficshaper.h"
@@ -19,7 +20,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLocalSocket>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTcpServer>
 #include <QSignalSpy>
 #include <QTcpSocket>
@@ -563,6 +566,76 @@ private Q_SLOTS:
         if (!game.waitForFinished(5000))
             game.kill();
         qDeleteAll(serverSides);
+    }
+
+    void preloadedGameIsCaptured()
+    {
+        // A real game process under the preload library: its TCP connect reaches the relay's
+        // listener, its datagram the queue, and the relay's reply reaches the game.
+        QTemporaryDir runtime;
+        QVERIFY(runtime.isValid());
+        qputenv("QUORVAN_NFSDK_SOCKET", runtime.filePath(QStringLiteral("nfsdk.sock")).toUtf8());
+        Run run;
+        auto preload = std::make_shared<PreloadNfApi>();
+        const std::wstring gameName = QFileInfo(QStringLiteral(QUORVAN_TESTGAME)).fileName().toStdWString();
+        run.app->set_file_names({gameName});
+        run.app->set_rules(parse_proxy_rules(
+            QStringLiteral("proxify { file: %1; remote_port: 7777; }").arg(QString::fromStdWString(gameName)), nullptr));
+        WinpkFilterThread::Backing backing;
+        backing.nfapi = preload;
+        backing.tables = run.tables;
+        backing.apps = std::vector<App *>{run.app.get()};
+        auto thread = std::make_shared<WinpkFilterThread>(nfsdk, run.pcb, backing);
+        thread->set_local_tcp_ports(run.relay.tcpPortV4(), run.relay.tcpPortV6());
+        run.relay.setNfApi(preload);
+        QVERIFY(thread->start());
+
+        QProcess game;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(QUORVAN_NFPRELOAD));
+        game.setProcessEnvironment(environment);
+        game.setProgram(QStringLiteral(QUORVAN_TESTGAME));
+        game.setArguments({QStringLiteral("tcp"), QStringLiteral("127.0.131.1"), QStringLiteral("7777"),
+                           QStringLiteral("udp-ask"), QStringLiteral("127.0.131.1"), QStringLiteral("7777"),
+                           QStringLiteral("hello")});
+        game.start();
+        QByteArray out;
+        LogCapture log;
+        QTRY_VERIFY2_WITH_TIMEOUT((out += game.readAllStandardOutput()).contains("ready"),
+                                  qPrintable(QString::fromUtf8(out + game.readAllStandardError())
+                                             + log.texts().join(QLatin1Char('\n'))),
+                                  15000);
+        QVERIFY2(out.contains("reply echo:hello"), out.constData());
+        QTRY_COMPARE(run.relay.matched().size(), 1);
+        QCOMPARE(run.relay.matched().at(0).dst_port, std::uint16_t(7777));
+        QCOMPARE(run.relay.drained().size(), 1);
+        QCOMPARE(run.relay.drained().at(0).second, QByteArray("hello"));
+        game.closeWriteChannel();
+        QVERIFY(game.waitForFinished(5000));
+        thread->stop(true);
+        qunsetenv("QUORVAN_NFSDK_SOCKET");
+    }
+
+    void preloadLinkSurvivesNonsense()
+    {
+        // A peer that sends nonsense is dropped; the backing keeps serving.
+        QTemporaryDir runtime;
+        const QString path = runtime.filePath(QStringLiteral("nfsdk.sock"));
+        qputenv("QUORVAN_NFSDK_SOCKET", path.toUtf8());
+        PreloadNfApi api;
+        NfEventHandler handler;
+        QCOMPARE(api.nf_init("veduravo", &handler), int(nf::Success));
+        QLocalSocket peer;
+        peer.connectToServer(path);
+        QVERIFY(peer.waitForConnected(5000));
+        peer.write(QByteArray(16, char(0xff)));
+        QVERIFY(peer.waitForDisconnected(5000));
+        QLocalSocket second;
+        second.connectToServer(path);
+        QVERIFY(second.waitForConnected(5000));
+        api.nf_free();
+        QVERIFY(!QFileInfo::exists(path));
+        qunsetenv("QUORVAN_NFSDK_SOCKET");
     }
 
     void probes()
