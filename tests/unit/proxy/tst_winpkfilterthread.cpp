@@ -21,6 +21,8 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocalSocket>
+#include <QNetworkProxy>
+#include <QNetworkProxyFactory>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTcpServer>
@@ -31,6 +33,7 @@
 #include <arpa/inet.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <thread>
 
 using namespace platform;
@@ -218,12 +221,15 @@ private Q_SLOTS:
         QCOMPARE(run.nfapi->driverName(), std::string("veduravo"));
         QCOMPARE(run.nfapi->ruleLists().size(), std::size_t(1));
         QCOMPARE(run.nfapi->ruleLists().at(0).size(), std::size_t(10));
-        QSignalSpy stopped(thread.get(), &WinpkFilterThread::stopped);
+        // The stop thread emits; a counter, not a spy, since the spy is not for other threads.
+        std::atomic<int> stops{0};
+        connect(thread.get(), &WinpkFilterThread::stopped, thread.get(), [&stops] { ++stops; }, Qt::DirectConnection);
         std::weak_ptr<WinpkFilterThread> weak = thread;
         thread->stop(false);
         thread.reset();
         QTRY_COMPARE_WITH_TIMEOUT(run.nfapi->freeCalls(), 1, 5000);
         QTRY_VERIFY2(weak.expired(), "the stop thread keeps the packet thread to its end and no longer");
+        QCOMPARE(stops.load(), 1);
     }
 
     void winpkfilterStopWaitsBounded()
@@ -679,6 +685,9 @@ int main(int argc, char **argv)
     const char *arguments[] = {argv[0], "--dev", "--dont-ignore-127"};
     CommandLineInterface cli(3, arguments);
     QCoreApplication app(argc, argv);
+    // Loopback only: no system proxy look-up (and its thread) for the test's sockets.
+    QNetworkProxyFactory::setUseSystemConfiguration(false);
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
     FakeAppServices services;
     services.setCommandLine(&cli);
     TestWinpkFilterThread test;
