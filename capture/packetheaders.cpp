@@ -2,21 +2,17 @@
 
 #include <algorithm>
 
-namespace {
-
-#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
-#define QUORVAN_SUM_KERNEL __attribute__((target_clones("avx2", "default"), optimize("tree-vectorize")))
-#else
-#define QUORVAN_SUM_KERNEL
+#if defined(__x86_64__)
+#include <immintrin.h>
 #endif
 
+namespace {
+
 // The bulk of a sum: 32-bit words into a 64-bit total, which cannot overflow below 2^32 words.
-// A plain loop that the compiler turns into vector code (with an AVX2 copy picked at load time
-// where the processor has it): every frame of the packet path is summed.
-QUORVAN_SUM_KERNEL std::uint64_t sum_words32(const std::uint8_t *p, std::size_t count)
+// Pairs of words as one 64-bit load, its halves summed apart: masks and shifts keep vector code
+// off the shuffle unit. Every frame of the packet path is summed.
+std::uint64_t sum_words32_portable(const std::uint8_t *p, std::size_t count)
 {
-    // Pairs of words as one 64-bit load, its halves summed apart: masks and shifts keep the
-    // vector code off the shuffle unit.
     std::uint64_t low = 0;
     std::uint64_t high = 0;
     for (std::size_t i = 0; i < count / 2; ++i) {
@@ -33,6 +29,40 @@ QUORVAN_SUM_KERNEL std::uint64_t sum_words32(const std::uint8_t *p, std::size_t 
     }
     return sum;
 }
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// The same with AVX2, 64 bytes per round in two independent sums.
+__attribute__((target("avx2"))) std::uint64_t sum_words32_avx2(const std::uint8_t *p, std::size_t count)
+{
+    const __m256i mask = _mm256_set1_epi64x(0xFFFFFFFF);
+    __m256i a = _mm256_setzero_si256();
+    __m256i b = _mm256_setzero_si256();
+    std::size_t i = 0;
+    for (; i + 16 <= count; i += 16) {
+        const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + 4 * i));
+        const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + 4 * i + 32));
+        a = _mm256_add_epi64(a, _mm256_and_si256(x, mask));
+        b = _mm256_add_epi64(b, _mm256_srli_epi64(x, 32));
+        a = _mm256_add_epi64(a, _mm256_and_si256(y, mask));
+        b = _mm256_add_epi64(b, _mm256_srli_epi64(y, 32));
+    }
+    const __m256i total = _mm256_add_epi64(a, b);
+    alignas(32) std::uint64_t lanes[4];
+    _mm256_store_si256(reinterpret_cast<__m256i *>(lanes), total);
+    return lanes[0] + lanes[1] + lanes[2] + lanes[3] + sum_words32_portable(p + 4 * i, count - i);
+}
+
+std::uint64_t sum_words32(const std::uint8_t *p, std::size_t count)
+{
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    return avx2 && count >= 16 ? sum_words32_avx2(p, count) : sum_words32_portable(p, count);
+}
+#else
+std::uint64_t sum_words32(const std::uint8_t *p, std::size_t count)
+{
+    return sum_words32_portable(p, count);
+}
+#endif
 
 } // namespace
 
