@@ -39,10 +39,6 @@
 #include "proxy/connection.h"
 #include "proxy/trafficshaper.h"
 #include "platform/namedmutexes.h"
-
-#include <boost/asio/post.hpp>
-
-#include <algorithm>
 #include "core/socket.h"
 #include "apps/appsregistry.h"
 #include "core/initialdata.h"
@@ -50,6 +46,9 @@
 #include <QNetworkAccessManager>
 #include <QTimer>
 
+#include <boost/asio/post.hpp>
+
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 
