@@ -221,6 +221,11 @@ private Q_SLOTS:
         QCOMPARE(run.nfapi->driverName(), std::string("veduravo"));
         QCOMPARE(run.nfapi->ruleLists().size(), std::size_t(1));
         QCOMPARE(run.nfapi->ruleLists().at(0).size(), std::size_t(10));
+        // Switching packet notifications on while capturing loads the list with its IP-packet rule.
+        thread->set_packet_notifications_enabled(true);
+        QCOMPARE(run.nfapi->ruleLists().size(), std::size_t(2));
+        QCOMPARE(run.nfapi->ruleLists().at(1).size(), std::size_t(11));
+        QVERIFY(log.contains("[Proxy] Notifications about intercepted packets is enabled"));
         // The stop thread emits; a counter, not a spy, since the spy is not for other threads.
         std::atomic<int> stops{0};
         connect(thread.get(), &WinpkFilterThread::stopped, thread.get(), [&stops] { ++stops; }, Qt::DirectConnection);
