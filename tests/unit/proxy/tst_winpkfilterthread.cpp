@@ -63,6 +63,16 @@ VersionBlock driverVersion(std::uint16_t a, std::uint16_t b, std::uint16_t c, st
 
 const std::wstring DriverFile = L"C:\\Windows\\system32\\drivers\\veduravo.sys";
 
+// A game whose own hook fails, as a broken game-specific one might.
+class FailingApp final : public App {
+public:
+    using App::App;
+    bool claims_udp_flow(const boost::asio::ip::address &, std::uint8_t) const override
+    {
+        throw std::runtime_error("broken hook");
+    }
+};
+
 // One redirection run on the emulated NetFilter SDK, with one enabled game "Game" (game.exe).
 struct Run {
     Run()
@@ -647,6 +657,37 @@ private Q_SLOTS:
         api.nf_free();
         QVERIFY(!QFileInfo::exists(path));
         qunsetenv("QUORVAN_NFSDK_SOCKET");
+    }
+
+    void handlerFailuresLeaveTrafficAlone()
+    {
+        Run run;
+        InitialApp info;
+        info.id = 8;
+        info.displayName = QStringLiteral("Broken");
+        FailingApp broken(info, nullptr, nullptr);
+        broken.set_file_names({L"game.exe"});
+        broken.enable();
+        LogCapture log;
+        WinpkFilterThread::Backing backing;
+        backing.nfapi = run.nfapi;
+        backing.tables = run.tables;
+        backing.apps = std::vector<App *>{&broken};
+        auto thread = std::make_shared<WinpkFilterThread>(nfsdk, run.pcb, backing);
+        thread->set_local_tcp_ports(run.relay.tcpPortV4(), run.relay.tcpPortV6());
+        QVERIFY(thread->start());
+        // The connect request goes on as the game made it; the datagram leaves as sent.
+        const auto request = run.nfapi->connectRequest(40, GamePid, at("127.0.0.1", 43000), at("127.0.131.1", 7777));
+        QVERIFY(request);
+        QCOMPARE(request->remoteAddress.toString(), std::string("127.0.131.1:7777"));
+        QCOMPARE(request->filteringFlag, 0u);
+        run.nfapi->udpCreated(41, GamePid, at("127.0.0.1", 50040));
+        run.nfapi->udpSend(41, at("127.0.131.1", 7777), "kept");
+        const auto sent = run.nfapi->posts(Post::Direction::Send);
+        QCOMPARE(sent.size(), std::size_t(1));
+        QCOMPARE(sent.at(0).payload, std::string("kept"));
+        QVERIFY(log.contains("broken hook"));
+        thread->stop(true);
     }
 
     void probes()
