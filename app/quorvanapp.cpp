@@ -38,6 +38,8 @@
 #include "engine/rtt_samplesgenerator.h"
 #include "platform/networkinformation.h"
 #include "proxy/connection.h"
+#include "proxy/trafficshaper.h"
+#include "platform/namedmutexes.h"
 #include "core/socket.h"
 #include "apps/appsregistry.h"
 #include "core/initialdata.h"
@@ -45,6 +47,9 @@
 #include <QNetworkAccessManager>
 #include <QTimer>
 
+#include <boost/asio/post.hpp>
+
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 
@@ -163,6 +168,7 @@ void QuorvanApp::start(bool announce)
     clientBase_ = std::make_shared<ClientBase>();
     if (!clientBase_->init(*cli_))
         throw std::runtime_error("Cannot initialize client base");
+    trafficShaper_ = std::make_shared<TrafficShaper>();
     const auto [upper, lower] = read_ping_protocols(storage_);
     didezerura::UpperPingProtocols::m_user_protocols.exchange(static_cast<didezerura::UpperPingProtocols::Code>(upper));
     didezerura::LowerPingProtocols::m_user_protocols.exchange(static_cast<didezerura::LowerPingProtocols::Code>(lower));
@@ -176,6 +182,29 @@ void QuorvanApp::stopClientBase()
         return;
     clientBase_->join();
     clientBase_.reset();
+    trafficShaper_.reset();
+}
+
+std::function<void(std::function<void()>)> QuorvanApp::enginePoster() const
+{
+    std::shared_ptr<ClientBase> host = clientBase_;
+    if (!host)
+        return {};
+    return [host](std::function<void()> task) {
+        boost::asio::post(host->io_context, [host, task = std::move(task)] { task(); });
+    };
+}
+
+std::vector<std::uint32_t> QuorvanApp::ipv6CapableFinalServers() const
+{
+    return networkMap_ ? networkMap_->ipv6_capable_final_servers() : std::vector<std::uint32_t>();
+}
+
+bool QuorvanApp::isRebootRequired()
+{
+    if (!rebootRequired_)
+        rebootRequired_ = platform::get<platform::NamedMutexes>()->exists(L"Global\\Quorvan_IsRebootRequired");
+    return *rebootRequired_;
 }
 
 QString QuorvanApp::accountToken() const

@@ -129,6 +129,10 @@ public:
     void start(bool announce);
     // The engine host of this sign-in cycle; null before start() and after a logout.
     std::shared_ptr<ClientBase> clientBase() const override { return clientBase_; }
+    std::shared_ptr<TrafficShaper> trafficShaper() const override { return trafficShaper_; }
+    std::function<void(std::function<void()>)> enginePoster() const override;
+    std::vector<std::uint32_t> ipv6CapableFinalServers() const override;
+    bool isRebootRequired() override;
     // Stops and joins the engine host and lets it go.
     void stopClientBase();
     // The signed-in account; null before the first sign-in and after a logout.
@@ -280,6 +284,8 @@ private:
 
     // --- Engine host, web services, account ---
     std::shared_ptr<ClientBase> clientBase_;
+    std::shared_ptr<TrafficShaper> trafficShaper_;
+    std::optional<bool> rebootRequired_;
     std::shared_ptr<Account> account_;
     std::vector<QString> webServiceUrls_;
     QPointer<EventService> eventService_;

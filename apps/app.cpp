@@ -134,6 +134,7 @@ App::App(const InitialApp &info, std::shared_ptr<Datacenters> datacenters, QObje
 
     stopTimer_->setSingleShot(true);
     connect(stopTimer_, &QTimer::timeout, this, &App::stop_session);
+    publish_selection();
 }
 
 App::~App() = default;
@@ -424,6 +425,41 @@ bool App::has_fs_available() const
                        [services](FS_ID finalServer) { return services->findFinalServer(finalServer).has_value(); });
 }
 
+void App::publish_selection()
+{
+    std::shared_ptr<const ProxyRuleList> rules = rules_;
+    if (communityServer_)
+        rules = communityServer_->rules;
+    const std::lock_guard lock(selectionMutex_);
+    activeRules_ = std::move(rules);
+    communityServerSelected_ = communityServer_ != nullptr;
+    selectedStaticFs_ = staticFs_;
+}
+
+std::shared_ptr<const ProxyRuleList> App::active_rules() const
+{
+    const std::lock_guard lock(selectionMutex_);
+    return activeRules_;
+}
+
+bool App::is_community_server_selected() const
+{
+    const std::lock_guard lock(selectionMutex_);
+    return communityServerSelected_;
+}
+
+std::optional<FS_ID> App::selected_static_fs() const
+{
+    const std::lock_guard lock(selectionMutex_);
+    return selectedStaticFs_;
+}
+
+void App::set_rules(std::shared_ptr<ProxyRuleList> rules)
+{
+    rules_ = std::move(rules);
+    publish_selection();
+}
+
 void App::clear_fs_selection()
 {
     staticFs_.reset();
@@ -431,6 +467,7 @@ void App::clear_fs_selection()
     automaticFsRegionId_ = 0;
     automaticFs_ = false;
     communityServer_.reset();
+    publish_selection();
 }
 
 void App::set_static_fs(FS_ID finalServerId)
@@ -439,6 +476,7 @@ void App::set_static_fs(FS_ID finalServerId)
         return;
     clear_fs_selection();
     staticFs_ = finalServerId;
+    publish_selection();
     Q_EMIT switched_to_static_fs(finalServerId);
     Q_EMIT route_selection_method_changed(RouteSelectionMethod::Static);
 }
@@ -494,6 +532,7 @@ bool App::set_community_server(didezerura::CommunityServerID serverId)
     } else {
         communityServer_.reset();
     }
+    publish_selection();
     Q_EMIT changed_community_server(serverId, serverName);
     Q_EMIT route_selection_method_changed(route_selection_method());
     return true;

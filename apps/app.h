@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -100,6 +101,18 @@ public:
     const std::optional<RouteOptions> &default_route_options() const { return defaultRouteOptions_; }
     // What the game lends to the match of its rules; lives as long as the game.
     const RuleMatchScope &match_scope() const;
+
+    // --- What the packet thread reads (any thread) ---
+    // The rules that apply to a connection now: the chosen community server's when one is
+    // chosen, else the game's own; null without rules.
+    std::shared_ptr<const ProxyRuleList> active_rules() const;
+    bool is_community_server_selected() const;
+    // The chosen final server as the packet thread sees it; none while the choice is automatic.
+    std::optional<FS_ID> selected_static_fs() const;
+    // Replace the compiled rules or the file patterns of a game whose rules come from elsewhere
+    // (tests, benchmarks). Before capturing starts.
+    void set_rules(std::shared_ptr<ProxyRuleList> rules);
+    void set_file_patterns(std::set<std::wstring> patterns) { filePatterns_ = std::move(patterns); }
 
     // --- Enabling ---
     bool is_enabled() const { return enabled_.load(); }
@@ -275,6 +288,14 @@ private:
     bool launcherChoice_ = false;
     bool launcherUsesDefault_ = true;
     std::unique_ptr<MatchScope> matchScope_;
+
+    // What the packet thread reads of the choices above, published under the lock whenever
+    // they change on the GUI thread.
+    void publish_selection();
+    mutable std::mutex selectionMutex_;
+    std::shared_ptr<const ProxyRuleList> activeRules_;
+    bool communityServerSelected_ = false;
+    std::optional<FS_ID> selectedStaticFs_;
 };
 
 Q_DECLARE_METATYPE(RouteSelectionMethod)

@@ -2,6 +2,7 @@
 
 #include "capture/addressconversions.h"
 #include "capture/ipheaderview.h"
+#include "platform/nfapi.h"
 
 #include <boost/format.hpp>
 
@@ -115,4 +116,40 @@ std::string ConnectionInfo::to_string() const
     return (boost::format("[%1%] %2%:%3% -> %4%:%5%") % protocol_name(protocol) % src_address.to_string() % src_port
             % dst_address.to_string() % dst_port)
         .str();
+}
+
+ConnectionInfo ConnectionInfo::from_nf_sockaddrs(std::uint16_t nf_family, std::uint8_t protocol,
+                                                 const std::uint8_t *local, const std::uint8_t *remote)
+{
+    const auto endpoint = [nf_family](const std::uint8_t *address, std::uint16_t &portNet) {
+        std::memcpy(&portNet, address + 2, 2);
+        if (nf_family == platform::nf::AfInet) {
+            boost::asio::ip::address_v4::bytes_type bytes;
+            std::memcpy(bytes.data(), address + 4, 4);
+            return boost::asio::ip::address(boost::asio::ip::address_v4(bytes));
+        }
+        boost::asio::ip::address_v6::bytes_type bytes;
+        std::memcpy(bytes.data(), address + 8, 16);
+        return boost::asio::ip::address(boost::asio::ip::address_v6(bytes));
+    };
+    ConnectionInfo info;
+    info.protocol = protocol;
+    if (local)
+        info.src_address = endpoint(local, info.src_port_net);
+    if (remote)
+        info.dst_address = endpoint(remote, info.dst_port_net);
+    info.src_port = ntohs(info.src_port_net);
+    info.dst_port = ntohs(info.dst_port_net);
+    info.normalize_destination();
+    return info;
+}
+
+ConnectionInfo ConnectionInfo::from_nf_tcp_conn_info(const platform::nf::TcpConnInfo &info)
+{
+    return from_nf_sockaddrs(info.ipFamily, 6, info.localAddress.bytes.data(), info.remoteAddress.bytes.data());
+}
+
+ConnectionInfo ConnectionInfo::from_nf_udp_conn_info(const platform::nf::UdpConnInfo &info)
+{
+    return from_nf_sockaddrs(info.ipFamily, 17, info.localAddress.bytes.data(), nullptr);
 }

@@ -8,6 +8,10 @@
 #include <sys/socket.h>
 
 struct IpHeaderView;
+namespace platform::nf {
+struct TcpConnInfo;
+struct UdpConnInfo;
+}
 
 // "ICMP", "TCP", "UDP", or "?" for any other protocol number.
 const char *protocol_name(std::uint8_t protocol);
@@ -35,6 +39,14 @@ struct ConnectionInfo {
     // family AF_INET reads two sockaddr_in, any other family two sockaddr_in6 (scope 0).
     static ConnectionInfo from_sockaddrs(int family, std::uint8_t protocol, const sockaddr *local,
                                          const sockaddr *remote);
+
+    // From the NetFilter SDK's 28-byte socket addresses: SDK family 2 reads IPv4 ones, any
+    // other value IPv6 ones (scope 0). A null local or remote address leaves that side unset.
+    static ConnectionInfo from_nf_sockaddrs(std::uint16_t nf_family, std::uint8_t protocol, const std::uint8_t *local,
+                                            const std::uint8_t *remote);
+    static ConnectionInfo from_nf_tcp_conn_info(const platform::nf::TcpConnInfo &info);
+    // The socket's local end only.
+    static ConnectionInfo from_nf_udp_conn_info(const platform::nf::UdpConnInfo &info);
 
     void normalize_destination();
     // "[UDP] 192.168.1.10:50000 -> 203.0.113.5:6250".

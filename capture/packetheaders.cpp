@@ -2,21 +2,84 @@
 
 #include <algorithm>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+namespace {
+
+// The bulk of a sum: 32-bit words into a 64-bit total, which cannot overflow below 2^32 words.
+// Pairs of words as one 64-bit load, its halves summed apart: masks and shifts keep vector code
+// off the shuffle unit. Every frame of the packet path is summed.
+std::uint64_t sum_words32_portable(const std::uint8_t *p, std::size_t count)
+{
+    std::uint64_t low = 0;
+    std::uint64_t high = 0;
+    for (std::size_t i = 0; i < count / 2; ++i) {
+        std::uint64_t w;
+        std::memcpy(&w, p + 8 * i, 8);
+        low += w & 0xFFFFFFFFu;
+        high += w >> 32;
+    }
+    std::uint64_t sum = low + high;
+    if (count & 1) {
+        std::uint32_t w;
+        std::memcpy(&w, p + 8 * (count / 2), 4);
+        sum += w;
+    }
+    return sum;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// The same with AVX2, 64 bytes per round in two independent sums.
+__attribute__((target("avx2"))) std::uint64_t sum_words32_avx2(const std::uint8_t *p, std::size_t count)
+{
+    const __m256i mask = _mm256_set1_epi64x(0xFFFFFFFF);
+    __m256i a = _mm256_setzero_si256();
+    __m256i b = _mm256_setzero_si256();
+    std::size_t i = 0;
+    for (; i + 16 <= count; i += 16) {
+        const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + 4 * i));
+        const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + 4 * i + 32));
+        a = _mm256_add_epi64(a, _mm256_and_si256(x, mask));
+        b = _mm256_add_epi64(b, _mm256_srli_epi64(x, 32));
+        a = _mm256_add_epi64(a, _mm256_and_si256(y, mask));
+        b = _mm256_add_epi64(b, _mm256_srli_epi64(y, 32));
+    }
+    const __m256i total = _mm256_add_epi64(a, b);
+    alignas(32) std::uint64_t lanes[4];
+    _mm256_store_si256(reinterpret_cast<__m256i *>(lanes), total);
+    return lanes[0] + lanes[1] + lanes[2] + lanes[3] + sum_words32_portable(p + 4 * i, count - i);
+}
+
+std::uint64_t sum_words32(const std::uint8_t *p, std::size_t count)
+{
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    return avx2 && count >= 16 ? sum_words32_avx2(p, count) : sum_words32_portable(p, count);
+}
+#else
+std::uint64_t sum_words32(const std::uint8_t *p, std::size_t count)
+{
+    return sum_words32_portable(p, count);
+}
+#endif
+
+} // namespace
+
 std::uint64_t ones_complement_sum32(const void *buffer, std::size_t length, std::uint64_t start_sum)
 {
     const auto *p = static_cast<const std::uint8_t *>(buffer);
     std::uint64_t sum = start_sum;
-    // Two accumulators let the additions of neighbouring words run side by side; 2^32 words
-    // of 32 bits each cannot overflow either of them.
     std::uint64_t other = 0;
     while (length >= 8) {
-        std::uint32_t a, b;
-        std::memcpy(&a, p, 4);
-        std::memcpy(&b, p + 4, 4);
-        sum += a;
-        other += b;
-        p += 8;
-        length -= 8;
+        // Blocks below 2^32 words each, so that no block's total overflows.
+        const std::size_t words = std::min<std::size_t>(length / 4 & ~std::size_t(1), std::size_t(1) << 30);
+        const std::uint64_t part = sum_words32(p, words);
+        other += part;
+        if (other < part)
+            other += 1;
+        p += words * 4;
+        length -= words * 4;
     }
     if (length >= 4) {
         std::uint32_t a;

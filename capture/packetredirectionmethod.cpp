@@ -8,3 +8,15 @@ std::optional<int> parse_packet_redirection_method(const QString &name)
         return 1;
     return std::nullopt;
 }
+
+QString packet_redirection_method_name(int method)
+{
+    switch (method) {
+    case winpkf:
+        return QStringLiteral("winpkf");
+    case nfsdk:
+        return QStringLiteral("nfsdk");
+    default:
+        return QString();
+    }
+}

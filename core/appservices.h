@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +28,7 @@ class MixpanelClient;
 class NetworkMap;
 class PingRuleMonitor;
 class QNetworkAccessManager;
+class TrafficShaper;
 struct Socket;
 namespace didezerura {
 class BridgePoolSocket;
@@ -134,6 +136,19 @@ public:
     virtual void onInitialNetworkMapDone() = 0;
     // The engine reported that the sign-in expired.
     virtual void onAuthenticationExpired() = 0;
+
+    // --- Packet capture ---
+    // Limits other programs' bandwidth; lives as long as the engine host, null without one.
+    virtual std::shared_ptr<TrafficShaper> trafficShaper() const = 0;
+    // Posts a task to the current engine host's I/O thread, keeping the host alive until the
+    // task ran; empty without an engine host. The function itself may be called from any thread.
+    virtual std::function<void(std::function<void()>)> enginePoster() const = 0;
+    // Ids of the current network map's final servers that can carry IPv6, ascending; empty
+    // without a network map.
+    virtual std::vector<std::uint32_t> ipv6CapableFinalServers() const = 0;
+    // An installation asked for a reboot (the named mutex "Global\\Quorvan_IsRebootRequired"
+    // exists); looked at once per process.
+    virtual bool isRebootRequired() = 0;
 
     // --- In front of the user ---
     // Logs "Error: title - text" and queues an error dialog; the dialog's handle.

@@ -205,3 +205,15 @@ std::optional<std::int32_t> NetworkMap::best_route_ping(const RouteTable &routes
                 best = ping;
     return best;
 }
+
+std::vector<std::uint32_t> NetworkMap::ipv6_capable_final_servers() const
+{
+    std::vector<std::uint32_t> ids;
+    for (const auto &[id, server] : finalServers) {
+        if (server && server->cdn)
+            ids.push_back(static_cast<std::uint32_t>(id.value));
+    }
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    return ids;
+}

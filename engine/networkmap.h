@@ -44,6 +44,8 @@ public:
     // Of several with the name, the one with the lowest id, so that the answer does not depend on
     // the map's order.
     std::shared_ptr<FinalServer> find_final_server_by_name(const QString &name) const;
+    // Ids of the final servers that can carry IPv6, ascending, without repeats.
+    std::vector<std::uint32_t> ipv6_capable_final_servers() const;
 
     didezerura::DualStackPing find_best_ping_from_us_to_bs(didezerura::NetworkInterfaceID interfaceId,
                                                           didezerura::BridgeServerID bridge) const;

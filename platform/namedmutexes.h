@@ -21,6 +21,8 @@ public:
     virtual std::optional<Created> create(const std::wstring &name) = 0;
     virtual void release(std::intptr_t handle) = 0;
     virtual void close(std::intptr_t handle) = 0;
+    // Whether some holder has the mutex open (as OpenMutexW succeeding); the caller opens nothing.
+    virtual bool exists(const std::wstring &name) = 0;
 };
 
 template <>

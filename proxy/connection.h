@@ -37,6 +37,10 @@ public:
     // Whole seconds the connection must live before it is reported; absent when no rule says.
     std::optional<int> required_lifetime;
     std::atomic<bool> closed{false};
+    // The engine's handle of the connection and whether its close began, under the names the
+    // packet thread and the relay use.
+    std::uint64_t descriptor() const { return id; }
+    bool closing() const { return closed.load(); }
     // Set by the application object once the start report went out.
     bool start_report_sent = false;
 

@@ -45,6 +45,16 @@ public:
         names_.erase(handle);
     }
 
+    bool exists(const std::wstring &name) override
+    {
+        std::lock_guard lock(mutex_);
+        for (const auto &[handle, held] : names_) {
+            if (held == name)
+                return true;
+        }
+        return false;
+    }
+
     bool isOwned(const std::wstring &name) const
     {
         std::lock_guard lock(mutex_);

@@ -77,6 +77,17 @@ public:
     void release(std::intptr_t handle) override { ::flock(static_cast<int>(handle), LOCK_UN); }
 
     void close(std::intptr_t handle) override { ::close(static_cast<int>(handle)); }
+
+    // A lock file outlives its holder, so only a held lock counts.
+    bool exists(const std::wstring &name) override
+    {
+        const int fd = ::open(fileNameFor(name).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0)
+            return false;
+        const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        ::close(fd);
+        return held;
+    }
 };
 
 } // namespace

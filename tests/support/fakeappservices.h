@@ -58,6 +58,11 @@ public:
     void requestRouteMeasurement() override { ++routeMeasurementRequests; }
     void onAuthenticationExpired() override { ++authenticationExpiries; }
 
+    std::shared_ptr<TrafficShaper> trafficShaper() const override { return trafficShaper_; }
+    std::function<void(std::function<void()>)> enginePoster() const override { return enginePoster_; }
+    std::vector<std::uint32_t> ipv6CapableFinalServers() const override { return ipv6CapableFinalServers_; }
+    bool isRebootRequired() override { return rebootRequired_; }
+
     DialogCallback *showError(const QString &title, const QString &text) override;
     void shutdown(int exitCode) override { shutdowns.append(exitCode); }
 
@@ -85,6 +90,10 @@ public:
     void setClientBase(std::shared_ptr<ClientBase> clientBase) { clientBase_ = std::move(clientBase); }
     void setNetworkMap(std::shared_ptr<NetworkMap> map) { networkMap_ = std::move(map); }
     void setAppsRegistry(AppsRegistry *registry) { appsRegistry_ = registry; }
+    void setTrafficShaper(std::shared_ptr<TrafficShaper> shaper) { trafficShaper_ = std::move(shaper); }
+    void setEnginePoster(std::function<void(std::function<void()>)> poster) { enginePoster_ = std::move(poster); }
+    void setIpv6CapableFinalServers(std::vector<std::uint32_t> ids) { ipv6CapableFinalServers_ = std::move(ids); }
+    void setRebootRequired(bool required) { rebootRequired_ = required; }
     void setFinalServerContinents(std::unordered_map<std::uint32_t, didezerura::QUORVAN_CONTINENT> continents)
     {
         finalServerContinents_ = std::move(continents);
@@ -122,6 +131,10 @@ private:
     std::shared_ptr<ClientBase> clientBase_;
     std::shared_ptr<NetworkMap> networkMap_;
     AppsRegistry *appsRegistry_ = nullptr;
+    std::shared_ptr<TrafficShaper> trafficShaper_;
+    std::function<void(std::function<void()>)> enginePoster_;
+    std::vector<std::uint32_t> ipv6CapableFinalServers_;
+    bool rebootRequired_ = false;
     std::unordered_map<std::uint32_t, didezerura::QUORVAN_CONTINENT> finalServerContinents_;
     QHash<const didezerura::BridgePoolSocket *, std::shared_ptr<Socket>> sockets_;
 };

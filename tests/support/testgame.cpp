@@ -2,9 +2,11 @@
 // local ports on stdout and keeps them open until stdin closes (or a minute passes, so that a
 // test that dies leaves nothing behind).
 //
-//   quorvan_testgame [tcp ADDRESS PORT | udp ADDRESS]...
+//   quorvan_testgame [tcp ADDRESS PORT | udp ADDRESS | udp-ask ADDRESS PORT TEXT]...
 //
-// Prints "tcp <local port>" or "udp <local port>" per socket, then "ready". An IPv4-mapped
+// Prints "tcp <local port>" or "udp <local port>" per socket, then "ready". udp-ask sends TEXT
+// from a new UDP socket and prints "reply <text>" for the first datagram back (a game without
+// one ends after ten seconds). An IPv4-mapped
 // IPv6 address (::ffff:127.0.0.1) connects from an IPv6 socket.
 
 #include <arpa/inet.h>
@@ -81,8 +83,26 @@ int main(int argc, char **argv)
                 fail(std::string("cannot bind ") + argv[i + 1]);
             std::printf("udp %d\n", localPort(fd));
             i += 2;
+        } else if (kind == "udp-ask" && i + 3 < argc) {
+            if (!toAddress(argv[i + 1], static_cast<std::uint16_t>(std::atoi(argv[i + 2])), address, length))
+                fail(std::string("bad address ") + argv[i + 1]);
+            const int fd = ::socket(address.ss_family, SOCK_DGRAM, 0);
+            const std::string text = argv[i + 3];
+            if (fd < 0 || ::sendto(fd, text.data(), text.size(), 0, reinterpret_cast<sockaddr *>(&address), length) < 0)
+                fail(std::string("cannot send to ") + argv[i + 1]);
+            std::printf("udp %d\n", localPort(fd));
+            std::fflush(stdout);
+            // A blocking receive, so that a preload library that hands over replies sees it;
+            // the alarm ends a game that never gets one.
+            ::alarm(10);
+            char reply[2048];
+            const ssize_t n = ::recvfrom(fd, reply, sizeof reply, 0, nullptr, nullptr);
+            ::alarm(0);
+            if (n >= 0)
+                std::printf("reply %.*s\n", int(n), reply);
+            i += 4;
         } else {
-            std::fprintf(stderr, "usage: quorvan_testgame [tcp ADDRESS PORT | udp ADDRESS]...\n");
+            std::fprintf(stderr, "usage: quorvan_testgame [tcp ADDRESS PORT | udp ADDRESS | udp-ask ADDRESS PORT TEXT]...\n");
             return 1;
         }
     }

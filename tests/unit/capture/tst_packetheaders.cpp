@@ -139,6 +139,40 @@ class TestPacketHeaders : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The wide and vector sums against the plain RFC 1071 walk, over lengths and alignments
+    // that reach every tail of the vector loop.
+    void checksumsAgreeWithTheWordByWordSum()
+    {
+        std::mt19937 random(1071);
+        std::vector<std::uint8_t> buffer(2100);
+        for (auto &byte : buffer)
+            byte = static_cast<std::uint8_t>(random());
+        const auto plain = [](const std::uint8_t *p, std::size_t length, std::uint32_t start) {
+            std::uint64_t sum = start;
+            for (std::size_t i = 0; i + 1 < length; i += 2) {
+                std::uint16_t word;
+                std::memcpy(&word, p + i, 2);
+                sum += word;
+            }
+            if (length & 1) {
+                const std::uint8_t last[2] = {p[length - 1], 0};
+                std::uint16_t word;
+                std::memcpy(&word, last, 2);
+                sum += word;
+            }
+            while (sum >> 16)
+                sum = (sum & 0xFFFF) + (sum >> 16);
+            return static_cast<std::uint16_t>(~sum);
+        };
+        for (std::size_t offset = 0; offset < 4; ++offset) {
+            for (std::size_t length = 0; length < 2048; length += (length < 200 ? 1 : 37)) {
+                const std::uint32_t start = static_cast<std::uint32_t>(random());
+                QCOMPARE(internet_checksum(buffer.data() + offset, int(length), start),
+                         plain(buffer.data() + offset, length, start));
+            }
+        }
+    }
+
     void checksumAgreesWithReference_data()
     {
         QTest::addColumn<Bytes>("data");

@@ -1,0 +1,746 @@
+#include "apps/app.h"
+#include "apps/parseproxyrules.h"
+#include "core/commandlineinterface.h"
+#include "core/initialdata.h"
+#include "didezerura/testing.h"
+#include "platform/emulated/emulatedconnectiontables.h"
+#include "platform/emulated/emulatedndisapi.h"
+#include "platform/emulated/emulatednfapi.h"
+#include "platform/emulated/emulatedsystemfolders.h"
+#include "platform/emulated/emulatedversionresources.h"
+#include "platform/linux/preloadnfapi.h"
+#include "proxy/connection.h"
+#include "proxy/protocolcontrolblocks.h"
+#include "proxy/trafficshaper.h"
+#include "proxy/winpkfilterthread.h"
+#include "tests/support/fakeappservices.h"
+#include "tests/support/logcapture.h"
+#include "tests/support/relaystandin.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QNetworkProxy>
+#include <QNetworkProxyFactory>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTcpServer>
+#include <QSignalSpy>
+#include <QTcpSocket>
+#include <QTest>
+
+#include <arpa/inet.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
+
+using namespace platform;
+using Post = EmulatedNfApi::Post;
+
+Q_DECLARE_METATYPE(ProxyErrorCode)
+
+namespace {
+
+constexpr std::uint32_t GamePid = 4242;
+const char *const GameRules = R"(
+proxify { file: game.exe; remote_port: 7777; }
+drop { file: game.exe; remote_port: 6666; }
+)";
+
+nf::SockAddr at(const char *address, std::uint16_t port)
+{
+    return *nf::SockAddr::from(address, port);
+}
+
+VersionBlock driverVersion(std::uint16_t a, std::uint16_t b, std::uint16_t c, std::uint16_t d)
+{
+    VersionBlock block;
+    block.fixed = FixedFileInfo{(std::uint32_t(a) << 16) | b, (std::uint32_t(c) << 16) | d};
+    return block;
+}
+
+const std::wstring DriverFile = L"C:\\Windows\\system32\\drivers\\veduravo.sys";
+
+// A game whose own hook fails, as a broken game-specific one might.
+class FailingApp final : public App {
+public:
+    using App::App;
+    bool claims_udp_flow(const ConnectionInfo &, std::uint8_t) const override
+    {
+        throw std::runtime_error("broken hook");
+    }
+};
+
+// One redirection run on the emulated NetFilter SDK, with one enabled game "Game" (game.exe).
+struct Run {
+    Run()
+    {
+        versions->addFile(DriverFile, driverVersion(1, 7, 0, 2));
+        nfapi->setProcessPath(GamePid, L"C:\\Games\\Game.exe");
+        tables->processes[GamePid] = {L"game.exe", false, 1};
+        InitialApp info;
+        info.id = 7;
+        info.displayName = QStringLiteral("Game");
+        app = std::make_unique<App>(info, nullptr, nullptr);
+        app->set_file_patterns({L"game.exe"});
+        app->set_rules(parse_proxy_rules(QString::fromUtf8(GameRules), nullptr));
+        // A game is enabled only with a final-server choice: the automatic one.
+        app->set_dynamic_fs_continent(0);
+        app->enable();
+        services()->setTrafficShaper(shaper);
+        // The engine's thread is the test's own event loop here.
+        services()->setEnginePoster([](std::function<void()> task) {
+            QMetaObject::invokeMethod(qApp, std::move(task), Qt::QueuedConnection);
+        });
+        relay.listen();
+        pcb->on_datagram_queued = [this] { relay.drain(); };
+    }
+
+    static FakeAppServices *services() { return FakeAppServices::current(); }
+
+    std::shared_ptr<WinpkFilterThread> make(PacketRedirectionMethod method = nfsdk)
+    {
+        WinpkFilterThread::Backing backing;
+        backing.nfapi = nfapi;
+        backing.tables = tables;
+        backing.apps = std::vector<App *>{app.get()};
+        backing.loop_stop_timeout = std::chrono::milliseconds(2000);
+        auto thread = std::make_shared<WinpkFilterThread>(method, pcb, backing);
+        thread->set_local_tcp_ports(relay.tcpPortV4(), relay.tcpPortV6());
+        return thread;
+    }
+
+    std::shared_ptr<EmulatedNfApi> nfapi = std::make_shared<EmulatedNfApi>();
+    std::shared_ptr<EmulatedConnectionTables> tables = std::make_shared<EmulatedConnectionTables>();
+    std::shared_ptr<EmulatedSystemFolders> folders = std::make_shared<EmulatedSystemFolders>();
+    std::shared_ptr<EmulatedVersionResources> versions = std::make_shared<EmulatedVersionResources>();
+    ScopedBacking<SystemFolders> folderBacking{folders};
+    ScopedBacking<VersionResources> versionBacking{versions};
+    std::shared_ptr<TrafficShaper> shaper = std::make_shared<TrafficShaper>(nfapi);
+    std::shared_ptr<ProtocolControlBlocks> pcb = std::make_shared<ProtocolControlBlocks>();
+    std::unique_ptr<App> app;
+    RelayStandIn relay{pcb, nfapi};
+};
+
+} // namespace
+
+class TestWinpkFilterThread : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { qRegisterMetaType<ProxyErrorCode>(); }
+
+    void failedStartsReportAndStopOnce_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("errorCode"); // -1: none
+        QTest::addColumn<QString>("errorText");
+        QTest::addColumn<QString>("logLine");
+        QTest::newRow("driver 1.7.0.20") << "version 1.7.0.20" << int(BadDriverVersion) << ""
+                                         << "Nfsdk bad driver version detected. Expected 1.7.0.2 (extensions v1)";
+        QTest::newRow("extensions 2") << "extensions 2" << int(BadDriverVersion) << ""
+                                      << "Nfsdk driver version: 1.7.0.2 (extensions v2)";
+        QTest::newRow("missing driver file") << "no driver file" << int(BadDriverVersion) << ""
+                                             << "Nfsdk driver version:  (extensions v1)";
+        QTest::newRow("no system folder") << "no system folder" << -1 << "Driver version check failed" << "";
+        QTest::newRow("rules refused") << "rules" << -1 << "Cannot update filter rules"
+                                       << "Nfsdk set rules (#0) failed: FAIL";
+        QTest::newRow("flow control refused") << "flow control" << -1 << "Cannot set up traffic shaper"
+                                              << "Nfsdk init flow control (#0) failed: IO_ERROR";
+        QTest::newRow("driver not there") << "init" << int(DriverNotLoaded) << ""
+                                          << "Failed to connect to nfsdk driver: -4 / ";
+    }
+    void failedStartsReportAndStopOnce()
+    {
+        QFETCH(QString, fault);
+        QFETCH(int, errorCode);
+        QFETCH(QString, errorText);
+        QFETCH(QString, logLine);
+        Run run;
+        LogCapture log;
+        if (fault == "version 1.7.0.20")
+            run.versions->addFile(DriverFile, driverVersion(1, 7, 0, 20));
+        else if (fault == "extensions 2")
+            run.nfapi->setExtensionsVersion(2);
+        else if (fault == "no system folder")
+            run.folders->failSystemDirectory(ErrorFileNotFound);
+        else if (fault == "rules")
+            run.nfapi->failCall("nf_setRulesEx", nf::Fail);
+        else if (fault == "flow control")
+            run.nfapi->failCall("nf_addFlowCtl", nf::IoError);
+        else if (fault == "init")
+            run.nfapi->setInitStatus(nf::IoError);
+        std::optional<ScopedBacking<VersionResources>> noFile;
+        if (fault == "no driver file")
+            noFile.emplace(std::make_shared<EmulatedVersionResources>());
+
+        auto thread = run.make();
+        QSignalSpy generic(thread.get(), &WinpkFilterThread::generic_error_occurred);
+        QSignalSpy specific(thread.get(), &WinpkFilterThread::specific_error_occurred);
+        QSignalSpy stopped(thread.get(), &WinpkFilterThread::stopped);
+        QVERIFY(!thread->start());
+        if (errorCode >= 0) {
+            QCOMPARE(specific.size(), 1);
+            QCOMPARE(specific.at(0).at(0).value<ProxyErrorCode>(), ProxyErrorCode(errorCode));
+        } else {
+            QCOMPARE(generic.size(), 1);
+            QCOMPARE(generic.at(0).at(0).toString(), errorText);
+        }
+        if (!logLine.isEmpty())
+            QVERIFY2(log.contains(logLine.toStdString()), qPrintable(log.texts().join('\n')));
+
+        thread->stop(true);
+        thread->stop(true);
+        QCOMPARE(stopped.size(), 1);
+        QVERIFY(!run.nfapi->initialised());
+        for (const auto &[handle, context] : run.nfapi->flowContexts())
+            QVERIFY(context.deleted);
+    }
+
+    void preconditionsOfStart()
+    {
+        Run run;
+        auto thread = run.make();
+        QSignalSpy generic(thread.get(), &WinpkFilterThread::generic_error_occurred);
+        thread->set_local_tcp_ports(0, 0);
+        QVERIFY(!thread->start());
+        run.services()->setTrafficShaper(nullptr);
+        auto unshaped = run.make();
+        QSignalSpy unshapedErrors(unshaped.get(), &WinpkFilterThread::generic_error_occurred);
+        QVERIFY(!unshaped->start());
+        QCOMPARE(generic.size(), 1);
+        QCOMPARE(generic.at(0).at(0).toString(), QStringLiteral("Port of local TCP server is not defined"));
+        QCOMPARE(unshapedErrors.size(), 1);
+        QCOMPARE(unshapedErrors.at(0).at(0).toString(), QStringLiteral("Traffic shaper is not set"));
+
+        // A stop without a start does nothing.
+        QSignalSpy stopped(thread.get(), &WinpkFilterThread::stopped);
+        thread->stop(true);
+        QCOMPARE(stopped.size(), 0);
+    }
+
+    void startLoadsRulesAndAsynchronousStopFollows()
+    {
+        Run run;
+        LogCapture log;
+        auto thread = run.make();
+        QVERIFY(thread->start());
+        QVERIFY(thread->start());
+        QVERIFY(log.contains("[Proxy] Already started"));
+        QVERIFY(log.contains("Nfsdk started"));
+        QCOMPARE(run.nfapi->driverName(), std::string("veduravo"));
+        QCOMPARE(run.nfapi->ruleLists().size(), std::size_t(1));
+        QCOMPARE(run.nfapi->ruleLists().at(0).size(), std::size_t(10));
+        // Switching packet notifications on while capturing loads the list with its IP-packet rule.
+        thread->set_packet_notifications_enabled(true);
+        QCOMPARE(run.nfapi->ruleLists().size(), std::size_t(2));
+        QCOMPARE(run.nfapi->ruleLists().at(1).size(), std::size_t(11));
+        QVERIFY(log.contains("[Proxy] Notifications about intercepted packets is enabled"));
+        // The stop thread emits; a counter, not a spy, since the spy is not for other threads.
+        std::atomic<int> stops{0};
+        connect(thread.get(), &WinpkFilterThread::stopped, thread.get(), [&stops] { ++stops; }, Qt::DirectConnection);
+        std::weak_ptr<WinpkFilterThread> weak = thread;
+        thread->stop(false);
+        thread.reset();
+        QTRY_COMPARE_WITH_TIMEOUT(run.nfapi->freeCalls(), 1, 5000);
+        QTRY_VERIFY2(weak.expired(), "the stop thread keeps the packet thread to its end and no longer");
+        QCOMPARE(stops.load(), 1);
+    }
+
+    void winpkfilterStopWaitsBounded()
+    {
+        Run run;
+        auto thread = run.make(winpkf);
+        thread->set_local_udp_port(5000);
+        QVERIFY(thread->start());
+        QSignalSpy stopped(thread.get(), &WinpkFilterThread::stopped);
+        thread->stop(true);
+        QCOMPARE(stopped.size(), 1);
+    }
+
+    void tcpConnectRequestsFromSeveralThreads()
+    {
+        Run run;
+        LogCapture log;
+        run.shaper->set_enabled(true);
+        run.shaper->set_limit(1, 1 << 20);
+        auto thread = run.make();
+        QVERIFY(thread->start());
+
+        // Own connections are never touched.
+        const auto own = run.nfapi->connectRequest(1, std::uint32_t(::getpid()), at("127.0.0.1", 40001),
+                                                   at("127.0.131.1", 7777));
+        QVERIFY(own);
+        QCOMPARE(own->remoteAddress.toString(), std::string("127.0.131.1:7777"));
+        QCOMPARE(own->filteringFlag, 0u);
+
+        // The game opens one connection per family on threads of the driver.
+        std::optional<nf::TcpConnInfo> v4, v6, dropped, passed;
+        std::thread a([&] { v4 = run.nfapi->connectRequest(2, GamePid, at("127.0.0.1", 40002), at("127.0.131.1", 7777)); });
+        std::thread b([&] { v6 = run.nfapi->connectRequest(3, GamePid, at("::ffff:127.0.0.1", 40003), at("::ffff:127.0.131.1", 7777)); });
+        std::thread c([&] { dropped = run.nfapi->connectRequest(4, GamePid, at("127.0.0.1", 40004), at("127.0.131.1", 6666)); });
+        std::thread d([&] { passed = run.nfapi->connectRequest(5, 31, at("127.0.0.1", 40005), at("127.0.131.1", 80)); });
+        a.join();
+        b.join();
+        c.join();
+        d.join();
+        QVERIFY(v4 && v6 && dropped && passed);
+        QCOMPARE(v4->remoteAddress.toString(), "127.0.0.1:" + std::to_string(run.relay.tcpPortV4()));
+        QCOMPARE(v6->remoteAddress.toString(), "[::1]:" + std::to_string(run.relay.tcpPortV6()));
+        QCOMPARE(dropped->filteringFlag, nf::TcpBlock);
+        QCOMPARE(passed->filteringFlag, nf::TcpFlowControl);
+        QVERIFY2(log.contains("[TCP] 127.0.0.1:40002 -> 127.0.131.1:7777 [game.exe (pid 4242) / Game] -> proxify"),
+                 qPrintable(log.texts().join('\n')));
+        QVERIFY(log.contains("-> drop"));
+
+        // A real socket of the redirected family reaches the listener, which finds its record.
+        // The emulated driver cannot move a real socket, so the test's socket takes the game's
+        // place: its own local port carries the game's record.
+        TcpRecord record;
+        {
+            std::lock_guard lock(run.pcb->tcp_lock);
+            QVERIFY(run.pcb->tcp_records.count(TcpRecordKey{true, 40002}));
+            QVERIFY(run.pcb->tcp_records.count(TcpRecordKey{false, 40003}));
+            QCOMPARE(run.pcb->tcp_records.at(TcpRecordKey{true, 40002}).endpoint_id, std::uint64_t(2));
+            record = run.pcb->tcp_records.at(TcpRecordKey{true, 40002});
+        }
+        QTcpSocket probe;
+        QVERIFY(probe.bind(QHostAddress(QStringLiteral("127.0.0.1")), 0));
+        {
+            std::lock_guard lock(run.pcb->tcp_lock);
+            run.pcb->tcp_records[TcpRecordKey{true, probe.localPort()}] = record;
+        }
+        probe.connectToHost(QHostAddress(QStringLiteral("127.0.0.1")), run.relay.tcpPortV4());
+        QVERIFY(probe.waitForConnected(5000));
+        probe.write("hello");
+        QByteArray echoed;
+        QTRY_VERIFY((echoed += probe.readAll()).size() >= 5);
+        QCOMPARE(echoed, QByteArray("hello"));
+        QTRY_COMPARE(run.relay.matched().size(), 1);
+        QCOMPARE(run.relay.matched().at(0).to_string(), std::string("[TCP] 127.0.0.1:40002 -> 127.0.131.1:7777"));
+        QCOMPARE(run.relay.unmatched(), 0);
+        thread->stop(true);
+    }
+
+    void udpFlowsToTheRelayAndBack()
+    {
+        Run run;
+        LogCapture log;
+        auto thread = run.make();
+        QVERIFY(thread->start());
+        QVERIFY(run.nfapi->udpCreated(10, GamePid, at("127.0.0.1", 50000)));
+        QVERIFY(run.nfapi->udpSend(10, at("127.0.131.1", 7777), "one", {9}));
+        QVERIFY(run.nfapi->udpSend(10, at("127.0.131.1", 7777), "two", {9}));
+        QTRY_COMPARE(run.relay.drained().size(), 2);
+        QCOMPARE(run.relay.drained().at(0).first, std::uint16_t(50000));
+        QCOMPARE(run.relay.drained().at(0).second, QByteArray("one"));
+        // Nothing of the flow went out to the network; the game got the relay's replies.
+        QVERIFY(run.nfapi->posts(Post::Direction::Send).empty());
+        const auto replies = run.nfapi->posts(Post::Direction::Receive);
+        QCOMPARE(replies.size(), std::size_t(2));
+        QCOMPARE(replies.at(0).id, std::uint64_t(10));
+        QCOMPARE(replies.at(0).payload, std::string("echo:one"));
+        QCOMPARE(replies.at(0).remote.toString(), std::string("127.0.131.1:7777"));
+        QCOMPARE(replies.at(0).optionBytes, (std::vector<std::uint8_t>{9}));
+        int verdictLines = 0;
+        for (const QString &line : log.texts())
+            verdictLines += line.contains("[UDP] 127.0.0.1:50000 -> 127.0.131.1:7777 [game.exe (pid 4242) / Game] -> proxify");
+        QCOMPARE(verdictLines, 1);
+
+        // A flow that is passed leaves as sent.
+        QVERIFY(run.nfapi->udpSend(10, at("127.0.131.1", 9999), "plain"));
+        QCOMPARE(run.nfapi->posts(Post::Direction::Send).size(), std::size_t(1));
+        thread->stop(true);
+    }
+
+    void onlyTheRelayedPortsRepliesAreDropped()
+    {
+        Run run;
+        LogCapture log;
+        auto thread = run.make();
+        QVERIFY(thread->start());
+        run.nfapi->udpCreated(11, GamePid, at("127.0.0.1", 50001));
+        run.nfapi->udpSend(11, at("127.0.131.1", 7777), "first");
+        QTRY_COMPARE(run.relay.drained().size(), 1);
+        // The relay built the flow's connection.
+        auto relayed = std::make_shared<Connection>();
+        relayed->id = 77;
+        {
+            std::lock_guard lock(run.pcb->udp_lock);
+            run.pcb->udp_records.at(UdpRecordKey{50001, boost::asio::ip::make_address("127.0.131.1")}).relay_connection =
+                relayed;
+        }
+        run.nfapi->clearPosts();
+        run.nfapi->udpReceive(11, at("127.0.131.1", 7777), "from server");
+        run.nfapi->udpReceive(11, at("127.0.131.1", 7778), "other port");
+        auto received = run.nfapi->posts(Post::Direction::Receive);
+        QCOMPARE(received.size(), std::size_t(1));
+        QCOMPARE(received.at(0).payload, std::string("other port"));
+        QVERIFY(log.contains("Drop inbound UDP datagram because belongs to direct connection: "
+                             "[UDP] 127.0.0.1:50001 -> 127.0.131.1:7777"));
+
+        // Once the relayed connection closes, the server's datagrams are delivered again.
+        relayed->closed = true;
+        run.nfapi->udpReceive(11, at("127.0.131.1", 7777), "after close");
+        received = run.nfapi->posts(Post::Direction::Receive);
+        QCOMPARE(received.size(), std::size_t(2));
+        QCOMPARE(received.at(1).payload, std::string("after close"));
+        thread->stop(true);
+    }
+
+    void sharedRecordRefusalIsWarnedOncePerFlow()
+    {
+        Run run;
+        auto rules = std::make_shared<ProxyRuleList>(*parse_proxy_rules(QStringLiteral("proxify udp { file: game.exe; }"), nullptr));
+        run.app->set_rules(rules);
+        LogCapture log;
+        auto thread = run.make();
+        QVERIFY(thread->start());
+        run.nfapi->udpCreated(12, GamePid, at("127.0.0.1", 50002));
+        run.nfapi->udpSend(12, at("127.0.131.1", 7000), "a");
+        QTRY_COMPARE(run.relay.drained().size(), 1);
+        auto relayed = std::make_shared<Connection>();
+        {
+            std::lock_guard lock(run.pcb->udp_lock);
+            QCOMPARE(run.pcb->udp_records.size(), std::size_t(1));
+            run.pcb->udp_records.begin()->second.relay_connection = relayed;
+        }
+        run.nfapi->clearPosts();
+        // The same socket to the same server on another port shares the record: sent direct.
+        run.nfapi->udpSend(12, at("127.0.131.1", 7001), "b");
+        run.nfapi->udpSend(12, at("127.0.131.1", 7001), "c");
+        const auto sent = run.nfapi->posts(Post::Direction::Send);
+        QCOMPARE(sent.size(), std::size_t(2));
+        QCOMPARE(sent.at(0).payload, std::string("b"));
+        QCOMPARE(sent.at(0).remote.toString(), std::string("127.0.131.1:7001"));
+        QCOMPARE(run.relay.drained().size(), 1);
+        {
+            std::lock_guard lock(run.pcb->udp_lock);
+            QCOMPARE(run.pcb->udp_records.begin()->second.connection.dst_port, std::uint16_t(7000));
+        }
+        int warnings = 0;
+        for (const auto &line : log.lines())
+            warnings += line.text.find("goes direct") != std::string::npos;
+        QCOMPARE(warnings, 1);
+        thread->stop(true);
+    }
+
+    void upstreamQueueBounds()
+    {
+        Run run;
+        run.pcb->on_datagram_queued = nullptr; // nobody drains
+        LogCapture log;
+        auto thread = run.make();
+        QVERIFY(thread->start());
+        run.nfapi->udpCreated(13, GamePid, at("127.0.0.1", 50003));
+        run.nfapi->udpSend(13, at("127.0.131.1", 7777), std::string(16384, 'x'));
+        run.nfapi->udpSend(13, at("127.0.131.1", 7777), std::string(16385, 'x'));
+        QVERIFY(log.contains("discarding datagram with size 16385"));
+        for (int i = 0; i < 1030; ++i)
+            run.nfapi->udpSend(13, at("127.0.131.1", 7777), "d");
+        {
+            std::lock_guard lock(run.pcb->datagram_queue_lock);
+            QCOMPARE(run.pcb->datagram_queue.size(), std::size_t(1024));
+        }
+        QCOMPARE(thread->dropped_datagrams(), std::uint64_t(7));
+        int fullLines = 0;
+        for (const auto &line : log.lines())
+            fullLines += line.text == "[Proxy] Upstream queue full, dropping datagrams";
+        QCOMPARE(fullLines, 1);
+        thread->stop(true);
+        QVERIFY(log.contains("[Proxy] Total dropped upstream datagrams: 7"));
+    }
+
+    void ownAndUntrackedUdpSockets()
+    {
+        Run run;
+        LogCapture log;
+        auto thread = run.make();
+        QVERIFY(thread->start());
+        // The program's own socket: filtering off at once, nothing tracked or judged.
+        run.nfapi->udpCreated(20, std::uint32_t(::getpid()), at("127.0.0.1", 50010));
+        QVERIFY(run.nfapi->filteringDisabled().count(20));
+        QCOMPARE(thread->tracked_udp_sockets(), std::size_t(0));
+        QVERIFY(!run.nfapi->udpSend(20, at("127.0.131.1", 7777), "own"));
+        // A socket without udpCreated: sent as is, then filtering off.
+        QVERIFY(run.nfapi->udpSend(21, at("127.0.131.1", 7777), "stray"));
+        QVERIFY(log.contains("Untracked UDP connection #21 ignored"));
+        QVERIFY(run.nfapi->filteringDisabled().count(21));
+        QCOMPARE(run.nfapi->posts(Post::Direction::Send).size(), std::size_t(2));
+        thread->stop(true);
+    }
+
+    void closingConnections()
+    {
+        Run run;
+        LogCapture log;
+        didezerura::testing::clear_journal();
+        // Before the start the game holds a direct connection that its rules proxify, a
+        // browser one that no game claims.
+        run.tables->rows[{ConnectionTables::Protocol::Tcp, ConnectionTables::Family::IPv4}] = {
+            EmulatedConnectionTables::makeRow("127.0.0.1", 41000, "127.0.131.1", 7777, GamePid),
+            EmulatedConnectionTables::makeRow("127.0.0.1", 41001, "127.0.131.1", 7777, 99),
+        };
+        auto thread = run.make();
+        QVERIFY(thread->start());
+        QCOMPARE(run.tables->deletes.size(), std::size_t(1));
+        QCOMPARE(run.tables->deletes.at(0).localPort, std::uint16_t(41000));
+        QVERIFY(log.contains("Closing active connection: [TCP] 127.0.0.1:41000 -> 127.0.131.1:7777 - game.exe (pid 4242) (verdict: proxify)"));
+
+        // A relayed TCP connection from port 42000 and a relayed UDP flow.
+        run.nfapi->connectRequest(30, GamePid, at("127.0.0.1", 42000), at("127.0.131.1", 7777));
+        run.nfapi->udpCreated(31, GamePid, at("127.0.0.1", 50020));
+        run.nfapi->udpSend(31, at("127.0.131.1", 7777), "u");
+        QTRY_COMPARE(run.relay.drained().size(), 1);
+        auto relayed = std::make_shared<Connection>();
+        relayed->id = 501;
+        {
+            std::lock_guard lock(run.pcb->udp_lock);
+            run.pcb->udp_records.begin()->second.relay_connection = relayed;
+        }
+        run.tables->deletes.clear();
+        run.tables->rows[{ConnectionTables::Protocol::Tcp, ConnectionTables::Family::IPv4}] = {
+            // The game's socket towards the relay: reset.
+            EmulatedConnectionTables::makeRow("127.0.0.1", 42000, "127.0.0.1", run.relay.tcpPortV4(), GamePid),
+            // A bystander with the same local port on another address: kept.
+            EmulatedConnectionTables::makeRow("127.0.0.2", 42000, "127.0.140.1", 443, 77),
+        };
+        run.app->disable();
+        thread->on_app_status_changed(run.app.get());
+        QCOMPARE(run.tables->deletes.size(), std::size_t(1));
+        QCOMPARE(run.tables->deletes.at(0).remotePort, run.relay.tcpPortV4());
+        QTRY_COMPARE(didezerura::testing::journal("quorvan_close_connection").size(), std::size_t(1));
+        auto closes = didezerura::testing::journal("quorvan_close_connection");
+        QCOMPARE(closes.at(0).argument("reason"), std::string("app was disabled"));
+        QCOMPARE(closes.at(0).argument("descriptor"), std::string("501"));
+
+        // The socket closes: its relayed flow closes in the engine.
+        run.app->enable();
+        thread->on_app_status_changed(run.app.get());
+        QVERIFY(log.contains("Reset UDP socket #31 (game.exe (pid 4242))"));
+        run.nfapi->udpSend(31, at("127.0.131.1", 7777), "v");
+        run.nfapi->udpClosed(31);
+        QTRY_COMPARE(didezerura::testing::journal("quorvan_close_connection").size(), std::size_t(2));
+        closes = didezerura::testing::journal("quorvan_close_connection");
+        QCOMPARE(closes.at(1).argument("reason"), std::string("app socket closed"));
+        thread->stop(true);
+    }
+
+    void startResetsTheGamesRealConnection()
+    {
+        // A real game process holds a connection that its rules now proxify; the program's own
+        // connection to the same server is a bystander.
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress(QStringLiteral("127.0.131.1")), 0));
+        QProcess game;
+        game.setProgram(QStringLiteral(QUORVAN_TESTGAME));
+        game.setArguments({QStringLiteral("tcp"), QStringLiteral("127.0.131.1"), QString::number(server.serverPort())});
+        game.start();
+        QElapsedTimer waited;
+        waited.start();
+        QByteArray out;
+        while (!out.contains("ready") && waited.elapsed() < 10000) {
+            game.waitForReadyRead(200);
+            out += game.readAllStandardOutput();
+        }
+        QVERIFY2(out.contains("ready"), "the test game did not get ready");
+        QTcpSocket bystander;
+        bystander.connectToHost(QHostAddress(QStringLiteral("127.0.131.1")), server.serverPort());
+        QVERIFY(bystander.waitForConnected(5000));
+        QTRY_VERIFY(server.hasPendingConnections());
+        QList<QTcpSocket *> serverSides;
+        QTRY_VERIFY((serverSides += [&] {
+                         QList<QTcpSocket *> taken;
+                         while (QTcpSocket *socket = server.nextPendingConnection())
+                             taken.append(socket);
+                         return taken;
+                     }())
+                        .size()
+                    == 2);
+
+        Run run;
+        const std::wstring gameName = QFileInfo(QStringLiteral(QUORVAN_TESTGAME)).fileName().toStdWString();
+        run.app->set_file_patterns({gameName});
+        run.app->set_rules(parse_proxy_rules(QStringLiteral("proxify { file: %1; remote_port: %2; }")
+                                                 .arg(QString::fromStdWString(gameName))
+                                                 .arg(server.serverPort()),
+                                             nullptr));
+        LogCapture log;
+        WinpkFilterThread::Backing backing;
+        backing.nfapi = run.nfapi;
+        backing.apps = std::vector<App *>{run.app.get()};
+        auto thread = std::make_shared<WinpkFilterThread>(nfsdk, run.pcb, backing);
+        thread->set_local_tcp_ports(run.relay.tcpPortV4(), run.relay.tcpPortV6());
+        QVERIFY(thread->start());
+        QVERIFY2(log.contains("Closing active connection:"), qPrintable(log.texts().join('\n')));
+        if (log.contains("Close TCP connection")) {
+            thread->stop(true);
+            QSKIP("this system refuses to reset connections (no CAP_NET_ADMIN or no SOCK_DESTROY)");
+        }
+        // The game's connection is reset: its server side sees it end; the bystander stays.
+        QTRY_VERIFY(std::count_if(serverSides.begin(), serverSides.end(), [](QTcpSocket *socket) {
+                        return socket->state() == QAbstractSocket::UnconnectedState;
+                    }) == 1);
+        QCOMPARE(bystander.state(), QAbstractSocket::ConnectedState);
+        thread->stop(true);
+        game.closeWriteChannel();
+        if (!game.waitForFinished(5000))
+            game.kill();
+        qDeleteAll(serverSides);
+    }
+
+    void preloadedGameIsCaptured()
+    {
+        // A real game process under the preload library: its TCP connect reaches the relay's
+        // listener, its datagram the queue, and the relay's reply reaches the game.
+        QTemporaryDir runtime;
+        QVERIFY(runtime.isValid());
+        qputenv("QUORVAN_NFSDK_SOCKET", runtime.filePath(QStringLiteral("nfsdk.sock")).toUtf8());
+        Run run;
+        auto preload = std::make_shared<PreloadNfApi>();
+        const std::wstring gameName = QFileInfo(QStringLiteral(QUORVAN_TESTGAME)).fileName().toStdWString();
+        run.app->set_file_patterns({gameName});
+        run.app->set_rules(parse_proxy_rules(
+            QStringLiteral("proxify { file: %1; remote_port: 7777; }").arg(QString::fromStdWString(gameName)), nullptr));
+        WinpkFilterThread::Backing backing;
+        backing.nfapi = preload;
+        backing.tables = run.tables;
+        backing.apps = std::vector<App *>{run.app.get()};
+        auto thread = std::make_shared<WinpkFilterThread>(nfsdk, run.pcb, backing);
+        thread->set_local_tcp_ports(run.relay.tcpPortV4(), run.relay.tcpPortV6());
+        run.relay.setNfApi(preload);
+        QVERIFY(thread->start());
+
+        QProcess game;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(QUORVAN_NFPRELOAD));
+        game.setProcessEnvironment(environment);
+        game.setProgram(QStringLiteral(QUORVAN_TESTGAME));
+        game.setArguments({QStringLiteral("tcp"), QStringLiteral("127.0.131.1"), QStringLiteral("7777"),
+                           QStringLiteral("udp-ask"), QStringLiteral("127.0.131.1"), QStringLiteral("7777"),
+                           QStringLiteral("hello")});
+        game.start();
+        QByteArray out;
+        LogCapture log;
+        QTRY_VERIFY2_WITH_TIMEOUT((out += game.readAllStandardOutput()).contains("ready"),
+                                  qPrintable(QString::fromUtf8(out + game.readAllStandardError())
+                                             + log.texts().join(QLatin1Char('\n'))),
+                                  15000);
+        QVERIFY2(out.contains("reply echo:hello"), out.constData());
+        QTRY_COMPARE(run.relay.matched().size(), 1);
+        QCOMPARE(run.relay.matched().at(0).dst_port, std::uint16_t(7777));
+        QCOMPARE(run.relay.drained().size(), 1);
+        QCOMPARE(run.relay.drained().at(0).second, QByteArray("hello"));
+        game.closeWriteChannel();
+        QVERIFY(game.waitForFinished(5000));
+        thread->stop(true);
+        qunsetenv("QUORVAN_NFSDK_SOCKET");
+    }
+
+    void preloadLinkSurvivesNonsense()
+    {
+        // A peer that sends nonsense is dropped; the backing keeps serving.
+        QTemporaryDir runtime;
+        const QString path = runtime.filePath(QStringLiteral("nfsdk.sock"));
+        qputenv("QUORVAN_NFSDK_SOCKET", path.toUtf8());
+        PreloadNfApi api;
+        NfEventHandler handler;
+        QCOMPARE(api.nf_init("veduravo", &handler), int(nf::Success));
+        QLocalSocket peer;
+        peer.connectToServer(path);
+        QVERIFY(peer.waitForConnected(5000));
+        peer.write(QByteArray(16, char(0xff)));
+        QVERIFY(peer.waitForDisconnected(5000));
+        QLocalSocket second;
+        second.connectToServer(path);
+        QVERIFY(second.waitForConnected(5000));
+        api.nf_free();
+        QVERIFY(!QFileInfo::exists(path));
+        qunsetenv("QUORVAN_NFSDK_SOCKET");
+    }
+
+    void handlerFailuresLeaveTrafficAlone()
+    {
+        Run run;
+        InitialApp info;
+        info.id = 8;
+        info.displayName = QStringLiteral("Broken");
+        FailingApp broken(info, nullptr, nullptr);
+        broken.set_file_patterns({L"game.exe"});
+        broken.set_dynamic_fs_continent(0);
+        broken.enable();
+        LogCapture log;
+        WinpkFilterThread::Backing backing;
+        backing.nfapi = run.nfapi;
+        backing.tables = run.tables;
+        backing.apps = std::vector<App *>{&broken};
+        auto thread = std::make_shared<WinpkFilterThread>(nfsdk, run.pcb, backing);
+        thread->set_local_tcp_ports(run.relay.tcpPortV4(), run.relay.tcpPortV6());
+        QVERIFY(thread->start());
+        // The connect request goes on as the game made it; the datagram leaves as sent.
+        const auto request = run.nfapi->connectRequest(40, GamePid, at("127.0.0.1", 43000), at("127.0.131.1", 7777));
+        QVERIFY(request);
+        QCOMPARE(request->remoteAddress.toString(), std::string("127.0.131.1:7777"));
+        QCOMPARE(request->filteringFlag, 0u);
+        run.nfapi->udpCreated(41, GamePid, at("127.0.0.1", 50040));
+        run.nfapi->udpSend(41, at("127.0.131.1", 7777), "kept");
+        const auto sent = run.nfapi->posts(Post::Direction::Send);
+        QCOMPARE(sent.size(), std::size_t(1));
+        QCOMPARE(sent.at(0).payload, std::string("kept"));
+        QVERIFY(log.contains("broken hook"));
+        thread->stop(true);
+    }
+
+    void probes()
+    {
+        auto ndis = std::make_shared<EmulatedNdisApi>();
+        auto nfapi = std::make_shared<EmulatedNfApi>();
+        ScopedBacking<NdisApi> ndisBacking(ndis);
+        ScopedBacking<NfApi> nfBacking(nfapi);
+        LogCapture log;
+        QVERIFY(!WinpkFilterThread::is_ndis_driver_available(false));
+        ndis->deviceExists = true;
+        QVERIFY(WinpkFilterThread::is_ndis_driver_available(true));
+        FakeAppServices::current()->setRebootRequired(true);
+        QVERIFY(!WinpkFilterThread::is_ndis_driver_available(true));
+        QVERIFY(WinpkFilterThread::is_ndis_driver_available(false));
+        FakeAppServices::current()->setRebootRequired(false);
+        QVERIFY(WinpkFilterThread::query_nfsdk_service());
+        QVERIFY(log.contains("nfsdk service: status=4, error=0, winerr=0"));
+        nfapi->setServiceManagerAvailable(false);
+        QVERIFY(!WinpkFilterThread::query_nfsdk_service());
+        QVERIFY(log.contains("Service manager is not available"));
+        nfapi->setServiceManagerAvailable(true);
+        nfapi->setService(std::nullopt);
+        QVERIFY(!WinpkFilterThread::query_nfsdk_service());
+
+        QVERIFY(WinpkFilterThread::is_packet_redirection_method_available(winpkf));
+        QVERIFY(log.contains("Winpkfilter available? yes"));
+        QVERIFY(log.contains("Nfsdk available? no"));
+        log.clear();
+        QVERIFY(!WinpkFilterThread::is_packet_redirection_method_available(nfsdk));
+        QVERIFY(!WinpkFilterThread::is_packet_redirection_method_available(5));
+        QVERIFY(!log.contains("available?"));
+        QCOMPARE(packet_redirection_method_name(5), QString());
+        QCOMPARE(packet_redirection_method_name(nfsdk), QStringLiteral("nfsdk"));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    // Loopback destinations above 127.0.0.0/24 stand for game servers.
+    const char *arguments[] = {argv[0], "--dev", "--dont-ignore-127"};
+    CommandLineInterface cli(3, arguments);
+    QCoreApplication app(argc, argv);
+    // Loopback only: no system proxy look-up (and its thread) for the test's sockets.
+    QNetworkProxyFactory::setUseSystemConfiguration(false);
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+    FakeAppServices services;
+    services.setCommandLine(&cli);
+    TestWinpkFilterThread test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_winpkfilterthread.moc"
