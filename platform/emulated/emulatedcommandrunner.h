@@ -34,6 +34,8 @@ public:
             const auto it = scripts_.find(key(call));
             if (it != scripts_.end())
                 effect = it->second;
+            else if (const auto program = programs_.find(bareProgram(call.program)); program != programs_.end())
+                effect = program->second;
             result = defaultResult_;
         }
         // Outside the lock: an effect may drive other stand-ins or look at this one.
@@ -44,6 +46,14 @@ public:
     {
         std::lock_guard lock(mutex_);
         scripts_[normalised(commandLine)] = std::move(effect);
+    }
+
+    // Answers every command of the program (bare name, as bareProgram gives it) that has no
+    // script of its own line.
+    void scriptProgram(const std::string &program, Effect effect)
+    {
+        std::lock_guard lock(mutex_);
+        programs_[bareProgram(program)] = std::move(effect);
     }
 
     void setDefaultResult(CommandResult result)
@@ -107,6 +117,7 @@ private:
     mutable std::mutex mutex_;
     std::vector<Call> calls_;
     std::map<std::string, Effect> scripts_;
+    std::map<std::string, Effect> programs_;
     CommandResult defaultResult_{true, false, 0, {}};
 };
 
