@@ -92,7 +92,7 @@ void ProcessPicker::enumerate_processes()
             }
             if (ignored_paths.count(path))
                 continue;
-            model_->addProcess(entry.pid, path);
+            model_->addProcess(entry.pid, path, entry.exeFile);
         }
     } catch (const std::exception &e) {
         log_error(std::string("[Processes] ") + e.what());

@@ -59,10 +59,15 @@ QHash<int, QByteArray> ProcessPickerModel::roleNames() const
 
 void ProcessPickerModel::addProcess(std::uint32_t pid, const std::wstring &path)
 {
+    if (!paths_.count(path))
+        addProcess(pid, path, ProcessUtils::image_name(pid));
+}
+
+void ProcessPickerModel::addProcess(std::uint32_t, const std::wstring &path, const std::wstring &imageName)
+{
     if (paths_.count(path))
         return;
-    Row row{QString::fromStdWString(path), QString::fromStdWString(ProcessUtils::image_name(pid)),
-            SystemInfo::product_name(path), false};
+    Row row{QString::fromStdWString(path), QString::fromStdWString(imageName), SystemInfo::product_name(path), false};
     const int at = rowCount();
     beginInsertRows(QModelIndex(), at, at);
     paths_.insert(path);

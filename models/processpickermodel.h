@@ -33,6 +33,9 @@ public:
 
     // Adds a row for the path unless it is listed already (exact comparison).
     void addProcess(std::uint32_t pid, const std::wstring &path);
+    // The same with the image name already known (from the snapshot being walked), which
+    // spares a walk of every process per new row.
+    void addProcess(std::uint32_t pid, const std::wstring &path, const std::wstring &imageName);
     void clear();
 
 Q_SIGNALS:

@@ -13,6 +13,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <vector>
 #include <csignal>
@@ -50,15 +52,36 @@ std::uint32_t classFor(int nice)
     return static_cast<std::uint32_t>(PriorityClass::Realtime);
 }
 
-std::wstring exeNameOf(const QString &pidDir)
+// The target of /proc/<pid>/exe; empty when it cannot be read (a kernel thread, a process
+// of another user without the right to look).
+QString exeTarget(const char *pidDir)
 {
-    const QString exe = QFile::symLinkTarget(pidDir + "/exe");
+    char path[64];
+    std::snprintf(path, sizeof path, "%s/exe", pidDir);
+    char target[4096];
+    const ssize_t length = ::readlink(path, target, sizeof target);
+    if (length <= 0 || length >= static_cast<ssize_t>(sizeof target))
+        return {};
+    return QString::fromUtf8(target, static_cast<int>(length));
+}
+
+// Called once per process for every snapshot: plain system calls, no Qt file objects.
+std::wstring exeNameOf(const char *pidDir)
+{
+    const QString exe = exeTarget(pidDir);
     if (!exe.isEmpty())
-        return QFileInfo(exe).fileName().toStdWString();
-    QFile comm(pidDir + "/comm");
-    if (comm.open(QIODevice::ReadOnly))
-        return QString::fromUtf8(comm.readAll()).trimmed().toStdWString();
-    return {};
+        return exe.mid(exe.lastIndexOf(u'/') + 1).toStdWString();
+    char path[64];
+    std::snprintf(path, sizeof path, "%s/comm", pidDir);
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    char text[64];
+    const ssize_t length = ::read(fd, text, sizeof text);
+    ::close(fd);
+    if (length <= 0)
+        return {};
+    return QString::fromUtf8(text, static_cast<int>(length)).trimmed().toStdWString();
 }
 
 // Fields of /proc/<pid>/stat after the command name, which may itself hold blanks and
@@ -177,19 +200,22 @@ public:
 
     std::optional<std::vector<Entry>> snapshot() override
     {
-        QDir proc("/proc");
-        if (!proc.exists()) {
-            setLastError(fromErrno(ENOENT));
+        DIR *proc = ::opendir("/proc");
+        if (!proc) {
+            setLastError(fromErrno(errno));
             return std::nullopt;
         }
         std::vector<Entry> entries;
-        for (const QString &name : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-            bool ok = false;
-            const uint pid = name.toUInt(&ok);
-            if (!ok)
+        while (const dirent *entry = ::readdir(proc)) {
+            char *end = nullptr;
+            const unsigned long pid = std::strtoul(entry->d_name, &end, 10);
+            if (end == entry->d_name || *end != 0 || pid > 0xFFFFFFFFul)
                 continue;
-            entries.push_back({pid, exeNameOf("/proc/" + name)});
+            char dir[32];
+            std::snprintf(dir, sizeof dir, "/proc/%lu", pid);
+            entries.push_back({static_cast<std::uint32_t>(pid), exeNameOf(dir)});
         }
+        ::closedir(proc);
         return entries;
     }
 
@@ -198,7 +224,9 @@ public:
         const auto pid = pidOf(handle);
         if (!pid)
             return std::nullopt;
-        const QString path = QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(*pid));
+        char dir[32];
+        std::snprintf(dir, sizeof dir, "/proc/%u", *pid);
+        const QString path = exeTarget(dir);
         if (path.isEmpty()) {
             setLastError(ErrorAccessDenied);
             return std::nullopt;
