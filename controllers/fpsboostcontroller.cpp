@@ -94,7 +94,8 @@ FpsBoostController::FpsBoostController(QObject *parent) : AsyncController(parent
     auto *tweaker = new ProcessTweaker([] { return settingValue(&DiskStorage::FpsBoost::prioritize_games); },
                                        [] { return settingValue(&DiskStorage::FpsBoost::deprioritize_system); }, this);
     if (AppServices *services = AppServices::instance()) {
-        connect(services->events(), &AppEvents::first_app_connection_created, tweaker, &ProcessTweaker::prioritize_game);
+        connect(services->events(), &AppEvents::first_app_connection_created, tweaker,
+                &ProcessTweaker::prioritize_game);
         connect(services->events(), &AppEvents::last_app_connection_closed, tweaker, &ProcessTweaker::revert_priority);
     }
     tweaker->start();
@@ -235,9 +236,7 @@ void FpsBoostController::setDisable(Tweak tweak, bool val)
             if (!EnergyEfficientEthernet::set_enabled(!val))
                 throw std::runtime_error("no adapter was written");
             break;
-        case Tweak::GameBar:
-            GameDVR::set_enabled(!val);
-            break;
+        case Tweak::GameBar: GameDVR::set_enabled(!val); break;
         case Tweak::CoreParking:
             if (!CoreParking::set_enabled(!val))
                 return showError(cannotSwitch, QStringLiteral("Failed to switch state of Core Parking"));
@@ -248,7 +247,8 @@ void FpsBoostController::setDisable(Tweak tweak, bool val)
             break;
         case Tweak::WinPerfCounters:
             if (!PerformanceCounters::set_disabled(val))
-                return showError(cannotSwitch, QStringLiteral("Failed to switch state of Windows Performance Counters"));
+                return showError(cannotSwitch,
+                                 QStringLiteral("Failed to switch state of Windows Performance Counters"));
             break;
         case Tweak::SuperFetch:
             failure = QStringLiteral("Failed to switch SuperFetch state");

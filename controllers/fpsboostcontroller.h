@@ -21,21 +21,39 @@ class FpsBoostController final : public AsyncController {
     QML_ELEMENT
     QML_SINGLETON
 
-    Q_PROPERTY(bool maxGamesPriority READ maxGamesPriority WRITE setMaxGamesPriority RESET resetMaxGamesPriority NOTIFY maxGamesPriorityChanged)
-    Q_PROPERTY(bool minSystemPriority READ minSystemPriority WRITE setMinSystemPriority RESET resetMinSystemPriority NOTIFY minSystemPriorityChanged)
-    Q_PROPERTY(bool disableEnergyEffEthernet READ getQvDisableEnergyEffEthernet WRITE _setDisableEnergyEffEthernet RESET resetDisableEnergyEffEthernet NOTIFY disableEnergyEffEthernetChanged)
-    Q_PROPERTY(bool disableGameBar READ getQvDisableGameBar WRITE _setDisableGameBar RESET resetDisableGameBar NOTIFY disableGameBarChanged)
-    Q_PROPERTY(bool disableCoreParking READ getQvDisableCoreParking WRITE _setDisableCoreParking RESET resetDisableCoreParking NOTIFY disableCoreParkingChanged)
-    Q_PROPERTY(bool disableNtfsLastAccess READ getQvDisableNtfsLastAccess WRITE _setDisableNtfsLastAccess RESET resetDisableNtfsLastAccess NOTIFY disableNtfsLastAccessChanged)
-    Q_PROPERTY(bool disableWinPerfCounters READ getQvDisableWinPerfCounters WRITE _setDisableWinPerfCounters RESET resetDisableWinPerfCounters NOTIFY disableWinPerfCountersChanged)
-    Q_PROPERTY(bool disableSuperFetch READ getQvDisableSuperFetch WRITE _setDisableSuperFetch RESET resetDisableSuperFetch NOTIFY disableSuperFetchChanged)
-    Q_PROPERTY(bool disableWindowsSearch READ getQvDisableWindowsSearch WRITE _setDisableWindowsSearch RESET resetDisableWindowsSearch NOTIFY disableWindowsSearchChanged)
-    Q_PROPERTY(bool enableUltimatePerfPlan READ enableUltimatePerfPlan WRITE setEnableUltimatePerfPlan RESET resetEnableUltimatePerfPlan NOTIFY enableUltimatePerfPlanChanged)
+    Q_PROPERTY(bool maxGamesPriority READ maxGamesPriority WRITE setMaxGamesPriority RESET resetMaxGamesPriority NOTIFY
+                   maxGamesPriorityChanged)
+    Q_PROPERTY(bool minSystemPriority READ minSystemPriority WRITE setMinSystemPriority RESET resetMinSystemPriority
+                   NOTIFY minSystemPriorityChanged)
+    Q_PROPERTY(bool disableEnergyEffEthernet READ getQvDisableEnergyEffEthernet WRITE _setDisableEnergyEffEthernet RESET
+                   resetDisableEnergyEffEthernet NOTIFY disableEnergyEffEthernetChanged)
+    Q_PROPERTY(bool disableGameBar READ getQvDisableGameBar WRITE _setDisableGameBar RESET resetDisableGameBar NOTIFY
+                   disableGameBarChanged)
+    Q_PROPERTY(bool disableCoreParking READ getQvDisableCoreParking WRITE _setDisableCoreParking RESET
+                   resetDisableCoreParking NOTIFY disableCoreParkingChanged)
+    Q_PROPERTY(bool disableNtfsLastAccess READ getQvDisableNtfsLastAccess WRITE _setDisableNtfsLastAccess RESET
+                   resetDisableNtfsLastAccess NOTIFY disableNtfsLastAccessChanged)
+    Q_PROPERTY(bool disableWinPerfCounters READ getQvDisableWinPerfCounters WRITE _setDisableWinPerfCounters RESET
+                   resetDisableWinPerfCounters NOTIFY disableWinPerfCountersChanged)
+    Q_PROPERTY(bool disableSuperFetch READ getQvDisableSuperFetch WRITE _setDisableSuperFetch RESET
+                   resetDisableSuperFetch NOTIFY disableSuperFetchChanged)
+    Q_PROPERTY(bool disableWindowsSearch READ getQvDisableWindowsSearch WRITE _setDisableWindowsSearch RESET
+                   resetDisableWindowsSearch NOTIFY disableWindowsSearchChanged)
+    Q_PROPERTY(bool enableUltimatePerfPlan READ enableUltimatePerfPlan WRITE setEnableUltimatePerfPlan RESET
+                   resetEnableUltimatePerfPlan NOTIFY enableUltimatePerfPlanChanged)
     Q_PROPERTY(bool energyEffEthernetSupported READ energyEffEthernetSupported NOTIFY energyEffEthernetSupportedChanged)
 
 public:
     // The live tweaks, in the order of their state.
-    enum class Tweak { EnergyEffEthernet, GameBar, CoreParking, NtfsLastAccess, WinPerfCounters, SuperFetch, WindowsSearch };
+    enum class Tweak {
+        EnergyEffEthernet,
+        GameBar,
+        CoreParking,
+        NtfsLastAccess,
+        WinPerfCounters,
+        SuperFetch,
+        WindowsSearch
+    };
 
     explicit FpsBoostController(QObject *parent = nullptr);
     ~FpsBoostController() override;

@@ -14,7 +14,8 @@ ProcessPicker::ProcessPicker(QObject *parent) : ProcessPicker(std::chrono::milli
 ProcessPicker::ProcessPicker(std::chrono::milliseconds interval, QObject *parent)
     : QObject(parent), interval_(interval), model_(new ProcessPickerModel(this))
 {
-    connect(model_, &ProcessPickerModel::numSelectedProcessesChanged, this, &ProcessPicker::numSelectedProcessesChanged);
+    connect(model_, &ProcessPickerModel::numSelectedProcessesChanged, this,
+            &ProcessPicker::numSelectedProcessesChanged);
 }
 
 QObject *ProcessPicker::model() const

@@ -232,14 +232,14 @@ bool RamOptimizer::optimizeRam()
     auto result = std::make_shared<bool>(false);
     // run_ covers the continuation too, so that destruction also waits for the hand-over.
     run_ = QtConcurrent::run(QThreadPool::globalInstance(), [this, result] {
-        try {
-            *result = run_cleanup();
-        } catch (const std::exception &e) {
-            log_error(std::string("[RamCleanup] ") + e.what());
-        } catch (...) {
-            log_error("[RamCleanup] unknown error");
-        }
-    }).then(QtFuture::Launch::Sync, [this, before, result] {
+               try {
+                   *result = run_cleanup();
+               } catch (const std::exception &e) {
+                   log_error(std::string("[RamCleanup] ") + e.what());
+               } catch (...) {
+                   log_error("[RamCleanup] unknown error");
+               }
+           }).then(QtFuture::Launch::Sync, [this, before, result] {
         runInGuiThread(this, [this, before, result] {
             log_debug("[RamCleanup] Finalizing");
             QTimer::singleShot(finishDelay_, this, [this, before, result] { finish_cleanup(before, *result); });

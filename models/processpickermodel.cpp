@@ -52,8 +52,12 @@ Qt::ItemFlags ProcessPickerModel::flags(const QModelIndex &index) const
 QHash<int, QByteArray> ProcessPickerModel::roleNames() const
 {
     return {
-        {Qt::DisplayRole, "display"}, {Qt::DecorationRole, "decoration"}, {Qt::CheckStateRole, "checkState"},
-        {ExePathRole, "exePath"},     {NameRole, "name"},                 {ProcessRole, "process"},
+        {Qt::DisplayRole, "display"},
+        {Qt::DecorationRole, "decoration"},
+        {Qt::CheckStateRole, "checkState"},
+        {ExePathRole, "exePath"},
+        {NameRole, "name"},
+        {ProcessRole, "process"},
     };
 }
 

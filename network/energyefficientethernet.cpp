@@ -92,8 +92,8 @@ bool is_virtual_adapter(const std::wstring &macAddress, const std::wstring &prod
 bool open_adapter_key(std::uint32_t id, bool writable, RegistryKey &key)
 {
     const std::wstring path = (boost::wformat(L"SYSTEM\\CurrentControlSet\\Control\\Class\\"
-                                              L"{4d36e972-e325-11ce-bfc1-08002be10318}\\%04u") %
-                               id)
+                                              L"{4d36e972-e325-11ce-bfc1-08002be10318}\\%04u")
+                               % id)
                                   .str();
     return key.open(RegistryRoot::LocalMachine, path, writable, RegistryView::View64);
 }

@@ -9,7 +9,8 @@ struct Key {
     explicit Key(const std::wstring &path, bool create) : registry(get<Registry>())
     {
         opened = (create ? registry->createKey(RegistryHive::LocalMachine, path, KeyAllAccess, handle)
-                         : registry->openKey(RegistryHive::LocalMachine, path, KeyRead, handle)) == 0;
+                         : registry->openKey(RegistryHive::LocalMachine, path, KeyRead, handle))
+                 == 0;
     }
     ~Key()
     {
@@ -29,8 +30,8 @@ std::optional<std::uint32_t> readMachineDword(const std::wstring &path, const st
     if (!key.opened)
         return std::nullopt;
     std::uint32_t value = 0, size = sizeof value, type = 0;
-    if (key.registry->queryValue(key.handle, name, &type, reinterpret_cast<std::uint8_t *>(&value), &size) != 0 ||
-        type != RegDword || size != sizeof value)
+    if (key.registry->queryValue(key.handle, name, &type, reinterpret_cast<std::uint8_t *>(&value), &size) != 0
+        || type != RegDword || size != sizeof value)
         return std::nullopt;
     return value;
 }
@@ -38,9 +39,10 @@ std::optional<std::uint32_t> readMachineDword(const std::wstring &path, const st
 bool writeMachineDword(const std::wstring &path, const std::wstring &name, std::uint32_t value)
 {
     Key key(path, true);
-    return key.opened &&
-           key.registry->setValue(key.handle, name, RegDword, reinterpret_cast<const std::uint8_t *>(&value),
-                                  sizeof value) == 0;
+    return key.opened
+           && key.registry->setValue(key.handle, name, RegDword, reinterpret_cast<const std::uint8_t *>(&value),
+                                     sizeof value)
+                  == 0;
 }
 
 std::optional<std::wstring> readMachineString(const std::wstring &path, const std::wstring &name)

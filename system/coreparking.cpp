@@ -12,12 +12,12 @@ void for_each_key(const std::function<bool(RegistryKey &)> &visitor)
 {
     for (int i = 0; i < 1000; ++i) {
         try {
-            const std::wstring controlSet = i == 0 ? std::wstring(L"CurrentControlSet")
-                                                   : (boost::wformat(L"ControlSet%03d") % i).str();
+            const std::wstring controlSet =
+                i == 0 ? std::wstring(L"CurrentControlSet") : (boost::wformat(L"ControlSet%03d") % i).str();
             const std::wstring path =
                 (boost::wformat(L"SYSTEM\\%1%\\Control\\Power\\PowerSettings\\54533251-82be-4824-96c1-47b60b740d00"
-                                L"\\0cc5b647-c1df-4637-891a-dec35c318583") %
-                 controlSet)
+                                L"\\0cc5b647-c1df-4637-891a-dec35c318583")
+                 % controlSet)
                     .str();
             RegistryKey key;
             if (!key.open(RegistryRoot::LocalMachine, path, true, RegistryView::View64))

@@ -41,8 +41,8 @@ bool is_enabled()
         try {
             RegistryKey key;
             std::uint32_t value = 0;
-            if (key.open(RegistryRoot::LocalMachine, row.path, true, RegistryView::View64) &&
-                key.read_dword(row.value, value) && value != 0) {
+            if (key.open(RegistryRoot::LocalMachine, row.path, true, RegistryView::View64)
+                && key.read_dword(row.value, value) && value != 0) {
                 enabled = true;
                 break;
             }
@@ -91,8 +91,8 @@ bool restore()
     for (auto it = replaced.begin(); it != replaced.end();) {
         const Row &row = rows[it->first];
         RegistryKey key;
-        const bool done = key.open(RegistryRoot::LocalMachine, row.path, true, RegistryView::View64) &&
-                          (it->second ? key.write_dword(row.value, *it->second) : key.delete_value(row.value));
+        const bool done = key.open(RegistryRoot::LocalMachine, row.path, true, RegistryView::View64)
+                          && (it->second ? key.write_dword(row.value, *it->second) : key.delete_value(row.value));
         if (done) {
             it = replaced.erase(it);
         } else {

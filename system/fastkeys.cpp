@@ -25,7 +25,8 @@ bool FastKeys::enable()
     if (!is_saved) {
         saved.cbSize = 24;
         if (!parameters->getFilterKeys(24, saved)) {
-            log_error_fmt(boost::format("[FastKeys] Cannot get original filter keys (error %1%)") % platform::lastError());
+            log_error_fmt(boost::format("[FastKeys] Cannot get original filter keys (error %1%)")
+                          % platform::lastError());
             return false;
         }
         is_saved = true;

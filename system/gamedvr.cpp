@@ -31,14 +31,14 @@ bool is_enabled()
     std::uint32_t appCapture = 1;
     {
         RegistryKey key;
-        if (!key.open(RegistryRoot::CurrentUser, gameDvrKey, false, RegistryView::View64) ||
-            !key.read_dword(L"AppCaptureEnabled", appCapture) || appCapture != 0)
+        if (!key.open(RegistryRoot::CurrentUser, gameDvrKey, false, RegistryView::View64)
+            || !key.read_dword(L"AppCaptureEnabled", appCapture) || appCapture != 0)
             return true;
     }
     RegistryKey key;
     std::uint32_t historical = 1;
-    if (!key.open(RegistryRoot::CurrentUser, gameDvrKey, false, RegistryView::View64) ||
-        !key.read_dword(L"HistoricalCaptureEnabled", historical))
+    if (!key.open(RegistryRoot::CurrentUser, gameDvrKey, false, RegistryView::View64)
+        || !key.read_dword(L"HistoricalCaptureEnabled", historical))
         return true;
     return historical != 0;
 }

@@ -64,7 +64,8 @@ bool PdhQuery::remove_counter(platform::PdhHandle counter)
 {
     if (!query || !counter)
         return false;
-    const auto it = std::find_if(counters.begin(), counters.end(), [counter](const auto &item) { return item.second == counter; });
+    const auto it =
+        std::find_if(counters.begin(), counters.end(), [counter](const auto &item) { return item.second == counter; });
     if (it == counters.end())
         return false;
     pdh->removeCounter(counter);

@@ -19,8 +19,8 @@ bool is_disabled()
     try {
         RegistryKey key;
         std::uint32_t value = 0;
-        disabled = key.open(RegistryRoot::LocalMachine, perflibKey, false, RegistryView::View64) &&
-                   key.read_dword(valueName, value) && value == 1;
+        disabled = key.open(RegistryRoot::LocalMachine, perflibKey, false, RegistryView::View64)
+                   && key.read_dword(valueName, value) && value == 1;
     } catch (const std::exception &) {
         disabled = false;
     }

@@ -27,8 +27,8 @@ constexpr std::uint32_t setOnly = 0x200;     // PROCESS_SET_INFORMATION
 const std::unordered_set<std::wstring> &background_process_names()
 {
     static const std::unordered_set<std::wstring> names = {
-        L"backgroundtransferhost.exe", L"core.exe",      L"tiworker.exe", L"trustedinstaller.exe",
-        L"compattelrunner.exe",        L"searchindexer.exe", L"msmpeng.exe", L"onedrive.exe",
+        L"backgroundtransferhost.exe", L"core.exe",          L"tiworker.exe", L"trustedinstaller.exe",
+        L"compattelrunner.exe",        L"searchindexer.exe", L"msmpeng.exe",  L"onedrive.exe",
     };
     return names;
 }
@@ -118,20 +118,20 @@ void ProcessTweaker::deprioritize_system()
                         if (const auto started = table->startTime(entry.pid))
                             lowered_[entry.pid] = {*started, current};
                     }
-                    log_info_fmt(boost::format("Priority of process %1% (%2%) has been decreased to IDLE") % entry.pid %
-                                 name);
+                    log_info_fmt(boost::format("Priority of process %1% (%2%) has been decreased to IDLE") % entry.pid
+                                 % name);
                 }
             } catch (const WinApiError &e) {
                 if (e.code == 5) {
                     denied_processes.insert(entry.pid);
                     log_error_fmt(boost::format("Access to process %1% (%2%) is denied") % entry.pid % name);
                 } else {
-                    log_error_fmt(boost::format("Failed to change priority of process %1% (%2%): %3%") % entry.pid %
-                                  name % e.what());
+                    log_error_fmt(boost::format("Failed to change priority of process %1% (%2%): %3%") % entry.pid
+                                  % name % e.what());
                 }
             } catch (const std::exception &e) {
-                log_error_fmt(boost::format("Failed to change priority of process %1% (%2%): %3%") % entry.pid % name %
-                              e.what());
+                log_error_fmt(boost::format("Failed to change priority of process %1% (%2%): %3%") % entry.pid % name
+                              % e.what());
             }
         }
     } catch (const std::exception &e) {
@@ -181,13 +181,9 @@ void ProcessTweaker::raise_to_high(ProcessHandle &process)
 {
     const std::uint32_t current = process.priority_class();
     switch (current) {
-    case 0:
-        log_error_fmt(boost::format("Cannot get priority class of process %1%") % process.pid);
-        return;
+    case 0: log_error_fmt(boost::format("Cannot get priority class of process %1%") % process.pid); return;
     case high:
-    case realtime:
-        log_debug_fmt(boost::format("Priority of process %1% is already high") % process.pid);
-        return;
+    case realtime: log_debug_fmt(boost::format("Priority of process %1% is already high") % process.pid); return;
     case idle:
     case belowNormal:
     case normal:
@@ -199,8 +195,7 @@ void ProcessTweaker::raise_to_high(ProcessHandle &process)
             log_error_fmt(boost::format("Cannot set priority class of process %1%") % process.pid);
         }
         return;
-    default:
-        return;
+    default: return;
     }
 }
 

@@ -93,8 +93,8 @@ bool RamCleanup::empty_working_sets(const std::unordered_set<std::wstring> &exce
             continue;
         }
         auto failed = [&] {
-            log_warning_fmt(boost::format("[RamCleanup] Optimizing process %1% (%2%) failed: %3%") % name % entry.pid %
-                            platform::lastError());
+            log_warning_fmt(boost::format("[RamCleanup] Optimizing process %1% (%2%) failed: %3%") % name % entry.pid
+                            % platform::lastError());
         };
         const auto handle = table->open(entry.pid, openRights);
         if (!handle) {
@@ -125,8 +125,8 @@ bool RamCleanup::empty_working_sets(const std::unordered_set<std::wstring> &exce
             failed();
         }
     }
-    log_error_fmt(boost::format("[RamCleanup] %1% optimized, %2% whitelisted, %3% exceptions") % optimized % whitelisted %
-                  excepted);
+    log_error_fmt(boost::format("[RamCleanup] %1% optimized, %2% whitelisted, %3% exceptions") % optimized % whitelisted
+                  % excepted);
     return optimized > 0;
 }
 

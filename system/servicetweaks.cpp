@@ -35,7 +35,10 @@ platform::CommandResult run(const std::string &program, const std::vector<std::s
     return platform::get<platform::CommandRunner>()->run(program, arguments, timeout);
 }
 
-bool contains(const std::string &text, const char *word) { return text.find(word) != std::string::npos; }
+bool contains(const std::string &text, const char *word)
+{
+    return text.find(word) != std::string::npos;
+}
 
 bool isRunning(const Service &service)
 {
@@ -51,10 +54,11 @@ void setDisabled(const Service &service, bool disabled)
     // Disabling configures the start type even when the stop fails (a service already
     // stopped), hence "&" there; enabling starts only a service whose configuration took.
     const std::vector<std::string> arguments =
-        disabled ? std::vector<std::string>{"/C", "sc.exe", "stop", service.switchName, "&", "sc.exe", "config",
-                                            service.switchName, "start=disabled"}
-                 : std::vector<std::string>{"/C", "sc.exe", "config", service.switchName, service.enabledStartType,
-                                            "&&", "sc.exe", "start", service.switchName};
+        disabled
+            ? std::vector<std::string>{"/C",     "sc.exe",           "stop",          service.switchName, "&", "sc.exe",
+                                       "config", service.switchName, "start=disabled"}
+            : std::vector<std::string>{"/C", "sc.exe", "config", service.switchName, service.enabledStartType,
+                                       "&&", "sc.exe", "start",  service.switchName};
     const auto result = run("cmd.exe", arguments, switchTimeout);
     const int code = !result.started ? -2 : result.timedOut ? -1 : result.exitCode;
     log_info_fmt(boost::format(service.logLine) % (disabled ? "disabled" : "enabled") % code);
@@ -69,17 +73,29 @@ bool is_supported()
     return platform::get<platform::OsFacts>()->isAtLeast(6, 2);
 }
 
-bool is_running() { return isRunning(sysMain); }
+bool is_running()
+{
+    return isRunning(sysMain);
+}
 
-void set_disabled(bool disabled) { setDisabled(sysMain, disabled); }
+void set_disabled(bool disabled)
+{
+    setDisabled(sysMain, disabled);
+}
 
 } // namespace SysMainService
 
 namespace WindowsSearchService {
 
-bool is_running() { return isRunning(windowsSearch); }
+bool is_running()
+{
+    return isRunning(windowsSearch);
+}
 
-void set_disabled(bool disabled) { setDisabled(windowsSearch, disabled); }
+void set_disabled(bool disabled)
+{
+    setDisabled(windowsSearch, disabled);
+}
 
 } // namespace WindowsSearchService
 
@@ -88,18 +104,17 @@ namespace NtfsLastAccess {
 bool query()
 {
     const auto result = run("fsutil.exe", {"behavior", "query", "disableLastAccess"}, queryTimeout);
-    const bool disabled = result.started && !result.timedOut && contains(result.output, "DisableLastAccess = 1") &&
-                          !contains(result.output, "DisableLastAccess = 0");
+    const bool disabled = result.started && !result.timedOut && contains(result.output, "DisableLastAccess = 1")
+                          && !contains(result.output, "DisableLastAccess = 0");
     log_info(std::string("NTFS Last Access Update: ") + (disabled ? "Disabled" : "Enabled"));
     return disabled;
 }
 
 bool set_disabled(bool disabled)
 {
-    const auto result =
-        run("fsutil.exe", {"behavior", "set", "disableLastAccess", disabled ? "1" : "0"}, queryTimeout);
-    return result.started && !result.timedOut &&
-           contains(result.output, disabled ? "DisableLastAccess = 1" : "DisableLastAccess = 0");
+    const auto result = run("fsutil.exe", {"behavior", "set", "disableLastAccess", disabled ? "1" : "0"}, queryTimeout);
+    return result.started && !result.timedOut
+           && contains(result.output, disabled ? "DisableLastAccess = 1" : "DisableLastAccess = 0");
 }
 
 } // namespace NtfsLastAccess

@@ -30,6 +30,10 @@ public:
         CommandResult result;
         {
             std::lock_guard lock(mutex_);
+            // A long run asks the Windows-tool stand-in again and again: only the latest calls
+            // are kept.
+            if (calls_.size() >= maxCalls)
+                calls_.erase(calls_.begin(), calls_.begin() + maxCalls / 2);
             calls_.push_back(call);
             const auto it = scripts_.find(key(call));
             if (it != scripts_.end())
@@ -113,6 +117,8 @@ private:
             return {};
         return key(Call{words.front(), std::vector<std::string>(words.begin() + 1, words.end()), {}});
     }
+
+    static constexpr std::size_t maxCalls = 10000;
 
     mutable std::mutex mutex_;
     std::vector<Call> calls_;

@@ -13,9 +13,15 @@ namespace {
 
 const std::wstring root = L"SYSTEM\\CurrentControlSet\\Control\\Power\\User\\PowerSchemes";
 
-std::wstring text(const QUuid &scheme) { return scheme.toString(QUuid::WithoutBraces).toStdWString(); }
+std::wstring text(const QUuid &scheme)
+{
+    return scheme.toString(QUuid::WithoutBraces).toStdWString();
+}
 
-std::wstring schemeKey(const QUuid &scheme) { return root + L"\\" + text(scheme); }
+std::wstring schemeKey(const QUuid &scheme)
+{
+    return root + L"\\" + text(scheme);
+}
 
 } // namespace
 

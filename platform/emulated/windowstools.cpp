@@ -27,11 +27,15 @@ bool writeDword(const std::wstring &path, const std::wstring &name, std::uint32_
     return writeMachineDword(path, name, value);
 }
 
-std::wstring wide(const std::string &text) { return std::wstring(text.begin(), text.end()); }
+std::wstring wide(const std::string &text)
+{
+    return std::wstring(text.begin(), text.end());
+}
 
 CommandResult failed(const std::string &operation, int code, const std::string &text)
 {
-    return {true, false, code, "[SC] " + operation + " FAILED " + std::to_string(code) + ":\r\n\r\n" + text + "\r\n\r\n"};
+    return {true, false, code,
+            "[SC] " + operation + " FAILED " + std::to_string(code) + ":\r\n\r\n" + text + "\r\n\r\n"};
 }
 
 } // namespace
@@ -103,13 +107,13 @@ CommandResult WindowsTools::sc(const EmulatedCommandRunner::Call &call)
 
     auto status = [&service] {
         const int pid = service.state == ServiceState::Stopped ? 0 : 1000 + static_cast<int>(service.name.size());
-        return "\r\nSERVICE_NAME: " + service.name +
-               "\r\n        TYPE               : 30  WIN32\r\n        STATE              : " +
-               std::to_string(static_cast<int>(service.state)) + "  " + stateName(service.state) +
-               "\r\n                                (STOPPABLE, NOT_PAUSABLE, ACCEPTS_SHUTDOWN)"
-               "\r\n        WIN32_EXIT_CODE    : 0  (0x0)\r\n        SERVICE_EXIT_CODE  : 0  (0x0)"
-               "\r\n        CHECKPOINT         : 0x0\r\n        WAIT_HINT          : 0x0\r\n        PID                : " +
-               std::to_string(pid) + "\r\n        FLAGS              :\r\n";
+        return "\r\nSERVICE_NAME: " + service.name
+               + "\r\n        TYPE               : 30  WIN32\r\n        STATE              : "
+               + std::to_string(static_cast<int>(service.state)) + "  " + stateName(service.state)
+               + "\r\n                                (STOPPABLE, NOT_PAUSABLE, ACCEPTS_SHUTDOWN)"
+                 "\r\n        WIN32_EXIT_CODE    : 0  (0x0)\r\n        SERVICE_EXIT_CODE  : 0  (0x0)"
+                 "\r\n        CHECKPOINT         : 0x0\r\n        WAIT_HINT          : 0x0\r\n        PID                : "
+               + std::to_string(pid) + "\r\n        FLAGS              :\r\n";
     };
 
     if (verb == "queryex") {
@@ -203,8 +207,8 @@ CommandResult WindowsTools::fsutil(const EmulatedCommandRunner::Call &call)
         const std::uint32_t value = readDword(fileSystemKey, name).value_or(0) & 0xFF;
         return {true, false, 0, "DisableLastAccess = " + std::to_string(value) + "\r\n"};
     }
-    if (args.size() == 4 && args[0] == "behavior" && args[1] == "set" && args[2] == "disablelastaccess" &&
-        (args[3] == "0" || args[3] == "1" || args[3] == "2" || args[3] == "3")) {
+    if (args.size() == 4 && args[0] == "behavior" && args[1] == "set" && args[2] == "disablelastaccess"
+        && (args[3] == "0" || args[3] == "1" || args[3] == "2" || args[3] == "3")) {
         const auto value = static_cast<std::uint32_t>(std::stoul(args[3]));
         if (!writeDword(fileSystemKey, name, value))
             return {true, false, 5, "Error:  Access is denied.\r\n"};

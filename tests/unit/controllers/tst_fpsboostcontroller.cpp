@@ -24,7 +24,8 @@ namespace {
 const std::wstring parking = L"SYSTEM\\CurrentControlSet\\Control\\Power\\PowerSettings\\"
                              L"54533251-82be-4824-96c1-47b60b740d00\\0cc5b647-c1df-4637-891a-dec35c318583";
 const std::wstring perflib = L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Perflib";
-const std::wstring adapterKey = L"SYSTEM\\CurrentControlSet\\Control\\Class\\{4d36e972-e325-11ce-bfc1-08002be10318}\\0007";
+const std::wstring adapterKey =
+    L"SYSTEM\\CurrentControlSet\\Control\\Class\\{4d36e972-e325-11ce-bfc1-08002be10318}\\0007";
 
 // A gate a stand-in's answer waits at until the test opens it.
 struct Gate {
@@ -68,8 +69,10 @@ struct Machine {
     void adapter(const wchar_t *eee)
     {
         machine.wmi->addInstance(L"ROOT\\CIMV2", L"Win32_NetworkAdapter",
-                                 {{L"DeviceID", std::wstring(L"7")}, {L"ProductName", std::wstring(L"Intel(R) Ethernet")},
-                                  {L"MACAddress", std::wstring(L"00:11:22:33:44:55")}, {L"PhysicalAdapter", true}});
+                                 {{L"DeviceID", std::wstring(L"7")},
+                                  {L"ProductName", std::wstring(L"Intel(R) Ethernet")},
+                                  {L"MACAddress", std::wstring(L"00:11:22:33:44:55")},
+                                  {L"PhysicalAdapter", true}});
         RegistryKey key;
         key.create(RegistryRoot::LocalMachine, adapterKey);
         key.write_string(L"*EEE", eee);
@@ -93,7 +96,8 @@ bool inEffect(Machine &m, const QString &property)
     if (property == "disableCoreParking")
         return readMachineDword(parking, L"ValueMax") == 0u;
     if (property == "disableNtfsLastAccess")
-        return readMachineDword(L"SYSTEM\\CurrentControlSet\\Control\\FileSystem", L"NtfsDisableLastAccessUpdate") == 1u;
+        return readMachineDword(L"SYSTEM\\CurrentControlSet\\Control\\FileSystem", L"NtfsDisableLastAccessUpdate")
+               == 1u;
     if (property == "disableWinPerfCounters")
         return readMachineDword(perflib, L"Disable Performance Counters") == 1u;
     if (property == "disableSuperFetch")
@@ -105,11 +109,12 @@ bool inEffect(Machine &m, const QString &property)
 
 QByteArray signalOf(FpsBoostController &controller, const QString &property)
 {
-    const QMetaProperty p = controller.metaObject()->property(controller.metaObject()->indexOfProperty(qPrintable(property)));
+    const QMetaProperty p =
+        controller.metaObject()->property(controller.metaObject()->indexOfProperty(qPrintable(property)));
     return QByteArray("2") + p.notifySignal().methodSignature();
 }
 
-const QStringList liveTweaks = {"disableEnergyEffEthernet", "disableGameBar",     "disableCoreParking",
+const QStringList liveTweaks = {"disableEnergyEffEthernet", "disableGameBar",         "disableCoreParking",
                                 "disableNtfsLastAccess",    "disableWinPerfCounters", "disableSuperFetch",
                                 "disableWindowsSearch"};
 
@@ -146,25 +151,31 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("property");
         QTest::addColumn<QString>("text");
-        QTest::newRow("eee") << "disableEnergyEffEthernet" << "Failed to switch Energy Efficient Ethernet state";
-        QTest::newRow("parking") << "disableCoreParking" << "Failed to switch state of Core Parking";
-        QTest::newRow("ntfs") << "disableNtfsLastAccess" << "Failed to switch state of NTFS Last Access Update";
-        QTest::newRow("counters") << "disableWinPerfCounters" << "Failed to switch state of Windows Performance Counters";
-        QTest::newRow("superfetch") << "disableSuperFetch" << "Failed to switch SuperFetch state";
-        QTest::newRow("search") << "disableWindowsSearch" << "Failed to switch Windows Search state";
+        QTest::newRow("eee") << "disableEnergyEffEthernet"
+                             << "Failed to switch Energy Efficient Ethernet state";
+        QTest::newRow("parking") << "disableCoreParking"
+                                 << "Failed to switch state of Core Parking";
+        QTest::newRow("ntfs") << "disableNtfsLastAccess"
+                              << "Failed to switch state of NTFS Last Access Update";
+        QTest::newRow("counters") << "disableWinPerfCounters"
+                                  << "Failed to switch state of Windows Performance Counters";
+        QTest::newRow("superfetch") << "disableSuperFetch"
+                                    << "Failed to switch SuperFetch state";
+        QTest::newRow("search") << "disableWindowsSearch"
+                                << "Failed to switch Windows Search state";
     }
     void failures()
     {
         Machine m(false); // no adapter
         QFETCH(QString, property);
         QFETCH(QString, text);
-        m.machine.registry->failOperation(RegistryOperation::OpenKey, ErrorAccessDenied); // core parking
+        m.machine.registry->failOperation(RegistryOperation::OpenKey, ErrorAccessDenied);   // core parking
         m.machine.registry->failOperation(RegistryOperation::CreateKey, ErrorAccessDenied); // Perflib
-        m.machine.commands->script("fsutil behavior set disableLastAccess 1",
-                                   [](const auto &) { return CommandResult{true, false, 5, "Error:  Access is denied."}; });
-        m.machine.commands->scriptProgram("cmd", [](const auto &) -> CommandResult {
-            throw std::runtime_error("cannot start cmd.exe");
+        m.machine.commands->script("fsutil behavior set disableLastAccess 1", [](const auto &) {
+            return CommandResult{true, false, 5, "Error:  Access is denied."};
         });
+        m.machine.commands->scriptProgram(
+            "cmd", [](const auto &) -> CommandResult { throw std::runtime_error("cannot start cmd.exe"); });
         FakeAppServices::current()->errorsShown.clear();
         FpsBoostController controller;
         QSignalSpy spy(&controller, signalOf(controller, property).constData());
@@ -302,7 +313,7 @@ private Q_SLOTS:
             QCOMPARE(dialogs.at(0).at(0).toString(), QStringLiteral("Energy Efficient Ethernet"));
             QVERIFY(dialogs.at(0).at(1).toString().endsWith("Disable EEE and restart network adapters now?"));
             QVERIFY(m.store.fps_boost.user_asked_to_disabled_eee.value().toBool());
-            QCOMPARE(supported.size(), 0); // still supported
+            QCOMPARE(supported.size(), 0);                    // still supported
             ErrorInterface::instance()->rightButtonClicked(); // declined
             ErrorInterface::instance()->dismissed();
         }

@@ -78,7 +78,8 @@ private Q_SLOTS:
         QCOMPARE(selected.size(), 2);
         QCOMPARE(picker.numSelected(), 2u);
         QCOMPARE(picker.getSelectedProcesses(), (QStringList{"/opt/x/game", "/usr/bin/tool"}));
-        QCOMPARE(model->data(model->index(0), Qt::DecorationRole).toString(), QStringLiteral("image://icon//opt/x/game"));
+        QCOMPARE(model->data(model->index(0), Qt::DecorationRole).toString(),
+                 QStringLiteral("image://icon//opt/x/game"));
 
         // Cleared while running: what was examined does not come back.
         picker.clear();

@@ -26,8 +26,9 @@ struct Machine {
     void adapter(const std::wstring &id, const std::wstring &product, const std::wstring &mac, const wchar_t *eee,
                  bool driverKey = true)
     {
-        wmi->addInstance(cimv2, L"Win32_NetworkAdapter",
-                         {{L"DeviceID", id}, {L"ProductName", product}, {L"MACAddress", mac}, {L"PhysicalAdapter", true}});
+        wmi->addInstance(
+            cimv2, L"Win32_NetworkAdapter",
+            {{L"DeviceID", id}, {L"ProductName", product}, {L"MACAddress", mac}, {L"PhysicalAdapter", true}});
         if (!driverKey)
             return;
         RegistryKey key;
@@ -36,7 +37,10 @@ struct Machine {
             QVERIFY(key.write_string(L"*EEE", eee));
     }
 
-    static std::wstring padded(const std::wstring &id) { return id.size() < 4 ? std::wstring(4 - id.size(), L'0') + id : id; }
+    static std::wstring padded(const std::wstring &id)
+    {
+        return id.size() < 4 ? std::wstring(4 - id.size(), L'0') + id : id;
+    }
 
     std::wstring eee(const std::wstring &id) const
     {
@@ -76,7 +80,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("isVirtual");
         const QString mac = "00:11:22:33:44:55";
         QTest::newRow("plain") << mac << "Intel(R) Ethernet" << false;
-        QTest::newRow("no mac") << "" << "Intel(R) Ethernet" << true;
+        QTest::newRow("no mac") << ""
+                                << "Intel(R) Ethernet" << true;
         for (const char *word : {"Virtual", "VPN", "Hyper-V", "Loopback", "Tunnel", "Bluetooth", "TAP"})
             QTest::newRow(word) << mac << QString("Some %1 Adapter").arg(word) << true;
         QTest::newRow("lower-case virtual") << mac << "virtual adapter" << false;
@@ -144,7 +149,8 @@ private Q_SLOTS:
         m.adapter(L"8", L"No driver key", L"00:11:22:33:44:51", nullptr, false);
         m.adapter(L"7", L"Intel(R) Ethernet", L"00:11:22:33:44:52", L"1");
         QVERIFY(EnergyEfficientEthernet::is_enabled());
-        QVERIFY(log.contains("[EEE] Cannot process network adapter: Cannot open registry branch for device 8", LogError));
+        QVERIFY(
+            log.contains("[EEE] Cannot process network adapter: Cannot open registry branch for device 8", LogError));
         QVERIFY(EnergyEfficientEthernet::set_enabled(false));
         QCOMPARE(m.eee(L"7"), std::wstring(L"0"));
         QVERIFY(!log.texts().filter("[EEE] Cannot process network adapter: bad lexical cast").isEmpty());

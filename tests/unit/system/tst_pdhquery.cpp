@@ -68,7 +68,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::newRow("open") << int(PdhCall::OpenQuery) << "PdhOpenQuery failed with 3221228476";
         QTest::newRow("add") << int(PdhCall::AddCounter) << "PdhAddCounter failed with 0x0xc0000bbc";
-        QTest::newRow("first collection") << int(PdhCall::CollectQueryData) << "PdhCollectQueryData failed with 0x0xc0000bbc";
+        QTest::newRow("first collection")
+            << int(PdhCall::CollectQueryData) << "PdhCollectQueryData failed with 0x0xc0000bbc";
     }
     void addFailures()
     {
@@ -79,9 +80,11 @@ private Q_SLOTS:
         f.pdh->fail(static_cast<PdhCall>(call), PdhInvalidHandle);
         PdhQuery query;
         QCOMPARE(query.add_counter(gpu), PdhHandle(0));
-        QVERIFY2(log.contains("Can't open Windows Performance counter \\GPU Engine(*)\\Utilization Percentage with error: " +
-                              text.toStdString(), LogError),
-                 qPrintable(log.texts().join('\n')));
+        QVERIFY2(
+            log.contains("Can't open Windows Performance counter \\GPU Engine(*)\\Utilization Percentage with error: "
+                             + text.toStdString(),
+                         LogError),
+            qPrintable(log.texts().join('\n')));
         QCOMPARE(f.pdh->liveCounters(), std::size_t(0)); // nothing left behind
     }
 
@@ -91,8 +94,10 @@ private Q_SLOTS:
         LogCapture log;
         PdhQuery query;
         QCOMPARE(query.add_counter(L"\\gpu engine(*)\\utilization percentage"), PdhHandle(0));
-        QVERIFY(log.contains("Can't open Windows Performance counter \\gpu engine(*)\\utilization percentage with error: "
-                             "PdhAddCounter failed with 0x0xc0000bb8", LogError));
+        QVERIFY(
+            log.contains("Can't open Windows Performance counter \\gpu engine(*)\\utilization percentage with error: "
+                         "PdhAddCounter failed with 0x0xc0000bb8",
+                         LogError));
     }
 
     void readFailuresRaise()

@@ -8,8 +8,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -23,8 +23,14 @@ constexpr std::uint32_t idle = 0x40, normal = 0x20, high = 0x80, realtime = 0x10
 struct Switches {
     bool games = true;
     bool system = true;
-    ProcessTweaker::Switch gamesSwitch() { return [this] { return games; }; }
-    ProcessTweaker::Switch systemSwitch() { return [this] { return system; }; }
+    ProcessTweaker::Switch gamesSwitch()
+    {
+        return [this] { return games; };
+    }
+    ProcessTweaker::Switch systemSwitch()
+    {
+        return [this] { return system; };
+    }
 };
 
 } // namespace
@@ -55,7 +61,8 @@ private Q_SLOTS:
         tweaker.deprioritize_system();
         QFETCH(bool, lowered);
         QCOMPARE(machine.processes->processes[300].priorityClass, lowered ? idle : normal);
-        QCOMPARE(log.contains("Priority of process 300 (" + exe.toStdString() + ") has been decreased to IDLE"), lowered);
+        QCOMPARE(log.contains("Priority of process 300 (" + exe.toStdString() + ") has been decreased to IDLE"),
+                 lowered);
     }
 
     void switchOffTakesNoSnapshotAndRestores()
@@ -77,7 +84,8 @@ private Q_SLOTS:
         tweaker.deprioritize_system();
         QCOMPARE(p[300].priorityClass, belowNormal);
         QCOMPARE(p[301].priorityClass, idle);
-        QVERIFY(!log.contains("Error on decreasing priorities of system services: Call ::CreateToolhelp32Snapshot() failed (error 5)"));
+        QVERIFY(!log.contains(
+            "Error on decreasing priorities of system services: Call ::CreateToolhelp32Snapshot() failed (error 5)"));
     }
 
     void aDenialIsLoggedOnceWhileThePidLasts()
@@ -101,8 +109,9 @@ private Q_SLOTS:
 
         machine.processes->snapshotFails = true;
         tweaker.deprioritize_system();
-        QVERIFY(log.contains("Error on decreasing priorities of system services: Call ::CreateToolhelp32Snapshot() failed (error 5)",
-                             LogError));
+        QVERIFY(log.contains(
+            "Error on decreasing priorities of system services: Call ::CreateToolhelp32Snapshot() failed (error 5)",
+            LogError));
     }
 
     void gamesRaisedAndReverted()
@@ -183,7 +192,8 @@ private Q_SLOTS:
             tweaker.deprioritize_system();
             errno = 0;
             QTRY_COMPARE(::getpriority(PRIO_PROCESS, pid), 19);
-            QVERIFY(log.contains("Priority of process " + std::to_string(pid) + " (searchindexer.exe) has been decreased to IDLE"));
+            QVERIFY(log.contains("Priority of process " + std::to_string(pid)
+                                 + " (searchindexer.exe) has been decreased to IDLE"));
 
             switches.system = false;
             tweaker.deprioritize_system();

@@ -17,8 +17,8 @@ const wchar_t *const perflib = L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion
 
 std::wstring parkingKey(const std::wstring &controlSet)
 {
-    return L"SYSTEM\\" + controlSet +
-           L"\\Control\\Power\\PowerSettings\\54533251-82be-4824-96c1-47b60b740d00\\0cc5b647-c1df-4637-891a-dec35c318583";
+    return L"SYSTEM\\" + controlSet
+           + L"\\Control\\Power\\PowerSettings\\54533251-82be-4824-96c1-47b60b740d00\\0cc5b647-c1df-4637-891a-dec35c318583";
 }
 
 void putParking(const std::wstring &controlSet, int valueMax)
@@ -102,8 +102,8 @@ private Q_SLOTS:
         QCOMPARE(readParking(*machine.registry, L"ControlSet003"), 100);
         QVERIFY(CoreParking::is_disabled());
         const std::wstring third = parkingKey(L"ControlSet003");
-        QVERIFY(log.contains("Found Core Parking key: SYSTEM\\ControlSet001\\Control", LogDebug) ||
-                !log.texts().filter("Found Core Parking key").isEmpty());
+        QVERIFY(log.contains("Found Core Parking key: SYSTEM\\ControlSet001\\Control", LogDebug)
+                || !log.texts().filter("Found Core Parking key").isEmpty());
         QVERIFY(log.texts().filter(QString::fromStdWString(third)).isEmpty());
 
         QVERIFY(CoreParking::set_enabled(true));

@@ -32,7 +32,8 @@ void put(RegistryRoot root, const wchar_t *path, const wchar_t *name, std::optio
     QVERIFY(key.write_dword(name, *value));
 }
 
-std::optional<std::uint32_t> read(EmulatedRegistry &registry, RegistryHive hive, const wchar_t *path, const wchar_t *name)
+std::optional<std::uint32_t> read(EmulatedRegistry &registry, RegistryHive hive, const wchar_t *path,
+                                  const wchar_t *name)
 {
     const auto value = registry.value(hive, path, name);
     if (!value || value->data.size() != 4)

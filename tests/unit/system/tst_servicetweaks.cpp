@@ -12,7 +12,10 @@ using namespace platform;
 
 namespace {
 
-platform::CommandResult printed(const std::string &text) { return {true, false, 0, text}; }
+platform::CommandResult printed(const std::string &text)
+{
+    return {true, false, 0, text};
+}
 
 } // namespace
 
@@ -76,7 +79,8 @@ private Q_SLOTS:
         WindowsSearchService::set_disabled(true);
         WindowsSearchService::set_disabled(false);
         QVERIFY(WindowsSearchService::is_running());
-        QCOMPARE(readMachineDword(L"SYSTEM\\CurrentControlSet\\Services\\WSearch", L"DelayedAutostart"), std::uint32_t(1));
+        QCOMPARE(readMachineDword(L"SYSTEM\\CurrentControlSet\\Services\\WSearch", L"DelayedAutostart"),
+                 std::uint32_t(1));
 
         const std::vector<std::string> expected = {
             "sc.exe queryex SysMain",
@@ -178,8 +182,9 @@ private Q_SLOTS:
         machine.commands->script("fsutil behavior set disableLastAccess 1",
                                  [](const auto &) { return printed("DisableLastAccess = 2"); });
         QVERIFY(!NtfsLastAccess::set_disabled(true));
-        machine.commands->script("fsutil behavior set disableLastAccess 1",
-                                 [](const auto &) { return platform::CommandResult{true, true, -1, "DisableLastAccess = 1"}; });
+        machine.commands->script("fsutil behavior set disableLastAccess 1", [](const auto &) {
+            return platform::CommandResult{true, true, -1, "DisableLastAccess = 1"};
+        });
         QVERIFY(!NtfsLastAccess::set_disabled(true));
     }
 };
