@@ -64,29 +64,44 @@ RamCleanup &RamOptimizer::ensureCleaner()
 
 // --- Exceptions ---
 
+std::vector<RamOptimizer::ExceptionEntry> RamOptimizer::parse_exceptions(const QByteArray &stored, bool &invalid)
+{
+    invalid = false;
+    std::vector<ExceptionEntry> entries;
+    const QJsonDocument document = QJsonDocument::fromJson(stored);
+    if (!document.isArray()) {
+        invalid = !document.isEmpty() && !document.isNull();
+        return entries;
+    }
+    for (const QJsonValue &element : document.array()) {
+        if (!element.isObject())
+            continue;
+        const QJsonObject object = element.toObject();
+        const QString path = object.value(QStringLiteral("path")).toString();
+        if (!path.isEmpty())
+            entries.push_back({path, object.value(QStringLiteral("name")).toString()});
+    }
+    return entries;
+}
+
 void RamOptimizer::read_exceptions()
 {
     reset_exceptions();
     Setting *setting = exceptionsSetting();
     if (!setting)
         return;
-    const QJsonDocument document = QJsonDocument::fromJson(setting->value().toString().toUtf8());
-    if (document.isArray()) {
-        for (const QJsonValue &element : document.array()) {
-            if (!element.isObject())
-                continue;
-            const QJsonObject object = element.toObject();
-            const QString path = object.value(QStringLiteral("path")).toString();
-            if (path.isEmpty())
-                continue;
-            exception_list.push_back({path, object.value(QStringLiteral("name")).toString()});
-            std::lock_guard lock(exceptions_mutex);
-            exception_paths.insert(path.toStdWString());
-        }
-        publish_exceptions();
-    } else if (!document.isEmpty() && !document.isNull()) {
+    bool invalid = false;
+    const auto entries = parse_exceptions(setting->value().toString().toUtf8(), invalid);
+    if (invalid) {
         log_warning("[RamCleanup] invalid exceptions data");
+        return;
     }
+    for (const auto &entry : entries) {
+        exception_list.push_back(entry);
+        std::lock_guard lock(exceptions_mutex);
+        exception_paths.insert(entry.path.toStdWString());
+    }
+    publish_exceptions();
 }
 
 void RamOptimizer::write_exceptions()

@@ -57,6 +57,14 @@ public:
     Q_INVOKABLE bool removeExceptions(const QStringList &exePaths);
     Q_INVOKABLE void clearExceptions();
 
+    struct ExceptionEntry {
+        QString path;
+        QString name;
+    };
+    // The stored form read back: the entries of an array (elements that are not objects or
+    // have no path skipped); invalid is set for JSON that is neither an array nor empty.
+    static std::vector<ExceptionEntry> parse_exceptions(const QByteArray &stored, bool &invalid);
+
 Q_SIGNALS:
     void ramUsedChanged(int value);
     void ramUsagePercChanged(int value);
@@ -69,11 +77,6 @@ Q_SIGNALS:
     void ramOptimizationDone(bool success, int mbSaved);
 
 private:
-    struct ExceptionEntry {
-        QString path;
-        QString name;
-    };
-
     void read_exceptions();
     void write_exceptions();
     void publish_exceptions();

@@ -42,13 +42,14 @@ public:
                 available = kib, haveAvailable = true;
         }
         std::fclose(file);
-        if (!haveTotal || !haveAvailable || total == 0 || available > total) {
+        // Figures beyond 2^54 KiB would wrap once counted in bytes.
+        if (!haveTotal || !haveAvailable || total == 0 || available > total || total > (~0ull >> 10)) {
             setLastError(ErrorInvalidData);
             return false;
         }
         status.totalPhysical = total << 10;
         status.availablePhysical = available << 10;
-        status.load = static_cast<std::uint32_t>((total - available) * 100 / total);
+        status.load = static_cast<std::uint32_t>(static_cast<unsigned __int128>(total - available) * 100 / total);
         return true;
     }
 
