@@ -40,7 +40,7 @@ bool is_disabled()
     bool disabled = true;
     for_each_key([&](RegistryKey &key) {
         std::uint32_t value = 0;
-        if (key.read_dword(L"ValueMax", value) && value != 0) {
+        if (key.read_typed_dword(L"ValueMax", value) && value != 0) {
             disabled = false;
             return false;
         }

@@ -42,7 +42,7 @@ bool is_enabled()
             RegistryKey key;
             std::uint32_t value = 0;
             if (key.open(RegistryRoot::LocalMachine, row.path, true, RegistryView::View64)
-                && key.read_dword(row.value, value) && value != 0) {
+                && key.read_typed_dword(row.value, value) && value != 0) {
                 enabled = true;
                 break;
             }
@@ -67,7 +67,7 @@ bool disable()
             }
             std::optional<std::uint32_t> before;
             std::uint32_t value = 0;
-            if (key.read_dword(row.value, value))
+            if (key.read_typed_dword(row.value, value))
                 before = value;
             if (key.write_dword(row.value, 0)) {
                 // A second disable must not make the first one's 0 the value to go back to.

@@ -32,13 +32,13 @@ bool is_enabled()
     {
         RegistryKey key;
         if (!key.open(RegistryRoot::CurrentUser, gameDvrKey, false, RegistryView::View64)
-            || !key.read_dword(L"AppCaptureEnabled", appCapture) || appCapture != 0)
+            || !key.read_typed_dword(L"AppCaptureEnabled", appCapture) || appCapture != 0)
             return true;
     }
     RegistryKey key;
     std::uint32_t historical = 1;
     if (!key.open(RegistryRoot::CurrentUser, gameDvrKey, false, RegistryView::View64)
-        || !key.read_dword(L"HistoricalCaptureEnabled", historical))
+        || !key.read_typed_dword(L"HistoricalCaptureEnabled", historical))
         return true;
     return historical != 0;
 }

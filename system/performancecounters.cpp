@@ -20,7 +20,7 @@ bool is_disabled()
         RegistryKey key;
         std::uint32_t value = 0;
         disabled = key.open(RegistryRoot::LocalMachine, perflibKey, false, RegistryView::View64)
-                   && key.read_dword(valueName, value) && value == 1;
+                   && key.read_typed_dword(valueName, value) && value == 1;
     } catch (const std::exception &) {
         disabled = false;
     }

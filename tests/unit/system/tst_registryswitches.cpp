@@ -51,6 +51,7 @@ private Q_SLOTS:
         QTest::newRow("no value") << -1 << false;
         QTest::newRow("no key") << -2 << false;
         QTest::newRow("a string") << -3 << false;
+        QTest::newRow("a short string") << -4 << false;
     }
     void perflibValues()
     {
@@ -64,6 +65,8 @@ private Q_SLOTS:
                 QVERIFY(key.write_dword(L"Disable Performance Counters", static_cast<std::uint32_t>(stored)));
             if (stored == -3)
                 QVERIFY(key.write_string(L"Disable Performance Counters", L"1 and more"));
+            if (stored == -4) // two UTF-16 units: four bytes that an untyped read takes for a number
+                QVERIFY(key.write_string(L"Disable Performance Counters", std::wstring(1, wchar_t(1))));
         }
         QFETCH(bool, disabled);
         QCOMPARE(PerformanceCounters::is_disabled(), disabled);
@@ -117,6 +120,15 @@ private Q_SLOTS:
         putParking(L"ControlSet001", -1); // no value: not enabled, the walk goes on
         putParking(L"ControlSet002", 100);
         QVERIFY(!CoreParking::is_disabled());
+    }
+
+    void mistypedValueMaxIsNoAnswer()
+    {
+        EmulatedMachine machine;
+        RegistryKey key;
+        QVERIFY(key.create(RegistryRoot::LocalMachine, parkingKey(L"CurrentControlSet")));
+        QVERIFY(key.write_string(L"ValueMax", L"d")); // 0x64 0x00 0x00 0x00 read untyped would be 100
+        QVERIFY(CoreParking::is_disabled());
     }
 
     void noKeyToSwitch()
