@@ -64,6 +64,8 @@ QuorvanApp::QuorvanApp(int &argc, char **argv, CommandLineInterface *cli)
     connect(this, &QuorvanApp::loggedOut, events_, &AppEvents::loggedOut);
     connect(this, &QuorvanApp::mainScreenShown, events_, &AppEvents::mainScreenShown);
     connect(this, &QuorvanApp::startNetworkMapAfterLogin, events_, &AppEvents::startNetworkMapAfterLogin);
+    connect(this, &QuorvanApp::first_app_connection_created, events_, &AppEvents::first_app_connection_created);
+    connect(this, &QuorvanApp::last_app_connection_closed, events_, &AppEvents::last_app_connection_closed);
     // What the view did with a user message goes to the signed-in user's receiver, if any.
     connect(ErrorInterface::instance(), &ErrorInterface::userMessageShown, this, [this](qlonglong id) {
         if (userMessagesReceiver_)

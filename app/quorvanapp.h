@@ -264,6 +264,10 @@ Q_SIGNALS:
     void loggedIn();
     void socket_created(std::shared_ptr<Socket> socket);
     void socket_closed(std::shared_ptr<Socket> socket);
+    // The first relayed connection of a game's process was created (pid, the app is a game);
+    // the last one of the process has closed.
+    void first_app_connection_created(std::uint32_t pid, bool isGame);
+    void last_app_connection_closed(std::uint32_t pid);
 
 private:
     CommandLineInterface *cli_;

@@ -61,6 +61,11 @@ Q_SIGNALS:
     void loggedOut();
     void mainScreenShown();
     void startNetworkMapAfterLogin();
+    // The first relayed connection of a process was created: its pid and whether its app is
+    // a game.
+    void first_app_connection_created(std::uint32_t pid, bool isGame);
+    // The last relayed connection of the process has closed.
+    void last_app_connection_closed(std::uint32_t pid);
 };
 
 // What the folders below the application ask of the application object, and nothing more:

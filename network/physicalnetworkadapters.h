@@ -14,4 +14,8 @@ public:
 
     // In WMI's order; throws std::runtime_error when WMI fails.
     static std::vector<Adapter> list();
+    // Runs Disable (true) or Enable (false) on the adapter and waits for it; throws
+    // std::runtime_error "Cannot get an object: ", "Cannot get a method: " or "Cannot execute
+    // method: " with the result code in hexadecimal.
+    static void setDisabled(const std::wstring &deviceId, bool disabled);
 };

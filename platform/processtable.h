@@ -55,6 +55,14 @@ public:
     virtual std::optional<std::wstring> fullImagePath(std::intptr_t handle, std::size_t capacity,
                                                       std::size_t *needed) = 0;
 
+    // The resident memory of an opened process in bytes; nothing when it cannot be read.
+    virtual std::optional<std::uint64_t> workingSet(std::intptr_t handle) = 0;
+    // Asks the system to trim an opened process's resident memory.
+    virtual bool emptyWorkingSet(std::intptr_t handle) = 0;
+    // When the process started, in the system's own ticks; nothing when it is gone. With the id
+    // it tells a process from a later one that reuses the number.
+    virtual std::optional<std::uint64_t> startTime(std::uint32_t pid) = 0;
+
     virtual PrivilegeResult enablePrivilege(const std::wstring &name, bool enable) = 0;
 
     // Starts a program the way the desktop shell does; verb "open" or "runas".
@@ -65,6 +73,8 @@ public:
 constexpr std::uint32_t ProcessQueryLimitedInformation = 0x1000;
 constexpr std::uint32_t ProcessSetInformation = 0x0200;
 constexpr std::uint32_t ProcessQueryInformation = 0x0400;
+constexpr std::uint32_t ProcessSetQuota = 0x0100;
+constexpr std::uint32_t ProcessVmRead = 0x0010;
 
 template <>
 struct DefaultBacking<ProcessTable> {

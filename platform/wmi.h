@@ -22,6 +22,7 @@ constexpr HResult WbemE_InvalidNamespace = static_cast<HResult>(0x8004100Eu);
 constexpr HResult WbemE_InvalidClass = static_cast<HResult>(0x80041010u);
 constexpr HResult WbemE_InitializationFailure = static_cast<HResult>(0x80041014u);
 constexpr HResult WbemE_InvalidQuery = static_cast<HResult>(0x80041017u);
+constexpr HResult WbemE_InvalidMethod = static_cast<HResult>(0x8004102Eu);
 constexpr HResult WbemE_InvalidQueryType = static_cast<HResult>(0x80041018u);
 constexpr HResult E_OutOfMemory = static_cast<HResult>(0x8007000Eu);
 constexpr HResult RegdbE_ClassNotReg = static_cast<HResult>(0x80040154u);
@@ -62,6 +63,15 @@ public:
                               std::unique_ptr<WmiEnumerator> &result) = 0;
     // The class definition of the given name.
     virtual HResult getObject(const std::wstring &path, std::shared_ptr<WmiObject> &object) = 0;
+    // Runs a method without arguments on the object of the path (such as
+    // Win32_NetworkAdapter.DeviceID="7"): WbemE_NotFound when there is no such object,
+    // WbemE_InvalidMethod when its class has no such method.
+    virtual HResult execMethod(const std::wstring &objectPath, const std::wstring &method)
+    {
+        (void)objectPath;
+        (void)method;
+        return WbemE_Failed;
+    }
 };
 
 class WmiLocator {

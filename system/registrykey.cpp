@@ -141,6 +141,16 @@ bool RegistryKey::read_string(const std::wstring &name, std::wstring &value)
     return true;
 }
 
+bool RegistryKey::read_typed_dword(const std::wstring &name, std::uint32_t &value)
+{
+    std::uint32_t type = platform::RegNone;
+    std::uint32_t size = 0;
+    if (!opened || backing->queryValue(hkey, name, &type, nullptr, &size) != 0 || type != platform::RegDword ||
+        size != sizeof value)
+        return false;
+    return read_dword(name, value);
+}
+
 bool RegistryKey::has_value(const std::wstring &name)
 {
     return opened && backing->queryValue(hkey, name, nullptr, nullptr, nullptr) == 0;

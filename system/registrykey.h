@@ -48,6 +48,9 @@ public:
     bool read_qword(const std::wstring &name, std::uint64_t &value);
     bool read_string(const std::wstring &name, std::wstring &value);
     bool has_value(const std::wstring &name);
+    // As read_dword, but only a value stored as REG_DWORD reads: a tweak's switch value of
+    // another type is no answer at all.
+    bool read_typed_dword(const std::wstring &name, std::uint32_t &value);
     bool delete_value(const std::wstring &name);
     bool write_dword(const std::wstring &name, std::uint32_t value);
     // REG_SZ of the text and its terminating NUL, in UTF-16.

@@ -30,10 +30,16 @@ public:
         CommandResult result;
         {
             std::lock_guard lock(mutex_);
+            // A long run asks the Windows-tool stand-in again and again: only the latest calls
+            // are kept.
+            if (calls_.size() >= maxCalls)
+                calls_.erase(calls_.begin(), calls_.begin() + maxCalls / 2);
             calls_.push_back(call);
             const auto it = scripts_.find(key(call));
             if (it != scripts_.end())
                 effect = it->second;
+            else if (const auto program = programs_.find(bareProgram(call.program)); program != programs_.end())
+                effect = program->second;
             result = defaultResult_;
         }
         // Outside the lock: an effect may drive other stand-ins or look at this one.
@@ -44,6 +50,14 @@ public:
     {
         std::lock_guard lock(mutex_);
         scripts_[normalised(commandLine)] = std::move(effect);
+    }
+
+    // Answers every command of the program (bare name, as bareProgram gives it) that has no
+    // script of its own line.
+    void scriptProgram(const std::string &program, Effect effect)
+    {
+        std::lock_guard lock(mutex_);
+        programs_[bareProgram(program)] = std::move(effect);
     }
 
     void setDefaultResult(CommandResult result)
@@ -104,9 +118,12 @@ private:
         return key(Call{words.front(), std::vector<std::string>(words.begin() + 1, words.end()), {}});
     }
 
+    static constexpr std::size_t maxCalls = 10000;
+
     mutable std::mutex mutex_;
     std::vector<Call> calls_;
     std::map<std::string, Effect> scripts_;
+    std::map<std::string, Effect> programs_;
     CommandResult defaultResult_{true, false, 0, {}};
 };
 

@@ -19,6 +19,10 @@ public:
         std::uint32_t priorityClass = static_cast<std::uint32_t>(PriorityClass::Normal);
         bool accessDenied = false;
         bool refusePriority = false;
+        std::uint64_t workingSet = 0;
+        bool refuseEmpty = false;
+        bool refusePath = false;
+        std::uint64_t startTime = 1;
     };
     struct ShellCall {
         std::wstring verb, path;
@@ -42,6 +46,7 @@ public:
         }
         const std::intptr_t handle = nextHandle++;
         handles[handle] = pid;
+        opened.push_back(pid);
         return handle;
     }
 
@@ -93,6 +98,10 @@ public:
         Process *p = find(handle);
         if (!p)
             return std::nullopt;
+        if (p->refusePath) {
+            setLastError(ErrorAccessDenied);
+            return std::nullopt;
+        }
         if (p->fullPath.size() + 1 > capacity) {
             if (needed)
                 *needed = p->fullPath.size() + 1;
@@ -100,6 +109,47 @@ public:
             return std::nullopt;
         }
         return p->fullPath;
+    }
+
+    std::optional<std::uint64_t> workingSet(std::intptr_t handle) override
+    {
+        std::lock_guard lock(mutex);
+        Process *p = find(handle);
+        if (!p)
+            return std::nullopt;
+        return p->workingSet;
+    }
+
+    bool emptyWorkingSet(std::intptr_t handle) override
+    {
+        std::lock_guard lock(mutex);
+        Process *p = find(handle);
+        if (!p)
+            return false;
+        const auto h = handles.find(handle);
+        if (p->refuseEmpty) {
+            setLastError(ErrorAccessDenied);
+            return false;
+        }
+        emptied.push_back(h->second);
+        p->workingSet = 0;
+        return true;
+    }
+
+    std::optional<std::uint64_t> startTime(std::uint32_t pid) override
+    {
+        std::lock_guard lock(mutex);
+        const auto it = processes.find(pid);
+        if (it == processes.end())
+            return std::nullopt;
+        return it->second.startTime;
+    }
+
+    // Handles opened and not yet closed.
+    std::size_t openHandles()
+    {
+        std::lock_guard lock(mutex);
+        return handles.size();
     }
 
     PrivilegeResult enablePrivilege(const std::wstring &name, bool enable) override
@@ -130,6 +180,8 @@ public:
     PrivilegeResult privilegeResult = PrivilegeResult::Adjusted;
     std::vector<std::pair<std::wstring, bool>> privilegeCalls;
     std::vector<ShellCall> shellCalls;
+    std::vector<std::uint32_t> opened;  // every pid opened, in order
+    std::vector<std::uint32_t> emptied; // every pid whose working set was emptied
 
 private:
     template <class V>

@@ -267,6 +267,11 @@ public:
         return wmi_->classObject(nameSpace_, path, object);
     }
 
+    HResult execMethod(const std::wstring &objectPath, const std::wstring &method) override
+    {
+        return wmi_->execMethod(nameSpace_, objectPath, method);
+    }
+
 private:
     std::shared_ptr<EmulatedWmi> wmi_;
     std::wstring nameSpace_;
@@ -457,6 +462,53 @@ bool EmulatedWmi::isBroken() const
 {
     std::lock_guard lock(mutex_);
     return broken_.has_value();
+}
+
+std::vector<std::wstring> EmulatedWmi::methodCalls() const
+{
+    std::lock_guard lock(mutex_);
+    return methodCalls_;
+}
+
+HResult EmulatedWmi::execMethod(const std::wstring &nameSpace, const std::wstring &objectPath,
+                                const std::wstring &method)
+{
+    std::lock_guard lock(mutex_);
+    if (broken_)
+        return *broken_;
+    if (auto code = failure(WmiOperation::ExecMethod))
+        return *code;
+    // Class.Key="value" or Class.Key=value
+    const auto dot = objectPath.find(L'.');
+    const auto equals = objectPath.find(L'=', dot == std::wstring::npos ? 0 : dot);
+    if (dot == std::wstring::npos || equals == std::wstring::npos)
+        return WbemE_NotFound;
+    const Class *cls = findClass(nameSpace, objectPath.substr(0, dot));
+    if (!cls)
+        return WbemE_NotFound;
+    const std::wstring property = objectPath.substr(dot + 1, equals - dot - 1);
+    std::wstring wanted = objectPath.substr(equals + 1);
+    if (wanted.size() >= 2 && wanted.front() == L'"' && wanted.back() == L'"')
+        wanted = wanted.substr(1, wanted.size() - 2);
+    bool found = false;
+    for (const auto &instance : cls->instances) {
+        std::wstring lowered;
+        for (wchar_t c : property)
+            lowered += static_cast<wchar_t>(std::towlower(c));
+        const auto it = instance.find(lowered);
+        if (it == instance.end())
+            continue;
+        if (const auto *text = std::get_if<std::wstring>(&it->second); text && *text == wanted)
+            found = true;
+        if (const auto *number = std::get_if<std::int32_t>(&it->second); number && std::to_wstring(*number) == wanted)
+            found = true;
+    }
+    if (!found)
+        return WbemE_NotFound;
+    if (!sameText(cls->name, L"Win32_NetworkAdapter") || (!sameText(method, L"Disable") && !sameText(method, L"Enable")))
+        return WbemE_InvalidMethod;
+    methodCalls_.push_back(objectPath + L"::" + method);
+    return WbemS_NoError;
 }
 
 std::vector<std::wstring> EmulatedWmi::queries() const

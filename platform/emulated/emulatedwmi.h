@@ -18,6 +18,7 @@ enum class WmiOperation {
     ExecQuery,
     GetObject,
     GetNames,
+    ExecMethod,
 };
 
 // An in-process management service: namespaces with classes, their property names and their
@@ -62,6 +63,10 @@ public:
     int serviceStarts() const;
     bool isBroken() const;
 
+    // Methods run on objects, as "<object path>::<method>", in order. Only the network
+    // adapters' Disable and Enable exist, and they change nothing but this record.
+    std::vector<std::wstring> methodCalls() const;
+
     // Every query text run, in order.
     std::vector<std::wstring> queries() const;
     // Locators and connected namespaces not yet released.
@@ -85,6 +90,7 @@ private:
     HResult connect(const std::wstring &nameSpace);
     HResult query(const std::wstring &nameSpace, const std::wstring &language, const std::wstring &text,
                   std::unique_ptr<WmiEnumerator> &result);
+    HResult execMethod(const std::wstring &nameSpace, const std::wstring &objectPath, const std::wstring &method);
     HResult classObject(const std::wstring &nameSpace, const std::wstring &className, std::shared_ptr<WmiObject> &object);
     Class *findClass(const std::wstring &nameSpace, const std::wstring &className);
 
@@ -95,6 +101,7 @@ private:
     int startsUntilHealthy_ = -1;
     int serviceStarts_ = 0;
     std::vector<std::wstring> queries_;
+    std::vector<std::wstring> methodCalls_;
     std::shared_ptr<int> liveToken_ = std::make_shared<int>(0);
 };
 

@@ -1,5 +1,6 @@
 #include "../emulated/emulatedcommandrunner.h"
 #include "../emulated/emulatedwmi.h"
+#include "../emulated/windowstools.h"
 #include "../scenario.h"
 #include "processcommandrunner.h"
 
@@ -61,6 +62,7 @@ public:
         };
         windowsTools_.script("net start winmgmt", serviceStart);
         windowsTools_.script("sc start winmgmt", serviceStart);
+        WindowsTools::install(windowsTools_);
     }
 
     CommandResult run(const std::string &program, const std::vector<std::string> &arguments,

@@ -1,5 +1,8 @@
 #include "../lasterror.h"
 #include "../processtable.h"
+#include "../scenario.h"
+
+#include <QJsonObject>
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +12,11 @@
 #include <QStringList>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
+#include <vector>
 #include <csignal>
 #include <mutex>
 #include <sys/resource.h>
@@ -44,15 +52,69 @@ std::uint32_t classFor(int nice)
     return static_cast<std::uint32_t>(PriorityClass::Realtime);
 }
 
-std::wstring exeNameOf(const QString &pidDir)
+// The target of /proc/<pid>/exe; empty when it cannot be read (a kernel thread, a process
+// of another user without the right to look).
+QString exeTarget(const char *pidDir)
 {
-    const QString exe = QFile::symLinkTarget(pidDir + "/exe");
+    char path[64];
+    std::snprintf(path, sizeof path, "%s/exe", pidDir);
+    char target[4096];
+    const ssize_t length = ::readlink(path, target, sizeof target);
+    if (length <= 0 || length >= static_cast<ssize_t>(sizeof target))
+        return {};
+    return QString::fromUtf8(target, static_cast<int>(length));
+}
+
+// Called once per process for every snapshot: plain system calls, no Qt file objects.
+std::wstring exeNameOf(const char *pidDir)
+{
+    const QString exe = exeTarget(pidDir);
     if (!exe.isEmpty())
-        return QFileInfo(exe).fileName().toStdWString();
-    QFile comm(pidDir + "/comm");
-    if (comm.open(QIODevice::ReadOnly))
-        return QString::fromUtf8(comm.readAll()).trimmed().toStdWString();
-    return {};
+        return exe.mid(exe.lastIndexOf(u'/') + 1).toStdWString();
+    char path[64];
+    std::snprintf(path, sizeof path, "%s/comm", pidDir);
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    char text[64];
+    const ssize_t length = ::read(fd, text, sizeof text);
+    ::close(fd);
+    if (length <= 0)
+        return {};
+    return QString::fromUtf8(text, static_cast<int>(length)).trimmed().toStdWString();
+}
+
+// Fields of /proc/<pid>/stat after the command name, which may itself hold blanks and
+// parentheses: field 4 (the parent) is the second word, field 22 (the start time) the
+// twentieth.
+std::vector<QByteArray> statFields(std::uint32_t pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray line = stat.readAll();
+    const int close = line.lastIndexOf(')');
+    if (close < 0)
+        return {};
+    std::vector<QByteArray> fields;
+    for (const QByteArray &field : line.mid(close + 1).simplified().split(' '))
+        fields.push_back(field);
+    return fields;
+}
+
+// A process is the client's own when it is the client or was started by it, directly or not.
+bool isOwnProcess(std::uint32_t pid)
+{
+    const auto self = static_cast<std::uint32_t>(::getpid());
+    for (int depth = 0; depth < 64 && pid > 1; ++depth) {
+        if (pid == self)
+            return true;
+        const auto fields = statFields(pid);
+        if (fields.size() < 2)
+            return false;
+        pid = fields[1].toUInt();
+    }
+    return false;
 }
 
 class LinuxProcessTable final : public ProcessTable {
@@ -88,6 +150,12 @@ public:
         const auto pid = pidOf(handle);
         if (!pid)
             return 0;
+        {
+            std::lock_guard lock(mutex_);
+            const auto it = ledger_.find(*pid);
+            if (it != ledger_.end() && startTime(*pid) == it->second.first)
+                return it->second.second;
+        }
         errno = 0;
         const int nice = ::getpriority(PRIO_PROCESS, static_cast<id_t>(*pid));
         if (nice == -1 && errno != 0) {
@@ -105,6 +173,24 @@ public:
             setLastError(ErrorInvalidParameter);
             return false;
         }
+        // Only the client's own processes really change: any other keeps its nice value, and
+        // the class asked for goes to a ledger that later reads answer from.
+        if (!isOwnProcess(*pid)) {
+            const auto started = startTime(*pid);
+            if (!started) {
+                setLastError(ErrorInvalidParameter);
+                return false;
+            }
+            std::lock_guard lock(mutex_);
+            ledger_[*pid] = {*started, cls};
+            if (const Scenario *scenario = Scenario::current()) {
+                QJsonObject entry;
+                entry.insert(QStringLiteral("priorityClass"), QJsonObject{{QStringLiteral("pid"), static_cast<qint64>(*pid)},
+                                                                          {QStringLiteral("class"), static_cast<qint64>(cls)}});
+                scenario->record(entry);
+            }
+            return true;
+        }
         if (::setpriority(PRIO_PROCESS, static_cast<id_t>(*pid), nice) != 0) {
             setLastError(fromErrno(errno));
             return false;
@@ -114,19 +200,22 @@ public:
 
     std::optional<std::vector<Entry>> snapshot() override
     {
-        QDir proc("/proc");
-        if (!proc.exists()) {
-            setLastError(fromErrno(ENOENT));
+        DIR *proc = ::opendir("/proc");
+        if (!proc) {
+            setLastError(fromErrno(errno));
             return std::nullopt;
         }
         std::vector<Entry> entries;
-        for (const QString &name : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-            bool ok = false;
-            const uint pid = name.toUInt(&ok);
-            if (!ok)
+        while (const dirent *entry = ::readdir(proc)) {
+            char *end = nullptr;
+            const unsigned long pid = std::strtoul(entry->d_name, &end, 10);
+            if (end == entry->d_name || *end != 0 || pid > 0xFFFFFFFFul)
                 continue;
-            entries.push_back({pid, exeNameOf("/proc/" + name)});
+            char dir[32];
+            std::snprintf(dir, sizeof dir, "/proc/%lu", pid);
+            entries.push_back({static_cast<std::uint32_t>(pid), exeNameOf(dir)});
         }
+        ::closedir(proc);
         return entries;
     }
 
@@ -135,7 +224,9 @@ public:
         const auto pid = pidOf(handle);
         if (!pid)
             return std::nullopt;
-        const QString path = QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(*pid));
+        char dir[32];
+        std::snprintf(dir, sizeof dir, "/proc/%u", *pid);
+        const QString path = exeTarget(dir);
         if (path.isEmpty()) {
             setLastError(ErrorAccessDenied);
             return std::nullopt;
@@ -150,8 +241,67 @@ public:
         return wide;
     }
 
-    PrivilegeResult enablePrivilege(const std::wstring &, bool) override
+    std::optional<std::uint64_t> workingSet(std::intptr_t handle) override
     {
+        const auto pid = pidOf(handle);
+        if (!pid)
+            return std::nullopt;
+        // statm's second number is the resident set (VmRSS) in pages, and cheaper to read
+        // than status.
+        char path[40];
+        std::snprintf(path, sizeof path, "/proc/%u/statm", *pid);
+        const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            setLastError(fromErrno(errno));
+            return std::nullopt;
+        }
+        char text[128];
+        const ssize_t length = ::read(fd, text, sizeof text - 1);
+        ::close(fd);
+        if (length <= 0) {
+            setLastError(ErrorAccessDenied);
+            return std::nullopt;
+        }
+        text[length] = 0;
+        unsigned long long size = 0, resident = 0;
+        if (std::sscanf(text, "%llu %llu", &size, &resident) != 2) {
+            setLastError(ErrorInvalidData);
+            return std::nullopt;
+        }
+        static const long page = ::sysconf(_SC_PAGESIZE);
+        return static_cast<std::uint64_t>(resident) * static_cast<std::uint64_t>(page);
+    }
+
+    bool emptyWorkingSet(std::intptr_t handle) override
+    {
+        // Trimming another process's memory has no counterpart here: the request is recorded.
+        const auto pid = pidOf(handle);
+        if (!pid)
+            return false;
+        if (const Scenario *scenario = Scenario::current()) {
+            QJsonObject entry;
+            entry.insert(QStringLiteral("emptyWorkingSet"), static_cast<qint64>(*pid));
+            scenario->record(entry);
+        }
+        return true;
+    }
+
+    std::optional<std::uint64_t> startTime(std::uint32_t pid) override
+    {
+        const auto fields = statFields(pid);
+        if (fields.size() < 20) {
+            setLastError(ErrorInvalidParameter);
+            return std::nullopt;
+        }
+        return fields[19].toULongLong();
+    }
+
+    PrivilegeResult enablePrivilege(const std::wstring &name, bool enable) override
+    {
+        // The memory cleaner's two privileges guard calls that are only recorded here.
+        if (name == L"SeIncreaseQuotaPrivilege" || name == L"SeProfileSingleProcessPrivilege")
+            return PrivilegeResult::Adjusted;
+        (void)enable;
         // Privileges of a token map to capabilities here, and root holds all of them.
         if (::geteuid() == 0)
             return PrivilegeResult::Adjusted;
@@ -190,6 +340,8 @@ private:
 
     std::mutex mutex_;
     std::unordered_map<std::intptr_t, std::uint32_t> pids_;
+    // Priority classes of other processes by pid, with the start time they were set for.
+    std::unordered_map<std::uint32_t, std::pair<std::uint64_t, std::uint32_t>> ledger_;
 };
 
 } // namespace

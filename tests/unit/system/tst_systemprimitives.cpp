@@ -82,8 +82,11 @@ private Q_SLOTS:
         QVERIFY(!api.NtQuerySystemInformation);
         QVERIFY(!api.DnsFlushResolverCache);
         QVERIFY(!api.NsiSetAllParameters);
-        QVERIFY(!api.NtSetSystemInformation);
         QVERIFY(!api.SetThreadErrorMode);
+        // The memory cleaner's entry point is there, records and changes nothing.
+        QVERIFY(api.NtSetSystemInformation);
+        std::uint32_t command[2] = {3, 4};
+        QCOMPARE(api.NtSetSystemInformation(80, command, 4), platform::StatusSuccess);
     }
 
     void secondHolderDoesNotOwn()
