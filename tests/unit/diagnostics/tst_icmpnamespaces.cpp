@@ -1,11 +1,15 @@
+#include "diagnostics/dnspinger.h"
 #include "diagnostics/icmppinger.h"
 #include "diagnostics/mtr.h"
+#include "diagnostics/tcppinger.h"
 #include "platform/emulated/emulatedhostlookup.h"
 #include "platform/linux/linuxicmpecho.h"
+#include "tests/support/loopbackdns.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTest>
 
 #include <fcntl.h>
@@ -70,6 +74,23 @@ Outcome echo(platform::IcmpSocketKind kind, const QHostAddress &to, std::uint8_t
     return outcome;
 }
 
+// Runs `make` inside the target's namespace: the sockets it opens stay there.
+template <class Make>
+auto insideTarget(Make make)
+{
+    const int own = ::open("/proc/self/ns/net", O_RDONLY | O_CLOEXEC);
+    const int theirs = ::open(("/run/netns/" + target).toLocal8Bit().constData(), O_RDONLY | O_CLOEXEC);
+    const bool entered = own >= 0 && theirs >= 0 && ::setns(theirs, CLONE_NEWNET) == 0;
+    auto made = make(entered);
+    if (entered)
+        ::setns(own, CLONE_NEWNET);
+    if (own >= 0)
+        ::close(own);
+    if (theirs >= 0)
+        ::close(theirs);
+    return made;
+}
+
 } // namespace
 
 class TestIcmpNamespaces : public QObject {
@@ -120,6 +141,41 @@ private Q_SLOTS:
         QVERIFY(seen.records.first());
         QCOMPARE(seen.records.first()->sender, sender);
         QVERIFY2(statuses.contains(seen.records.first()->status), qPrintable(QString::number(seen.records.first()->status)));
+    }
+
+    // The well-known ports on a host behind the router: DNS on 53, HTTPS on 443, 80 and 853
+    // refused.
+    void probesOnWellKnownPorts()
+    {
+        auto https = insideTarget([](bool entered) {
+            auto server = std::make_unique<QTcpServer>();
+            if (entered)
+                server->listen(targetAddress, 443);
+            return server;
+        });
+        auto dns = insideTarget([](bool entered) {
+            return std::make_unique<LoopbackDnsServer>(entered ? targetAddress : QHostAddress(QHostAddress::LocalHost), 53);
+        });
+        QVERIFY(https->isListening());
+        QVERIFY(dns->isListening());
+
+        TcpPinger tcp(nullptr);
+        QSignalSpy tcpOk(&tcp, &Pinger::success);
+        QSignalSpy tcpFailed(&tcp, &Pinger::failed);
+        QSignalSpy found(&tcp, &TcpPinger::openPortFound);
+        tcp.ping(targetAddress, 2000ms);
+        QTRY_COMPARE_WITH_TIMEOUT(tcpOk.size() + tcpFailed.size(), 1, 5000);
+        QCOMPARE(tcpOk.size(), 1);
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found.first().first().value<std::uint16_t>(), std::uint16_t(443));
+
+        DnsPinger resolver(nullptr); // port 53, as in the product
+        resolver.setDetailedReplies(true);
+        QSignalSpy replies(&resolver, &DnsPinger::dnsReply);
+        resolver.ping(targetAddress, 2000ms);
+        QTRY_COMPARE_WITH_TIMEOUT(replies.size(), 1, 5000);
+        QVERIFY(replies.first().at(1).toBool());
+        QCOMPARE(dns->queries.size(), 1);
     }
 
     void tracesTheChain()
