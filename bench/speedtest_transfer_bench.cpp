@@ -3,7 +3,7 @@
 // should be at least 0.8 of the plain one, and resident memory should grow by less than 64 MiB.
 
 #include "diagnostics/speedtest.h"
-#include "tests/support/speedtestservice.h"
+#include "tests/support/speedtesttargets.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -73,9 +73,9 @@ double plainRate(QNetworkAccessManager &network, const std::function<QNetworkRep
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    SpeedtestService service;
+    devservices::SpeedtestService service;
     service.uploadCap = 64 * 1024 * 1024;
-    service.install();
+    pointSpeedtestAt(service);
     const double before = residentMiB();
 
     Speedtest test(seconds, seconds, false);

@@ -1,7 +1,7 @@
 #include "diagnostics/probetargets.h"
 #include "diagnostics/speedtest.h"
 #include "tests/support/logcapture.h"
-#include "tests/support/speedtestservice.h"
+#include "tests/support/speedtesttargets.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -13,14 +13,14 @@ using namespace std::chrono_literals;
 namespace {
 
 struct ScopedService {
-    ScopedService() : saved(probetargets::current()) { service.install(); }
+    ScopedService() : saved(probetargets::current()) { pointSpeedtestAt(service); }
     ~ScopedService()
     {
         probetargets::set(saved);
         DiagnosticTest::setTimeScale(1.0);
     }
     probetargets::Targets saved;
-    SpeedtestService service;
+    devservices::SpeedtestService service;
 };
 
 struct Run {
@@ -174,10 +174,10 @@ private Q_SLOTS:
         Speedtest::Config config;
         config.ignoreIds.insert(QStringLiteral("9"));
         const QByteArray body = "<settings><servers>"
-                                + SpeedtestService::serverEntry("1", "a.example:8080", 0, 1)
+                                + devservices::SpeedtestService::serverEntry("1", "a.example:8080", 0, 1)
                                 + "<server id=\"2\" url=\"http://b/u\" host=\"b\"/>"            // no name
-                                + SpeedtestService::serverEntry("9", "c.example", 0, 0)          // ignored
-                                + SpeedtestService::serverEntry("4", "excluded.example", 0, 0)   // excluded host
+                                + devservices::SpeedtestService::serverEntry("9", "c.example", 0, 0)          // ignored
+                                + devservices::SpeedtestService::serverEntry("4", "excluded.example", 0, 0)   // excluded host
                                 + "<server id=\"5\" name=\"No host\" url=\"http://d/u\" lat=\"x\"/>"
                                 + "</servers></settings>";
         const auto servers = Speedtest::parseServers(body, config);

@@ -1,10 +1,12 @@
 #include "speedtestservice.h"
 
-#include "diagnostics/probetargets.h"
+#include "devservices.h"
 
 #include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
+
+namespace devservices {
 
 struct SpeedtestService::Connection {
     QByteArray head;
@@ -44,13 +46,17 @@ QByteArray SpeedtestService::serverEntry(const QString &id, const QString &host,
         .toUtf8();
 }
 
-void SpeedtestService::install() const
+void SpeedtestService::install(DevServices &services)
 {
-    probetargets::Targets targets = probetargets::current();
-    targets.speedtest.configUrl = base() + QStringLiteral("/speedtest/config.xml");
-    targets.speedtest.serverListUrls[0] = base() + QStringLiteral("/speedtest/servers.xml");
-    targets.speedtest.serverListUrls[1] = base() + QStringLiteral("/speedtest/servers-static.xml");
-    probetargets::set(targets);
+    services.addEndpoint("GET", QStringLiteral("/speedtest/config.xml"), [this](const ServiceRequest &) {
+        return ServiceReply::text(config, "application/xml");
+    });
+    services.addEndpoint("GET", QStringLiteral("/speedtest/servers.xml"), [this](const ServiceRequest &) {
+        return ServiceReply::text(serverList[0], "application/xml");
+    });
+    services.addEndpoint("GET", QStringLiteral("/speedtest/servers-static.xml"), [this](const ServiceRequest &) {
+        return ServiceReply::text(serverList[1], "application/xml");
+    });
 }
 
 QList<SpeedtestService::Request> SpeedtestService::requestsFor(const QByteArray &path) const
@@ -196,3 +202,5 @@ void SpeedtestService::sendFile(QTcpSocket *socket, qint64 size)
     });
     timer->start();
 }
+
+} // namespace devservices

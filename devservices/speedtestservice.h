@@ -13,6 +13,10 @@
 
 class QTcpSocket;
 
+namespace devservices {
+
+class DevServices;
+
 // A speed-test service on loopback: its configuration, two server lists naming itself, the
 // latency resource, test files of any size (at full speed or a set rate), and an upload sink
 // that discards up to a cap, then answers 200 or a scripted status. Plain HTTP/1.1 on one
@@ -38,8 +42,9 @@ public:
     // "127.0.0.1:<port>", as a server's host.
     QString host() const { return QStringLiteral("127.0.0.1:%1").arg(port()); }
 
-    // Points the speed test's endpoints at this service.
-    void install() const;
+    // The configuration and both server lists on the web services' own HTTPS address too, as
+    // the client asks for them by default; the servers they list are this service.
+    void install(DevServices &services);
 
     // Answers per path ("/speedtest/config.xml", ...); a status other than 200 answers with an
     // empty body. Statuses queued for a path go first, one per request.
@@ -67,3 +72,5 @@ private:
     QTcpServer server_;
     QHash<QTcpSocket *, std::shared_ptr<Connection>> connections_;
 };
+
+} // namespace devservices
