@@ -173,7 +173,7 @@ QNetworkRequest Speedtest::makeRequest(const QString &url, int timeoutMs) const
     address.setQuery(QStringLiteral("%1x=%2").arg(query).arg(micros * 2));
     QNetworkRequest request(address);
     request.setTransferTimeout(timeoutMs > 0 ? timeoutMs : 2500);
-    request.setHeader(QNetworkRequest::UserAgentHeader, userAgent_.toUtf8());
+    request.setRawHeader("User-Agent", userAgent_.toUtf8());
     return request;
 }
 

@@ -3,7 +3,11 @@
 #include "tests/support/logcapture.h"
 #include "tests/support/speedtesttargets.h"
 
+#include "devservices/devservices.h"
+
 #include <QJsonArray>
+#include <QSslConfiguration>
+#include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrlQuery>
@@ -246,7 +250,7 @@ private Q_SLOTS:
         const auto &upload = uploads.first();
         QCOMPARE(upload.headers.value("content-length"), QByteArray("999999999999"));
         QCOMPARE(upload.headers.value("content-type"), QByteArray("application/x-www-form-urlencoded"));
-        QVERIFY(upload.headers.value("user-agent").startsWith("Mozilla/5.0"));
+        QVERIFY2(upload.headers.value("user-agent").contains(" Quorvan/"), upload.headers.value("user-agent").constData());
         QVERIFY(upload.bodyStart.startsWith("abcdefghijklmnopqrstuvwxyz{a"));
         QVERIFY(upload.query.startsWith("x="));
         // Latency probes ran in four passes over both servers.
@@ -303,6 +307,46 @@ private Q_SLOTS:
         QCOMPARE(run.events, (QStringList{"null", "No test servers could be retrieved"}));
         QVERIFY(log.contains("Reply contains no servers", 1));
         QCOMPARE(log.texts().filter("Servers request #1 failed[404]").size(), 3);
+    }
+
+    // The client's default: the documents from the local services' HTTPS address, which is
+    // trusted only when its certificate is; an untrusted one is an error like any other.
+    void documentsOverTheLocalServices()
+    {
+        QTemporaryDir folder;
+        devservices::DevServices services({folder.path()});
+        QString error;
+        QVERIFY2(services.start(&error), qPrintable(error));
+        const probetargets::Targets saved = probetargets::current();
+        probetargets::Targets targets = saved;
+        targets.speedtest.configUrl = services.baseUrl() + QStringLiteral("/speedtest/config.xml");
+        targets.speedtest.serverListUrls[0] = services.baseUrl() + QStringLiteral("/speedtest/servers.xml");
+        targets.speedtest.serverListUrls[1] = services.baseUrl() + QStringLiteral("/speedtest/servers-static.xml");
+        probetargets::set(targets);
+        DiagnosticTest::setTimeScale(0.2);
+        const QSslConfiguration previous = QSslConfiguration::defaultConfiguration();
+
+        for (const bool trusted : {false, true}) {
+            QSslConfiguration tls = previous;
+            if (trusted)
+                tls.addCaCertificate(services.certificate());
+            QSslConfiguration::setDefaultConfiguration(tls);
+            Speedtest test(1, 0, false);
+            Run run;
+            follow(test, run);
+            test.start();
+            QTRY_VERIFY_WITH_TIMEOUT(!run.events.isEmpty() && (trusted || run.events.size() == 2), 15000);
+            if (trusted) {
+                QCOMPARE(run.events, QStringList{"result"});
+                QCOMPARE(run.json.value("serverName").toString(), QStringLiteral("Loopback"));
+                QVERIFY(run.json.value("downloadSpeed").toDouble() > 0);
+            } else {
+                QCOMPARE(run.events, (QStringList{"null", "Could not retrieve the speedtest configuration"}));
+            }
+        }
+        QSslConfiguration::setDefaultConfiguration(previous);
+        DiagnosticTest::setTimeScale(1.0);
+        probetargets::set(saved);
     }
 
     void stopDuringTheDownload()
