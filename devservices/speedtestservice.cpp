@@ -6,6 +6,9 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
+#include <limits>
+
 namespace devservices {
 
 struct SpeedtestService::Connection {
@@ -182,25 +185,31 @@ void SpeedtestService::sendFile(QTcpSocket *socket, qint64 size)
     auto left = std::make_shared<qint64>(size);
     QPointer<QTcpSocket> guard(socket);
     const qint64 rate = downloadRate;
-    auto *timer = new QTimer(socket);
-    timer->setInterval(rate > 0 ? 50 : 0);
     const QByteArray chunk(64 * 1024, 'x');
-    connect(timer, &QTimer::timeout, socket, [guard, left, rate, chunk, timer] {
-        if (!guard || guard->state() != QAbstractSocket::ConnectedState) {
-            timer->stop();
+    // Writes while the socket's buffer is short of 1 MiB, never more than the rate allows per
+    // 50 ms; closes once the file is out.
+    auto pump = [guard, left, rate, chunk](bool tick) {
+        if (!guard || guard->state() != QAbstractSocket::ConnectedState || *left <= 0)
             return;
+        qint64 budget = rate > 0 ? (tick ? std::max<qint64>(rate / 20, 1) : 0) : std::numeric_limits<qint64>::max();
+        while (*left > 0 && budget > 0 && guard->bytesToWrite() < 1024 * 1024) {
+            const qint64 n = std::min<qint64>({*left, budget, chunk.size()});
+            guard->write(chunk.constData(), n);
+            *left -= n;
+            budget -= n;
         }
-        if (guard->bytesToWrite() > 1024 * 1024)
-            return;
-        const qint64 step = std::min<qint64>(*left, rate > 0 ? std::max<qint64>(rate / 20, 1) : chunk.size());
-        guard->write(chunk.constData(), std::min<qint64>(step, chunk.size()));
-        *left -= std::min<qint64>(step, chunk.size());
-        if (*left <= 0) {
-            timer->stop();
+        if (*left <= 0)
             guard->disconnectFromHost();
-        }
-    });
-    timer->start();
+    };
+    if (rate > 0) {
+        auto *timer = new QTimer(socket);
+        timer->setInterval(50);
+        connect(timer, &QTimer::timeout, socket, [pump] { pump(true); });
+        timer->start();
+    } else {
+        connect(socket, &QTcpSocket::bytesWritten, socket, [pump] { pump(false); });
+    }
+    pump(rate > 0);
 }
 
 } // namespace devservices
