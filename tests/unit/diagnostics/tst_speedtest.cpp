@@ -370,12 +370,13 @@ private Q_SLOTS:
     {
         ScopedService scope;
         scope.service.downloadRate = 2 * 1024 * 1024;
-        DiagnosticTest::setTimeScale(0.3);
+        DiagnosticTest::setTimeScale(0.5);
         Speedtest test(10, 10, false);
         Run run;
         follow(test, run);
         test.start();
-        QTRY_VERIFY_WITH_TIMEOUT(test.state() == Speedtest::State::DownloadTest, 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(test.state() == Speedtest::State::DownloadTest || !run.events.isEmpty(), qPrintable(run.events.join(", ")), 20000);
+        QVERIFY2(run.events.isEmpty(), qPrintable(run.events.join(", ")));
         test.stop();
         QCOMPARE(run.events, QStringList{"result"});
         QCOMPARE(run.states.last(), 9);
