@@ -8,6 +8,7 @@
 #include "oauthendpoints.h"
 #include "passwordvault.h"
 #include "signinendpoints.h"
+#include "speedtestservice.h"
 #include "tlsidentity.h"
 #include "tokenissuer.h"
 #include "updatesigner.h"
@@ -32,6 +33,7 @@ DevServices::DevServices(Options options, QObject *parent)
     events_ = std::make_unique<EventServiceEndpoints>();
     account_ = std::make_unique<AccountEndpoints>(*this);
     networkMap_ = std::make_unique<NetworkMapEndpoints>(*this);
+    speedtest_ = std::make_unique<SpeedtestService>();
     frontEnd_ = new HttpsFrontEnd(this);
     installEndpoints();
 }
@@ -46,6 +48,7 @@ void DevServices::installEndpoints()
     events_->install(*this);
     account_->install(*this);
     networkMap_->install(*this);
+    speedtest_->install(*this);
 }
 
 bool DevServices::start(QString *error)

@@ -28,6 +28,7 @@ class NetworkMapEndpoints;
 class OAuthEndpoints;
 class PasswordVault;
 class SignInEndpoints;
+class SpeedtestService;
 class TlsIdentity;
 class TokenIssuer;
 class UpdateSigner;
@@ -93,6 +94,8 @@ public:
     EventServiceEndpoints &events() { return *events_; }
     AccountEndpoints &account() { return *account_; }
     NetworkMapEndpoints &networkMap() { return *networkMap_; }
+    // The speed-test service: its documents here, its transfers on a plain-HTTP port of its own.
+    SpeedtestService &speedtest() { return *speedtest_; }
 
 Q_SIGNALS:
     void requestReceived(const QString &method, const QString &path);
@@ -116,6 +119,7 @@ private:
     std::unique_ptr<EventServiceEndpoints> events_;
     std::unique_ptr<AccountEndpoints> account_;
     std::unique_ptr<NetworkMapEndpoints> networkMap_;
+    std::unique_ptr<SpeedtestService> speedtest_;
     HttpsFrontEnd *frontEnd_ = nullptr;
     QPointer<QSslServer> listener_;
     QMap<QPair<QByteArray, QString>, Handler> endpoints_;

@@ -1,18 +1,21 @@
-#include "platform/icmpecho.h"
+#include "linuxicmpecho.h"
+
+#include "icmppackets.h"
 
 #include <QObject>
 #include <QSocketNotifier>
 #include <QTimer>
 
 #include <arpa/inet.h>
+#include <linux/errqueue.h>
 #include <netinet/icmp6.h>
 #include <netinet/in.h>
-#include <netinet/ip.h>
 #include <netinet/ip_icmp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstring>
 
 namespace platform {
@@ -30,16 +33,25 @@ std::uint16_t checksum(const unsigned char *data, std::size_t size)
     return htons(static_cast<std::uint16_t>(~sum));
 }
 
+QHostAddress addressOf(const sockaddr *address)
+{
+    if (!address)
+        return {};
+    if (address->sa_family == AF_INET || address->sa_family == AF_INET6)
+        return QHostAddress(address);
+    return {};
+}
+
 // One request in flight: its socket, its read notifier and its deadline. Deletes itself once
 // it has answered.
 class EchoRequest final : public QObject {
 public:
-    EchoRequest(int fd, bool ipv6, bool raw, std::uint16_t sequence, IcmpEcho::Done done)
-        : fd_(fd), ipv6_(ipv6), raw_(raw), sequence_(sequence), done_(std::move(done)),
+    EchoRequest(int fd, bool ipv6, bool raw, std::uint16_t identifier, std::uint16_t sequence, IcmpEcho::Done done)
+        : fd_(fd), ipv6_(ipv6), raw_(raw), identifier_(identifier), sequence_(sequence), done_(std::move(done)),
           notifier_(fd, QSocketNotifier::Read, this)
     {
         began_ = std::chrono::steady_clock::now();
-        connect(&notifier_, &QSocketNotifier::activated, this, [this] { readReply(); });
+        connect(&notifier_, &QSocketNotifier::activated, this, [this] { readReplies(); });
         timer_.setSingleShot(true);
         connect(&timer_, &QTimer::timeout, this, [this] { finish(std::nullopt); });
     }
@@ -48,43 +60,85 @@ public:
     void arm(std::chrono::milliseconds timeout) { timer_.start(timeout); }
 
 private:
-    void readReply()
+    int elapsedMs() const
     {
-        unsigned char buffer[1500];
-        const ssize_t size = ::recv(fd_, buffer, sizeof buffer, 0);
-        if (size <= 0)
-            return;
-        std::size_t offset = 0;
-        if (raw_ && !ipv6_)
-            offset = static_cast<std::size_t>(buffer[0] & 0x0F) * 4; // past the IP header
-        if (static_cast<std::size_t>(size) < offset + 8)
-            return;
-        const unsigned char type = buffer[offset];
-        const std::uint16_t sequence = static_cast<std::uint16_t>(buffer[offset + 6] << 8 | buffer[offset + 7]);
-        const unsigned char echoReply = static_cast<unsigned char>(ipv6_ ? int(ICMP6_ECHO_REPLY) : int(ICMP_ECHOREPLY));
-        const unsigned char echoRequest = static_cast<unsigned char>(ipv6_ ? int(ICMP6_ECHO_REQUEST) : int(ICMP_ECHO));
-        if (type == echoRequest || sequence != sequence_)
-            return; // our own request on loopback, or another request's answer
-        if (type != echoReply)
-            return finish(std::nullopt); // unreachable, time exceeded, ...
-        finish(static_cast<int>(
-            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began_).count()));
+        return static_cast<int>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began_).count());
     }
 
-    void finish(std::optional<int> result)
+    void readReplies()
+    {
+        if (!raw_)
+            readErrorQueue();
+        for (int i = 0; i < 64 && !finished_; ++i) {
+            unsigned char buffer[1500];
+            sockaddr_storage from{};
+            socklen_t fromLength = sizeof from;
+            const ssize_t size = ::recvfrom(fd_, buffer, sizeof buffer, MSG_DONTWAIT,
+                                            reinterpret_cast<sockaddr *>(&from), &fromLength);
+            if (size < 0)
+                return;
+            const auto status = icmppacket::classify(buffer, static_cast<std::size_t>(size), ipv6_, raw_ && !ipv6_,
+                                                     raw_, identifier_, sequence_);
+            if (status)
+                finish(IcmpEchoReply{*status, addressOf(reinterpret_cast<sockaddr *>(&from)), elapsedMs()});
+        }
+    }
+
+    // Datagram sockets hear of ICMP errors through the error queue, with the router that sent
+    // the error as the offender.
+    void readErrorQueue()
+    {
+        for (int i = 0; i < 64 && !finished_; ++i) {
+            unsigned char payload[576];
+            unsigned char control[512];
+            sockaddr_storage target{};
+            iovec vector{payload, sizeof payload};
+            msghdr message{};
+            message.msg_name = &target;
+            message.msg_namelen = sizeof target;
+            message.msg_iov = &vector;
+            message.msg_iovlen = 1;
+            message.msg_control = control;
+            message.msg_controllen = sizeof control;
+            const ssize_t size = ::recvmsg(fd_, &message, MSG_ERRQUEUE | MSG_DONTWAIT);
+            if (size < 0)
+                return;
+            for (cmsghdr *header = CMSG_FIRSTHDR(&message); header; header = CMSG_NXTHDR(&message, header)) {
+                const bool ours = (header->cmsg_level == SOL_IP && header->cmsg_type == IP_RECVERR)
+                                  || (header->cmsg_level == SOL_IPV6 && header->cmsg_type == IPV6_RECVERR);
+                if (!ours)
+                    continue;
+                const auto *error = reinterpret_cast<const sock_extended_err *>(CMSG_DATA(header));
+                if (error->ee_origin != SO_EE_ORIGIN_ICMP && error->ee_origin != SO_EE_ORIGIN_ICMP6)
+                    continue;
+                // The queue returns the request as sent; its sequence tells whose error it is.
+                if (size >= 8 && static_cast<std::uint16_t>(payload[6] << 8 | payload[7]) != sequence_)
+                    continue;
+                const auto status = icmppacket::statusOf(ipv6_, error->ee_type, error->ee_code);
+                if (!status)
+                    continue;
+                finish(IcmpEchoReply{*status, addressOf(SO_EE_OFFENDER(error)), elapsedMs()});
+                return;
+            }
+        }
+    }
+
+    void finish(std::optional<IcmpEchoReply> result)
     {
         if (finished_)
             return;
         finished_ = true;
         timer_.stop();
         notifier_.setEnabled(false);
-        done_(result);
+        done_(std::move(result));
         deleteLater();
     }
 
     int fd_;
     bool ipv6_;
     bool raw_;
+    std::uint16_t identifier_;
     std::uint16_t sequence_;
     IcmpEcho::Done done_;
     QSocketNotifier notifier_;
@@ -95,35 +149,44 @@ private:
 
 class LinuxIcmpEcho final : public IcmpEcho {
 public:
-    bool echo(const QHostAddress &address, std::chrono::milliseconds timeout, int ttl, Done done) override
+    explicit LinuxIcmpEcho(IcmpSocketKind kind) : kind_(kind) {}
+
+    Start echo(const QHostAddress &address, std::chrono::milliseconds timeout, int ttl, Done done) override
     {
         const bool ipv6 = address.protocol() == QAbstractSocket::IPv6Protocol;
         if (!ipv6 && address.protocol() != QAbstractSocket::IPv4Protocol)
-            return false;
+            return {Stage::CreateFailed, EAFNOSUPPORT};
         const int family = ipv6 ? AF_INET6 : AF_INET;
         const int protocol = ipv6 ? int(IPPROTO_ICMPV6) : int(IPPROTO_ICMP);
-        bool raw = false;
-        int fd = ::socket(family, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, protocol);
-        if (fd < 0) {
+        bool raw = kind_ == IcmpSocketKind::Raw;
+        int fd = raw ? -1 : ::socket(family, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, protocol);
+        if (fd < 0 && kind_ != IcmpSocketKind::Datagram) {
             fd = ::socket(family, SOCK_RAW | SOCK_NONBLOCK | SOCK_CLOEXEC, protocol);
             raw = true;
         }
         if (fd < 0)
-            return false;
-        if (ipv6)
+            return {Stage::CreateFailed, errno};
+        const int on = 1;
+        if (ipv6) {
             ::setsockopt(fd, IPPROTO_IPV6, IPV6_UNICAST_HOPS, &ttl, sizeof ttl);
-        else
+            if (!raw)
+                ::setsockopt(fd, IPPROTO_IPV6, IPV6_RECVERR, &on, sizeof on);
+        } else {
             ::setsockopt(fd, IPPROTO_IP, IP_TTL, &ttl, sizeof ttl);
+            if (!raw)
+                ::setsockopt(fd, IPPROTO_IP, IP_RECVERR, &on, sizeof on);
+        }
 
         const std::uint16_t sequence = static_cast<std::uint16_t>(++sequence_);
-        unsigned char packet[16] = {};
-        packet[0] = static_cast<unsigned char>(ipv6 ? int(ICMP6_ECHO_REQUEST) : int(ICMP_ECHO));
         const std::uint16_t identifier = static_cast<std::uint16_t>(::getpid());
+        unsigned char packet[icmppacket::HeaderSize + icmppacket::EchoDataSize] = {};
+        packet[0] = static_cast<unsigned char>(ipv6 ? int(ICMP6_ECHO_REQUEST) : int(ICMP_ECHO));
         packet[4] = static_cast<unsigned char>(identifier >> 8);
         packet[5] = static_cast<unsigned char>(identifier);
         packet[6] = static_cast<unsigned char>(sequence >> 8);
         packet[7] = static_cast<unsigned char>(sequence);
-        if (!ipv6) {
+        std::memcpy(packet + icmppacket::HeaderSize, icmppacket::EchoData, icmppacket::EchoDataSize);
+        if (!ipv6) { // the kernel sums ICMPv6 itself
             const std::uint16_t sum = checksum(packet, sizeof packet);
             std::memcpy(packet + 2, &sum, sizeof sum);
         }
@@ -142,24 +205,35 @@ public:
             in4->sin_addr.s_addr = htonl(address.toIPv4Address());
             length = sizeof *in4;
         }
-        if (::sendto(fd, packet, sizeof packet, 0, reinterpret_cast<sockaddr *>(&target), length) < 0) {
+        ssize_t sent;
+        do
+            sent = ::sendto(fd, packet, sizeof packet, 0, reinterpret_cast<sockaddr *>(&target), length);
+        while (sent < 0 && errno == EINTR);
+        if (sent < 0) {
+            const int error = errno;
             ::close(fd);
-            return false;
+            return {Stage::SendFailed, error};
         }
-        auto *request = new EchoRequest(fd, ipv6, raw, sequence, std::move(done));
+        auto *request = new EchoRequest(fd, ipv6, raw, identifier, sequence, std::move(done));
         request->arm(timeout);
-        return true;
+        return {};
     }
 
 private:
+    IcmpSocketKind kind_;
     std::atomic<unsigned> sequence_{0};
 };
 
 } // namespace
 
+std::shared_ptr<IcmpEcho> makeLinuxIcmpEcho(IcmpSocketKind kind)
+{
+    return std::make_shared<LinuxIcmpEcho>(kind);
+}
+
 std::shared_ptr<IcmpEcho> DefaultBacking<IcmpEcho>::create()
 {
-    return std::make_shared<LinuxIcmpEcho>();
+    return makeLinuxIcmpEcho(IcmpSocketKind::Automatic);
 }
 
 } // namespace platform

@@ -13,7 +13,7 @@
 #include "controllers/recentappscontroller.h"
 #include "controllers/sysmoncontroller.h"
 #include "diagnostics/diagnosticscontroller.h"
-#include "diagnostics/scannercontroller.h"
+#include "controllers/scannercontroller.h"
 #include "controllers/multiinternetcontroller.h"
 #include "proxy/trafficshapercontroller.h"
 #include "controllers/logincontroller.h"

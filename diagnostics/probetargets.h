@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// The outside hosts the probes and tests aim at, kept in one table so that tests and
+// black-box runs can point every one of them at loopback.
+namespace probetargets {
+
+struct PublicResolver {
+    QString address;
+    QString address2;
+    QString description;
+    QString location;
+};
+
+// The speed-test service: its configuration, its two server lists, and the resources every
+// server offers (templates filled with a server's host, and with a file size twice).
+struct SpeedtestService {
+    QString configUrl = QStringLiteral("https://127.0.0.1:44343/speedtest/config.xml");
+    QString serverListUrls[2] = {QStringLiteral("https://127.0.0.1:44343/speedtest/servers.xml"),
+                                 QStringLiteral("https://127.0.0.1:44343/speedtest/servers-static.xml")};
+    QString latencyTemplate = QStringLiteral("http://%1/speedtest/latency.txt");
+    QString downloadTemplate = QStringLiteral("http://%1/speedtest/random%2x%3.jpg");
+    // The configuration's element that lists the servers not to use.
+    QString ignoreTag = QStringLiteral("server-config");
+    // Servers whose host begins with this are never used.
+    QString excludedHostPrefix = QStringLiteral("excluded.");
+    // "%1" and "%2" are filled with small numbers, so that requests do not all look alike.
+    QString userAgentTemplate = QStringLiteral("Mozilla/5.0 (Windows NT 10.0; Win64; x64) Quorvan/%1.%2");
+};
+
+struct Targets {
+    // The name the DNS pinger asks for: a large public web site that every resolver knows.
+    QString dnsPingDomain = QStringLiteral("www.wikipedia.org");
+    // The host the connection scanner's ping test and route trace aim at: a public DNS
+    // resolver's name.
+    QString scannerHost = QStringLiteral("one.one.one.one");
+    // The port DNS servers are asked on.
+    quint16 dnsPort = 53;
+    SpeedtestService speedtest;
+    // What the DNS test measures the system's resolver against.
+    QList<PublicResolver> publicResolvers = {
+        {QStringLiteral("1.1.1.1"), QStringLiteral("1.0.0.1"), QStringLiteral("Cloudflare DNS"), QStringLiteral("Australia (APNIC)")},
+        {QStringLiteral("8.8.8.8"), QStringLiteral("8.8.4.4"), QStringLiteral("Google Public DNS"), QStringLiteral("California (Google LLC)")},
+        {QStringLiteral("208.67.222.222"), QStringLiteral("208.67.220.220"), QStringLiteral("OpenDNS"), QStringLiteral("California (Cisco)")},
+        {QStringLiteral("9.9.9.9"), QStringLiteral("149.112.112.112"), QStringLiteral("Quad9"), QStringLiteral("Berkeley")},
+    };
+};
+
+const Targets &current();
+// Replaces the table for the rest of the process (tests, scenario runs).
+void set(const Targets &targets);
+
+inline QString dnsPingDomain()
+{
+    return current().dnsPingDomain;
+}
+
+} // namespace probetargets

@@ -1,3 +1,0 @@
-#include "scannercontroller.h"
-
-ScannerController::ScannerController(QObject *parent) : QObject(parent) {}
