@@ -488,7 +488,9 @@ void Speedtest::onLatencyReply(QNetworkReply *reply, QString serverId, std::chro
         log_warning(QStringLiteral("Requesting server \"%1\" latency failed[%2]: %3")
                         .arg(serverId).arg(status).arg(reply->errorString()).toStdString());
     } else if (server != testResult_->servers.end()) {
-        const int ms = static_cast<int>(msSince(sent));
+        // A latency of 0 means "no answer" from here on, so an answer within the first
+        // millisecond (a server on the same network) counts as one.
+        const int ms = std::max(1, static_cast<int>(msSince(sent)));
         if (server->lastLatency != 0)
             server->jitterSamples.push_back(std::abs(ms - server->lastLatency));
         if (server->latency == 0 || ms < server->latency)
