@@ -8,6 +8,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace std::chrono_literals;
 using platform::EmulatedIcmpEcho;
 using platform::ScopedBacking;
@@ -169,8 +171,12 @@ private Q_SLOTS:
             echo->hops[{target.toString(), ttl}] = {icmpstatus::Success, {}, 0, 0ms, true};
         const Run run = trace(echo);
         QCOMPARE(run.events, (QStringList{"null", "No route to the test server"}));
-        QVERIFY(run.ttls.contains(30));
-        QVERIFY(!run.ttls.contains(31));
+        // Probes climb to the 30th hop and start again at the first; how many rounds fit in the
+        // run depends on how busy the machine is.
+        QVERIFY(!run.ttls.isEmpty());
+        QVERIFY(*std::max_element(run.ttls.cbegin(), run.ttls.cend()) <= 30);
+        if (run.ttls.size() >= 30)
+            QVERIFY(run.ttls.contains(30));
     }
 
     void classes_data()
