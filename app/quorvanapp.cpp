@@ -42,6 +42,7 @@
 #include "platform/namedmutexes.h"
 #include "core/socket.h"
 #include "apps/appsregistry.h"
+#include "capture/domainnameserver.h"
 #include "core/initialdata.h"
 
 #include <QNetworkAccessManager>
@@ -292,6 +293,9 @@ void QuorvanApp::setStatus(AppStatus status)
 void QuorvanApp::initAnalytics(const QString &sessionId)
 {
     sessionId_ = sessionId;
+    // The apps of this sign-in register their domain names with it as they load.
+    if (!domainNameServer_)
+        domainNameServer_ = std::make_shared<DomainNameServer>();
     if (!alertsReceiver_)
         setAlertsReceiver(new AlertsReceiver(this));
 
@@ -394,6 +398,9 @@ void QuorvanApp::finishLogout()
     if (appsRegistry_)
         appsRegistry_->deleteLater();
     appsRegistry_ = nullptr;
+    if (domainNameServer_)
+        domainNameServer_->stopResolver();
+    domainNameServer_.reset();
     cities_.reset();
     stopClientBase();
     for (QObject *service : std::initializer_list<QObject *>{remoteRuleUpdater_, eventService_, analyticsClient_,
@@ -642,8 +649,13 @@ bool QuorvanApp::startNetworkMap(QSharedPointer<InitialData> initialData)
         if (status_ == AppStatus::do_logout || status_ == AppStatus::logout)
             return;
         setStatus(AppStatus::loading_apps);
-        if (appsRegistry_)
+        if (appsRegistry_) {
             appsRegistry_->loadApps(*initialData);
+            if (domainNameServer_)
+                for (App *app : std::as_const(appsRegistry_->apps))
+                    if (app)
+                        app->create_game_redirectors(domainNameServer_);
+        }
         if (isQuitting() || status_ == AppStatus::do_logout || status_ == AppStatus::logout)
             return;
         // The network-map phase needs the remote configuration's answer, whichever it is.

@@ -130,6 +130,7 @@ public:
     // The engine host of this sign-in cycle; null before start() and after a logout.
     std::shared_ptr<ClientBase> clientBase() const override { return clientBase_; }
     std::shared_ptr<TrafficShaper> trafficShaper() const override { return trafficShaper_; }
+    std::shared_ptr<DomainNameServer> domainNameServer() const override { return domainNameServer_; }
     std::function<void(std::function<void()>)> enginePoster() const override;
     std::vector<std::uint32_t> ipv6CapableFinalServers() const override;
     bool isRebootRequired() override;
@@ -289,6 +290,7 @@ private:
     // --- Engine host, web services, account ---
     std::shared_ptr<ClientBase> clientBase_;
     std::shared_ptr<TrafficShaper> trafficShaper_;
+    std::shared_ptr<DomainNameServer> domainNameServer_;
     std::optional<bool> rebootRequired_;
     std::shared_ptr<Account> account_;
     std::vector<QString> webServiceUrls_;

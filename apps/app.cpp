@@ -2,11 +2,13 @@
 
 #include "appsregistry.h"
 
+#include "capture/domainnameserver.h"
+#include "capture/gameredirector.h"
+
 #include "core/appservices.h"
 #include "core/datacenters.h"
 #include "core/initialdata.h"
 #include "core/log.h"
-#include "platform/nativeentrypoints.h"
 #include "storage/communityserver.h"
 
 #include <boost/format.hpp>
@@ -15,18 +17,6 @@
 
 #include <algorithm>
 #include <unordered_set>
-
-PacketVerdict &UdpPacketFilter::filter_outbound(PacketVerdict &verdict, const ConnectionInfo &,
-                                                std::span<const std::uint8_t>)
-{
-    return verdict;
-}
-
-PacketVerdict &UdpPacketFilter::filter_inbound(PacketVerdict &verdict, const ConnectionInfo &,
-                                               std::span<const std::uint8_t>)
-{
-    return verdict;
-}
 
 namespace {
 
@@ -54,20 +44,6 @@ bool canProxifyIpv6(FS_ID finalServerId)
     return server && server->can_proxify_ipv6;
 }
 
-// Flushes the system's DNS resolver cache, so that names the game redirects are asked again.
-void flush_windows_dns_cache()
-{
-    const auto flush = platform::get<platform::NativeEntryPoints>()->dnsFlushResolverCache();
-    if (!flush) {
-        log_error("No function found to flush Windows DNS Cache");
-        return;
-    }
-    if (flush())
-        log_debug("Windows DNS Cache cleared");
-    else
-        log_error("Cannot flush Windows DNS Cache (error 0)");
-}
-
 } // namespace
 
 // The game's side of the rule match.
@@ -76,8 +52,11 @@ public:
     explicit MatchScope(const App &app) : app_(app) {}
 
     bool launcher_redirection_on() const override { return app_.proxify_launcher(); }
-    // No DNS answers are learnt yet: a name-bound rule applies to no address.
-    bool learnt_address(const std::string &, const boost::asio::ip::address &) const override { return false; }
+    bool learnt_address(const std::string &domain_name, const boost::asio::ip::address &address) const override
+    {
+        const auto record = app_.find_domain_record(domain_name);
+        return record && record->holds(address);
+    }
     const std::vector<std::shared_ptr<Datacenter>> &game_datacenters() const override { return app_.datacenters_; }
 
 private:
@@ -130,6 +109,7 @@ App::App(const InitialApp &info, std::shared_ptr<Datacenters> datacenters, QObje
         launcherDefault_ = appRules.launcher_enabled;
         launcherChoice_ = appRules.launcher_enabled;
         launcherUsesDefault_ = true;
+        register_domain_names(domainNames_, 0);
     }
 
     stopTimer_->setSingleShot(true);
@@ -561,6 +541,7 @@ void App::add_community_server(std::shared_ptr<CommunityServer> server, const Ap
     communityServers_.push_back(server);
     filePatterns_.insert(rules.file_patterns.begin(), rules.file_patterns.end());
     domainNames_.insert(rules.domain_names.begin(), rules.domain_names.end());
+    register_domain_names(rules.domain_names, server->id);
     for (const auto &link : server->final_servers) {
         if (!link)
             continue;
@@ -684,4 +665,53 @@ void App::update_session_stats(const PingSample &sample, std::shared_ptr<const S
     sessionSummary_->ping_sum.sum += sample.mean;
     ++sessionSummary_->jitter_sum.count;
     sessionSummary_->jitter_sum.sum += sample.jitter;
+}
+
+// --- Domain names -------------------------------------------------------------------------------
+
+void App::register_domain_names(const std::unordered_set<std::string> &names, didezerura::CommunityServerID serverId)
+{
+    const AppServices *services = AppServices::instance();
+    const std::shared_ptr<DomainNameServer> server = services ? services->domainNameServer() : nullptr;
+    for (const std::string &domainName : names) {
+        auto &record = domainRecords_[domainName];
+        if (record)
+            continue;
+        if (!server)
+            continue;
+        record = server->addDomainTemplate(domainName);
+        if (record)
+            continue;
+        // The server refused the name: its rules apply to no address.
+        if (serverId == 0)
+            log_error_fmt(boost::format("[App #%1%] Async sniff error for %2%") % id % domainName);
+        else
+            log_error_fmt(boost::format("[App #%1% - CS #%2%] Async sniff error for %3%") % id % serverId % domainName);
+    }
+}
+
+std::shared_ptr<domain_name_server::SniffedRecord> App::find_domain_record(const std::string &domain_name) const
+{
+    const auto it = domainRecords_.find(domain_name);
+    return it == domainRecords_.end() ? nullptr : it->second;
+}
+
+void App::create_game_redirectors(std::shared_ptr<DomainNameServer> server)
+{
+    if (!rules_ || !server)
+        return;
+    gameRedirectors_.clear();
+    const std::string appName = name.toStdString();
+    for (const auto &rule : *rules_) {
+        if (!rule || rule->kind != ProxyRule::Redirect || !rule->has_attribute(ProxyRule::Cdn) || !rule->redirection)
+            continue;
+        auto redirector =
+            std::make_shared<GameRedirector>(appName, rule->redirection->first, rule->redirection->second);
+        // The connections hold the redirector and the server as long as the game lives.
+        connect(this, &App::enabled, this, [redirector, server] { redirector->update(*server); });
+        connect(this, &App::disabled, this, [redirector] { redirector->reset(); });
+        if (is_enabled())
+            redirector->update(*server);
+        gameRedirectors_.push_back(std::move(redirector));
+    }
 }

@@ -3,7 +3,7 @@
 #include "apprules.h"
 #include "region.h"
 #include "rulematch.h"
-#include "udppacketfilter.h"
+#include "capture/udppacketfilter.h"
 
 #include "core/sessionsummary.h"
 #include "didezerura/records.h"
@@ -28,6 +28,11 @@
 #include <vector>
 
 class CommunityServer;
+class DomainNameServer;
+class GameRedirector;
+namespace domain_name_server {
+struct SniffedRecord;
+}
 struct Datacenter;
 struct Datacenters;
 struct InitialApp;
@@ -101,6 +106,19 @@ public:
     const std::optional<RouteOptions> &default_route_options() const { return defaultRouteOptions_; }
     // What the game lends to the match of its rules; lives as long as the game.
     const RuleMatchScope &match_scope() const;
+
+    // --- Domain names ---
+    using DomainRecords = std::unordered_map<std::string, std::shared_ptr<domain_name_server::SniffedRecord>>;
+    // The domain-name server's address record of every domain name the rules of the game and of
+    // its community servers name; null for a name the server refused. Complete before capturing
+    // starts, then read from any thread.
+    const DomainRecords &domain_records() const { return domainRecords_; }
+    std::shared_ptr<domain_name_server::SniffedRecord> find_domain_record(const std::string &domain_name) const;
+    // Makes a redirector of every "redirect" rule with the "cdn" attribute, registered with the
+    // server while the game is enabled. GUI thread, before capturing starts.
+    void create_game_redirectors(std::shared_ptr<DomainNameServer> server);
+    const std::vector<std::shared_ptr<GameRedirector>> &game_redirectors() const { return gameRedirectors_; }
+    bool has_game_redirectors() const { return !gameRedirectors_.empty(); }
 
     // --- What the packet thread reads (any thread) ---
     // The rules that apply to a connection now: the chosen community server's when one is
@@ -239,6 +257,9 @@ private:
 
     void load_app_info(const InitialApp &info, const Datacenters *datacenters);
     void apply_default_routes(const RouteOptions &options);
+    // Registers the names with the application's domain-name server; a name that already has a
+    // record keeps it. `serverId` names the community server the names come from (0: the game).
+    void register_domain_names(const std::unordered_set<std::string> &names, didezerura::CommunityServerID serverId);
     std::chrono::steady_clock::time_point now() const { return clock_ ? clock_() : std::chrono::steady_clock::now(); }
 
     std::uint8_t kindBits_ = 0;
@@ -288,6 +309,8 @@ private:
     bool launcherChoice_ = false;
     bool launcherUsesDefault_ = true;
     std::unique_ptr<MatchScope> matchScope_;
+    DomainRecords domainRecords_;
+    std::vector<std::shared_ptr<GameRedirector>> gameRedirectors_;
 
     // What the packet thread reads of the choices above, published under the lock whenever
     // they change on the GUI thread.

@@ -20,6 +20,7 @@ class AlertsReceiver;
 class AppsRegistry;
 class ClientBase;
 class CommandLineInterface;
+class DomainNameServer;
 class DialogCallback;
 class DiskStorage;
 class EventService;
@@ -145,6 +146,9 @@ public:
     // --- Packet capture ---
     // Limits other programs' bandwidth; lives as long as the engine host, null without one.
     virtual std::shared_ptr<TrafficShaper> trafficShaper() const = 0;
+    // Learns the addresses of the games' domain names; lives from the sign-in to the logout, null
+    // outside it.
+    virtual std::shared_ptr<DomainNameServer> domainNameServer() const = 0;
     // Posts a task to the current engine host's I/O thread, keeping the host alive until the
     // task ran; empty without an engine host. The function itself may be called from any thread.
     virtual std::function<void(std::function<void()>)> enginePoster() const = 0;

@@ -4,6 +4,7 @@
 #include "apps/appsregistry.h"
 #include "apps/proxyrule.h"
 #include "apps/rulematch.h"
+#include "capture/addressconversions.h"
 #include "capture/filterrules.h"
 #include "capture/narrowstring.h"
 #include "capture/nfstatus.h"
@@ -98,6 +99,10 @@ WinpkFilterThread::WinpkFilterThread(PacketRedirectionMethod method,
     } else if (Log::isCreated()) {
         log_warning("[Proxy] Apps registry is unavailable");
     }
+    for (const App *app : registry_apps)
+        if (app)
+            game_redirectors.insert(game_redirectors.end(), app->game_redirectors().begin(),
+                                    app->game_redirectors().end());
     recache_app_file_names();
     for (const std::string &range : reserved_address_ranges(ReservedRangeOptions::from_command_line()))
         reserved_ranges.add(range, 0, false);
@@ -623,6 +628,10 @@ void WinpkFilterThread::tcpConnectRequest(std::uint64_t id, nf::TcpConnInfo *inf
         auto owner = std::make_shared<ProxyConnOwner>(
             ProxyConnOwner{info->processId, fileName, std::chrono::steady_clock::now()});
         const ConnectionInfo connection = ConnectionInfo::from_nf_tcp_conn_info(*info);
+        // A redirected connection goes to the other server as the game made it: no verdict,
+        // no relay, no flow control.
+        if (redirect_game_destination(connection, *info))
+            return;
 
         App *app = nullptr;
         std::shared_ptr<ProxyRule> rule;
@@ -870,6 +879,27 @@ std::size_t WinpkFilterThread::tracked_udp_sockets() const
 {
     std::lock_guard lock(udp_sockets_mutex);
     return udp_sockets.size();
+}
+
+bool WinpkFilterThread::redirect_game_destination(const ConnectionInfo &connection,
+                                                  platform::nf::TcpConnInfo &info) const
+{
+    if (!connection.dst_address.is_v4())
+        return false;
+    const auto bytes = connection.dst_address.to_v4().to_bytes();
+    std::uint32_t destination = 0;
+    std::memcpy(&destination, bytes.data(), 4);
+    for (const auto &redirector : game_redirectors) {
+        std::uint32_t redirect = 0;
+        if (!redirector->is_registered() || !redirector->find_redirect(destination, redirect))
+            continue;
+        std::memcpy(info.remoteAddress.ipv4(), &redirect, 4);
+        if (Log::isCreated())
+            log_info_fmt(boost::format("Redirected connection %1% to %2%") % connection.to_string()
+                         % ipv4_net_to_string(redirect));
+        return true;
+    }
+    return false;
 }
 
 // --- Closing ----------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "capture/connectioninfo.h"
+#include "capture/gameredirector.h"
 #include "capture/ipprefixtree.h"
 #include "capture/packetredirectionmethod.h"
 #include "capture/proxyconnownercache.h"
@@ -117,6 +118,9 @@ public:
     int verdict(const ConnectionInfo &connection, const ProxyConnOwner &owner, App *&app_out,
                 std::shared_ptr<ProxyRule> &rule_out, bool &reserved_out) const;
     bool fs_can_proxify_ipv6(const App *app) const;
+    // Sends a new IPv4 connection to the server a registered game redirector knows for its
+    // remote address, keeping the port; true when it did.
+    bool redirect_game_destination(const ConnectionInfo &connection, platform::nf::TcpConnInfo &info) const;
     // What becomes of a proxified datagram.
     enum class UdpFlowRegistration {
         Queue,   // to the relay
@@ -190,6 +194,8 @@ private:
     std::unordered_map<std::wstring, std::shared_ptr<std::vector<App *>>> file_name_index;
     std::vector<std::pair<WildcardPattern, std::shared_ptr<std::vector<App *>>>> wildcard_index;
     std::vector<App *> registry_apps;
+    // Every game's redirectors, in the games' order; fixed at construction.
+    std::vector<std::shared_ptr<GameRedirector>> game_redirectors;
     ProxyConnOwnerCache owner_cache;
     TcpConnectionCloser tcp_closer;
     std::vector<std::uint32_t> ipv6_capable_fs_ids;

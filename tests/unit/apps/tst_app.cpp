@@ -1,6 +1,9 @@
 // The game object: route numbers, choices and their signals, the reset, regions and datacenters,
 // the launcher switch and the play session on a moved clock.
 #include "apps/app.h"
+#include "apps/rulematch.h"
+#include "capture/domainnameserver.h"
+#include "capture/gameredirector.h"
 #include "gamerecord.h"
 #include "platform/emulated/emulatednativeentrypoints.h"
 #include "storage/communityserver.h"
@@ -48,6 +51,7 @@ class TestApp : public QObject {
 
 private Q_SLOTS:
     void init() { FakeAppServices::current()->finalServers.clear(); }
+    void cleanup() { FakeAppServices::current()->setDomainNameServer(nullptr); }
 
     void routePairs_data()
     {
@@ -236,6 +240,93 @@ private Q_SLOTS:
         plain.set_static_fs(10);
         plain.enable();
         QCOMPARE(flushes, 1); // nothing redirected, nothing to flush
+    }
+
+    void domainRecordsComeFromTheServer()
+    {
+        auto server = std::make_shared<DomainNameServer>();
+        FakeAppServices::current()->setDomainNameServer(server);
+        LogCapture log;
+        App app(gameRecord(1, "pass { file: game.exe; domain_name: cdn.example; }\n"
+                              "proxify { file: game.exe; domain_name: a.*.example; }"),
+                nullptr, nullptr);
+        QVERIFY(log.contains("[App #1] Async sniff error for a.*.example", LogError));
+        QCOMPARE(app.domain_records().size(), std::size_t(2));
+        QVERIFY(app.domain_records().count("a.*.example")); // kept, without a record
+        QVERIFY(!app.find_domain_record("a.*.example"));
+        QVERIFY(!app.find_domain_record("other.example"));
+        const auto record = app.find_domain_record("cdn.example");
+        QCOMPARE(record, server->addDomainTemplate("cdn.example"));
+
+        // A community server's names: a known one keeps its record, a new one is registered.
+        AppRules serverRules = parse_app_rules(
+            1, "pass { domain_name: cdn.example, eu.example; }\npass { domain_name: *.*.example; }", nullptr);
+        app.add_community_server(communityServer(5, 1, "Home"), serverRules, nullptr);
+        QVERIFY(log.contains("[App #1 - CS #5] Async sniff error for *.*.example", LogError));
+        QCOMPARE(app.find_domain_record("cdn.example"), record);
+        QCOMPARE(app.find_domain_record("eu.example"), server->addDomainTemplate("eu.example"));
+
+        // Two games naming one template share what is learnt for it.
+        App other(gameRecord(2, "pass { domain_name: cdn.example; }"), nullptr, nullptr);
+        QCOMPARE(other.find_domain_record("cdn.example"), record);
+    }
+
+    void learntAddressesDecideNameBoundRules_data()
+    {
+        QTest::addColumn<QString>("remote");
+        QTest::addColumn<bool>("passed");
+        QTest::newRow("learnt IPv4") << "192.0.2.7" << true;
+        QTest::newRow("learnt IPv4, mapped") << "::ffff:192.0.2.7" << true;
+        QTest::newRow("not learnt") << "192.0.2.8" << false;
+        QTest::newRow("learnt IPv6") << "2001:db8::7" << true;
+        QTest::newRow("learnt for another name") << "198.51.100.1" << false;
+    }
+    void learntAddressesDecideNameBoundRules()
+    {
+        QFETCH(QString, remote);
+        QFETCH(bool, passed);
+        auto server = std::make_shared<DomainNameServer>();
+        FakeAppServices::current()->setDomainNameServer(server);
+        App app(gameRecord(1, "pass { file: game.exe; domain_name: cdn.example; }\nproxify { file: game.exe; }"), nullptr,
+                nullptr);
+        app.find_domain_record("cdn.example")->add(boost::asio::ip::make_address("192.0.2.7"));
+        app.find_domain_record("cdn.example")->add(boost::asio::ip::make_address("2001:db8::7"));
+        server->addDomainTemplate("other.example")->add(boost::asio::ip::make_address("198.51.100.1"));
+        const ConnectionInfo connection(6, 50000, 443, boost::asio::ip::make_address("10.0.0.2"),
+                                        boost::asio::ip::make_address(remote.toStdString()));
+        const auto rule = match_rule(*app.rules(), connection, L"game.exe", app.match_scope());
+        QVERIFY(rule);
+        QCOMPARE(rule->kind, passed ? ProxyRule::Pass : ProxyRule::Proxify);
+    }
+
+    void gameRedirectorsOfCdnRedirectRules()
+    {
+        auto server = std::make_shared<DomainNameServer>();
+        App app(gameRecord(1, "[cdn] redirect *.game.example to relay.example;\n"
+                              "redirect a.example to b.example;\n"
+                              "[cdn] redirect c.example to d.example;"),
+                nullptr, nullptr);
+        app.create_game_redirectors(server);
+        app.create_game_redirectors(server); // rebuilt, not doubled
+        QCOMPARE(app.game_redirectors().size(), std::size_t(2));
+        QVERIFY(app.has_game_redirectors());
+        const auto &first = *app.game_redirectors().at(0);
+        QCOMPARE(first.app_name, std::string("Game 1"));
+        QCOMPARE(first.source_domain, std::string("*.game.example"));
+        QCOMPARE(first.destination_domain, std::string("relay.example"));
+        QCOMPARE(app.game_redirectors().at(1)->source_domain, std::string("c.example"));
+
+        // Enabling asks them to register, which they do not do yet.
+        app.set_static_fs(10);
+        app.enable();
+        app.create_game_redirectors(server);
+        app.disable();
+        for (const auto &redirector : app.game_redirectors())
+            QVERIFY(!redirector->is_registered());
+
+        App plain(gameRecord(2), nullptr, nullptr);
+        plain.create_game_redirectors(server);
+        QVERIFY(!plain.has_game_redirectors());
     }
 
     void resetSignalOrder()
