@@ -9,6 +9,7 @@
 #include "tests/support/logcapture.h"
 #include "tests/unit/system/emulatedmachine.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -265,6 +266,24 @@ private Q_SLOTS:
         monitor.stop();
         QCOMPARE(m.pdh->liveCounters(), std::size_t(0));
         QVERIFY(m.service->tracked().empty());
+    }
+
+    void memoryFromMeminfo()
+    {
+        Monitor m;
+        const QString path = m.dir.filePath(QStringLiteral("meminfo"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("MemTotal:       16777216 kB\nMemFree:         1000000 kB\nMemAvailable:    8388608 kB\n");
+        file.close();
+        ScopedBacking<Memory> meminfo{platform::memoryFromMeminfo(path.toStdString())};
+        SysMonController monitor;
+        monitor.setPeriod(std::chrono::milliseconds(10));
+        monitor.start();
+        QTRY_COMPARE(monitor.ramTotal(), 16384);
+        QCOMPARE(monitor.ramUsed(), 8192);
+        QCOMPARE(monitor.ramUsage(), 50);
+        monitor.stop();
     }
 
     void counterPaths()
