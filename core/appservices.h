@@ -24,6 +24,7 @@ class DomainNameServer;
 class DialogCallback;
 class DiskStorage;
 class EventService;
+class GameOverlay;
 struct InitialData;
 class MixpanelClient;
 class NetworkMap;
@@ -166,6 +167,9 @@ public:
     virtual void setLastSessionData(const SessionSummary &summary) = 0;
     // Quits with the exit code once the signed-in user's services are down.
     virtual void shutdown(int exitCode) = 0;
+    // The foreground game's overlay follower, made at the application's initialisation; null
+    // until then (and in an application that has not grown one yet).
+    virtual GameOverlay *gameOverlay() const { return nullptr; }
 
 protected:
     AppServices() = default;

@@ -82,6 +82,8 @@ struct Query {
     std::wstring className;
     std::optional<std::wstring> whereProperty;
     WmiValue whereValue;
+    // "IS NULL" (false) or "IS NOT NULL" (true) in place of a comparison.
+    std::optional<bool> whereNotNull;
 };
 
 class WqlParser {
@@ -121,6 +123,14 @@ public:
         if (!property)
             return std::nullopt;
         query.whereProperty = *property;
+        if (keyword(L"is")) {
+            const bool negated = keyword(L"not");
+            if (!keyword(L"null"))
+                return std::nullopt;
+            query.whereNotNull = negated;
+            skipBlanks();
+            return atEnd() ? std::optional<Query>(query) : std::nullopt;
+        }
         skipBlanks();
         if (!take(L'='))
             return std::nullopt;
@@ -310,6 +320,8 @@ std::shared_ptr<EmulatedWmi> EmulatedWmi::withStandardClasses()
     wmi->addClass(cimv2, L"Win32_DiskPartition", {L"DeviceID", L"DiskIndex", L"Index"});
     wmi->addClass(cimv2, L"Win32_PhysicalMedia", {L"Tag", L"SerialNumber"});
     wmi->addClass(cimv2, L"Win32_Processor", {L"DeviceID", L"Name", L"ProcessorId", L"NumberOfLogicalProcessors"});
+    wmi->addClass(cimv2, L"Win32_PhysicalMemory", {L"Manufacturer", L"PartNumber", L"Capacity"});
+    wmi->addClass(cimv2, L"Win32_VideoController", {L"Name", L"VideoModeDescription", L"AdapterCompatibility"});
     wmi->addClass(cimv2, L"Win32_QuickFixEngineering", {L"HotFixID", L"Description", L"InstalledOn"});
     wmi->addClass(cimv2, L"Win32_NetworkAdapter",
                   {L"DeviceID", L"Name", L"ProductName", L"MACAddress", L"PhysicalAdapter", L"InterfaceIndex",
@@ -597,8 +609,12 @@ HResult EmulatedWmi::query(const std::wstring &nameSpace, const std::wstring &la
             const auto it = instance.find(toLower(name));
             return it == instance.end() ? WmiValue{} : it->second;
         };
-        if (query->whereProperty && !matches(valueOf(*query->whereProperty), query->whereValue))
+        if (query->whereProperty && query->whereNotNull) {
+            if (std::holds_alternative<std::monostate>(valueOf(*query->whereProperty)) == *query->whereNotNull)
+                continue;
+        } else if (query->whereProperty && !matches(valueOf(*query->whereProperty), query->whereValue)) {
             continue;
+        }
         std::vector<std::pair<std::wstring, WmiValue>> properties;
         for (const auto &name : selected)
             properties.emplace_back(name, valueOf(name));

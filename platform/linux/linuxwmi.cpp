@@ -102,6 +102,22 @@ void seedProcessor(EmulatedWmi &wmi)
                      {L"NumberOfLogicalProcessors", static_cast<std::int32_t>(std::thread::hardware_concurrency())}});
 }
 
+// The memory modules are not known here (Win32_PhysicalMemory stays empty); each drm card is
+// a video controller with the name the kernel gives it.
+void seedVideoControllers(EmulatedWmi &wmi)
+{
+    const QDir drm(QStringLiteral("/sys/class/drm"));
+    for (const QString &card : drm.entryList({QStringLiteral("card*")}, QDir::Dirs | QDir::System, QDir::Name)) {
+        if (card.contains(QLatin1Char('-')))
+            continue;
+        QString name = readSysText(drm.filePath(card) + QStringLiteral("/device/product_name"));
+        if (name.isEmpty())
+            name = QStringLiteral("GPU");
+        wmi.addInstance(L"ROOT\\CIMV2", L"Win32_VideoController",
+                        {{L"Name", name.toStdWString()}, {L"VideoModeDescription", card.toStdWString()}});
+    }
+}
+
 HResult hresultOf(const QJsonValue &value)
 {
     if (value.isDouble())
@@ -124,6 +140,7 @@ std::shared_ptr<Wmi> DefaultBacking<Wmi>::create()
     seedNetworkAdapters(*wmi);
     seedDisks(*wmi);
     seedProcessor(*wmi);
+    seedVideoControllers(*wmi);
     if (const Scenario *scenario = Scenario::current()) {
         const QJsonObject section = scenario->section(QStringLiteral("wmi"));
         const QString state = section.value(QStringLiteral("state")).toString(QStringLiteral("healthy"));

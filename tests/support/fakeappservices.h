@@ -63,6 +63,7 @@ public:
     std::function<void(std::function<void()>)> enginePoster() const override { return enginePoster_; }
     std::vector<std::uint32_t> ipv6CapableFinalServers() const override { return ipv6CapableFinalServers_; }
     bool isRebootRequired() override { return rebootRequired_; }
+    GameOverlay *gameOverlay() const override { return gameOverlay_; }
 
     DialogCallback *showError(const QString &title, const QString &text) override;
     void shutdown(int exitCode) override { shutdowns.append(exitCode); }
@@ -96,6 +97,7 @@ public:
     void setEnginePoster(std::function<void(std::function<void()>)> poster) { enginePoster_ = std::move(poster); }
     void setIpv6CapableFinalServers(std::vector<std::uint32_t> ids) { ipv6CapableFinalServers_ = std::move(ids); }
     void setRebootRequired(bool required) { rebootRequired_ = required; }
+    void setGameOverlay(GameOverlay *overlay) { gameOverlay_ = overlay; }
     void setFinalServerContinents(std::unordered_map<std::uint32_t, didezerura::QUORVAN_CONTINENT> continents)
     {
         finalServerContinents_ = std::move(continents);
@@ -138,6 +140,7 @@ private:
     std::function<void(std::function<void()>)> enginePoster_;
     std::vector<std::uint32_t> ipv6CapableFinalServers_;
     bool rebootRequired_ = false;
+    GameOverlay *gameOverlay_ = nullptr;
     std::unordered_map<std::uint32_t, didezerura::QUORVAN_CONTINENT> finalServerContinents_;
     QHash<const didezerura::BridgePoolSocket *, std::shared_ptr<Socket>> sockets_;
 };
