@@ -130,6 +130,7 @@ public:
     // The engine host of this sign-in cycle; null before start() and after a logout.
     std::shared_ptr<ClientBase> clientBase() const override { return clientBase_; }
     std::shared_ptr<TrafficShaper> trafficShaper() const override { return trafficShaper_; }
+    std::optional<int> packetRedirectionMethod() const override;
     std::function<void(std::function<void()>)> enginePoster() const override;
     std::vector<std::uint32_t> ipv6CapableFinalServers() const override;
     bool isRebootRequired() override;
@@ -268,6 +269,7 @@ Q_SIGNALS:
     // the last one of the process has closed.
     void first_app_connection_created(std::uint32_t pid, bool isGame);
     void last_app_connection_closed(std::uint32_t pid);
+    void trafficShaperLoaded();
 
 private:
     CommandLineInterface *cli_;

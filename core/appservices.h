@@ -66,6 +66,8 @@ Q_SIGNALS:
     void first_app_connection_created(std::uint32_t pid, bool isGame);
     // The last relayed connection of the process has closed.
     void last_app_connection_closed(std::uint32_t pid);
+    // The traffic shaper of the engine host that just started was made.
+    void trafficShaperLoaded();
 };
 
 // What the folders below the application ask of the application object, and nothing more:
@@ -145,6 +147,9 @@ public:
     // --- Packet capture ---
     // Limits other programs' bandwidth; lives as long as the engine host, null without one.
     virtual std::shared_ptr<TrafficShaper> trafficShaper() const = 0;
+    // The packet-redirection method in force (0 WinpkFilter, 1 NetFilter SDK); nothing while
+    // none is chosen.
+    virtual std::optional<int> packetRedirectionMethod() const = 0;
     // Posts a task to the current engine host's I/O thread, keeping the host alive until the
     // task ran; empty without an engine host. The function itself may be called from any thread.
     virtual std::function<void(std::function<void()>)> enginePoster() const = 0;

@@ -59,6 +59,7 @@ public:
     void onAuthenticationExpired() override { ++authenticationExpiries; }
 
     std::shared_ptr<TrafficShaper> trafficShaper() const override { return trafficShaper_; }
+    std::optional<int> packetRedirectionMethod() const override { return packetRedirectionMethod_; }
     std::function<void(std::function<void()>)> enginePoster() const override { return enginePoster_; }
     std::vector<std::uint32_t> ipv6CapableFinalServers() const override { return ipv6CapableFinalServers_; }
     bool isRebootRequired() override { return rebootRequired_; }
@@ -91,6 +92,7 @@ public:
     void setNetworkMap(std::shared_ptr<NetworkMap> map) { networkMap_ = std::move(map); }
     void setAppsRegistry(AppsRegistry *registry) { appsRegistry_ = registry; }
     void setTrafficShaper(std::shared_ptr<TrafficShaper> shaper) { trafficShaper_ = std::move(shaper); }
+    void setPacketRedirectionMethod(std::optional<int> method) { packetRedirectionMethod_ = method; }
     void setEnginePoster(std::function<void(std::function<void()>)> poster) { enginePoster_ = std::move(poster); }
     void setIpv6CapableFinalServers(std::vector<std::uint32_t> ids) { ipv6CapableFinalServers_ = std::move(ids); }
     void setRebootRequired(bool required) { rebootRequired_ = required; }
@@ -132,6 +134,7 @@ private:
     std::shared_ptr<NetworkMap> networkMap_;
     AppsRegistry *appsRegistry_ = nullptr;
     std::shared_ptr<TrafficShaper> trafficShaper_;
+    std::optional<int> packetRedirectionMethod_;
     std::function<void(std::function<void()>)> enginePoster_;
     std::vector<std::uint32_t> ipv6CapableFinalServers_;
     bool rebootRequired_ = false;
