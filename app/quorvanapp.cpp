@@ -66,6 +66,7 @@ QuorvanApp::QuorvanApp(int &argc, char **argv, CommandLineInterface *cli)
     connect(this, &QuorvanApp::mainScreenShown, events_, &AppEvents::mainScreenShown);
     connect(this, &QuorvanApp::startNetworkMapAfterLogin, events_, &AppEvents::startNetworkMapAfterLogin);
     connect(this, &QuorvanApp::first_app_connection_created, events_, &AppEvents::first_app_connection_created);
+    connect(this, &QuorvanApp::trafficShaperLoaded, events_, &AppEvents::trafficShaperLoaded);
     connect(this, &QuorvanApp::last_app_connection_closed, events_, &AppEvents::last_app_connection_closed);
     // What the view did with a user message goes to the signed-in user's receiver, if any.
     connect(ErrorInterface::instance(), &ErrorInterface::userMessageShown, this, [this](qlonglong id) {
@@ -128,6 +129,13 @@ QString QuorvanApp::remoteDefaultPacketRedirectionMethod() const
     return remoteConfig_ ? remoteConfig_->default_method : QString();
 }
 
+std::optional<int> QuorvanApp::packetRedirectionMethod() const
+{
+    if (!storage_)
+        return std::nullopt;
+    return effective_packet_redirection_method(*storage_, remoteDefaultPacketRedirectionMethod());
+}
+
 void QuorvanApp::init(DiskStorage *storage)
 {
     if (initialized_)
@@ -171,10 +179,13 @@ void QuorvanApp::start(bool announce)
     clientBase_ = std::make_shared<ClientBase>();
     if (!clientBase_->init(*cli_))
         throw std::runtime_error("Cannot initialize client base");
-    trafficShaper_ = std::make_shared<TrafficShaper>();
+    // The shaper's window timer runs on the host's I/O context, which the shaper keeps alive.
+    trafficShaper_ = std::make_shared<TrafficShaper>(
+        nullptr, std::shared_ptr<boost::asio::io_context>(clientBase_, &clientBase_->io_context));
     const auto [upper, lower] = read_ping_protocols(storage_);
     didezerura::UpperPingProtocols::m_user_protocols.exchange(static_cast<didezerura::UpperPingProtocols::Code>(upper));
     didezerura::LowerPingProtocols::m_user_protocols.exchange(static_cast<didezerura::LowerPingProtocols::Code>(lower));
+    Q_EMIT trafficShaperLoaded();
     if (announce)
         Q_EMIT started();
 }

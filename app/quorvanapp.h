@@ -131,6 +131,7 @@ public:
     std::shared_ptr<ClientBase> clientBase() const override { return clientBase_; }
     std::shared_ptr<TrafficShaper> trafficShaper() const override { return trafficShaper_; }
     std::shared_ptr<DomainNameServer> domainNameServer() const override { return domainNameServer_; }
+    std::optional<int> packetRedirectionMethod() const override;
     std::function<void(std::function<void()>)> enginePoster() const override;
     std::vector<std::uint32_t> ipv6CapableFinalServers() const override;
     bool isRebootRequired() override;
@@ -269,6 +270,7 @@ Q_SIGNALS:
     // the last one of the process has closed.
     void first_app_connection_created(std::uint32_t pid, bool isGame);
     void last_app_connection_closed(std::uint32_t pid);
+    void trafficShaperLoaded();
 
 private:
     CommandLineInterface *cli_;

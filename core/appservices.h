@@ -68,6 +68,8 @@ Q_SIGNALS:
     void first_app_connection_created(std::uint32_t pid, bool isGame);
     // The last relayed connection of the process has closed.
     void last_app_connection_closed(std::uint32_t pid);
+    // The traffic shaper of the engine host that just started was made.
+    void trafficShaperLoaded();
 };
 
 // What the folders below the application ask of the application object, and nothing more:
@@ -150,6 +152,9 @@ public:
     // Learns the addresses of the games' domain names; lives from the sign-in to the logout, null
     // outside it.
     virtual std::shared_ptr<DomainNameServer> domainNameServer() const = 0;
+    // The packet-redirection method in force (0 WinpkFilter, 1 NetFilter SDK); nothing while
+    // none is chosen.
+    virtual std::optional<int> packetRedirectionMethod() const = 0;
     // Posts a task to the current engine host's I/O thread, keeping the host alive until the
     // task ran; empty without an engine host. The function itself may be called from any thread.
     virtual std::function<void(std::function<void()>)> enginePoster() const = 0;

@@ -31,6 +31,12 @@ public:
     int fs_selection_mode = 0;
     boost::asio::ip::address destination_address;
     std::uint16_t destination_port = 0;
+    // The process that owns the game's side of the connection.
+    std::uint32_t owner_pid = 0;
+    // The game's socket (host-order port) and whether the server is reached over IPv6.
+    boost::asio::ip::address local_address;
+    std::uint16_t local_port = 0;
+    bool remote_is_ipv6 = false;
     // Updated on the engine thread while the connection lives.
     std::atomic<std::uint64_t> bytes_sent{0};
     std::atomic<std::uint64_t> bytes_received{0};

@@ -179,6 +179,8 @@ int EmulatedNfApi::nf_addFlowCtl(const nf::FlowCtlData *data, std::uint32_t *han
 int EmulatedNfApi::nf_modifyFlowCtl(std::uint32_t handle, const nf::FlowCtlData *data)
 {
     std::lock_guard lock(mutex_);
+    if (const int status = statusOf("nf_modifyFlowCtl"))
+        return status;
     const auto it = flowContexts_.find(handle);
     if (it == flowContexts_.end() || it->second.deleted)
         return nf::Fail;
@@ -189,6 +191,13 @@ int EmulatedNfApi::nf_modifyFlowCtl(std::uint32_t handle, const nf::FlowCtlData 
 int EmulatedNfApi::nf_deleteFlowCtl(std::uint32_t handle)
 {
     std::lock_guard lock(mutex_);
+    deleteFlowCalls_.push_back(handle);
+    if (handle == 0) {
+        // The program's contexts, whichever handles they had.
+        for (auto &[ignored, context] : flowContexts_)
+            context.deleted = true;
+        return nf::Success;
+    }
     const auto it = flowContexts_.find(handle);
     if (it == flowContexts_.end() || it->second.deleted)
         return nf::Fail;
@@ -371,6 +380,12 @@ std::map<std::uint32_t, EmulatedNfApi::FlowContext> EmulatedNfApi::flowContexts(
 {
     std::lock_guard lock(mutex_);
     return flowContexts_;
+}
+
+std::vector<std::uint32_t> EmulatedNfApi::deleteFlowCalls() const
+{
+    std::lock_guard lock(mutex_);
+    return deleteFlowCalls_;
 }
 
 std::map<std::uint64_t, std::uint32_t> EmulatedNfApi::tcpFlowControl() const

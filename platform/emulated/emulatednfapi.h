@@ -85,6 +85,8 @@ public:
     void clearPosts();
     std::vector<std::vector<nf::Rule>> ruleLists() const;
     std::map<std::uint32_t, FlowContext> flowContexts() const;
+    // Every nf_deleteFlowCtl call's handle, in order; 0 drops every context.
+    std::vector<std::uint32_t> deleteFlowCalls() const;
     // Endpoint id -> flow-control handle (0: detached), for TCP and for UDP endpoints.
     std::map<std::uint64_t, std::uint32_t> tcpFlowControl() const;
     std::map<std::uint64_t, std::uint32_t> udpFlowControl() const;
@@ -119,6 +121,7 @@ private:
     std::vector<std::vector<nf::Rule>> ruleLists_;
     std::map<std::uint32_t, FlowContext> flowContexts_;
     std::uint32_t nextFlowHandle_ = 1;
+    std::vector<std::uint32_t> deleteFlowCalls_;
     std::map<std::uint64_t, std::uint32_t> tcpFlowControl_;
     std::map<std::uint64_t, std::uint32_t> udpFlowControl_;
     std::set<std::uint64_t> filteringDisabled_;

@@ -60,6 +60,7 @@ public:
 
     std::shared_ptr<TrafficShaper> trafficShaper() const override { return trafficShaper_; }
     std::shared_ptr<DomainNameServer> domainNameServer() const override { return domainNameServer_; }
+    std::optional<int> packetRedirectionMethod() const override { return packetRedirectionMethod_; }
     std::function<void(std::function<void()>)> enginePoster() const override { return enginePoster_; }
     std::vector<std::uint32_t> ipv6CapableFinalServers() const override { return ipv6CapableFinalServers_; }
     bool isRebootRequired() override { return rebootRequired_; }
@@ -94,6 +95,7 @@ public:
     void setAppsRegistry(AppsRegistry *registry) { appsRegistry_ = registry; }
     void setTrafficShaper(std::shared_ptr<TrafficShaper> shaper) { trafficShaper_ = std::move(shaper); }
     void setDomainNameServer(std::shared_ptr<DomainNameServer> server) { domainNameServer_ = std::move(server); }
+    void setPacketRedirectionMethod(std::optional<int> method) { packetRedirectionMethod_ = method; }
     void setEnginePoster(std::function<void(std::function<void()>)> poster) { enginePoster_ = std::move(poster); }
     void setIpv6CapableFinalServers(std::vector<std::uint32_t> ids) { ipv6CapableFinalServers_ = std::move(ids); }
     void setRebootRequired(bool required) { rebootRequired_ = required; }
@@ -137,6 +139,7 @@ private:
     AppsRegistry *appsRegistry_ = nullptr;
     std::shared_ptr<TrafficShaper> trafficShaper_;
     std::shared_ptr<DomainNameServer> domainNameServer_;
+    std::optional<int> packetRedirectionMethod_;
     std::function<void(std::function<void()>)> enginePoster_;
     std::vector<std::uint32_t> ipv6CapableFinalServers_;
     bool rebootRequired_ = false;
