@@ -92,7 +92,7 @@ struct Run {
         services()->setTrafficShaper(shaper);
         // The engine's thread is the test's own event loop here.
         services()->setEnginePoster([](std::function<void()> task) {
-            QMetaObject::invokeMethod(qApp, std::move(task), Qt::QueuedConnection);
+            QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(task), Qt::QueuedConnection);
         });
         relay.listen();
         pcb->on_datagram_queued = [this] { relay.drain(); };
