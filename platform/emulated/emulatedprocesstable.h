@@ -80,6 +80,7 @@ public:
     std::optional<std::vector<Entry>> snapshot() override
     {
         std::lock_guard lock(mutex);
+        ++snapshots;
         if (snapshotFails) {
             setLastError(ErrorAccessDenied);
             return std::nullopt;
@@ -145,6 +146,13 @@ public:
         return it->second.startTime;
     }
 
+    // Snapshots asked for so far: a test waits for the next one instead of for a time.
+    std::size_t snapshotCount()
+    {
+        std::lock_guard lock(mutex);
+        return snapshots;
+    }
+
     // Handles opened and not yet closed.
     std::size_t openHandles()
     {
@@ -176,6 +184,7 @@ public:
     std::uint32_t currentPid = 4242;
     std::uint32_t foregroundPid = 0;
     bool snapshotFails = false;
+    std::size_t snapshots = 0;
     bool shellAccepts = true;
     PrivilegeResult privilegeResult = PrivilegeResult::Adjusted;
     std::vector<std::pair<std::wstring, bool>> privilegeCalls;

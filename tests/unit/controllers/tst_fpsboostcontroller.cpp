@@ -9,6 +9,7 @@
 #include "system/registrykey.h"
 #include "tests/support/fakeapptestmain.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/quietperiod.h"
 #include "tests/unit/system/emulatedmachine.h"
 
 #include <QSignalSpy>
@@ -197,7 +198,7 @@ private Q_SLOTS:
         QVERIFY(controller.getQvDisableWinPerfCounters());
         QVERIFY(!controller.hasDisableWinPerfCountersChanged(true));
         controller.waitForBackgroundWork();
-        QTest::qWait(0);
+        drainPostedEvents();
         QCOMPARE(spy.size(), 1); // the second answer changed nothing
     }
 
@@ -229,7 +230,7 @@ private Q_SLOTS:
         QTRY_COMPARE(spy.size(), 1); // the setter's own signal: read back "stopped"
         gate->release();
         controller.waitForBackgroundWork();
-        QTest::qWait(0);
+        drainPostedEvents();
         QTRY_VERIFY(!controller.hasDisableSuperFetchChanged(false));
         QCOMPARE(spy.size(), 1);
     }
@@ -321,7 +322,8 @@ private Q_SLOTS:
             FpsBoostController controller;
             controller.checkEnergyEfficientEthernet();
             controller.waitForBackgroundWork();
-            QTest::qWait(50);
+            drainPostedEvents();
+            QVERIFY(nothingMoreArrives(dialogs));
             QCOMPARE(dialogs.size(), 1);
         }
     }
@@ -352,7 +354,8 @@ private Q_SLOTS:
         FpsBoostController controller;
         controller.checkEnergyEfficientEthernet();
         controller.waitForBackgroundWork();
-        QTest::qWait(50);
+        drainPostedEvents();
+        QVERIFY(nothingMoreArrives(dialogs));
         QCOMPARE(dialogs.size(), 0);
         QVERIFY(!m.store.fps_boost.user_asked_to_disabled_eee.value().toBool());
     }

@@ -3,6 +3,7 @@
 #include "platform/emulated/emulatedprocesstable.h"
 #include "tests/support/fakeapptestmain.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/quietperiod.h"
 
 #include <QFile>
 #include <QProcess>
@@ -64,7 +65,9 @@ private Q_SLOTS:
         QVERIFY(!paths(*model).contains("/usr/bin/hidden"));
         p.erase(10);
         p.erase(11);
-        QTest::qWait(30);
+        // A look at the processes after they ended.
+        const std::size_t beforeEnd = table->snapshotCount();
+        QTRY_VERIFY(table->snapshotCount() > beforeEnd);
         QCOMPARE(model->rowCount(), 3); // rows stay when processes end
         QCOMPARE(model->rowCount(), paths(*model).size());
 
@@ -84,14 +87,16 @@ private Q_SLOTS:
         // Cleared while running: what was examined does not come back.
         picker.clear();
         QCOMPARE(picker.numSelected(), 0u);
-        QTest::qWait(30);
+        const std::size_t beforeClear = table->snapshotCount();
+        QTRY_VERIFY(table->snapshotCount() > beforeClear);
         QCOMPARE(model->rowCount(), 0);
         p[21] = {L"/usr/bin/new"};
         QTRY_COMPARE(model->rowCount(), 1);
 
         picker.stopMonitor();
         p[22] = {L"/usr/bin/later"};
-        QTest::qWait(30);
+        const std::size_t afterStop = table->snapshotCount();
+        QVERIFY(staysTrue([&] { return table->snapshotCount() == afterStop; }));
         QCOMPARE(model->rowCount(), 1);
     }
 
@@ -114,7 +119,8 @@ private Q_SLOTS:
         QVERIFY(first.waitForStarted());
         QVERIFY(second.waitForStarted());
         QTRY_VERIFY(paths(*model).contains(exe));
-        QTest::qWait(60);
+        // Both were running before the look that found them; later looks add no second row.
+        QVERIFY(staysTrue([&] { return paths(*model).count(exe) == 1; }));
         QCOMPARE(paths(*model).count(exe), 1);
         QCOMPARE(paths(*model).removeDuplicates(), 0);
         QVERIFY(!paths(*model).contains(self));

@@ -6,6 +6,7 @@
 #include "system/nativeapi.h"
 #include "tests/support/fakeapptestmain.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/quietperiod.h"
 #include "tests/unit/system/emulatedmachine.h"
 
 #include <QJsonDocument>
@@ -225,7 +226,7 @@ private Q_SLOTS:
         f.gate->open();
         QTRY_COMPARE(running.size(), 2);
         QCOMPARE(running.at(1).at(0).toBool(), false);
-        QTest::qWait(30);
+        QVERIFY(nothingMoreArrives(done));
         QCOMPARE(done.size(), 0);
     }
 

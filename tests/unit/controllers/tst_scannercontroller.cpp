@@ -9,6 +9,7 @@
 #include "tests/support/logcapture.h"
 #include "tests/support/loopbackdns.h"
 #include "tests/support/tempdatadir.h"
+#include "tests/support/quietperiod.h"
 
 #include <QJsonDocument>
 #include <QSignalSpy>
@@ -211,7 +212,8 @@ private Q_SLOTS:
         const QJsonObject report = finished.first().first().toJsonObject();
         QCOMPARE(names(report), QStringList{"ping"});
         QCOMPARE(report.value("error").toString(), QString());
-        QTest::qWait(700); // the abandoned trace ends in its own time and changes nothing
+        // The abandoned trace ends in its own time and changes nothing.
+        QVERIFY(staysTrue([&] { return finished.size() == 1 && scanner.currentTest() == Test::NoTest; }, 700ms));
         QCOMPARE(finished.size(), 1);
         QCOMPARE(scanner.currentTest(), Test::NoTest);
     }

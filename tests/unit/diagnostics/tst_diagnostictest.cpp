@@ -5,6 +5,7 @@
 #include "platform/emulated/emulatedicmpecho.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/loopbackdns.h"
+#include "tests/support/quietperiod.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -192,7 +193,7 @@ private Q_SLOTS:
         test.stop();
         QCOMPARE(events, (QStringList{QStringLiteral("finished null"), QStringLiteral("error DNS resolution timed out")}));
         QCOMPARE(lookup->aborted.size(), 1);
-        QTest::qWait(300);
+        QVERIFY(staysTrue([&] { return !called; }, 300ms));
         QVERIFY(!called);
     }
 
@@ -289,7 +290,8 @@ private Q_SLOTS:
         }
         QCOMPARE(json.value(QStringLiteral("icmp")).toObject().value(QStringLiteral("rtt")).toInt(), 3);
         QCOMPARE(icmp->requests.first().timeout, 500ms);
-        QTest::qWait(100); // nothing changes after the end
+        // Nothing changes after the end.
+        QVERIFY(staysTrue([&] { return result->toJson() == json; }, 100ms));
         QCOMPARE(result->toJson(), json);
     }
 };

@@ -4,6 +4,7 @@
 #include "platform/systemdns.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/loopbackdns.h"
+#include "tests/support/quietperiod.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -11,6 +12,8 @@
 #include <QSignalSpy>
 #include <QTemporaryFile>
 #include <QTest>
+
+#include <algorithm>
 
 #include <fcntl.h>
 #include <sched.h>
@@ -173,7 +176,10 @@ private Q_SLOTS:
         QCOMPARE(events, (QStringList{"null", "Cannot determine the system DNS servers"}));
         if (!logged.isEmpty())
             QVERIFY(log.contains(logged.toStdString(), 0));
-        QTest::qWait(50);
+        QVERIFY(staysTrue([&] {
+            return std::all_of(resolvers.servers.cbegin(), resolvers.servers.cend(),
+                               [](const auto &server) { return server->queries.isEmpty(); });
+        }));
         for (const auto &server : resolvers.servers)
             QCOMPARE(server->queries.size(), 0);
     }

@@ -3,6 +3,7 @@
 #include "platform/emulated/emulatedicmpecho.h"
 #include "platform/linux/linuxicmpecho.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/quietperiod.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -66,7 +67,7 @@ Run trace(const std::shared_ptr<EmulatedIcmpEcho> &echo, const QString &host = t
     mtr.start();
     if (!QTest::qWaitFor([&run] { return !run.events.isEmpty(); }, 10000))
         run.events << "no end";
-    QTest::qWait(0);
+    drainPostedEvents();
     DiagnosticTest::setTimeScale(1.0);
     run.log = log.texts();
     for (const auto &request : echo->requests)

@@ -8,6 +8,7 @@
 #include "platform/linux/linuxicmpecho.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/loopbackdns.h"
+#include "tests/support/quietperiod.h"
 
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -126,7 +127,7 @@ private Q_SLOTS:
         pinger.ping(address, 1000ms);
         QCOMPARE(outcomes.list, QStringList{failedWith(QAbstractSocket::SocketError(code))});
         QCOMPARE(pinger.errorText(), text);
-        QTest::qWait(0);
+        drainPostedEvents();
         QCOMPARE(outcomes.list.size(), 1);
     }
 
@@ -257,7 +258,8 @@ private Q_SLOTS:
         pinger.ping(QHostAddress(QHostAddress::LocalHost), 300ms);
         QTRY_COMPARE_WITH_TIMEOUT(outcomes.list.size(), 1, 5000);
         QCOMPARE(outcomes.list.first(), outcome);
-        QTest::qWait(400); // no second outcome from the probe's remaining events
+        // No second outcome from the probe's remaining events.
+        QVERIFY(staysTrue([&] { return outcomes.list.size() == 1; }, 400ms));
         QCOMPARE(outcomes.list.size(), 1);
         QCOMPARE(found.size(), 0);
     }
@@ -322,7 +324,8 @@ private Q_SLOTS:
         QCOMPARE(outcomes.list.first(), outcome);
         QTRY_COMPARE_WITH_TIMEOUT(server.pings.size(), 1, 5000);
         QCOMPARE(server.pings.first(), QByteArrayLiteral("probe"));
-        QTest::qWait(500); // a late answer finds no probe
+        // A late answer finds no probe.
+        QVERIFY(staysTrue([&] { return outcomes.list.size() == 1; }, 500ms));
         QCOMPARE(outcomes.list.size(), 1);
     }
 
@@ -448,7 +451,8 @@ private Q_SLOTS:
         QCOMPARE(successes.size(), 1);
         QCOMPARE(failures.size(), 1);
         QCOMPARE(slow.queries.size(), 1);
-        QTest::qWait(500); // the late answer ends nothing more
+        // The late answer ends nothing more.
+        QVERIFY(staysTrue([&] { return successes.size() + failures.size() == 2; }, 500ms));
         QCOMPARE(successes.size() + failures.size(), 2);
     }
 

@@ -2,6 +2,7 @@
 #include "diagnostics/speedtest.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/speedtesttargets.h"
+#include "tests/support/quietperiod.h"
 
 #include "devservices/devservices.h"
 
@@ -382,7 +383,8 @@ private Q_SLOTS:
         QCOMPARE(run.states.last(), 9);
         QCOMPARE(run.json.value("downloadSpeed").toDouble(), 0.0);
         const int downloads = scope.service.requestsFor("/speedtest/random750x750.jpg").size();
-        QTest::qWait(300);
+        QVERIFY(staysTrue([&] { return scope.service.requestsFor("/speedtest/random750x750.jpg").size() == downloads; },
+                          300ms));
         QCOMPARE(scope.service.requestsFor("/speedtest/random750x750.jpg").size(), downloads);
     }
 };

@@ -3,6 +3,7 @@
 #include "storage/communityserversping.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/testgroup.h"
+#include "tests/support/quietperiod.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -70,7 +71,7 @@ private Q_SLOTS:
         QVERIFY(!ping.addServer(serverAt("198.51.100.8")));
         QVERIFY(log.contains("Cannot add community servers to ping after ping start", 0));
         ping.start();
-        QTest::qWait(50);
+        QVERIFY(staysTrue([&] { return echo->requests.size() == 3; }));
         QCOMPARE(echo->requests.size(), 3);
     }
 
@@ -87,7 +88,7 @@ private Q_SLOTS:
         QSignalSpy done(&ping, &CommunityServersPing::allServersPinged);
         ping.start();
         QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 5000);
-        QTest::qWait(20);
+        QVERIFY(nothingMoreArrives(done));
         QCOMPARE(done.size(), 1);
         QCOMPARE(pinged.size(), 1);
         QCOMPARE(pinged.first().at(0).value<std::shared_ptr<CommunityServer>>(), answering);
