@@ -1,13 +1,10 @@
 #include "emulatedregistry.h"
+#include "jsonstorefile.h"
 
 #include "../lasterror.h"
 #include "../widetext.h"
 
-#include <QFile>
-#include <QFileDevice>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include <cstring>
 
@@ -280,20 +277,11 @@ void EmulatedRegistry::load()
 {
     if (file_.isEmpty())
         return;
-    QFile file(file_);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+    const std::optional<QJsonObject> rootObject = jsonstorefile::load(file_);
+    if (!rootObject)
         return;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
-    file.close();
-    if (!document.isObject()) {
-        // Keep what cannot be read for whoever wants to look at it, and start afresh.
-        QFile::remove(file_ + QStringLiteral(".corrupt"));
-        QFile::rename(file_, file_ + QStringLiteral(".corrupt"));
-        return;
-    }
-    const QJsonObject rootObject = document.object();
     for (int hive = 0; hive < 2; ++hive) {
-        const QJsonObject views = rootObject.value(QLatin1String(hiveName(hive))).toObject();
+        const QJsonObject views = rootObject->value(QLatin1String(hiveName(hive))).toObject();
         for (int view = 0; view < 2; ++view)
             fromJson(views.value(QLatin1String(viewName(view))).toObject(), roots_[hive][view]);
     }
@@ -310,12 +298,7 @@ void EmulatedRegistry::save() const
             views.insert(QLatin1String(viewName(view)), toJson(roots_[hive][view]));
         rootObject.insert(QLatin1String(hiveName(hive)), views);
     }
-    QSaveFile file(file_);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(QJsonDocument(rootObject).toJson(QJsonDocument::Indented));
-    file.commit();
+    jsonstorefile::save(file_, rootObject);
 }
 
 } // namespace platform

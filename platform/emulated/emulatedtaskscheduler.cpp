@@ -1,13 +1,10 @@
 #include "emulatedtaskscheduler.h"
+#include "jsonstorefile.h"
 
 #include "../widetext.h"
 
-#include <QFile>
-#include <QFileDevice>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -189,18 +186,11 @@ void EmulatedTaskScheduler::load()
 {
     if (file_.isEmpty())
         return;
-    QFile file(file_);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+    const std::optional<QJsonObject> root = jsonstorefile::load(
+        file_, [](const QJsonObject &object) { return object.value(QStringLiteral("tasks")).isArray(); });
+    if (!root)
         return;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
-    file.close();
-    if (!document.isObject() || !document.object().value(QStringLiteral("tasks")).isArray()) {
-        // Keep what cannot be read for whoever wants to look at it, and start afresh.
-        QFile::remove(file_ + QStringLiteral(".corrupt"));
-        QFile::rename(file_, file_ + QStringLiteral(".corrupt"));
-        return;
-    }
-    for (const QJsonValue &value : document.object().value(QStringLiteral("tasks")).toArray()) {
+    for (const QJsonValue &value : root->value(QStringLiteral("tasks")).toArray()) {
         const ScheduledTask task = fromJson(value.toObject());
         if (!task.name.empty())
             tasks_[toLower(task.name)] = task;
@@ -216,12 +206,7 @@ void EmulatedTaskScheduler::save() const
         list.append(toJson(task));
     QJsonObject root;
     root.insert(QStringLiteral("tasks"), list);
-    QSaveFile file(file_);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
-    file.commit();
+    jsonstorefile::save(file_, root);
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "preloadnfapi.h"
 
 #include "nfpreload/preloadprotocol.h"
+#include "posixio.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -29,36 +30,6 @@ void toNative(const nf::SockAddr &sdk, std::uint8_t *native)
     std::memcpy(native, sdk.bytes.data(), sdk.bytes.size());
     const sa_family_t family = sdk.family() == nf::AfInet6 ? AF_INET6 : AF_INET;
     std::memcpy(native, &family, sizeof family);
-}
-
-bool readAll(int fd, std::uint8_t *data, std::size_t length)
-{
-    while (length > 0) {
-        const ssize_t n = ::recv(fd, data, length, 0);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        length -= std::size_t(n);
-    }
-    return true;
-}
-
-bool writeAll(int fd, const std::vector<std::uint8_t> &bytes)
-{
-    const std::uint8_t *data = bytes.data();
-    std::size_t length = bytes.size();
-    while (length > 0) {
-        const ssize_t n = ::send(fd, data, length, MSG_NOSIGNAL);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        length -= std::size_t(n);
-    }
-    return true;
 }
 
 // The datagram whose send verdict the calling peer thread is asking the handler for.
@@ -162,11 +133,11 @@ void PreloadNfApi::serve(int fd)
     std::set<std::uint64_t> sockets;
     for (;;) {
         nfpreload::Header header;
-        if (!readAll(fd, reinterpret_cast<std::uint8_t *>(&header), sizeof header) || header.length > nfpreload::MaxBody)
+        if (!posixio::readAll(fd, &header, sizeof header) || header.length > nfpreload::MaxBody)
             break;
         std::vector<std::uint8_t> body(header.length);
         nfpreload::Message message;
-        if (!readAll(fd, body.data(), body.size()) || !nfpreload::decode(header, body.data(), body.size(), message))
+        if (!posixio::readAll(fd, body.data(), body.size()) || !nfpreload::decode(header, body.data(), body.size(), message))
             break;
         std::shared_lock lock(handlerMutex_);
         if (!handler_)
@@ -263,7 +234,8 @@ bool PreloadNfApi::reply(int fd, const nfpreload::Message &message)
         writeMutex = it->second;
     }
     std::lock_guard lock(*writeMutex);
-    return writeAll(fd, nfpreload::encode(message));
+    const std::vector<std::uint8_t> bytes = nfpreload::encode(message);
+    return posixio::sendAll(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
 }
 
 std::uint32_t PreloadNfApi::nf_getExtensionsVersion()
