@@ -28,6 +28,17 @@ void ReplyLimit::apply(QNetworkReply *reply, qint64 limit, const char *tag)
     // The network layer stops reading from the socket once this much waits unread, so a reply
     // that is never read as it arrives holds at most one byte over the limit.
     reply->setReadBufferSize(limit + 1);
+    // The size only reaches the network thread as a change made once that thread has taken the
+    // request; set before that, as it is here right after the request was made, a post is then
+    // read without any bound for as long as this thread is too busy to see the abort below. So
+    // it is set again once the request is under way (the start is already queued, this runs
+    // after it) and, should that have come too early, when the headers are in.
+    const auto reassert = [reply, limit] {
+        if (!reply->isFinished())
+            reply->setReadBufferSize(limit + 1);
+    };
+    QMetaObject::invokeMethod(reply, reassert, Qt::QueuedConnection);
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, reassert, Qt::SingleShotConnection);
     auto check = [reply, limit, tag] {
         bool known = false;
         const qint64 declared = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);

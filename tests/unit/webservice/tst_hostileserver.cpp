@@ -29,7 +29,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQuickImageResponse>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QThread>
 
 #include "app/quorvanapp.h"
 
@@ -43,6 +45,8 @@ constexpr qint64 hugeBody = qint64(1) << 30;
 // What may have left the server before the client closed: the limit, the socket buffers of
 // both ends and what was in flight.
 constexpr qint64 boundedBytes = qint64(64) << 20;
+// The same while the interface thread does not run: the limit and the socket buffers alone.
+constexpr qint64 boundedWhileBusy = qint64(20) << 20;
 
 void pointEngineAt(const char *host, quint16 port)
 {
@@ -310,6 +314,61 @@ private Q_SLOTS:
                  qPrintable(startUp.dialogs[0][1].toString()));
         QVERIFY(recorder->starts().empty());
         QVERIFY(server->bodyBytesSent("/downloads/QuorvanSetup.exe") < installer.size());
+    }
+
+    // The cap must hold where the interface thread is too busy to look: the network thread has
+    // to stop taking the body once the limit waits unread, not keep reading until the interface
+    // thread gets round to the abort. The server runs on a thread of its own here, so that it
+    // goes on sending while the test holds the interface thread.
+    void anOversizedReplyStaysBoundedWhileTheInterfaceThreadIsBusy_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::newRow("event service (a post)") << Kind::EventService;
+        QTest::newRow("remote configuration (a get)") << Kind::RemoteConfig;
+    }
+    void anOversizedReplyStaysBoundedWhileTheInterfaceThreadIsBusy()
+    {
+        QFETCH(Kind, kind);
+        const QString path = kind == Kind::EventService ? "/event.v1.EventService/Error" : "/v1/config";
+        server->route(path, HostileServer::huge(hugeBody, false));
+        QThread serverThread;
+        serverThread.start();
+        server->moveToThread(&serverThread);
+        auto onServer = [this](auto read) {
+            decltype(read()) value{};
+            QMetaObject::invokeMethod(server.get(), [&] { value = read(); }, Qt::BlockingQueuedConnection);
+            return value;
+        };
+        auto stopServerThread = qScopeGuard([&] {
+            QMetaObject::invokeMethod(server.get(), [this] { server.reset(); }, Qt::BlockingQueuedConnection);
+            serverThread.quit();
+            serverThread.wait();
+        });
+
+        LogCapture log;
+        std::unique_ptr<QObject> requester;
+        std::function<bool()> ended;
+        if (kind == Kind::EventService) {
+            auto events = std::make_unique<EventService>(signIn(), "session-1");
+            events->host = onServer([this] { return server->hostPort(); });
+            events->sendError("something");
+            ended = [&log] { return log.contains("[EventService] Cannot send request: Operation canceled", LogError); };
+            requester = std::move(events);
+        } else {
+            auto config = std::make_unique<RemoteConfig>();
+            auto failed = std::make_shared<QSignalSpy>(config.get(), &RemoteConfig::remote_config_failed);
+            config->fetch();
+            ended = [failed] { return failed->size() == 1; };
+            requester = std::move(config);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(onServer([this, path] { return server->bodyBytesSent(path); }) > 0, 15000);
+        // Not a wait for anything: this is the busy interface thread. Long enough for a reader that
+        // does not stop to take far more than the bound.
+        QThread::msleep(3000);
+        const qint64 sentWhileBusy = onServer([this, path] { return server->bodyBytesSent(path); });
+        QTRY_VERIFY2_WITH_TIMEOUT(ended(), qPrintable(log.texts().join('\n')), 15000);
+        QVERIFY2(sentWhileBusy < boundedWhileBusy, qPrintable(QString::number(sentWhileBusy)));
+        QVERIFY2(log.contains("over the limit of", LogError), qPrintable(log.texts().join('\n')));
     }
 
     void anOversizedReplyIsAbortedEarly_data()
