@@ -820,6 +820,8 @@ void QuorvanApp::printMemoryUsage()
 void QuorvanApp::requestStats()
 {
     auto *manager = new WsNetworkAccessManager("Stats", this);
+    if (statsTimeScale != 1.0)
+        manager->timing = WsNetworkAccessManager::Timing::scaled(statsTimeScale);
     connect(manager, &WsNetworkAccessManager::finished, this, &QuorvanApp::onStatsReply);
     QNetworkRequest request;
     // The statistics are the signed-in user's: the account's token opens them, no built-in key.

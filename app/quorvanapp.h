@@ -242,6 +242,8 @@ public:
     void printMemoryUsage();
     // Asks the web service once per process for the statistics of the home page.
     void requestStats();
+    // Scales the statistics request's retry scheme; tests shorten it.
+    double statsTimeScale = 1.0;
     void onStatsReply(QNetworkReply *reply);
     void reportConfigToDiagnostics();
     void checkDeliveryOptimization();
