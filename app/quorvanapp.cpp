@@ -1,6 +1,7 @@
 #include "quorvanapp.h"
 
 #include "app/bridgesockets.h"
+#include "app/connectionbook.h"
 #include "app/packetredirectionchooser.h"
 #include "app/routesettings.h"
 #include "core/commandlineinterface.h"
@@ -94,6 +95,32 @@ QuorvanApp::QuorvanApp(int &argc, char **argv, CommandLineInterface *cli)
     bridgeSockets_ = new BridgeSockets(this);
     connect(bridgeSockets_, &BridgeSockets::socket_created, this, &QuorvanApp::socket_created);
     connect(bridgeSockets_, &BridgeSockets::socket_closed, this, &QuorvanApp::socket_closed);
+
+    ConnectionBook::Services book;
+    book.notify = [this](const QString &title, const QString &text, int type) { notify(title, text, type); };
+    book.displayNotifications = [this] { return !storage_ || storage_->general.display_notifications.value().toBool(); };
+    book.sendReport = [this](const std::shared_ptr<Connection> &connection, bool end) {
+        EventService *service = eventService_;
+        if (!service)
+            return false;
+        auto *report = new ConnectionReport(service, end ? ConnectionReport::Type::End : ConnectionReport::Type::Start, this);
+        connect(report, &ConnectionReport::finished, report, &QObject::deleteLater);
+        report->create_and_send(connection.get());
+        return true;
+    };
+    book.analyticsEvent = [this](const std::string &name, const ConnectionBook::Properties &properties) {
+        if (analyticsClient_)
+            analyticsClient_->make_event(name, properties);
+    };
+    book.readStartedEvents = [this] {
+        return storage_ ? storage_->state.last_connection_started_events.value().toString() : QString();
+    };
+    book.writeStartedEvents = [this](const QString &text) {
+        if (storage_)
+            storage_->state.last_connection_started_events.set_value(text);
+    };
+    connectionBook_ = new ConnectionBook(std::move(book), this);
+    connect(connectionBook_, &ConnectionBook::connection_created, this, [this] { totalConnections_.add(); });
     connect(this, &QuorvanApp::loggedIn, events_, &AppEvents::loggedIn);
     connect(this, &QuorvanApp::loggedOut, events_, &AppEvents::loggedOut);
     connect(this, &QuorvanApp::mainScreenShown, events_, &AppEvents::mainScreenShown);
@@ -1101,6 +1128,7 @@ void QuorvanApp::loadAppsAfterLogin(QSharedPointer<InitialData> initialData)
         appsRegistry_->loadApps(*initialData);
         if (isQuitting() || isLoggingOut())
             return;
+        connectionBook_->loadConnectionStartedEvents();
         for (App *app : std::as_const(appsRegistry_->apps)) {
             if (!app)
                 continue;
@@ -1108,6 +1136,10 @@ void QuorvanApp::loadAppsAfterLogin(QSharedPointer<InitialData> initialData)
                 app->create_game_redirectors(domainNameServer_);
             connect(app, &App::enabled, this, [this, app] { onAppStateChanged(app); });
             connect(app, &App::disabled, this, [this, app] { onAppStateChanged(app); });
+            connect(app, &App::session_started, connectionBook_,
+                    [this, app](std::chrono::steady_clock::time_point, didezerura::CommunityServerID serverId) {
+                        connectionBook_->sendConnectionStartedEvent(app, static_cast<std::uint32_t>(serverId));
+                    });
         }
     }
     Q_EMIT appsLoaded();

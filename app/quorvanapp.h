@@ -45,6 +45,7 @@ class UserMessagesReceiver;
 class AppsRegistry;
 class App;
 class BridgeSockets;
+class ConnectionBook;
 class Connection;
 class FastKeys;
 class NetworkInterfacesModel;
@@ -310,6 +311,8 @@ public:
     // The engine began to close a relayed connection that had its start report: the end report.
     void onConnectionCloseInitiated(const std::shared_ptr<Connection> &connection);
     AppEvents *events() override { return events_; }
+    // The relayed connections as this thread sees them; the local relay's hooks feed it.
+    ConnectionBook *connectionBook() const { return connectionBook_; }
 
     // One second of a connection's required lifetime; tests shorten it.
     std::chrono::milliseconds connectionLifetimeUnit{1000};
@@ -377,6 +380,7 @@ private:
     QTimer *memoryReportTimer_ = nullptr;
     MemoryReport memoryReport_;
     BridgeSockets *bridgeSockets_ = nullptr;
+    ConnectionBook *connectionBook_ = nullptr;
     std::shared_ptr<FastKeys> fastKeys_;
     TotalConnections totalConnections_;
     bool statsRequested_ = false;
