@@ -3,6 +3,7 @@
 #include "app/bridgesockets.h"
 #include "app/connectionbook.h"
 #include "app/packetredirectionchooser.h"
+#include "app/proxyrun.h"
 #include "app/routesettings.h"
 #include "core/commandlineinterface.h"
 #include "core/diagnostics.h"
@@ -58,6 +59,9 @@
 #include "system/fastkeys.h"
 #include "system/performancecounters.h"
 #include "system/servicetweaks.h"
+#include "system/systeminfo.h"
+#include "core/dialogcallback.h"
+#include "app/relayproxy.h"
 
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -121,6 +125,51 @@ QuorvanApp::QuorvanApp(int &argc, char **argv, CommandLineInterface *cli)
     };
     connectionBook_ = new ConnectionBook(std::move(book), this);
     connect(connectionBook_, &ConnectionBook::connection_created, this, [this] { totalConnections_.add(); });
+
+    ProxyRun::Environment run;
+    run.loggingOut = [this] { return isLoggingOut(); };
+    run.hasNetworkMap = [this] { return networkMap_ != nullptr; };
+    run.method = [this] { return packetRedirectionMethod(); };
+    run.isAvailable = [](int method) { return WinpkFilterThread::is_packet_redirection_method_available(method); };
+    run.rebootRequired = [this] { return isRebootRequired(); };
+    run.ndisDeviceOpens = [] { return WinpkFilterThread::is_ndis_driver_available(false); };
+    run.makeProxy = [this]() -> std::shared_ptr<RelayProxy> { return proxyMaker ? proxyMaker() : nullptr; };
+    run.hasLiveConnections = [this] { return hasLiveConnections(); };
+    run.offerRestart = [] {
+        DialogCallback *dialog = ErrorInterface::instance()->showDialog(
+            QStringLiteral("Restart needed"), QStringLiteral("Please restart the system to use the NDIS driver"),
+            MessageType::Info, QStringLiteral("Cancel"), QStringLiteral("Restart"), false);
+        if (dialog)
+            connect(dialog, &DialogCallback::rightButtonClicked, dialog, [] { SystemInfo::reboot(); });
+    };
+    run.showError = [this](const QString &title, const QString &text) { showError(title, text); };
+    run.notify = [this](const QString &title, const QString &text, int type) { notify(title, text, type); };
+    run.showBusy = [](const QString &title, const QString &text) {
+        BlurInterface::instance()->postDisplayBlur(title, text);
+    };
+    run.hideBusy = [] { BlurInterface::instance()->postHideBlur(); };
+    run.confirmCloseConnections = [this](std::function<void()> onYes) {
+        MessageDialog *question = MessageDialog::createQuestion(
+            tr("Warning"), tr("Network connections of proxied applications will be closed."), tr("Continue?"));
+        connect(question, &MessageDialog::accepted, this, std::move(onYes));
+        question->ask();
+    };
+    run.sendError = [this](const QString &text) {
+        if (eventService_)
+            eventService_->sendError(text);
+    };
+    run.analyticsEvent = [this](const std::string &name, const ProxyRun::Properties &properties) {
+        if (analyticsClient_)
+            analyticsClient_->make_event(name, properties);
+    };
+    run.storeMethod = [this](const QString &method) {
+        if (storage_)
+            storage_->packet_redirection.method2.set_value(method);
+    };
+    proxyRun_ = new ProxyRun(std::move(run), this);
+    connect(proxyRun_, &ProxyRun::proxy_started, this, &QuorvanApp::proxy_started);
+    connect(proxyRun_, &ProxyRun::proxy_stopped, this, &QuorvanApp::onProxyStopped);
+    connect(proxyRun_, &ProxyRun::divertDriverChanged, this, &QuorvanApp::divertDriverChanged);
     connect(this, &QuorvanApp::loggedIn, events_, &AppEvents::loggedIn);
     connect(this, &QuorvanApp::loggedOut, events_, &AppEvents::loggedOut);
     connect(this, &QuorvanApp::mainScreenShown, events_, &AppEvents::mainScreenShown);
@@ -212,16 +261,43 @@ std::optional<int> QuorvanApp::packetRedirectionMethod() const
 
 void QuorvanApp::setPacketRedirectionMethod()
 {
-    // The relay's run and its restart come with the local relay; until then the choice only
-    // takes effect at the next start, and the overlay has nothing to wait for.
-    log_debug("Restart proxy");
-    const std::optional<int> method = packetRedirectionMethod();
-    if (!method)
-        return;
-    BlurInterface::instance()->postDisplayBlur(tr("Changing Packet Redirection"),
-                                               tr("to %1").arg(*method == winpkf ? QStringLiteral("NDIS")
-                                                                                 : QStringLiteral("WFP")));
-    BlurInterface::instance()->postHideBlur();
+    proxyRun_->setPacketRedirectionMethod();
+}
+
+bool QuorvanApp::startProxy()
+{
+    return proxyRun_->startProxy();
+}
+
+void QuorvanApp::stopProxy(bool ask)
+{
+    proxyRun_->stopProxy(ask);
+}
+
+void QuorvanApp::onProxySpecificError(int code)
+{
+    proxyRun_->onProxySpecificError(code);
+}
+
+bool QuorvanApp::hasLiveConnections() const
+{
+    return !connectionBook_->connections().empty();
+}
+
+void QuorvanApp::onProxyStopped()
+{
+    connectionBook_->closeAll();
+    Q_EMIT proxy_stopped();
+    if (appsRegistry_)
+        for (App *app : std::as_const(appsRegistry_->apps))
+            if (app)
+                app->stop_session();
+    if (logoutInProgress_) {
+        if (mapTaskRunning_)
+            finishDeferred_ = true;
+        else
+            finishLogout();
+    }
 }
 
 void QuorvanApp::init(DiskStorage *storage)
@@ -621,7 +697,6 @@ void QuorvanApp::logout(bool forget)
 
 void QuorvanApp::logoutCleanup(bool waitForProxy)
 {
-    Q_UNUSED(waitForProxy); // nothing to wait for while no proxy run exists
     if (logoutInProgress_ || !engineStarted_)
         return;
     logoutInProgress_ = true;
@@ -634,7 +709,34 @@ void QuorvanApp::logoutCleanup(bool waitForProxy)
     }
     if (analyticsClient_)
         analyticsClient_->send_events(5);
-    finishLogout();
+    const std::shared_ptr<RelayProxy> proxy = proxyRun_->proxy();
+    if (!proxy) {
+        finishLogout();
+        return;
+    }
+    if (!quitting_)
+        BlurInterface::instance()->postDisplayBlur(tr("Stopping Proxy"), QString());
+    proxy->stop(); // its stop report continues the logout
+    // A proxy that never reports its stop must not hold the logout forever.
+    QTimer::singleShot(proxyStopWait, this, [this, weak = std::weak_ptr<RelayProxy>(proxy)] {
+        if (logoutInProgress_ && weak.lock() && proxyRun_->proxy() == weak.lock()) {
+            log_error("[Proxy] The proxy did not report its stop in time, the logout goes on without it");
+            proxyRun_->abandon();
+        }
+    });
+    if (!waitForProxy)
+        return;
+    // Inside aboutToQuit the event loop no longer runs: the stop report is waited for here.
+    log_warning("Waiting for proxy to stop...");
+    const auto deadline = std::chrono::steady_clock::now() + proxyStopWait;
+    while (proxyRun_->proxy() && std::chrono::steady_clock::now() < deadline) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(10);
+    }
+    if (proxyRun_->proxy()) {
+        log_error("[Proxy] The proxy did not report its stop in time, the logout goes on without it");
+        proxyRun_->abandon();
+    }
 }
 
 void QuorvanApp::finishLogout()
@@ -707,8 +809,13 @@ void QuorvanApp::shutdown(bool force)
         log_debug("Stop already in progress");
         return;
     }
-    // Relayed connections arrive with the local relay; none can live before it.
-    Q_UNUSED(force);
+    if (!force && hasLiveConnections()) {
+        MessageDialog *question = MessageDialog::createQuestion(
+            tr("Warning"), tr("Network connections of proxied applications will be closed."), tr("Continue?"));
+        connect(question, &MessageDialog::accepted, this, [this] { shutdown(true); });
+        question->ask();
+        return;
+    }
     BlurInterface::instance()->postDisplayBlur(tr("Closing Quorvan"), QString());
     quitting_ = true;
     // Without an engine host there is no session to tear down (an update leaves before the

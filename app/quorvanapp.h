@@ -46,6 +46,8 @@ class AppsRegistry;
 class App;
 class BridgeSockets;
 class ConnectionBook;
+class ProxyRun;
+class RelayProxy;
 class Connection;
 class FastKeys;
 class NetworkInterfacesModel;
@@ -152,6 +154,15 @@ public:
     std::optional<int> packetRedirectionMethod() const override;
     // Applies the method now in force: a running proxy restarts, else one starts.
     void setPacketRedirectionMethod();
+    // Starts optimisation; false when no run started (the reason was logged or shown).
+    bool startProxy();
+    // Ends the run; with `ask`, asks first while relayed connections live.
+    void stopProxy(bool ask);
+    void onProxySpecificError(int code);
+    bool hasLiveConnections() const;
+    ProxyRun *proxyRun() const { return proxyRun_; }
+    // Makes the relay of a run; until the local relay is wired in, none can be made.
+    std::function<std::shared_ptr<RelayProxy>()> proxyMaker;
     std::function<void(std::function<void()>)> enginePoster() const override;
     std::vector<std::uint32_t> ipv6CapableFinalServers() const override;
     bool isRebootRequired() override;
@@ -327,6 +338,8 @@ Q_SIGNALS:
     // 0 WinpkFilter, 1 NetFilter SDK.
     void divertDriverChanged(int driver);
     void quorvanStatsJsonChanged(QString stats);
+    void proxy_started(int driver);
+    void proxy_stopped();
     void onLogout();
     void loggedOut();
     void mainScreenShown();
@@ -381,6 +394,8 @@ private:
     MemoryReport memoryReport_;
     BridgeSockets *bridgeSockets_ = nullptr;
     ConnectionBook *connectionBook_ = nullptr;
+    ProxyRun *proxyRun_ = nullptr;
+    void onProxyStopped();
     std::shared_ptr<FastKeys> fastKeys_;
     TotalConnections totalConnections_;
     bool statsRequested_ = false;

@@ -3,6 +3,8 @@
 // logout while the session still loads; and the home page's statistics, asked once per process.
 
 #include "app/quorvanapp.h"
+#include "app/proxyrun.h"
+#include "app/relayproxy.h"
 #include "controllers/logincontroller.h"
 #include "core/commandlineinterface.h"
 #include "devservices/accountendpoints.h"
@@ -27,6 +29,23 @@
 #include <QTest>
 
 using devservices::AccountEndpoints;
+
+namespace {
+// A relay that reports its stop only when told to.
+class StubbornProxy final : public RelayProxy {
+public:
+    bool reportsStop = true;
+    int stops = 0;
+    bool start(int) override { return true; }
+    void stop() override
+    {
+        ++stops;
+        if (reportsStop)
+            QMetaObject::invokeMethod(this, [this] { Q_EMIT stopped(); }, Qt::QueuedConnection);
+    }
+};
+} // namespace
+
 using devservices::Fault;
 using namespace std::chrono_literals;
 
@@ -156,6 +175,42 @@ private Q_SLOTS:
         CommandLineInterface::clearForTests();
         logout();
         QCOMPARE(services->requests(AccountEndpoints::StatsPath).size(), 1);
+    }
+
+    // A logout with a running proxy: the proxy stops first, then the session goes. A proxy
+    // that never reports its stop holds the logout only for a bounded time.
+    void aLogoutStopsTheProxyFirst_data()
+    {
+        QTest::addColumn<bool>("reportsStop");
+        QTest::newRow("the proxy reports its stop") << true;
+        QTest::newRow("the proxy never does") << false;
+    }
+
+    void aLogoutStopsTheProxyFirst()
+    {
+        QFETCH(bool, reportsStop);
+        startLogin();
+        QTRY_COMPARE_WITH_TIMEOUT(app()->status(), AppStatus::running, 20000);
+        std::shared_ptr<StubbornProxy> proxy = std::make_shared<StubbornProxy>();
+        proxy->reportsStop = reportsStop;
+        app()->proxyMaker = [proxy] { return proxy; };
+        app()->proxyStopWait = 300ms;
+        QSignalSpy started(app(), &QuorvanApp::proxy_started);
+        QVERIFY(app()->startProxy());
+        QCOMPARE(started.size(), 1);
+
+        QStringList order;
+        QObject listener;
+        connect(app(), &QuorvanApp::proxy_stopped, &listener, [&] { order << "proxy_stopped"; });
+        connect(app(), &QuorvanApp::loggedOut, &listener, [&] { order << "loggedOut"; });
+        LogCapture log;
+        logout();
+        QCOMPARE(proxy->stops, 1);
+        QCOMPARE(order, (QStringList{"proxy_stopped", "loggedOut"}));
+        QCOMPARE(log.contains("did not report its stop in time"), !reportsStop);
+        QVERIFY(!app()->proxyRun()->proxy());
+        app()->proxyMaker = nullptr;
+        app()->proxyStopWait = 10s;
     }
 
     // A refused statistics request keeps the last text and says nothing.
