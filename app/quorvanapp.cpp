@@ -387,11 +387,14 @@ void QuorvanApp::initClientBase(bool announce)
         fastKeys_->disable();
     if (Diagnostics::exists()) {
         const std::optional<int> method = packetRedirectionMethod();
-        Diagnostics::instance()->send_json(
-            "redir_drivers",
-            QJsonObject{{"current_driver", method ? packet_redirection_method_name(*method) : QString()},
-                        {"winpktfilter_available", WinpkFilterThread::is_packet_redirection_method_available(winpkf)},
-                        {"nfsdk_available", WinpkFilterThread::is_packet_redirection_method_available(nfsdk)}});
+        // Written by hand: the members go in this order, which a JSON object would sort.
+        const std::string drivers
+            = (boost::format(R"({"current_driver":"%1%","winpktfilter_available":%2%,"nfsdk_available":%3%})")
+               % (method ? packet_redirection_method_name(*method).toStdString() : std::string())
+               % (WinpkFilterThread::is_packet_redirection_method_available(winpkf) ? "true" : "false")
+               % (WinpkFilterThread::is_packet_redirection_method_available(nfsdk) ? "true" : "false"))
+                  .str();
+        Diagnostics::instance()->send("redir_drivers", drivers);
         reportConfigToDiagnostics();
     }
     // The shaper's window timer runs on the host's I/O context, which the shaper keeps alive.
@@ -992,11 +995,16 @@ void QuorvanApp::reportConfigToDiagnostics()
 {
     if (!Diagnostics::exists())
         return;
-    Diagnostics::instance()->send_json(
-        "config", QJsonObject{{"high_udp_ports", storage_ && storage_->routes.high_udp_ports.value().toBool()},
-                              {"win_perf_counters", !PerformanceCounters::is_disabled()},
-                              {"ntfs_last_access", !NtfsLastAccess::query()},
-                              {"win_update_delivery_optimiz", DeliveryOptimization::is_enabled()}});
+    auto text = [](bool value) { return value ? "true" : "false"; };
+    // Written by hand: the members go in this order, which a JSON object would sort.
+    const std::string config
+        = (boost::format(R"({"high_udp_ports":%1%,"win_perf_counters":%2%,"ntfs_last_access":%3%,)"
+                         R"("win_update_delivery_optimiz":%4%})")
+           % text(storage_ && storage_->routes.high_udp_ports.value().toBool())
+           % text(!PerformanceCounters::is_disabled()) % text(!NtfsLastAccess::query())
+           % text(DeliveryOptimization::is_enabled()))
+              .str();
+    Diagnostics::instance()->send("config", config);
 }
 
 void QuorvanApp::checkDeliveryOptimization()

@@ -8,6 +8,7 @@
 #include "tests/support/logcapture.h"
 #include "tests/support/quietperiod.h"
 #include "tests/support/tempdatadir.h"
+#include "tests/unit/system/diagnosticssink.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -192,6 +193,33 @@ private Q_SLOTS:
         QVERIFY(store->user.jwt_token.value().toString().isEmpty());
         QVERIFY(store->user.auth_token_enc2.value().toByteArray().isEmpty());
         QCOMPARE(app()->status(), AppStatus::started);
+    }
+
+    // With a diagnostics channel open, each engine start reports the drivers and the
+    // configuration; the status follows it.
+    void theEngineStartReportsToTheDiagnosticsChannel()
+    {
+        DiagnosticsSink sink;
+        QVERIFY(sink.start());
+        app()->initClientBase(false);
+        const QStringList drivers = sink.records("redir_drivers");
+        QCOMPARE(drivers.size(), 1);
+        QVERIFY2(drivers.first().startsWith(R"({"current_driver":")"), qPrintable(drivers.first()));
+        QVERIFY(drivers.first().contains(R"(","winpktfilter_available":)"));
+        const QJsonObject reported = QJsonDocument::fromJson(drivers.first().toUtf8()).object();
+        QCOMPARE(reported.size(), 3);
+        QVERIFY(reported.value("nfsdk_available").isBool());
+
+        store->routes.high_udp_ports.set_value(false);
+        app()->initClientBase(false);
+        const QStringList config = sink.records("config");
+        QCOMPARE(config.size(), 1);
+        QVERIFY2(config.first().startsWith(R"({"high_udp_ports":false,"win_perf_counters":)"), qPrintable(config.first()));
+        const QJsonObject figures = QJsonDocument::fromJson(config.first().toUtf8()).object();
+        QCOMPARE(figures.size(), 4);
+        QVERIFY(figures.value("win_update_delivery_optimiz").isBool());
+        QVERIFY(figures.value("ntfs_last_access").isBool());
+        store->routes.high_udp_ports.erase();
     }
 
     // Without a started engine host there is nothing to log out of.
