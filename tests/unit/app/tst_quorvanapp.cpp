@@ -9,6 +9,10 @@
 #include "tests/support/quietperiod.h"
 #include "tests/support/tempdatadir.h"
 #include "tests/unit/system/diagnosticssink.h"
+#include "platform/emulated/emulatedregistry.h"
+#include "platform/osfacts.h"
+#include "system/deliveryoptimization.h"
+#include "system/registrykey.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -220,6 +224,36 @@ private Q_SLOTS:
         QVERIFY(figures.value("win_update_delivery_optimiz").isBool());
         QVERIFY(figures.value("ntfs_last_access").isBool());
         store->routes.high_udp_ports.erase();
+    }
+
+    // Peer-to-peer Delivery Optimization is switched off only once the user said Yes.
+    void deliveryOptimizationGoesOffOnlyAfterYes()
+    {
+        auto registry = std::make_shared<platform::EmulatedRegistry>();
+        platform::ScopedBacking<platform::Registry> registryScope(registry);
+        auto facts = std::make_shared<platform::OsFacts>();
+        facts->setVersion(platform::OsFacts::windows("10"));
+        platform::ScopedBacking<platform::OsFacts> factsScope(facts);
+        RegistryKey key;
+        QVERIFY(key.create(RegistryRoot::LocalMachine,
+                           L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\DeliveryOptimization\\Settings"));
+        QVERIFY(key.write_dword(L"DownloadMode", 3));
+        QVERIFY(DeliveryOptimization::is_enabled());
+
+        QSignalSpy dialogs(ErrorInterface::instance(), &ErrorInterface::displayDialog);
+        app()->checkDeliveryOptimization();
+        QTRY_COMPARE(dialogs.size(), 1);
+        QCOMPARE(dialogs.first().at(0).toString(), QString("Windows Update Settings"));
+        ErrorInterface::instance()->rightButtonClicked(); // No
+        ErrorInterface::instance()->dismissed();
+        QVERIFY(DeliveryOptimization::is_enabled());
+
+        app()->checkDeliveryOptimization();
+        QTRY_COMPARE(dialogs.size(), 2);
+        ErrorInterface::instance()->leftButtonClicked(); // Yes
+        ErrorInterface::instance()->dismissed();
+        QTRY_VERIFY(!DeliveryOptimization::is_enabled());
+        DeliveryOptimization::restore();
     }
 
     // Without a started engine host there is nothing to log out of.
