@@ -1,5 +1,10 @@
 #include "quorvanapp.h"
 
+#include "app/bridgesockets.h"
+#include "app/connectionbook.h"
+#include "app/packetredirectionchooser.h"
+#include "app/proxyrun.h"
+#include "app/routesettings.h"
 #include "core/commandlineinterface.h"
 #include "core/diagnostics.h"
 #include "core/directories.h"
@@ -9,6 +14,7 @@
 #include "engine/pingrulemonitor.h"
 #include "core/errorinterface.h"
 #include "core/log.h"
+#include "core/messagedialog.h"
 #include "core/messagetype.h"
 #include "core/protectedliteral.h"
 #include "storage/diskstorage.h"
@@ -17,6 +23,7 @@
 #include "webservice/alertsreceiver.h"
 #include "webservice/eventservice.h"
 #include "webservice/remoteconfig.h"
+#include "webservice/serviceliterals.h"
 #include "webservice/trustedcertificate.h"
 
 #include "core/blurinterface.h"
@@ -29,6 +36,7 @@
 #include <QSysInfo>
 
 #include "apps/app.h"
+#include "capture/packetredirectionmethod.h"
 #include "didezerura/pingprotocols.h"
 #include "engine/connectionreport.h"
 #include "engine/finalserver.h"
@@ -36,31 +44,132 @@
 #include "engine/networkmapcontroller.h"
 #include "engine/pingprotocols.h"
 #include "engine/rtt_samplesgenerator.h"
+#include "models/networkinterfacesmodel.h"
+#include "platform/memory.h"
 #include "platform/networkinformation.h"
 #include "proxy/connection.h"
 #include "proxy/trafficshaper.h"
+#include "proxy/winpkfilterthread.h"
 #include "platform/namedmutexes.h"
 #include "core/socket.h"
 #include "apps/appsregistry.h"
 #include "capture/domainnameserver.h"
 #include "core/initialdata.h"
+#include "system/deliveryoptimization.h"
+#include "system/fastkeys.h"
+#include "system/performancecounters.h"
+#include "system/servicetweaks.h"
+#include "system/systeminfo.h"
+#include "core/dialogcallback.h"
+#include "app/relayproxy.h"
 
+#include <QJsonObject>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QThread>
 #include <QTimer>
+#include <QUrl>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <boost/asio/post.hpp>
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <stdexcept>
 
 namespace {
 std::atomic<QuorvanApp *> g_app{nullptr};
+
+bool onGuiThread(const QObject *object)
+{
+    return QThread::currentThread() == object->thread();
 }
+} // namespace
 
 QuorvanApp::QuorvanApp(int &argc, char **argv, CommandLineInterface *cli)
-    : QApplication(argc, argv), cli_(cli), events_(new AppEvents(this))
+    : QApplication(argc, argv), cli_(cli), events_(new AppEvents(this)),
+      totalConnections_(
+          [this] { return storage_ ? storage_->state.total_connections_json.value().toString() : QString(); },
+          [this](const QString &text) {
+              if (storage_)
+                  storage_->state.total_connections_json.set_value(text);
+          })
 {
+    bridgeSockets_ = new BridgeSockets(this);
+    connect(bridgeSockets_, &BridgeSockets::socket_created, this, &QuorvanApp::socket_created);
+    connect(bridgeSockets_, &BridgeSockets::socket_closed, this, &QuorvanApp::socket_closed);
+
+    ConnectionBook::Services book;
+    book.notify = [this](const QString &title, const QString &text, int type) { notify(title, text, type); };
+    book.displayNotifications = [this] { return !storage_ || storage_->general.display_notifications.value().toBool(); };
+    book.sendReport = [this](const std::shared_ptr<Connection> &connection, bool end) {
+        EventService *service = eventService_;
+        if (!service)
+            return false;
+        auto *report = new ConnectionReport(service, end ? ConnectionReport::Type::End : ConnectionReport::Type::Start, this);
+        connect(report, &ConnectionReport::finished, report, &QObject::deleteLater);
+        report->create_and_send(connection.get());
+        return true;
+    };
+    book.analyticsEvent = [this](const std::string &name, const ConnectionBook::Properties &properties) {
+        if (analyticsClient_)
+            analyticsClient_->make_event(name, properties);
+    };
+    book.readStartedEvents = [this] {
+        return storage_ ? storage_->state.last_connection_started_events.value().toString() : QString();
+    };
+    book.writeStartedEvents = [this](const QString &text) {
+        if (storage_)
+            storage_->state.last_connection_started_events.set_value(text);
+    };
+    connectionBook_ = new ConnectionBook(std::move(book), this);
+    connect(connectionBook_, &ConnectionBook::connection_created, this, [this] { totalConnections_.add(); });
+
+    ProxyRun::Environment run;
+    run.loggingOut = [this] { return isLoggingOut(); };
+    run.hasNetworkMap = [this] { return networkMap_ != nullptr; };
+    run.method = [this] { return packetRedirectionMethod(); };
+    run.isAvailable = [](int method) { return WinpkFilterThread::is_packet_redirection_method_available(method); };
+    run.rebootRequired = [this] { return isRebootRequired(); };
+    run.ndisDeviceOpens = [] { return WinpkFilterThread::is_ndis_driver_available(false); };
+    run.makeProxy = [this]() -> std::shared_ptr<RelayProxy> { return proxyMaker ? proxyMaker() : nullptr; };
+    run.hasLiveConnections = [this] { return hasLiveConnections(); };
+    run.offerRestart = [] {
+        DialogCallback *dialog = ErrorInterface::instance()->showDialog(
+            QStringLiteral("Restart needed"), QStringLiteral("Please restart the system to use the NDIS driver"),
+            MessageType::Info, QStringLiteral("Cancel"), QStringLiteral("Restart"), false);
+        if (dialog)
+            connect(dialog, &DialogCallback::rightButtonClicked, dialog, [] { SystemInfo::reboot(); });
+    };
+    run.showError = [this](const QString &title, const QString &text) { showError(title, text); };
+    run.notify = [this](const QString &title, const QString &text, int type) { notify(title, text, type); };
+    run.showBusy = [](const QString &title, const QString &text) {
+        BlurInterface::instance()->postDisplayBlur(title, text);
+    };
+    run.hideBusy = [] { BlurInterface::instance()->postHideBlur(); };
+    run.confirmCloseConnections = [this](std::function<void()> onYes) {
+        MessageDialog *question = MessageDialog::createQuestion(
+            tr("Warning"), tr("Network connections of proxied applications will be closed."), tr("Continue?"));
+        connect(question, &MessageDialog::accepted, this, std::move(onYes));
+        question->ask();
+    };
+    run.sendError = [this](const QString &text) {
+        if (eventService_)
+            eventService_->sendError(text);
+    };
+    run.analyticsEvent = [this](const std::string &name, const ProxyRun::Properties &properties) {
+        if (analyticsClient_)
+            analyticsClient_->make_event(name, properties);
+    };
+    run.storeMethod = [this](const QString &method) {
+        if (storage_)
+            storage_->packet_redirection.method2.set_value(method);
+    };
+    proxyRun_ = new ProxyRun(std::move(run), this);
+    connect(proxyRun_, &ProxyRun::proxy_started, this, &QuorvanApp::proxy_started);
+    connect(proxyRun_, &ProxyRun::proxy_stopped, this, &QuorvanApp::onProxyStopped);
+    connect(proxyRun_, &ProxyRun::divertDriverChanged, this, &QuorvanApp::divertDriverChanged);
     connect(this, &QuorvanApp::loggedIn, events_, &AppEvents::loggedIn);
     connect(this, &QuorvanApp::loggedOut, events_, &AppEvents::loggedOut);
     connect(this, &QuorvanApp::mainScreenShown, events_, &AppEvents::mainScreenShown);
@@ -77,6 +186,7 @@ QuorvanApp::QuorvanApp(int &argc, char **argv, CommandLineInterface *cli)
         if (userMessagesReceiver_)
             userMessagesReceiver_->dontShowMessageAnymore(id);
     });
+    connect(this, &QCoreApplication::aboutToQuit, this, &QuorvanApp::onAboutToQuit, Qt::DirectConnection);
     AppServices::setInstance(this);
 }
 
@@ -84,6 +194,7 @@ QuorvanApp::~QuorvanApp()
 {
     if (AppServices::instance() == this)
         AppServices::setInstance(nullptr);
+    networkMapTask_.waitForFinished();
     // A host's thread must end before the host goes.
     stopClientBase();
 }
@@ -116,7 +227,11 @@ IconCache *QuorvanApp::iconCache() const
 
 void QuorvanApp::setIconCache(IconCache *cache)
 {
+    if (iconCache_)
+        disconnect(iconCache_, &IconCache::icon_cache_completed, this, &QuorvanApp::on_icon_cache_completed);
     iconCache_ = cache;
+    if (cache)
+        connect(cache, &IconCache::icon_cache_completed, this, &QuorvanApp::on_icon_cache_completed);
 }
 
 RemoteConfig *QuorvanApp::remoteConfig() const
@@ -133,26 +248,87 @@ std::optional<int> QuorvanApp::packetRedirectionMethod() const
 {
     if (!storage_)
         return std::nullopt;
-    return effective_packet_redirection_method(*storage_, remoteDefaultPacketRedirectionMethod());
+    DiskStorage *storage = storage_;
+    const PacketRedirectionChooser chooser({
+        [storage] { return storage->packet_redirection.method2.value().toString(); },
+        [storage](const QString &text) { storage->packet_redirection.method2.set_value(text); },
+        [this] { return remoteDefaultPacketRedirectionMethod(); },
+        [](int method) { return WinpkFilterThread::is_packet_redirection_method_available(method); },
+    });
+    auto *self = const_cast<QuorvanApp *>(this);
+    return chooser.choose([self](int method) { Q_EMIT self->divertDriverChanged(method); });
+}
+
+void QuorvanApp::setPacketRedirectionMethod()
+{
+    proxyRun_->setPacketRedirectionMethod();
+}
+
+bool QuorvanApp::startProxy()
+{
+    return proxyRun_->startProxy();
+}
+
+void QuorvanApp::stopProxy(bool ask)
+{
+    proxyRun_->stopProxy(ask);
+}
+
+void QuorvanApp::onProxySpecificError(int code)
+{
+    proxyRun_->onProxySpecificError(code);
+}
+
+bool QuorvanApp::hasLiveConnections() const
+{
+    return !connectionBook_->connections().empty();
+}
+
+void QuorvanApp::onProxyStopped()
+{
+    connectionBook_->closeAll();
+    Q_EMIT proxy_stopped();
+    if (appsRegistry_)
+        for (App *app : std::as_const(appsRegistry_->apps))
+            if (app)
+                app->stop_session();
+    if (logoutInProgress_) {
+        if (mapTaskRunning_)
+            finishDeferred_ = true;
+        else
+            finishLogout();
+    }
 }
 
 void QuorvanApp::init(DiskStorage *storage)
 {
-    if (initialized_)
+    if (storage_)
         throw std::runtime_error("App already initialized");
-    initialized_ = true;
     storage_ = storage;
-    installBridgeSocketCallbacks();
+    if (CommandLineInterface::has(cli::printMemoryUsage)) {
+        memoryReportTimer_ = new QTimer(this);
+        memoryReportTimer_->setTimerType(Qt::PreciseTimer);
+        connect(memoryReportTimer_, &QTimer::timeout, this, &QuorvanApp::printMemoryUsage);
+        memoryReportTimer_->start(1000);
+    }
+    portalApiUrl_ = cli_ && !cli_->portalapi.empty()
+                        ? QStringLiteral("https://") + QString::fromStdString(cli_->portalapi)
+                        : QString::fromLatin1(QUORVAN_PROTECTED_LITERAL(0x6e21b94c7da3f508ull, "https://portal.localhost:44343/api"));
+    interfacesModel_ = new NetworkInterfacesModel(this);
+    WinpkFilterThread::probe_packet_redirection_methods();
+    multiInternetEnabled_ = storage_ && storage_->replication.is_enabled.value().toBool();
+    if (multiInternetEnabled_) {
+        const std::optional<int> method = packetRedirectionMethod();
+        multiInternetEnabled_ = method && *method == nfsdk;
+    }
+    connect(this, &QuorvanApp::divertDriverChanged, this, &QuorvanApp::onDivertDriverChanged);
+    bridgeSockets_->installEngineCallbacks();
 }
 
 const std::string &QuorvanApp::engineVersion()
 {
-    if (!engineVersion_) {
-        std::string text = didezerura::quorvan_version();
-        if (text.size() >= 4 && text.compare(text.size() - 2, 2, ".0") == 0)
-            text.resize(text.size() - 2);
-        engineVersion_ = text;
-    }
+    if (!engineVersion_)
+        engineVersion_ = PacketRedirectionChooser::shortEngineVersion(didezerura::quorvan_version());
     return *engineVersion_;
 }
 
@@ -165,38 +341,96 @@ QNetworkAccessManager *QuorvanApp::networkAccessManager()
 
 void QuorvanApp::runInGuiThread(QObject *context, std::function<void()> fn)
 {
-    ::runInGuiThread(context, std::move(fn));
+    if (!fn) {
+        log_error("Dropped an empty function posted to the GUI thread");
+        return;
+    }
+    ::runInGuiThread(context, [fn = std::move(fn)] {
+        try {
+            fn();
+        } catch (const std::exception &e) {
+            log_error_fmt(boost::format("A function posted to the GUI thread failed: %1%") % e.what());
+        } catch (...) {
+            log_error("A function posted to the GUI thread failed");
+        }
+    });
 }
 
 // --- Engine host, web services, account ---
 
-void QuorvanApp::start(bool announce)
+void QuorvanApp::initClientBase(bool announce)
 {
     stopClientBase();
+    // Saved credentials may change behind our back (another instance, a Discord sign-in).
+    if (storage_) {
+        storage_->user.email.set_cache_enabled(false);
+        storage_->user.auth_token_enc2.set_cache_enabled(false);
+        storage_->user.jwt_token.set_cache_enabled(false);
+    }
     if (!cli_)
         throw std::runtime_error("Cannot initialize client base");
     TrustedCertificate::installConfigured(*cli_);
     clientBase_ = std::make_shared<ClientBase>();
-    if (!clientBase_->init(*cli_))
+    if (!clientBase_->init(*cli_)) {
+        clientBase_.reset();
         throw std::runtime_error("Cannot initialize client base");
-    // The shaper's window timer runs on the host's I/O context, which the shaper keeps alive.
-    trafficShaper_ = std::make_shared<TrafficShaper>(
-        nullptr, std::shared_ptr<boost::asio::io_context>(clientBase_, &clientBase_->io_context));
+    }
+    if (storage_)
+        clientBase_->wait_for([this] { applyRouteSettings(); });
     const auto [upper, lower] = read_ping_protocols(storage_);
     didezerura::UpperPingProtocols::m_user_protocols.exchange(static_cast<didezerura::UpperPingProtocols::Code>(upper));
     didezerura::LowerPingProtocols::m_user_protocols.exchange(static_cast<didezerura::LowerPingProtocols::Code>(lower));
+    fastKeys_ = std::make_shared<FastKeys>();
+    if (storage_ && storage_->general.quick_keys.value().toBool())
+        fastKeys_->enable();
+    else
+        fastKeys_->disable();
+    if (Diagnostics::exists()) {
+        const std::optional<int> method = packetRedirectionMethod();
+        // Written by hand: the members go in this order, which a JSON object would sort.
+        const std::string drivers
+            = (boost::format(R"({"current_driver":"%1%","winpktfilter_available":%2%,"nfsdk_available":%3%})")
+               % (method ? packet_redirection_method_name(*method).toStdString() : std::string())
+               % (WinpkFilterThread::is_packet_redirection_method_available(winpkf) ? "true" : "false")
+               % (WinpkFilterThread::is_packet_redirection_method_available(nfsdk) ? "true" : "false"))
+                  .str();
+        Diagnostics::instance()->send("redir_drivers", drivers);
+        reportConfigToDiagnostics();
+    }
+    // The shaper's window timer runs on the host's I/O context, which the shaper keeps alive.
+    trafficShaper_ = std::make_shared<TrafficShaper>(
+        nullptr, std::shared_ptr<boost::asio::io_context>(clientBase_, &clientBase_->io_context));
     Q_EMIT trafficShaperLoaded();
     if (announce)
         Q_EMIT started();
+    engineStarted_ = true;
+    setStatus(AppStatus::started);
+}
+
+void QuorvanApp::initClientBaseReporting(bool announce)
+{
+    try {
+        initClientBase(announce);
+    } catch (const std::exception &e) {
+        showError(tr("Error"), QString::fromUtf8(e.what()));
+    }
+}
+
+void QuorvanApp::applyRouteSettings()
+{
+    // The engine offers no route switches of its own yet: the settings are read and logged.
+    RouteSettings::apply(*storage_, RouteSettings::Engine{});
 }
 
 void QuorvanApp::stopClientBase()
 {
+    engineStarted_ = false;
     if (!clientBase_)
         return;
     clientBase_->join();
     clientBase_.reset();
     trafficShaper_.reset();
+    fastKeys_.reset();
 }
 
 std::function<void(std::function<void()>)> QuorvanApp::enginePoster() const
@@ -240,6 +474,19 @@ void QuorvanApp::setWebServiceEndpoints(const didezerura::PingedWebServices &end
     webServiceUrls_ = std::move(urls);
 }
 
+QString QuorvanApp::webServiceUrl() const
+{
+    if (!webServiceUrls_.empty())
+        return webServiceUrls_.front();
+    return QString::fromLatin1(QUORVAN_PROTECTED_LITERAL(0x3b5e7d19c4a2f860ull, "https://127.0.0.1:44343"));
+}
+
+std::pair<QString, int> QuorvanApp::webServiceHostAndPort() const
+{
+    const QUrl url(webServiceUrl());
+    return {url.host(), url.port(443)};
+}
+
 EventService *QuorvanApp::eventService()
 {
     QuorvanApp *app = instance();
@@ -268,7 +515,19 @@ void QuorvanApp::setAlertsReceiver(AlertsReceiver *receiver)
 
 void QuorvanApp::onAuthenticationExpired()
 {
-    log_warning("Authentication expired");
+    try {
+        if (authenticationExpiredTimer_)
+            return;
+        notify(QCoreApplication::applicationName(), tr("Your session has expired, please sign in again."), 2);
+        auto *timer = new QTimer(this);
+        // Repeats: while a logout cannot start yet, it is tried again; the logout's end deletes it.
+        connect(timer, &QTimer::timeout, this, [this] { logout(false); }, Qt::DirectConnection);
+        timer->start(authenticationExpiredDelay);
+        authenticationExpiredTimer_ = timer;
+        log_warning("Authentication expired, the user will be logged out");
+    } catch (const std::exception &e) {
+        log_error_fmt(boost::format("Cannot handle the expired authentication: %1%") % e.what());
+    }
 }
 
 // --- Sign-in ---
@@ -296,19 +555,19 @@ void QuorvanApp::setStatus(AppStatus status)
         return;
     status_ = status;
     Q_EMIT statusChanged(static_cast<int>(status));
-    log_info_fmt(boost::format("App status: %1%") % statusName(status));
+    log_debug_fmt(boost::format("App status: %1%") % statusName(status));
     if (Diagnostics::exists())
         Diagnostics::instance()->send("status", statusName(status));
 }
 
 void QuorvanApp::initAnalytics(const QString &sessionId)
 {
-    sessionId_ = sessionId;
     // The apps of this sign-in register their domain names with it as they load.
-    if (!domainNameServer_)
-        domainNameServer_ = std::make_shared<DomainNameServer>();
+    domainNameServer_ = std::make_shared<DomainNameServer>();
+    sessionId_ = sessionId;
     if (!alertsReceiver_)
         setAlertsReceiver(new AlertsReceiver(this));
+    loadTotalConnections();
 
     if (analyticsClient_)
         analyticsClient_->deleteLater();
@@ -316,7 +575,18 @@ void QuorvanApp::initAnalytics(const QString &sessionId)
     analytics->add_common_prop("$os", QSysInfo::prettyProductName().toStdString()
                                           + (sizeof(void *) == 8 ? " 64-bit" : " 32-bit"));
     analytics->add_common_prop("client_version", versionString());
+    const Account none;
+    const Account &account = account_ ? *account_ : none;
+    analytics->add_common_prop("user_type", account.userCategory.toStdString());
+    analytics->add_common_prop("plan_type", account.productType.toStdString());
+    analytics->add_common_prop("subscription_type",
+                               account.ispContract ? std::string("ISP Contract") : account.billingCycle.toStdString());
     setAnalyticsClient(analytics);
+
+    if (!statsRequested_) {
+        statsRequested_ = true;
+        requestStats();
+    }
 
     if (eventService_)
         eventService_->deleteLater();
@@ -333,10 +603,61 @@ void QuorvanApp::initAnalytics(const QString &sessionId)
     Q_EMIT loggedIn();
 }
 
+QString QuorvanApp::totalConnectionsKey() const
+{
+    return account_ ? TotalConnections::keyOf(account_->userId, account_->hardwareId) : QString();
+}
+
+void QuorvanApp::loadTotalConnections()
+{
+    totalConnections_.load(totalConnectionsKey());
+}
+
+void QuorvanApp::saveTotalConnections()
+{
+    totalConnections_.save();
+}
+
 DialogCallback *QuorvanApp::showError(const QString &title, const QString &text)
 {
+    if (!onGuiThread(this)) {
+        runInGuiThread(this, [this, title, text] { showError(title, text); });
+        return nullptr;
+    }
     log_error_fmt(boost::format("Error: %1% - %2%") % title % text);
     return ErrorInterface::instance()->showDialog(title, text, MessageType::Error, QString(), QString(), false);
+}
+
+DialogCallback *QuorvanApp::showInfo(const QString &title, const QString &text)
+{
+    if (!onGuiThread(this)) {
+        runInGuiThread(this, [this, title, text] { showInfo(title, text); });
+        return nullptr;
+    }
+    log_info_fmt(boost::format("Info: %1% - %2%") % title % text);
+    return ErrorInterface::instance()->showDialog(title, text, MessageType::Info, QString(), QString(), false);
+}
+
+QString QuorvanApp::notificationTypeName(int type)
+{
+    switch (type) {
+    case 0: return QStringLiteral("success");
+    case 1: return QStringLiteral("info");
+    case 2: return QStringLiteral("warning");
+    case 3: return QStringLiteral("error");
+    default: return QString();
+    }
+}
+
+void QuorvanApp::notify(const QString &title, const QString &text, int type)
+{
+    if (!onGuiThread(this)) {
+        runInGuiThread(this, [this, title, text, type] { notify(title, text, type); });
+        return;
+    }
+    const QString name = notificationTypeName(type);
+    log_info_fmt(boost::format("Notification [%1%]: %2% - %3%") % name % title % text);
+    Q_EMIT ErrorInterface::instance()->displayNotification(title, text, name);
 }
 
 bool QuorvanApp::startMinimized() const
@@ -365,78 +686,170 @@ void QuorvanApp::setRemoteRuleUpdater(PingRuleMonitor *monitor)
     remoteRuleUpdater_ = monitor;
 }
 
+// --- Logout and quit ---
+
 void QuorvanApp::logout(bool forget)
 {
-    if (status_ == AppStatus::do_logout || status_ == AppStatus::logout) {
-        log_debug("Stop already in progress");
-        return;
-    }
     if (forget && storage_) {
         storage_->user.email.erase();
-        storage_->user.auth_token_enc2.erase();
         storage_->user.jwt_token.erase();
+        storage_->user.auth_token_enc2.erase();
     }
-    setStatus(AppStatus::do_logout);
-    logoutCleanup();
-    finishLogout();
+    logoutCleanup(false);
 }
 
-void QuorvanApp::shutdown(int exitCode)
+void QuorvanApp::logoutCleanup(bool waitForProxy)
 {
-    if (quitting_) {
-        log_debug("Stop already in progress");
+    if (logoutInProgress_ || !engineStarted_)
+        return;
+    logoutInProgress_ = true;
+    if (account_) {
+        saveTotalConnections();
+        if (analyticsClient_)
+            analyticsClient_->make_event("logged_out",
+                                         {{"total_connections_id", totalConnectionsKey().toStdString()},
+                                          {"total_connections", std::to_string(totalConnections_.count())}});
+    }
+    if (analyticsClient_)
+        analyticsClient_->send_events(5);
+    const std::shared_ptr<RelayProxy> proxy = proxyRun_->proxy();
+    if (!proxy) {
+        finishLogout();
         return;
     }
-    BlurInterface::instance()->postDisplayBlur(tr("Closing Quorvan"), QString());
-    quitting_ = true;
-    exitCode_ = exitCode;
-    logout(false);
+    if (!quitting_)
+        BlurInterface::instance()->postDisplayBlur(tr("Stopping Proxy"), QString());
+    proxy->stop(); // its stop report continues the logout
+    // A proxy that never reports its stop must not hold the logout forever.
+    QTimer::singleShot(proxyStopWait, this, [this, weak = std::weak_ptr<RelayProxy>(proxy)] {
+        if (logoutInProgress_ && weak.lock() && proxyRun_->proxy() == weak.lock()) {
+            log_error("[Proxy] The proxy did not report its stop in time, the logout goes on without it");
+            proxyRun_->abandon();
+        }
+    });
+    if (!waitForProxy)
+        return;
+    // Inside aboutToQuit the event loop no longer runs: the stop report is waited for here.
+    log_warning("Waiting for proxy to stop...");
+    const auto deadline = std::chrono::steady_clock::now() + proxyStopWait;
+    while (proxyRun_->proxy() && std::chrono::steady_clock::now() < deadline) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(10);
+    }
+    if (proxyRun_->proxy()) {
+        log_error("[Proxy] The proxy did not report its stop in time, the logout goes on without it");
+        proxyRun_->abandon();
+    }
 }
 
 void QuorvanApp::finishLogout()
 {
-    // The last analytics batch goes out first, or its deadline passes.
+    if (status_ == AppStatus::logout)
+        return;
+    setStatus(AppStatus::do_logout);
+    if (!networkMapTask_.isFinished()) {
+        log_debug("Waiting for network map task to finish...");
+        networkMapTask_.waitForFinished();
+    }
+    // The last analytics batch ("logged_out" among it) goes out first, or its deadline passes:
+    // the client that sends it is deleted below.
     if (analyticsClient_ && analyticsClient_->has_pending_events() && !analyticsClient_->deadline_reached()) {
-        log_info("Waiting for pending analytics send...");
-        logoutPending_ = true;
+        log_debug("Waiting for pending analytics send...");
         return;
     }
-    logoutPending_ = false;
+    if (quitting_ && iconCache_ && iconCache_->activeDownloads() > 0) {
+        log_debug("Waiting for icon cache to finish...");
+        return;
+    }
+    log_debug("Logout");
+    account_.reset();
     setStatus(AppStatus::logout);
     Q_EMIT onLogout();
     // The session's engine-side objects go before the host they hold is joined.
+    trafficShaper_.reset();
     networkMap_.reset();
-    if (appsRegistry_)
-        appsRegistry_->deleteLater();
     appsRegistry_ = nullptr;
+    fastKeys_.reset();
+    sessionId_.clear();
+    cities_.reset();
     if (domainNameServer_)
         domainNameServer_->stopResolver();
     domainNameServer_.reset();
-    cities_.reset();
     stopClientBase();
-    for (QObject *service : std::initializer_list<QObject *>{remoteRuleUpdater_, eventService_, analyticsClient_,
-                                                              remoteConfig_, userMessagesReceiver_, alertsReceiver_})
+    for (QObject *service : std::initializer_list<QObject *>{eventService_, iconCache_, remoteConfig_,
+                                                              alertsReceiver_, userMessagesReceiver_, analyticsClient_})
         if (service)
             service->deleteLater();
-    remoteRuleUpdater_ = nullptr;
     eventService_ = nullptr;
-    analyticsClient_ = nullptr;
+    iconCache_ = nullptr;
     remoteConfig_ = nullptr;
-    userMessagesReceiver_ = nullptr;
     alertsReceiver_ = nullptr;
-    account_.reset();
-    sessionId_.clear();
+    userMessagesReceiver_ = nullptr;
+    setAnalyticsClient(nullptr);
+    if (authenticationExpiredTimer_) {
+        authenticationExpiredTimer_->stop();
+        authenticationExpiredTimer_->deleteLater();
+        authenticationExpiredTimer_ = nullptr;
+        if (!quitting_)
+            QTimer::singleShot(100, this, [] { Q_EMIT ErrorInterface::instance()->reuseDetected(); });
+    }
+    if (remoteRuleUpdater_)
+        remoteRuleUpdater_->deleteLater();
+    remoteRuleUpdater_ = nullptr;
+    logoutInProgress_ = false;
     Q_EMIT loggedOut();
+    engineStarted_ = false;
     if (quitting_) {
-        QCoreApplication::exit(exitCode_);
+        QCoreApplication::quit();
         return;
     }
-    try {
-        start(false);
-        setStatus(AppStatus::started);
-    } catch (const std::exception &e) {
-        showError(tr("Error"), QString::fromStdString(e.what()));
+    initClientBaseReporting(false);
+}
+
+void QuorvanApp::shutdown(bool force)
+{
+    if (logoutInProgress_ || (quitting_ && !engineStarted_)) {
+        log_debug("Stop already in progress");
+        return;
     }
+    if (!force && hasLiveConnections()) {
+        MessageDialog *question = MessageDialog::createQuestion(
+            tr("Warning"), tr("Network connections of proxied applications will be closed."), tr("Continue?"));
+        connect(question, &MessageDialog::accepted, this, [this] { shutdown(true); });
+        question->ask();
+        return;
+    }
+    BlurInterface::instance()->postDisplayBlur(tr("Closing Quorvan"), QString());
+    quitting_ = true;
+    // Without an engine host there is no session to tear down (an update leaves before the
+    // host starts): the teardown's second half alone ends the process.
+    if (!engineStarted_) {
+        logoutInProgress_ = true;
+        finishLogout();
+        return;
+    }
+    logoutCleanup(false);
+}
+
+void QuorvanApp::onAboutToQuit()
+{
+    log_debug("About to quit");
+    quitting_ = true;
+    logoutCleanup(true);
+}
+
+void QuorvanApp::on_icon_cache_completed()
+{
+    log_debug("Icon cache completed...");
+    if (status_ == AppStatus::do_logout || status_ == AppStatus::logout)
+        finishLogout();
+}
+
+void QuorvanApp::on_mixpanel_events_send_completed()
+{
+    log_debug("Mixpanel events send completed...");
+    if (status_ == AppStatus::do_logout || status_ == AppStatus::logout)
+        finishLogout();
 }
 
 // --- Account services ---
@@ -475,24 +888,6 @@ void QuorvanApp::onRemoteConfigDone()
         startNetworkMapPhase();
 }
 
-void QuorvanApp::logoutCleanup()
-{
-    if (analyticsClient_ && account_ && account_->userId != 0) {
-        analyticsClient_->make_event(
-            "logged_out",
-            {{"total_connections", "0"},
-             {"total_connections_id", std::to_string(account_->userId) + "@" + account_->hardwareId}});
-    }
-    if (analyticsClient_)
-        analyticsClient_->send_events(5);
-}
-
-void QuorvanApp::on_mixpanel_events_send_completed()
-{
-    if (logoutPending_)
-        finishLogout();
-}
-
 bool QuorvanApp::debugBanners() const
 {
     return CommandLineInterface::has(cli::debugBanners);
@@ -509,7 +904,7 @@ void QuorvanApp::scheduleUpdateCheck()
             TrustedCertificate::installConfiguredUpdateKey(*cli_);
         }
         if (CommandLineInterface::has(cli::skipUpdate) || debugBanners())
-            continueAfterUpdateCheck();
+            initClientBaseReporting(true);
         else
             beginUpdateCheck();
     });
@@ -542,11 +937,145 @@ void QuorvanApp::onUpdatesChecked(const std::optional<AppUpdaterResponse> &respo
 void QuorvanApp::continueAfterUpdateCheck()
 {
     Q_EMIT checkUpdates(true);
-    try {
-        start(true);
-    } catch (const std::exception &e) {
-        showError(tr("Error"), QString::fromUtf8(e.what()));
+    initClientBaseReporting(true);
+}
+
+// --- Process diagnostics ---
+
+void QuorvanApp::printMemoryUsage()
+{
+    platform::ProcessMemoryCounters counters;
+    if (!platform::get<platform::Memory>()->processCounters(counters)) {
+        log_error("Cannot get memory process informations");
+        return;
     }
+    const QString text = memoryReport_.next(counters);
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    log_debug(text.toStdString());
+}
+
+void QuorvanApp::requestStats()
+{
+    auto *manager = new WsNetworkAccessManager("Stats", this);
+    if (statsTimeScale != 1.0)
+        manager->timing = WsNetworkAccessManager::Timing::scaled(statsTimeScale);
+    connect(manager, &WsNetworkAccessManager::finished, this, &QuorvanApp::onStatsReply);
+    QNetworkRequest request;
+    // The statistics are the signed-in user's: the account's token opens them, no built-in key.
+    request.setRawHeader(QUORVAN_PROTECTED_LITERAL(0x4d8a2e61f7c3b905ull, "Authorization"),
+                         QByteArray(QUORVAN_PROTECTED_LITERAL(0x9c17e5a3b2d4f068ull, "Bearer ")) + accountToken().toUtf8());
+    request.setRawHeader(ServiceLiterals::agentHeader(), ServiceLiterals::agent());
+    try {
+        manager->get(request, QString::fromLatin1(QUORVAN_PROTECTED_LITERAL(0x71f3c8d20e6a4b95ull, "/v1/stats")));
+    } catch (const std::exception &e) {
+        log_error_fmt(boost::format("Cannot get quorvan stats: %1%") % e.what());
+        manager->deleteLater();
+    }
+}
+
+void QuorvanApp::onStatsReply(QNetworkReply *reply)
+{
+    if (!reply)
+        return;
+    reply->deleteLater();
+    if (QObject *manager = sender())
+        manager->deleteLater();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299) {
+        log_error_fmt(boost::format("Cannot get quorvan stats: %1%")
+                      % (reply->error() != QNetworkReply::NoError ? reply->errorString().toStdString()
+                                                                   : "HTTP status " + std::to_string(status)));
+        return;
+    }
+    quorvanStatsJson_ = QString::fromUtf8(reply->readAll());
+    Q_EMIT quorvanStatsJsonChanged(quorvanStatsJson_);
+}
+
+void QuorvanApp::reportConfigToDiagnostics()
+{
+    if (!Diagnostics::exists())
+        return;
+    auto text = [](bool value) { return value ? "true" : "false"; };
+    // Written by hand: the members go in this order, which a JSON object would sort.
+    const std::string config
+        = (boost::format(R"({"high_udp_ports":%1%,"win_perf_counters":%2%,"ntfs_last_access":%3%,)"
+                         R"("win_update_delivery_optimiz":%4%})")
+           % text(storage_ && storage_->routes.high_udp_ports.value().toBool())
+           % text(!PerformanceCounters::is_disabled()) % text(!NtfsLastAccess::query())
+           % text(DeliveryOptimization::is_enabled()))
+              .str();
+    Diagnostics::instance()->send("config", config);
+}
+
+void QuorvanApp::checkDeliveryOptimization()
+{
+    try {
+        if (!DeliveryOptimization::is_supported() || !DeliveryOptimization::is_enabled())
+            return;
+        // Switched off only once the user agreed.
+        MessageDialog *question = MessageDialog::createQuestion(
+            tr("Windows Update Settings"),
+            tr("Delivery Optimization for Windows Updates using Peer-to-Peer mechanism may break a game connection. "
+               "This mechanism will be disabled. Only Microsoft's servers will be used instead."),
+            tr("Continue?"));
+        connect(question, &MessageDialog::accepted, this, [] {
+            try {
+                if (!DeliveryOptimization::disable())
+                    log_error("Cannot disable Windows Update Delivery Optimization: the setting was not written");
+            } catch (const std::exception &e) {
+                log_error_fmt(boost::format("Cannot disable Windows Update Delivery Optimization: %1%") % e.what());
+            }
+        });
+        question->ask();
+    } catch (const std::exception &e) {
+        log_error_fmt(boost::format("Cannot disable Windows Update Delivery Optimization: %1%") % e.what());
+    }
+}
+
+// --- Reactions ---
+
+void QuorvanApp::onAppStateChanged(App *app)
+{
+    // The recent apps, the apps model and the packet thread follow an app once they exist.
+    Q_UNUSED(app);
+}
+
+void QuorvanApp::onDivertDriverChanged(int driver)
+{
+    if (!multiInternetEnabled_ || driver == nfsdk)
+        return;
+    log_info("Disabling multi-internet, as the driver changed");
+    enableMultiInternet(false);
+}
+
+bool QuorvanApp::enableMultiInternet(bool on)
+{
+    if (on == multiInternetEnabled_)
+        return false;
+    if (on) {
+        const std::optional<int> method = packetRedirectionMethod();
+        if (!method || *method != nfsdk) {
+            log_error("Cannot enable multi-internet without WFP");
+            return false;
+        }
+        if (!interfacesModel_ || !interfacesModel_->discover(false, true))
+            return false;
+    } else {
+        if (interfacesModel_)
+            interfacesModel_->clear();
+        NetworkMapController *controller = NetworkMapController::instance();
+        if (!controller) {
+            log_error("Cannot ping via default network interface because network map controller not found.");
+            return false;
+        }
+        controller->schedule_ping_for_explicit_optimization(static_cast<RoutesOptimizationReason>(4), {}, 1);
+    }
+    log_debug_fmt(boost::format("Multi-internet changed: enabled=%1%") % on);
+    multiInternetEnabled_ = on;
+    if (storage_)
+        storage_->replication.is_enabled.set_value(on);
+    Q_EMIT enableMultiInternetChanged(on);
+    return true;
 }
 
 // --- Network map, application status, bridge sockets, route reports ---
@@ -651,37 +1180,107 @@ bool QuorvanApp::startNetworkMap(QSharedPointer<InitialData> initialData)
     auto map = std::make_shared<NetworkMap>();
     map->load_servers(*initialData);
     networkMap_ = std::move(map);
+
     appsRegistry_ = new AppsRegistry(networkMap_, this);
+    connect(appsRegistry_, &AppsRegistry::error_occurred, this,
+            [this](const QString &text) { showError(QStringLiteral("Apps registry error"), text); });
+    connect(appsRegistry_, &AppsRegistry::app_region_not_found, this,
+            [](App *app, const std::string &fsName, const std::string &fsCountryCode) {
+                if (!app)
+                    return;
+                log_info_fmt(boost::format("Region '%1%' removed for app #%2%") % fsName % app->id);
+                Q_EMIT ErrorInterface::instance()->displayFsRemoved(
+                    static_cast<int>(app->id), app->name, app->category, QString::fromStdString(fsName),
+                    QString::fromStdString(fsCountryCode));
+            });
+    connect(appsRegistry_, &AppsRegistry::app_community_server_not_found, this,
+            [](App *app, const std::string &csName) {
+                if (!app)
+                    return;
+                log_info_fmt(boost::format("Community server '%1%' removed for app #%2%") % csName % app->id);
+                Q_EMIT ErrorInterface::instance()->displayCustomServerRemoved(static_cast<int>(app->id), app->name,
+                                                                              app->category,
+                                                                              QString::fromStdString(csName));
+            });
+    connect(appsRegistry_, &AppsRegistry::app_asia_automatic_fs_continent, this, [] {
+        log_info("Detected at least one app configured in automatic FS mode with Asia continent");
+        Q_EMIT ErrorInterface::instance()->displayAsiaAutomaticFSDialog();
+    });
+
+    mapTaskRunning_ = true;
     createRemoteConfig();
 
-    // The apps load on a later turn of the event loop, as the start-up's background task hands
-    // them to this thread.
-    runInGuiThread(this, [this, initialData] {
-        if (status_ == AppStatus::do_logout || status_ == AppStatus::logout)
+    // The task only hands the apps' loading to this thread; its end lets a deferred logout go on.
+    QPointer<QuorvanApp> self(this);
+    networkMapTask_ = QtConcurrent::run([self, initialData] {
+                          if (self)
+                              runInGuiThread(self, [self, initialData] { self->loadAppsAfterLogin(initialData); });
+                      }).then(QtFuture::Launch::Sync, [] {
+        QuorvanApp *app = QuorvanApp::instance();
+        if (!app || app->isLoggingOut())
             return;
-        setStatus(AppStatus::loading_apps);
-        if (appsRegistry_) {
-            appsRegistry_->loadApps(*initialData);
-            if (domainNameServer_)
-                for (App *app : std::as_const(appsRegistry_->apps))
-                    if (app)
-                        app->create_game_redirectors(domainNameServer_);
-        }
-        if (isQuitting() || status_ == AppStatus::do_logout || status_ == AppStatus::logout)
-            return;
-        // The network-map phase needs the remote configuration's answer, whichever it is.
-        if (remoteConfigPending_) {
-            setStatus(AppStatus::waiting_remote_config);
-            return;
-        }
-        startNetworkMapPhase();
+        runInGuiThread(app, [app] {
+            if (app->isLoggingOut())
+                return;
+            app->mapTaskRunning_ = false;
+            if (app->logoutInProgress_ && app->finishDeferred_) {
+                app->finishDeferred_ = false;
+                app->finishLogout();
+            }
+        });
     });
     return true;
 }
 
+void QuorvanApp::loadAppsAfterLogin(QSharedPointer<InitialData> initialData)
+{
+    if (isLoggingOut())
+        return;
+    if (iconCache_)
+        iconCache_->init(*initialData);
+    setStatus(AppStatus::loading_apps);
+    if (!debugBanners() && appsRegistry_) {
+        appsRegistry_->loadApps(*initialData);
+        if (isQuitting() || isLoggingOut())
+            return;
+        connectionBook_->loadConnectionStartedEvents();
+        for (App *app : std::as_const(appsRegistry_->apps)) {
+            if (!app)
+                continue;
+            if (domainNameServer_)
+                app->create_game_redirectors(domainNameServer_);
+            connect(app, &App::enabled, this, [this, app] { onAppStateChanged(app); });
+            connect(app, &App::disabled, this, [this, app] { onAppStateChanged(app); });
+            connect(app, &App::session_started, connectionBook_,
+                    [this, app](std::chrono::steady_clock::time_point, didezerura::CommunityServerID serverId) {
+                        connectionBook_->sendConnectionStartedEvent(app, static_cast<std::uint32_t>(serverId));
+                    });
+        }
+    }
+    Q_EMIT appsLoaded();
+    // The network-map phase needs the remote configuration's answer, whichever it is.
+    if (remoteConfigPending_) {
+        setStatus(AppStatus::waiting_remote_config);
+    } else if (multiInternetEnabled_ && interfacesModel_) {
+        const auto connection = connect(interfacesModel_, &NetworkInterfacesModel::finished, this,
+                                        &QuorvanApp::startNetworkMapPhase, Qt::SingleShotConnection);
+        if (interfacesModel_->discover(true, false)) {
+            log_info("Waiting for multi-internet interfaces discovery to finish...");
+            setStatus(AppStatus::discover_network_interfaces);
+        } else {
+            disconnect(connection);
+            startNetworkMapPhase();
+        }
+    } else {
+        startNetworkMapPhase();
+    }
+    checkDeliveryOptimization();
+}
+
 void QuorvanApp::startNetworkMapPhase()
 {
-    // The status first: a first map run that ends at once must find it, not overwrite it.
+    // The status first: a first map run that ends inside the signal must find it, not have it
+    // overwritten afterwards.
     setStatus(AppStatus::network_map);
     Q_EMIT startNetworkMapAfterLogin();
     if (!remoteConfig_ || !remoteConfig_->received)
@@ -706,95 +1305,29 @@ platform::NetworkInformation *QuorvanApp::networkInformation()
     return networkInformation_.get();
 }
 
+const QHash<const didezerura::BridgePoolSocket *, std::shared_ptr<Socket>> &QuorvanApp::sockets() const
+{
+    return bridgeSockets_->sockets();
+}
+
 std::vector<std::shared_ptr<Socket>> QuorvanApp::connectionSockets(std::uint64_t connectionId) const
 {
-    std::vector<std::shared_ptr<Socket>> found;
-    for (const auto &socket : sockets_)
-        if (socket->connection_id == connectionId)
-            found.push_back(socket);
-    return found;
-}
-
-namespace {
-
-void onEngineSocketCreated(const didezerura::BridgePoolSocketStartupInfo *info)
-{
-    QuorvanApp *app = QuorvanApp::instance();
-    if (!app || !info)
-        return;
-    QuorvanApp::runInGuiThread(app, [app, copy = *info] { app->onSocketCreated(copy); });
-}
-
-void onEngineSocketRttMeasured(const std::shared_ptr<didezerura::BridgePoolSocket> &socket, didezerura::Ping ping)
-{
-    QuorvanApp *app = QuorvanApp::instance();
-    if (!app)
-        return;
-    QuorvanApp::runInGuiThread(app, [app, socket, ping] { app->onSocketRttMeasured(socket, ping); });
-}
-
-void onEngineSocketClosed(const std::shared_ptr<didezerura::BridgePoolSocket> &socket)
-{
-    QuorvanApp *app = QuorvanApp::instance();
-    if (!app)
-        return;
-    QuorvanApp::runInGuiThread(app, [app, socket] { app->onSocketClosed(socket); });
-}
-
-} // namespace
-
-void QuorvanApp::installBridgeSocketCallbacks()
-{
-    didezerura::quorvan_callback_connection_socket_created = &onEngineSocketCreated;
-    didezerura::quorvan_callback_connection_socket_rtt_measured = &onEngineSocketRttMeasured;
-    didezerura::quorvan_callback_connection_socket_closed = &onEngineSocketClosed;
+    return bridgeSockets_->connectionSockets(connectionId);
 }
 
 void QuorvanApp::onSocketCreated(didezerura::BridgePoolSocketStartupInfo info)
 {
-    if (!info.socket)
-        return;
-    auto socket = std::make_shared<Socket>();
-    socket->bridge_pool_socket = info.socket;
-    socket->protocol = info.transport;
-    socket->ip_version = info.ip_version;
-    socket->connection_id = info.connection_id;
-    socket->route = info.route;
-    socket->route_value = info.route_value;
-    socket->samples_generator = new RTT_SamplesGenerator(this, 2, true);
-    sockets_.insert(info.socket.get(), socket);
-    Q_EMIT socket_created(socket);
+    bridgeSockets_->onSocketCreated(std::move(info));
 }
 
-void QuorvanApp::onSocketRttMeasured(const std::shared_ptr<didezerura::BridgePoolSocket> &engineSocket,
-                                     didezerura::Ping ping)
+void QuorvanApp::onSocketRttMeasured(const std::shared_ptr<didezerura::BridgePoolSocket> &socket, didezerura::Ping ping)
 {
-    const auto it = sockets_.constFind(engineSocket.get());
-    if (it == sockets_.constEnd())
-        return;
-    Socket &socket = **it;
-    const std::uint16_t rtt = static_cast<std::uint16_t>(static_cast<std::uint32_t>(ping) & 0xFFFF);
-    socket.last_rtt = rtt;
-    socket.min_rtt = std::min<std::int32_t>(socket.min_rtt, rtt);
-    socket.max_rtt = std::max<std::int32_t>(socket.max_rtt, rtt);
-    ++socket.rtt_count;
-    socket.rtt_sum += rtt;
-    if (socket.samples_generator)
-        socket.samples_generator->samples.add_sample(rtt);
+    bridgeSockets_->onSocketRttMeasured(socket, ping);
 }
 
-void QuorvanApp::onSocketClosed(const std::shared_ptr<didezerura::BridgePoolSocket> &engineSocket)
+void QuorvanApp::onSocketClosed(const std::shared_ptr<didezerura::BridgePoolSocket> &socket)
 {
-    const auto it = sockets_.find(engineSocket.get());
-    if (it == sockets_.end())
-        return;
-    const std::shared_ptr<Socket> socket = *it;
-    socket->closed = true;
-    Q_EMIT socket_closed(socket);
-    if (socket->samples_generator)
-        socket->samples_generator->deleteLater();
-    socket->samples_generator = nullptr;
-    sockets_.erase(sockets_.find(engineSocket.get()));
+    bridgeSockets_->onSocketClosed(socket);
 }
 
 void QuorvanApp::onConnectionCreated(const std::shared_ptr<Connection> &connection)

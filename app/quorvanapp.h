@@ -5,11 +5,14 @@
 #include <QPointer>
 #include <QtGui/qwindowdefs.h>
 
+#include "app/memoryreport.h"
+#include "app/totalconnections.h"
 #include "core/appservices.h"
 #include "core/sessionsummary.h"
 #include "didezerura/bridgepool.h"
 #include "didezerura/records.h"
 
+#include <QFuture>
 #include <QHash>
 #include <QSharedPointer>
 
@@ -40,7 +43,16 @@ class PingRuleMonitor;
 class QNetworkAccessManager;
 class UserMessagesReceiver;
 class AppsRegistry;
+class App;
+class BridgeSockets;
+class ConnectionBook;
+class ProxyRun;
+class RelayProxy;
 class Connection;
+class FastKeys;
+class NetworkInterfacesModel;
+class QNetworkReply;
+class QTimer;
 class NetworkMap;
 class PingRuleMonitor;
 struct City;
@@ -82,8 +94,11 @@ public:
     // The user's generic configuration location followed by "/Quorvan"; not created here.
     static QDir dataDirectory();
 
-    // One-time initialisation with the opened settings store, which the object keeps.
+    // One-time initialisation with the opened settings store, which the object keeps; a second
+    // call throws std::runtime_error "App already initialized".
     void init(DiskStorage *storage);
+    // "https://" and the command line's "portalapi", else the built-in portal address.
+    const QString &portalApiUrl() const { return portalApiUrl_; }
     DiskStorage *storage() const override { return storage_; }
     CommandLineInterface *commandLine() const override { return cli_; }
 
@@ -110,7 +125,8 @@ public:
     QString remoteDefaultPacketRedirectionMethod() const override;
 
     // Runs fn on the GUI thread on a later turn of the event loop, unless context is destroyed
-    // first. Safe to call from any thread.
+    // first; functions run in the order they were posted. Safe to call from any thread. An
+    // empty function is dropped with a log line; an exception fn throws is logged.
     static void runInGuiThread(QObject *context, std::function<void()> fn);
 
     // --- Interface shell ---
@@ -123,15 +139,30 @@ public:
     UserMessagesReceiver *userMessagesReceiver() const { return userMessagesReceiver_; }
 
     // --- Engine host, web services, account ---
-    // Makes a fresh engine host and starts it (at launch and after each logout); throws
-    // std::runtime_error "Cannot initialize client base" when it cannot start. Emits started()
-    // when asked to announce it.
-    void start(bool announce);
+    // Makes a fresh engine host and starts it with the per-engine-run objects (at launch and
+    // after each logout); throws std::runtime_error "Cannot initialize client base" when it
+    // cannot start. Emits started() when asked to announce it; the status becomes "started".
+    void initClientBase(bool announce);
+    // The flag of a finished engine-host start; a logout needs it.
+    bool engineStarted() const { return engineStarted_; }
     // The engine host of this sign-in cycle; null before start() and after a logout.
     std::shared_ptr<ClientBase> clientBase() const override { return clientBase_; }
     std::shared_ptr<TrafficShaper> trafficShaper() const override { return trafficShaper_; }
     std::shared_ptr<DomainNameServer> domainNameServer() const override { return domainNameServer_; }
+    // The method the next proxy run uses, or none without a usable driver. An explicit choice
+    // whose driver is unusable is rewritten to the other one (divertDriverChanged). GUI thread.
     std::optional<int> packetRedirectionMethod() const override;
+    // Applies the method now in force: a running proxy restarts, else one starts.
+    void setPacketRedirectionMethod();
+    // Starts optimisation; false when no run started (the reason was logged or shown).
+    bool startProxy();
+    // Ends the run; with `ask`, asks first while relayed connections live.
+    void stopProxy(bool ask);
+    void onProxySpecificError(int code);
+    bool hasLiveConnections() const;
+    ProxyRun *proxyRun() const { return proxyRun_; }
+    // Makes the relay of a run; until the local relay is wired in, none can be made.
+    std::function<std::shared_ptr<RelayProxy>()> proxyMaker;
     std::function<void(std::function<void()>)> enginePoster() const override;
     std::vector<std::uint32_t> ipv6CapableFinalServers() const override;
     bool isRebootRequired() override;
@@ -165,14 +196,31 @@ public:
     const QString &sessionId() const override { return sessionId_; }
     // Keeps the session id and starts the signed-in user's services; ends with loggedIn().
     void initAnalytics(const QString &sessionId);
-    // Logs "Error: title - text" and queues an error dialog; the dialog's handle.
+    // Logs "Error: title - text" and queues an error dialog; the dialog's handle. Called off
+    // the GUI thread, it re-posts itself there and answers null.
     DialogCallback *showError(const QString &title, const QString &text) override;
+    // The same for an information dialog ("Info: title - text").
+    DialogCallback *showInfo(const QString &title, const QString &text);
+    // A notification of severity type (0 success, 1 info, 2 warning, 3 error, else none).
+    void notify(const QString &title, const QString &text, int type);
+    static QString notificationTypeName(int type);
     // Signs the user out; with `forget` the saved sign-in data is erased first. The engine host
     // is stopped and, unless the application is quitting, started afresh.
     void logout(bool forget);
-    // Quits with the exit code once the signed-in user's services are down; never asks. A
-    // second call only logs.
-    void shutdown(int exitCode) override;
+    // Quits once the session is torn down. Without `force` it asks first while relayed
+    // connections live; a second call while a stop runs only logs.
+    void shutdown(bool force) override;
+    // The first half of a logout or quit: the counter, "logged_out", the last analytics flush,
+    // the proxy's stop. With waitForProxy (inside aboutToQuit) it waits, bounded, for the stop.
+    void logoutCleanup(bool waitForProxy);
+    // The second half: tears the session down once nothing is pending, then starts a new
+    // engine host or quits.
+    void finishLogout();
+    void onAboutToQuit();
+    // How long a quit waits for a proxy that does not report its stop; tests shorten it.
+    std::chrono::milliseconds proxyStopWait{10000};
+    // How long the notice of an expired sign-in stays before the logout; tests shorten it.
+    std::chrono::milliseconds authenticationExpiredDelay{10000};
     bool startMinimized() const;
     // Developer features of the interface stay off in this build.
     bool isDevMode() const { return false; }
@@ -194,9 +242,31 @@ public:
     // whose network-map phase waits for its answer.
     void createRemoteConfig();
     void onRemoteConfigDone();
-    // The first half of a logout: "logged_out" and the last analytics flush.
-    void logoutCleanup();
-    void on_mixpanel_events_send_completed();
+    // The account's persistent count of proxied connections.
+    TotalConnections &totalConnections() { return totalConnections_; }
+    void loadTotalConnections();
+    void saveTotalConnections();
+    QString totalConnectionsKey() const;
+    // The statistics text of the home page: the last good reply, empty before it.
+    const QString &quorvanStatsJson() const { return quorvanStatsJson_; }
+
+    // --- Process diagnostics ---
+    void printMemoryUsage();
+    // Asks the web service once per process for the statistics of the home page.
+    void requestStats();
+    // Scales the statistics request's retry scheme; tests shorten it.
+    double statsTimeScale = 1.0;
+    void onStatsReply(QNetworkReply *reply);
+    void reportConfigToDiagnostics();
+    void checkDeliveryOptimization();
+
+    // --- Reactions ---
+    void onAppStateChanged(App *app);
+    void onDivertDriverChanged(int driver);
+    // The multi-internet switch; false when it did not change.
+    bool enableMultiInternet(bool on);
+    bool multiInternetEnabled() const { return multiInternetEnabled_; }
+    NetworkInterfacesModel *interfacesModel() const { return interfacesModel_; }
     // The command line's "debug-banners": remote images are neither cached nor read from cache.
     bool debugBanners() const override;
     // The start-up's step after the core's initialisation: once the event loop runs, the update
@@ -215,6 +285,8 @@ public:
     void onInitialNetworkMapDone() override;
     // Announces the network-map phase of the start-up (startNetworkMapAfterLogin).
     void startNetworkMapPhase();
+    // The interface-thread part of the network-map task: the apps of the session.
+    void loadAppsAfterLogin(QSharedPointer<InitialData> initialData);
     // Null until startNetworkMap.
     std::shared_ptr<NetworkMap> networkMap() const override { return networkMap_; }
     AppsRegistry *appsRegistry() const override;
@@ -230,26 +302,28 @@ public:
     const std::optional<SessionSummary> &lastSessionData() const { return lastSessionData_; }
     // The cities of the sign-in, taken over by startNetworkMap.
     const std::unordered_map<std::int32_t, City> &cities() const;
+    // The city of an id, or null.
+    const City *findCity(std::int32_t cityId) const;
+    // The first web-service URL, or the built-in address; its host and port (443 when none).
+    QString webServiceUrl() const;
+    std::pair<QString, int> webServiceHostAndPort() const;
     // The machine's network reachability; null when this system offers none.
     platform::NetworkInformation *networkInformation() override;
 
     // The engine's bridge sockets by the address of the engine's socket. GUI thread only.
-    const QHash<const didezerura::BridgePoolSocket *, std::shared_ptr<Socket>> &sockets() const override
-    {
-        return sockets_;
-    }
+    const QHash<const didezerura::BridgePoolSocket *, std::shared_ptr<Socket>> &sockets() const override;
     std::vector<std::shared_ptr<Socket>> connectionSockets(std::uint64_t connectionId) const;
     void onSocketCreated(didezerura::BridgePoolSocketStartupInfo info);
     void onSocketRttMeasured(const std::shared_ptr<didezerura::BridgePoolSocket> &socket, didezerura::Ping ping);
     void onSocketClosed(const std::shared_ptr<didezerura::BridgePoolSocket> &socket);
-    // Points the engine's three socket callbacks at this object's handlers (on the GUI thread).
-    static void installBridgeSocketCallbacks();
 
     // A new relayed connection: its start report goes out once it lived its required lifetime.
     void onConnectionCreated(const std::shared_ptr<Connection> &connection);
     // The engine began to close a relayed connection that had its start report: the end report.
     void onConnectionCloseInitiated(const std::shared_ptr<Connection> &connection);
     AppEvents *events() override { return events_; }
+    // The relayed connections as this thread sees them; the local relay's hooks feed it.
+    ConnectionBook *connectionBook() const { return connectionBook_; }
 
     // One second of a connection's required lifetime; tests shorten it.
     std::chrono::milliseconds connectionLifetimeUnit{1000};
@@ -259,6 +333,13 @@ Q_SIGNALS:
     void checkUpdates(bool done);
     void startNetworkMapAfterLogin();
     void statusChanged(int status);
+    void appsLoaded();
+    void enableMultiInternetChanged(bool val);
+    // 0 WinpkFilter, 1 NetFilter SDK.
+    void divertDriverChanged(int driver);
+    void quorvanStatsJsonChanged(QString stats);
+    void proxy_started(int driver);
+    void proxy_stopped();
     void onLogout();
     void loggedOut();
     void mainScreenShown();
@@ -271,6 +352,10 @@ Q_SIGNALS:
     void first_app_connection_created(std::uint32_t pid, bool isGame);
     void last_app_connection_closed(std::uint32_t pid);
     void trafficShaperLoaded();
+
+public Q_SLOTS:
+    void on_mixpanel_events_send_completed();
+    void on_icon_cache_completed();
 
 private:
     CommandLineInterface *cli_;
@@ -300,18 +385,35 @@ private:
     QPointer<AlertsReceiver> alertsReceiver_;
 
     // --- Sign-in ---
-    // The second half of a logout; waits while analytics sends are pending (it runs again when
-    // they end), then releases the signed-in services and the account.
-    void finishLogout();
+    // Reports "Cannot initialize client base" and the like: the window stays up.
+    void initClientBaseReporting(bool announce);
+    void applyRouteSettings();
     std::atomic<AppStatus> status_{AppStatus::started};
+    QString portalApiUrl_;
+    QTimer *memoryReportTimer_ = nullptr;
+    MemoryReport memoryReport_;
+    BridgeSockets *bridgeSockets_ = nullptr;
+    ConnectionBook *connectionBook_ = nullptr;
+    ProxyRun *proxyRun_ = nullptr;
+    void onProxyStopped();
+    std::shared_ptr<FastKeys> fastKeys_;
+    TotalConnections totalConnections_;
+    bool statsRequested_ = false;
+    QString quorvanStatsJson_;
+    bool engineStarted_ = false;
+    bool logoutInProgress_ = false;
+    bool finishDeferred_ = false;
+    bool mapTaskRunning_ = false;
+    QFuture<void> networkMapTask_;
+    QPointer<QTimer> authenticationExpiredTimer_;
+    bool multiInternetEnabled_ = false;
+    NetworkInterfacesModel *interfacesModel_ = nullptr;
     QString sessionId_;
     QPointer<PingRuleMonitor> remoteRuleUpdater_;
-    int exitCode_ = 0;
 
     // --- Account services ---
     QPointer<MixpanelClient> analyticsClient_;
     QPointer<AppUpdater> appUpdater_;
-    bool logoutPending_ = false;
     bool remoteConfigPending_ = false;
 
     // --- Network map, application status, bridge sockets, route reports ---
@@ -321,5 +423,4 @@ private:
     std::shared_ptr<std::unordered_map<std::int32_t, City>> cities_;
     std::shared_ptr<platform::NetworkInformation> networkInformation_;
     bool networkInformationMissingLogged_ = false;
-    QHash<const didezerura::BridgePoolSocket *, std::shared_ptr<Socket>> sockets_;
 };

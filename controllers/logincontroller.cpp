@@ -168,7 +168,7 @@ LoginController::~LoginController()
 void LoginController::onCloseRequested()
 {
     if (QuorvanApp *app = QuorvanApp::instance())
-        app->shutdown(0);
+        app->shutdown(false);
 }
 
 bool LoginController::startLogin(QString email, QString password, bool save_credentials)

@@ -33,4 +33,9 @@ struct Account {
     QString isp;
     QString token;
     std::optional<IspContract> ispContract;
+    // The account's user category, product type and billing cycle as the sign-in names them;
+    // analytics events carry them.
+    QString userCategory;
+    QString productType;
+    QString billingCycle;
 };

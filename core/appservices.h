@@ -170,8 +170,9 @@ public:
     virtual DialogCallback *showError(const QString &title, const QString &text) = 0;
     // The summary of the play session that ended last, for the home page.
     virtual void setLastSessionData(const SessionSummary &summary) = 0;
-    // Quits with the exit code once the signed-in user's services are down.
-    virtual void shutdown(int exitCode) = 0;
+    // Quits once the signed-in session is torn down; without `force` the user is asked first
+    // while relayed connections live.
+    virtual void shutdown(bool force) = 0;
     // The foreground game's overlay follower, made at the application's initialisation; null
     // until then (and in an application that has not grown one yet).
     virtual GameOverlay *gameOverlay() const { return nullptr; }

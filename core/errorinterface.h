@@ -48,6 +48,8 @@ Q_SIGNALS:
     void displayToast(QString title, QString message, QString severity);
     void displaySnackbar(QString title, QString message, QString severity);
     void displayAsiaAutomaticFSDialog();
+    // The session ended because the account's sign-in expired (it was used elsewhere).
+    void reuseDetected();
     void userMessageAdded(qlonglong msg_id, QJsonObject msg);
     void userMessageUpdated(qlonglong msg_id, QJsonObject msg);
     void userMessageRemoved(qlonglong msg_id);

@@ -26,6 +26,6 @@ struct Socket {
     std::int32_t min_rtt = std::numeric_limits<std::int32_t>::max();
     std::int32_t max_rtt = std::numeric_limits<std::int32_t>::min();
     std::uint64_t rtt_count = 0;
-    std::int32_t rtt_sum = 0;
+    std::int64_t rtt_sum = 0;
     std::optional<std::uint32_t> last_rtt;
 };

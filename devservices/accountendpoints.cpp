@@ -44,6 +44,7 @@ void AccountEndpoints::install(DevServices &services)
     services.addEndpoint("POST", PreLoginPath, [this](const ServiceRequest &r) { return preLoginEvent(r); });
     services.addEndpoint("GET", RemoteConfigPath, [this](const ServiceRequest &r) { return remoteConfig(r); });
     services.addEndpoint("GET", UserMessagesPath, [this](const ServiceRequest &r) { return userMessages(r); });
+    services.addEndpoint("GET", StatsPath, [this](const ServiceRequest &r) { return stats(r); });
     services.addEndpoint("POST", MessagesReceivedPath,
                          [this](const ServiceRequest &r) { return messagesReport(r, receivedReports_); });
     services.addEndpoint("POST", MessagesShownPath,
@@ -117,6 +118,13 @@ ServiceReply AccountEndpoints::userMessages(const ServiceRequest &request) const
     if (request.query.queryItemValue("lang").isEmpty())
         return ServiceReply::error(400, QStringLiteral("No language"));
     return ServiceReply::json(QJsonObject{{"data", withBase(userMessages_)}});
+}
+
+ServiceReply AccountEndpoints::stats(const ServiceRequest &request) const
+{
+    if (!signedIn(request))
+        return unauthorised();
+    return ServiceReply::json(stats_);
 }
 
 ServiceReply AccountEndpoints::messagesReport(const ServiceRequest &request, QList<QJsonObject> &reports)

@@ -27,6 +27,7 @@ class DevServices;
 //   GET  /cdn-banners/<image>, /v1/images/contracts/<image>   pictures
 //   GET  /v1/alerts, POST /v1/alerts/read             alert scripts for the engine (Bearer token)
 //   POST /v1/account/password                         the portal's password change (Bearer token)
+//   GET  /v1/stats                                    the statistics of the home page (Bearer token)
 // Installers are signed with the key the services make at start (UpdateSigner): a client trusts
 // it only when told to (developer mode, or the key file named on its command line).
 class AccountEndpoints {
@@ -41,6 +42,7 @@ public:
     static constexpr const char *AlertsPath = "/v1/alerts";
     static constexpr const char *AlertsReadPath = "/v1/alerts/read";
     static constexpr const char *PasswordPath = "/v1/account/password";
+    static constexpr const char *StatsPath = "/v1/stats";
     // The key the client identifies itself with to the configuration and update services.
     static constexpr const char *ClientKeyHeader = "X-Quorvan-Auth";
     static constexpr const char *ClientKey = "qv-desktop-7d3f9a1c52e84b06a9f1d2c3e4b5a69780c1d2e3";
@@ -82,6 +84,10 @@ public:
     // The times (seconds) the engine marked as read, in order.
     QList<qint64> alertReadMarks() const { return readMarks_; }
 
+    // --- Statistics ---
+    // The statistics document served (an empty object by default).
+    void setStats(const QJsonObject &stats) { stats_ = stats; }
+
     // Forgets what was received (batches, events, reports, read marks); the served data stays.
     void clearReceived();
 
@@ -98,6 +104,7 @@ private:
     ServiceReply alerts(const ServiceRequest &request) const;
     ServiceReply alertsRead(const ServiceRequest &request);
     ServiceReply changePassword(const ServiceRequest &request);
+    ServiceReply stats(const ServiceRequest &request) const;
     bool signedIn(const ServiceRequest &request) const;
     bool hasClientKey(const ServiceRequest &request) const;
     QJsonValue withBase(const QJsonValue &value) const;
@@ -119,6 +126,7 @@ private:
     std::optional<Update> update_;
     QJsonArray alerts_;
     QList<qint64> readMarks_;
+    QJsonObject stats_;
 };
 
 } // namespace devservices

@@ -355,7 +355,7 @@ void AppUpdater::launchInstaller(const QString &path)
         Q_EMIT package_download_finished(true);
         QTimer::singleShot(500, this, [] {
             if (AppServices *services = AppServices::instance())
-                services->shutdown(0);
+                services->shutdown(true);
         });
         return;
     }

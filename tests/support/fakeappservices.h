@@ -67,7 +67,7 @@ public:
     GameOverlay *gameOverlay() const override { return gameOverlay_; }
 
     DialogCallback *showError(const QString &title, const QString &text) override;
-    void shutdown(int exitCode) override { shutdowns.append(exitCode); }
+    void shutdown(bool force) override { shutdowns.append(force); }
 
     // --- What a test sets ---
     void setStorage(DiskStorage *storage) { storage_ = storage; }
@@ -111,7 +111,7 @@ public:
     // --- What the code under test did ---
     QList<QPair<QString, QString>> errorsShown;
     QList<SessionSummary> lastSessions;
-    QList<int> shutdowns;
+    QList<bool> shutdowns;
     int initialNetworkMapsDone = 0;
     int routeMeasurementRequests = 0;
     int authenticationExpiries = 0;

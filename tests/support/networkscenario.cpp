@@ -86,7 +86,7 @@ DiskStorage *NetworkScenario::initApplication()
 void NetworkScenario::startHost()
 {
     QuorvanApp *app = QuorvanApp::instance();
-    app->start(false);
+    app->initClientBase(false);
     if (PingRuleMonitor *previous = QuorvanApp::remoteRuleUpdater())
         delete previous;
     app->setRemoteRuleUpdater(new PingRuleMonitor(std::nullopt, app));

@@ -85,7 +85,7 @@ private Q_SLOTS:
         services = std::make_unique<LocalServices>(servicesFolder.path());
         QString error;
         QVERIFY2(services->start(&error), qPrintable(error));
-        app()->start(false);
+        app()->initClientBase(false);
         login = std::make_unique<LoginController>();
         controller = std::make_unique<NetworkMapController>();
         connect(login.get(), &LoginController::loginSuccessful, controller.get(),

@@ -420,7 +420,7 @@ private Q_SLOTS:
         QTRY_COMPARE(record->rtt_count, std::uint64_t(2));
         QCOMPARE(record->min_rtt, 12);
         QCOMPARE(record->max_rtt, 32);
-        QCOMPARE(record->rtt_sum, 44);
+        QCOMPARE(record->rtt_sum, std::int64_t(44));
         QCOMPARE(record->last_rtt, std::optional<std::uint32_t>(12));
         QVERIFY(record->samples_generator);
         QVERIFY(testing::raise_socket_closed(socket));

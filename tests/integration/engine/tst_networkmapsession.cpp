@@ -91,7 +91,7 @@ private Q_SLOTS:
 
         // Every continent is pinged, whatever games are enabled.
         store->routes.smart_optimization2.set_value(false);
-        app()->start(false);
+        app()->initClientBase(false);
         login = std::make_unique<LoginController>();
         controller = std::make_unique<NetworkMapController>();
         connect(login.get(), &LoginController::loginSuccessful, controller.get(),

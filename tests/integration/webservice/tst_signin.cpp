@@ -124,7 +124,7 @@ class TestSignIn : public QObject {
     void restartHost()
     {
         app->stopClientBase();
-        app->start(false);
+        app->initClientBase(false);
         QVERIFY(app->clientBase());
     }
 
@@ -180,7 +180,7 @@ private Q_SLOTS:
 
         for (Setting *setting : {&store->user.email, &store->user.auth_token_enc2, &store->user.jwt_token, &store->isp_contract.name})
             setting->erase();
-        app->start(false);
+        app->initClientBase(false);
         controller = std::make_unique<LoginController>();
         LoginController::DiscordSettings discord = LoginController::defaultDiscordSettings(false);
         discord.authorizationUrl = QUrl(services->baseUrl() + devservices::OAuthEndpoints::AuthorizePath);

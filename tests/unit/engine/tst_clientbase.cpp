@@ -445,15 +445,17 @@ private Q_SLOTS:
     {
         LogCapture log;
         QuorvanApp *app = QuorvanApp::instance();
+        // The forced logout that follows the notice is not this test's concern.
+        app->authenticationExpiredDelay = std::chrono::hours(1);
         QSignalSpy started(app, &QuorvanApp::started);
-        app->start(true);
+        app->initClientBase(true);
         QCOMPARE(started.count(), 1);
         const auto host = app->clientBase();
         QVERIFY(host);
         QVERIFY(host->wait_for([] { didezerura::quorvan_webservice_on_authentication_expired(); }));
         QTRY_VERIFY(log.contains("Authentication expired", LogWarning));
 
-        app->start(false); // after a logout: the old host is joined, a new one runs
+        app->initClientBase(false); // after a logout: the old host is joined, a new one runs
         QCOMPARE(started.count(), 1);
         QVERIFY(host->is_stopping());
         QVERIFY(app->clientBase() != host);
@@ -464,7 +466,7 @@ private Q_SLOTS:
     void anAlertReachesTheQueueOnTheGuiThread()
     {
         QuorvanApp *app = QuorvanApp::instance();
-        app->start(false);
+        app->initClientBase(false);
         AlertsReceiver::pending().clear();
         const std::string script = "alert.title = 'Hi'";
         QVERIFY(app->clientBase()->wait_for([&] {

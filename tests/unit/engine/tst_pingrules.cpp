@@ -137,13 +137,13 @@ private Q_SLOTS:
         storage->routes.upper_ping_protocols.set_value(QStringLiteral("udp"));
         storage->routes.lower_ping_protocols.set_value(QStringLiteral("ipv4"));
         QuorvanApp *app = QuorvanApp::instance();
-        app->start(false);
+        app->initClientBase(false);
         QCOMPARE(int(UpperPingProtocols::m_user_protocols.load()), 3);
         QCOMPARE(int(LowerPingProtocols::m_user_protocols.load()), 1);
         app->stopClientBase();
         storage->routes.upper_ping_protocols.set_value(QStringLiteral("auto"));
         storage->routes.lower_ping_protocols.erase();
-        app->start(false);
+        app->initClientBase(false);
         QCOMPARE(int(UpperPingProtocols::m_user_protocols.load()), 0);
         QCOMPARE(int(LowerPingProtocols::m_user_protocols.load()), 0);
         app->stopClientBase();

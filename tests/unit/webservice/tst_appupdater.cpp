@@ -287,7 +287,7 @@ private Q_SLOTS:
         QCOMPARE(finished.size(), 1);
         QCOMPARE(AppUpdater::publisherKey(), local.updateKey());
         QCOMPARE(local.requests(AccountEndpoints::UpdateCheckPath).size(), 1);
-        QuorvanApp::instance()->shutdown(0);
+        QuorvanApp::instance()->shutdown(true);
         QVERIFY(log.contains("Stop already in progress", LogDebug));
         CommandLineInterface::clearForTests();
     }

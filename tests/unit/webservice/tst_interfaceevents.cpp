@@ -72,6 +72,8 @@ private Q_SLOTS:
         QCOMPARE(events[2].toObject().value("props").toObject(), QJsonObject());
 
         QSignalSpy loggedOut(app, &QuorvanApp::loggedOut);
+        if (!app->engineStarted())
+            app->initClientBase(false); // a logout needs a started engine host
         app->logout(false);
         // Once the last analytics batch went out, or its deadline (5 s) passed.
         QTRY_COMPARE_WITH_TIMEOUT(loggedOut.size(), 1, 15000);

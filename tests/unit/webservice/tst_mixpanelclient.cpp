@@ -253,6 +253,7 @@ private Q_SLOTS:
     void signInAndLogoutThroughTheApplication()
     {
         QuorvanApp *app = QuorvanApp::instance();
+        app->initClientBase(false); // a logout needs a started engine host
         const auto account = f->signIn("session-9");
         QSignalSpy loggedIn(app, &QuorvanApp::loggedIn);
         app->initAnalytics("session-9");
@@ -290,7 +291,7 @@ private Q_SLOTS:
         QCOMPARE(events[1].toObject().value("props").toObject(),
                  QJsonObject({{"total_connections", "0"}, {"total_connections_id", "1001@" + QString(64, 'A')}}));
         const QJsonObject common = batch.value("app_events_common_props").toObject();
-        QCOMPARE(common.keys(), (QStringList{"$os", "client_version"}));
+        QCOMPARE(common.keys(), (QStringList{"$os", "client_version", "plan_type", "subscription_type", "user_type"}));
         QVERIFY(common.value("$os").toString().endsWith(" 64-bit"));
         QCOMPARE(common.value("client_version").toString(), QString("5.16.3"));
     }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+
+class DiskStorage;
+
+// The user's route settings as the engine takes them when its host starts.
+class RouteSettings {
+public:
+    // The engine's four switches; a missing one is skipped with a log line.
+    struct Engine {
+        std::function<void(bool)> allowMultibridgeRoutes;
+        std::function<void(bool)> useHighUdpPorts;
+        std::function<void(bool)> qualitativeSocketQos;
+        std::function<void(bool)> backgroundRoutesUpdating;
+    };
+
+    // Reads "dual_bridge", "high_udp_ports", "high_qos" and "realtime_optimization" of
+    // "routes__integer" and hands them to the engine in that order. Runs on the engine's thread.
+    static void apply(const DiskStorage &storage, const Engine &engine);
+};

@@ -1,0 +1,8 @@
+#include "networkinterfacesmodel.h"
+
+bool NetworkInterfacesModel::discover(bool, bool)
+{
+    return false;
+}
+
+void NetworkInterfacesModel::clear() {}

@@ -1,0 +1,238 @@
+// The application's status from a sign-in to "running" over the real engine and the local
+// services: with the remote configuration early or late, with "debug-banners", and with a
+// logout while the session still loads; and the home page's statistics, asked once per process.
+
+#include "app/quorvanapp.h"
+#include "app/proxyrun.h"
+#include "app/relayproxy.h"
+#include "controllers/logincontroller.h"
+#include "core/commandlineinterface.h"
+#include "devservices/accountendpoints.h"
+#include "devservices/catalogue.h"
+#include "devservices/devservices.h"
+#include "apps/appsregistry.h"
+#include "engine/networkmapcontroller.h"
+#include "platform/emulated/emulatednetworkinformation.h"
+#include "storage/diskstorage.h"
+#include "tests/support/apptestmain.h"
+#include "tests/support/engineglobals.h"
+#include "tests/support/localservices.h"
+#include "tests/support/logcapture.h"
+#include "tests/support/networkscenario.h"
+#include "tests/support/quietperiod.h"
+#include "tests/support/tempdatadir.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using devservices::AccountEndpoints;
+
+namespace {
+// A relay that reports its stop only when told to.
+class StubbornProxy final : public RelayProxy {
+public:
+    bool reportsStop = true;
+    int stops = 0;
+    bool start(int) override { return true; }
+    void stop() override
+    {
+        ++stops;
+        if (reportsStop)
+            QMetaObject::invokeMethod(this, [this] { Q_EMIT stopped(); }, Qt::QueuedConnection);
+    }
+};
+} // namespace
+
+using devservices::Fault;
+using namespace std::chrono_literals;
+
+class TestSessionStart : public QObject {
+    Q_OBJECT
+
+    TempDataDir home;
+    QTemporaryDir servicesFolder;
+    std::unique_ptr<LocalServices> services;
+    DiskStorage *store = nullptr;
+    std::unique_ptr<LoginController> login;
+    std::unique_ptr<NetworkMapController> controller;
+    std::shared_ptr<platform::EmulatedNetworkInformation> network = std::make_shared<platform::EmulatedNetworkInformation>();
+    std::unique_ptr<platform::ScopedBacking<platform::NetworkInformation>> backing;
+    QList<int> statuses;
+
+    QuorvanApp *app() { return QuorvanApp::instance(); }
+
+    void startLogin()
+    {
+        statuses.clear();
+        QVERIFY(login->startLogin(QString::fromLatin1(devservices::Catalogue::DemoEmail), "QuorvanDemo-2026", false));
+    }
+
+    void logout()
+    {
+        QSignalSpy loggedOut(app(), &QuorvanApp::loggedOut);
+        login->logout(false);
+        QTRY_COMPARE_WITH_TIMEOUT(loggedOut.size(), 1, 15000);
+        QCOMPARE(app()->status(), AppStatus::started);
+    }
+
+    static QList<int> sequence(std::initializer_list<AppStatus> list)
+    {
+        QList<int> out;
+        for (AppStatus status : list)
+            out << int(status);
+        return out;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        backing = std::make_unique<platform::ScopedBacking<platform::NetworkInformation>>(network);
+        network->setReachability(QNetworkInformation::Reachability::Online);
+        store = NetworkScenario::initApplication();
+        resetEngineGlobals();
+        services = std::make_unique<LocalServices>(servicesFolder.path());
+        QString error;
+        QVERIFY2(services->start(&error), qPrintable(error));
+        services->account().setStats(QJsonObject{{"games", 3}, {"servers", 12}});
+        // With smart optimisation and no enabled game every map run ends at once.
+        store->routes.smart_optimization2.set_value(true);
+        app()->initClientBase(false);
+        login = std::make_unique<LoginController>();
+        controller = std::make_unique<NetworkMapController>();
+        connect(login.get(), &LoginController::loginSuccessful, controller.get(),
+                [this](QSharedPointer<InitialData> data) { controller->startNetworkMap(false, data); });
+        connect(app(), &QuorvanApp::statusChanged, this, [this](int status) { statuses << status; });
+    }
+
+    void cleanupTestCase()
+    {
+        login.reset();
+        controller.reset();
+        app()->stopClientBase();
+        resetEngineGlobals();
+    }
+
+    // The remote configuration answers after the games are loaded: the network-map phase waits.
+    // The statistics of the home page arrive with the first sign-in.
+    void aLateRemoteConfigurationIsWaitedFor()
+    {
+        services->addFault(AccountEndpoints::RemoteConfigPath, Fault::stall(1500ms));
+        QSignalSpy appsLoaded(app(), &QuorvanApp::appsLoaded);
+        QSignalSpy stats(app(), &QuorvanApp::quorvanStatsJsonChanged);
+        LogCapture log;
+        startLogin();
+        QTRY_COMPARE_WITH_TIMEOUT(app()->status(), AppStatus::running, 20000);
+        QCOMPARE(statuses, sequence({AppStatus::login, AppStatus::loading_apps, AppStatus::waiting_remote_config,
+                                     AppStatus::network_map, AppStatus::running}));
+        QCOMPARE(appsLoaded.size(), 1);
+        QVERIFY(app()->appsRegistry() && !app()->appsRegistry()->apps.isEmpty());
+        QVERIFY(!log.contains("Getting the remote config failed"));
+
+        QTRY_COMPARE(stats.size(), 1);
+        QCOMPARE(QJsonDocument::fromJson(app()->quorvanStatsJson().toUtf8()).object(),
+                 (QJsonObject{{"games", 3}, {"servers", 12}}));
+        const auto asked = services->requests(AccountEndpoints::StatsPath);
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked.first().request.bearerToken(), app()->accountToken());
+        services->clearFaults();
+        logout();
+    }
+
+    // A logout while the session still waits for the remote configuration: nothing of the
+    // session runs on afterwards and the next engine host starts.
+    void aLogoutWhileLoadingEndsTheSession()
+    {
+        services->addFault(AccountEndpoints::RemoteConfigPath, Fault::stallForever());
+        startLogin();
+        QTRY_COMPARE_WITH_TIMEOUT(app()->status(), AppStatus::waiting_remote_config, 20000);
+        logout();
+        QCOMPARE(statuses.mid(statuses.size() - 3),
+                 sequence({AppStatus::do_logout, AppStatus::logout, AppStatus::started}));
+        QVERIFY(!app()->networkMap());
+        QVERIFY(!app()->appsRegistry());
+        QVERIFY(staysTrue([this] { return app()->status() == AppStatus::started; }));
+        QVERIFY(!statuses.contains(int(AppStatus::running)));
+        services->clearFaults();
+    }
+
+    // "debug-banners": no games are loaded, the sequence still reaches "running". The
+    // statistics are not asked again in this process.
+    void debugBannersLoadsNoApps()
+    {
+        CommandLineInterface::clearForTests();
+        const char *arguments[] = {"quorvan", "--debug-banners"};
+        CommandLineInterface parsed(2, arguments);
+        QSignalSpy appsLoaded(app(), &QuorvanApp::appsLoaded);
+        startLogin();
+        QTRY_COMPARE_WITH_TIMEOUT(app()->status(), AppStatus::running, 20000);
+        QCOMPARE(appsLoaded.size(), 1);
+        QVERIFY(app()->appsRegistry());
+        QVERIFY(app()->appsRegistry()->apps.isEmpty());
+        QVERIFY(statuses.contains(int(AppStatus::network_map)));
+        CommandLineInterface::clearForTests();
+        logout();
+        QCOMPARE(services->requests(AccountEndpoints::StatsPath).size(), 1);
+    }
+
+    // A logout with a running proxy: the proxy stops first, then the session goes. A proxy
+    // that never reports its stop holds the logout only for a bounded time.
+    void aLogoutStopsTheProxyFirst_data()
+    {
+        QTest::addColumn<bool>("reportsStop");
+        QTest::newRow("the proxy reports its stop") << true;
+        QTest::newRow("the proxy never does") << false;
+    }
+
+    void aLogoutStopsTheProxyFirst()
+    {
+        QFETCH(bool, reportsStop);
+        startLogin();
+        QTRY_COMPARE_WITH_TIMEOUT(app()->status(), AppStatus::running, 20000);
+        std::shared_ptr<StubbornProxy> proxy = std::make_shared<StubbornProxy>();
+        proxy->reportsStop = reportsStop;
+        app()->proxyMaker = [proxy] { return proxy; };
+        app()->proxyStopWait = 300ms;
+        QSignalSpy started(app(), &QuorvanApp::proxy_started);
+        QVERIFY(app()->startProxy());
+        QCOMPARE(started.size(), 1);
+
+        QStringList order;
+        QObject listener;
+        connect(app(), &QuorvanApp::proxy_stopped, &listener, [&] { order << "proxy_stopped"; });
+        connect(app(), &QuorvanApp::loggedOut, &listener, [&] { order << "loggedOut"; });
+        LogCapture log;
+        logout();
+        QCOMPARE(proxy->stops, 1);
+        QCOMPARE(order, (QStringList{"proxy_stopped", "loggedOut"}));
+        QCOMPARE(log.contains("did not report its stop in time"), !reportsStop);
+        QVERIFY(!app()->proxyRun()->proxy());
+        app()->proxyMaker = nullptr;
+        app()->proxyStopWait = 10s;
+    }
+
+    // A refused statistics request keeps the last text and says nothing.
+    void aRefusedStatisticsRequestKeepsTheText()
+    {
+        startLogin();
+        QTRY_COMPARE_WITH_TIMEOUT(app()->status(), AppStatus::running, 20000);
+        const QString before = app()->quorvanStatsJson();
+        QVERIFY(!before.isEmpty());
+        services->addFault(AccountEndpoints::StatsPath, Fault::statusCode(403, -1));
+        QSignalSpy stats(app(), &QuorvanApp::quorvanStatsJsonChanged);
+        LogCapture log;
+        app()->statsTimeScale = 0.02; // every attempt refused until the request gives up
+        app()->requestStats();
+        QTRY_VERIFY_WITH_TIMEOUT(log.contains("Cannot get quorvan stats: ", LogError), 10000);
+        app()->statsTimeScale = 1.0;
+        QCOMPARE(app()->quorvanStatsJson(), before);
+        QCOMPARE(stats.size(), 0);
+        services->clearFaults();
+        logout();
+    }
+};
+
+QUORVAN_APP_TEST_MAIN(TestSessionStart)
+#include "tst_sessionstart.moc"

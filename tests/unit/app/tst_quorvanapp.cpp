@@ -1,0 +1,270 @@
+#include "core/account.h"
+#include "core/errorinterface.h"
+#include "didezerura/didezerura.h"
+#include "models/networkinterfacesmodel.h"
+#include "storage/diskstorage.h"
+#include "tests/support/apptestmain.h"
+#include "tests/support/engineglobals.h"
+#include "tests/support/logcapture.h"
+#include "tests/support/quietperiod.h"
+#include "tests/support/tempdatadir.h"
+#include "tests/unit/system/diagnosticssink.h"
+#include "platform/emulated/emulatedregistry.h"
+#include "platform/osfacts.h"
+#include "system/deliveryoptimization.h"
+#include "system/registrykey.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <stdexcept>
+#include <thread>
+
+using namespace std::chrono_literals;
+
+// The application object's own operations: its one-time start, the addresses it hands out,
+// what it tells the user, work posted to the GUI thread, and the logout paths.
+class TestQuorvanApp : public QObject {
+    Q_OBJECT
+
+    TempDataDir home;
+    DiskStorage *store = nullptr;
+    QuorvanApp *app() { return QuorvanApp::instance(); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        resetEngineGlobals();
+        store = new DiskStorage(app());
+        QString error;
+        QVERIFY2(store->open(QDir(home.path()), error), qPrintable(error));
+        app()->commandLine()->portalapi = "portal.test:8443";
+        app()->init(store);
+    }
+
+    void cleanupTestCase() { app()->stopClientBase(); }
+
+    void initRunsOnce()
+    {
+        NetworkInterfacesModel *model = app()->interfacesModel();
+        QVERIFY(model);
+        try {
+            app()->init(store);
+            QFAIL("a second init was accepted");
+        } catch (const std::runtime_error &e) {
+            QCOMPARE(std::string(e.what()), std::string("App already initialized"));
+        }
+        QCOMPARE(app()->interfacesModel(), model);
+        // "portalapi" is taken as it is, behind the scheme.
+        QCOMPARE(app()->portalApiUrl(), QString("https://portal.test:8443"));
+    }
+
+    void webServiceAddresses()
+    {
+        app()->setWebServiceEndpoints({});
+        QVERIFY(app()->webServiceUrl().startsWith("https://"));
+        app()->setWebServiceEndpoints({{"127.0.0.2", 8443}, {"127.0.0.3", 443}});
+        QCOMPARE(app()->webServiceUrls(), (std::vector<QString>{"https://127.0.0.2:8443", "https://127.0.0.3:443"}));
+        QCOMPARE(app()->webServiceUrl(), QString("https://127.0.0.2:8443"));
+        QCOMPARE(app()->webServiceHostAndPort(), (std::pair<QString, int>{"127.0.0.2", 8443}));
+        app()->setWebServiceEndpoints({});
+    }
+
+    void notificationsNameTheirSeverity_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("severity");
+        QTest::newRow("success") << 0 << "success";
+        QTest::newRow("info") << 1 << "info";
+        QTest::newRow("warning") << 2 << "warning";
+        QTest::newRow("error") << 3 << "error";
+        QTest::newRow("unknown") << 7 << "";
+    }
+
+    void notificationsNameTheirSeverity()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, severity);
+        LogCapture log;
+        QSignalSpy shown(ErrorInterface::instance(), &ErrorInterface::displayNotification);
+        app()->notify("Title", "Text", type);
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first(), (QList<QVariant>{"Title", "Text", severity}));
+        QVERIFY(log.contains(QStringLiteral("Notification [%1]: Title - Text").arg(severity).toStdString(), LogInfo));
+    }
+
+    // From another thread the user is told on the GUI thread, later.
+    void userNoticesFromAnotherThreadArePostedToTheGuiThread()
+    {
+        QSignalSpy shown(ErrorInterface::instance(), &ErrorInterface::displayNotification);
+        QSignalSpy dialogs(ErrorInterface::instance(), &ErrorInterface::displayDialog);
+        std::thread worker([this] {
+            app()->notify("Far", "away", 1);
+            QVERIFY(!app()->showError("Far error", "text"));
+            QVERIFY(!app()->showInfo("Far info", "text"));
+        });
+        worker.join();
+        QCOMPARE(shown.size(), 0);
+        QTRY_COMPARE(shown.size(), 1);
+        // One dialog at a time: the second waits for the first.
+        QTRY_COMPARE(dialogs.size(), 1);
+        QCOMPARE(dialogs.at(0).at(0).toString(), QString("Far error"));
+        QCOMPARE(dialogs.at(0).at(2).toString(), QString("error"));
+        ErrorInterface::instance()->dismissed();
+        QTRY_COMPARE(dialogs.size(), 2);
+        QCOMPARE(dialogs.at(1).at(0).toString(), QString("Far info"));
+        QCOMPARE(dialogs.at(1).at(2).toString(), QString("info"));
+        ErrorInterface::instance()->dismissed();
+    }
+
+    void postedWorkRunsInOrderAndOnlyWhileItsContextLives()
+    {
+        LogCapture log;
+        QStringList ran;
+        QObject context;
+        auto *dying = new QObject;
+        QuorvanApp::runInGuiThread(&context, [&] { ran << "first"; });
+        QuorvanApp::runInGuiThread(dying, [&] { ran << "dead"; });
+        QuorvanApp::runInGuiThread(nullptr, [&] { ran << "null"; });
+        QuorvanApp::runInGuiThread(&context, {});
+        QuorvanApp::runInGuiThread(&context, [] { throw std::runtime_error("boom"); });
+        QuorvanApp::runInGuiThread(&context, [&] { ran << "second"; });
+        delete dying;
+        QTRY_COMPARE(ran, (QStringList{"first", "second"}));
+        drainPostedEvents();
+        QCOMPARE(ran, (QStringList{"first", "second"}));
+        QVERIFY(log.contains("Dropped an empty function posted to the GUI thread", LogError));
+        QVERIFY(log.contains("boom", LogError));
+    }
+
+    // Two expiry reports: one notice, one logout, and the reuse notice after it.
+    void anExpiredSignInLogsOutOnce()
+    {
+        app()->initClientBase(false);
+        QVERIFY(app()->engineStarted());
+        app()->authenticationExpiredDelay = 50ms;
+        QSignalSpy shown(ErrorInterface::instance(), &ErrorInterface::displayNotification);
+        QSignalSpy reuse(ErrorInterface::instance(), &ErrorInterface::reuseDetected);
+        QSignalSpy loggedOut(app(), &QuorvanApp::loggedOut);
+        QSignalSpy statuses(app(), &QuorvanApp::statusChanged);
+        app()->onAuthenticationExpired();
+        app()->onAuthenticationExpired();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().at(2).toString(), QString("warning"));
+        QTRY_COMPARE(loggedOut.size(), 1);
+        QCOMPARE(reuse.size(), 0);
+        QTRY_COMPARE(reuse.size(), 1);
+        QVERIFY(nothingMoreArrives(loggedOut, 200ms));
+        QCOMPARE(statuses.size(), 3);
+        QCOMPARE(statuses.at(0).at(0).toInt(), int(AppStatus::do_logout));
+        QCOMPARE(statuses.at(1).at(0).toInt(), int(AppStatus::logout));
+        QCOMPARE(statuses.at(2).at(0).toInt(), int(AppStatus::started));
+        QVERIFY(app()->clientBase());
+    }
+
+    // The counter of the signed-in user is saved at logout; logout(true) forgets the saved
+    // sign-in, logout(false) keeps it.
+    void logoutSavesTheCounterAndForgetsOnlyWhenAsked()
+    {
+        if (!app()->engineStarted())
+            app()->initClientBase(false);
+        auto account = std::make_shared<Account>();
+        account->userId = 1001;
+        account->hardwareId = "hw-1";
+        store->state.total_connections_json.set_value(QStringLiteral(R"({"7@hw-1":5})"));
+        store->user.email.set_value("someone@quorvan.test");
+        store->user.jwt_token.set_value("jwt");
+        store->user.auth_token_enc2.set_value(QByteArray("enc"));
+
+        app()->setAccount(account);
+        app()->loadTotalConnections();
+        for (int i = 0; i < 3; ++i)
+            app()->totalConnections().add();
+        QSignalSpy loggedOut(app(), &QuorvanApp::loggedOut);
+        app()->logout(false);
+        QCOMPARE(loggedOut.size(), 1);
+        QVERIFY(!app()->account());
+        QCOMPARE(QJsonDocument::fromJson(store->state.total_connections_json.value().toString().toUtf8()).object(),
+                 (QJsonObject{{"7@hw-1", 5}, {"1001@hw-1", 3}}));
+        QCOMPARE(store->user.email.value().toString(), QString("someone@quorvan.test"));
+
+        app()->setAccount(account);
+        app()->logout(true);
+        QCOMPARE(loggedOut.size(), 2);
+        QVERIFY(store->user.email.value().toString().isEmpty());
+        QVERIFY(store->user.jwt_token.value().toString().isEmpty());
+        QVERIFY(store->user.auth_token_enc2.value().toByteArray().isEmpty());
+        QCOMPARE(app()->status(), AppStatus::started);
+    }
+
+    // With a diagnostics channel open, each engine start reports the drivers and the
+    // configuration; the status follows it.
+    void theEngineStartReportsToTheDiagnosticsChannel()
+    {
+        DiagnosticsSink sink;
+        QVERIFY(sink.start());
+        app()->initClientBase(false);
+        const QStringList drivers = sink.records("redir_drivers");
+        QCOMPARE(drivers.size(), 1);
+        QVERIFY2(drivers.first().startsWith(R"({"current_driver":")"), qPrintable(drivers.first()));
+        QVERIFY(drivers.first().contains(R"(","winpktfilter_available":)"));
+        const QJsonObject reported = QJsonDocument::fromJson(drivers.first().toUtf8()).object();
+        QCOMPARE(reported.size(), 3);
+        QVERIFY(reported.value("nfsdk_available").isBool());
+
+        store->routes.high_udp_ports.set_value(false);
+        app()->initClientBase(false);
+        const QStringList config = sink.records("config");
+        QCOMPARE(config.size(), 1);
+        QVERIFY2(config.first().startsWith(R"({"high_udp_ports":false,"win_perf_counters":)"), qPrintable(config.first()));
+        const QJsonObject figures = QJsonDocument::fromJson(config.first().toUtf8()).object();
+        QCOMPARE(figures.size(), 4);
+        QVERIFY(figures.value("win_update_delivery_optimiz").isBool());
+        QVERIFY(figures.value("ntfs_last_access").isBool());
+        store->routes.high_udp_ports.erase();
+    }
+
+    // Peer-to-peer Delivery Optimization is switched off only once the user said Yes.
+    void deliveryOptimizationGoesOffOnlyAfterYes()
+    {
+        auto registry = std::make_shared<platform::EmulatedRegistry>();
+        platform::ScopedBacking<platform::Registry> registryScope(registry);
+        auto facts = std::make_shared<platform::OsFacts>();
+        facts->setVersion(platform::OsFacts::windows("10"));
+        platform::ScopedBacking<platform::OsFacts> factsScope(facts);
+        RegistryKey key;
+        QVERIFY(key.create(RegistryRoot::LocalMachine,
+                           L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\DeliveryOptimization\\Settings"));
+        QVERIFY(key.write_dword(L"DownloadMode", 3));
+        QVERIFY(DeliveryOptimization::is_enabled());
+
+        QSignalSpy dialogs(ErrorInterface::instance(), &ErrorInterface::displayDialog);
+        app()->checkDeliveryOptimization();
+        QTRY_COMPARE(dialogs.size(), 1);
+        QCOMPARE(dialogs.first().at(0).toString(), QString("Windows Update Settings"));
+        ErrorInterface::instance()->rightButtonClicked(); // No
+        ErrorInterface::instance()->dismissed();
+        QVERIFY(DeliveryOptimization::is_enabled());
+
+        app()->checkDeliveryOptimization();
+        QTRY_COMPARE(dialogs.size(), 2);
+        ErrorInterface::instance()->leftButtonClicked(); // Yes
+        ErrorInterface::instance()->dismissed();
+        QTRY_VERIFY(!DeliveryOptimization::is_enabled());
+        DeliveryOptimization::restore();
+    }
+
+    // Without a started engine host there is nothing to log out of.
+    void aLogoutWithoutEngineIsIgnored()
+    {
+        app()->stopClientBase();
+        QSignalSpy loggedOut(app(), &QuorvanApp::loggedOut);
+        app()->logout(false);
+        QVERIFY(nothingMoreArrives(loggedOut));
+    }
+};
+
+QUORVAN_APP_TEST_MAIN(TestQuorvanApp)
+#include "tst_quorvanapp.moc"
