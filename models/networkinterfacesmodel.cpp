@@ -82,7 +82,11 @@ NetworkInterfacesModel::Seams NetworkInterfacesModel::defaultSeams()
             log_error("Multi-internet: cannot copy interfaces, client base undefined");
             return;
         }
-        client->wait_for([list = std::move(list)]() mutable { apply_interfaces(std::move(list)); });
+        try {
+            client->wait_for([list = std::move(list)]() mutable { apply_interfaces(std::move(list)); });
+        } catch (const std::exception &e) {
+            log_error(std::string("Multi-internet: cannot copy interfaces: ") + e.what());
+        }
     };
     seams.networkMapExists = [] { return NetworkMapController::instance() != nullptr; };
     seams.pingRoutes = [](RoutesOptimizationReason reason) {
