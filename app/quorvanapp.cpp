@@ -44,6 +44,7 @@
 #include "engine/networkmapcontroller.h"
 #include "engine/pingprotocols.h"
 #include "engine/rtt_samplesgenerator.h"
+#include "models/gamepagenetworkinterfacesmodel.h"
 #include "models/networkinterfacesmodel.h"
 #include "platform/memory.h"
 #include "platform/networkinformation.h"
@@ -315,6 +316,7 @@ void QuorvanApp::init(DiskStorage *storage)
                         ? QStringLiteral("https://") + QString::fromStdString(cli_->portalapi)
                         : QString::fromLatin1(QUORVAN_PROTECTED_LITERAL(0x6e21b94c7da3f508ull, "https://portal.localhost:44343/api"));
     interfacesModel_ = new NetworkInterfacesModel(this);
+    gamePageInterfacesModel_ = new GamePageNetworkInterfacesModel(interfacesModel_, this);
     WinpkFilterThread::probe_packet_redirection_methods();
     multiInternetEnabled_ = storage_ && storage_->replication.is_enabled.value().toBool();
     if (multiInternetEnabled_) {

@@ -51,6 +51,7 @@ class RelayProxy;
 class Connection;
 class FastKeys;
 class NetworkInterfacesModel;
+class GamePageNetworkInterfacesModel;
 class QNetworkReply;
 class QTimer;
 class NetworkMap;
@@ -267,6 +268,8 @@ public:
     bool enableMultiInternet(bool on);
     bool multiInternetEnabled() const { return multiInternetEnabled_; }
     NetworkInterfacesModel *interfacesModel() const { return interfacesModel_; }
+    // The interfaces in use, as the game page lists them.
+    GamePageNetworkInterfacesModel *gamePageInterfacesModel() const { return gamePageInterfacesModel_; }
     // The command line's "debug-banners": remote images are neither cached nor read from cache.
     bool debugBanners() const override;
     // The start-up's step after the core's initialisation: once the event loop runs, the update
@@ -408,6 +411,7 @@ private:
     QPointer<QTimer> authenticationExpiredTimer_;
     bool multiInternetEnabled_ = false;
     NetworkInterfacesModel *interfacesModel_ = nullptr;
+    GamePageNetworkInterfacesModel *gamePageInterfacesModel_ = nullptr;
     QString sessionId_;
     QPointer<PingRuleMonitor> remoteRuleUpdater_;
 

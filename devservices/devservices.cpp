@@ -4,6 +4,7 @@
 #include "catalogue.h"
 #include "eventserviceendpoints.h"
 #include "httpsfrontend.h"
+#include "lookupendpoint.h"
 #include "networkmapendpoints.h"
 #include "oauthendpoints.h"
 #include "passwordvault.h"
@@ -19,9 +20,37 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
 #include <exception>
+#include <functional>
+#include <memory>
 
 namespace devservices {
+
+namespace {
+// Writes the pieces in turn, `pause` apart, then closes the connection.
+void writeRawPieces(QTcpSocket *socket, QList<QByteArray> pieces, std::chrono::milliseconds pause)
+{
+    QPointer<QTcpSocket> target(socket);
+    auto next = std::make_shared<std::function<void()>>();
+    *next = [target, pieces = std::move(pieces), pause, next, i = qsizetype(0)]() mutable {
+        if (!target) {
+            next.reset();
+            return;
+        }
+        if (i >= pieces.size()) {
+            target->disconnectFromHost();
+            next.reset(); // ends the cycle that keeps this function alive
+            return;
+        }
+        target->write(pieces[i++]);
+        target->flush();
+        QTimer::singleShot(i < pieces.size() ? pause : std::chrono::milliseconds(0), target.data(),
+                           [next] { (*next)(); });
+    };
+    QTimer::singleShot(0, socket, [next] { (*next)(); });
+}
+} // namespace
 
 DevServices::DevServices(Options options, QObject *parent)
     : QObject(parent), options_(std::move(options)), identity_(std::make_unique<TlsIdentity>()),
@@ -49,6 +78,7 @@ void DevServices::installEndpoints()
     account_->install(*this);
     networkMap_->install(*this);
     speedtest_->install(*this);
+    installLookupEndpoint(*this);
 }
 
 bool DevServices::start(QString *error)
@@ -195,7 +225,7 @@ void DevServices::dispatch(const ServiceRequest &request, const std::function<vo
         // After the server has finished with this request; the socket may be gone by then.
         QMetaObject::invokeMethod(socket, &QTcpSocket::abort, Qt::QueuedConnection);
         return;
-    case Fault::Kind::Stall:
+    case Fault::Kind::Stall: {
         if (fault->delay.count() < 0)
             return; // never answered; the connection stays open until the client gives up
         const ServiceReply reply = run();
@@ -207,6 +237,12 @@ void DevServices::dispatch(const ServiceRequest &request, const std::function<vo
             target->write(reply.toHttp());
             target->disconnectFromHost();
         });
+        return;
+    }
+    case Fault::Kind::Raw:
+        // Written after the server has finished with this request, so that nothing of its own
+        // answer comes before or between the pieces.
+        writeRawPieces(socket, fault->pieces, std::max(fault->delay, std::chrono::milliseconds(0)));
         return;
     }
 }

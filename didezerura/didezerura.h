@@ -16,6 +16,7 @@
 #include "routequeries.h"
 #include "rsapublickey.h"
 #include "startupoptions.h"
+#include "multiinternet.h"
 
 namespace didezerura {
 

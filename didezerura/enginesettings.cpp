@@ -1,4 +1,5 @@
 #include "enginesettings.h"
+#include "multiinternet.h"
 
 #include "bridgepool.h"
 #include "engine.h"
@@ -228,6 +229,7 @@ void reset()
     detail::keep_journal();
     detail::reset_settings();
     clear_network_scenario();
+    detail::reset_multi_internet();
 }
 
 } // namespace didezerura::testing

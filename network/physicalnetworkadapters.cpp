@@ -16,18 +16,43 @@ std::vector<PhysicalNetworkAdapters::Adapter> PhysicalNetworkAdapters::list()
     return adapters;
 }
 
+namespace {
+// "0x" and the eight upper-case hexadecimal digits of the result code.
+std::string hresultText(platform::HResult result)
+{
+    return (boost::format("0x%08X") % static_cast<std::uint32_t>(result)).str();
+}
+
+// The device id inside the object path's quotes.
+std::wstring escaped(const std::wstring &text)
+{
+    std::wstring result;
+    for (wchar_t c : text) {
+        if (c == L'\\' || c == L'"')
+            result += L'\\';
+        result += c;
+    }
+    return result;
+}
+} // namespace
+
 void PhysicalNetworkAdapters::setDisabled(const std::wstring &deviceId, bool disabled)
 {
     WmiConnection wmi(L"ROOT\\CIMV2");
-    const platform::HResult result =
-        wmi.services_interface().execMethod(L"Win32_NetworkAdapter.DeviceID=\"" + deviceId + L"\"",
-                                            disabled ? L"Disable" : L"Enable");
-    if (result == platform::WbemS_NoError)
-        return;
-    const std::string code = (boost::format("%1$#x") % static_cast<std::uint32_t>(result)).str();
-    if (result == platform::WbemE_NotFound)
-        throw std::runtime_error("Cannot get an object: " + code);
-    if (result == platform::WbemE_InvalidMethod)
-        throw std::runtime_error("Cannot get a method: " + code);
-    throw std::runtime_error("Cannot execute method: " + code);
+    platform::WmiServices &services = wmi.services_interface();
+    std::shared_ptr<platform::WmiObject> adapterClass;
+    platform::HResult result = services.getObject(L"Win32_NetworkAdapter", adapterClass);
+    if (result < 0 || !adapterClass)
+        throw std::runtime_error("Cannot get an object: " + hresultText(result));
+    const std::wstring method = disabled ? L"Disable" : L"Enable";
+    result = adapterClass->getMethod(method);
+    if (result < 0)
+        throw std::runtime_error("Cannot get a method: " + hresultText(result));
+    std::int32_t returnValue = 0;
+    result = services.execMethod(L"Win32_NetworkAdapter.DeviceID=\"" + escaped(deviceId) + L"\"", method, &returnValue);
+    if (result < 0)
+        throw std::runtime_error("Cannot execute method: " + hresultText(result));
+    // Accepted by WMI is not done: the method itself may have refused.
+    if (returnValue != 0)
+        throw std::runtime_error((boost::format("Method %1% returned %2%") % (disabled ? "Disable" : "Enable") % returnValue).str());
 }

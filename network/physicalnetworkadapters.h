@@ -16,6 +16,7 @@ public:
     static std::vector<Adapter> list();
     // Runs Disable (true) or Enable (false) on the adapter and waits for it; throws
     // std::runtime_error "Cannot get an object: ", "Cannot get a method: " or "Cannot execute
-    // method: " with the result code in hexadecimal.
+    // method: " with the result code ("0x" and eight upper-case hexadecimal digits), or when
+    // the method itself reports a non-zero ReturnValue.
     static void setDisabled(const std::wstring &deviceId, bool disabled);
 };

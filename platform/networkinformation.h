@@ -20,7 +20,7 @@ Q_SIGNALS:
     void reachabilityChanged(QNetworkInformation::Reachability reachability);
 };
 
-// Qt's default backend; null when none can be loaded here.
+// Qt's default backend, or where none loads the kernel's tables (netlink).
 template <>
 struct DefaultBacking<NetworkInformation> {
     static std::shared_ptr<NetworkInformation> create();

@@ -44,6 +44,13 @@ public:
     virtual HResult get(const std::wstring &name, WmiValue &value) const = 0;
     // The property names; with WbemFlagNonsystemOnly the "__" system properties are left out.
     virtual HResult getNames(std::int32_t flags, std::vector<std::wstring> &names) const = 0;
+    // Whether a class definition has the method (its parameter signatures are not asked for):
+    // WbemE_NotFound when it has none of that name.
+    virtual HResult getMethod(const std::wstring &name) const
+    {
+        (void)name;
+        return WbemE_NotFound;
+    }
 };
 
 // The forward-only result of a query.
@@ -64,12 +71,15 @@ public:
     // The class definition of the given name.
     virtual HResult getObject(const std::wstring &path, std::shared_ptr<WmiObject> &object) = 0;
     // Runs a method without arguments on the object of the path (such as
-    // Win32_NetworkAdapter.DeviceID="7"): WbemE_NotFound when there is no such object,
-    // WbemE_InvalidMethod when its class has no such method.
-    virtual HResult execMethod(const std::wstring &objectPath, const std::wstring &method)
+    // Win32_NetworkAdapter.DeviceID="7", with \ and " escaped by a backslash inside the
+    // quotes): WbemE_NotFound when there is no such object, WbemE_InvalidMethod when its class
+    // has no such method. The method's own ReturnValue goes to `returnValue` when given.
+    virtual HResult execMethod(const std::wstring &objectPath, const std::wstring &method,
+                               std::int32_t *returnValue = nullptr)
     {
         (void)objectPath;
         (void)method;
+        (void)returnValue;
         return WbemE_Failed;
     }
 };

@@ -18,9 +18,20 @@ bool sameText(const std::wstring &a, const std::wstring &b)
 class EmulatedWmiObject final : public WmiObject {
 public:
     EmulatedWmiObject(std::wstring className, std::vector<std::pair<std::wstring, WmiValue>> properties,
-                      std::optional<HResult> namesFailure)
-        : className_(std::move(className)), properties_(std::move(properties)), namesFailure_(namesFailure)
+                      std::optional<HResult> namesFailure, std::optional<HResult> methodFailure = std::nullopt)
+        : className_(std::move(className)), properties_(std::move(properties)), namesFailure_(namesFailure),
+          methodFailure_(methodFailure)
     {
+    }
+
+    // Only the network adapter class has methods here: Disable and Enable.
+    HResult getMethod(const std::wstring &name) const override
+    {
+        if (methodFailure_)
+            return *methodFailure_;
+        if (sameText(className_, L"Win32_NetworkAdapter") && (sameText(name, L"Disable") || sameText(name, L"Enable")))
+            return WbemS_NoError;
+        return WbemE_NotFound;
     }
 
     HResult get(const std::wstring &name, WmiValue &value) const override
@@ -54,6 +65,7 @@ private:
     std::wstring className_;
     std::vector<std::pair<std::wstring, WmiValue>> properties_;
     std::optional<HResult> namesFailure_;
+    std::optional<HResult> methodFailure_;
 };
 
 class EmulatedWmiEnumerator final : public WmiEnumerator {
@@ -277,9 +289,9 @@ public:
         return wmi_->classObject(nameSpace_, path, object);
     }
 
-    HResult execMethod(const std::wstring &objectPath, const std::wstring &method) override
+    HResult execMethod(const std::wstring &objectPath, const std::wstring &method, std::int32_t *returnValue) override
     {
-        return wmi_->execMethod(nameSpace_, objectPath, method);
+        return wmi_->execMethod(nameSpace_, objectPath, method, returnValue);
     }
 
 private:
@@ -483,7 +495,7 @@ std::vector<std::wstring> EmulatedWmi::methodCalls() const
 }
 
 HResult EmulatedWmi::execMethod(const std::wstring &nameSpace, const std::wstring &objectPath,
-                                const std::wstring &method)
+                                const std::wstring &method, std::int32_t *returnValue)
 {
     std::lock_guard lock(mutex_);
     if (broken_)
@@ -500,8 +512,16 @@ HResult EmulatedWmi::execMethod(const std::wstring &nameSpace, const std::wstrin
         return WbemE_NotFound;
     const std::wstring property = objectPath.substr(dot + 1, equals - dot - 1);
     std::wstring wanted = objectPath.substr(equals + 1);
-    if (wanted.size() >= 2 && wanted.front() == L'"' && wanted.back() == L'"')
-        wanted = wanted.substr(1, wanted.size() - 2);
+    if (wanted.size() >= 2 && wanted.front() == L'"' && wanted.back() == L'"') {
+        // Inside the quotes a backslash escapes the next character.
+        std::wstring plain;
+        for (std::size_t i = 1; i + 1 < wanted.size(); ++i) {
+            if (wanted[i] == L'\\' && i + 2 < wanted.size())
+                ++i;
+            plain += wanted[i];
+        }
+        wanted = plain;
+    }
     bool found = false;
     for (const auto &instance : cls->instances) {
         std::wstring lowered;
@@ -520,7 +540,15 @@ HResult EmulatedWmi::execMethod(const std::wstring &nameSpace, const std::wstrin
     if (!sameText(cls->name, L"Win32_NetworkAdapter") || (!sameText(method, L"Disable") && !sameText(method, L"Enable")))
         return WbemE_InvalidMethod;
     methodCalls_.push_back(objectPath + L"::" + method);
+    if (returnValue)
+        *returnValue = methodReturnValue_;
     return WbemS_NoError;
+}
+
+void EmulatedWmi::setMethodReturnValue(std::int32_t value)
+{
+    std::lock_guard lock(mutex_);
+    methodReturnValue_ = value;
 }
 
 std::vector<std::wstring> EmulatedWmi::queries() const
@@ -638,7 +666,8 @@ HResult EmulatedWmi::classObject(const std::wstring &nameSpace, const std::wstri
     std::vector<std::pair<std::wstring, WmiValue>> properties;
     for (const auto &name : cls->properties)
         properties.emplace_back(name, WmiValue{});
-    object = std::make_shared<EmulatedWmiObject>(cls->name, std::move(properties), failure(WmiOperation::GetNames));
+    object = std::make_shared<EmulatedWmiObject>(cls->name, std::move(properties), failure(WmiOperation::GetNames),
+                                                 failure(WmiOperation::GetMethod));
     return WbemS_NoError;
 }
 

@@ -19,6 +19,7 @@ enum class WmiOperation {
     GetObject,
     GetNames,
     ExecMethod,
+    GetMethod,
 };
 
 // An in-process management service: namespaces with classes, their property names and their
@@ -66,6 +67,8 @@ public:
     // Methods run on objects, as "<object path>::<method>", in order. Only the network
     // adapters' Disable and Enable exist, and they change nothing but this record.
     std::vector<std::wstring> methodCalls() const;
+    // The ReturnValue that the methods report from now on (0 unless set).
+    void setMethodReturnValue(std::int32_t value);
 
     // Every query text run, in order.
     std::vector<std::wstring> queries() const;
@@ -90,7 +93,8 @@ private:
     HResult connect(const std::wstring &nameSpace);
     HResult query(const std::wstring &nameSpace, const std::wstring &language, const std::wstring &text,
                   std::unique_ptr<WmiEnumerator> &result);
-    HResult execMethod(const std::wstring &nameSpace, const std::wstring &objectPath, const std::wstring &method);
+    HResult execMethod(const std::wstring &nameSpace, const std::wstring &objectPath, const std::wstring &method,
+                       std::int32_t *returnValue);
     HResult classObject(const std::wstring &nameSpace, const std::wstring &className, std::shared_ptr<WmiObject> &object);
     Class *findClass(const std::wstring &nameSpace, const std::wstring &className);
 
@@ -102,6 +106,7 @@ private:
     int serviceStarts_ = 0;
     std::vector<std::wstring> queries_;
     std::vector<std::wstring> methodCalls_;
+    std::int32_t methodReturnValue_ = 0;
     std::shared_ptr<int> liveToken_ = std::make_shared<int>(0);
 };
 

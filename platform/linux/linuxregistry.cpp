@@ -1,7 +1,10 @@
 #include "../datadirectory.h"
 #include "../emulated/emulatedregistry.h"
+#include "../ipinterfaces.h"
 
 #include <QDir>
+
+#include <net/if.h>
 
 namespace platform {
 namespace {
@@ -22,6 +25,19 @@ void seedMachine(EmulatedRegistry &registry)
         const std::uint32_t value = 100;
         registry.setValue(key, L"ValueMax", RegDword, reinterpret_cast<const std::uint8_t *>(&value), sizeof value);
         registry.closeKey(key);
+    }
+
+    // Every network interface has its TCP/IP parameters key, named by its GUID.
+    if (struct if_nameindex *names = ::if_nameindex()) {
+        for (struct if_nameindex *entry = names; entry->if_index != 0 && entry->if_name; ++entry) {
+            const std::wstring path =
+                L"System\\CurrentControlSet\\Services\\Tcpip\\Parameters\\Interfaces\\" + interfaceGuid(entry->if_name);
+            RegistryHandle key = 0;
+            if (!registry.keyExists(RegistryHive::LocalMachine, path)
+                && registry.createKey(RegistryHive::LocalMachine, path, KeyAllAccess, key) == 0)
+                registry.closeKey(key);
+        }
+        if_freenameindex(names);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/networkinformation.h"
 
+#include "netlinknetworkinformation.h"
+
 namespace platform {
 namespace {
 
@@ -19,10 +21,11 @@ private:
 
 } // namespace
 
+// Qt's back end where one loads (NetworkManager); else the kernel's tables through netlink.
 std::shared_ptr<NetworkInformation> DefaultBacking<NetworkInformation>::create()
 {
     if (!QNetworkInformation::loadDefaultBackend() || !QNetworkInformation::instance())
-        return nullptr;
+        return std::make_shared<NetlinkNetworkInformation>();
     return std::make_shared<QtNetworkInformation>(QNetworkInformation::instance());
 }
 

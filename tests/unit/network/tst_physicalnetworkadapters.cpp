@@ -43,6 +43,46 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, PhysicalNetworkAdapters::list());
     }
 
+    void switchesAnAdapterThroughWmi()
+    {
+        auto wmi = EmulatedWmi::withStandardClasses();
+        const std::wstring ns = L"ROOT\\CIMV2";
+        wmi->addInstance(ns, L"Win32_NetworkAdapter",
+                         {{L"DeviceID", std::wstring(L"7")}, {L"PhysicalAdapter", true}});
+        wmi->addInstance(ns, L"Win32_NetworkAdapter",
+                         {{L"DeviceID", std::wstring(L"odd\"\\id")}, {L"PhysicalAdapter", true}});
+        ScopedBacking<Wmi> scope(wmi);
+
+        // The same value twice is called twice; quotes and backslashes of an id are escaped.
+        PhysicalNetworkAdapters::setDisabled(L"7", true);
+        PhysicalNetworkAdapters::setDisabled(L"7", true);
+        PhysicalNetworkAdapters::setDisabled(L"odd\"\\id", false);
+        const std::vector<std::wstring> expected = {L"Win32_NetworkAdapter.DeviceID=\"7\"::Disable",
+                                                    L"Win32_NetworkAdapter.DeviceID=\"7\"::Disable",
+                                                    L"Win32_NetworkAdapter.DeviceID=\"odd\\\"\\\\id\"::Enable"};
+        QCOMPARE(wmi->methodCalls(), expected);
+
+        auto fails = [](const std::wstring &id, const char *text) {
+            try {
+                PhysicalNetworkAdapters::setDisabled(id, true);
+            } catch (const std::runtime_error &e) {
+                if (std::string(e.what()) == text)
+                    return true;
+                qWarning("thrown: %s", e.what());
+            }
+            return false;
+        };
+        QVERIFY(fails(L"99", "Cannot execute method: 0x80041002")); // no such adapter
+        wmi->setMethodReturnValue(5);
+        QVERIFY(fails(L"7", "Method Disable returned 5"));
+        wmi->setMethodReturnValue(0);
+        wmi->failOperation(WmiOperation::GetMethod, WbemE_Failed);
+        QVERIFY(fails(L"7", "Cannot get a method: 0x80041001"));
+        wmi->failOperation(WmiOperation::GetObject, WbemE_AccessDenied);
+        QVERIFY(fails(L"7", "Cannot get an object: 0x80041003"));
+        QCOMPARE(wmi->methodCalls().size(), std::size_t(4));
+    }
+
     void defaultWmiKnowsThisMachinesAdapters()
     {
         // Interfaces backed by a device are the physical ones; WMI names them by index.
