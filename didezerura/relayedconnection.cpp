@@ -24,6 +24,10 @@ constexpr std::chrono::seconds ConnectTimeout{10};
 // A suspension holds deliveries back at most this long per call, so a relay that stops asking
 // never stalls a connection.
 constexpr std::chrono::milliseconds MaxSuspension{50};
+// A stream leg reads into a small buffer that grows once, when a read fills it, so that the
+// many quiet connections stay small and the busy ones read in large pieces. A datagram leg
+// needs room for the largest datagram from the start.
+constexpr std::size_t FirstReadSize = 4096;
 constexpr std::size_t ReadSize = 65536;
 // Small payloads share a chunk of the upstream stream, so one write carries many.
 constexpr std::size_t ChunkSize = 65536;
@@ -255,7 +259,7 @@ void RelayedConnection::opened(std::uint8_t ip_version)
         if (phase_ != Phase::Open)
             return;
     }
-    read_buffer_.resize(ReadSize);
+    read_buffer_.resize(stream() ? FirstReadSize : ReadSize);
     read_downstream();
     write_upstream();
     if (fin_requested_ && !write_busy_)
@@ -410,12 +414,15 @@ void RelayedConnection::on_read(std::size_t count)
 {
     if (leg_)
         leg_->add_bytes_received(count);
+    const bool filled = count == read_buffer_.size();
     if (!via_bridge()) {
         deliver(read_buffer_.data(), count);
     } else {
         frames_.feed(reinterpret_cast<const std::uint8_t *>(read_buffer_.data()), count);
         handle_frames();
     }
+    if (filled && read_buffer_.size() < ReadSize)
+        read_buffer_.resize(ReadSize);
     if (!finished() && !(peer_fin_ && !via_bridge()))
         read_downstream();
 }

@@ -747,6 +747,33 @@ private Q_SLOTS:
         QCOMPARE(events->count("buffer", 99), 1);
     }
 
+    // Many connections at once, through the stand-in and straight: each gets its own bytes back,
+    // all of them, and closes once.
+    void manyConnectionsAtOnce()
+    {
+        QVERIFY(routeThroughStandIn());
+        const auto ip = asio::ip::make_address("127.0.0.1");
+        LoopbackServer server(ip, LoopbackServer::Mode::Echo);
+        constexpr int Count = 200;
+        std::vector<BridgePoolDescriptor> descriptors;
+        std::vector<std::string> payloads;
+        for (int i = 0; i < Count; ++i) {
+            descriptors.push_back(create(args(ConnectionTransportTcp, ip, server.tcpPort(), i % 2 == 0)));
+            payloads.push_back(pattern(40000 + i, i));
+            QVERIFY(descriptors.back() >= 1);
+            QCOMPARE(onEngine([&] { return quorvan_start_connection(nullptr, descriptors.back(), nullptr, 0); }), 0);
+        }
+        for (int i = 0; i < Count; ++i) {
+            sendAll(descriptors[i], payloads[i]);
+            QCOMPARE(onEngine([&] { return quorvan_send_tcp_fin(nullptr, descriptors[i]); }), 0);
+        }
+        for (int i = 0; i < Count; ++i) {
+            QTRY_COMPARE_WITH_TIMEOUT(events->count("closed", descriptors[i]), 1, 20000);
+            QVERIFY2(events->text(descriptors[i]) == payloads[i], std::to_string(i).c_str());
+        }
+        QTRY_COMPARE(standIn->open_sessions(), std::size_t(0));
+    }
+
     // Stopping the engine closes the live connections, each once.
     void stopClosesEveryConnection()
     {
