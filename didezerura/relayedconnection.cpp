@@ -116,6 +116,28 @@ int RelayedConnection::send(const void *data, std::size_t length)
         return QUORVAN_ERROR_INVALID_ARGUMENT;
     if (buffered_ + length > limit_)
         return QUORVAN_ERROR_BUFFER_FULL;
+    if (phase_ == Phase::Open && !write_busy_ && pending_.empty() && !via_bridge()) {
+        // Nothing waits before these bytes: hand them to the socket now, and queue only what it
+        // does not take (the socket is non-blocking), which saves a copy and a completion.
+        error_code ec;
+        const std::size_t sent = stream() ? tcp_.write_some(asio::buffer(data, length), ec)
+                                          : udp_.send(asio::buffer(data, length), 0, ec);
+        if (!ec && sent == length) {
+            upstream_bytes_ += length;
+            leg_->add_bytes_sent(length);
+            return QUORVAN_OK;
+        }
+        // A datagram goes whole or not at all; a stream may take part of the bytes. Any error
+        // but a full socket shows again on the queued write, which handles it.
+        const std::size_t taken = ec ? 0 : sent;
+        if (taken) {
+            upstream_bytes_ += taken;
+            leg_->add_bytes_sent(taken);
+        }
+        queue_upstream(static_cast<const std::uint8_t *>(data) + taken, length - taken);
+        write_upstream();
+        return QUORVAN_OK;
+    }
     queue_upstream(data, length);
     if (phase_ == Phase::Open)
         write_upstream();
@@ -247,6 +269,11 @@ void RelayedConnection::open()
 void RelayedConnection::opened(std::uint8_t ip_version)
 {
     phase_ = Phase::Open;
+    error_code ignored;
+    if (stream())
+        tcp_.non_blocking(true, ignored);
+    else
+        udp_.non_blocking(true, ignored);
     leg_ = std::make_shared<BridgePoolSocket>(NetworkInterfaceID(0), BridgeServerID(target_.bridge_id));
     if (const auto callback = quorvan_callback_connection_socket_created) {
         BridgePoolSocketStartupInfo info;
