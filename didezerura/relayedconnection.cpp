@@ -207,6 +207,8 @@ void RelayedConnection::reject(const std::string &reason)
 
 void RelayedConnection::finish(std::optional<std::string> rejection)
 {
+    // The engine's table may hold the last reference, and lets go of it below.
+    auto self = shared_from_this();
     phase_ = Phase::Finished;
     error_code ignored;
     connect_timer_.cancel();
@@ -215,7 +217,6 @@ void RelayedConnection::finish(std::optional<std::string> rejection)
     tcp_.close(ignored);
     udp_.close(ignored);
     forget_connection(descriptor_);
-    auto self = shared_from_this();
     asio::post(io_, [self, rejection = std::move(rejection), leg = std::move(leg_)] {
         const BridgePoolDescriptor d = self->descriptor_;
         if (rejection) {
