@@ -82,6 +82,10 @@ struct Recorder {
 };
 
 Recorder *recorder = nullptr;
+// What the payload callback does as a relay might: suspend deliveries at every payload of one
+// connection, close another at its first payload.
+std::atomic<BridgePoolDescriptor> suspendOnPayload{0};
+std::atomic<BridgePoolDescriptor> closeOnPayload{0};
 
 // Marks a stretch on the engine thread in which no callback may run.
 struct Inside {
@@ -107,6 +111,10 @@ void installCallbacks()
         recorder->received[d].append(data, n);
         recorder->datagrams[d].emplace_back(data, n);
         recorder->events.push_back({"payload", d, {}});
+        if (d == suspendOnPayload)
+            quorvan_suspend_downstream(nullptr, d, 50);
+        if (d == closeOnPayload)
+            quorvan_close_connection(nullptr, d, "Downstream queue overflow");
     };
     quorvan_callback_connection_upstream_buffer_state_changed = [](BridgePoolDescriptor d, bool open) {
         Inside inside;
@@ -435,6 +443,8 @@ private Q_SLOTS:
 
     void cleanup()
     {
+        suspendOnPayload = 0;
+        closeOnPayload = 0;
         engine.reset();
         standIn.reset();
         QCOMPARE(events->nested, 0);
@@ -681,6 +691,26 @@ private Q_SLOTS:
         QVERIFY(!testing::connection_state(d)->suspended);
         QCOMPARE(onEngine([&] { return quorvan_close_connection(nullptr, d, "Stop event"); }), 0);
         QTRY_COMPARE(events->count("closed", d), 1);
+    }
+
+    // A relay that suspends at every delivery still gets every byte (a suspension is bounded);
+    // one that closes inside the callback gets nothing more, and one close.
+    void clientCallsInsideCallbacks()
+    {
+        const auto ip = asio::ip::make_address("127.0.0.1");
+        LoopbackServer server(ip, LoopbackServer::Mode::SendThenFin, 200000);
+        const BridgePoolDescriptor slow = create(args(ConnectionTransportTcp, ip, server.tcpPort(), false));
+        const BridgePoolDescriptor closing = create(args(ConnectionTransportTcp, ip, server.tcpPort(), false));
+        suspendOnPayload = slow;
+        closeOnPayload = closing;
+        QCOMPARE(onEngine([&] { return quorvan_start_connection(nullptr, slow, nullptr, 0); }), 0);
+        QCOMPARE(onEngine([&] { return quorvan_start_connection(nullptr, closing, nullptr, 0); }), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(events->count("fin", slow), 1, 20000);
+        QVERIFY(events->text(slow) == pattern(200000, 3));
+        QVERIFY(testing::journal("quorvan_suspend_downstream").size() >= 1);
+        QTRY_COMPARE_WITH_TIMEOUT(events->count("closed", closing), 1, 10000);
+        QCOMPARE(events->count("payload", closing), 1);
+        QCOMPARE(events->kinds(closing), (std::vector<std::string>{"socket_created", "close_initiated", "socket_closed", "closed"}));
     }
 
     // The relay's test controls: journal, faults, counts, raised callbacks.
