@@ -4,11 +4,14 @@
 #include "bridgepool.h"
 #include "engine.h"
 #include "relaynetwork.h"
+#include "relayedconnection.h"
 #include "replyparser.h"
 
 #include <boost/asio/post.hpp>
 
+#include <atomic>
 #include <deque>
+#include <limits>
 #include <mutex>
 
 namespace didezerura::detail {
@@ -41,6 +44,19 @@ Shared &shared()
 
 } // namespace
 
+namespace {
+
+// INT_MIN: no fault.
+std::atomic<int> sendPayloadFault{std::numeric_limits<int>::min()};
+
+} // namespace
+
+std::optional<int> send_payload_fault()
+{
+    const int fault = sendPayloadFault.load(std::memory_order_relaxed);
+    return fault == std::numeric_limits<int>::min() ? std::nullopt : std::optional<int>(fault);
+}
+
 EngineSettings settings_snapshot()
 {
     std::lock_guard lock(shared().mutex);
@@ -58,6 +74,7 @@ void reset_settings()
     std::lock_guard lock(shared().mutex);
     shared().settings = defaults();
     shared().journal.clear();
+    sendPayloadFault = std::numeric_limits<int>::min();
 }
 
 void journal_call(std::string call, Arguments arguments)
@@ -70,17 +87,11 @@ void journal_call(std::string call, Arguments arguments)
         shared().journal.pop_front();
 }
 
-namespace {
-
-// Every test control calls this: a process that drives the engine through them is a test or a
-// scenario run, and from then on the engine journals its calls.
 void keep_journal()
 {
     std::lock_guard lock(shared().mutex);
     shared().journalling = true;
 }
-
-} // namespace
 
 } // namespace didezerura::detail
 
@@ -112,6 +123,7 @@ std::vector<JournalEntry> journal(std::string_view call)
 void clear_journal()
 {
     detail::keep_journal();
+    detail::reset_send_counts();
     std::lock_guard lock(detail::shared().mutex);
     detail::shared().journal.clear();
 }
@@ -120,6 +132,7 @@ void set_faults(const Faults &faults)
 {
     detail::keep_journal();
     detail::update_settings([&](detail::EngineSettings &settings) { settings.faults = faults; });
+    detail::sendPayloadFault = faults.send_payload_result.value_or(std::numeric_limits<int>::min());
 }
 
 Faults faults() { return detail::settings_snapshot().faults; }
@@ -228,6 +241,7 @@ void reset()
 {
     detail::keep_journal();
     detail::reset_settings();
+    detail::reset_send_counts();
     clear_network_scenario();
     detail::reset_multi_internet();
 }
