@@ -895,6 +895,35 @@ void WinpkFilterThread::udpReceive(std::uint64_t id, const std::uint8_t *remote_
                                                                it->second->local_address.bytes.data(), remote_address);
         }
         if (connection) {
+            // Only datagrams to a socket of another program reach here: the program's own are
+            // not filtered, so the sniffer learns from what games and other programs receive.
+            const std::span<const std::uint8_t> payload(reinterpret_cast<const std::uint8_t *>(buffer),
+                                                        static_cast<std::size_t>(length));
+            for (const std::shared_ptr<UdpPacketFilter> &filter : udp_packet_filters) {
+                PacketVerdict ignored;
+                filter->filter_inbound(ignored, *connection, payload);
+            }
+            if (dns_redirector && connection->dst_port == 53 && length >= 12) {
+                PacketVerdict verdict;
+                std::vector<std::uint8_t> replacement;
+                std::vector<std::uint8_t> copy;
+                std::vector<std::uint8_t> message(payload.begin(), payload.end());
+                dns_redirector->rewrite_response(verdict, message.data(), message.size(), replacement, &copy);
+                if (verdict == PacketVerdict(PacketAction::Modified)) {
+                    settled = true;
+                    nfapi->nf_udpPostReceive(id, remote_address, reinterpret_cast<const char *>(copy.data()),
+                                             static_cast<int>(copy.size()), options);
+                    return;
+                }
+                if (verdict == PacketVerdict(PacketAction::Replace) && !replacement.empty()) {
+                    settled = true;
+                    nfapi->nf_udpPostReceive(id, remote_address, reinterpret_cast<const char *>(replacement.data()),
+                                             static_cast<int>(replacement.size()), options);
+                    return;
+                }
+            }
+        }
+        if (connection) {
             std::lock_guard lock(protocol_control_blocks->udp_lock);
             const auto record = protocol_control_blocks->udp_records.find(
                 UdpRecordKey{connection->src_port, connection->dst_address});
