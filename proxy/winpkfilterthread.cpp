@@ -245,9 +245,11 @@ bool WinpkFilterThread::start()
             stop_event = threading->createManualResetEvent();
         }
         try {
-            std::thread([this] {
+            // The loop holds the thread object, so that a stop that gave up waiting for it
+            // cannot leave it running on a destroyed one.
+            std::thread([self = shared_from_this()] {
                 try {
-                    run_winpktfilter();
+                    self->run_winpktfilter();
                 } catch (...) {
                     // run_winpktfilter catches what it can report; nothing leaves the thread.
                 }

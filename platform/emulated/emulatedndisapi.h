@@ -2,6 +2,7 @@
 
 #include "../linux/eventfdevents.h"
 #include "../ndisapi.h"
+#include "../ndisfiltertable.h"
 
 #include <algorithm>
 #include <cstring>
@@ -279,38 +280,9 @@ private:
         const std::size_t length = std::min<std::size_t>(buffer.length, ndis::MaxFrame);
         return ndis::Frame{buffer.device_flags, std::vector<std::uint8_t>(buffer.buffer, buffer.buffer + length)};
     }
-    // The first entry of the loaded table that matches decides; without one the frame passes.
     bool passedByTable(std::uint32_t direction, const std::vector<std::uint8_t> &bytes) const
     {
-        if (filterTables.empty())
-            return false;
-        if (bytes.size() < 14)
-            return true;
-        const std::uint16_t type = static_cast<std::uint16_t>((bytes[12] << 8) | bytes[13]);
-        const bool ipv4 = type == 0x0800 && bytes.size() >= 34;
-        const bool ipv6 = type == 0x86DD && bytes.size() >= 54;
-        for (const ndis::StaticFilter &entry : filterTables.back()) {
-            if ((entry.directionFlags & direction) == 0)
-                continue;
-            if (entry.validFields & 2) {
-                if ((entry.networkSelector == 1 && !ipv4) || (entry.networkSelector == 2 && !ipv6))
-                    continue;
-                const std::uint8_t *ip = bytes.data() + 14;
-                if ((entry.ipValidFields & 4) && (ipv4 ? ip[9] : ip[6]) != entry.protocol)
-                    continue;
-                if (entry.ipValidFields & 2) {
-                    const std::uint8_t *destination = ipv4 ? ip + 16 : ip + 24;
-                    const int length = ipv4 ? 4 : 16;
-                    bool inside = true;
-                    for (int i = 0; i < length; ++i)
-                        inside = inside && (destination[i] & entry.mask[i]) == (entry.address[i] & entry.mask[i]);
-                    if (!inside)
-                        continue;
-                }
-            }
-            return entry.action == 1;
-        }
-        return true;
+        return !filterTables.empty() && ndis::passes_filter_table(filterTables.back(), direction, bytes);
     }
 
     mutable std::mutex mutex_;
