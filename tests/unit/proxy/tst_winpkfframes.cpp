@@ -263,6 +263,7 @@ struct Run {
         WinpkFilterThread::Backing backing;
         backing.tables = tables;
         backing.apps = std::vector<App *>{app.get()};
+        backing.apps->insert(backing.apps->end(), extraApps.begin(), extraApps.end());
         backing.loop_stop_timeout = std::chrono::milliseconds(5000);
         backing.ndisapi = ndis;
         backing.threading = threading;
@@ -271,7 +272,7 @@ struct Run {
         backing.firewall_interfaces = [] {
             return std::vector<InterfaceAddresses>{{QStringLiteral("02:00:00:00:00:01"), {QHostAddress("127.0.0.1")}}};
         };
-        backing.udp_packet_filters = std::vector<std::shared_ptr<UdpPacketFilter>>{};
+        backing.udp_packet_filters = filters;
         backing.game_redirectors = redirectors;
         auto thread = std::make_shared<WinpkFilterThread>(winpkf, pcb, backing);
         thread->set_local_tcp_ports(RelayTcp, RelayTcp6);
@@ -303,6 +304,8 @@ struct Run {
     std::shared_ptr<ProtocolControlBlocks> pcb = std::make_shared<ProtocolControlBlocks>();
     std::unique_ptr<App> app;
     std::vector<std::shared_ptr<GameRedirector>> redirectors;
+    std::vector<App *> extraApps;
+    std::vector<std::shared_ptr<UdpPacketFilter>> filters;
 };
 
 constexpr std::uint32_t Out = ndis::PacketFlagOnSend;
@@ -511,6 +514,72 @@ private Q_SLOTS:
         QCOMPARE(look(all[before].frame.bytes).source, std::string("127.0.131.2"));
         QCOMPARE(look(all[before + 2].frame.bytes).sport, 50002);
         QCOMPARE(look(all[before + 2].frame.bytes).source, std::string("127.0.131.1"));
+    }
+
+    void relayFragmentsGoBackWhole()
+    {
+        Run run;
+        run.own(50005, true);
+        auto thread = run.make();
+        run.process(*thread, {{Out, udp4("127.0.0.1", 50005, "127.0.131.1", 7777, {1})}});
+        // The relay's long reply to (server, game port), fragmented by the stack, last first.
+        const auto pieces = fragments("127.0.0.1", RelayUdp, "127.0.131.1", 50005, Bytes(90, 7), 0x77, {48});
+        const std::size_t before = run.ndis->sentCount();
+        run.process(*thread, {{Out, pieces[0]}});
+        run.process(*thread, {{Out, pieces[1]}});
+        const auto all = run.ndis->sentFrames();
+        QCOMPARE(all.size() - before, std::size_t(2));
+        Bytes datagram;
+        for (std::size_t i = before; i < all.size(); ++i) {
+            const std::uint8_t *ip = all[i].frame.bytes.data() + 14;
+            QCOMPARE(text(ip + 12), std::string("127.0.131.1"));
+            QCOMPARE(text(ip + 16), std::string("127.0.0.1"));
+            datagram.insert(datagram.end(), ip + 20, all[i].frame.bytes.data() + all[i].frame.bytes.size());
+        }
+        QCOMPARE((datagram[0] << 8) | datagram[1], 7777);
+        QCOMPARE((datagram[2] << 8) | datagram[3], 50005);
+        std::uint8_t pseudoIp[20] = {};
+        std::memcpy(pseudoIp + 12, all[before].frame.bytes.data() + 14 + 12, 8);
+        QCOMPARE(fold(sum16(datagram.data(), datagram.size(), pseudo(pseudoIp, 17, datagram.size()))), std::uint16_t(0));
+    }
+
+    void dnsAnswersOnTheFramePath()
+    {
+        Run run;
+        run.own(50010, true);
+        InitialApp info;
+        info.id = 8;
+        info.displayName = QStringLiteral("Redirected");
+        info.rules = QStringLiteral("[dns] redirect *.games.example to 127.0.0.77;");
+        App redirected(info, nullptr, nullptr);
+        redirected.set_dynamic_fs_continent(0);
+        redirected.enable();
+        run.extraApps = {&redirected};
+        auto sniffer = std::make_shared<DomainNameServer>();
+        const auto learnt = sniffer->addDomainTemplate("*.games.example");
+        run.filters = {sniffer};
+        auto thread = run.make();
+        auto answer = [](const char *label, std::uint8_t last) {
+            Bytes message{0x12, 0x34, 0x81, 0x80, 0, 1, 0, 1, 0, 0, 0, 0, 2};
+            message.insert(message.end(), label, label + 2);
+            for (const char *part : {"\x05" "games", "\x07" "example"})
+                message.insert(message.end(), part, part + std::strlen(part));
+            message.insert(message.end(), {0, 0, 1, 0, 1, 0xc0, 0x0c, 0, 1, 0, 1, 0, 0, 0, 60, 0, 4, 127, 0, 131, last});
+            return message;
+        };
+        // To the game's port: learnt as sent, delivered rewritten with a fresh checksum.
+        auto sent = run.process(*thread, {{In, udp4("127.0.0.53", 53, "127.0.0.1", 50010, answer("eu", 7))}});
+        QCOMPARE(sent.size(), std::size_t(1));
+        QVERIFY(sent[0].toStack && !sent[0].batched);
+        QVERIFY(look(sent[0].frame.bytes).checksumsValid);
+        QCOMPARE(text(sent[0].frame.bytes.data() + sent[0].frame.bytes.size() - 4), std::string("127.0.0.77"));
+        QVERIFY(learnt->holds(boost::asio::ip::make_address("127.0.131.7")));
+        // To a port no process owns: neither learnt nor rewritten.
+        sent = run.process(*thread, {{In, udp4("127.0.0.53", 53, "127.0.0.1", 50011, answer("us", 8))}});
+        QCOMPARE(sent.size(), std::size_t(1));
+        QVERIFY(sent[0].batched);
+        QCOMPARE(text(sent[0].frame.bytes.data() + sent[0].frame.bytes.size() - 4), std::string("127.0.131.8"));
+        QVERIFY(!learnt->holds(boost::asio::ip::make_address("127.0.131.8")));
     }
 
     void overlappingFragmentsDiscardTheirDatagram()
