@@ -259,6 +259,8 @@ bool WinpkFilterThread::start()
             {
                 std::lock_guard lock(loop_mutex);
                 loop_finished = true;
+                threading->closeEvent(stop_event);
+                stop_event = -1;
             }
             if (Log::isCreated())
                 log_error_fmt(boost::format("[Proxy] Cannot start the packet loop: %1%") % e.what());

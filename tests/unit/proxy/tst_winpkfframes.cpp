@@ -308,6 +308,23 @@ struct Run {
     std::vector<std::shared_ptr<UdpPacketFilter>> filters;
 };
 
+// What the packet thread reported, gathered on the test's thread: its signals come from the
+// loop and stop threads.
+struct Heard {
+    explicit Heard(WinpkFilterThread &thread)
+    {
+        QObject::connect(&thread, &WinpkFilterThread::generic_error_occurred, &context,
+                         [this](const QString &text) { generic.append(text); }, Qt::QueuedConnection);
+        QObject::connect(&thread, &WinpkFilterThread::specific_error_occurred, &context,
+                         [this](ProxyErrorCode) { ++specific; }, Qt::QueuedConnection);
+        QObject::connect(&thread, &WinpkFilterThread::stopped, &context, [this] { ++stopped; }, Qt::QueuedConnection);
+    }
+    QObject context;
+    QStringList generic;
+    int specific = 0;
+    int stopped = 0;
+};
+
 constexpr std::uint32_t Out = ndis::PacketFlagOnSend;
 constexpr std::uint32_t In = ndis::PacketFlagOnReceive;
 
@@ -651,7 +668,7 @@ private Q_SLOTS:
         run.own(40022);
         LogCapture log;
         auto thread = run.make();
-        QSignalSpy stopped(thread.get(), &WinpkFilterThread::stopped);
+        Heard heard(*thread);
         QVERIFY(thread->start());
         QTRY_COMPARE(run.ndis->mode(1), ndis::AdapterModeTunnel);
         QTRY_VERIFY(run.ndis->hasPacketEvent(3));
@@ -718,7 +735,7 @@ private Q_SLOTS:
         // A failed wait: the error dialog and the stop.
         run.threading->answerNextWait(Threading::WaitFailed);
         run.ndis->pushFrame(1, Out, tcp4("127.0.0.1", 41004, "127.0.131.1", 80, 0x10));
-        QTRY_COMPARE(stopped.size(), 1);
+        QTRY_COMPARE(heard.stopped, 1);
         QTRY_VERIFY(!FakeAppServices::current()->errorsShown.isEmpty());
         QCOMPARE(FakeAppServices::current()->errorsShown.last().second,
                  QStringLiteral("[winpkf_thread] Cannot wait for adapter events: error 5"));
@@ -777,20 +794,18 @@ private Q_SLOTS:
         if (fault == "adapters")
             run.ndis->adapters.clear();
         auto thread = run.make();
-        QSignalSpy generic(thread.get(), &WinpkFilterThread::generic_error_occurred);
-        QSignalSpy specific(thread.get(), &WinpkFilterThread::specific_error_occurred);
+        Heard heard(*thread);
         QVERIFY(thread->start());
         if (fault == "driver")
-            QTRY_COMPARE(specific.size(), 1);
+            QTRY_COMPARE(heard.specific, 1);
         else if (fault == "adapters")
             QTRY_VERIFY(log.contains("[Proxy] No adapters found: ", LogError));
         else
-            QTRY_COMPARE(generic.size(), 1);
+            QTRY_COMPARE(heard.generic.size(), 1);
         if (!text.isEmpty())
-            QCOMPARE(generic.at(0).at(0).toString(), text);
-        QSignalSpy stopped(thread.get(), &WinpkFilterThread::stopped);
+            QCOMPARE(heard.generic.at(0), text);
         thread->stop(true);
-        QCOMPARE(stopped.size(), 1);
+        QTRY_COMPARE(heard.stopped, 1);
     }
 
     void adapterWrapper()
