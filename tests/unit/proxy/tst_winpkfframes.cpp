@@ -183,6 +183,33 @@ std::vector<Bytes> fragments(const char *source, std::uint16_t sport, const char
     return result;
 }
 
+// A TCP segment in an IPv6 frame with its checksum right.
+Bytes tcp6(const char *source, std::uint16_t sport, const char *destination, std::uint16_t dport, std::uint8_t flags,
+           std::uint32_t seq = 1000, std::uint32_t ack = 0)
+{
+    const Bytes segment = tcpSegment(sport, dport, seq, ack, flags);
+    Bytes frame = ethernet(GatewayMac, AdapterMac, 0x86DD);
+    Bytes ip{0x60, 0, 0, 0, 0, static_cast<std::uint8_t>(segment.size()), 6, 64};
+    ip.resize(40);
+    ::inet_pton(AF_INET6, source, ip.data() + 8);
+    ::inet_pton(AF_INET6, destination, ip.data() + 24);
+    frame.insert(frame.end(), ip.begin(), ip.end());
+    frame.insert(frame.end(), segment.begin(), segment.end());
+    std::uint8_t *t = frame.data() + 54;
+    const std::uint32_t sum = sum16(frame.data() + 22, 32) + 6 + static_cast<std::uint32_t>(segment.size());
+    const std::uint16_t c = fold(sum16(t, segment.size(), sum));
+    t[16] = static_cast<std::uint8_t>(c >> 8);
+    t[17] = static_cast<std::uint8_t>(c);
+    return frame;
+}
+
+bool tcp6ChecksumValid(const Bytes &frame)
+{
+    const std::size_t length = frame.size() - 54;
+    const std::uint32_t sum = sum16(frame.data() + 22, 32) + 6 + static_cast<std::uint32_t>(length);
+    return fold(sum16(frame.data() + 54, length, sum)) == 0;
+}
+
 std::string text(const std::uint8_t *address)
 {
     char buffer[INET_ADDRSTRLEN];
@@ -399,6 +426,39 @@ private Q_SLOTS:
         QCOMPARE(seen.ack, 700u);
         QVERIFY(seen.checksumsValid);
         QCOMPARE(state(), -1);
+    }
+
+    void ipv6Reflection()
+    {
+        for (const bool capable : {true, false}) {
+            Run run;
+            if (!capable)
+                run.app->set_static_fs(10); // a final server that cannot carry IPv6
+            {
+                auto row = EmulatedConnectionTables::makeRow("fd00::1", 40050, "fd00::7", 7777, GamePid);
+                std::lock_guard lock(run.tables->mutex);
+                run.tables->rows[{ConnectionTables::Protocol::Tcp, ConnectionTables::Family::IPv6}].push_back(row);
+            }
+            auto thread = run.make();
+            auto sent = run.process(*thread, {{Out, tcp6("fd00::1", 40050, "fd00::7", 7777, 0x02)}});
+            QCOMPARE(sent.size(), std::size_t(1));
+            const Bytes &frame = sent[0].frame.bytes;
+            QCOMPARE(sent[0].toStack, capable);
+            QVERIFY(tcp6ChecksumValid(frame));
+            char source[INET6_ADDRSTRLEN];
+            ::inet_ntop(AF_INET6, frame.data() + 22, source, sizeof source);
+            QCOMPARE(std::string(source), std::string(capable ? "fd00::7" : "fd00::1"));
+            QCOMPARE((frame[56] << 8) | frame[57], capable ? int(RelayTcp6) : 7777);
+            if (capable)
+                continue;
+            // Without IPv6 the record left behind goes with the next segment, which passes
+            // unchanged: no reset.
+            sent = run.process(*thread, {{Out, tcp6("fd00::1", 40050, "fd00::7", 7777, 0x10)}});
+            QCOMPARE(sent.size(), std::size_t(1));
+            QVERIFY(!sent[0].toStack);
+            std::lock_guard lock(run.pcb->tcp_lock);
+            QVERIFY(run.pcb->tcp_records.empty());
+        }
     }
 
     void segmentsTheTableDoesNotAllowGoOn()
