@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <system_error>
 #include <functional>
 #include <regex>
 #include <string_view>
@@ -134,9 +135,15 @@ std::shared_ptr<domain_name_server::SniffedRecord> DomainNameServer::addDomainTe
 
 std::shared_ptr<domain_name_server::SimpleRecord> DomainNameServer::addDomainName(const std::string &host_name)
 {
-    std::call_once(resolver_start, [this] {
-        resolver.emplace([self = shared_from_this()] { self->run_resolver(); });
-    });
+    try {
+        std::call_once(resolver_start, [this] {
+            resolver.emplace([self = shared_from_this()] { self->run_resolver(); });
+        });
+    } catch (const std::system_error &e) {
+        // Callers register from Qt slots: the record is handed out and stays without an
+        // address; the next registration tries to start the resolver again.
+        log_error(std::string("DNS resolver: ") + e.what());
+    }
     auto record = std::make_shared<domain_name_server::SimpleRecord>(host_name);
     {
         std::lock_guard lock(resolve_list_lock);
