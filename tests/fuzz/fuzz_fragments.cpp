@@ -6,6 +6,7 @@
 #include "capture/packetheaders.h"
 #include "capture/udpfragments.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -23,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const std::uint16_t field = static_cast<std::uint16_t>((data[offset + 1] << 8) | data[offset + 2]);
         const std::size_t wanted = data[offset + 3] * 6u;
         offset += 4;
-        const std::size_t length = std::min(wanted, size - offset);
+        const std::size_t length =
+            std::min({wanted, size - offset, std::size_t(platform::ndis::MaxFrame) - EthernetHeaderLength - 20});
         auto frame = std::make_unique<platform::ndis::IntermediateBuffer>();
         std::uint8_t *ip = frame->buffer + EthernetHeaderLength;
         ip[0] = 0x45;
