@@ -83,6 +83,27 @@ std::optional<std::string> configureInterface(const std::string &name, const std
     return error;
 }
 
+std::optional<std::string> addIpv6Address(const std::string &name, const std::string &address, int prefix)
+{
+    writeFile("/proc/sys/net/ipv6/conf/" + name + "/accept_dad", "0");
+    const int socket = ::socket(AF_INET6, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (socket < 0)
+        return std::string("socket: ") + std::strerror(errno);
+    struct {
+        in6_addr address;
+        std::uint32_t prefix;
+        int index;
+    } request{};
+    ::inet_pton(AF_INET6, address.c_str(), &request.address);
+    request.prefix = static_cast<std::uint32_t>(prefix);
+    request.index = static_cast<int>(::if_nametoindex(name.c_str()));
+    std::optional<std::string> error;
+    if (::ioctl(socket, SIOCSIFADDR, &request) != 0)
+        error = "SIOCSIFADDR (IPv6) " + name + ": " + std::strerror(errno);
+    ::close(socket);
+    return error;
+}
+
 WirePeer::WirePeer(platform::TapNdisApi &api, std::uint64_t adapter, std::array<std::uint8_t, 4> host,
                    std::array<std::uint8_t, 4> resolver)
     : api_(api), adapter_(adapter), host_(host), resolver_(resolver)
@@ -140,6 +161,40 @@ void WirePeer::onFrame(const std::vector<std::uint8_t> &frame)
         std::memcpy(answer + 8, Mac.data(), 6);
         std::memcpy(answer + 14, target.data(), 4);
         std::memcpy(answer + 18, arp + 8, 10); // the asker's MAC and address
+        send(std::move(reply));
+        return;
+    }
+    if (type == 0x86DD && frame.size() >= 14 + 40 + 24) {
+        const std::uint8_t *ip = frame.data() + 14;
+        const std::uint8_t *icmp = ip + 40;
+        if (ip[6] != 58 || icmp[0] != 135)
+            return;
+        static const std::uint8_t unspecified[16] = {};
+        if (std::memcmp(ip + 8, unspecified, 16) == 0)
+            return; // duplicate address detection: nobody answers
+        // A neighbour advertisement of the wire's MAC for the target asked for.
+        std::vector<std::uint8_t> reply(14 + 40 + 32);
+        std::memcpy(reply.data(), frame.data() + 6, 6);
+        std::memcpy(reply.data() + 6, Mac.data(), 6);
+        reply[12] = 0x86;
+        reply[13] = 0xDD;
+        std::uint8_t *out = reply.data() + 14;
+        out[0] = 0x60;
+        packet::write_be16(out + 4, 32);
+        out[6] = 58;
+        out[7] = 255;
+        std::memcpy(out + 8, icmp + 8, 16);
+        std::memcpy(out + 24, ip + 8, 16);
+        std::uint8_t *advert = out + 40;
+        advert[0] = 136;
+        advert[4] = 0x60; // solicited, override
+        std::memcpy(advert + 8, icmp + 8, 16);
+        advert[24] = 2; // target link-layer address
+        advert[25] = 1;
+        std::memcpy(advert + 26, Mac.data(), 6);
+        const std::uint16_t checksum =
+            internet_checksum32(advert, 32, ipv6_pseudo_header_sum(out + 8, out + 24, 58, 32));
+        packet::store_checksum(advert + 2, checksum);
         send(std::move(reply));
         return;
     }

@@ -17,9 +17,11 @@
 std::optional<std::string> enterPrivateNetwork();
 // Sets the IPv4 address with its prefix on the interface and brings it and "lo" up.
 std::optional<std::string> configureInterface(const std::string &name, const std::string &address, int prefix);
+// Adds an IPv6 address, usable at once (no duplicate address detection), to an interface that is up.
+std::optional<std::string> addIpv6Address(const std::string &name, const std::string &address, int prefix);
 
-// The far side of a TAP adapter: the wire and everything on it. It answers ARP for every
-// address of the subnet but the host's, answers A questions to its resolver address from its
+// The far side of a TAP adapter: the wire and everything on it. It answers ARP and IPv6
+// neighbour solicitations for every address but the host's, answers A questions to its resolver address from its
 // table, and echoes UDP datagrams to its server ports as "server:" and the payload.
 class WirePeer {
 public:

@@ -78,6 +78,8 @@ private Q_SLOTS:
             QSKIP(qPrintable(QString::fromStdString(error)));
         if (const auto failed = configureInterface("qv0", "11.13.0.2", 24))
             QFAIL(failed->c_str());
+        if (const auto failed = addIpv6Address("qv0", "2a13::2", 64))
+            QFAIL(failed->c_str());
         WirePeer wire(*tap, 1, Host, Resolver);
         wire.addName("eu.games.example", Server);
         wire.addUdpServer(Server, 7777);
@@ -121,6 +123,11 @@ private Q_SLOTS:
         QCOMPARE(relay.matched().size(), 1);
         QCOMPARE(relay.matched().at(0).dst_port, 7777);
         QCOMPARE(wire.framesTo(Server, 7777), 0); // nothing of it on the wire
+        // The same over IPv6, the neighbour found through the wire's advertisement.
+        output = play({"tcp-echo", "2a13::100", "7777", "hello6"});
+        QVERIFY2(output.contains("echo hello6"), qPrintable(output));
+        QCOMPARE(relay.matched().size(), 2);
+        QCOMPARE(relay.matched().at(1).dst_address, boost::asio::ip::make_address("2a13::100"));
 
         // Its datagram is answered by the relay, from the server's own address and port.
         output = play({"udp-from", "11.13.0.100", "7777", "ping"});
