@@ -79,6 +79,41 @@ std::vector<std::uint8_t> gameFrame()
     return frame;
 }
 
+// A driver that takes every frame and keeps nothing, so that only the packet thread's work is
+// measured.
+class NullNdisApi final : public platform::NdisApi {
+public:
+    bool openDevice() override { return true; }
+    bool IsDriverLoaded() override { return true; }
+    std::uint32_t GetVersion() override { return 0; }
+    bool GetTcpipBoundAdaptersInfo(std::vector<platform::ndis::Adapter> &) override { return true; }
+    bool SetAdapterMode(std::uint64_t, std::uint32_t) override { return true; }
+    bool SetPacketFilterTable(const std::vector<platform::ndis::StaticFilter> &) override { return true; }
+    bool SetAdapterListChangeEvent(int) override { return true; }
+    bool SetPacketEvent(std::uint64_t, int) override { return true; }
+    bool FlushAdapterPacketQueue(std::uint64_t) override { return true; }
+    bool ReadPackets(std::uint64_t, platform::ndis::IntermediateBuffer *const *, std::size_t, std::size_t &read) override
+    {
+        read = 0;
+        return true;
+    }
+    bool SendPacketToAdapter(std::uint64_t, const platform::ndis::IntermediateBuffer &) override { return true; }
+    bool SendPacketToMstcp(std::uint64_t, const platform::ndis::IntermediateBuffer &) override { return true; }
+    bool SendPacketsToAdapter(std::uint64_t, const platform::ndis::IntermediateBuffer *const *, std::size_t) override
+    {
+        return true;
+    }
+    bool SendPacketsToMstcp(std::uint64_t, const platform::ndis::IntermediateBuffer *const *frames,
+                            std::size_t count) override
+    {
+        sent += count;
+        last = frames[count - 1]->buffer[40];
+        return true;
+    }
+    std::uint64_t sent = 0;
+    std::uint8_t last = 0;
+};
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -149,7 +184,45 @@ int main(int argc, char **argv)
         sink += ip[10];
     });
 
+    // An established proxified connection on the WinpkFilter path, read ten frames at a time:
+    // dispatch, owner, rule, reflection towards the relay, checksums and the stack's batch.
+    auto pcb = std::make_shared<ProtocolControlBlocks>();
+    {
+        TcpRecord &record = pcb->tcp_records[TcpRecordKey{true, 50000}];
+        record.app = &game;
+        record.connection = ConnectionInfo(6, 50000, 7777, boost::asio::ip::make_address("192.0.2.10"),
+                                           boost::asio::ip::make_address("198.51.100.20"));
+        record.state = static_cast<std::int32_t>(TcpState::Established);
+    }
+    auto ndis = std::make_shared<NullNdisApi>();
+    WinpkFilterThread::Backing winpkfBacking;
+    winpkfBacking.tables = tables;
+    winpkfBacking.apps = std::vector<App *>{&game};
+    winpkfBacking.ndisapi = ndis;
+    winpkfBacking.udp_packet_filters = std::vector<std::shared_ptr<UdpPacketFilter>>{};
+    WinpkFilterThread winpkfThread(winpkf, pcb, winpkfBacking);
+    winpkfThread.set_local_tcp_ports(40000, 40001);
+    winpkfThread.set_local_udp_port(40002);
+    std::vector<platform::ndis::IntermediateBuffer> buffers(10);
+    std::vector<platform::ndis::IntermediateBuffer *> read;
+    for (auto &buffer : buffers) {
+        buffer.device_flags = platform::ndis::PacketFlagOnSend;
+        buffer.length = FrameSize;
+        std::memcpy(buffer.buffer, original.data(), FrameSize);
+        read.push_back(&buffer);
+    }
+    constexpr std::size_t HeaderBytes = 54;
+    const double reflectNs = nanosecondsPerRound(rounds / 10, [&](int) {
+        // Each frame comes back as the game sent it: its headers, the reflection of the round
+        // before undone (the payload is never written).
+        for (auto &buffer : buffers)
+            std::memcpy(buffer.buffer, original.data(), HeaderBytes);
+        winpkfThread.process_frames(*ndis, 1, read.data(), read.size());
+    }) / 10;
+    sink += ndis->last + (ndis->sent == 0 ? 1 : 0);
+
     std::printf("frame_path: %.0f ns/frame, %.2fx memcpy\n", frameNs, frameNs / memcpyNs);
+    std::printf("reflect_tcp: %.0f ns/frame, %.2fx memcpy\n", reflectNs, reflectNs / memcpyNs);
     std::printf("checksum: %.0f ns/frame, %.2fx memcpy\n", checksumNs, checksumNs / memcpyNs);
     return sink == 42 ? 1 : 0;
 }

@@ -5,6 +5,13 @@
 #include <boost/asio/ip/address.hpp>
 
 #include <array>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <list>
+#include <optional>
+#include <thread>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -56,27 +63,65 @@ struct SimpleRecord {
 // through the packet thread.
 void flush_windows_dns_cache();
 
-// The program's one domain-name sniffer: hands out a shared address record per domain template
-// and a resolver record per host name. It does not read DNS answers nor resolve names yet: its
-// records stay empty unless something else fills them, and every datagram it is offered passes
-// unchanged.
+template <class Record>
+class DomainTree;
+
+// What the sniffer's resolver thread runs on; tests replace the parts that would reach the
+// network or the wall clock.
+struct DomainNameServerOptions {
+    // A host name to one IPv4 address in network byte order; nothing on failure. Empty: the
+    // system's resolver.
+    std::function<std::optional<std::uint32_t>(const std::string &)> resolve;
+    // 100-ns ticks of the system clock. Empty: the system clock.
+    std::function<std::uint64_t()> now;
+    std::chrono::milliseconds retry_delay{3000};
+};
+
+// The program's one domain-name sniffer. As a UDP packet filter it reads the DNS responses the
+// packet thread shows it and learns the addresses that answer registered domain templates; its
+// resolver thread keeps registered host names resolved to one IPv4 address each, for three
+// hours at a time. It never changes or drops a packet.
 class DomainNameServer : public UdpPacketFilter, public std::enable_shared_from_this<DomainNameServer> {
 public:
+    using Options = DomainNameServerOptions;
+
     // Flushes the system's DNS cache, so that answers given before it existed are asked again.
-    DomainNameServer();
+    explicit DomainNameServer(Options options = {});
     ~DomainNameServer() override;
     DomainNameServer(const DomainNameServer &) = delete;
     DomainNameServer &operator=(const DomainNameServer &) = delete;
 
+    static constexpr std::uint64_t ResolvedLifetime = 108000000000ull; // 3 hours in 100-ns ticks
+
     // The record of the template, the same for every call with the same text; null for a template
     // with a "*" anywhere but as its whole leftmost label (logged).
     std::shared_ptr<domain_name_server::SniffedRecord> addDomainTemplate(const std::string &domain_template);
-    // A new record for the host name on every call; it gets no address while no resolver runs.
+    // A new record for the host name on every call, resolved on the resolver thread (started by
+    // the first call; needs the server to be owned by a std::shared_ptr).
     std::shared_ptr<domain_name_server::SimpleRecord> addDomainName(const std::string &host_name);
-    // Nothing runs in the background yet, so there is nothing to stop.
+    // Stops and joins the resolver thread; once only.
     void stopResolver();
+    // Makes the resolver look at its list again now, as after a change of the clock.
+    void recheck();
+
+    PacketVerdict &filter_inbound(PacketVerdict &verdict, const ConnectionInfo &connection,
+                                  std::span<const std::uint8_t> payload) override;
 
 private:
+    void run_resolver();
+    void wait_resolver(std::uint64_t until);
+    std::uint64_t now() const;
+    std::optional<std::uint32_t> resolve(const std::string &name) const;
+
+    const Options options;
+    std::atomic<bool> stop{false};
+    std::once_flag resolver_start;
+    std::optional<std::thread> resolver;
+    std::mutex event_lock;
+    std::condition_variable event;
+    bool event_set = false;
+    std::mutex resolve_list_lock;
+    std::list<std::weak_ptr<domain_name_server::SimpleRecord>> resolve_list;
     std::mutex templates_lock;
-    std::unordered_map<std::string, std::shared_ptr<domain_name_server::SniffedRecord>> templates;
+    std::unique_ptr<DomainTree<domain_name_server::SniffedRecord>> templates;
 };

@@ -8,7 +8,22 @@ GameRedirector::GameRedirector(std::string app_name, std::string source_domain, 
 {
 }
 
-void GameRedirector::update(DomainNameServer &) {}
+void GameRedirector::update(DomainNameServer &server)
+{
+    if (registered.exchange(true))
+        return;
+    // A rejected template leaves the redirector registered but empty until the next reset.
+    std::shared_ptr<domain_name_server::SniffedRecord> record = server.addDomainTemplate(source_domain);
+    if (!record)
+        return;
+    {
+        std::lock_guard lock(servers_lock);
+        servers.swap(record);
+    }
+    std::shared_ptr<domain_name_server::SimpleRecord> resolved = server.addDomainName(destination_domain);
+    std::lock_guard lock(destination_lock);
+    destination.swap(resolved);
+}
 
 void GameRedirector::reset()
 {

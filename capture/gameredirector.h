@@ -15,9 +15,7 @@ struct SimpleRecord;
 
 // Moves a game's IPv4 connections from the servers that a domain template names to the server of
 // a host name, and puts the game's server back as the source of the replies.
-//
-// It registers nothing with the domain-name sniffer yet: it stays unregistered, and the packet
-// paths pass over an unregistered redirector, so the game reaches its own servers.
+// The packet paths pass over an unregistered redirector, so the game reaches its own servers.
 class GameRedirector {
 public:
     GameRedirector(std::string app_name, std::string source_domain, std::string destination_domain);
@@ -28,8 +26,8 @@ public:
     const std::string source_domain;
     const std::string destination_domain;
 
-    // Called when the game is enabled. Leaves the redirector unregistered while the sniffer
-    // learns no addresses for it to use.
+    // Called when the game is enabled: registers the source template and the destination name
+    // with the sniffer, once until the next reset.
     void update(DomainNameServer &server);
     // Called when the game is disabled.
     void reset();

@@ -10,6 +10,11 @@
 enum class PacketAction : std::uint8_t {
     Pass = 0, // send it on unchanged: neither redirected nor dropped
     Drop = 1,
+    // The payload was rewritten in place (or in a copy of the same length): deliver it with
+    // fresh checksums.
+    Modified = 3,
+    // Deliver a new payload instead.
+    Replace = 4,
 };
 // Empty: not handled, the packet path treats the frame as for any game.
 using PacketVerdict = std::optional<PacketAction>;

@@ -15,8 +15,16 @@
 #include "platform/ndisapi.h"
 #include "platform/systemfolders.h"
 #include "proxy/connection.h"
+#include "proxy/dnsredirector.h"
+#include "capture/domainnameserver.h"
+#include "capture/firewalldetector.h"
+#include "core/guithread.h"
+#include "platform/threading.h"
 #include "proxy/trafficshaper.h"
 #include "system/systeminfo.h"
+
+#include <QCoreApplication>
+#include <QPointer>
 
 #include <boost/format.hpp>
 
@@ -80,7 +88,12 @@ WinpkFilterThread::WinpkFilterThread(PacketRedirectionMethod method,
       nfapi(backing.nfapi ? backing.nfapi : platform::get<platform::NfApi>()),
       loop_stop_timeout(backing.loop_stop_timeout),
       owner_cache(backing.tables),
-      tcp_closer(backing.tables)
+      tcp_closer(backing.tables),
+      ndis_backing(backing.ndisapi),
+      threading(backing.threading ? backing.threading : platform::get<platform::Threading>()),
+      firewall_test_host(backing.firewall_test_host),
+      firewall_test_timeout(backing.firewall_test_timeout),
+      firewall_interfaces(backing.firewall_interfaces)
 {
     AppServices *services = AppServices::instance();
     if (services) {
@@ -99,16 +112,34 @@ WinpkFilterThread::WinpkFilterThread(PacketRedirectionMethod method,
     } else if (Log::isCreated()) {
         log_warning("[Proxy] Apps registry is unavailable");
     }
-    for (const App *app : registry_apps)
-        if (app)
-            game_redirectors.insert(game_redirectors.end(), app->game_redirectors().begin(),
+    if (backing.udp_packet_filters) {
+        udp_packet_filters = *backing.udp_packet_filters;
+    } else if (services) {
+        if (std::shared_ptr<DomainNameServer> sniffer = services->domainNameServer())
+            udp_packet_filters.push_back(std::move(sniffer));
+    }
+    if (backing.game_redirectors)
+        game_redirectors = *backing.game_redirectors;
+    else
+        for (const App *app : registry_apps)
+            if (app)
+                game_redirectors.insert(game_redirectors.end(), app->game_redirectors().begin(),
                                     app->game_redirectors().end());
     recache_app_file_names();
     for (const std::string &range : reserved_address_ranges(ReservedRangeOptions::from_command_line()))
         reserved_ranges.add(range, 0, false);
 }
 
-WinpkFilterThread::~WinpkFilterThread() = default;
+WinpkFilterThread::~WinpkFilterThread()
+{
+    if (FirewallDetector *detector = firewall_detector.exchange(nullptr)) {
+        QPointer<FirewallDetector> guarded(detector);
+        runInGuiThread(QCoreApplication::instance(), [guarded] {
+            if (guarded)
+                guarded->deleteLater();
+        });
+    }
+}
 
 // --- File names -------------------------------------------------------------------------------
 
@@ -118,9 +149,16 @@ void WinpkFilterThread::recache_app_file_names()
         return;
     if (Log::isCreated())
         log_debug("[Proxy] Re-cache apps file names...");
+    if (dns_redirector)
+        dns_redirector->clear();
     for (App *app : registry_apps) {
         for (const std::wstring &name : app->file_patterns())
             index_app_file_name(app, name);
+        if (!app->dns_redirections().empty()) {
+            if (!dns_redirector)
+                dns_redirector = std::make_unique<DnsRedirector>();
+            dns_redirector->load_app_rules(app, app->dns_redirections());
+        }
     }
     std::stable_sort(wildcard_index.begin(), wildcard_index.end(), [](const auto &a, const auto &b) {
         return a.first.text().size() > b.first.text().size();
@@ -201,13 +239,28 @@ bool WinpkFilterThread::start()
         return false;
     self_reference = shared_from_this();
     if (redirection_method == winpkf) {
+        {
+            std::lock_guard lock(loop_mutex);
+            loop_finished = false;
+            stop_event = threading->createManualResetEvent();
+        }
         try {
-            std::thread(&WinpkFilterThread::run_loop, this).detach();
+            // The loop holds the thread object, so that a stop that gave up waiting for it
+            // cannot leave it running on a destroyed one.
+            std::thread([self = shared_from_this()] {
+                try {
+                    self->run_winpktfilter();
+                } catch (...) {
+                    // run_winpktfilter catches what it can report; nothing leaves the thread.
+                }
+            }).detach();
         } catch (const std::system_error &e) {
             // A loop that never ran has finished, so that the stop does not wait for it.
             {
                 std::lock_guard lock(loop_mutex);
                 loop_finished = true;
+                threading->closeEvent(stop_event);
+                stop_event = -1;
             }
             if (Log::isCreated())
                 log_error_fmt(boost::format("[Proxy] Cannot start the packet loop: %1%") % e.what());
@@ -216,15 +269,6 @@ bool WinpkFilterThread::start()
         }
     }
     return true;
-}
-
-void WinpkFilterThread::run_loop()
-{
-    // The WinpkFilter frame loop grows here; until then the loop only waits for its stop.
-    std::unique_lock lock(loop_mutex);
-    loop_finished_cv.wait(lock, [this] { return is_stopping.load(); });
-    loop_finished = true;
-    loop_finished_cv.notify_all();
 }
 
 bool WinpkFilterThread::init_nfsdk()
@@ -311,6 +355,11 @@ void WinpkFilterThread::stop(bool synchronous)
     is_stopping = true;
     if (Log::isCreated())
         log_debug("[Proxy] Stopping thread...");
+    {
+        std::lock_guard lock(loop_mutex);
+        if (stop_event >= 0)
+            threading->setEvent(stop_event);
+    }
     if (synchronous) {
         finish_stop();
         return;
@@ -848,6 +897,35 @@ void WinpkFilterThread::udpReceive(std::uint64_t id, const std::uint8_t *remote_
             if (it != udp_sockets.end())
                 connection = ConnectionInfo::from_nf_sockaddrs(it->second->address_family, 17,
                                                                it->second->local_address.bytes.data(), remote_address);
+        }
+        if (connection) {
+            // Only datagrams to a socket of another program reach here: the program's own are
+            // not filtered, so the sniffer learns from what games and other programs receive.
+            const std::span<const std::uint8_t> payload(reinterpret_cast<const std::uint8_t *>(buffer),
+                                                        static_cast<std::size_t>(length));
+            for (const std::shared_ptr<UdpPacketFilter> &filter : udp_packet_filters) {
+                PacketVerdict ignored;
+                filter->filter_inbound(ignored, *connection, payload);
+            }
+            if (dns_redirector && connection->dst_port == 53 && length >= 12) {
+                PacketVerdict verdict;
+                std::vector<std::uint8_t> replacement;
+                std::vector<std::uint8_t> copy;
+                std::vector<std::uint8_t> message(payload.begin(), payload.end());
+                dns_redirector->rewrite_response(verdict, message.data(), message.size(), replacement, &copy);
+                if (verdict == PacketVerdict(PacketAction::Modified)) {
+                    settled = true;
+                    nfapi->nf_udpPostReceive(id, remote_address, reinterpret_cast<const char *>(copy.data()),
+                                             static_cast<int>(copy.size()), options);
+                    return;
+                }
+                if (verdict == PacketVerdict(PacketAction::Replace) && !replacement.empty()) {
+                    settled = true;
+                    nfapi->nf_udpPostReceive(id, remote_address, reinterpret_cast<const char *>(replacement.data()),
+                                             static_cast<int>(replacement.size()), options);
+                    return;
+                }
+            }
         }
         if (connection) {
             std::lock_guard lock(protocol_control_blocks->udp_lock);

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "capture/connectioninfo.h"
+#include "capture/winpkfilter.h"
 #include "capture/gameredirector.h"
 #include "capture/ipprefixtree.h"
 #include "capture/packetredirectionmethod.h"
 #include "capture/proxyconnownercache.h"
 #include "capture/tcpconnectioncloser.h"
+#include "capture/udpfragments.h"
+#include "capture/udppacketfilter.h"
 #include "capture/wildcardpattern.h"
 #include "core/countable.h"
+#include "platform/ndisapi.h"
 #include "platform/nfapi.h"
 #include "proxy/nfeventhandler.h"
 #include "proxy/protocolcontrolblocks.h"
@@ -19,6 +23,7 @@
 #include <boost/container/flat_map.hpp>
 #include <boost/container/small_vector.hpp>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -35,8 +40,48 @@
 #include <vector>
 
 class App;
+class DnsRedirector;
+class FirewallDetector;
+struct InterfaceAddresses;
+struct IpHeaderView;
+struct ParsedFrame;
 struct ProxyRule;
 class TrafficShaper;
+namespace platform {
+class Threading;
+}
+
+// The reflection state of a proxified TCP connection on the WinpkFilter path, kept in its
+// record's `state`.
+enum class TcpState : std::int32_t {
+    Closed = 0,
+    SynFromApp = 1,
+    SynAckFromRelay = 2,
+    Established = 3,
+    OneFin = 4,
+    BothFin = 5,
+};
+
+// One frame buffer of a read and the adapter it came from.
+struct EthRequest {
+    std::uint64_t adapter = 0;
+    platform::ndis::IntermediateBuffer *buffer = nullptr;
+};
+
+// Frames of one read that leave together in one send, to the adapter or up to the stack.
+class FrameBatch {
+public:
+    static constexpr std::size_t Capacity = 10;
+    // Throws std::runtime_error when full.
+    void enqueue(platform::ndis::IntermediateBuffer *frame);
+    // Sends what it holds (nothing when empty) and empties; the send's result.
+    bool send(platform::NdisApi &api, std::uint64_t adapter, bool to_stack);
+    std::size_t size() const { return count; }
+
+private:
+    std::array<platform::ndis::IntermediateBuffer *, Capacity> frames{};
+    std::size_t count = 0;
+};
 
 // The identity of a captured connection as the notification signals carry it.
 using ProxyConn = ConnectionInfo;
@@ -78,6 +123,19 @@ struct WinpkFilterThreadBacking {
     std::optional<std::vector<App *>> apps;
     // How long finish_stop waits for a loop thread before it gives up.
     std::chrono::milliseconds loop_stop_timeout{std::chrono::seconds(10)};
+    // The WinpkFilter driver and the events the frame loop waits on.
+    std::shared_ptr<platform::NdisApi> ndisapi;
+    std::shared_ptr<platform::Threading> threading;
+    // The public host whose address the firewall test frame pretends to come from.
+    QString firewall_test_host = QStringLiteral("one.one.one.one");
+    std::chrono::milliseconds firewall_test_timeout{5000};
+    // The interfaces the firewall detector reads; empty: the system's.
+    std::function<std::vector<InterfaceAddresses>()> firewall_interfaces;
+    // UDP packet filters offered every inbound datagram first; without them the application's
+    // domain-name sniffer.
+    std::optional<std::vector<std::shared_ptr<UdpPacketFilter>>> udp_packet_filters;
+    // Game redirectors in place of the games'.
+    std::optional<std::vector<std::shared_ptr<GameRedirector>>> game_redirectors;
 };
 
 // The packet thread of one redirection run: captures the enabled games' traffic through the
@@ -149,6 +207,26 @@ public:
     void udpSend(std::uint64_t id, const std::uint8_t *remote_address, const char *buffer, int length,
                  platform::nf::UdpOptions *options) override;
 
+    // --- The WinpkFilter frame path (loop thread) ---
+    bool on_outbound_frame(platform::NdisApi &api, const EthRequest &request, const ParsedFrame &frame,
+                           std::optional<std::chrono::steady_clock::time_point> read_time, FrameBatch &mstcp);
+    bool on_inbound_frame(platform::NdisApi &api, const EthRequest &request, const ParsedFrame &frame);
+    bool redirect_app_tcp(App *app, const ConnectionInfo &connection, const std::shared_ptr<ProxyConnOwner> &owner,
+                          const std::shared_ptr<ProxyRule> &rule, const EthRequest &request, const ParsedFrame &frame,
+                          FrameBatch &mstcp);
+    bool reflect_ls_tcp(const EthRequest &request, const ParsedFrame &frame, FrameBatch &mstcp);
+    bool redirect_app_udp(App *app, const ConnectionInfo &connection, const std::shared_ptr<ProxyConnOwner> &owner,
+                          const std::shared_ptr<ProxyRule> &rule, platform::NdisApi &api, const EthRequest &request,
+                          const ParsedFrame &frame, std::optional<std::chrono::steady_clock::time_point> read_time);
+    void reflect_ls_udp(platform::NdisApi &api, const EthRequest &request, const ParsedFrame &frame);
+    PacketVerdict on_inbound_udp(const ParsedFrame &frame);
+    // Processes the frames of one read (steps of the loop), then sends the two batches.
+    void process_frames(platform::NdisApi &api, std::uint64_t adapter, platform::ndis::IntermediateBuffer *const *buffers,
+                        std::size_t count);
+    bool set_filter_table();
+    FirewallDetector *detector() const { return firewall_detector.load(); }
+    std::size_t pending_fragments() const { return udp_fragments.pending(); }
+
     std::pair<std::wstring, bool> process_name_of(std::uint32_t pid);
     std::uint64_t dropped_datagrams() const { return dropped_upstream_datagrams.load(); }
     std::size_t tracked_udp_sockets() const;
@@ -168,7 +246,12 @@ private:
     void post_engine_close(std::vector<std::uint64_t> handles, const char *reason);
     void udp_send_locked_out(std::uint64_t id, const std::uint8_t *remote_address, const char *buffer, int length,
                              platform::nf::UdpOptions *options);
-    void run_loop();
+    void run_winpktfilter();
+    void run_passes(WinpkFilter &filter, const std::shared_ptr<platform::NdisApi> &api);
+    void create_firewall_detector(const Adapters &adapters, const std::shared_ptr<platform::NdisApi> &api);
+    bool inject_fragments(platform::NdisApi &api, const EthRequest &request, UdpFragments::Datagram &datagram,
+                          std::uint16_t source_port, std::uint16_t destination_port, bool from_relay);
+    std::shared_ptr<ProxyConnOwner> frame_owner(const ConnectionInfo &connection);
 
     std::atomic<bool> is_started{false};
     std::atomic<bool> is_stopping{false};
@@ -199,4 +282,22 @@ private:
     ProxyConnOwnerCache owner_cache;
     TcpConnectionCloser tcp_closer;
     std::vector<std::uint32_t> ipv6_capable_fs_ids;
+
+    // --- The WinpkFilter path ---
+    std::shared_ptr<platform::NdisApi> ndis_backing;
+    std::weak_ptr<platform::NdisApi> ndis_api;
+    std::shared_ptr<platform::Threading> threading;
+    int adapter_list_event = -1;
+    int stop_event = -1; // guarded by loop_mutex
+    std::atomic<FirewallDetector *> firewall_detector{nullptr};
+    QString firewall_test_host;
+    std::chrono::milliseconds firewall_test_timeout;
+    std::function<std::vector<InterfaceAddresses>()> firewall_interfaces;
+    std::vector<App *> matched_apps;
+    UdpFragments udp_fragments;
+    std::vector<std::shared_ptr<UdpPacketFilter>> udp_packet_filters;
+    std::unique_ptr<DnsRedirector> dns_redirector;
+    std::uint64_t outbound_frame_counter = 0;
+    // The frame being handled was written to: a failure now drops it.
+    bool frame_changed = false;
 };

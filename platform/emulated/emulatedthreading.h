@@ -29,6 +29,36 @@ public:
         return eventfd_events::set(event);
     }
     bool resetEvent(int event) override { return eventfd_events::reset(event); }
+    int createManualResetEvent() override { return createEvent(); }
+    void closeEvent(int event) override { eventfd_events::close(event); }
+    // A switch set by the test answers the next wait instead of the events.
+    std::uint32_t waitForAny(const std::vector<int> &events, int timeout_ms) override
+    {
+        {
+            std::lock_guard lock(mutex_);
+            ++waits_;
+            if (!nextWaits_.empty()) {
+                const std::uint32_t answer = nextWaits_.front();
+                nextWaits_.erase(nextWaits_.begin());
+                if (answer == WaitFailed)
+                    setLastError(ErrorAccessDenied);
+                return answer;
+            }
+        }
+        return eventfd_events::wait_any(events, timeout_ms);
+    }
+
+    // The next waits answer these, in order (WaitAbandoned0 + i, WaitFailed, ...).
+    void answerNextWait(std::uint32_t answer)
+    {
+        std::lock_guard lock(mutex_);
+        nextWaits_.push_back(answer);
+    }
+    int waits() const
+    {
+        std::lock_guard lock(mutex_);
+        return waits_;
+    }
 
     bool setCurrentThreadPriority(ThreadPriority priority) override
     {
@@ -67,6 +97,8 @@ private:
     bool failCreateEvent_ = false;
     bool refusePriority_ = false;
     int eventsSet_ = 0;
+    int waits_ = 0;
+    std::vector<std::uint32_t> nextWaits_;
     std::vector<ThreadPriority> requested_;
 };
 

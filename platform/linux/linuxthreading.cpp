@@ -29,6 +29,12 @@ public:
     int createEvent() override { return eventfd_events::create(); }
     bool setEvent(int event) override { return eventfd_events::set(event); }
     bool resetEvent(int event) override { return eventfd_events::reset(event); }
+    int createManualResetEvent() override { return eventfd_events::create(); }
+    void closeEvent(int event) override { eventfd_events::close(event); }
+    std::uint32_t waitForAny(const std::vector<int> &events, int timeout_ms) override
+    {
+        return eventfd_events::wait_any(events, timeout_ms);
+    }
 
     bool setCurrentThreadPriority(ThreadPriority priority) override
     {

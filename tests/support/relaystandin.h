@@ -8,6 +8,7 @@
 #include <QList>
 #include <QObject>
 #include <QTcpServer>
+#include <QUdpSocket>
 
 #include <memory>
 #include <mutex>
@@ -30,6 +31,12 @@ public:
 
     // Listens on both loopback addresses; false when one cannot be bound.
     bool listen();
+    // As the relay does on the WinpkFilter road: TCP on 0.0.0.0 and ::, and one dual-stack UDP
+    // socket on [::]:0 that answers each datagram from (server, game port) whose record the
+    // tables hold with "echo:" and the payload, back to (server, game port). For tests inside a
+    // network namespace of their own.
+    bool listenAny();
+    std::uint16_t udpPort() const { return udp_ ? udp_->localPort() : 0; }
     std::uint16_t tcpPortV4() const { return v4_.serverPort(); }
     std::uint16_t tcpPortV6() const { return v6_.serverPort(); }
 
@@ -40,18 +47,23 @@ public:
     // record is counted in `unmatched`.
     QList<ConnectionInfo> matched() const;
     int unmatched() const;
+    // Datagrams the UDP socket answered: (game port, payload).
+    QList<QPair<std::uint16_t, QByteArray>> answered() const;
     // Datagrams taken from the queue: (local port, payload).
     QList<QPair<std::uint16_t, QByteArray>> drained() const;
 
 private:
     void accept(QTcpServer &server);
+    void readDatagrams();
 
     std::shared_ptr<ProtocolControlBlocks> tables_;
     std::shared_ptr<platform::NfApi> nfapi_;
     QTcpServer v4_;
     QTcpServer v6_;
+    QUdpSocket *udp_ = nullptr;
     mutable std::mutex mutex_;
     QList<ConnectionInfo> matched_;
     int unmatched_ = 0;
     QList<QPair<std::uint16_t, QByteArray>> drained_;
+    QList<QPair<std::uint16_t, QByteArray>> answered_;
 };

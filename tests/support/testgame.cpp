@@ -2,7 +2,8 @@
 // local ports on stdout and keeps them open until stdin closes (or a minute passes, so that a
 // test that dies leaves nothing behind).
 //
-//   quorvan_testgame [tcp ADDRESS PORT | udp ADDRESS | udp-ask ADDRESS PORT TEXT]...
+//   quorvan_testgame [tcp ADDRESS PORT | udp ADDRESS | udp-ask ADDRESS PORT TEXT |
+//                     tcp-echo ADDRESS PORT TEXT | udp-from ADDRESS PORT TEXT | dns-ask RESOLVER NAME]...
 //
 // Prints "tcp <local port>" or "udp <local port>" per socket, then "ready". udp-ask sends TEXT
 // from a new UDP socket and prints "reply <text>" for the first datagram back (a game without
@@ -101,8 +102,84 @@ int main(int argc, char **argv)
             if (n >= 0)
                 std::printf("reply %.*s\n", int(n), reply);
             i += 4;
+        } else if (kind == "tcp-echo" && i + 3 < argc) {
+            if (!toAddress(argv[i + 1], static_cast<std::uint16_t>(std::atoi(argv[i + 2])), address, length))
+                fail(std::string("bad address ") + argv[i + 1]);
+            ::alarm(10);
+            const int fd = ::socket(address.ss_family, SOCK_STREAM, 0);
+            if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr *>(&address), length) != 0)
+                fail(std::string("cannot connect to ") + argv[i + 1]);
+            std::printf("tcp %d\n", localPort(fd));
+            std::fflush(stdout);
+            const std::string text = argv[i + 3];
+            if (::send(fd, text.data(), text.size(), 0) != static_cast<ssize_t>(text.size()))
+                fail("cannot send");
+            std::string echoed;
+            char reply[2048];
+            while (echoed.size() < text.size()) {
+                const ssize_t n = ::recv(fd, reply, sizeof reply, 0);
+                if (n <= 0)
+                    break;
+                echoed.append(reply, static_cast<std::size_t>(n));
+            }
+            ::alarm(0);
+            std::printf("echo %s\n", echoed.c_str());
+            i += 4;
+        } else if (kind == "udp-from" && i + 3 < argc) {
+            // Like udp-ask, and tells where the reply came from.
+            if (!toAddress(argv[i + 1], static_cast<std::uint16_t>(std::atoi(argv[i + 2])), address, length))
+                fail(std::string("bad address ") + argv[i + 1]);
+            const int fd = ::socket(address.ss_family, SOCK_DGRAM, 0);
+            const std::string text = argv[i + 3];
+            if (fd < 0 || ::sendto(fd, text.data(), text.size(), 0, reinterpret_cast<sockaddr *>(&address), length) < 0)
+                fail(std::string("cannot send to ") + argv[i + 1]);
+            ::alarm(10);
+            char reply[2048];
+            sockaddr_in from{};
+            socklen_t fromLength = sizeof from;
+            const ssize_t n = ::recvfrom(fd, reply, sizeof reply, 0, reinterpret_cast<sockaddr *>(&from), &fromLength);
+            ::alarm(0);
+            char fromText[INET_ADDRSTRLEN] = "?";
+            ::inet_ntop(AF_INET, &from.sin_addr, fromText, sizeof fromText);
+            if (n >= 0)
+                std::printf("reply %.*s from %s:%d\n", int(n), reply, fromText, ntohs(from.sin_port));
+            i += 4;
+        } else if (kind == "dns-ask" && i + 2 < argc) {
+            // One A question to a resolver on port 53; prints the first A answer.
+            if (!toAddress(argv[i + 1], 53, address, length))
+                fail(std::string("bad address ") + argv[i + 1]);
+            std::string query("\x51\x52\x01\x00\x00\x01\x00\x00\x00\x00\x00\x00", 12);
+            const std::string name = argv[i + 2];
+            for (std::size_t start = 0; start <= name.size();) {
+                std::size_t dot = name.find('.', start);
+                if (dot == std::string::npos)
+                    dot = name.size();
+                query += static_cast<char>(dot - start);
+                query += name.substr(start, dot - start);
+                start = dot + 1;
+            }
+            query += std::string("\x00\x00\x01\x00\x01", 5);
+            const int fd = ::socket(address.ss_family, SOCK_DGRAM, 0);
+            if (fd < 0 || ::sendto(fd, query.data(), query.size(), 0, reinterpret_cast<sockaddr *>(&address), length) < 0)
+                fail(std::string("cannot send to ") + argv[i + 1]);
+            ::alarm(10);
+            unsigned char reply[2048];
+            const ssize_t n = ::recv(fd, reply, sizeof reply, 0);
+            ::alarm(0);
+            // The answer of a well-formed reply to this query: right after the question, a
+            // record with a two-byte owner.
+            const std::size_t at = query.size() + 12;
+            if (n >= static_cast<ssize_t>(at + 4) && reply[7] >= 1 && reply[query.size() + 3] == 1) {
+                char text[INET_ADDRSTRLEN];
+                ::inet_ntop(AF_INET, reply + at, text, sizeof text);
+                std::printf("answer %s\n", text);
+            } else {
+                std::printf("answer none\n");
+            }
+            i += 3;
         } else {
-            std::fprintf(stderr, "usage: quorvan_testgame [tcp ADDRESS PORT | udp ADDRESS | udp-ask ADDRESS PORT TEXT]...\n");
+            std::fprintf(stderr, "usage: quorvan_testgame [tcp ADDRESS PORT | udp ADDRESS | udp-ask ADDRESS PORT TEXT | "
+                                 "tcp-echo ADDRESS PORT TEXT | udp-from ADDRESS PORT TEXT | dns-ask RESOLVER NAME]...\n");
             return 1;
         }
     }

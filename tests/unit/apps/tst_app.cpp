@@ -301,7 +301,10 @@ private Q_SLOTS:
 
     void gameRedirectorsOfCdnRedirectRules()
     {
-        auto server = std::make_shared<DomainNameServer>();
+        // Names resolve in the test, never through the system's resolver.
+        DomainNameServer::Options options;
+        options.resolve = [](const std::string &) -> std::optional<std::uint32_t> { return std::nullopt; };
+        auto server = std::make_shared<DomainNameServer>(options);
         App app(gameRecord(1, "[cdn] redirect *.game.example to relay.example;\n"
                               "redirect a.example to b.example;\n"
                               "[cdn] redirect c.example to d.example;"),
@@ -316,13 +319,16 @@ private Q_SLOTS:
         QCOMPARE(first.destination_domain, std::string("relay.example"));
         QCOMPARE(app.game_redirectors().at(1)->source_domain, std::string("c.example"));
 
-        // Enabling asks them to register, which they do not do yet.
+        // Enabling registers them with the sniffer; disabling takes that back.
         app.set_static_fs(10);
         app.enable();
         app.create_game_redirectors(server);
+        for (const auto &redirector : app.game_redirectors())
+            QVERIFY(redirector->is_registered());
         app.disable();
         for (const auto &redirector : app.game_redirectors())
             QVERIFY(!redirector->is_registered());
+        server->stopResolver();
 
         App plain(gameRecord(2), nullptr, nullptr);
         plain.create_game_redirectors(server);

@@ -185,7 +185,10 @@ private Q_SLOTS:
         QVERIFY(!api.SetPacketFilterTable({ndis::StaticFilter{}}));
         api.driverLoaded = true;
         QVERIFY(api.SetPacketFilterTable({ndis::StaticFilter{}}));
-        QVERIFY(api.SendPacketToMstcp(3, ndis::Frame{2, {1, 2, 3}}));
+        ndis::IntermediateBuffer frame;
+        frame.device_flags = 2;
+        frame.length = 3;
+        QVERIFY(api.SendPacketToMstcp(3, frame));
         QCOMPARE(api.filterTables.size(), std::size_t(1));
         QCOMPARE(api.sent.size(), std::size_t(1));
         QVERIFY(api.sent[0].toStack);

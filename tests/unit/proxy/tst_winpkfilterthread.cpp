@@ -1,5 +1,6 @@
 #include "apps/app.h"
 #include "apps/parseproxyrules.h"
+#include "capture/domainnameserver.h"
 #include "core/commandlineinterface.h"
 #include "core/initialdata.h"
 #include "didezerura/testing.h"
@@ -321,6 +322,48 @@ private Q_SLOTS:
         QTRY_COMPARE(run.relay.matched().size(), 1);
         QCOMPARE(run.relay.matched().at(0).to_string(), std::string("[TCP] 127.0.0.1:40002 -> 127.0.131.1:7777"));
         QCOMPARE(run.relay.unmatched(), 0);
+        thread->stop(true);
+    }
+
+    void dnsAnswersOnTheSdk()
+    {
+        Run run;
+        InitialApp info;
+        info.id = 8;
+        info.displayName = QStringLiteral("Redirected");
+        info.rules = QStringLiteral("[dns] redirect *.games.example to 127.0.0.77;");
+        App redirected(info, nullptr, nullptr);
+        redirected.set_dynamic_fs_continent(0);
+        redirected.enable();
+        QCOMPARE(redirected.dns_redirections().size(), std::size_t(1));
+        auto sniffer = std::make_shared<DomainNameServer>();
+        const auto learnt = sniffer->addDomainTemplate("*.games.example");
+        WinpkFilterThread::Backing backing;
+        backing.nfapi = run.nfapi;
+        backing.tables = run.tables;
+        backing.apps = std::vector<App *>{run.app.get(), &redirected};
+        backing.udp_packet_filters = std::vector<std::shared_ptr<UdpPacketFilter>>{sniffer};
+        auto thread = std::make_shared<WinpkFilterThread>(nfsdk, run.pcb, backing);
+        thread->set_local_tcp_ports(run.relay.tcpPortV4(), run.relay.tcpPortV6());
+        QVERIFY(thread->start());
+        QVERIFY(run.nfapi->udpCreated(20, GamePid, at("127.0.0.1", 50020)));
+        std::string answer("\x12\x34\x81\x80\x00\x01\x00\x01\x00\x00\x00\x00"
+                           "\x02" "eu" "\x05" "games" "\x07" "example" "\x00\x00\x01\x00\x01"
+                           "\xc0\x0c\x00\x01\x00\x01\x00\x00\x00\x3c\x00\x04\x7f\x00\x83\x07",
+                           50);
+        QVERIFY(run.nfapi->udpReceive(20, at("127.0.0.53", 53), answer));
+        const auto delivered = run.nfapi->posts(Post::Direction::Receive);
+        QCOMPARE(delivered.size(), std::size_t(1));
+        QCOMPARE(delivered.at(0).payload.size(), answer.size());
+        QCOMPARE(delivered.at(0).payload.substr(answer.size() - 4), std::string("\x7f\x00\x00\x4d", 4));
+        // The sniffer saw the answer as the server gave it.
+        QVERIFY(learnt->holds(boost::asio::ip::make_address("127.0.131.7")));
+        // Another name passes as it came.
+        answer[13] = 'x';
+        answer[14] = 'x';
+        answer[16] = 'x';
+        QVERIFY(run.nfapi->udpReceive(20, at("127.0.0.53", 53), answer));
+        QCOMPARE(run.nfapi->posts(Post::Direction::Receive).back().payload, answer);
         thread->stop(true);
     }
 
