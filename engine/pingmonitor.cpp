@@ -1,11 +1,18 @@
 #include "pingmonitor.h"
 
 #include "core/log.h"
+#include "core/protectedliteral.h"
+#include "network/gatewayfinder.h"
 #include "diagnostics/icmppinger.h"
 #include "diagnostics/tcppinger.h"
 #include "diagnostics/udppinger.h"
 #include "pingmonitorconnection.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QTimer>
 
 #include <boost/format.hpp>
@@ -89,9 +96,23 @@ int PingMonitor::PathStats::jitter() const
     return jitterCount ? static_cast<int>(double(jitterSum) / double(jitterCount)) : 0;
 }
 
-PingMonitor::PingMonitor(QObject *parent, Detector detector, Reporter reporter)
-    : QObject(parent), detector_(std::move(detector)), reporter_(std::move(reporter))
+PingMonitor::PingMonitor(QObject *parent, Detector detector, Reporter reporter, Settings settings)
+    : QObject(parent),
+      detector_(std::move(detector)),
+      reporter_(std::move(reporter)),
+      gatewaySearch_(std::move(settings.gatewaySearch)),
+      reportUrl(settings.reportUrl.isEmpty()
+                    ? QUrl(QString::fromLatin1(QUORVAN_PROTECTED_LITERAL(0x3e81c5a7f0295bd4ull,
+                                                                        "https://127.0.0.1:44343/monitoring/v1/reports/")))
+                    : settings.reportUrl),
+      networkManager(new QNetworkAccessManager(this)),
+      gatewayPinger(new IcmpPinger(this))
 {
+    // Qt 6.4 sets no transfer time-out: a hanging endpoint would pile up replies.
+    networkManager->setTransferTimeout(5000);
+    connect(gatewayPinger, &Pinger::success, this, [this](int rtt) { on_gateway_ping(rtt); });
+    connect(gatewayPinger, &Pinger::failed, this, [this](QAbstractSocket::SocketError) { on_gateway_ping(-1); });
+    detect_gateway();
 }
 
 PingMonitor::~PingMonitor()
@@ -229,6 +250,7 @@ void PingMonitor::build_report(std::uint64_t id, int rtt)
             it->proxy.add(*relay);
         if (reporter_)
             reporter_(id, rtt, *it);
+        upload_report(id, report_body(*it, rtt, relay), 0);
     } catch (const std::exception &e) {
         log_error(std::string("[PingMonitor] Report failed: ") + e.what());
     }
@@ -243,4 +265,132 @@ void PingMonitor::onConnectionClosed(const std::shared_ptr<Connection> &connecti
         return;
     log_debug(tagged(id, "Connection closed, stop monitoring"));
     erase(id);
+}
+
+QByteArray PingMonitor::report_body(const MonitoredConnection &record, int rtt, std::optional<int> relay) const
+{
+    QJsonObject report;
+    report.insert(QLatin1String("timestamp"), record.lastPingTime / 10000000);
+    if (rtt > 0)
+        report.insert(QLatin1String("direct_rtt"), rtt);
+    report.insert(QLatin1String("direct_packet_loss"), record.direct.lost);
+    report.insert(QLatin1String("direct_jitter"), record.direct.jitter());
+    report.insert(QLatin1String("direct_avg"), record.direct.average());
+    report.insert(QLatin1String("direct_spiked"), record.direct.spiked);
+    if (relay && *relay > 0)
+        report.insert(QLatin1String("proxy_rtt"), *relay);
+    report.insert(QLatin1String("proxy_packet_loss"), record.proxy.lost);
+    report.insert(QLatin1String("proxy_jitter"), record.proxy.jitter());
+    report.insert(QLatin1String("proxy_avg"), record.proxy.average());
+    report.insert(QLatin1String("proxy_spiked"), record.proxy.spiked);
+    if (gatewayStats.lastRtt > 0)
+        report.insert(QLatin1String("gateway_rtt"), gatewayStats.lastRtt);
+    report.insert(QLatin1String("gateway_packet_loss"), gatewayStats.lost);
+    report.insert(QLatin1String("gateway_jitter"), gatewayStats.jitter());
+    report.insert(QLatin1String("gateway_spiked"), gatewayStats.spiked);
+    return QJsonDocument(report).toJson(QJsonDocument::Compact);
+}
+
+void PingMonitor::upload_report(std::uint64_t id, const QByteArray &body, int attempt)
+{
+    QNetworkRequest request(reportUrl);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    QNetworkReply *reply = networkManager->post(request, body);
+    connect(reply, &QNetworkReply::finished, reply,
+            [this, reply, id, attempt, body] { on_report_reply(reply, id, attempt, body); });
+}
+
+void PingMonitor::on_report_reply(QNetworkReply *reply, std::uint64_t id, int attempt, const QByteArray &body)
+{
+    try {
+        reply->deleteLater();
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (reply->error() == QNetworkReply::NoError && status == 200) {
+            log_debug(tagged(id, "Report upload success"));
+            return;
+        }
+        log_warning((boost::format("[PingMonitor #%1%] Report upload failed[%2%]: %3% - attempt %4%") % id % status
+                     % reply->errorString().toStdString() % attempt)
+                        .str());
+        if (attempt + 1 >= 3) {
+            log_error(tagged(id, "Abort report upload"));
+            return;
+        }
+        QTimer::singleShot(scaled(500), this, [this, id, body, attempt] { upload_report(id, body, attempt + 1); });
+    } catch (const std::exception &e) {
+        log_error(std::string("[PingMonitor] Report reply failed: ") + e.what());
+    }
+}
+
+void PingMonitor::detect_gateway()
+{
+    if (detectingGateway)
+        return;
+    log_debug("[PingMonitor] Detecting gateway...");
+    auto *finder = new GatewayFinder(this);
+    gatewayFinder_ = finder;
+    detectingGateway = true;
+    gatewayFailures = 0;
+    connect(finder, &GatewayFinder::found, this, [this](const QString &address) { on_gateway_found(address); });
+    connect(finder, &GatewayFinder::failed, this, [this](const QString &error) { on_gateway_failed(error); });
+    if (gatewaySearch_)
+        gatewaySearch_(finder);
+    else
+        finder->find_default(QStringLiteral("www.quorvan.com"), 443, GatewayFinder::AllowIPv6::No);
+}
+
+void PingMonitor::releaseFinder()
+{
+    if (gatewayFinder_) {
+        gatewayFinder_->disconnect(this);
+        gatewayFinder_->deleteLater();
+        gatewayFinder_.clear();
+    }
+    detectingGateway = false;
+}
+
+void PingMonitor::on_gateway_found(const QString &address)
+{
+    releaseFinder();
+    log_debug((boost::format("[PingMonitor] Gateway: %1%") % address.toStdString()).str());
+    gatewayAddress = QHostAddress(address);
+    if (gatewayTimer)
+        return;
+    gatewayTimer = new QTimer(this);
+    connect(gatewayTimer, &QTimer::timeout, this, [this] { ping_gateway(); });
+    gatewayTimer->start(scaled(1000));
+    ping_gateway();
+}
+
+void PingMonitor::on_gateway_failed(const QString &error)
+{
+    releaseFinder();
+    log_debug((boost::format("[PingMonitor] Detecting gateway failed: %1%") % error.toStdString()).str());
+    if (!gatewayTimer)
+        QTimer::singleShot(scaled(5000), this, [this] { detect_gateway(); });
+}
+
+void PingMonitor::ping_gateway()
+{
+    try {
+        if (!gatewayAddress.isNull())
+            gatewayPinger->ping(gatewayAddress, 500ms);
+    } catch (const std::exception &e) {
+        log_error(std::string("[PingMonitor] Gateway probe failed: ") + e.what());
+    }
+}
+
+void PingMonitor::on_gateway_ping(int rtt)
+{
+    gatewayStats.add(rtt);
+    if (rtt >= 0) {
+        gatewayFailures = 0;
+        return;
+    }
+    if (detectingGateway)
+        return;
+    if (++gatewayFailures < 5)
+        return;
+    log_debug("[PingMonitor] The gateway is not repling to pings");
+    detect_gateway();
 }

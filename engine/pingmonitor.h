@@ -4,15 +4,21 @@
 #include <QHostAddress>
 #include <QObject>
 #include <QPointer>
+#include <QUrl>
 
 #include <boost/circular_buffer.hpp>
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Connection;
+class GatewayFinder;
+class IcmpPinger;
 class Pinger;
+class QNetworkAccessManager;
+class QNetworkReply;
 class QTimer;
 
 // Watches every relayed connection, when the program runs with "enable-ping-monitoring":
@@ -61,7 +67,17 @@ public:
     // Receives one result of every direct probe, with the figures of both paths.
     using Reporter = std::function<void(std::uint64_t id, int rtt, const MonitoredConnection &record)>;
 
-    explicit PingMonitor(QObject *parent = nullptr, Detector detector = {}, Reporter reporter = {});
+    // Starts a search of the default gateway; the finder reports through found/failed. Tests
+    // install one that dials nothing.
+    using GatewaySearch = std::function<void(GatewayFinder *finder)>;
+
+    struct Settings {
+        // Empty: the built-in report address.
+        QUrl reportUrl;
+        GatewaySearch gatewaySearch;
+    };
+
+    explicit PingMonitor(QObject *parent = nullptr, Detector detector = {}, Reporter reporter = {}, Settings settings = {});
     ~PingMonitor() override;
 
     void onConnectionOpened(const std::shared_ptr<Connection> &connection);
@@ -69,6 +85,11 @@ public:
     bool start_monitoring(const std::shared_ptr<Connection> &connection, const PingTarget &target);
 
     const MonitoredConnection *record(std::uint64_t id) const;
+    const PathStats &gatewayStatistics() const { return gatewayStats; }
+    QHostAddress gatewayAddressFound() const { return gatewayAddress; }
+    QUrl reportAddress() const { return reportUrl; }
+    // The report of one probe result, as posted.
+    QByteArray report_body(const MonitoredConnection &record, int rtt, std::optional<int> relay) const;
     int monitoredCount() const { return static_cast<int>(connections.size()); }
 
     // The 1000 ms wait and probe period are multiplied by this; 1 in the product.
@@ -79,8 +100,26 @@ private:
     void ping_connection(std::uint64_t id);
     void build_report(std::uint64_t id, int rtt);
     void erase(std::uint64_t id);
+    void upload_report(std::uint64_t id, const QByteArray &body, int attempt);
+    void on_report_reply(QNetworkReply *reply, std::uint64_t id, int attempt, const QByteArray &body);
+    void detect_gateway();
+    void on_gateway_found(const QString &address);
+    void on_gateway_failed(const QString &error);
+    void ping_gateway();
+    void on_gateway_ping(int rtt);
+    void releaseFinder();
 
     Detector detector_;
     Reporter reporter_;
+    GatewaySearch gatewaySearch_;
+    QUrl reportUrl;
+    QNetworkAccessManager *networkManager;
+    IcmpPinger *gatewayPinger;
     QHash<std::uint64_t, MonitoredConnection> connections;
+    QHostAddress gatewayAddress;
+    PathStats gatewayStats;
+    QTimer *gatewayTimer = nullptr;
+    int gatewayFailures = 0;
+    bool detectingGateway = false;
+    QPointer<GatewayFinder> gatewayFinder_;
 };

@@ -1,11 +1,16 @@
 #include "engine/pingmonitor.h"
+#include "network/gatewayfinder.h"
 #include "platform/emulated/emulatedicmpecho.h"
 #include "proxy/connection.h"
 #include "tests/support/logcapture.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QDateTime>
 #include <QTest>
 
 using platform::EmulatedIcmpEcho;
@@ -20,6 +25,61 @@ std::shared_ptr<Connection> connectionTo(std::uint64_t id, const char *address =
     connection->id = id;
     connection->destination_address = boost::asio::ip::make_address(address);
     return connection;
+}
+
+// A report endpoint on loopback: records each body and answers with the status of its script
+// (the last one repeats).
+class ReportEndpoint : public QObject {
+public:
+    ReportEndpoint()
+    {
+        server.listen(QHostAddress::LocalHost);
+        connect(&server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = server.nextPendingConnection()) {
+                auto buffer = std::make_shared<QByteArray>();
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
+                    *buffer += socket->readAll();
+                    for (;;) {
+                        const qsizetype end = buffer->indexOf("\r\n\r\n");
+                        if (end < 0)
+                            return;
+                        qsizetype length = 0;
+                        for (const QByteArray &line : buffer->left(end).split('\n')) {
+                            if (line.toLower().startsWith("content-length:"))
+                                length = line.mid(15).trimmed().toLongLong();
+                        }
+                        if (buffer->size() < end + 4 + length)
+                            return;
+                        bodies << buffer->mid(end + 4, length);
+                        contentTypes << (buffer->left(end).contains("Content-Type: application/json") ? 1 : 0);
+                        buffer->remove(0, end + 4 + length);
+                        const int status = script.isEmpty() ? 200 : (script.size() > 1 ? script.takeFirst() : script.first());
+                        socket->write("HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Length: 0\r\n\r\n");
+                    }
+                });
+            }
+        });
+    }
+    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/report").arg(server.serverPort())); }
+
+    QTcpServer server;
+    QList<int> script;
+    QList<QByteArray> bodies;
+    QList<int> contentTypes;
+};
+
+// Gateway searches that dial nothing; the test answers through the finders.
+struct Searches {
+    PingMonitor::GatewaySearch search()
+    {
+        return [this](GatewayFinder *finder) { finders << finder; };
+    }
+    QList<QPointer<GatewayFinder>> finders;
+};
+
+PingMonitor::Settings quiet(const QUrl &reportUrl = QUrl(QStringLiteral("http://127.0.0.1:1/report")))
+{
+    return {reportUrl, [](GatewayFinder *) {}};
 }
 
 struct Report {
@@ -83,7 +143,7 @@ private Q_SLOTS:
         QFETCH(int, port);
         QFETCH(QString, line);
         LogCapture capture;
-        PingMonitor monitor;
+        PingMonitor monitor(nullptr, {}, {}, quiet());
         auto connection = connectionTo(7);
         QVERIFY(!monitor.start_monitoring(connection, {QHostAddress::LocalHost, protocol, std::uint16_t(port)}));
         QVERIFY(capture.contains(line.toStdString(), 0));
@@ -99,7 +159,7 @@ private Q_SLOTS:
         LogCapture capture;
         PingMonitor monitor(nullptr, {}, [&](std::uint64_t id, int rtt, const PingMonitor::MonitoredConnection &r) {
             reports << Report{id, rtt, r.direct.average(), r.proxy.average(), r.proxy.lost, r.lastPingTime};
-        });
+        }, quiet());
         auto connection = connectionTo(42);
         monitor.onConnectionOpened(connection);
         QTRY_VERIFY(reports.size() >= 2);
@@ -129,7 +189,8 @@ private Q_SLOTS:
         auto echo = std::make_shared<EmulatedIcmpEcho>();
         ScopedBacking<IcmpEcho> scope(echo);
         int reports = 0;
-        PingMonitor monitor(nullptr, {}, [&](std::uint64_t, int, const PingMonitor::MonitoredConnection &) { ++reports; });
+        PingMonitor monitor(nullptr, {}, [&](std::uint64_t, int, const PingMonitor::MonitoredConnection &) { ++reports; },
+                            quiet());
 
         // Gone before the first wait ends: never probed.
         auto early = connectionTo(1);
@@ -157,7 +218,7 @@ private Q_SLOTS:
             [&](PingMonitor *m, const std::shared_ptr<Connection> &c) {
                 m->start_monitoring(c, {QHostAddress::LocalHost, 6, listener.serverPort()});
             },
-            [&](std::uint64_t, int rtt, const PingMonitor::MonitoredConnection &) { rtts << rtt; });
+            [&](std::uint64_t, int rtt, const PingMonitor::MonitoredConnection &) { rtts << rtt; }, quiet());
         auto connection = connectionTo(3);
         monitor.onConnectionOpened(connection);
         QTRY_VERIFY(rtts.size() >= 2);
@@ -171,7 +232,8 @@ private Q_SLOTS:
         ScopedBacking<IcmpEcho> scope(echo);
         int reports = 0;
         auto monitor = std::make_unique<PingMonitor>(nullptr, PingMonitor::Detector{},
-                                                     [&](std::uint64_t, int, const PingMonitor::MonitoredConnection &) { ++reports; });
+                                                     [&](std::uint64_t, int, const PingMonitor::MonitoredConnection &) { ++reports; },
+                                                     quiet());
         auto connection = connectionTo(9);
         monitor->onConnectionOpened(connection);
         monitor.reset();
@@ -182,6 +244,111 @@ private Q_SLOTS:
         QTRY_VERIFY(passed);
         QCOMPARE(echo->requests.size(), before);
         QCOMPARE(reports, 0);
+    }
+
+    void reportBodies()
+    {
+        ReportEndpoint endpoint;
+        auto echo = std::make_shared<EmulatedIcmpEcho>();
+        echo->queued = {std::nullopt, 0, 20};   // lost, 0 ms, 20 ms
+        ScopedBacking<IcmpEcho> scope(echo);
+        PingMonitor monitor(nullptr, {}, {}, quiet(endpoint.url()));
+        auto connection = connectionTo(5);
+        QVERIFY(monitor.start_monitoring(connection, {QHostAddress::LocalHost, 1, 0}));
+        const auto thirdArrived = [&] {
+            for (const QByteArray &body : endpoint.bodies) {
+                if (body.contains(R"("direct_rtt":20)"))
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY(thirdArrived() && endpoint.bodies.size() >= 3);
+        monitor.onConnectionClosed(connection);
+        const qint64 seconds = QDateTime::currentSecsSinceEpoch();
+        const auto strip = [&](const QByteArray &body) {
+            QJsonObject o = QJsonDocument::fromJson(body).object();
+            const qint64 stamp = o.take(QStringLiteral("timestamp")).toInteger();
+            return std::pair{stamp, QJsonDocument(o).toJson(QJsonDocument::Compact)};
+        };
+        // Replies may come back out of order: look the reports up by content.
+        QList<QByteArray> reports;
+        for (const QByteArray &body : endpoint.bodies) {
+            const auto [stamp, rest] = strip(body);
+            QVERIFY(stamp > seconds - 60 && stamp <= seconds);
+            reports << rest;
+            QVERIFY(body.startsWith(R"({"direct_avg":)"));   // sorted keys, compact
+        }
+        QVERIFY(endpoint.contentTypes.at(0));
+        // A lost first probe, then 0 ms: no "direct_rtt" in either, and no relay figure yet.
+        QCOMPARE(reports.count(QByteArray(R"({"direct_avg":0,"direct_jitter":0,"direct_packet_loss":true,"direct_spiked":false,)"
+                                          R"("gateway_jitter":0,"gateway_packet_loss":false,"gateway_spiked":false,)"
+                                          R"("proxy_avg":0,"proxy_jitter":0,"proxy_packet_loss":false,"proxy_spiked":false})")),
+                 2);
+        QVERIFY(reports.contains(QByteArray(R"({"direct_avg":10,"direct_jitter":0,"direct_packet_loss":true,"direct_rtt":20,"direct_spiked":false,)"
+                                            R"("gateway_jitter":0,"gateway_packet_loss":false,"gateway_spiked":false,)"
+                                            R"("proxy_avg":0,"proxy_jitter":0,"proxy_packet_loss":false,"proxy_spiked":false})")));
+    }
+
+    void failedUploadsAreTriedThreeTimes()
+    {
+        ReportEndpoint endpoint;
+        endpoint.script = {204};
+        LogCapture capture;
+        auto echo = std::make_shared<EmulatedIcmpEcho>();
+        echo->queued = {7};
+        ScopedBacking<IcmpEcho> scope(echo);
+        std::shared_ptr<Connection> connection;
+        // The connection goes with its first result: one report, whatever else was in flight.
+        PingMonitor monitor(nullptr, {}, [&](std::uint64_t, int, const PingMonitor::MonitoredConnection &) { connection.reset(); },
+                            quiet(endpoint.url()));
+        connection = connectionTo(6);
+        QVERIFY(monitor.start_monitoring(connection, {QHostAddress::LocalHost, 1, 0}));
+        QTRY_VERIFY(capture.contains("[PingMonitor #6] Abort report upload", 0));
+        QTRY_COMPARE(endpoint.bodies.count(endpoint.bodies.at(0)), 3);
+        int failures = 0;
+        for (const auto &line : capture.lines())
+            failures += line.level == 1 && line.text.rfind("[PingMonitor #6] Report upload failed[204]: ", 0) == 0;
+        QCOMPARE(failures, 3);
+        for (const char *attempt : {" - attempt 0", " - attempt 1", " - attempt 2"})
+            QVERIFY(capture.contains(attempt, 1));
+        QVERIFY(!capture.contains("Report upload success"));
+
+        endpoint.script = {200};
+        capture.clear();
+        echo->queued = {8};
+        connection = connectionTo(7);
+        QVERIFY(monitor.start_monitoring(connection, {QHostAddress::LocalHost, 1, 0}));
+        QTRY_VERIFY(capture.contains("[PingMonitor #7] Report upload success", 4));
+    }
+
+    void gateway()
+    {
+        Searches searches;
+        LogCapture capture;
+        auto echo = std::make_shared<EmulatedIcmpEcho>();
+        ScopedBacking<IcmpEcho> scope(echo);
+        PingMonitor monitor(nullptr, {}, {}, {QUrl(QStringLiteral("http://127.0.0.1:1/")), searches.search()});
+        QCOMPARE(searches.finders.size(), 1);
+
+        // Never found: tried again 5 s later.
+        Q_EMIT searches.finders.at(0)->failed(QStringLiteral("no route"));
+        QVERIFY(capture.contains("[PingMonitor] Detecting gateway failed: no route", 4));
+        QTRY_COMPARE(searches.finders.size(), 2);
+
+        // Found: probed once a second; five losses in a row look again.
+        echo->queued = {3};
+        Q_EMIT searches.finders.at(1)->found(QStringLiteral("127.0.0.9"));
+        QCOMPARE(monitor.gatewayAddressFound(), QHostAddress(QStringLiteral("127.0.0.9")));
+        QTRY_COMPARE(monitor.gatewayStatistics().lastRtt, 3);
+        QTRY_COMPARE(searches.finders.size(), 3);
+        QVERIFY(capture.contains("[PingMonitor] The gateway is not repling to pings", 4));
+        QVERIFY(monitor.gatewayStatistics().lost);
+
+        // A failure after a gateway was found schedules nothing: the probes go on.
+        Q_EMIT searches.finders.at(2)->failed(QStringLiteral("again"));
+        QTRY_COMPARE(searches.finders.size(), 4);   // after five more losses
+        QVERIFY(!echo->requests.isEmpty());
+        QCOMPARE(echo->requests.last().address, QHostAddress(QStringLiteral("127.0.0.9")));
     }
 };
 
