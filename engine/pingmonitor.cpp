@@ -1,5 +1,7 @@
 #include "pingmonitor.h"
 
+#include "core/account.h"
+#include "core/appservices.h"
 #include "core/log.h"
 #include "core/protectedliteral.h"
 #include "network/gatewayfinder.h"
@@ -8,6 +10,7 @@
 #include "diagnostics/udppinger.h"
 #include "pingmonitorconnection.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -47,7 +50,52 @@ qint64 nowTicks()
         / 100;
 }
 
+QString applicationWebServiceUrl()
+{
+    AppServices *services = AppServices::instance();
+    if (services && !services->webServiceUrls().empty())
+        return services->webServiceUrls().front();
+    return QString::fromLatin1(QUORVAN_PROTECTED_LITERAL(0x61d0b83e95c2a7f4ull, "https://127.0.0.1:44343"));
+}
+
+std::optional<QString> applicationAccountToken()
+{
+    AppServices *services = AppServices::instance();
+    if (!services || !services->account())
+        return std::nullopt;
+    return services->accountToken();
+}
+
 } // namespace
+
+// One try of the method detection of one connection: a lookup and an ICMP echo under a
+// 5 s timer. Once finished, every later event of it is ignored.
+struct PingMonitor::DetectionAttempt final : QObject {
+    DetectionAttempt(QObject *parent, std::uint64_t id, std::weak_ptr<Connection> c, int n)
+        : QObject(parent), connectionId(id), connection(std::move(c)), attempt(n)
+    {
+    }
+
+    void finish()
+    {
+        finished = true;
+        deleteLater();
+        if (timer)
+            timer->stop();
+        if (reply)
+            reply->abort();
+    }
+
+    std::uint64_t connectionId;
+    std::weak_ptr<Connection> connection;
+    int attempt;
+    bool icmpReplied = false;
+    bool lookupFailed = false;
+    QTimer *timer = nullptr;
+    QPointer<QNetworkReply> reply;
+    IcmpPinger *pinger = nullptr;
+    bool finished = false;
+};
 
 void PingMonitor::setTimeScale(double scale)
 {
@@ -101,6 +149,9 @@ PingMonitor::PingMonitor(QObject *parent, Detector detector, Reporter reporter, 
       detector_(std::move(detector)),
       reporter_(std::move(reporter)),
       gatewaySearch_(std::move(settings.gatewaySearch)),
+      accountToken_(settings.accountToken ? std::move(settings.accountToken) : applicationAccountToken),
+      ipfixUrl(QString::fromLatin1(QUORVAN_PROTECTED_LITERAL(0x1f7a3c95e0d2b864ull, "%1/monitoring/v1/datacenters/ipfix-target"))
+                   .arg(settings.webServiceUrl.isEmpty() ? applicationWebServiceUrl() : settings.webServiceUrl)),
       reportUrl(settings.reportUrl.isEmpty()
                     ? QUrl(QString::fromLatin1(QUORVAN_PROTECTED_LITERAL(0x3e81c5a7f0295bd4ull,
                                                                         "https://127.0.0.1:44343/monitoring/v1/reports/")))
@@ -159,12 +210,151 @@ void PingMonitor::onConnectionOpened(const std::shared_ptr<Connection> &connecti
     });
 }
 
-void PingMonitor::detect_ping_method(const std::shared_ptr<Connection> &connection, int /*attempt*/)
+void PingMonitor::detect_ping_method(const std::shared_ptr<Connection> &connection, int attempt)
 {
     if (detector_) {
         detector_(this, connection);
         return;
     }
+    const std::optional<QString> token = accountToken_ ? accountToken_() : std::nullopt;
+    if (!token)
+        return;
+    const std::uint64_t id = pingmonitorconnection::id(*connection);
+    const QString address = pingmonitorconnection::gameServerAddress(*connection);
+    auto *detection = new DetectionAttempt(this, id, connection, attempt);
+
+    detection->pinger = new IcmpPinger(detection);
+    connect(detection->pinger, &Pinger::success, this, [this, detection](int) {
+        if (detection->finished)
+            return;
+        detection->icmpReplied = true;
+        if (detection->lookupFailed)
+            use_fallback_icmp(detection);
+    });
+    detection->pinger->ping(QHostAddress(address), 5000ms);
+    if (detection->finished)
+        return;
+    log_debug((boost::format("[PingMonitor #%1%] Detecting ping method - attempt %2%") % id % attempt).str());
+
+    QUrl url = ipfixUrl;
+    url.setQuery(QStringLiteral("ip=%1").arg(address));
+    QNetworkRequest request(url);
+    request.setRawHeader(QByteArray(QUORVAN_PROTECTED_LITERAL(0x4b2e9d07a6c3f185ull, "X-Quorvan-Auth")),
+                         QByteArray(QUORVAN_PROTECTED_LITERAL(0x0c5f8a2d97e4b361ull, "Session ")) + token->toUtf8());
+    request.setRawHeader("Accept", "application/json");
+    QNetworkReply *reply = networkManager->get(request);
+    reply->setParent(detection);
+    detection->reply = reply;
+    connect(reply, &QNetworkReply::finished, this, [this, detection] { on_detection_reply(detection); });
+
+    detection->timer = new QTimer(detection);
+    detection->timer->setSingleShot(true);
+    connect(detection->timer, &QTimer::timeout, this, [this, detection] { on_detection_timeout(detection); });
+    detection->timer->start(scaled(5000));
+}
+
+void PingMonitor::on_detection_reply(DetectionAttempt *detection)
+{
+    try {
+        if (detection->finished)
+            return;
+        const auto connection = detection->connection.lock();
+        if (!connection) {
+            detection->finish();
+            return;
+        }
+        if (handle_ipfix_reply(detection->reply, connection))
+            detection->finish();
+        else if (detection->icmpReplied)
+            use_fallback_icmp(detection);
+        else
+            detection->lookupFailed = true;
+    } catch (const std::exception &e) {
+        log_error(std::string("[PingMonitor] Lookup reply failed: ") + e.what());
+    }
+}
+
+bool PingMonitor::handle_ipfix_reply(QNetworkReply *reply, const std::shared_ptr<Connection> &connection)
+{
+    const std::uint64_t id = pingmonitorconnection::id(*connection);
+    if (!reply)
+        return false;
+    if (reply->error() != QNetworkReply::NoError) {
+        log_debug((boost::format("[PingMonitor #%1%] Getting ipfix failed[%2%]: %3%") % id
+                   % reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() % reply->errorString().toStdString())
+                      .str());
+        return false;
+    }
+    log_debug(tagged(id, "Ipfix reply received"));
+    const QJsonDocument document = QJsonDocument::fromJson(reply->readAll());
+    const std::string indented = document.toJson(QJsonDocument::Indented).toStdString();
+    if (!document.isArray()) {
+        log_warning((boost::format("[PingMonitor #%1%] Invalid ipfix JSON: %2%") % id % indented).str());
+        return false;
+    }
+    const QJsonArray array = document.array();
+    if (array.isEmpty()) {
+        log_debug(tagged(id, "No ipfix in reply"));
+        return false;
+    }
+    const QJsonObject datacenter = array.at(0).toObject().value(QLatin1String("datacenter")).toObject();
+    if (datacenter.isEmpty()) {
+        log_warning((boost::format("[PingMonitor #%1%] Invalid ipfix reply: %2%") % id % indented).str());
+        return false;
+    }
+    PingTarget target;
+    target.address = QHostAddress(datacenter.value(QLatin1String("ipfix")).toString());
+    target.port = static_cast<std::uint16_t>(datacenter.value(QLatin1String("port")).toInteger(0) & 0xFFFF);
+    const QString protocol = datacenter.value(QLatin1String("protocol")).toString();
+    if (protocol == QLatin1String("ICMP"))
+        target.protocol = 1;
+    else if (protocol == QLatin1String("UDP"))
+        target.protocol = 17;
+    else if (protocol == QLatin1String("TCP"))
+        target.protocol = 6;
+    else {
+        log_warning((boost::format("[PingMonitor #%1%] Invalid ipfix protocol: %2%") % id % protocol.toStdString()).str());
+        return false;
+    }
+    if (target.address.isNull() || (target.protocol != 1 && target.port == 0)) {
+        log_warning((boost::format("[PingMonitor #%1%] Invalid ipfix IP/port: %2%") % id % indented).str());
+        return false;
+    }
+    start_monitoring(connection, target);
+    return true;
+}
+
+void PingMonitor::on_detection_timeout(DetectionAttempt *detection)
+{
+    try {
+        if (detection->finished)
+            return;
+        if (detection->icmpReplied) {
+            use_fallback_icmp(detection);
+            return;
+        }
+        detection->finish();
+        if (detection->attempt >= 2) {
+            log_warning(tagged(detection->connectionId, "No ping method available"));
+            return;
+        }
+        const int next = detection->attempt + 1;
+        QTimer::singleShot(scaled(1000), this, [this, next, weak = detection->connection] {
+            if (const auto connection = weak.lock())
+                detect_ping_method(connection, next);
+        });
+    } catch (const std::exception &e) {
+        log_error(std::string("[PingMonitor] Detection time-out failed: ") + e.what());
+    }
+}
+
+void PingMonitor::use_fallback_icmp(DetectionAttempt *detection)
+{
+    detection->finish();
+    const auto connection = detection->connection.lock();
+    if (!connection)
+        return;
+    log_debug(tagged(detection->connectionId, "Using fallback ICMP method"));
     start_monitoring(connection, {QHostAddress(pingmonitorconnection::gameServerAddress(*connection)), 1, 0});
 }
 

@@ -61,8 +61,8 @@ public:
         PathStats proxy;
     };
 
-    // Chooses how a connection is probed and calls start_monitoring; given at construction so
-    // that the method detection stays apart. Without one, the game server is probed by ICMP.
+    // Chooses how a connection is probed and calls start_monitoring. Without one, the web
+    // service's target lookup and an ICMP echo of the game server decide.
     using Detector = std::function<void(PingMonitor *monitor, const std::shared_ptr<Connection> &connection)>;
     // Receives one result of every direct probe, with the figures of both paths.
     using Reporter = std::function<void(std::uint64_t id, int rtt, const MonitoredConnection &record)>;
@@ -75,6 +75,11 @@ public:
         // Empty: the built-in report address.
         QUrl reportUrl;
         GatewaySearch gatewaySearch;
+        // The web service's base address for the target lookup; empty: the application's.
+        QString webServiceUrl;
+        // The signed-in account's token; empty optional while nobody is signed in. Unset: the
+        // application's.
+        std::function<std::optional<QString>()> accountToken;
     };
 
     explicit PingMonitor(QObject *parent = nullptr, Detector detector = {}, Reporter reporter = {}, Settings settings = {});
@@ -88,6 +93,7 @@ public:
     const PathStats &gatewayStatistics() const { return gatewayStats; }
     QHostAddress gatewayAddressFound() const { return gatewayAddress; }
     QUrl reportAddress() const { return reportUrl; }
+    QUrl lookupAddress() const { return ipfixUrl; }
     // The report of one probe result, as posted.
     QByteArray report_body(const MonitoredConnection &record, int rtt, std::optional<int> relay) const;
     int monitoredCount() const { return static_cast<int>(connections.size()); }
@@ -96,7 +102,12 @@ public:
     static void setTimeScale(double scale);
 
 private:
+    struct DetectionAttempt;
     void detect_ping_method(const std::shared_ptr<Connection> &connection, int attempt);
+    bool handle_ipfix_reply(QNetworkReply *reply, const std::shared_ptr<Connection> &connection);
+    void on_detection_reply(DetectionAttempt *attempt);
+    void on_detection_timeout(DetectionAttempt *attempt);
+    void use_fallback_icmp(DetectionAttempt *attempt);
     void ping_connection(std::uint64_t id);
     void build_report(std::uint64_t id, int rtt);
     void erase(std::uint64_t id);
@@ -112,6 +123,8 @@ private:
     Detector detector_;
     Reporter reporter_;
     GatewaySearch gatewaySearch_;
+    std::function<std::optional<QString>()> accountToken_;
+    QUrl ipfixUrl;
     QUrl reportUrl;
     QNetworkAccessManager *networkManager;
     IcmpPinger *gatewayPinger;

@@ -50,11 +50,13 @@ public:
                         }
                         if (buffer->size() < end + 4 + length)
                             return;
+                        heads << buffer->left(end);
                         bodies << buffer->mid(end + 4, length);
                         contentTypes << (buffer->left(end).contains("Content-Type: application/json") ? 1 : 0);
                         buffer->remove(0, end + 4 + length);
                         const int status = script.isEmpty() ? 200 : (script.size() > 1 ? script.takeFirst() : script.first());
-                        socket->write("HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Length: 0\r\n\r\n");
+                        socket->write("HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Length: "
+                                      + QByteArray::number(answer.size()) + "\r\n\r\n" + answer);
                     }
                 });
             }
@@ -64,6 +66,8 @@ public:
 
     QTcpServer server;
     QList<int> script;
+    QByteArray answer;
+    QList<QByteArray> heads;
     QList<QByteArray> bodies;
     QList<int> contentTypes;
 };
@@ -157,7 +161,10 @@ private Q_SLOTS:
         ScopedBacking<IcmpEcho> scope(echo);
         QList<Report> reports;
         LogCapture capture;
-        PingMonitor monitor(nullptr, {}, [&](std::uint64_t id, int rtt, const PingMonitor::MonitoredConnection &r) {
+        const auto byIcmp = [](PingMonitor *m, const std::shared_ptr<Connection> &c) {
+            m->start_monitoring(c, {QHostAddress::LocalHost, 1, 0});
+        };
+        PingMonitor monitor(nullptr, byIcmp, [&](std::uint64_t id, int rtt, const PingMonitor::MonitoredConnection &r) {
             reports << Report{id, rtt, r.direct.average(), r.proxy.average(), r.proxy.lost, r.lastPingTime};
         }, quiet());
         auto connection = connectionTo(42);
@@ -349,6 +356,85 @@ private Q_SLOTS:
         QTRY_COMPARE(searches.finders.size(), 4);   // after five more losses
         QVERIFY(!echo->requests.isEmpty());
         QCOMPARE(echo->requests.last().address, QHostAddress(QStringLiteral("127.0.0.9")));
+    }
+
+    void detection_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<bool>("echoAnswered");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("protocol");   // of the monitoring that began; 0: none
+        QTest::addColumn<QString>("target");
+        QTest::newRow("empty array") << 200 << QByteArray("[]") << true << "[PingMonitor #8] No ipfix in reply" << 1 << "127.0.0.1";
+        QTest::newRow("object") << 200 << QByteArray("{}") << true << "[PingMonitor #8] Invalid ipfix JSON: " << 1 << "127.0.0.1";
+        QTest::newRow("lower-case protocol")
+            << 200 << QByteArray(R"([{"datacenter":{"ipfix":"127.0.0.5","port":9,"protocol":"tcp"}}])") << true
+            << "[PingMonitor #8] Invalid ipfix protocol: tcp" << 1 << "127.0.0.1";
+        QTest::newRow("ICMP without port") << 200 << QByteArray(R"([{"datacenter":{"ipfix":"127.0.0.5","protocol":"ICMP"}}])")
+                                           << false << "[PingMonitor #8] Ipfix reply received" << 1 << "127.0.0.5";
+        QTest::newRow("TCP with port") << 200 << QByteArray(R"([{"datacenter":{"ipfix":"127.0.0.5","port":9,"protocol":"TCP"}},7])")
+                                       << false << "[PingMonitor #8] Ipfix reply received" << 6 << "127.0.0.5";
+        QTest::newRow("TCP without port") << 200 << QByteArray(R"([{"datacenter":{"ipfix":"127.0.0.5","protocol":"TCP"}}])") << true
+                                          << "[PingMonitor #8] Invalid ipfix IP/port: " << 1 << "127.0.0.1";
+        QTest::newRow("HTTP error, echo answered")
+            << 500 << QByteArray() << true << "[PingMonitor #8] Getting ipfix failed[500]: " << 1 << "127.0.0.1";
+        QTest::newRow("nothing answers") << 500 << QByteArray() << false << "[PingMonitor #8] No ping method available" << 0 << "";
+    }
+    void detection()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, answer);
+        QFETCH(bool, echoAnswered);
+        QFETCH(QString, line);
+        QFETCH(int, protocol);
+        QFETCH(QString, target);
+        ReportEndpoint lookup;
+        lookup.script = {status};
+        lookup.answer = answer;
+        auto echo = std::make_shared<EmulatedIcmpEcho>();
+        if (echoAnswered)
+            echo->queued = {4};
+        ScopedBacking<IcmpEcho> scope(echo);
+        LogCapture capture;
+        PingMonitor::Settings settings = quiet();
+        settings.webServiceUrl = QStringLiteral("http://127.0.0.1:%1").arg(lookup.server.serverPort());
+        settings.accountToken = [] { return std::optional<QString>(QStringLiteral("tok123")); };
+        PingMonitor monitor(nullptr, {}, {}, settings);
+        auto connection = connectionTo(8);
+        monitor.onConnectionOpened(connection);
+        QTRY_VERIFY_WITH_TIMEOUT(capture.contains(line.toStdString()), 10000);
+        if (protocol) {
+            QTRY_VERIFY(monitor.record(8));
+            QCOMPARE(monitor.record(8)->protocol, protocol);
+            QCOMPARE(monitor.record(8)->target, QHostAddress(target));
+            if (target == QLatin1String("127.0.0.1"))
+                QVERIFY(capture.contains("[PingMonitor #8] Using fallback ICMP method", 4));
+        } else {
+            QCOMPARE(monitor.monitoredCount(), 0);
+            QVERIFY(capture.contains("[PingMonitor #8] Detecting ping method - attempt 2", 4));
+        }
+        QVERIFY(!lookup.heads.isEmpty());
+        QVERIFY2(lookup.heads.first().startsWith("GET /monitoring/v1/datacenters/ipfix-target?ip=127.0.0.1 "),
+                 lookup.heads.first().constData());
+        QVERIFY(lookup.heads.first().contains("X-Quorvan-Auth: Session tok123"));
+        for (const QString &logged : capture.texts())
+            QVERIFY(!logged.contains(QLatin1String("tok123")));
+    }
+
+    void withoutAnAccountNothingIsAsked()
+    {
+        ReportEndpoint lookup;
+        PingMonitor::Settings settings = quiet();
+        settings.webServiceUrl = QStringLiteral("http://127.0.0.1:%1").arg(lookup.server.serverPort());
+        settings.accountToken = [] { return std::optional<QString>(); };
+        PingMonitor monitor(nullptr, {}, {}, settings);
+        auto connection = connectionTo(8);
+        monitor.onConnectionOpened(connection);
+        bool passed = false;
+        QTimer::singleShot(200, [&] { passed = true; });
+        QTRY_VERIFY(passed);
+        QVERIFY(lookup.heads.isEmpty());
     }
 };
 
