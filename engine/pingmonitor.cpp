@@ -286,25 +286,44 @@ bool PingMonitor::handle_ipfix_reply(QNetworkReply *reply, const std::shared_ptr
         return false;
     }
     log_debug(tagged(id, "Ipfix reply received"));
-    const QJsonDocument document = QJsonDocument::fromJson(reply->readAll());
-    const std::string indented = document.toJson(QJsonDocument::Indented).toStdString();
-    if (!document.isArray()) {
-        log_warning((boost::format("[PingMonitor #%1%] Invalid ipfix JSON: %2%") % id % indented).str());
+    const IpfixReading reading = read_ipfix(id, reply->readAll());
+    if (!reading.target) {
+        if (reading.level == 1)
+            log_warning(reading.message);
+        else
+            log_debug(reading.message);
         return false;
+    }
+    const PingTarget target = *reading.target;
+    start_monitoring(connection, target);
+    return true;
+}
+
+PingMonitor::IpfixReading PingMonitor::read_ipfix(std::uint64_t id, const QByteArray &body)
+{
+    IpfixReading reading;
+    reading.level = 1;
+    const QJsonDocument document = QJsonDocument::fromJson(body);
+    const auto indented = [&document] { return document.toJson(QJsonDocument::Indented).toStdString(); };
+    if (!document.isArray()) {
+        reading.message = (boost::format("[PingMonitor #%1%] Invalid ipfix JSON: %2%") % id % indented()).str();
+        return reading;
     }
     const QJsonArray array = document.array();
     if (array.isEmpty()) {
-        log_debug(tagged(id, "No ipfix in reply"));
-        return false;
+        reading.level = 4;
+        reading.message = tagged(id, "No ipfix in reply");
+        return reading;
     }
     const QJsonObject datacenter = array.at(0).toObject().value(QLatin1String("datacenter")).toObject();
     if (datacenter.isEmpty()) {
-        log_warning((boost::format("[PingMonitor #%1%] Invalid ipfix reply: %2%") % id % indented).str());
-        return false;
+        reading.message = (boost::format("[PingMonitor #%1%] Invalid ipfix reply: %2%") % id % indented()).str();
+        return reading;
     }
     PingTarget target;
     target.address = QHostAddress(datacenter.value(QLatin1String("ipfix")).toString());
-    target.port = static_cast<std::uint16_t>(datacenter.value(QLatin1String("port")).toInteger(0) & 0xFFFF);
+    const QJsonValue port = datacenter.value(QLatin1String("port"));
+    target.port = port.isDouble() ? static_cast<std::uint16_t>(static_cast<std::int64_t>(port.toDouble()) & 0xFFFF) : 0;
     const QString protocol = datacenter.value(QLatin1String("protocol")).toString();
     if (protocol == QLatin1String("ICMP"))
         target.protocol = 1;
@@ -313,15 +332,16 @@ bool PingMonitor::handle_ipfix_reply(QNetworkReply *reply, const std::shared_ptr
     else if (protocol == QLatin1String("TCP"))
         target.protocol = 6;
     else {
-        log_warning((boost::format("[PingMonitor #%1%] Invalid ipfix protocol: %2%") % id % protocol.toStdString()).str());
-        return false;
+        reading.message = (boost::format("[PingMonitor #%1%] Invalid ipfix protocol: %2%") % id % protocol.toStdString()).str();
+        return reading;
     }
     if (target.address.isNull() || (target.protocol != 1 && target.port == 0)) {
-        log_warning((boost::format("[PingMonitor #%1%] Invalid ipfix IP/port: %2%") % id % indented).str());
-        return false;
+        reading.message = (boost::format("[PingMonitor #%1%] Invalid ipfix IP/port: %2%") % id % indented()).str();
+        return reading;
     }
-    start_monitoring(connection, target);
-    return true;
+    reading.target = target;
+    reading.level = 4;
+    return reading;
 }
 
 void PingMonitor::on_detection_timeout(DetectionAttempt *detection)

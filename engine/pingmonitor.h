@@ -89,6 +89,15 @@ public:
     void onConnectionClosed(const std::shared_ptr<Connection> &connection);
     bool start_monitoring(const std::shared_ptr<Connection> &connection, const PingTarget &target);
 
+    // What a target lookup's reply body says: a target, or the log line (level and text) that
+    // tells why there is none.
+    struct IpfixReading {
+        std::optional<PingTarget> target;
+        int level = 0;
+        std::string message;
+    };
+    static IpfixReading read_ipfix(std::uint64_t id, const QByteArray &body);
+
     const MonitoredConnection *record(std::uint64_t id) const;
     const PathStats &gatewayStatistics() const { return gatewayStats; }
     QHostAddress gatewayAddressFound() const { return gatewayAddress; }
