@@ -282,11 +282,12 @@ void Diagnostics::enqueue(const char *tag, const std::string &text)
                          std::chrono::system_clock::now().time_since_epoch())
                          .count();
     std::lock_guard lock(queue_mutex);
-    const std::uint64_t seq = next_seq++;
+    const std::uint64_t seq = next_seq.fetch_add(1);
     if (queue.size() >= queueLimit)
         return;
     std::string body = "|" + std::to_string(now) + "|" + std::to_string(seq) + "|" + (tag ? tag : "") + "|" + text;
     queue.push_back(std::to_string(body.size()) + body);
+    queued_ = queue.size();
     queue_cv.notify_one();
 }
 
@@ -302,6 +303,7 @@ void Diagnostics::send_loop()
                     return;
                 record = std::move(queue.front());
                 queue.pop_front();
+                queued_ = queue.size();
             }
             boost::system::error_code ec;
             asio::write(socket->socket, asio::buffer(record), ec);
@@ -328,8 +330,18 @@ void Diagnostics::send_loop()
     }
 }
 
+bool Diagnostics::dropIfFull()
+{
+    if (queued_.load(std::memory_order_relaxed) < queueLimit || !connected_.load(std::memory_order_relaxed))
+        return false;
+    next_seq.fetch_add(1);
+    return true;
+}
+
 void Diagnostics::write(int level, const std::string &text)
 {
+    if (dropIfFull())
+        return;
     static constexpr const char *letters[] = {"E", "W", "N", "I", "D"};
     const char *letter = level >= 0 && level < 5 ? letters[level] : "?";
     enqueue("log", std::string(letter) + "|" + QString::fromStdString(text).toStdString());

@@ -96,15 +96,21 @@ private:
 
     Diagnostics();
     void enqueue(const char *tag, const std::string &text);
+    // With the queue full, uses up a sequence number and returns true, so that a record that
+    // would be dropped costs no formatting.
+    bool dropIfFull();
     void handshake(const std::string &host, const std::string &port, DiagnosticsAttempt *attempt, std::string *error);
     void send_loop();
 
     std::atomic<bool> connected_{false};
     bool active = false;
     std::deque<std::string> queue;
+    std::atomic<std::size_t> queued_{0};
     std::mutex queue_mutex;
     std::condition_variable queue_cv;
-    std::uint64_t next_seq = 0;
+    // Taken under queue_mutex for queued records (so they leave in order), and without it for
+    // records dropped while the queue is full.
+    std::atomic<std::uint64_t> next_seq{0};
     std::unique_ptr<boost::asio::io_context> io_context;
     std::thread sender_thread;
     std::unique_ptr<Channel> socket;
