@@ -166,6 +166,12 @@ int runClient(int argc, char **argv)
     };
     if (CommandLineInterface::has(cli::diagnostics)) {
         const auto channel = Diagnostics::instance();
+        // The attempt waits without a box of its own (its deadline ends it); failures are told.
+        Diagnostics::setDialogs({{}, [](const QString &title, const QString &text) {
+                                     platform::get<platform::MessageBox>()->show(title.toStdString(), text.toStdString(),
+                                                                                 platform::MessageBoxIcon::Error,
+                                                                                 platform::MessageBoxButtons::Ok);
+                                 }});
         if (!channel->connect(cli.diagnostics)) {
             QuorvanApp::setInstance(nullptr);
             return 1;

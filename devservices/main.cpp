@@ -1,5 +1,6 @@
 // The local services as a program of their own, for running the client against them.
 
+#include "diagnosticsserver.h"
 #include "accountendpoints.h"
 #include "devservices.h"
 
@@ -64,6 +65,15 @@ int main(int argc, char **argv)
     QObject::connect(&services, &devservices::DevServices::requestReceived, [&out](const QString &method, const QString &path) {
         out << method << ' ' << path << Qt::endl;
     });
+    // The diagnostics server of the client's "diagnostics" option, on its default port; taken
+    // when free, and the services run on without it otherwise.
+    devservices::DiagnosticsServer diagnostics;
+    if (diagnostics.listen(10450)) {
+        QObject::connect(&diagnostics, &devservices::DiagnosticsServer::recordReceived, [&out](const auto &record) {
+            out << "diagnostics " << record.seq << ' ' << record.tag << ' ' << record.text.left(200) << Qt::endl;
+        });
+        out << "Diagnostics server on 127.0.0.1:" << diagnostics.port() << Qt::endl;
+    }
     out << "Quorvan local services on " << services.baseUrl() << Qt::endl;
     out << "Certificate: " << services.certificateFile() << Qt::endl;
     out << "Update key: " << services.updateKeyFile() << Qt::endl;

@@ -13,6 +13,8 @@
 #include "controllers/recentappscontroller.h"
 #include "controllers/sysmoncontroller.h"
 #include "diagnostics/diagnosticscontroller.h"
+#include "core/appservices.h"
+#include "storage/diagnosticssettings.h"
 #include "controllers/scannercontroller.h"
 #include "controllers/multiinternetcontroller.h"
 #include "proxy/trafficshapercontroller.h"
@@ -30,6 +32,11 @@ void qml_register_types_quorvan()
     qmlRegisterTypesAndRevisions<AppController>(uri, 1);
     qmlRegisterTypesAndRevisions<AppIconsController>(uri, 1);
     qRegisterMetaType<AsyncController *>();
+    // The singleton is made on first use, once the application has opened its store.
+    DiagnosticsController::setSettingsSource([] {
+        AppServices *services = AppServices::instance();
+        return diagnosticsSettingsOf(services ? services->storage() : nullptr);
+    });
     qmlRegisterTypesAndRevisions<DiagnosticsController>(uri, 1);
     qmlRegisterTypesAndRevisions<FpsBoostController>(uri, 1);
     qmlRegisterTypesAndRevisions<GamePageController>(uri, 1);

@@ -170,6 +170,7 @@ private Q_SLOTS:
         QVERIFY(server.waitForNewConnection(15000));
         QTcpSocket *peer = server.nextPendingConnection();
         QVERIFY(peer);
+        peer->write("QUORVAN-DIAG v1\n");
         QByteArray received;
         QElapsedTimer timer;
         timer.start();
@@ -177,8 +178,9 @@ private Q_SLOTS:
             peer->waitForReadyRead(200);
             received += peer->readAll();
         }
-        QVERIFY2(received.contains("start\t{\"concurrency\":"), received.constData());
-        QVERIFY(received.contains("network_adapters\t["));
+        QVERIFY2(received.startsWith("OK\n"), received.constData());
+        QVERIFY2(received.contains("|start|{\"concurrency\":"), received.constData());
+        QVERIFY(received.contains("|network_adapters|["));
         QVERIFY(received.contains("Version: 5.16.3"));
         QCOMPARE(runner.stop().exitCode, 0);
 

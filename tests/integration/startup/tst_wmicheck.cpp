@@ -166,13 +166,14 @@ private Q_SLOTS:
         connect(&server, &QTcpServer::newConnection, this, [&] {
             QTcpSocket *socket = server.nextPendingConnection();
             connect(socket, &QTcpSocket::readyRead, this, [&received, socket] { received += socket->readAll(); });
+            socket->write("QUORVAN-DIAG v1\n");
         });
         const Run run = start(broken({"no"}), {"--logging", "--diagnostics", "127.0.0.1:" + QString::number(server.serverPort())});
         QVERIFY(run.started);
-        QTRY_VERIFY(received.contains("wmi_status\tunavailable\n"));
-        QVERIFY(received.contains("network_adapters\t[]\n"));
+        QTRY_VERIFY(received.contains("|wmi_status|unavailable"));
+        QVERIFY(received.contains("|network_adapters|[]"));
         // The file log starts after the channel: the line went to the channel only.
-        QVERIFY(received.contains("log\tError Cannot list network adapters: IWbemLocator::ConnectServer() returned error 0x80041014\n"));
+        QVERIFY(received.contains("|log|E|Cannot list network adapters: IWbemLocator::ConnectServer() returned error 0x80041014"));
     }
 };
 

@@ -1,0 +1,442 @@
+#include "engine/pingmonitor.h"
+#include "network/gatewayfinder.h"
+#include "platform/emulated/emulatedicmpecho.h"
+#include "proxy/connection.h"
+#include "tests/support/logcapture.h"
+
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QDateTime>
+#include <QTest>
+
+using platform::EmulatedIcmpEcho;
+using platform::IcmpEcho;
+using platform::ScopedBacking;
+
+namespace {
+
+std::shared_ptr<Connection> connectionTo(std::uint64_t id, const char *address = "127.0.0.1")
+{
+    auto connection = std::make_shared<Connection>();
+    connection->id = id;
+    connection->destination_address = boost::asio::ip::make_address(address);
+    return connection;
+}
+
+// A report endpoint on loopback: records each body and answers with the status of its script
+// (the last one repeats).
+class ReportEndpoint : public QObject {
+public:
+    ReportEndpoint()
+    {
+        server.listen(QHostAddress::LocalHost);
+        connect(&server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = server.nextPendingConnection()) {
+                auto buffer = std::make_shared<QByteArray>();
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
+                    *buffer += socket->readAll();
+                    for (;;) {
+                        const qsizetype end = buffer->indexOf("\r\n\r\n");
+                        if (end < 0)
+                            return;
+                        qsizetype length = 0;
+                        for (const QByteArray &line : buffer->left(end).split('\n')) {
+                            if (line.toLower().startsWith("content-length:"))
+                                length = line.mid(15).trimmed().toLongLong();
+                        }
+                        if (buffer->size() < end + 4 + length)
+                            return;
+                        heads << buffer->left(end);
+                        bodies << buffer->mid(end + 4, length);
+                        contentTypes << (buffer->left(end).contains("Content-Type: application/json") ? 1 : 0);
+                        buffer->remove(0, end + 4 + length);
+                        const int status = script.isEmpty() ? 200 : (script.size() > 1 ? script.takeFirst() : script.first());
+                        socket->write("HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Length: "
+                                      + QByteArray::number(answer.size()) + "\r\n\r\n" + answer);
+                    }
+                });
+            }
+        });
+    }
+    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/report").arg(server.serverPort())); }
+
+    QTcpServer server;
+    QList<int> script;
+    QByteArray answer;
+    QList<QByteArray> heads;
+    QList<QByteArray> bodies;
+    QList<int> contentTypes;
+};
+
+// Gateway searches that dial nothing; the test answers through the finders.
+struct Searches {
+    PingMonitor::GatewaySearch search()
+    {
+        return [this](GatewayFinder *finder) { finders << finder; };
+    }
+    QList<QPointer<GatewayFinder>> finders;
+};
+
+PingMonitor::Settings quiet(const QUrl &reportUrl = QUrl(QStringLiteral("http://127.0.0.1:1/report")))
+{
+    return {reportUrl, [](GatewayFinder *) {}};
+}
+
+struct Report {
+    std::uint64_t id;
+    int rtt;
+    int directAverage;
+    int proxyAverage;
+    bool proxyLost;
+    qint64 lastPingTime;
+};
+
+} // namespace
+
+class TestPingMonitor : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { PingMonitor::setTimeScale(0.02); }
+
+    void pathStats_data()
+    {
+        QTest::addColumn<QList<int>>("samples");
+        QTest::addColumn<int>("average");
+        QTest::addColumn<int>("jitter");
+        QTest::addColumn<bool>("lost");
+        QTest::addColumn<bool>("spiked");
+        QTest::newRow("first sample") << QList<int>{40} << 40 << 0 << false << false;
+        QTest::newRow("104 after three 100") << QList<int>{100, 100, 100, 104} << 101 << 1 << false << true;
+        QTest::newRow("103 after three 100") << QList<int>{100, 100, 100, 103} << 100 << 1 << false << false;
+        QTest::newRow("a loss between") << QList<int>{50, -1, 60} << 55 << 0 << true << false;
+        QTest::newRow("after 0 ms no difference") << QList<int>{0, 10, 20} << 10 << 10 << false << false;
+    }
+    void pathStats()
+    {
+        QFETCH(QList<int>, samples);
+        QFETCH(int, average);
+        QFETCH(int, jitter);
+        QFETCH(bool, lost);
+        QFETCH(bool, spiked);
+        PingMonitor::PathStats stats;
+        for (int s : samples)
+            stats.add(s);
+        QCOMPARE(stats.average(), average);
+        QCOMPARE(stats.jitter(), jitter);
+        QCOMPARE(stats.lost, lost);
+        QCOMPARE(stats.spiked, spiked);
+    }
+
+    void badTargets_data()
+    {
+        QTest::addColumn<int>("protocol");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("unknown protocol") << 2 << 5 << "[PingMonitor #7] Unknown protocol 2";
+        QTest::newRow("TCP without port") << 6 << 0 << "[PingMonitor #7] Port missing";
+        QTest::newRow("the port check first") << 2 << 0 << "[PingMonitor #7] Port missing";
+    }
+    void badTargets()
+    {
+        QFETCH(int, protocol);
+        QFETCH(int, port);
+        QFETCH(QString, line);
+        LogCapture capture;
+        PingMonitor monitor(nullptr, {}, {}, quiet());
+        auto connection = connectionTo(7);
+        QVERIFY(!monitor.start_monitoring(connection, {QHostAddress::LocalHost, protocol, std::uint16_t(port)}));
+        QVERIFY(capture.contains(line.toStdString(), 0));
+        QCOMPARE(monitor.monitoredCount(), 0);
+    }
+
+    void monitorsByIcmpAndReportsEachProbe()
+    {
+        auto echo = std::make_shared<EmulatedIcmpEcho>();
+        echo->replies.insert(QHostAddress(QStringLiteral("127.0.0.1")), 12);
+        ScopedBacking<IcmpEcho> scope(echo);
+        QList<Report> reports;
+        LogCapture capture;
+        const auto byIcmp = [](PingMonitor *m, const std::shared_ptr<Connection> &c) {
+            m->start_monitoring(c, {QHostAddress::LocalHost, 1, 0});
+        };
+        PingMonitor monitor(nullptr, byIcmp, [&](std::uint64_t id, int rtt, const PingMonitor::MonitoredConnection &r) {
+            reports << Report{id, rtt, r.direct.average(), r.proxy.average(), r.proxy.lost, r.lastPingTime};
+        }, quiet());
+        auto connection = connectionTo(42);
+        monitor.onConnectionOpened(connection);
+        QTRY_VERIFY(reports.size() >= 2);
+        QCOMPARE(reports.first().id, 42u);
+        QCOMPARE(reports.first().rtt, 12);
+        QCOMPARE(reports.first().directAverage, 12);
+        QVERIFY(reports.first().lastPingTime > 0);
+        // No relay figure yet: no proxy sample, and no loss.
+        QCOMPARE(reports.first().proxyLost, false);
+        QVERIFY(capture.contains("[PingMonitor #42] Start monitoring", 4));
+
+        connection->add_ping_sample(30);
+        const int seen = reports.size();
+        QTRY_VERIFY(reports.size() > seen);
+        QCOMPARE(reports.last().proxyAverage, 30);
+
+        monitor.onConnectionClosed(connection);
+        QVERIFY(capture.contains("[PingMonitor #42] Connection closed, stop monitoring", 4));
+        QCOMPARE(monitor.monitoredCount(), 0);
+        capture.clear();
+        monitor.onConnectionClosed(connection);   // not monitored any more: nothing
+        QVERIFY(capture.lines().empty());
+    }
+
+    void aConnectionGoneIsDroppedSilently()
+    {
+        auto echo = std::make_shared<EmulatedIcmpEcho>();
+        ScopedBacking<IcmpEcho> scope(echo);
+        int reports = 0;
+        PingMonitor monitor(nullptr, {}, [&](std::uint64_t, int, const PingMonitor::MonitoredConnection &) { ++reports; },
+                            quiet());
+
+        // Gone before the first wait ends: never probed.
+        auto early = connectionTo(1);
+        monitor.onConnectionOpened(early);
+        early.reset();
+
+        auto late = connectionTo(2);
+        QVERIFY(monitor.start_monitoring(late, {QHostAddress::LocalHost, 1, 0}));
+        QCOMPARE(monitor.monitoredCount(), 1);
+        late.reset();
+        QTRY_COMPARE(monitor.monitoredCount(), 0);
+        QCOMPARE(reports, 0);
+        for (const auto &request : echo->requests)
+            QVERIFY(request.address == QHostAddress::LocalHost);
+        QCOMPARE(echo->requests.size(), 1);   // the first probe of the second connection only
+    }
+
+    void monitorsByTcpOnLoopback()
+    {
+        QTcpServer listener;
+        QVERIFY(listener.listen(QHostAddress::LocalHost));
+        QList<int> rtts;
+        PingMonitor monitor(
+            nullptr,
+            [&](PingMonitor *m, const std::shared_ptr<Connection> &c) {
+                m->start_monitoring(c, {QHostAddress::LocalHost, 6, listener.serverPort()});
+            },
+            [&](std::uint64_t, int rtt, const PingMonitor::MonitoredConnection &) { rtts << rtt; }, quiet());
+        auto connection = connectionTo(3);
+        monitor.onConnectionOpened(connection);
+        QTRY_VERIFY(rtts.size() >= 2);
+        QVERIFY(!rtts.contains(-1));
+    }
+
+    void aDeletedMonitorFiresNothing()
+    {
+        auto echo = std::make_shared<EmulatedIcmpEcho>();
+        echo->replies.insert(QHostAddress(QStringLiteral("127.0.0.1")), 5);
+        ScopedBacking<IcmpEcho> scope(echo);
+        int reports = 0;
+        auto monitor = std::make_unique<PingMonitor>(nullptr, PingMonitor::Detector{},
+                                                     [&](std::uint64_t, int, const PingMonitor::MonitoredConnection &) { ++reports; },
+                                                     quiet());
+        auto connection = connectionTo(9);
+        monitor->onConnectionOpened(connection);
+        monitor.reset();
+        const int before = echo->requests.size();
+        // Past the monitor's 20 ms wait, told by a timer of the test's own.
+        bool passed = false;
+        QTimer::singleShot(100, [&] { passed = true; });
+        QTRY_VERIFY(passed);
+        QCOMPARE(echo->requests.size(), before);
+        QCOMPARE(reports, 0);
+    }
+
+    void reportBodies()
+    {
+        ReportEndpoint endpoint;
+        auto echo = std::make_shared<EmulatedIcmpEcho>();
+        echo->queued = {std::nullopt, 0, 20};   // lost, 0 ms, 20 ms
+        ScopedBacking<IcmpEcho> scope(echo);
+        PingMonitor monitor(nullptr, {}, {}, quiet(endpoint.url()));
+        auto connection = connectionTo(5);
+        QVERIFY(monitor.start_monitoring(connection, {QHostAddress::LocalHost, 1, 0}));
+        const auto thirdArrived = [&] {
+            for (const QByteArray &body : endpoint.bodies) {
+                if (body.contains(R"("direct_rtt":20)"))
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY(thirdArrived() && endpoint.bodies.size() >= 3);
+        monitor.onConnectionClosed(connection);
+        const qint64 seconds = QDateTime::currentSecsSinceEpoch();
+        const auto strip = [&](const QByteArray &body) {
+            QJsonObject o = QJsonDocument::fromJson(body).object();
+            const qint64 stamp = o.take(QStringLiteral("timestamp")).toInteger();
+            return std::pair{stamp, QJsonDocument(o).toJson(QJsonDocument::Compact)};
+        };
+        // Replies may come back out of order: look the reports up by content.
+        QList<QByteArray> reports;
+        for (const QByteArray &body : endpoint.bodies) {
+            const auto [stamp, rest] = strip(body);
+            QVERIFY(stamp > seconds - 60 && stamp <= seconds);
+            reports << rest;
+            QVERIFY(body.startsWith(R"({"direct_avg":)"));   // sorted keys, compact
+        }
+        QVERIFY(endpoint.contentTypes.at(0));
+        // A lost first probe, then 0 ms: no "direct_rtt" in either, and no relay figure yet.
+        QCOMPARE(reports.count(QByteArray(R"({"direct_avg":0,"direct_jitter":0,"direct_packet_loss":true,"direct_spiked":false,)"
+                                          R"("gateway_jitter":0,"gateway_packet_loss":false,"gateway_spiked":false,)"
+                                          R"("proxy_avg":0,"proxy_jitter":0,"proxy_packet_loss":false,"proxy_spiked":false})")),
+                 2);
+        QVERIFY(reports.contains(QByteArray(R"({"direct_avg":10,"direct_jitter":0,"direct_packet_loss":true,"direct_rtt":20,"direct_spiked":false,)"
+                                            R"("gateway_jitter":0,"gateway_packet_loss":false,"gateway_spiked":false,)"
+                                            R"("proxy_avg":0,"proxy_jitter":0,"proxy_packet_loss":false,"proxy_spiked":false})")));
+    }
+
+    void failedUploadsAreTriedThreeTimes()
+    {
+        ReportEndpoint endpoint;
+        endpoint.script = {204};
+        LogCapture capture;
+        auto echo = std::make_shared<EmulatedIcmpEcho>();
+        echo->queued = {7};
+        ScopedBacking<IcmpEcho> scope(echo);
+        std::shared_ptr<Connection> connection;
+        // The connection goes with its first result: one report, whatever else was in flight.
+        PingMonitor monitor(nullptr, {}, [&](std::uint64_t, int, const PingMonitor::MonitoredConnection &) { connection.reset(); },
+                            quiet(endpoint.url()));
+        connection = connectionTo(6);
+        QVERIFY(monitor.start_monitoring(connection, {QHostAddress::LocalHost, 1, 0}));
+        QTRY_VERIFY(capture.contains("[PingMonitor #6] Abort report upload", 0));
+        QTRY_COMPARE(endpoint.bodies.count(endpoint.bodies.at(0)), 3);
+        int failures = 0;
+        for (const auto &line : capture.lines())
+            failures += line.level == 1 && line.text.rfind("[PingMonitor #6] Report upload failed[204]: ", 0) == 0;
+        QCOMPARE(failures, 3);
+        for (const char *attempt : {" - attempt 0", " - attempt 1", " - attempt 2"})
+            QVERIFY(capture.contains(attempt, 1));
+        QVERIFY(!capture.contains("Report upload success"));
+
+        endpoint.script = {200};
+        capture.clear();
+        echo->queued = {8};
+        connection = connectionTo(7);
+        QVERIFY(monitor.start_monitoring(connection, {QHostAddress::LocalHost, 1, 0}));
+        QTRY_VERIFY(capture.contains("[PingMonitor #7] Report upload success", 4));
+    }
+
+    void gateway()
+    {
+        Searches searches;
+        LogCapture capture;
+        auto echo = std::make_shared<EmulatedIcmpEcho>();
+        ScopedBacking<IcmpEcho> scope(echo);
+        PingMonitor monitor(nullptr, {}, {}, {QUrl(QStringLiteral("http://127.0.0.1:1/")), searches.search()});
+        QCOMPARE(searches.finders.size(), 1);
+
+        // Never found: tried again 5 s later.
+        Q_EMIT searches.finders.at(0)->failed(QStringLiteral("no route"));
+        QVERIFY(capture.contains("[PingMonitor] Detecting gateway failed: no route", 4));
+        QTRY_COMPARE(searches.finders.size(), 2);
+
+        // Found: probed once a second; five losses in a row look again.
+        echo->queued = {3};
+        Q_EMIT searches.finders.at(1)->found(QStringLiteral("127.0.0.9"));
+        QCOMPARE(monitor.gatewayAddressFound(), QHostAddress(QStringLiteral("127.0.0.9")));
+        QTRY_COMPARE(monitor.gatewayStatistics().lastRtt, 3);
+        QTRY_COMPARE(searches.finders.size(), 3);
+        QVERIFY(capture.contains("[PingMonitor] The gateway is not repling to pings", 4));
+        QVERIFY(monitor.gatewayStatistics().lost);
+
+        // A failure after a gateway was found schedules nothing: the probes go on.
+        Q_EMIT searches.finders.at(2)->failed(QStringLiteral("again"));
+        QTRY_COMPARE(searches.finders.size(), 4);   // after five more losses
+        QVERIFY(!echo->requests.isEmpty());
+        QCOMPARE(echo->requests.last().address, QHostAddress(QStringLiteral("127.0.0.9")));
+    }
+
+    void detection_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<bool>("echoAnswered");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("protocol");   // of the monitoring that began; 0: none
+        QTest::addColumn<QString>("target");
+        QTest::newRow("empty array") << 200 << QByteArray("[]") << true << "[PingMonitor #8] No ipfix in reply" << 1 << "127.0.0.1";
+        QTest::newRow("object") << 200 << QByteArray("{}") << true << "[PingMonitor #8] Invalid ipfix JSON: " << 1 << "127.0.0.1";
+        QTest::newRow("lower-case protocol")
+            << 200 << QByteArray(R"([{"datacenter":{"ipfix":"127.0.0.5","port":9,"protocol":"tcp"}}])") << true
+            << "[PingMonitor #8] Invalid ipfix protocol: tcp" << 1 << "127.0.0.1";
+        QTest::newRow("ICMP without port") << 200 << QByteArray(R"([{"datacenter":{"ipfix":"127.0.0.5","protocol":"ICMP"}}])")
+                                           << false << "[PingMonitor #8] Ipfix reply received" << 1 << "127.0.0.5";
+        QTest::newRow("TCP with port") << 200 << QByteArray(R"([{"datacenter":{"ipfix":"127.0.0.5","port":9,"protocol":"TCP"}},7])")
+                                       << false << "[PingMonitor #8] Ipfix reply received" << 6 << "127.0.0.5";
+        QTest::newRow("TCP without port") << 200 << QByteArray(R"([{"datacenter":{"ipfix":"127.0.0.5","protocol":"TCP"}}])") << true
+                                          << "[PingMonitor #8] Invalid ipfix IP/port: " << 1 << "127.0.0.1";
+        QTest::newRow("HTTP error, echo answered")
+            << 500 << QByteArray() << true << "[PingMonitor #8] Getting ipfix failed[500]: " << 1 << "127.0.0.1";
+        QTest::newRow("nothing answers") << 500 << QByteArray() << false << "[PingMonitor #8] No ping method available" << 0 << "";
+    }
+    void detection()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, answer);
+        QFETCH(bool, echoAnswered);
+        QFETCH(QString, line);
+        QFETCH(int, protocol);
+        QFETCH(QString, target);
+        ReportEndpoint lookup;
+        lookup.script = {status};
+        lookup.answer = answer;
+        auto echo = std::make_shared<EmulatedIcmpEcho>();
+        if (echoAnswered)
+            echo->queued = {4};
+        ScopedBacking<IcmpEcho> scope(echo);
+        LogCapture capture;
+        PingMonitor::Settings settings = quiet();
+        settings.webServiceUrl = QStringLiteral("http://127.0.0.1:%1").arg(lookup.server.serverPort());
+        settings.accountToken = [] { return std::optional<QString>(QStringLiteral("tok123")); };
+        PingMonitor monitor(nullptr, {}, {}, settings);
+        auto connection = connectionTo(8);
+        monitor.onConnectionOpened(connection);
+        QTRY_VERIFY_WITH_TIMEOUT(capture.contains(line.toStdString()), 10000);
+        if (protocol) {
+            QTRY_VERIFY(monitor.record(8));
+            QCOMPARE(monitor.record(8)->protocol, protocol);
+            QCOMPARE(monitor.record(8)->target, QHostAddress(target));
+            if (target == QLatin1String("127.0.0.1"))
+                QVERIFY(capture.contains("[PingMonitor #8] Using fallback ICMP method", 4));
+        } else {
+            QCOMPARE(monitor.monitoredCount(), 0);
+            QVERIFY(capture.contains("[PingMonitor #8] Detecting ping method - attempt 2", 4));
+        }
+        QVERIFY(!lookup.heads.isEmpty());
+        QVERIFY2(lookup.heads.first().startsWith("GET /monitoring/v1/datacenters/ipfix-target?ip=127.0.0.1 "),
+                 lookup.heads.first().constData());
+        QVERIFY(lookup.heads.first().contains("X-Quorvan-Auth: Session tok123"));
+        for (const QString &logged : capture.texts())
+            QVERIFY(!logged.contains(QLatin1String("tok123")));
+    }
+
+    void withoutAnAccountNothingIsAsked()
+    {
+        ReportEndpoint lookup;
+        PingMonitor::Settings settings = quiet();
+        settings.webServiceUrl = QStringLiteral("http://127.0.0.1:%1").arg(lookup.server.serverPort());
+        settings.accountToken = [] { return std::optional<QString>(); };
+        PingMonitor monitor(nullptr, {}, {}, settings);
+        auto connection = connectionTo(8);
+        monitor.onConnectionOpened(connection);
+        bool passed = false;
+        QTimer::singleShot(200, [&] { passed = true; });
+        QTRY_VERIFY(passed);
+        QVERIFY(lookup.heads.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPingMonitor)
+#include "tst_pingmonitor.moc"
