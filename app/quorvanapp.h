@@ -133,6 +133,7 @@ public:
     std::shared_ptr<DomainNameServer> domainNameServer() const override { return domainNameServer_; }
     std::optional<int> packetRedirectionMethod() const override;
     std::function<void(std::function<void()>)> enginePoster() const override;
+    std::shared_ptr<boost::asio::io_context> engineIoContext() const override;
     std::vector<std::uint32_t> ipv6CapableFinalServers() const override;
     bool isRebootRequired() override;
     // Stops and joins the engine host and lets it go.
