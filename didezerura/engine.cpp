@@ -260,14 +260,6 @@ int quorvan_get_start_progress(_QUORVAN_START_PROGRESS *progress)
     return QUORVAN_OK;
 }
 
-int quorvan_close_connection(QUORVAN_CLIENT_BASE *, BridgePoolDescriptor descriptor, const char *reason)
-{
-    journal_call("quorvan_close_connection",
-                 {{"descriptor", std::to_string(descriptor)}, {"reason", reason ? reason : ""}});
-    // No relayed connection is carried yet, so there is none to end.
-    return QUORVAN_ERROR_INVALID_ARGUMENT;
-}
-
 int quorvan_stop()
 {
     journal_call("quorvan_stop");
