@@ -43,22 +43,24 @@ std::uint32_t ThroughputCounter::rate(std::int64_t nowSecond) const
 
 Connection::Connection() { count_construction(); }
 
-Connection::Connection(const EngineIdentity &identity, const EngineRequest &request, App *app_,
-                       std::shared_ptr<ProxyConnOwner> owner_, bool remote_is_ipv6_, bool is_launcher_,
+Connection::Connection(const didezerura::CreateConnectionArgs &args, const didezerura::BridgePoolStartupInfo &info,
+                       App *app_, std::shared_ptr<ProxyConnOwner> owner_, bool remote_is_ipv6_, bool is_launcher_,
                        std::optional<std::int64_t> report_lifetime_, bool multi_internet_)
-    : app(app_), descriptor(identity.descriptor), connection_id(identity.connection_id), protocol(request.protocol),
+    : app(app_), descriptor(info.descriptor),
+      connection_id(info.connection_id ? QString::fromUtf8(info.connection_id) : QString()), protocol(args.transport),
       owner(std::move(owner_)), remote_is_ipv6(remote_is_ipv6_), is_launcher(is_launcher_),
-      report_lifetime(report_lifetime_), startup_value(identity.startup_value),
-      community_server_id(request.community_server.value_or(0)), multi_internet(multi_internet_)
+      report_lifetime(report_lifetime_), startup_value(info.startup_value),
+      community_server_id(args.app_identity.index() == 1 ? std::get<1>(args.app_identity) : 0),
+      multi_internet(multi_internet_)
 {
-    switch (request.fs_choice_kind) {
-    case 1:
+    switch (args.final_server_choice_kind) {
+    case didezerura::FinalServerChoiceKind::StaticFinalServer:
         fs_choice = 1;
         break;
-    case 2:
+    case didezerura::FinalServerChoiceKind::Region:
         fs_choice = 4;
         break;
-    case 3:
+    case didezerura::FinalServerChoiceKind::Continent:
         fs_choice = 3;
         break;
     default:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "didezerura/connection.h"
 #include "proxy/proxyconnowner.h"
 #include "proxy/rttspikedetector.h"
 
@@ -93,21 +94,10 @@ public:
     Connection(const Connection &) = delete;
     Connection &operator=(const Connection &) = delete;
 
-    // The engine's side of the record: the connection's handle, its text and the start-up value.
-    struct EngineIdentity {
-        std::uint64_t descriptor = 0;
-        QString connection_id;
-        std::uint32_t startup_value = 0;
-    };
-    // What the connection was made for: the engine's transport code, the community server when
-    // the app identity names one, and the final-server choice kind (0 none, 1 static, 2 region,
-    // 3 continent).
-    struct EngineRequest {
-        std::uint32_t protocol = 0;
-        std::optional<std::uint32_t> community_server;
-        std::uint8_t fs_choice_kind = 0;
-    };
-    Connection(const EngineIdentity &identity, const EngineRequest &request, App *app,
+    // The relay's record of a new engine connection: descriptor, text and start-up value from the
+    // engine's start-up record, transport, community server and final-server choice from the
+    // arguments it was made with.
+    Connection(const didezerura::CreateConnectionArgs &args, const didezerura::BridgePoolStartupInfo &info, App *app,
                std::shared_ptr<ProxyConnOwner> owner, bool remote_is_ipv6, bool is_launcher,
                std::optional<std::int64_t> report_lifetime, bool multi_internet);
 

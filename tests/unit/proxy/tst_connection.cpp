@@ -80,13 +80,19 @@ private Q_SLOTS:
         QFETCH(bool, community);
         QFETCH(int, fsChoice);
         QFETCH(int, communityId);
-        Connection::EngineRequest request;
-        request.protocol = 4;
-        request.fs_choice_kind = static_cast<std::uint8_t>(kind);
+        didezerura::CreateConnectionArgs args;
+        args.transport = 4;
+        args.final_server_choice_kind = static_cast<didezerura::FinalServerChoiceKind>(kind);
         if (community)
-            request.community_server = 77;
+            args.app_identity.emplace<1>(77u);
+        else
+            args.app_identity.emplace<0>(5u);
+        didezerura::BridgePoolStartupInfo info;
+        info.descriptor = 9;
+        info.connection_id = "conn-9";
+        info.startup_value = 1234;
         auto owner = std::make_shared<ProxyConnOwner>(ProxyConnOwner{42, L"game.exe", {}});
-        Connection c({9, QStringLiteral("conn-9"), 1234}, request, nullptr, owner, true, true, 120, true);
+        Connection c(args, info, nullptr, owner, true, true, 120, true);
         QCOMPARE(c.fs_choice, static_cast<std::uint32_t>(fsChoice));
         QCOMPARE(c.community_server_id, static_cast<std::uint32_t>(communityId));
         QCOMPARE(c.descriptor, 9u);
