@@ -59,7 +59,8 @@ struct ProcessInformation {
 
 // What a relayed connection is made for and where it goes.
 struct CreateConnectionArgs {
-    // The game, or the game's community server, the connection belongs to.
+    // The game (alternative 0), or the game's community server (1), the connection belongs to;
+    // both are 32-bit numbers, so set it by index: app_identity.emplace<1>(id).
     std::variant<AppID, CommunityServerID> app_identity;
     std::uint32_t transport = 0; // ConnectionTransportTcp or ConnectionTransportUdp
     std::uint32_t tcp_route_count = 0;

@@ -4,6 +4,7 @@
 #include "bridgepool.h"
 #include "didezerura.h"
 #include "relaynetwork.h"
+#include "relayedconnection.h"
 #include "enginesettings.h"
 #include "replyparser.h"
 #include "signinsession.h"
@@ -279,6 +280,7 @@ int quorvan_stop()
     abortSession(session, io);
     cancelAlerts(alerts, io);
     detail::relay_network().cancel_jobs(io);
+    detail::close_all_connections(io, "The engine stopped");
     return QUORVAN_OK;
 }
 
@@ -301,6 +303,7 @@ int quorvan_terminate()
     if (session && !session->finished())
         session->abort(Error("The engine terminated before the start completed"));
     detail::relay_network().forget();
+    detail::drop_all_connections();
     return QUORVAN_OK;
 }
 
