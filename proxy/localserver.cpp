@@ -31,6 +31,7 @@ namespace error = boost::asio::error;
 constexpr std::size_t InitialReadBuffer = 2048;
 constexpr std::size_t GrownReadBuffer = 32768;
 constexpr std::size_t UdpReceiveBuffer = 16384;
+constexpr int UdpSocketBuffer = 4 << 20;
 
 std::atomic<std::weak_ptr<LocalServer>> current_local_server;
 
@@ -126,6 +127,10 @@ LocalServerPorts LocalServer::start()
         udp_socket->open(udp::v6());
         udp_socket->set_option(boost::asio::ip::v6_only(false));
         udp_socket->bind(udp::endpoint(boost::asio::ip::address_v6::any(), 0));
+        // Every proxified flow of every game arrives on this one socket: room for their bursts.
+        boost::system::error_code ignored;
+        udp_socket->set_option(boost::asio::socket_base::receive_buffer_size(UdpSocketBuffer), ignored);
+        udp_socket->set_option(boost::asio::socket_base::send_buffer_size(UdpSocketBuffer), ignored);
         receive_udp(0);
         ports.udp = udp_socket->local_endpoint().port();
         if (Log::isCreated())
