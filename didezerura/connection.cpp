@@ -217,7 +217,7 @@ int quorvan_start_connection(QUORVAN_CLIENT_BASE *, BridgePoolDescriptor descrip
 
 int quorvan_send_payload(QUORVAN_CLIENT_BASE *, BridgePoolDescriptor descriptor, const void *data, std::size_t length)
 {
-    if (const auto fault = detail::settings_snapshot().faults.send_payload_result) {
+    if (const auto fault = detail::send_payload_fault()) {
         ++detail::table().send_calls;
         return *fault;
     }

@@ -102,6 +102,8 @@ struct BridgePoolStartupInfo {
     std::uint32_t startup_value = 0;
 };
 static_assert(sizeof(BridgePoolStartupInfo) == 56);
+static_assert(offsetof(BridgePoolStartupInfo, connection_id) == 8);
+static_assert(offsetof(BridgePoolStartupInfo, startup_value) == 48);
 
 // Makes a connection on the engine's `io_context` and fills `info`; opens nothing yet. The
 // error carries a text when the connection cannot be made (the engine is not running, another

@@ -8,7 +8,9 @@
 
 #include <boost/asio/post.hpp>
 
+#include <atomic>
 #include <deque>
+#include <limits>
 #include <mutex>
 
 namespace didezerura::detail {
@@ -41,6 +43,19 @@ Shared &shared()
 
 } // namespace
 
+namespace {
+
+// INT_MIN: no fault.
+std::atomic<int> sendPayloadFault{std::numeric_limits<int>::min()};
+
+} // namespace
+
+std::optional<int> send_payload_fault()
+{
+    const int fault = sendPayloadFault.load(std::memory_order_relaxed);
+    return fault == std::numeric_limits<int>::min() ? std::nullopt : std::optional<int>(fault);
+}
+
 EngineSettings settings_snapshot()
 {
     std::lock_guard lock(shared().mutex);
@@ -58,6 +73,7 @@ void reset_settings()
     std::lock_guard lock(shared().mutex);
     shared().settings = defaults();
     shared().journal.clear();
+    sendPayloadFault = std::numeric_limits<int>::min();
 }
 
 void journal_call(std::string call, Arguments arguments)
@@ -115,6 +131,7 @@ void set_faults(const Faults &faults)
 {
     detail::keep_journal();
     detail::update_settings([&](detail::EngineSettings &settings) { settings.faults = faults; });
+    detail::sendPayloadFault = faults.send_payload_result.value_or(std::numeric_limits<int>::min());
 }
 
 Faults faults() { return detail::settings_snapshot().faults; }

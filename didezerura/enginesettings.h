@@ -33,6 +33,8 @@ struct EngineSettings {
 };
 
 EngineSettings settings_snapshot();
+// The send-payload fault alone, without copying the settings: sends are the hot path.
+std::optional<int> send_payload_fault();
 void update_settings(const std::function<void(EngineSettings &)> &change);
 void reset_settings();
 

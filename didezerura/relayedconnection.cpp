@@ -24,6 +24,10 @@ constexpr std::chrono::seconds ConnectTimeout{10};
 // A suspension holds deliveries back at most this long per call, so a relay that stops asking
 // never stalls a connection.
 constexpr std::chrono::milliseconds MaxSuspension{50};
+// A stream leg reads into a small buffer that grows once, when a read fills it, so that the
+// many quiet connections stay small and the busy ones read in large pieces. A datagram leg
+// needs room for the largest datagram from the start.
+constexpr std::size_t FirstReadSize = 4096;
 constexpr std::size_t ReadSize = 65536;
 // Small payloads share a chunk of the upstream stream, so one write carries many.
 constexpr std::size_t ChunkSize = 65536;
@@ -112,6 +116,28 @@ int RelayedConnection::send(const void *data, std::size_t length)
         return QUORVAN_ERROR_INVALID_ARGUMENT;
     if (buffered_ + length > limit_)
         return QUORVAN_ERROR_BUFFER_FULL;
+    if (phase_ == Phase::Open && !write_busy_ && pending_.empty() && !via_bridge()) {
+        // Nothing waits before these bytes: hand them to the socket now, and queue only what it
+        // does not take (the socket is non-blocking), which saves a copy and a completion.
+        error_code ec;
+        const std::size_t sent = stream() ? tcp_.write_some(asio::buffer(data, length), ec)
+                                          : udp_.send(asio::buffer(data, length), 0, ec);
+        if (!ec && sent == length) {
+            upstream_bytes_ += length;
+            leg_->add_bytes_sent(length);
+            return QUORVAN_OK;
+        }
+        // A datagram goes whole or not at all; a stream may take part of the bytes. Any error
+        // but a full socket shows again on the queued write, which handles it.
+        const std::size_t taken = ec ? 0 : sent;
+        if (taken) {
+            upstream_bytes_ += taken;
+            leg_->add_bytes_sent(taken);
+        }
+        queue_upstream(static_cast<const std::uint8_t *>(data) + taken, length - taken);
+        write_upstream();
+        return QUORVAN_OK;
+    }
     queue_upstream(data, length);
     if (phase_ == Phase::Open)
         write_upstream();
@@ -181,6 +207,8 @@ void RelayedConnection::reject(const std::string &reason)
 
 void RelayedConnection::finish(std::optional<std::string> rejection)
 {
+    // The engine's table may hold the last reference, and lets go of it below.
+    auto self = shared_from_this();
     phase_ = Phase::Finished;
     error_code ignored;
     connect_timer_.cancel();
@@ -189,7 +217,6 @@ void RelayedConnection::finish(std::optional<std::string> rejection)
     tcp_.close(ignored);
     udp_.close(ignored);
     forget_connection(descriptor_);
-    auto self = shared_from_this();
     asio::post(io_, [self, rejection = std::move(rejection), leg = std::move(leg_)] {
         const BridgePoolDescriptor d = self->descriptor_;
         if (rejection) {
@@ -243,6 +270,11 @@ void RelayedConnection::open()
 void RelayedConnection::opened(std::uint8_t ip_version)
 {
     phase_ = Phase::Open;
+    error_code ignored;
+    if (stream())
+        tcp_.non_blocking(true, ignored);
+    else
+        udp_.non_blocking(true, ignored);
     leg_ = std::make_shared<BridgePoolSocket>(NetworkInterfaceID(0), BridgeServerID(target_.bridge_id));
     if (const auto callback = quorvan_callback_connection_socket_created) {
         BridgePoolSocketStartupInfo info;
@@ -255,7 +287,7 @@ void RelayedConnection::opened(std::uint8_t ip_version)
         if (phase_ != Phase::Open)
             return;
     }
-    read_buffer_.resize(ReadSize);
+    read_buffer_.resize(stream() ? FirstReadSize : ReadSize);
     read_downstream();
     write_upstream();
     if (fin_requested_ && !write_busy_)
@@ -410,12 +442,15 @@ void RelayedConnection::on_read(std::size_t count)
 {
     if (leg_)
         leg_->add_bytes_received(count);
+    const bool filled = count == read_buffer_.size();
     if (!via_bridge()) {
         deliver(read_buffer_.data(), count);
     } else {
         frames_.feed(reinterpret_cast<const std::uint8_t *>(read_buffer_.data()), count);
         handle_frames();
     }
+    if (filled && read_buffer_.size() < ReadSize)
+        read_buffer_.resize(ReadSize);
     if (!finished() && !(peer_fin_ && !via_bridge()))
         read_downstream();
 }

@@ -82,6 +82,10 @@ struct Recorder {
 };
 
 Recorder *recorder = nullptr;
+// What the payload callback does as a relay might: suspend deliveries at every payload of one
+// connection, close another at its first payload.
+std::atomic<BridgePoolDescriptor> suspendOnPayload{0};
+std::atomic<BridgePoolDescriptor> closeOnPayload{0};
 
 // Marks a stretch on the engine thread in which no callback may run.
 struct Inside {
@@ -107,6 +111,10 @@ void installCallbacks()
         recorder->received[d].append(data, n);
         recorder->datagrams[d].emplace_back(data, n);
         recorder->events.push_back({"payload", d, {}});
+        if (d == suspendOnPayload)
+            quorvan_suspend_downstream(nullptr, d, 50);
+        if (d == closeOnPayload)
+            quorvan_close_connection(nullptr, d, "Downstream queue overflow");
     };
     quorvan_callback_connection_upstream_buffer_state_changed = [](BridgePoolDescriptor d, bool open) {
         Inside inside;
@@ -435,6 +443,8 @@ private Q_SLOTS:
 
     void cleanup()
     {
+        suspendOnPayload = 0;
+        closeOnPayload = 0;
         engine.reset();
         standIn.reset();
         QCOMPARE(events->nested, 0);
@@ -683,6 +693,26 @@ private Q_SLOTS:
         QTRY_COMPARE(events->count("closed", d), 1);
     }
 
+    // A relay that suspends at every delivery still gets every byte (a suspension is bounded);
+    // one that closes inside the callback gets nothing more, and one close.
+    void clientCallsInsideCallbacks()
+    {
+        const auto ip = asio::ip::make_address("127.0.0.1");
+        LoopbackServer server(ip, LoopbackServer::Mode::SendThenFin, 200000);
+        const BridgePoolDescriptor slow = create(args(ConnectionTransportTcp, ip, server.tcpPort(), false));
+        const BridgePoolDescriptor closing = create(args(ConnectionTransportTcp, ip, server.tcpPort(), false));
+        suspendOnPayload = slow;
+        closeOnPayload = closing;
+        QCOMPARE(onEngine([&] { return quorvan_start_connection(nullptr, slow, nullptr, 0); }), 0);
+        QCOMPARE(onEngine([&] { return quorvan_start_connection(nullptr, closing, nullptr, 0); }), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(events->count("fin", slow), 1, 20000);
+        QVERIFY(events->text(slow) == pattern(200000, 3));
+        QVERIFY(testing::journal("quorvan_suspend_downstream").size() >= 1);
+        QTRY_COMPARE_WITH_TIMEOUT(events->count("closed", closing), 1, 10000);
+        QCOMPARE(events->count("payload", closing), 1);
+        QCOMPARE(events->kinds(closing), (std::vector<std::string>{"socket_created", "close_initiated", "socket_closed", "closed"}));
+    }
+
     // The relay's test controls: journal, faults, counts, raised callbacks.
     void testControls()
     {
@@ -745,6 +775,33 @@ private Q_SLOTS:
         QCOMPARE(events->kinds(99), (std::vector<std::string>{"rejected", "fin", "close_initiated"}));
         QCOMPARE(events->count("ping", 99), 1);
         QCOMPARE(events->count("buffer", 99), 1);
+    }
+
+    // Many connections at once, through the stand-in and straight: each gets its own bytes back,
+    // all of them, and closes once.
+    void manyConnectionsAtOnce()
+    {
+        QVERIFY(routeThroughStandIn());
+        const auto ip = asio::ip::make_address("127.0.0.1");
+        LoopbackServer server(ip, LoopbackServer::Mode::Echo);
+        constexpr int Count = 200;
+        std::vector<BridgePoolDescriptor> descriptors;
+        std::vector<std::string> payloads;
+        for (int i = 0; i < Count; ++i) {
+            descriptors.push_back(create(args(ConnectionTransportTcp, ip, server.tcpPort(), i % 2 == 0)));
+            payloads.push_back(pattern(40000 + i, i));
+            QVERIFY(descriptors.back() >= 1);
+            QCOMPARE(onEngine([&] { return quorvan_start_connection(nullptr, descriptors.back(), nullptr, 0); }), 0);
+        }
+        for (int i = 0; i < Count; ++i) {
+            sendAll(descriptors[i], payloads[i]);
+            QCOMPARE(onEngine([&] { return quorvan_send_tcp_fin(nullptr, descriptors[i]); }), 0);
+        }
+        for (int i = 0; i < Count; ++i) {
+            QTRY_COMPARE_WITH_TIMEOUT(events->count("closed", descriptors[i]), 1, 20000);
+            QVERIFY2(events->text(descriptors[i]) == payloads[i], std::to_string(i).c_str());
+        }
+        QTRY_COMPARE(standIn->open_sessions(), std::size_t(0));
     }
 
     // Stopping the engine closes the live connections, each once.
