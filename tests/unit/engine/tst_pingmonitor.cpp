@@ -22,8 +22,8 @@ namespace {
 std::shared_ptr<Connection> connectionTo(std::uint64_t id, const char *address = "127.0.0.1")
 {
     auto connection = std::make_shared<Connection>();
-    connection->id = id;
-    connection->destination_address = boost::asio::ip::make_address(address);
+    connection->descriptor = id;
+    connection->remote_address = boost::asio::ip::make_address(address);
     return connection;
 }
 
@@ -178,7 +178,7 @@ private Q_SLOTS:
         QCOMPARE(reports.first().proxyLost, false);
         QVERIFY(capture.contains("[PingMonitor #42] Start monitoring", 4));
 
-        connection->add_ping_sample(30);
+        connection->add_ping(30);
         const int seen = reports.size();
         QTRY_VERIFY(reports.size() > seen);
         QCOMPARE(reports.last().proxyAverage, 30);

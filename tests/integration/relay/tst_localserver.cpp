@@ -1,0 +1,631 @@
+// The local relay with the real engine: game clients on loopback connect through it (records
+// written as the NetFilter SDK's connect handler writes them) to a loopback echo server.
+#include "apps/app.h"
+#include "apps/proxyrule.h"
+#include "core/initialdata.h"
+#include "didezerura/didezerura.h"
+#include "didezerura/testing.h"
+#include "platform/emulated/emulatedconnectiontables.h"
+#include "platform/emulated/emulatednfapi.h"
+#include "proxy/localserver.h"
+#include "proxy/trafficshaper.h"
+#include "proxy/zombieconncloser.h"
+#include "tests/support/engineglobals.h"
+#include "tests/support/enginethread.h"
+#include "tests/support/fakeapptestmain.h"
+#include "tests/support/logcapture.h"
+#include "tests/support/relayharness.h"
+
+#include <QTest>
+
+#include <boost/asio/post.hpp>
+#include <boost/asio/write.hpp>
+
+#include <dirent.h>
+#include <sys/resource.h>
+
+#include <future>
+#include <mutex>
+
+using boost::asio::ip::tcp;
+using boost::asio::ip::udp;
+namespace testing = didezerura::testing;
+
+namespace {
+
+// One relay on the real engine, with every hook recorded.
+struct Relay {
+    explicit Relay(PacketRedirectionMethod method = nfsdk, const testing::Faults &faults = {},
+                   std::size_t downstreamCap = 8u << 20)
+    {
+        resetEngineGlobals();
+        testing::set_faults(faults);
+        testing::set_connection_ping_interval(std::chrono::milliseconds(0));
+        engine = std::make_unique<EngineThread>();
+        io = std::shared_ptr<boost::asio::io_context>(std::shared_ptr<void>(), &engine->io());
+        InitialApp info;
+        info.id = 7;
+        info.displayName = QStringLiteral("Game");
+        app = std::make_unique<App>(info, nullptr, nullptr);
+        app->set_dynamic_fs_continent(0);
+        app->enable();
+        flow.app = app.get();
+        flow.rule = std::make_shared<ProxyRule>();
+        flow.rule->kind = ProxyRule::Proxify;
+        flow.owner = std::make_shared<ProxyConnOwner>(ProxyConnOwner{4242, L"game.exe", {}});
+        LocalServerBacking backing;
+        backing.io_context = io;
+        backing.nfapi = nfapi;
+        backing.downstream_cap = downstreamCap;
+        server = std::make_shared<LocalServer>(method, tables, backing);
+        server->on_connection_created = [this](const std::shared_ptr<Connection> &c) { note(created, c); };
+        server->on_connection_close_initiated = [this](const std::shared_ptr<Connection> &c) { note(closeInitiated, c); };
+        server->on_connection_closed = [this](const std::shared_ptr<Connection> &c) { note(closed, c); };
+        server->on_connection_rejected = [this](const std::shared_ptr<Connection> &c, const char *reason) {
+            std::lock_guard lock(mutex);
+            rejected.emplace_back(c->descriptor, reason);
+        };
+        server->on_high_rtt = [this] { ++highRtts; };
+        ports = server->start();
+        testing::clear_journal();
+    }
+
+    ~Relay()
+    {
+        server->stop();
+        onEngine([] {});
+        engine->stop();
+        resetEngineGlobals();
+    }
+
+    void note(std::vector<std::shared_ptr<Connection>> &list, const std::shared_ptr<Connection> &c)
+    {
+        std::lock_guard lock(mutex);
+        list.push_back(c);
+    }
+    std::size_t count(const std::vector<std::shared_ptr<Connection>> &list)
+    {
+        std::lock_guard lock(mutex);
+        return list.size();
+    }
+    std::shared_ptr<Connection> first(const std::vector<std::shared_ptr<Connection>> &list)
+    {
+        std::lock_guard lock(mutex);
+        return list.empty() ? nullptr : list.front();
+    }
+
+    // Runs `task` on the engine's thread and waits for it.
+    template <class Task>
+    auto onEngine(Task task) -> decltype(task())
+    {
+        std::packaged_task<decltype(task())()> packaged(std::move(task));
+        auto result = packaged.get_future();
+        boost::asio::post(*io, [&packaged] { packaged(); });
+        return result.get();
+    }
+
+    tcp::socket connect(bool v6, const LoopbackEchoServer &server)
+    {
+        return connectThroughRelay(client, *tables, v6 ? ports.tcp_v6 : ports.tcp_v4, server.tcpEndpoint(v6), flow);
+    }
+
+    std::vector<std::string> closeReasons()
+    {
+        std::vector<std::string> reasons;
+        for (const testing::JournalEntry &entry : testing::journal("quorvan_close_connection"))
+            reasons.push_back(entry.argument("reason"));
+        return reasons;
+    }
+
+    std::unique_ptr<EngineThread> engine;
+    std::shared_ptr<boost::asio::io_context> io;
+    boost::asio::io_context client;
+    std::shared_ptr<platform::EmulatedNfApi> nfapi = std::make_shared<platform::EmulatedNfApi>();
+    std::shared_ptr<ProtocolControlBlocks> tables = std::make_shared<ProtocolControlBlocks>();
+    std::unique_ptr<App> app;
+    GameFlow flow;
+    std::shared_ptr<LocalServer> server;
+    LocalServerPorts ports;
+    std::mutex mutex;
+    std::vector<std::shared_ptr<Connection>> created, closeInitiated, closed;
+    std::vector<std::pair<std::uint64_t, std::string>> rejected;
+    std::atomic<int> highRtts{0};
+};
+
+std::size_t tcpRecords(ProtocolControlBlocks &tables)
+{
+    std::lock_guard lock(tables.tcp_lock);
+    return tables.tcp_records.size();
+}
+
+std::size_t udpRecords(ProtocolControlBlocks &tables)
+{
+    std::lock_guard lock(tables.udp_lock);
+    return tables.udp_records.size();
+}
+
+} // namespace
+
+class TestLocalServer : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void unregisteredPeerIsClosedAtOnce_data()
+    {
+        QTest::addColumn<bool>("v6");
+        QTest::newRow("IPv4") << false;
+        QTest::newRow("IPv6") << true;
+    }
+
+    void unregisteredPeerIsClosedAtOnce()
+    {
+        QFETCH(bool, v6);
+        Relay relay;
+        LoopbackEchoServer echo;
+        LogCapture log;
+        tcp::socket socket(relay.client);
+        socket.connect(tcp::endpoint(v6 ? boost::asio::ip::make_address("::1") : boost::asio::ip::make_address("127.0.0.1"),
+                                     v6 ? relay.ports.tcp_v6 : relay.ports.tcp_v4));
+        boost::system::error_code error;
+        const std::string data = readToEnd(socket, error);
+        QVERIFY(data.empty());
+        QVERIFY2(error == boost::asio::error::eof || error == boost::asio::error::connection_reset,
+                 error.message().c_str());
+        QVERIFY(log.contains("[Proxy] No app, rule, or owner found for local port "
+                             + std::to_string(socket.local_endpoint().port())));
+        QVERIFY(testing::journal("quorvan_create_connection").empty());
+        // The listener goes on accepting.
+        tcp::socket next = relay.connect(v6, echo);
+        QTRY_COMPARE(testing::journal("quorvan_create_connection").size(), std::size_t(1));
+    }
+
+    void acceptingGoesOnAfterResetsAndExhaustion()
+    {
+        Relay relay;
+        LoopbackEchoServer echo;
+        LogCapture log;
+        // Games that reset right after connecting.
+        for (int i = 0; i < 20; ++i) {
+            tcp::socket socket = relay.connect(i % 2 == 1, echo);
+            socket.set_option(boost::asio::socket_base::linger(true, 0));
+            socket.close();
+        }
+        // Every reset connection is gone in the relay and the engine before descriptors are counted.
+        QTRY_COMPARE(relay.onEngine([&] { return relay.server->connection_count(); }), std::size_t(0));
+        QTRY_VERIFY(testing::live_connections().empty());
+        // No descriptor left for the relay's accept: it rests between attempts instead of spinning.
+        tcp::socket waiting(relay.client);
+        waiting.open(tcp::v4());
+        waiting.bind(tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), 0));
+        registerTcpFlow(*relay.tables, waiting.local_endpoint(), echo.tcpEndpoint(false), relay.flow);
+        {
+            // Every free descriptor taken, under a limit that leaves no more.
+            std::vector<int> dummies;
+            const auto exhaust = [&] {
+                for (;;) {
+                    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+                    if (fd < 0)
+                        return;
+                    dummies.push_back(fd);
+                }
+            };
+            rlimit saved{};
+            ::getrlimit(RLIMIT_NOFILE, &saved);
+            rlimit tight = saved;
+            tight.rlim_cur = 4096;
+            ::setrlimit(RLIMIT_NOFILE, &tight);
+            exhaust();
+            waiting.connect(tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), relay.ports.tcp_v4));
+            const bool failed = QTest::qWaitFor([&] {
+                exhaust();
+                return log.contains("[Proxy] Cannot accept LS TCP-connection: ", LogError);
+            });
+            QTest::qWait(500);
+            for (const int fd : dummies)
+                ::close(fd);
+            ::setrlimit(RLIMIT_NOFILE, &saved);
+            QVERIFY(failed);
+        }
+        int failures = 0;
+        for (const QString &text : log.texts())
+            failures += text.startsWith("[Proxy] Cannot accept LS TCP-connection: ") ? 1 : 0;
+        QVERIFY2(failures <= 5, qPrintable(QString::number(failures)));
+        // The waiting game is served once descriptors are back, and new ones too.
+        boost::asio::write(waiting, boost::asio::buffer(std::string("ping")));
+        boost::system::error_code error;
+        const std::string pong = readSome(waiting, 4, error);
+        QVERIFY2(pong == "ping", (error.message() + " / " + log.texts().join("\n").toStdString()).c_str());
+        tcp::socket later = relay.connect(true, echo);
+        boost::asio::write(later, boost::asio::buffer(std::string("pong")));
+        QCOMPARE(readSome(later, 4, error), std::string("pong"));
+    }
+
+    void refusedCreationClosesTheGameSocket()
+    {
+        testing::Faults faults;
+        faults.create_connection_refused = "no route today";
+        Relay relay(nfsdk, faults);
+        LoopbackEchoServer echo;
+        LogCapture log;
+        tcp::socket socket = relay.connect(false, echo);
+        boost::system::error_code error;
+        QVERIFY(readToEnd(socket, error).empty());
+        QVERIFY(log.contains("[Proxy] Cannot create TCP-connection: no route today", LogError));
+        QVERIFY(testing::journal("quorvan_close_connection").empty());
+        QCOMPARE(relay.count(relay.created), std::size_t(0));
+        QCOMPARE(relay.onEngine([&] { return relay.server->connection_count(); }), std::size_t(0));
+    }
+
+    void refusedStartClosesWithoutHooks()
+    {
+        testing::Faults faults;
+        faults.start_connection_result = didezerura::QUORVAN_ERROR_UNREACHABLE;
+        Relay relay(nfsdk, faults);
+        LoopbackEchoServer echo;
+        LogCapture log;
+        tcp::socket socket = relay.connect(false, echo);
+        QTRY_VERIFY(log.contains("[Proxy] Cannot start TCP-connection: ", LogError) || !relay.closeReasons().empty());
+        QTRY_COMPARE(relay.closeReasons(), std::vector<std::string>{LocalServer::ReasonConstruction});
+        // The entry waits for the engine's close, then goes without a hook.
+        QTRY_COMPARE(relay.onEngine([&] { return relay.server->connection_count(); }), std::size_t(0));
+        QCOMPARE(relay.count(relay.created), std::size_t(0));
+        QCOMPARE(relay.count(relay.closed), std::size_t(0));
+    }
+
+    void bytesBothWays_data()
+    {
+        QTest::addColumn<bool>("v6");
+        QTest::newRow("IPv4") << false;
+        QTest::newRow("IPv6") << true;
+    }
+
+    void bytesBothWays()
+    {
+        QFETCH(bool, v6);
+        Relay relay;
+        LoopbackEchoServer echo;
+        tcp::socket socket = relay.connect(v6, echo);
+        QTRY_COMPARE(relay.count(relay.created), std::size_t(1));
+        const std::shared_ptr<Connection> connection = relay.first(relay.created);
+        QCOMPARE(connection->protocol, 2u);
+        QCOMPARE(connection->remote_port, echo.tcpEndpoint(v6).port());
+        QCOMPARE(connection->local_port, socket.local_endpoint().port());
+        QCOMPARE(connection->remote_is_ipv6, v6);
+
+        // Sizes that fill the first buffer exactly, grow it, and run long.
+        std::uint64_t offset = 0;
+        for (const std::size_t size : {std::size_t(1), std::size_t(2048), std::size_t(300000)}) {
+            const std::string sent = patternBytes(offset, size);
+            boost::asio::write(socket, boost::asio::buffer(sent));
+            boost::system::error_code error;
+            QCOMPARE(readSome(socket, size, error), sent);
+            offset += size;
+        }
+        QTRY_COMPARE(connection->upstream_bytes.load(), offset);
+        QTRY_COMPARE(connection->downstream_bytes.load(), offset);
+        QCOMPARE(echo.tcpBytesIn.load(), offset);
+        QCOMPARE(echo.tcpBytesOut.load(), offset);
+
+        // Half-close: the server's whole reply still comes, then its FIN.
+        const std::string last = patternBytes(offset, 100000);
+        boost::asio::write(socket, boost::asio::buffer(last));
+        socket.shutdown(tcp::socket::shutdown_send);
+        boost::system::error_code error;
+        QCOMPARE(readToEnd(socket, error), last);
+        QCOMPARE(error, boost::system::error_code(boost::asio::error::eof));
+        QTRY_COMPARE(relay.count(relay.closed), std::size_t(1));
+        QVERIFY(connection->closing.load());
+        QTRY_COMPARE(tcpRecords(*relay.tables), std::size_t(0));
+        QVERIFY(!testing::journal("quorvan_send_tcp_fin").empty());
+    }
+
+    void serverFinArrivesAfterEveryByte()
+    {
+        Relay relay;
+        LoopbackEchoServer echo;
+        echo.greeting = 1 << 20;
+        tcp::socket socket = relay.connect(false, echo);
+        boost::system::error_code error;
+        const std::string received = readToEnd(socket, error);
+        QCOMPARE(error, boost::system::error_code(boost::asio::error::eof));
+        QCOMPARE(received.size(), std::size_t(1) << 20);
+        QVERIFY(received == patternBytes(0, 1 << 20));
+        // The game may still send after the server's FIN.
+        boost::asio::write(socket, boost::asio::buffer(std::string("late")));
+        QTRY_COMPARE(echo.tcpBytesIn.load(), std::uint64_t(4));
+    }
+
+    void resetByTheGameReachesTheServer()
+    {
+        Relay relay;
+        LoopbackEchoServer echo;
+        tcp::socket socket = relay.connect(false, echo);
+        boost::asio::write(socket, boost::asio::buffer(std::string("hello")));
+        boost::system::error_code error;
+        QCOMPARE(readSome(socket, 5, error), std::string("hello"));
+        socket.set_option(boost::asio::socket_base::linger(true, 0));
+        socket.close();
+        QTRY_COMPARE(testing::journal("quorvan_send_tcp_rst").size(), std::size_t(1));
+        QTRY_COMPARE(echo.tcpErrors.load(), std::uint64_t(1));
+        QTRY_COMPARE(relay.count(relay.closed), std::size_t(1));
+    }
+
+    void resetByTheServerEndsTheGame()
+    {
+        Relay relay;
+        LoopbackEchoServer echo;
+        echo.resetOnAccept = true;
+        tcp::socket socket = relay.connect(false, echo);
+        boost::system::error_code error;
+        QVERIFY(readToEnd(socket, error).empty());
+        QVERIFY(error);
+        QTRY_COMPARE(relay.count(relay.closed), std::size_t(1));
+    }
+
+    void stopClosesEveryLiveConnection()
+    {
+        Relay relay;
+        LoopbackEchoServer echo;
+        tcp::socket a = relay.connect(false, echo);
+        tcp::socket b = relay.connect(true, echo);
+        QTRY_COMPARE(relay.count(relay.created), std::size_t(2));
+        relay.server->stop();
+        relay.server->stop();
+        QTRY_COMPARE(relay.closeReasons(), (std::vector<std::string>{LocalServer::ReasonStop, LocalServer::ReasonStop}));
+        boost::system::error_code error;
+        QVERIFY(readToEnd(a, error).empty());
+        QVERIFY(readToEnd(b, error).empty());
+    }
+
+    void closeReasons_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("read cancelled") << "cancel" << "Reading payload from app socket was cancelled";
+        QTest::newRow("closed by the engine") << "engine" << "";
+        QTest::newRow("game socket gone") << "zombie" << "Original connection does not exist";
+    }
+
+    void closeReasons()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, reason);
+        Relay relay;
+        LoopbackEchoServer echo;
+        tcp::socket socket = relay.connect(false, echo);
+        QTRY_COMPARE(relay.count(relay.created), std::size_t(1));
+        const std::uint64_t descriptor = relay.first(relay.created)->descriptor;
+        if (how == "cancel") {
+            relay.onEngine([&] {
+                auto &tcp = std::get<TcpSide>(relay.server->find_connection(descriptor)->transport);
+                tcp.app_socket->cancel();
+            });
+            QTRY_COMPARE(relay.closeReasons(), std::vector<std::string>{reason.toStdString()});
+        } else if (how == "zombie") {
+            // The system's table holds no socket of the game's any more.
+            FakeAppServices::current()->setEnginePoster(
+                [io = relay.io](std::function<void()> task) { boost::asio::post(*io, std::move(task)); });
+            ZombieConnCloser closer(nullptr, std::make_shared<platform::EmulatedConnectionTables>());
+            FakeAppServices::current()->setEnginePoster({});
+            closer.track_connection(relay.first(relay.created));
+            closer.detect_zombies(0);
+            QTRY_COMPARE(relay.closeReasons(), std::vector<std::string>{reason.toStdString()});
+        } else {
+            relay.onEngine([&] { didezerura::quorvan_close_connection(nullptr, descriptor, "bye"); });
+        }
+        QTRY_COMPARE(relay.count(relay.closed), std::size_t(1));
+        QTRY_COMPARE(relay.count(relay.closeInitiated), std::size_t(1));
+        boost::system::error_code error;
+        readToEnd(socket, error);
+        QVERIFY(error);
+    }
+
+    void downstreamBackPressure()
+    {
+        Relay relay;
+        LoopbackEchoServer echo;
+        tcp::socket socket = relay.connect(false, echo);
+        QTRY_COMPARE(relay.count(relay.created), std::size_t(1));
+        const std::uint64_t descriptor = relay.first(relay.created)->descriptor;
+        testing::clear_journal();
+        relay.onEngine([&] {
+            for (int i = 0; i < 3; ++i)
+                testing::raise_connection_payload_received(descriptor, patternBytes(i * 10, 10));
+        });
+        boost::system::error_code error;
+        QCOMPARE(readSome(socket, 30, error), patternBytes(0, 30));
+        const auto suspends = testing::journal("quorvan_suspend_downstream");
+        QCOMPARE(suspends.size(), std::size_t(2));
+        QCOMPARE(suspends[0].argument("waiting"), std::string("2"));
+        QCOMPARE(suspends[1].argument("waiting"), std::string("3"));
+        // Draining the queue calls nothing.
+        relay.onEngine([] {});
+        QCOMPARE(testing::journal("quorvan_suspend_downstream").size(), std::size_t(2));
+    }
+
+    void downstreamCapClosesASlowGame()
+    {
+        Relay relay(nfsdk, {}, 64 * 1024);
+        LoopbackEchoServer echo;
+        tcp::socket socket = relay.connect(false, echo);
+        QTRY_COMPARE(relay.count(relay.created), std::size_t(1));
+        const std::uint64_t descriptor = relay.first(relay.created)->descriptor;
+        const std::string chunk(256 * 1024, 'x');
+        // The game reads nothing: its socket's buffers fill, then the relay's queue.
+        relay.onEngine([&] {
+            for (int i = 0; i < 64; ++i)
+                testing::raise_connection_payload_received(descriptor, chunk);
+        });
+        QTRY_VERIFY(!relay.closeReasons().empty());
+        QCOMPARE(relay.closeReasons().front(), std::string("Downstream queue overflow"));
+    }
+
+    void upstreamBufferClosedAndReopened()
+    {
+        Relay relay;
+        LoopbackEchoServer echo;
+        tcp::socket socket = relay.connect(false, echo);
+        QTRY_COMPARE(relay.count(relay.created), std::size_t(1));
+        const std::shared_ptr<Connection> connection = relay.first(relay.created);
+        relay.onEngine([&] { testing::raise_connection_upstream_buffer_state_changed(connection->descriptor, false); });
+        relay.onEngine([] {});
+        const std::string first = patternBytes(0, 5000);
+        boost::asio::write(socket, boost::asio::buffer(first));
+        relay.onEngine([&] { testing::raise_connection_upstream_buffer_state_changed(connection->descriptor, true); });
+        const std::string second = patternBytes(5000, 5000);
+        boost::asio::write(socket, boost::asio::buffer(second));
+        boost::system::error_code error;
+        QCOMPARE(readSome(socket, 10000, error), first + second);
+    }
+
+    void pingsAndSpikes_data()
+    {
+        QTest::addColumn<bool>("shaper");
+        QTest::addColumn<bool>("shaping");
+        QTest::addColumn<bool>("onlyOnSlow");
+        QTest::addColumn<int>("highRtts");
+        QTest::newRow("no shaper") << false << false << false << 0;
+        QTest::newRow("shaping off") << true << false << true << 0;
+        QTest::newRow("always shaping") << true << true << false << 0;
+        QTest::newRow("only on slow") << true << true << true << 1;
+    }
+
+    void pingsAndSpikes()
+    {
+        QFETCH(bool, shaper);
+        QFETCH(bool, shaping);
+        QFETCH(bool, onlyOnSlow);
+        QFETCH(int, highRtts);
+        auto nfapi = std::make_shared<platform::EmulatedNfApi>();
+        std::shared_ptr<TrafficShaper> trafficShaper;
+        if (shaper) {
+            trafficShaper = std::make_shared<TrafficShaper>(nfapi);
+            trafficShaper->set_enabled(shaping);
+            trafficShaper->set_only_on_slow(onlyOnSlow);
+        }
+        FakeAppServices::current()->setTrafficShaper(trafficShaper);
+        Relay relay;
+        FakeAppServices::current()->setTrafficShaper(nullptr);
+        LoopbackEchoServer echo;
+        LogCapture log;
+        tcp::socket socket = relay.connect(false, echo);
+        QTRY_COMPARE(relay.count(relay.created), std::size_t(1));
+        const std::shared_ptr<Connection> connection = relay.first(relay.created);
+        relay.onEngine([&] {
+            for (const int ping : {20, 21, 20, 22, 21, 200})
+                testing::raise_connection_ping_measured(connection->descriptor, ping);
+        });
+        QTRY_COMPARE(connection->get_ping(), std::optional<int>(200));
+        int min = 0, max = 0, average = 0;
+        QVERIFY(connection->get_ping_stats(min, max, average));
+        QCOMPARE(min, 20);
+        QCOMPARE(max, 200);
+        QCOMPARE(relay.highRtts.load(), highRtts);
+        QCOMPARE(log.contains("[BridgePool #" + std::to_string(connection->descriptor) + "] Detected high RTT: 200 ms."),
+                 highRtts == 1);
+    }
+
+    void realPingsAreMeasured()
+    {
+        Relay relay;
+        testing::set_connection_ping_interval(std::chrono::milliseconds(20));
+        LoopbackEchoServer echo;
+        tcp::socket socket = relay.connect(false, echo);
+        QTRY_COMPARE(relay.count(relay.created), std::size_t(1));
+        const std::shared_ptr<Connection> connection = relay.first(relay.created);
+        int min = -1, max = -1, average = -1;
+        QTRY_VERIFY(connection->get_ping_stats(min, max, average));
+        QVERIFY(min >= 0 && max >= min);
+    }
+
+    void udpOnTheSocketRoad_data()
+    {
+        QTest::addColumn<bool>("v6");
+        QTest::newRow("IPv4") << false;
+        QTest::newRow("IPv6") << true;
+    }
+
+    void udpOnTheSocketRoad()
+    {
+        QFETCH(bool, v6);
+        Relay relay(winpkf);
+        QVERIFY(relay.ports.udp != 0);
+        LoopbackEchoServer echo;
+        LogCapture log;
+        const auto loopback = v6 ? boost::asio::ip::make_address("::1") : boost::asio::ip::make_address("127.0.0.1");
+        udp::socket game(relay.client, udp::endpoint(loopback, 0));
+        // The reflected datagram comes from the server's address at the game's port.
+        registerUdpFlow(*relay.tables, game.local_endpoint(), udp::endpoint(loopback, echo.udpEndpoint(v6).port()),
+                        relay.flow);
+        const udp::endpoint relayPort(loopback, relay.ports.udp);
+        for (const std::string datagram : {"first", "second", "third"})
+            game.send_to(boost::asio::buffer(datagram), relayPort);
+        for (const std::string expected : {"first", "second", "third"}) {
+            std::array<char, 100> buffer{};
+            udp::endpoint from;
+            timeval tv{5, 0};
+            ::setsockopt(game.native_handle(), SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+            boost::system::error_code error;
+            const std::size_t n = game.receive_from(boost::asio::buffer(buffer), from, 0, error);
+            QVERIFY2(!error, error.message().c_str());
+            QCOMPARE(std::string(buffer.data(), n), expected);
+            QCOMPARE(from.port(), relay.ports.udp);
+        }
+        QCOMPARE(relay.count(relay.created), std::size_t(1));
+        QCOMPARE(testing::journal("quorvan_start_connection").size(), std::size_t(1));
+        QCOMPARE(testing::journal("quorvan_start_connection")[0].argument("length"), std::string("5"));
+        QCOMPARE(relay.first(relay.created)->upstream_bytes.load(), std::uint64_t(16));
+
+        // An unknown sender leaves no record and makes no connection.
+        udp::socket stranger(relay.client, udp::endpoint(loopback, 0));
+        stranger.send_to(boost::asio::buffer(std::string("who")), relayPort);
+        QTRY_VERIFY(log.contains("[Proxy] Dropped 1 datagram(s) of unregistered UDP flows"));
+        QCOMPARE(udpRecords(*relay.tables), std::size_t(1));
+        QCOMPARE(relay.count(relay.created), std::size_t(1));
+    }
+
+    void udpOnTheQueueRoad()
+    {
+        Relay relay(nfsdk);
+        QCOMPARE(relay.ports.udp, 0);
+        LoopbackEchoServer echo;
+        const udp::endpoint server = echo.udpEndpoint(false);
+        const udp::endpoint game(boost::asio::ip::make_address("127.0.0.1"), 50123);
+        registerUdpFlow(*relay.tables, game, server, relay.flow, 77);
+        for (const std::string datagram : {"one", "two"})
+            if (queueUpstreamDatagram(*relay.tables, game.port(), server, datagram))
+                boost::asio::post(*relay.io, relay.tables->on_datagram_queued);
+        // Another port of the same server is not this flow.
+        if (queueUpstreamDatagram(*relay.tables, game.port(), udp::endpoint(server.address(), server.port() + 1), "x"))
+            boost::asio::post(*relay.io, relay.tables->on_datagram_queued);
+        using Post = platform::EmulatedNfApi::Post;
+        QTRY_COMPARE(relay.nfapi->posts(Post::Direction::Receive).size(), std::size_t(2));
+        const auto posts = relay.nfapi->posts(Post::Direction::Receive);
+        QCOMPARE(posts[0].payload, std::string("one"));
+        QCOMPARE(posts[1].payload, std::string("two"));
+        QCOMPARE(posts[0].id, std::uint64_t(77));
+        QCOMPARE(posts[0].remote.bytes, platform::nf::SockAddr::from("127.0.0.1", server.port())->bytes);
+        QCOMPARE(relay.count(relay.created), std::size_t(1));
+        QCOMPARE(echo.udpDatagramsIn.load(), std::uint64_t(2));
+        relay.onEngine([] {});
+        QCOMPARE(relay.tables->datagram_queue.size(), std::size_t(0));
+    }
+
+    void udpOfADisabledGameIsDropped()
+    {
+        Relay relay(nfsdk);
+        LoopbackEchoServer echo;
+        LogCapture log;
+        relay.app->disable();
+        const udp::endpoint game(boost::asio::ip::make_address("127.0.0.1"), 50124);
+        registerUdpFlow(*relay.tables, game, echo.udpEndpoint(false), relay.flow, 78);
+        if (queueUpstreamDatagram(*relay.tables, game.port(), echo.udpEndpoint(false), "hi"))
+            boost::asio::post(*relay.io, relay.tables->on_datagram_queued);
+        QTRY_VERIFY(log.contains("[Proxy] ignoring disabled app datagram"));
+        QVERIFY(testing::journal("quorvan_create_connection").empty());
+    }
+};
+
+QUORVAN_FAKE_APP_TEST_MAIN(TestLocalServer)
+
+#include "tst_localserver.moc"

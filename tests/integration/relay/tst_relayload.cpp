@@ -1,0 +1,239 @@
+// The relay under load with the real engine: many concurrent game connections and UDP flows,
+// every byte and every datagram checked on its own connection or flow.
+#include "apps/app.h"
+#include "apps/proxyrule.h"
+#include "core/initialdata.h"
+#include "didezerura/testing.h"
+#include "proxy/localserver.h"
+#include "tests/support/engineglobals.h"
+#include "tests/support/enginethread.h"
+#include "tests/support/fakeapptestmain.h"
+#include "tests/support/relayharness.h"
+
+#include <QTest>
+
+#include <boost/asio/post.hpp>
+#include <boost/asio/read.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/write.hpp>
+
+#include <cstring>
+#include <future>
+
+using boost::asio::ip::tcp;
+using boost::asio::ip::udp;
+namespace testing = didezerura::testing;
+
+namespace {
+
+struct LoadRelay {
+    explicit LoadRelay(PacketRedirectionMethod method)
+    {
+        resetEngineGlobals();
+        testing::set_connection_ping_interval(std::chrono::milliseconds(0));
+        engine = std::make_unique<EngineThread>();
+        io = std::shared_ptr<boost::asio::io_context>(std::shared_ptr<void>(), &engine->io());
+        InitialApp info;
+        info.id = 7;
+        info.displayName = QStringLiteral("Game");
+        app = std::make_unique<App>(info, nullptr, nullptr);
+        app->set_dynamic_fs_continent(0);
+        app->enable();
+        flow.app = app.get();
+        flow.rule = std::make_shared<ProxyRule>();
+        flow.rule->kind = ProxyRule::Proxify;
+        flow.owner = std::make_shared<ProxyConnOwner>(ProxyConnOwner{4242, L"game.exe", {}});
+        LocalServerBacking backing;
+        backing.io_context = io;
+        server = std::make_shared<LocalServer>(method, tables, backing);
+        server->on_connection_created = [this](const std::shared_ptr<Connection> &) { ++created; };
+        server->on_connection_close_initiated = [](const std::shared_ptr<Connection> &) {};
+        server->on_connection_closed = [this](const std::shared_ptr<Connection> &) { ++closed; };
+        server->on_connection_rejected = [this](const std::shared_ptr<Connection> &, const char *) { ++rejected; };
+        server->on_high_rtt = [] {};
+        ports = server->start();
+    }
+    ~LoadRelay()
+    {
+        server->stop();
+        std::promise<void> done;
+        boost::asio::post(*io, [&] { done.set_value(); });
+        done.get_future().wait();
+        engine->stop();
+        resetEngineGlobals();
+    }
+
+    std::unique_ptr<EngineThread> engine;
+    std::shared_ptr<boost::asio::io_context> io;
+    std::shared_ptr<ProtocolControlBlocks> tables = std::make_shared<ProtocolControlBlocks>();
+    std::unique_ptr<App> app;
+    GameFlow flow;
+    std::shared_ptr<LocalServer> server;
+    LocalServerPorts ports;
+    std::atomic<int> created{0}, closed{0}, rejected{0};
+};
+
+// One game connection of the load: writes its MiB and reads the echo back, byte for byte.
+struct LoadClient : std::enable_shared_from_this<LoadClient> {
+    LoadClient(tcp::socket s, std::uint64_t offset, std::size_t size) : socket(std::move(s)), offset(offset), size(size)
+    {
+        sent = patternBytes(offset, size);
+        received.resize(size);
+    }
+    void start()
+    {
+        boost::asio::async_write(socket, boost::asio::buffer(sent), [self = shared_from_this()](auto e, std::size_t) {
+            if (e)
+                self->error = e;
+        });
+        boost::asio::async_read(socket, boost::asio::buffer(received), [self = shared_from_this()](auto e, std::size_t n) {
+            self->got = n;
+            if (e)
+                self->error = e;
+            self->done = true;
+        });
+    }
+    tcp::socket socket;
+    std::uint64_t offset;
+    std::size_t size;
+    std::string sent, received;
+    std::size_t got = 0;
+    boost::system::error_code error;
+    bool done = false;
+};
+
+} // namespace
+
+class TestRelayLoad : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY2(raiseOpenFilesLimit() >= 6000, "the open-files limit is below 6000"); }
+
+    void thousandConnectionsOfOneMebibyte()
+    {
+        constexpr int Connections = 1000;
+        constexpr std::size_t Size = 1 << 20;
+        LoadRelay relay(nfsdk);
+        LoopbackEchoServer echo;
+        boost::asio::io_context client;
+        std::vector<std::shared_ptr<LoadClient>> clients;
+        for (int i = 0; i < Connections; ++i) {
+            const bool v6 = i % 2 == 1;
+            tcp::socket socket = connectThroughRelay(client, *relay.tables, v6 ? relay.ports.tcp_v6 : relay.ports.tcp_v4,
+                                                     echo.tcpEndpoint(v6), relay.flow, std::chrono::seconds(60));
+            clients.push_back(std::make_shared<LoadClient>(std::move(socket), std::uint64_t(i) * 977, Size));
+        }
+        for (const auto &c : clients)
+            c->start();
+        std::thread runner([&] { client.run_for(std::chrono::seconds(240)); });
+        runner.join();
+        int complete = 0, intact = 0;
+        for (const auto &c : clients) {
+            complete += c->done && !c->error ? 1 : 0;
+            intact += c->received == c->sent ? 1 : 0;
+        }
+        QCOMPARE(complete, Connections);
+        QCOMPARE(intact, Connections);
+        QCOMPARE(relay.created.load(), Connections);
+        QCOMPARE(relay.rejected.load(), 0);
+        QCOMPARE(echo.tcpBytesIn.load(), std::uint64_t(Connections) * Size);
+        clients.clear();
+        QTRY_COMPARE_WITH_TIMEOUT(relay.closed.load(), Connections, 30000);
+    }
+
+    void hundredThousandDatagramsOverHundredFlows()
+    {
+        constexpr int Flows = 100;
+        constexpr int PerFlow = 1000;
+        constexpr int Window = 16;
+        LoadRelay relay(winpkf);
+        LoopbackEchoServer echo;
+        boost::asio::io_context client;
+        const auto loopback = boost::asio::ip::make_address("127.0.0.1");
+        const udp::endpoint relayPort(loopback, relay.ports.udp);
+        struct Flow {
+            std::unique_ptr<udp::socket> socket;
+            std::unique_ptr<boost::asio::steady_timer> timer;
+            int sent = 0;
+            int received = 0;
+            int givenUp = 0;
+            int wrong = 0;
+            std::array<char, 256> buffer{};
+            udp::endpoint from;
+        };
+        std::vector<Flow> flows(Flows);
+        for (int f = 0; f < Flows; ++f) {
+            flows[f].socket = std::make_unique<udp::socket>(client, udp::endpoint(loopback, 0));
+            flows[f].socket->set_option(boost::asio::socket_base::receive_buffer_size(1 << 20));
+            flows[f].timer = std::make_unique<boost::asio::steady_timer>(client);
+            registerUdpFlow(*relay.tables, flows[f].socket->local_endpoint(),
+                            udp::endpoint(loopback, echo.udpEndpoint(false).port()), relay.flow);
+        }
+        const auto payload = [](int f, int seq) {
+            char text[64];
+            const int n = std::snprintf(text, sizeof text, "flow %03d datagram %06d ", f, seq);
+            return std::string(text, static_cast<std::size_t>(n)) + std::string(64, static_cast<char>('A' + f % 26));
+        };
+        int receivedTotal = 0;
+        int givenUpTotal = 0;
+        // Each flow keeps a window of datagrams in flight; what a quiet pause leaves in flight is
+        // counted as lost so that the flow goes on.
+        std::function<void(int)> sendMore = [&](int f) {
+            Flow &flow = flows[f];
+            while (flow.sent < PerFlow && flow.sent - flow.received - flow.givenUp < Window) {
+                const std::string data = payload(f, flow.sent++);
+                boost::system::error_code ignored;
+                flow.socket->send_to(boost::asio::buffer(data), relayPort, 0, ignored);
+            }
+            flow.timer->expires_after(std::chrono::milliseconds(300));
+            const int seen = flow.received;
+            flow.timer->async_wait([&, f, seen](const boost::system::error_code &e) {
+                Flow &fl = flows[f];
+                if (e || fl.received != seen)
+                    return;
+                const int inFlight = fl.sent - fl.received - fl.givenUp;
+                fl.givenUp += inFlight;
+                givenUpTotal += inFlight;
+                sendMore(f);
+            });
+        };
+        std::function<void(int)> receive = [&](int f) {
+            Flow &flow = flows[f];
+            flow.socket->async_receive_from(boost::asio::buffer(flow.buffer), flow.from,
+                                            [&, f](const boost::system::error_code &e, std::size_t n) {
+                                                if (e)
+                                                    return;
+                                                Flow &fl = flows[f];
+                                                const std::string got(fl.buffer.data(), n);
+                                                int flowId = -1, seq = -1;
+                                                if (std::sscanf(got.c_str(), "flow %d datagram %d", &flowId, &seq) != 2
+                                                    || flowId != f || seq < 0 || seq >= fl.sent || got != payload(f, seq))
+                                                    ++fl.wrong;
+                                                ++fl.received;
+                                                ++receivedTotal;
+                                                sendMore(f);
+                                                receive(f);
+                                            });
+        };
+        for (int f = 0; f < Flows; ++f) {
+            receive(f);
+            sendMore(f);
+        }
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (receivedTotal + givenUpTotal < Flows * PerFlow && std::chrono::steady_clock::now() < deadline)
+            client.run_for(std::chrono::milliseconds(100));
+        int wrong = 0;
+        for (const Flow &flow : flows)
+            wrong += flow.wrong;
+        QCOMPARE(wrong, 0);
+        const int lost = Flows * PerFlow - receivedTotal;
+        QVERIFY2(lost <= Flows * PerFlow / 1000,
+                 qPrintable(QString("lost %1 of %2 datagrams").arg(lost).arg(Flows * PerFlow)));
+        QCOMPARE(relay.created.load(), Flows);
+    }
+};
+
+QUORVAN_FAKE_APP_TEST_MAIN(TestRelayLoad)
+
+#include "tst_relayload.moc"
