@@ -443,6 +443,13 @@ std::function<void(std::function<void()>)> QuorvanApp::enginePoster() const
     };
 }
 
+std::shared_ptr<boost::asio::io_context> QuorvanApp::engineIoContext() const
+{
+    if (!clientBase_)
+        return {};
+    return std::shared_ptr<boost::asio::io_context>(clientBase_, &clientBase_->io_context);
+}
+
 std::vector<std::uint32_t> QuorvanApp::ipv6CapableFinalServers() const
 {
     return networkMap_ ? networkMap_->ipv6_capable_final_servers() : std::vector<std::uint32_t>();
@@ -1334,14 +1341,14 @@ void QuorvanApp::onConnectionCreated(const std::shared_ptr<Connection> &connecti
 {
     if (!connection)
         return;
-    const int lifetime = connection->required_lifetime.value_or(60);
+    const int lifetime = static_cast<int>(connection->report_lifetime.value_or(60));
     if (Log::isCreated())
-        log_debug_fmt(boost::format("[Connection #%1%] Required lifetime to send report is %2% seconds") % connection->id
+        log_debug_fmt(boost::format("[Connection #%1%] Required lifetime to send report is %2% seconds") % connection->descriptor
                       % lifetime);
     const std::weak_ptr<Connection> weak = connection;
     QTimer::singleShot(connectionLifetimeUnit * lifetime, this, [this, weak] {
         const std::shared_ptr<Connection> alive = weak.lock();
-        if (!alive || alive->closed.load())
+        if (!alive || alive->closing.load())
             return;
         EventService *service = eventService();
         if (!service) {
@@ -1351,13 +1358,13 @@ void QuorvanApp::onConnectionCreated(const std::shared_ptr<Connection> &connecti
         auto *report = new ConnectionReport(service, ConnectionReport::Type::Start, this);
         connect(report, &ConnectionReport::finished, report, &QObject::deleteLater);
         report->create_and_send(alive.get());
-        alive->start_report_sent = true;
+        alive->report_sent = true;
     });
 }
 
 void QuorvanApp::onConnectionCloseInitiated(const std::shared_ptr<Connection> &connection)
 {
-    if (!connection || !connection->start_report_sent)
+    if (!connection || !connection->report_sent)
         return;
     EventService *service = eventService();
     if (!service) {

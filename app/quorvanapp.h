@@ -164,6 +164,7 @@ public:
     // Makes the relay of a run; until the local relay is wired in, none can be made.
     std::function<std::shared_ptr<RelayProxy>()> proxyMaker;
     std::function<void(std::function<void()>)> enginePoster() const override;
+    std::shared_ptr<boost::asio::io_context> engineIoContext() const override;
     std::vector<std::uint32_t> ipv6CapableFinalServers() const override;
     bool isRebootRequired() override;
     // Stops and joins the engine host and lets it go.

@@ -35,6 +35,9 @@ struct Socket;
 namespace didezerura {
 class BridgePoolSocket;
 }
+namespace boost::asio {
+class io_context;
+}
 namespace platform {
 class NetworkInformation;
 }
@@ -158,6 +161,12 @@ public:
     // Posts a task to the current engine host's I/O thread, keeping the host alive until the
     // task ran; empty without an engine host. The function itself may be called from any thread.
     virtual std::function<void(std::function<void()>)> enginePoster() const = 0;
+    // The current engine host's I/O context, keeping the host alive while the pointer lives;
+    // null without an engine host. The local relay binds its sockets to it.
+    virtual std::shared_ptr<boost::asio::io_context> engineIoContext() const = 0;
+    // The user asked for several internet connections at once; false in an application that
+    // has not grown multi-internet yet.
+    virtual bool multiInternetEnabled() const { return false; }
     // Ids of the current network map's final servers that can carry IPv6, ascending; empty
     // without a network map.
     virtual std::vector<std::uint32_t> ipv6CapableFinalServers() const = 0;

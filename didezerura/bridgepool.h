@@ -3,10 +3,12 @@
 // The bridge sockets of relayed connections: one per route through a bridge. The engine
 // reports each socket's creation, every round trip measured on it and its close through the
 // callback variables below, on its io_context thread; assign them before connections exist.
+// A connection that goes straight to its destination has one socket whose bridge is 0.
 
 #include "types.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -23,9 +25,20 @@ public:
     NetworkInterfaceID network_interface_id() const noexcept { return interface_id_; }
     BridgeServerID bridge() const noexcept { return bridge_; }
 
+    // Bytes the socket wrote and read, payload and the engine's own framing alike; any thread.
+    std::uint64_t bytes_sent() const noexcept { return bytes_sent_.load(std::memory_order_relaxed); }
+    std::uint64_t bytes_received() const noexcept { return bytes_received_.load(std::memory_order_relaxed); }
+    void add_bytes_sent(std::uint64_t count) noexcept { bytes_sent_.fetch_add(count, std::memory_order_relaxed); }
+    void add_bytes_received(std::uint64_t count) noexcept
+    {
+        bytes_received_.fetch_add(count, std::memory_order_relaxed);
+    }
+
 private:
     NetworkInterfaceID interface_id_;
     BridgeServerID bridge_;
+    std::atomic<std::uint64_t> bytes_sent_{0};
+    std::atomic<std::uint64_t> bytes_received_{0};
 };
 
 // Which bridges a socket's route goes through: the first bridge, then the second one (0 for a

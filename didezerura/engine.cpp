@@ -4,6 +4,7 @@
 #include "bridgepool.h"
 #include "didezerura.h"
 #include "relaynetwork.h"
+#include "relayedconnection.h"
 #include "enginesettings.h"
 #include "replyparser.h"
 #include "signinsession.h"
@@ -260,14 +261,6 @@ int quorvan_get_start_progress(_QUORVAN_START_PROGRESS *progress)
     return QUORVAN_OK;
 }
 
-int quorvan_close_connection(QUORVAN_CLIENT_BASE *, BridgePoolDescriptor descriptor, const char *reason)
-{
-    journal_call("quorvan_close_connection",
-                 {{"descriptor", std::to_string(descriptor)}, {"reason", reason ? reason : ""}});
-    // No relayed connection is carried yet, so there is none to end.
-    return QUORVAN_ERROR_INVALID_ARGUMENT;
-}
-
 int quorvan_stop()
 {
     journal_call("quorvan_stop");
@@ -287,6 +280,7 @@ int quorvan_stop()
     abortSession(session, io);
     cancelAlerts(alerts, io);
     detail::relay_network().cancel_jobs(io);
+    detail::close_all_connections(io, "The engine stopped");
     return QUORVAN_OK;
 }
 
@@ -309,6 +303,7 @@ int quorvan_terminate()
     if (session && !session->finished())
         session->abort(Error("The engine terminated before the start completed"));
     detail::relay_network().forget();
+    detail::drop_all_connections();
     return QUORVAN_OK;
 }
 

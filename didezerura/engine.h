@@ -8,6 +8,7 @@
 // completes within the call (with an error) when called on the io_context's thread, else in a
 // handler it posts; afterwards nothing fires and the io_context runs out of the engine's work.
 
+#include "connection.h"
 #include "error.h"
 #include "records.h"
 #include "startupoptions.h"
@@ -49,11 +50,6 @@ int quorvan_set_trusted_certificate_file(const char *path);
 Error quorvan_start(const std::shared_ptr<StartupOptions> &options);
 int quorvan_get_start_progress(_QUORVAN_START_PROGRESS *progress);
 int quorvan_stop();
-// The engine's handle of one relayed connection.
-using BridgePoolDescriptor = std::uint64_t;
-// Ends a relayed connection with a reason the engine reports back; a null client selects the
-// running engine. Only on the io_context's thread.
-int quorvan_close_connection(QUORVAN_CLIENT_BASE *client, BridgePoolDescriptor descriptor, const char *reason);
 // Forgets the io_context, once it no longer runs; quorvan_initialize may then be called again (a
 // new sign-in cycle). A start that has still not completed completes here, with an error.
 int quorvan_terminate();

@@ -3,6 +3,7 @@
 #include "bridgepool.h"
 #include "engine.h"
 #include "relaynetwork.h"
+#include "relayedconnection.h"
 #include "replyparser.h"
 
 #include <boost/asio/post.hpp>
@@ -69,17 +70,11 @@ void journal_call(std::string call, Arguments arguments)
         shared().journal.pop_front();
 }
 
-namespace {
-
-// Every test control calls this: a process that drives the engine through them is a test or a
-// scenario run, and from then on the engine journals its calls.
 void keep_journal()
 {
     std::lock_guard lock(shared().mutex);
     shared().journalling = true;
 }
-
-} // namespace
 
 } // namespace didezerura::detail
 
@@ -111,6 +106,7 @@ std::vector<JournalEntry> journal(std::string_view call)
 void clear_journal()
 {
     detail::keep_journal();
+    detail::reset_send_counts();
     std::lock_guard lock(detail::shared().mutex);
     detail::shared().journal.clear();
 }
@@ -227,6 +223,7 @@ void reset()
 {
     detail::keep_journal();
     detail::reset_settings();
+    detail::reset_send_counts();
     clear_network_scenario();
 }
 

@@ -23,6 +23,11 @@ struct EngineSettings {
     std::chrono::milliseconds ping_timeout{2000};
     std::chrono::milliseconds alert_poll_interval{std::chrono::minutes(5)};
     std::chrono::milliseconds route_step_delay{0};
+    // Relayed connections: how often a round trip is measured, and the upstream buffer's marks.
+    std::chrono::milliseconds connection_ping_interval{1000};
+    std::size_t upstream_full = 256 * 1024;
+    std::size_t upstream_open = 64 * 1024;
+    std::size_t upstream_limit = 4 * 1024 * 1024;
     std::optional<testing::Scenario> scenario;
     testing::Faults faults;
 };
@@ -32,6 +37,9 @@ void update_settings(const std::function<void(EngineSettings &)> &change);
 void reset_settings();
 
 using Arguments = std::vector<std::pair<std::string, std::string>>;
+// Every test control calls this: a process that drives the engine through them is a test or a
+// scenario run, and from then on the engine journals its calls.
+void keep_journal();
 void journal_call(std::string call, Arguments arguments = {});
 
 } // namespace didezerura::detail

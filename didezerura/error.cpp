@@ -35,6 +35,10 @@ const char *quorvan_get_error_string(int code)
         return "The engine stopped before the work ended";
     case QUORVAN_ERROR_UNREACHABLE:
         return "The web service cannot be reached";
+    case QUORVAN_ERROR_CONNECTION_STATE:
+        return "The connection cannot do that now";
+    case QUORVAN_ERROR_BUFFER_FULL:
+        return "The connection's upstream buffer is full";
     default:
         return "Unknown error";
     }

@@ -30,7 +30,7 @@ private:
 // Result codes of the engine calls that answer with an int: 0 on success.
 enum QUORVAN_RESULT : int {
     QUORVAN_OK = 0,
-    QUORVAN_ERROR_INVALID_ARGUMENT = 1,
+    QUORVAN_ERROR_INVALID_ARGUMENT = 1, // also: no live connection has the descriptor
     QUORVAN_ERROR_NOT_INITIALIZED = 2,
     QUORVAN_ERROR_ALREADY_INITIALIZED = 3,
     QUORVAN_ERROR_BAD_RESPONSE = 4,
@@ -38,6 +38,8 @@ enum QUORVAN_RESULT : int {
     QUORVAN_ERROR_INTERNAL = 6,
     QUORVAN_ERROR_CANCELLED = 7,
     QUORVAN_ERROR_UNREACHABLE = 8,
+    QUORVAN_ERROR_CONNECTION_STATE = 9, // not started yet, started already, or finished sending
+    QUORVAN_ERROR_BUFFER_FULL = 10,     // the upstream buffer is at its hard bound
 };
 
 // The text of a result code; never null. Unknown codes give "Unknown error".

@@ -91,6 +91,7 @@ void PingRoutesJob::start()
 void PingRoutesJob::run(const ParsedRoutePings &figures)
 {
     figures_ = figures;
+    relay_network().mark_stand_ins(figures_);
     const std::set<std::uint32_t> wanted(route_ids_.begin(), route_ids_.end());
     std::uint32_t id = 0;
     for (const auto &hop : figures_.bridge_to_final) {

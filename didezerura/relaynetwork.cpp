@@ -65,6 +65,7 @@ void RelayNetwork::forget()
         client_pings_.clear();
         bridge_pings_.clear();
         final_pings_.clear();
+        stand_ins_.clear();
         jobs.swap(jobs_);
     }
     // Normally ended at stop already; one whose posted cancel never ran ends here.
@@ -75,6 +76,7 @@ void RelayNetwork::forget()
 void RelayNetwork::set_scenario(std::optional<std::pair<ParsedNetwork, ParsedRoutePings>> scenario)
 {
     std::lock_guard lock(mutex_);
+    stand_ins_.clear();
     if (scenario)
         scenario_.emplace(Topology::from(scenario->first), std::move(scenario->second));
     else
@@ -239,6 +241,41 @@ Error RelayNetwork::best_routes(FinalServerID final_server, GetBestInitialRoutes
         routes[NetworkInterfaceID(interfaceId)] = best;
     }
     return Error();
+}
+
+void RelayNetwork::mark_stand_ins(const ParsedRoutePings &figures)
+{
+    std::lock_guard lock(mutex_);
+    for (const auto &entry : figures.client_to_bridge)
+        if (entry.probe)
+            stand_ins_.insert(entry.bridge);
+}
+
+std::optional<Topology::Bridge> RelayNetwork::stand_in_first_bridge(FinalServerID final_server,
+                                                                    GetBestInitialRoutesFlags flags,
+                                                                    std::size_t route_count, bool &ipv6) const
+{
+    BestInitialRoutesAnswer answer;
+    if (best_routes(final_server, flags, std::max<std::size_t>(route_count, 1), answer))
+        return std::nullopt;
+    const auto routes = answer.find(NetworkInterfaceID(0));
+    if (routes == answer.end() || routes->second.count == 0)
+        return std::nullopt;
+    const BestInitialRoute &best = routes->second.routes[0];
+    std::lock_guard lock(mutex_);
+    const Topology *topology = topology_locked();
+    const auto first = static_cast<std::int32_t>(best.first_bridge);
+    if (!topology || !stand_ins_.count(first))
+        return std::nullopt;
+    const auto bridge = topology->bridges.find(first);
+    if (bridge == topology->bridges.end() || bridge->second.tcp_port == 0)
+        return std::nullopt;
+    ipv6 = (best.flags & BestInitialRoute::FlagIpv6) != 0;
+    if (ipv6 ? !bridge->second.ipv6 : !bridge->second.ipv4)
+        ipv6 = !ipv6;
+    if (ipv6 ? !bridge->second.ipv6 : !bridge->second.ipv4)
+        return std::nullopt;
+    return bridge->second;
 }
 
 void RelayNetwork::add_job(const std::shared_ptr<PingRoutesJob> &job)

@@ -16,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -67,6 +68,14 @@ public:
     Error best_routes(FinalServerID final_server, GetBestInitialRoutesFlags flags, std::size_t route_count,
                       BestInitialRoutesAnswer &routes) const;
 
+    // Bridges that the figures mark for real measuring ("probe") are stand-ins on this machine:
+    // relayed connections whose route starts at one go through it.
+    void mark_stand_ins(const ParsedRoutePings &figures);
+    // The first bridge of the best measured route to `final_server` when that bridge is a
+    // stand-in with an address, else nothing.
+    std::optional<Topology::Bridge> stand_in_first_bridge(FinalServerID final_server, GetBestInitialRoutesFlags flags,
+                                                          std::size_t route_count, bool &ipv6) const;
+
     void add_job(const std::shared_ptr<PingRoutesJob> &job);
     void remove_job(const PingRoutesJob *job);
     std::size_t job_count() const;
@@ -85,6 +94,7 @@ private:
     std::map<std::pair<std::int32_t, std::int32_t>, Ping> bridge_pings_;
     std::map<std::pair<std::int32_t, std::int32_t>, Ping> final_pings_;
     std::vector<std::shared_ptr<PingRoutesJob>> jobs_;
+    std::set<std::int32_t> stand_ins_;
 };
 
 RelayNetwork &relay_network();

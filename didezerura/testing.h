@@ -4,8 +4,11 @@
 // switches, canned web-service replies (a scenario) and the time-outs it waits with.
 
 #include "bridgepool.h"
+#include "connection.h"
 
 #include <chrono>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <map>
 #include <optional>
@@ -46,6 +49,10 @@ struct Faults {
     std::optional<int> progress_result;   // quorvan_get_start_progress answers this code
     std::optional<std::string> ping_routes_refused; // quorvan_ping_routes answers an error with this text
     std::optional<int> ping_routes_result;          // every route-ping job ends with this code
+    // quorvan_create_connection answers an error with this text.
+    std::optional<std::string> create_connection_refused;
+    std::optional<int> start_connection_result; // quorvan_start_connection answers this code
+    std::optional<int> send_payload_result;     // quorvan_send_payload answers this code (nothing is sent)
 };
 void set_faults(const Faults &faults);
 Faults faults();
@@ -89,6 +96,47 @@ void clear_network_scenario();
 bool raise_socket_created(const BridgePoolSocketStartupInfo &info);
 bool raise_socket_rtt_measured(const std::shared_ptr<BridgePoolSocket> &socket, Ping ping);
 bool raise_socket_closed(const std::shared_ptr<BridgePoolSocket> &socket);
+
+// Relayed connections. Every connection call is journalled with its arguments except
+// quorvan_send_payload, which is only counted (calls and bytes it took) since clear_journal.
+struct SendCounts {
+    std::uint64_t calls = 0;
+    std::uint64_t bytes = 0;
+};
+SendCounts send_counts();
+
+// A live connection as the engine sees it; empty once its closed callback was posted.
+struct ConnectionState {
+    BridgePoolDescriptor descriptor = 0;
+    std::uint32_t transport = 0;
+    BridgeServerID first_bridge; // 0: the connection goes straight to the destination
+    bool started = false;
+    bool connected = false;          // the first leg's socket is open
+    std::uint64_t upstream_bytes = 0;   // written towards the destination
+    std::uint64_t downstream_bytes = 0; // delivered to the client
+    std::size_t upstream_buffered = 0;  // taken, not written yet
+    bool suspended = false;             // deliveries held back now
+};
+std::optional<ConnectionState> connection_state(BridgePoolDescriptor descriptor);
+// Descriptors of the live connections, in creation order.
+std::vector<BridgePoolDescriptor> live_connections();
+
+// How often a started connection measures its round trip (TCP_INFO, or a ping frame to a bridge
+// stand-in); 1 s by default, 0: never.
+void set_connection_ping_interval(std::chrono::milliseconds interval);
+// The upstream buffer: above `full` bytes the engine reports it full, at or below `open` bytes
+// open again; beyond `limit` it refuses payloads (256 KiB, 64 KiB and 4 MiB by default).
+void set_upstream_buffer_limits(std::size_t full, std::size_t open, std::size_t limit);
+
+// The connection callbacks as the engine raises them: each calls its callback variable on the
+// engine's io_context thread, later, whether or not the descriptor is live (the engine's own
+// state does not change). False when the engine is not running.
+bool raise_connection_rejected(BridgePoolDescriptor descriptor, const std::string &reason);
+bool raise_connection_payload_received(BridgePoolDescriptor descriptor, const std::string &data);
+bool raise_connection_upstream_buffer_state_changed(BridgePoolDescriptor descriptor, bool open);
+bool raise_connection_ping_measured(BridgePoolDescriptor descriptor, Ping ping);
+bool raise_connection_tcp_fin_received(BridgePoolDescriptor descriptor);
+bool raise_connection_close_initiated(BridgePoolDescriptor descriptor);
 
 // Puts every control back (journal, faults, scenarios, time-outs, delays) and the built-in web-service
 // address and trust. The engine must not be initialised.

@@ -67,7 +67,7 @@ void ConnectionReport::create_and_send(const Connection *connection)
     try {
         if (Log::isCreated())
             log_debug_fmt(boost::format("[ConnectionReport] Initiate report for connection #%1%...")
-                          % (connection ? connection->id : 0));
+                          % (connection ? connection->descriptor : 0));
         if (!body.isEmpty()) {
             log_error("[ConnectionReport] Already initiated");
             Q_EMIT finished();
@@ -76,7 +76,7 @@ void ConnectionReport::create_and_send(const Connection *connection)
         if (!connection)
             throw std::invalid_argument("no connection");
         body.insert(QStringLiteral("session"), eventService ? eventService->sessionJson : QJsonObject());
-        body.insert(QStringLiteral("connection_id"), connection->identifier);
+        body.insert(QStringLiteral("connection_id"), connection->connection_id);
         body.insert(QStringLiteral("is_conn_end"), type == Type::End);
 
         const AppServices *services = AppServices::instance();
@@ -100,17 +100,17 @@ void ConnectionReport::create_and_send(const Connection *connection)
         body.insert(QStringLiteral("app_id"), static_cast<qint64>(connection->app->id));
         if (const std::shared_ptr<Account> account = services->account())
             body.insert(QStringLiteral("user_country_name"), account->countryName);
-        body.insert(QStringLiteral("fs_id"), connection->final_server_id);
-        if (connection->fs_selection_mode >= 1 && connection->fs_selection_mode <= 4)
-            body.insert(QStringLiteral("fs_selection_mode"), connection->fs_selection_mode);
+        body.insert(QStringLiteral("fs_id"), static_cast<qint64>(connection->startup_value));
+        if (connection->fs_choice >= 1 && connection->fs_choice <= 4)
+            body.insert(QStringLiteral("fs_selection_mode"), static_cast<int>(connection->fs_choice));
         else
             log_warning("[ConnectionReport] FS selection mode is undefined");
         if (connection->community_server_id != 0)
             body.insert(QStringLiteral("community_server_id"), static_cast<qint64>(connection->community_server_id));
-        const QHostAddress destination = hostAddress(connection->destination_address);
+        const QHostAddress destination = hostAddress(connection->remote_address);
         body.insert(QStringLiteral("ds_ip"), destination.toString());
-        body.insert(QStringLiteral("ds_port"), connection->destination_port);
-        if (const QString text = protocolText(connection->protocol); !text.isEmpty())
+        body.insert(QStringLiteral("ds_port"), connection->remote_port);
+        if (const QString text = protocolText(static_cast<int>(connection->protocol)); !text.isEmpty())
             body.insert(QStringLiteral("ds_proto"), text);
         else
             log_warning("[ConnectionReport] DS protocol is undefined");
@@ -118,10 +118,10 @@ void ConnectionReport::create_and_send(const Connection *connection)
         if (type == Type::End) {
             body.insert(QStringLiteral("conn_lifetime_seconds"),
                         static_cast<qint64>(std::chrono::duration_cast<std::chrono::seconds>(
-                                                std::chrono::steady_clock::now() - connection->created)
+                                                std::chrono::steady_clock::now() - connection->created_at)
                                                 .count()));
-            body.insert(QStringLiteral("bytes_sent"), static_cast<qint64>(connection->bytes_sent.load()));
-            body.insert(QStringLiteral("bytes_received"), static_cast<qint64>(connection->bytes_received.load()));
+            body.insert(QStringLiteral("bytes_sent"), static_cast<qint64>(connection->upstream_bytes.load()));
+            body.insert(QStringLiteral("bytes_received"), static_cast<qint64>(connection->downstream_bytes.load()));
             int minRtt = 0, maxRtt = 0, avgRtt = 0;
             if (connection->get_ping_stats(minRtt, maxRtt, avgRtt)) {
                 body.insert(QStringLiteral("prox_min_rtt"), minRtt);
@@ -132,14 +132,14 @@ void ConnectionReport::create_and_send(const Connection *connection)
 
         protocol = connection->protocol;
         destinationAddress = destination;
-        destinationPort = connection->destination_port;
+        destinationPort = connection->remote_port;
         if (connection->app->engineRecord)
             directRtt = connection->app->engineRecord->measure_direct_rtt;
 
         auto measured = std::make_shared<std::vector<Route>>();
         measured->reserve(4);
         for (const std::shared_ptr<Socket> &socket : services->sockets())
-            if (socket->connection_id == connection->id)
+            if (socket->connection_id == connection->descriptor)
                 measured->push_back({socket, std::nullopt});
 
         connect(this, &ConnectionReport::routes_defined, this, &ConnectionReport::on_routes_defined,

@@ -1,23 +1,131 @@
 #include "connection.h"
 
-#include <algorithm>
+#include "capture/connectioninfo.h"
+#include "core/log.h"
 
-void Connection::add_ping_sample(int rttMs)
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+std::int64_t ThroughputCounter::currentSecond()
 {
-    std::lock_guard lock(mutex);
-    minPing = pingCount ? std::min(minPing, rttMs) : rttMs;
-    maxPing = pingCount ? std::max(maxPing, rttMs) : rttMs;
-    pingSum += rttMs;
-    ++pingCount;
+    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
+    return ns.count() / 1000000000;
 }
 
-bool Connection::get_ping_stats(int &minRtt, int &maxRtt, int &avgRtt) const
+void ThroughputCounter::add(std::uint32_t bytes) { add(bytes, currentSecond()); }
+
+std::uint32_t ThroughputCounter::rate() const { return rate(currentSecond()); }
+
+void ThroughputCounter::add(std::uint32_t bytes, std::int64_t nowSecond)
 {
-    std::lock_guard lock(mutex);
-    if (!pingCount)
+    std::uint64_t current = index.load(std::memory_order_relaxed);
+    if (buckets[current].second.load(std::memory_order_relaxed) != nowSecond) {
+        current = (current + 1) % BucketCount;
+        buckets[current].bytes.store(0, std::memory_order_relaxed);
+        buckets[current].second.store(nowSecond, std::memory_order_relaxed);
+        index.store(current, std::memory_order_relaxed);
+    }
+    buckets[current].bytes.fetch_add(bytes, std::memory_order_relaxed);
+}
+
+std::uint32_t ThroughputCounter::rate(std::int64_t nowSecond) const
+{
+    std::uint64_t sum = 0;
+    for (const Bucket &bucket : buckets) {
+        const std::int64_t second = bucket.second.load(std::memory_order_relaxed);
+        if (second < nowSecond && nowSecond - second <= 5)
+            sum += bucket.bytes.load(std::memory_order_relaxed);
+    }
+    return static_cast<std::uint32_t>(sum / BucketCount);
+}
+
+Connection::Connection() { count_construction(); }
+
+Connection::Connection(const didezerura::CreateConnectionArgs &args, const didezerura::BridgePoolStartupInfo &info,
+                       App *app_, std::shared_ptr<ProxyConnOwner> owner_, bool remote_is_ipv6_, bool is_launcher_,
+                       std::optional<std::int64_t> report_lifetime_, bool multi_internet_)
+    : app(app_), descriptor(info.descriptor),
+      connection_id(info.connection_id ? QString::fromUtf8(info.connection_id) : QString()), protocol(args.transport),
+      owner(std::move(owner_)), remote_is_ipv6(remote_is_ipv6_), is_launcher(is_launcher_),
+      report_lifetime(report_lifetime_), startup_value(info.startup_value),
+      community_server_id(args.app_identity.index() == 1 ? std::get<1>(args.app_identity) : 0),
+      multi_internet(multi_internet_)
+{
+    switch (args.final_server_choice_kind) {
+    case didezerura::FinalServerChoiceKind::StaticFinalServer:
+        fs_choice = 1;
+        break;
+    case didezerura::FinalServerChoiceKind::Region:
+        fs_choice = 4;
+        break;
+    case didezerura::FinalServerChoiceKind::Continent:
+        fs_choice = 3;
+        break;
+    default:
+        fs_choice = 2;
+        break;
+    }
+    count_construction();
+}
+
+void Connection::count_construction()
+{
+    const std::uint64_t total = connection_count.fetch_add(1) + 1;
+    if (Log::isCreated())
+        log_debug("Constructed Connection (total: " + std::to_string(total) + ")");
+}
+
+Connection::~Connection()
+{
+    const std::uint64_t total = connection_count.fetch_sub(1) - 1;
+    if (Log::isCreated())
+        log_debug("Destructed Connection (total: " + std::to_string(total) + ")");
+}
+
+void Connection::set_endpoints(const ConnectionInfo &info)
+{
+    local_address = info.src_address;
+    remote_address = info.dst_address;
+    remote_ipv4 = info.dst_address_v4;
+    local_port = info.src_port;
+    remote_port = info.dst_port;
+}
+
+void Connection::add_ping(int ms)
+{
+    std::lock_guard lock(ping_mutex);
+    if (last_ping) {
+        ++jitter_stats.count;
+        jitter_stats.sum += std::abs(ms - *last_ping);
+    }
+    last_ping = ms;
+    ping_stats.min = std::min(ping_stats.min, ms);
+    ping_stats.max = std::max(ping_stats.max, ms);
+    ++ping_stats.count;
+    ping_stats.sum += ms;
+}
+
+std::optional<int> Connection::get_ping() const
+{
+    std::lock_guard lock(ping_mutex);
+    return last_ping;
+}
+
+bool Connection::get_ping_stats(int &min, int &max, int &average) const
+{
+    std::lock_guard lock(ping_mutex);
+    if (ping_stats.count == 0)
         return false;
-    minRtt = minPing;
-    maxRtt = maxPing;
-    avgRtt = static_cast<int>(pingSum / pingCount);
+    min = ping_stats.min;
+    max = ping_stats.max;
+    average = static_cast<int>(static_cast<double>(ping_stats.sum) / static_cast<double>(ping_stats.count));
     return true;
+}
+
+std::pair<std::uint64_t, std::int32_t> Connection::jitter() const
+{
+    std::lock_guard lock(ping_mutex);
+    return {jitter_stats.count, jitter_stats.sum};
 }

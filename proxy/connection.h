@@ -1,65 +1,170 @@
 #pragma once
 
+#include "didezerura/connection.h"
+#include "proxy/proxyconnowner.h"
+#include "proxy/rttspikedetector.h"
+
 #include <QString>
 
 #include <boost/asio/ip/address.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ip/udp.hpp>
+#include <boost/smart_ptr/local_shared_ptr.hpp>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <deque>
+#include <memory>
 #include <mutex>
 #include <optional>
+#include <variant>
+#include <vector>
 
 class App;
+struct ConnectionInfo;
 
-// One relayed game connection of the local relay. Fixed at creation unless noted; held by
-// std::shared_ptr.
+// Bytes per second over the last five whole seconds that had traffic. Written on the engine
+// thread, read on any: every member is atomic, so a reader sees whole values (a bucket may be
+// caught between its stamp and its count, which only moves one second's figure by one add).
+class ThroughputCounter {
+public:
+    void add(std::uint32_t bytes);
+    std::uint32_t rate() const;
+
+    // The same with the current whole second given, for callers that keep their own clock.
+    void add(std::uint32_t bytes, std::int64_t nowSecond);
+    std::uint32_t rate(std::int64_t nowSecond) const;
+
+    static std::int64_t currentSecond();
+
+    struct Bucket {
+        std::atomic<std::int64_t> second{0};
+        std::atomic<std::uint32_t> bytes{0};
+    };
+    static constexpr std::size_t BucketCount = 5;
+    std::array<Bucket, BucketCount> buckets;
+    std::atomic<std::uint64_t> index{0};
+};
+
+// The game's half of a relayed TCP connection. Engine thread only.
+struct TcpSide {
+    boost::local_shared_ptr<boost::asio::ip::tcp::socket> app_socket;
+    // The engine delivered the server's FIN and sending on the game socket was shut down.
+    bool peer_fin_sent = false;
+    // The server's FIN waits for the payloads queued before it.
+    bool peer_fin_pending = false;
+    // The game's socket reached end of stream and the FIN went to the engine.
+    bool app_fin_received = false;
+    // Payloads waiting to be written to the game, oldest first.
+    std::deque<boost::local_shared_ptr<std::vector<char>>> downstream_queue;
+    // Bytes waiting in downstream_queue.
+    std::size_t downstream_queued_bytes = 0;
+    // Switched by the engine's upstream-buffer callback.
+    bool reading_enabled = true;
+    // Empty until the engine connection started, then 2048 bytes each, 32768 once a read filled one.
+    std::array<boost::local_shared_ptr<std::vector<char>>, 2> read_buffers;
+    // Bit i: a read into read_buffers[i] is outstanding.
+    std::uint32_t read_slots = 0;
+    // The key under which the accept found the connection's record in the shared tables.
+    bool record_key_is_ipv4 = true;
+    std::uint16_t record_key_port = 0;
+};
+
+// The game's half of a relayed UDP flow.
+struct UdpSide {
+    // Socket road: where replies go from the relay's UDP socket (the flow's first sender).
+    boost::asio::ip::udp::endpoint app_endpoint{boost::asio::ip::address_v4::any(), 0};
+    // Queue road: the flow's options, the game socket's endpoint id, and the socket address that
+    // replies seem to come from, as the SDK lays them out.
+    std::shared_ptr<std::vector<std::uint8_t>> nf_options;
+    std::uint64_t nf_endpoint_id = 0;
+    std::array<std::uint8_t, 28> nf_remote_address{};
+};
+
+// One game connection (TCP) or flow (UDP) that the local relay carries through the engine.
+// Always held by std::shared_ptr. The engine thread writes everything except report_sent and
+// closed_at (GUI thread); the identity fields do not change once the relay published it.
 class Connection {
 public:
-    // May be null.
-    App *app = nullptr;
-    // The engine's number of the connection ("#N" in log lines); its bridge sockets carry it.
-    std::uint64_t id = 0;
-    // From the engine's start-up record of the connection.
-    QString identifier;
-    int protocol = 0; // 2 TCP, 4 UDP
-    std::chrono::steady_clock::time_point created = std::chrono::steady_clock::now();
-    std::int32_t final_server_id = 0;
-    // The selected community server when the game's engine target is one, else 0.
-    std::uint32_t community_server_id = 0;
-    // 1 fixed final server, 2 automatic, 3 automatic within a continent, 4 within a region.
-    int fs_selection_mode = 0;
-    boost::asio::ip::address destination_address;
-    std::uint16_t destination_port = 0;
-    // The process that owns the game's side of the connection.
-    std::uint32_t owner_pid = 0;
-    // The game's socket (host-order port) and whether the server is reached over IPv6.
-    boost::asio::ip::address local_address;
-    std::uint16_t local_port = 0;
-    bool remote_is_ipv6 = false;
-    // Updated on the engine thread while the connection lives.
-    std::atomic<std::uint64_t> bytes_sent{0};
-    std::atomic<std::uint64_t> bytes_received{0};
-    // Whole seconds the connection must live before it is reported; absent when no rule says.
-    std::optional<int> required_lifetime;
-    std::atomic<bool> closed{false};
-    // The engine's handle of the connection and whether its close began, under the names the
-    // packet thread and the relay use.
-    std::uint64_t descriptor() const { return id; }
-    bool closing() const { return closed.load(); }
-    // Set by the application object once the start report went out.
-    bool start_report_sent = false;
+    // A record with nothing but its counters set; the relay's own constructor is below.
+    Connection();
+    ~Connection();
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
 
-    // A relayed round trip, in ms, as the engine measured it; any thread.
-    void add_ping_sample(int rttMs);
-    // Minimum, maximum and truncated mean of the relayed round trips; false (and nothing
-    // written) while there is none.
-    bool get_ping_stats(int &minRtt, int &maxRtt, int &avgRtt) const;
+    // The relay's record of a new engine connection: descriptor, text and start-up value from the
+    // engine's start-up record, transport, community server and final-server choice from the
+    // arguments it was made with.
+    Connection(const didezerura::CreateConnectionArgs &args, const didezerura::BridgePoolStartupInfo &info, App *app,
+               std::shared_ptr<ProxyConnOwner> owner, bool remote_is_ipv6, bool is_launcher,
+               std::optional<std::int64_t> report_lifetime, bool multi_internet);
+
+    App *app = nullptr;
+    std::uint64_t descriptor = 0;
+    QString connection_id;
+    std::uint32_t protocol = 0; // 2 TCP, 4 UDP
+    std::shared_ptr<ProxyConnOwner> owner;
+    std::chrono::steady_clock::time_point created_at = std::chrono::steady_clock::now();
+    bool remote_is_ipv6 = false;
+    bool is_launcher = false;
+    // Seconds the connection must live before its start report; 60 when absent.
+    std::optional<std::int64_t> report_lifetime;
+    // Set once when the engine reports the connection closed; from then on the relay ignores it.
+    std::atomic<bool> closing{false};
+    // The final server the engine chose (its start-up record's value).
+    std::uint32_t startup_value = 0;
+    std::uint32_t community_server_id = 0;
+    // 1 static final server, 2 none, 3 continent, 4 region.
+    std::uint32_t fs_choice = 2;
+    boost::asio::ip::address local_address;
+    boost::asio::ip::address remote_address;
+    // The remote as IPv4 when remote_address is IPv4-mapped, else the unspecified IPv4 address.
+    boost::asio::ip::address remote_ipv4 = boost::asio::ip::address_v4();
+    std::uint16_t local_port = 0;
+    std::uint16_t remote_port = 0;
+    std::atomic<std::uint64_t> upstream_bytes{0};
+    std::atomic<std::uint64_t> downstream_bytes{0};
+    ThroughputCounter upstream_rate;
+    ThroughputCounter downstream_rate;
+    bool report_sent = false;
+    std::optional<std::chrono::steady_clock::time_point> closed_at;
+    std::variant<TcpSide, UdpSide> transport;
+    std::optional<RttSpikeDetector> rtt_spike_detector;
+    bool created_reported = false;
+    bool multi_internet = false;
+
+    void set_endpoints(const ConnectionInfo &info);
+
+    // A relayed round trip in ms; any thread.
+    void add_ping(int ms);
+    std::optional<int> get_ping() const;
+    // Minimum, maximum and truncated mean; false, outputs untouched, while there is no sample.
+    bool get_ping_stats(int &min, int &max, int &average) const;
+    // The jitter samples' count and sum, for the views.
+    std::pair<std::uint64_t, std::int32_t> jitter() const;
+
+    // Live records in the process.
+    static std::uint64_t live_count() { return connection_count.load(); }
 
 private:
-    mutable std::mutex mutex;
-    int minPing = 0;
-    int maxPing = 0;
-    long long pingSum = 0;
-    long long pingCount = 0;
+    void count_construction();
+
+    struct PingStats {
+        std::int32_t min = 2147483647;
+        std::int32_t max = -2147483647 - 1;
+        std::uint64_t count = 0;
+        std::int32_t sum = 0;
+    };
+    struct JitterStats {
+        std::uint64_t count = 0;
+        std::int32_t sum = 0;
+    };
+    mutable std::mutex ping_mutex;
+    std::optional<int> last_ping;
+    PingStats ping_stats;
+    JitterStats jitter_stats;
+
+    static inline std::atomic<std::uint64_t> connection_count{0};
 };

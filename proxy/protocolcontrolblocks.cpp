@@ -26,5 +26,5 @@ ProtocolControlBlocks::~ProtocolControlBlocks()
 bool ProtocolControlBlocks::is_relayed(const UdpRecord &record)
 {
     const std::shared_ptr<Connection> connection = record.relay_connection.lock();
-    return connection && !connection->closing();
+    return connection && !connection->closing.load();
 }

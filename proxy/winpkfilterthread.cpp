@@ -980,7 +980,7 @@ void WinpkFilterThread::close_app_udp_connections(const App *app)
                 log_debug_fmt(boost::format("[proxy] Connection to close found #%1%: %2%") % record.endpoint_id
                               % record.connection.to_string());
             if (const std::shared_ptr<Connection> relayed = record.relay_connection.lock())
-                handles.push_back(relayed->descriptor());
+                handles.push_back(relayed->descriptor);
         }
     }
     if (!sockets.empty()) {
@@ -1011,7 +1011,7 @@ void WinpkFilterThread::close_udp_socket_connections(std::uint64_t endpoint_id)
                 log_debug_fmt(boost::format("[proxy] Connection to close found #%1%: %2%") % endpoint_id
                               % record.connection.to_string());
             if (const std::shared_ptr<Connection> relayed = record.relay_connection.lock())
-                handles.push_back(relayed->descriptor());
+                handles.push_back(relayed->descriptor);
         }
     }
     if (!handles.empty())

@@ -101,6 +101,8 @@ public:
     void set_local_udp_port(std::uint16_t port);
     bool start();
     void stop(bool synchronous);
+    // Marked started: a stop from now on ends with `stopped`.
+    bool started() const { return is_started.load(); }
     void finish_stop();
     void set_packet_notifications_enabled(bool on);
     void on_app_status_changed(App *app);

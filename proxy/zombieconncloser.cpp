@@ -54,7 +54,7 @@ void ZombieConnCloser::track_connection(const std::shared_ptr<Connection> &conne
 {
     if (!connection || connection->protocol != 2)
         return;
-    tracked_connections.emplace(connection->owner_pid, connection);
+    tracked_connections.emplace(connection->owner ? connection->owner->pid : 0, connection);
 }
 
 void ZombieConnCloser::detect_zombies(int family)
@@ -82,15 +82,15 @@ void ZombieConnCloser::detect_zombies(int family)
 
         for (auto &[pid, weak] : tracked_connections) {
             const std::shared_ptr<Connection> connection = weak.lock();
-            if (!connection || connection->closing() || connection->remote_is_ipv6 == ipv4)
+            if (!connection || connection->closing.load() || connection->remote_is_ipv6 == ipv4)
                 continue;
             const LocalPortKey key{connection->local_address.is_v4(), connection->local_port};
             if (live.contains(key))
                 continue;
             log_debug_fmt(boost::format("Closing zombie connection: %1%:%2% -> %3%:%4%")
                           % connection->local_address.to_string() % connection->local_port
-                          % connection->destination_address.to_string() % connection->destination_port);
-            const std::uint64_t descriptor = connection->descriptor();
+                          % connection->remote_address.to_string() % connection->remote_port);
+            const std::uint64_t descriptor = connection->descriptor;
             if (engine_poster)
                 engine_poster([descriptor] { close_zombie(descriptor); });
             else

@@ -62,6 +62,8 @@ public:
     std::shared_ptr<DomainNameServer> domainNameServer() const override { return domainNameServer_; }
     std::optional<int> packetRedirectionMethod() const override { return packetRedirectionMethod_; }
     std::function<void(std::function<void()>)> enginePoster() const override { return enginePoster_; }
+    std::shared_ptr<boost::asio::io_context> engineIoContext() const override { return engineIoContext_; }
+    bool multiInternetEnabled() const override { return multiInternetEnabled_; }
     std::vector<std::uint32_t> ipv6CapableFinalServers() const override { return ipv6CapableFinalServers_; }
     bool isRebootRequired() override { return rebootRequired_; }
     GameOverlay *gameOverlay() const override { return gameOverlay_; }
@@ -97,6 +99,8 @@ public:
     void setDomainNameServer(std::shared_ptr<DomainNameServer> server) { domainNameServer_ = std::move(server); }
     void setPacketRedirectionMethod(std::optional<int> method) { packetRedirectionMethod_ = method; }
     void setEnginePoster(std::function<void(std::function<void()>)> poster) { enginePoster_ = std::move(poster); }
+    void setEngineIoContext(std::shared_ptr<boost::asio::io_context> io) { engineIoContext_ = std::move(io); }
+    void setMultiInternetEnabled(bool on) { multiInternetEnabled_ = on; }
     void setIpv6CapableFinalServers(std::vector<std::uint32_t> ids) { ipv6CapableFinalServers_ = std::move(ids); }
     void setRebootRequired(bool required) { rebootRequired_ = required; }
     void setGameOverlay(GameOverlay *overlay) { gameOverlay_ = overlay; }
@@ -141,6 +145,8 @@ private:
     std::shared_ptr<DomainNameServer> domainNameServer_;
     std::optional<int> packetRedirectionMethod_;
     std::function<void(std::function<void()>)> enginePoster_;
+    std::shared_ptr<boost::asio::io_context> engineIoContext_;
+    bool multiInternetEnabled_ = false;
     std::vector<std::uint32_t> ipv6CapableFinalServers_;
     bool rebootRequired_ = false;
     GameOverlay *gameOverlay_ = nullptr;

@@ -87,13 +87,13 @@ class TestConnectionReport : public QObject {
     {
         auto c = std::make_shared<Connection>();
         c->app = game;
-        c->id = 42;
-        c->identifier = QStringLiteral("conn-42");
+        c->descriptor = 42;
+        c->connection_id = QStringLiteral("conn-42");
         c->protocol = protocol;
-        c->final_server_id = 10;
-        c->fs_selection_mode = 1;
-        c->destination_address = boost::asio::ip::make_address(destination);
-        c->destination_port = port;
+        c->startup_value = 10;
+        c->fs_choice = 1;
+        c->remote_address = boost::asio::ip::make_address(destination);
+        c->remote_port = port;
         return c;
     }
 
@@ -210,17 +210,17 @@ private Q_SLOTS:
         LogCapture log;
         if (kind == "mapped") {
             c->protocol = 4;
-            c->destination_address = boost::asio::ip::make_address("::ffff:127.0.0.1");
+            c->remote_address = boost::asio::ip::make_address("::ffff:127.0.0.1");
             c->community_server_id = 77;
-            c->fs_selection_mode = 0;
+            c->fs_choice = 0;
             app()->setAccount(nullptr);
         } else if (kind == "end") {
             type = ConnectionReport::Type::End;
-            c->created = std::chrono::steady_clock::now() - std::chrono::milliseconds(59900);
-            c->bytes_sent = 1024;
-            c->bytes_received = 2048;
+            c->created_at = std::chrono::steady_clock::now() - std::chrono::milliseconds(59900);
+            c->upstream_bytes = 1024;
+            c->downstream_bytes = 2048;
             for (const int rtt : {30, 31, 33})
-                c->add_ping_sample(rtt);
+                c->add_ping(rtt);
         } else if (kind == "bare end") {
             type = ConnectionReport::Type::End;
             c->protocol = 3;
@@ -380,16 +380,16 @@ private Q_SLOTS:
         LogCapture log;
         // Lives its 20 "seconds": start report, then an end report when it closes.
         auto lived = connection(plainGame, 2, "127.0.0.1", 27015);
-        lived->required_lifetime = 20;
+        lived->report_lifetime = 20;
         app()->onConnectionCreated(lived);
         QVERIFY(log.contains("[Connection #42] Required lifetime to send report is 20 seconds", LogDebug));
-        QTRY_VERIFY(lived->start_report_sent);
+        QTRY_VERIFY(lived->report_sent);
         app()->onConnectionCloseInitiated(lived);
         // Closed before its time: nothing at all.
         auto shortLived = connection(plainGame, 2, "127.0.0.1", 27015);
-        shortLived->identifier = QStringLiteral("conn-short");
+        shortLived->connection_id = QStringLiteral("conn-short");
         app()->onConnectionCreated(shortLived);
-        shortLived->closed = true;
+        shortLived->closing = true;
         app()->onConnectionCloseInitiated(shortLived);
 
         QTRY_COMPARE(services->requests(EventServiceEndpoints::AppConnReportPath).size(), 2);
@@ -404,7 +404,7 @@ private Q_SLOTS:
         QStringList lastTwo = reports.mid(reports.size() - 2);
         lastTwo.sort();
         QCOMPARE(lastTwo, (QStringList{"conn-42 end", "conn-42 start"}));
-        QVERIFY(!shortLived->start_report_sent);
+        QVERIFY(!shortLived->report_sent);
         app()->connectionLifetimeUnit = 1000ms;
     }
 

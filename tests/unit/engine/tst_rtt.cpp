@@ -1,5 +1,5 @@
 #include "engine/rtt_samplesgenerator.h"
-#include "engine/rttspikedetector.h"
+#include "proxy/rttspikedetector.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -366,7 +366,7 @@ private Q_SLOTS:
         QTRY_COMPARE(run.relay.drained().size(), 1);
         // The relay built the flow's connection.
         auto relayed = std::make_shared<Connection>();
-        relayed->id = 77;
+        relayed->descriptor = 77;
         {
             std::lock_guard lock(run.pcb->udp_lock);
             run.pcb->udp_records.at(UdpRecordKey{50001, boost::asio::ip::make_address("127.0.131.1")}).relay_connection =
@@ -382,7 +382,7 @@ private Q_SLOTS:
                              "[UDP] 127.0.0.1:50001 -> 127.0.131.1:7777"));
 
         // Once the relayed connection closes, the server's datagrams are delivered again.
-        relayed->closed = true;
+        relayed->closing = true;
         run.nfapi->udpReceive(11, at("127.0.131.1", 7777), "after close");
         received = run.nfapi->posts(Post::Direction::Receive);
         QCOMPARE(received.size(), std::size_t(2));
@@ -495,7 +495,7 @@ private Q_SLOTS:
         run.nfapi->udpSend(31, at("127.0.131.1", 7777), "u");
         QTRY_COMPARE(run.relay.drained().size(), 1);
         auto relayed = std::make_shared<Connection>();
-        relayed->id = 501;
+        relayed->descriptor = 501;
         {
             std::lock_guard lock(run.pcb->udp_lock);
             run.pcb->udp_records.begin()->second.relay_connection = relayed;

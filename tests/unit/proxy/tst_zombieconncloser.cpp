@@ -24,14 +24,14 @@ std::shared_ptr<Connection> relayed(std::uint64_t descriptor, const char *local,
                                     std::uint32_t pid = GamePid, int protocol = 2)
 {
     auto connection = std::make_shared<Connection>();
-    connection->id = descriptor;
+    connection->descriptor = descriptor;
     connection->protocol = protocol;
-    connection->owner_pid = pid;
+    connection->owner = std::make_shared<ProxyConnOwner>(ProxyConnOwner{pid, L"game.exe", {}});
     connection->local_address = boost::asio::ip::make_address(local);
     connection->local_port = port;
     connection->remote_is_ipv6 = connection->local_address.is_v6();
-    connection->destination_address = boost::asio::ip::make_address(connection->remote_is_ipv6 ? "::1" : "127.0.0.9");
-    connection->destination_port = 443;
+    connection->remote_address = boost::asio::ip::make_address(connection->remote_is_ipv6 ? "::1" : "127.0.0.9");
+    connection->remote_port = 443;
     return connection;
 }
 
@@ -143,7 +143,7 @@ private Q_SLOTS:
     {
         Fixture f;
         auto closing = relayed(1, "127.0.0.1", 5000);
-        closing->closed = true;
+        closing->closing = true;
         auto ended = relayed(2, "127.0.0.1", 5001);
         f.closer->track_connection(closing);
         f.closer->track_connection(ended);
@@ -153,7 +153,7 @@ private Q_SLOTS:
         // Ended connections are swept at every scan.
         QCOMPARE(f.closer->tracked_count(), std::size_t(1));
 
-        closing->closed = false;
+        closing->closing = false;
         f.tables->readFailure = 87;
         f.closer->detect_zombies(0);
         QVERIFY(f.log.contains("Cannot get TCP-table: returned 87", LogError));

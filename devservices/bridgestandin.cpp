@@ -1,0 +1,404 @@
+#include "bridgestandin.h"
+
+#include "didezerura/bridgeframing.h"
+
+#include <boost/asio/post.hpp>
+#include <boost/asio/read.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/ip/udp.hpp>
+#include <boost/asio/write.hpp>
+
+#include <algorithm>
+#include <deque>
+#include <vector>
+
+namespace devservices {
+
+namespace asio = boost::asio;
+namespace frame = didezerura::bridge;
+using boost::system::error_code;
+
+namespace {
+
+constexpr std::chrono::seconds HeaderTimeout{10};
+// Past this many bytes waiting for one side, the other side is not read.
+constexpr std::size_t QueueLimit = 1024 * 1024;
+
+bool isLoopback(const asio::ip::address &address)
+{
+    if (address.is_v4())
+        return address.to_v4().is_loopback();
+    const auto v6 = address.to_v6();
+    if (v6.is_v4_mapped())
+        return asio::ip::make_address_v4(asio::ip::v4_mapped, v6).is_loopback();
+    return v6.is_loopback();
+}
+
+// Bytes waiting for one socket, written one batch at a time.
+struct Outbox {
+    std::deque<std::vector<std::uint8_t>> queued;
+    std::vector<std::vector<std::uint8_t>> writing;
+    std::size_t bytes = 0;
+    bool busy = false;
+};
+
+} // namespace
+
+class BridgeStandIn::Session : public std::enable_shared_from_this<Session> {
+public:
+    Session(BridgeStandIn &owner, asio::ip::tcp::socket bridge)
+        : owner_(owner), bridge_(std::move(bridge)), tcp_(bridge_.get_executor()), udp_(bridge_.get_executor()),
+          timer_(bridge_.get_executor())
+    {
+        ++owner_.sessions_;
+    }
+    ~Session() { --owner_.sessions_; }
+
+    // Ends the session (on the stand-in's thread).
+    void close() { end(false); }
+
+    void start()
+    {
+        header_.resize(frame::HeaderSize);
+        timer_.expires_after(HeaderTimeout);
+        timer_.async_wait([self = shared_from_this()](const error_code &ec) {
+            if (!ec && !self->opened_)
+                self->turn_away();
+        });
+        asio::async_read(bridge_, asio::buffer(header_), [self = shared_from_this()](const error_code &ec, std::size_t) {
+            if (ec)
+                return self->end(false);
+            self->on_header();
+        });
+    }
+
+private:
+    bool udp() const { return header_info_.transport == 4; }
+
+    void turn_away()
+    {
+        ++owner_.turned_away_;
+        end(false);
+    }
+
+    void on_header()
+    {
+        if (frame::parse_header(header_.data(), header_.size(), header_info_) != frame::ParseResult::Ok
+            || !isLoopback(header_info_.address))
+            return turn_away();
+        if (udp()) {
+            const asio::ip::udp::endpoint endpoint(header_info_.address, header_info_.port);
+            error_code ec;
+            udp_.open(endpoint.protocol(), ec);
+            if (!ec)
+                udp_.connect(endpoint, ec);
+            if (ec)
+                return refuse(ec.message());
+            return on_opened();
+        }
+        tcp_.async_connect({header_info_.address, header_info_.port}, [self = shared_from_this()](const error_code &ec) {
+            if (self->ended_)
+                return;
+            if (ec)
+                return self->refuse(ec.message());
+            error_code ignored;
+            self->tcp_.set_option(asio::ip::tcp::no_delay(true), ignored);
+            self->on_opened();
+        });
+    }
+
+    void refuse(const std::string &reason)
+    {
+        opened_ = true;
+        timer_.cancel();
+        std::vector<std::uint8_t> bytes;
+        frame::append_frame(bytes, frame::FrameType::Refused, reason.data(), std::min(reason.size(), frame::MaxFramePayload));
+        auto buffer = std::make_shared<std::vector<std::uint8_t>>(std::move(bytes));
+        asio::async_write(bridge_, asio::buffer(*buffer), [self = shared_from_this(), buffer](const error_code &, std::size_t) {
+            self->end(false);
+        });
+    }
+
+    void on_opened()
+    {
+        opened_ = true;
+        timer_.cancel();
+        to_bridge(frame::FrameType::Opened, nullptr, 0);
+        read_bridge();
+        read_destination();
+    }
+
+    // Engine side.
+    void read_bridge()
+    {
+        if (ended_ || bridge_reading_ || bridge_done_ || to_destination_.bytes > QueueLimit)
+            return;
+        bridge_reading_ = true;
+        bridge_.async_read_some(asio::buffer(bridge_buffer_), [self = shared_from_this()](const error_code &ec, std::size_t n) {
+            self->bridge_reading_ = false;
+            if (self->ended_)
+                return;
+            if (ec == asio::error::eof) {
+                // The engine closed: the destination gets what is queued, then the end.
+                self->bridge_done_ = true;
+                return self->maybe_end();
+            }
+            if (ec)
+                return self->end(true); // a reset by the engine resets the destination
+            self->reader_.feed(self->bridge_buffer_.data(), n);
+            frame::Frame f;
+            for (;;) {
+                const auto result = self->reader_.next(f);
+                if (result == frame::ParseResult::Incomplete)
+                    break;
+                if (result == frame::ParseResult::Bad)
+                    return self->end(false);
+                self->on_frame(f);
+                if (self->ended_)
+                    return;
+            }
+            self->read_bridge();
+        });
+    }
+
+    void on_frame(frame::Frame &f)
+    {
+        switch (f.type) {
+        case frame::FrameType::Data:
+            if (engine_fin_)
+                return end(false);
+            if (udp()) {
+                auto datagram = std::make_shared<std::vector<std::uint8_t>>(std::move(f.payload));
+                udp_.async_send(asio::buffer(*datagram), [datagram](const error_code &, std::size_t) {});
+            } else if (!f.payload.empty()) {
+                to_destination_.bytes += f.payload.size();
+                to_destination_.queued.push_back(std::move(f.payload));
+                write_destination();
+            }
+            break;
+        case frame::FrameType::Ping:
+            ++owner_.pings_;
+            to_bridge(frame::FrameType::Pong, f.payload.data(), f.payload.size());
+            break;
+        case frame::FrameType::Fin:
+            engine_fin_ = true;
+            write_destination();
+            break;
+        default:
+            end(false); // only the stand-in sends the others
+        }
+    }
+
+    void write_destination()
+    {
+        if (udp() || to_destination_.busy || ended_)
+            return;
+        if (to_destination_.queued.empty()) {
+            if (engine_fin_ && !destination_fin_sent_) {
+                destination_fin_sent_ = true;
+                error_code ignored;
+                tcp_.shutdown(asio::socket_base::shutdown_send, ignored);
+            }
+            return maybe_end();
+        }
+        std::vector<asio::const_buffer> buffers;
+        while (!to_destination_.queued.empty()) {
+            to_destination_.writing.push_back(std::move(to_destination_.queued.front()));
+            to_destination_.queued.pop_front();
+            buffers.emplace_back(asio::buffer(to_destination_.writing.back()));
+        }
+        to_destination_.busy = true;
+        asio::async_write(tcp_, buffers, [self = shared_from_this()](const error_code &ec, std::size_t n) {
+            auto &box = self->to_destination_;
+            box.busy = false;
+            box.writing.clear();
+            box.bytes -= std::min(box.bytes, n);
+            if (self->ended_)
+                return;
+            if (ec)
+                return self->end(true);
+            self->write_destination();
+            self->read_bridge();
+        });
+    }
+
+    // Destination side.
+    void read_destination()
+    {
+        if (ended_ || destination_reading_ || destination_done_ || to_bridge_.bytes > QueueLimit)
+            return;
+        destination_reading_ = true;
+        const auto done = [self = shared_from_this()](const error_code &ec, std::size_t n) {
+            self->destination_reading_ = false;
+            if (self->ended_)
+                return;
+            if (ec == asio::error::connection_refused && self->udp())
+                return self->read_destination();
+            if (ec == asio::error::eof && !self->udp()) {
+                self->destination_done_ = true;
+                self->to_bridge(frame::FrameType::Fin, nullptr, 0);
+                return;
+            }
+            if (ec)
+                return self->end(true);
+            for (std::size_t at = 0; at < n || (self->udp() && n == 0 && at == 0);) {
+                const std::size_t part = std::min(n - at, frame::MaxFramePayload);
+                self->to_bridge(frame::FrameType::Data, self->destination_buffer_.data() + at, part);
+                at += part;
+                if (part == 0)
+                    break;
+            }
+            self->read_destination();
+        };
+        if (udp())
+            udp_.async_receive(asio::buffer(destination_buffer_), done);
+        else
+            tcp_.async_read_some(asio::buffer(destination_buffer_), done);
+    }
+
+    void to_bridge(frame::FrameType type, const void *data, std::size_t size)
+    {
+        if (to_bridge_.queued.empty() || to_bridge_.queued.back().size() > 65536)
+            to_bridge_.queued.emplace_back();
+        frame::append_frame(to_bridge_.queued.back(), type, data, size);
+        to_bridge_.bytes += size + frame::FrameHeaderSize;
+        write_bridge();
+    }
+
+    void write_bridge()
+    {
+        if (to_bridge_.busy || ended_)
+            return;
+        if (to_bridge_.queued.empty())
+            return maybe_end();
+        std::vector<asio::const_buffer> buffers;
+        while (!to_bridge_.queued.empty()) {
+            to_bridge_.writing.push_back(std::move(to_bridge_.queued.front()));
+            to_bridge_.queued.pop_front();
+            buffers.emplace_back(asio::buffer(to_bridge_.writing.back()));
+        }
+        to_bridge_.busy = true;
+        asio::async_write(bridge_, buffers, [self = shared_from_this()](const error_code &ec, std::size_t n) {
+            auto &box = self->to_bridge_;
+            box.busy = false;
+            box.writing.clear();
+            box.bytes -= std::min(box.bytes, n);
+            if (self->ended_)
+                return;
+            if (ec)
+                return self->end(true);
+            self->write_bridge();
+            self->read_destination();
+        });
+    }
+
+    // The engine closed its side and everything queued for the destination left: done.
+    void maybe_end()
+    {
+        if (ended_ || !bridge_done_ || to_destination_.busy || !to_destination_.queued.empty())
+            return;
+        end(false);
+    }
+
+    void end(bool reset)
+    {
+        if (ended_)
+            return;
+        ended_ = true;
+        error_code ignored;
+        timer_.cancel();
+        if (reset) {
+            tcp_.set_option(asio::socket_base::linger(true, 0), ignored);
+            bridge_.set_option(asio::socket_base::linger(true, 0), ignored);
+        }
+        tcp_.close(ignored);
+        udp_.close(ignored);
+        bridge_.close(ignored);
+    }
+
+    BridgeStandIn &owner_;
+    asio::ip::tcp::socket bridge_;
+    asio::ip::tcp::socket tcp_;
+    asio::ip::udp::socket udp_;
+    asio::steady_timer timer_;
+    std::vector<std::uint8_t> header_;
+    frame::Header header_info_;
+    frame::FrameReader reader_;
+    std::array<std::uint8_t, 65536> bridge_buffer_{};
+    std::array<std::uint8_t, 65536> destination_buffer_{};
+    Outbox to_destination_;
+    Outbox to_bridge_;
+    bool opened_ = false;
+    bool ended_ = false;
+    bool bridge_reading_ = false;
+    bool destination_reading_ = false;
+    bool bridge_done_ = false;
+    bool destination_done_ = false;
+    bool engine_fin_ = false;
+    bool destination_fin_sent_ = false;
+};
+
+BridgeStandIn::BridgeStandIn() = default;
+
+BridgeStandIn::~BridgeStandIn() { stop(); }
+
+bool BridgeStandIn::listen(const asio::ip::address &address, std::uint16_t port)
+{
+    if (acceptor_)
+        return false;
+    error_code ec;
+    acceptor_.emplace(io_);
+    const asio::ip::tcp::endpoint endpoint(address, port);
+    acceptor_->open(endpoint.protocol(), ec);
+    if (!ec)
+        acceptor_->bind(endpoint, ec);
+    if (!ec)
+        acceptor_->listen(asio::socket_base::max_listen_connections, ec);
+    if (ec) {
+        acceptor_.reset();
+        return false;
+    }
+    port_ = acceptor_->local_endpoint(ec).port();
+    accept();
+    thread_ = std::thread([this] { io_.run(); });
+    return true;
+}
+
+void BridgeStandIn::accept()
+{
+    acceptor_->async_accept([this, stopping = stopping_](const error_code &ec, asio::ip::tcp::socket socket) {
+        if (*stopping || !acceptor_ || !acceptor_->is_open())
+            return;
+        if (!ec) {
+            ++accepted_;
+            error_code ignored;
+            socket.set_option(asio::ip::tcp::no_delay(true), ignored);
+            auto session = std::make_shared<Session>(*this, std::move(socket));
+            live_.push_back(session);
+            live_.erase(std::remove_if(live_.begin(), live_.end(), [](const auto &s) { return s.expired(); }), live_.end());
+            session->start();
+        }
+        // An accept error (too many open files, a reset before accept) ends no more than that one.
+        accept();
+    });
+}
+
+void BridgeStandIn::stop()
+{
+    if (!thread_.joinable())
+        return;
+    // Everything closes on the stand-in's thread; its run then ends for want of work.
+    asio::post(io_, [this] {
+        *stopping_ = true;
+        error_code ignored;
+        acceptor_->close(ignored);
+        for (const auto &weak : live_)
+            if (const auto session = weak.lock())
+                session->close();
+        live_.clear();
+    });
+    thread_.join();
+    acceptor_.reset();
+}
+
+} // namespace devservices

@@ -1,0 +1,533 @@
+#include "relayedconnection.h"
+
+#include "didezerura.h"
+
+#include <boost/asio/post.hpp>
+#include <boost/asio/write.hpp>
+
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <cstring>
+#include <exception>
+
+namespace didezerura::detail {
+
+namespace asio = boost::asio;
+using boost::system::error_code;
+
+namespace {
+
+constexpr std::chrono::seconds ConnectTimeout{10};
+// A suspension holds deliveries back at most this long per call, so a relay that stops asking
+// never stalls a connection.
+constexpr std::chrono::milliseconds MaxSuspension{50};
+constexpr std::size_t ReadSize = 65536;
+// Small payloads share a chunk of the upstream stream, so one write carries many.
+constexpr std::size_t ChunkSize = 65536;
+
+std::string prefix(BridgePoolDescriptor descriptor) { return "[BridgePool #" + std::to_string(descriptor) + "] "; }
+
+// A client callback must not unwind into the engine.
+template <class Fn>
+void invoke(BridgePoolDescriptor descriptor, const char *what, Fn &&fn)
+{
+    try {
+        fn();
+    } catch (const std::exception &e) {
+        engine_log_error(prefix(descriptor) + "The client's " + what + " callback failed: " + e.what());
+    } catch (...) {
+        engine_log_error(prefix(descriptor) + "The client's " + what + " callback failed");
+    }
+}
+
+} // namespace
+
+RelayedConnection::RelayedConnection(asio::io_context &io, BridgePoolDescriptor descriptor, Target target,
+                                     const EngineSettings &settings)
+    : io_(io),
+      descriptor_(descriptor),
+      id_text_("bridgepool-" + std::to_string(descriptor)),
+      target_(std::move(target)),
+      ping_interval_(settings.connection_ping_interval),
+      full_at_(settings.upstream_full),
+      open_at_(std::min(settings.upstream_open, settings.upstream_full)),
+      limit_(std::max(settings.upstream_limit, settings.upstream_full)),
+      tcp_(io),
+      udp_(io),
+      connect_timer_(io),
+      ping_timer_(io),
+      resume_timer_(io)
+{
+    if (via_bridge()) {
+        bridge::Header header;
+        header.transport = static_cast<std::uint8_t>(target_.transport);
+        header.address = target_.destination;
+        header.port = target_.port;
+        const auto bytes = bridge::encode_header(header);
+        pending_.emplace_back(bytes.begin(), bytes.end());
+        buffered_ = bytes.size();
+    }
+}
+
+testing::ConnectionState RelayedConnection::state() const
+{
+    testing::ConnectionState s;
+    s.descriptor = descriptor_;
+    s.transport = target_.transport;
+    s.first_bridge = BridgeServerID(target_.bridge_id);
+    s.started = phase_ != Phase::Created;
+    s.connected = phase_ == Phase::Open && (!via_bridge() || bridge_opened_);
+    s.upstream_bytes = upstream_bytes_;
+    s.downstream_bytes = downstream_bytes_;
+    s.upstream_buffered = buffered_;
+    s.suspended = suspended_until_ > std::chrono::steady_clock::now();
+    return s;
+}
+
+int RelayedConnection::start(const void *data, std::size_t length)
+{
+    if (phase_ != Phase::Created)
+        return QUORVAN_ERROR_CONNECTION_STATE;
+    if (length && !data)
+        return QUORVAN_ERROR_INVALID_ARGUMENT;
+    phase_ = Phase::Opening;
+    if (length)
+        queue_upstream(data, length);
+    asio::post(io_, [self = shared_from_this()] { self->open(); });
+    return QUORVAN_OK;
+}
+
+int RelayedConnection::send(const void *data, std::size_t length)
+{
+    if (phase_ == Phase::Created || phase_ == Phase::Finished || fin_requested_)
+        return QUORVAN_ERROR_CONNECTION_STATE;
+    if (length && !data)
+        return QUORVAN_ERROR_INVALID_ARGUMENT;
+    if (!length)
+        return QUORVAN_OK;
+    if (target_.transport == ConnectionTransportUdp && length > bridge::MaxFramePayload)
+        return QUORVAN_ERROR_INVALID_ARGUMENT;
+    if (buffered_ + length > limit_)
+        return QUORVAN_ERROR_BUFFER_FULL;
+    queue_upstream(data, length);
+    if (phase_ == Phase::Open)
+        write_upstream();
+    return QUORVAN_OK;
+}
+
+int RelayedConnection::fin()
+{
+    if (target_.transport != ConnectionTransportTcp || phase_ == Phase::Created || phase_ == Phase::Finished
+        || fin_requested_)
+        return QUORVAN_ERROR_CONNECTION_STATE;
+    fin_requested_ = true;
+    if (via_bridge()) {
+        std::vector<std::uint8_t> frame;
+        bridge::append_frame(frame, bridge::FrameType::Fin, nullptr, 0);
+        buffered_ += frame.size();
+        pending_.push_back(std::move(frame));
+    }
+    if (phase_ == Phase::Open) {
+        write_upstream();
+        if (!write_busy_)
+            after_upstream_drained();
+    }
+    return QUORVAN_OK;
+}
+
+int RelayedConnection::rst()
+{
+    if (target_.transport != ConnectionTransportTcp || phase_ == Phase::Created || phase_ == Phase::Finished)
+        return QUORVAN_ERROR_CONNECTION_STATE;
+    error_code ignored;
+    // A zero linger makes the close send a reset instead of a FIN.
+    if (tcp_.is_open()) {
+        tcp_.set_option(asio::socket_base::linger(true, 0), ignored);
+        tcp_.close(ignored);
+    }
+    close("The client reset the connection");
+    return QUORVAN_OK;
+}
+
+int RelayedConnection::suspend(int waiting)
+{
+    if (waiting <= 0)
+        return QUORVAN_ERROR_INVALID_ARGUMENT;
+    if (phase_ == Phase::Finished)
+        return QUORVAN_ERROR_CONNECTION_STATE;
+    const auto pause = std::min<std::chrono::milliseconds>(std::chrono::milliseconds(waiting), MaxSuspension);
+    suspended_until_ = std::max(suspended_until_, std::chrono::steady_clock::now() + pause);
+    return QUORVAN_OK;
+}
+
+void RelayedConnection::close(const std::string &reason)
+{
+    if (phase_ == Phase::Finished)
+        return;
+    engine_log_debug(prefix(descriptor_) + "Closing: " + reason);
+    finish(std::nullopt);
+}
+
+void RelayedConnection::reject(const std::string &reason)
+{
+    if (phase_ == Phase::Finished)
+        return;
+    engine_log_debug(prefix(descriptor_) + "Rejected: " + reason);
+    finish(reason);
+}
+
+void RelayedConnection::finish(std::optional<std::string> rejection)
+{
+    phase_ = Phase::Finished;
+    error_code ignored;
+    connect_timer_.cancel();
+    ping_timer_.cancel();
+    resume_timer_.cancel();
+    tcp_.close(ignored);
+    udp_.close(ignored);
+    forget_connection(descriptor_);
+    auto self = shared_from_this();
+    asio::post(io_, [self, rejection = std::move(rejection), leg = std::move(leg_)] {
+        const BridgePoolDescriptor d = self->descriptor_;
+        if (rejection) {
+            if (const auto callback = quorvan_callback_connection_rejected)
+                invoke(d, "rejected", [&] { callback(d, rejection->c_str()); });
+        } else if (const auto callback = quorvan_callback_connection_close_initiated) {
+            invoke(d, "close initiated", [&] { callback(d); });
+        }
+        if (leg)
+            if (const auto callback = quorvan_callback_connection_socket_closed)
+                invoke(d, "socket closed", [&] { callback(leg); });
+        if (const auto callback = quorvan_callback_connection_closed)
+            invoke(d, "closed", [&] { callback(d); });
+    });
+}
+
+void RelayedConnection::open()
+{
+    if (phase_ != Phase::Opening)
+        return;
+    if (!stream()) {
+        const asio::ip::udp::endpoint endpoint(target_.destination, target_.port);
+        error_code ec;
+        udp_.open(endpoint.protocol(), ec);
+        if (!ec)
+            udp_.connect(endpoint, ec);
+        if (ec)
+            return reject(ec.message());
+        return opened(target_.destination.is_v6() ? 6 : 4);
+    }
+
+    const asio::ip::tcp::endpoint endpoint =
+        via_bridge() ? *target_.bridge : asio::ip::tcp::endpoint(target_.destination, target_.port);
+    connect_timer_.expires_after(ConnectTimeout);
+    connect_timer_.async_wait([self = shared_from_this()](const error_code &ec) {
+        if (!ec && self->phase_ == Phase::Opening)
+            self->reject("Connection timed out");
+    });
+    tcp_.async_connect(endpoint, [self = shared_from_this(), endpoint](const error_code &ec) {
+        if (self->phase_ != Phase::Opening)
+            return;
+        self->connect_timer_.cancel();
+        if (ec)
+            return self->reject(ec.message());
+        error_code ignored;
+        self->tcp_.set_option(asio::ip::tcp::no_delay(true), ignored);
+        self->opened(endpoint.address().is_v6() ? 6 : 4);
+    });
+}
+
+void RelayedConnection::opened(std::uint8_t ip_version)
+{
+    phase_ = Phase::Open;
+    leg_ = std::make_shared<BridgePoolSocket>(NetworkInterfaceID(0), BridgeServerID(target_.bridge_id));
+    if (const auto callback = quorvan_callback_connection_socket_created) {
+        BridgePoolSocketStartupInfo info;
+        info.connection_id = descriptor_;
+        info.socket = leg_;
+        info.route.first_bridge = BridgeServerID(target_.bridge_id);
+        info.transport = stream() ? ConnectionTransportTcp : ConnectionTransportUdp;
+        info.ip_version = ip_version;
+        invoke(descriptor_, "socket created", [&] { callback(&info); });
+        if (phase_ != Phase::Open)
+            return;
+    }
+    read_buffer_.resize(ReadSize);
+    read_downstream();
+    write_upstream();
+    if (fin_requested_ && !write_busy_)
+        after_upstream_drained();
+    schedule_ping();
+}
+
+void RelayedConnection::queue_upstream(const void *data, std::size_t length)
+{
+    const auto *bytes = static_cast<const std::uint8_t *>(data);
+    upstream_bytes_ += length;
+    if (!stream()) {
+        pending_.emplace_back(bytes, bytes + length);
+        buffered_ += length;
+    } else if (via_bridge()) {
+        // One frame per datagram; a TCP payload in frames of the largest size.
+        std::size_t done = 0;
+        do {
+            const std::size_t part = std::min(length - done, bridge::MaxFramePayload);
+            if (pending_.empty() || pending_.back().size() + part + bridge::FrameHeaderSize > ChunkSize)
+                pending_.emplace_back().reserve(std::min(ChunkSize, part + bridge::FrameHeaderSize));
+            bridge::append_frame(pending_.back(), bridge::FrameType::Data, bytes + done, part);
+            buffered_ += part + bridge::FrameHeaderSize;
+            done += part;
+        } while (done < length);
+    } else {
+        if (pending_.empty() || pending_.back().size() + length > ChunkSize)
+            pending_.emplace_back().reserve(std::max(length, std::min<std::size_t>(ChunkSize, 4096)));
+        pending_.back().insert(pending_.back().end(), bytes, bytes + length);
+        buffered_ += length;
+    }
+    if (!reported_full_ && buffered_ > full_at_) {
+        reported_full_ = true;
+        asio::post(io_, [self = shared_from_this()] {
+            if (self->finished())
+                return;
+            if (const auto callback = quorvan_callback_connection_upstream_buffer_state_changed)
+                invoke(self->descriptor_, "upstream buffer state", [&] { callback(self->descriptor_, false); });
+        });
+    }
+}
+
+void RelayedConnection::write_upstream()
+{
+    if (write_busy_ || pending_.empty() || phase_ != Phase::Open)
+        return;
+    write_busy_ = true;
+    if (!stream()) {
+        writing_.push_back(std::move(pending_.front()));
+        pending_.pop_front();
+        udp_.async_send(asio::buffer(writing_.front()),
+                        [self = shared_from_this()](const error_code &ec, std::size_t) {
+                            if (self->finished())
+                                return;
+                            const std::size_t size = self->writing_.front().size();
+                            // A datagram that cannot leave is lost, as on any UDP socket; the flow goes on.
+                            if (ec) {
+                                engine_log_debug(prefix(self->descriptor_) + "Datagram not sent: " + ec.message());
+                                self->buffered_ -= size;
+                                return self->written(0);
+                            }
+                            self->written(size);
+                        });
+        return;
+    }
+    std::vector<asio::const_buffer> buffers;
+    while (!pending_.empty() && writing_.size() < 64) {
+        writing_.push_back(std::move(pending_.front()));
+        pending_.pop_front();
+        buffers.emplace_back(asio::buffer(writing_.back()));
+    }
+    asio::async_write(tcp_, buffers, [self = shared_from_this()](const error_code &ec, std::size_t bytes) {
+        if (self->finished())
+            return;
+        if (ec)
+            return self->close("Cannot send upstream: " + ec.message());
+        self->written(bytes);
+    });
+}
+
+void RelayedConnection::written(std::size_t bytes)
+{
+    writing_.clear();
+    write_busy_ = false;
+    buffered_ -= bytes;
+    if (leg_)
+        leg_->add_bytes_sent(bytes);
+    if (reported_full_ && buffered_ <= open_at_) {
+        reported_full_ = false;
+        asio::post(io_, [self = shared_from_this()] {
+            if (self->finished())
+                return;
+            if (const auto callback = quorvan_callback_connection_upstream_buffer_state_changed)
+                invoke(self->descriptor_, "upstream buffer state", [&] { callback(self->descriptor_, true); });
+        });
+    }
+    if (!pending_.empty())
+        return write_upstream();
+    after_upstream_drained();
+}
+
+void RelayedConnection::after_upstream_drained()
+{
+    if (!fin_requested_ || fin_sent_ || write_busy_ || !pending_.empty() || phase_ != Phase::Open)
+        return;
+    fin_sent_ = true;
+    if (!via_bridge()) {
+        error_code ec;
+        tcp_.shutdown(asio::socket_base::shutdown_send, ec);
+        if (ec)
+            return close("Cannot send FIN: " + ec.message());
+    }
+    check_done();
+}
+
+void RelayedConnection::read_downstream()
+{
+    if (phase_ != Phase::Open)
+        return;
+    const auto now = std::chrono::steady_clock::now();
+    if (suspended_until_ > now) {
+        resume_timer_.expires_at(suspended_until_);
+        resume_timer_.async_wait([self = shared_from_this()](const error_code &ec) {
+            if (!ec && !self->finished())
+                self->read_downstream();
+        });
+        return;
+    }
+    const auto done = [self = shared_from_this()](const error_code &ec, std::size_t count) {
+        if (self->finished())
+            return;
+        if (ec == asio::error::eof && self->stream() && !self->via_bridge())
+            return self->peer_fin();
+        if (ec == asio::error::connection_refused && !self->stream()) {
+            // An ICMP answer to an earlier datagram: the flow goes on, as a game's own would.
+            engine_log_debug(prefix(self->descriptor_) + "The destination refused a datagram");
+            return self->read_downstream();
+        }
+        if (ec == asio::error::eof)
+            return self->close("The bridge closed the connection");
+        if (ec)
+            return self->close("Cannot receive downstream: " + ec.message());
+        self->on_read(count);
+    };
+    if (stream())
+        tcp_.async_read_some(asio::buffer(read_buffer_), done);
+    else
+        udp_.async_receive(asio::buffer(read_buffer_), done);
+}
+
+void RelayedConnection::on_read(std::size_t count)
+{
+    if (leg_)
+        leg_->add_bytes_received(count);
+    if (!via_bridge()) {
+        deliver(read_buffer_.data(), count);
+    } else {
+        frames_.feed(reinterpret_cast<const std::uint8_t *>(read_buffer_.data()), count);
+        handle_frames();
+    }
+    if (!finished() && !(peer_fin_ && !via_bridge()))
+        read_downstream();
+}
+
+void RelayedConnection::handle_frames()
+{
+    bridge::Frame frame;
+    while (!finished()) {
+        const bridge::ParseResult result = frames_.next(frame);
+        if (result == bridge::ParseResult::Incomplete)
+            return;
+        if (result == bridge::ParseResult::Bad)
+            return close("The bridge broke the framing");
+        switch (frame.type) {
+        case bridge::FrameType::Data:
+            if (peer_fin_)
+                return close("The bridge sent data after its FIN");
+            if (target_.transport == ConnectionTransportUdp || !frame.payload.empty())
+                deliver(reinterpret_cast<const char *>(frame.payload.data()), frame.payload.size());
+            break;
+        case bridge::FrameType::Opened:
+            bridge_opened_ = true;
+            break;
+        case bridge::FrameType::Refused:
+            return reject(std::string(frame.payload.begin(), frame.payload.end()));
+        case bridge::FrameType::Fin:
+            if (!peer_fin_)
+                peer_fin();
+            break;
+        case bridge::FrameType::Pong:
+            if (ping_outstanding_ && frame.payload.size() == sizeof(std::int64_t)) {
+                std::int64_t sent = 0;
+                std::memcpy(&sent, frame.payload.data(), sizeof sent);
+                if (sent == ping_sent_.time_since_epoch().count()) {
+                    ping_outstanding_ = false;
+                    report_rtt(std::chrono::steady_clock::now() - ping_sent_);
+                }
+            }
+            break;
+        case bridge::FrameType::Ping:
+            break;
+        }
+    }
+}
+
+void RelayedConnection::deliver(const char *data, std::size_t length)
+{
+    downstream_bytes_ += length;
+    if (const auto callback = quorvan_callback_connection_payload_received)
+        invoke(descriptor_, "payload received", [&] { callback(descriptor_, data, length); });
+}
+
+void RelayedConnection::peer_fin()
+{
+    peer_fin_ = true;
+    if (const auto callback = quorvan_callback_connection_tcp_fin_received)
+        invoke(descriptor_, "FIN received", [&] { callback(descriptor_); });
+    check_done();
+}
+
+void RelayedConnection::check_done()
+{
+    if (!finished() && fin_sent_ && peer_fin_)
+        close("Both sides finished");
+}
+
+void RelayedConnection::schedule_ping()
+{
+    if (ping_interval_.count() <= 0 || !stream() || finished())
+        return;
+    ping_timer_.expires_after(ping_interval_);
+    ping_timer_.async_wait([self = shared_from_this()](const error_code &ec) {
+        if (ec || self->finished())
+            return;
+        self->measure();
+        self->schedule_ping();
+    });
+}
+
+void RelayedConnection::measure()
+{
+    if (via_bridge()) {
+        if (ping_outstanding_)
+            return; // the last one is still on its way; a lost answer ends with the connection
+        ping_sent_ = std::chrono::steady_clock::now();
+        ping_outstanding_ = true;
+        const std::int64_t stamp = ping_sent_.time_since_epoch().count();
+        std::vector<std::uint8_t> frame;
+        bridge::append_frame(frame, bridge::FrameType::Ping, &stamp, sizeof stamp);
+        buffered_ += frame.size();
+        pending_.push_back(std::move(frame));
+        write_upstream();
+        return;
+    }
+    tcp_info info{};
+    socklen_t size = sizeof info;
+    if (::getsockopt(tcp_.native_handle(), IPPROTO_TCP, TCP_INFO, &info, &size) != 0 || info.tcpi_rtt == 0)
+        return;
+    report_rtt(std::chrono::microseconds(info.tcpi_rtt));
+}
+
+void RelayedConnection::report_rtt(std::chrono::nanoseconds rtt)
+{
+    // Whole milliseconds, rounded up: a loopback round trip is still one.
+    const auto ms = static_cast<Ping>(std::clamp<std::int64_t>((rtt.count() + 999999) / 1000000, 1, 0xffff));
+    if (leg_)
+        if (const auto callback = quorvan_callback_connection_socket_rtt_measured)
+            invoke(descriptor_, "socket RTT", [&] { callback(leg_, ms); });
+    if (finished())
+        return;
+    if (const auto callback = quorvan_callback_connection_ping_measured)
+        invoke(descriptor_, "ping measured", [&] { callback(descriptor_, ms); });
+}
+
+} // namespace didezerura::detail

@@ -1,0 +1,128 @@
+#pragma once
+
+// One relayed connection on the engine's io_context: a socket straight to the destination (TCP
+// with no-delay, or connected UDP), or a TCP connection to a bridge stand-in that carries the
+// connection in frames (bridgeframing.h). Every member runs on the io_context's thread.
+
+#include "bridgeframing.h"
+#include "bridgepool.h"
+#include "connection.h"
+#include "enginesettings.h"
+#include "testing.h"
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ip/udp.hpp>
+#include <boost/asio/steady_timer.hpp>
+
+#include <chrono>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace didezerura::detail {
+
+class RelayedConnection : public std::enable_shared_from_this<RelayedConnection> {
+public:
+    struct Target {
+        std::uint32_t transport = ConnectionTransportTcp;
+        boost::asio::ip::address destination;
+        std::uint16_t port = 0;
+        // Set when the connection goes through a bridge stand-in.
+        std::optional<boost::asio::ip::tcp::endpoint> bridge;
+        std::int32_t bridge_id = 0;
+    };
+
+    RelayedConnection(boost::asio::io_context &io, BridgePoolDescriptor descriptor, Target target,
+                      const EngineSettings &settings);
+
+    BridgePoolDescriptor descriptor() const { return descriptor_; }
+    const std::string &id_text() const { return id_text_; }
+    const Target &target() const { return target_; }
+
+    int start(const void *data, std::size_t length);
+    int send(const void *data, std::size_t length);
+    int fin();
+    int rst();
+    int suspend(int waiting);
+    // Ends the connection: close-initiated, then closed, both posted. Nothing after a finish.
+    void close(const std::string &reason);
+    bool finished() const { return phase_ == Phase::Finished; }
+
+    testing::ConnectionState state() const;
+
+private:
+    enum class Phase { Created, Opening, Open, Finished };
+
+    bool via_bridge() const { return target_.bridge.has_value(); }
+    bool stream() const { return via_bridge() || target_.transport == ConnectionTransportTcp; }
+
+    void open();
+    void opened(std::uint8_t ip_version);
+    void reject(const std::string &reason);
+    void finish(std::optional<std::string> rejection);
+
+    void queue_upstream(const void *data, std::size_t length);
+    void write_upstream();
+    void written(std::size_t bytes);
+    void after_upstream_drained();
+    void read_downstream();
+    void on_read(std::size_t count);
+    void handle_frames();
+    void deliver(const char *data, std::size_t length);
+    void peer_fin();
+    void check_done();
+    void schedule_ping();
+    void measure();
+    void report_rtt(std::chrono::nanoseconds rtt);
+
+    boost::asio::io_context &io_;
+    BridgePoolDescriptor descriptor_;
+    std::string id_text_;
+    Target target_;
+    std::chrono::milliseconds ping_interval_;
+    std::size_t full_at_;
+    std::size_t open_at_;
+    std::size_t limit_;
+
+    Phase phase_ = Phase::Created;
+    boost::asio::ip::tcp::socket tcp_;
+    boost::asio::ip::udp::socket udp_;
+    boost::asio::steady_timer connect_timer_;
+    boost::asio::steady_timer ping_timer_;
+    boost::asio::steady_timer resume_timer_;
+    std::shared_ptr<BridgePoolSocket> leg_;
+
+    // Upstream: a byte stream (TCP and bridge legs) in chunks, or one datagram per entry (UDP).
+    std::deque<std::vector<std::uint8_t>> pending_;
+    std::vector<std::vector<std::uint8_t>> writing_;
+    bool write_busy_ = false;
+    std::size_t buffered_ = 0;
+    bool reported_full_ = false;
+    bool fin_requested_ = false;
+    bool fin_sent_ = false;
+
+    // Downstream.
+    std::vector<char> read_buffer_;
+    bridge::FrameReader frames_;
+    bool bridge_opened_ = false;
+    bool peer_fin_ = false;
+    std::chrono::steady_clock::time_point suspended_until_{};
+
+    std::uint64_t upstream_bytes_ = 0;
+    std::uint64_t downstream_bytes_ = 0;
+    std::chrono::steady_clock::time_point ping_sent_{};
+    bool ping_outstanding_ = false;
+};
+
+// Takes a finished connection out of the engine's table (connection.cpp).
+void forget_connection(BridgePoolDescriptor descriptor);
+// Closes every live connection (its callbacks fire): at once on `io`'s thread, else posted.
+void close_all_connections(boost::asio::io_context *io, const char *reason);
+// Forgets every connection without a word (the engine terminates).
+void drop_all_connections();
+void reset_send_counts();
+
+} // namespace didezerura::detail

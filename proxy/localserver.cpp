@@ -1,0 +1,921 @@
+#include "localserver.h"
+
+#include "apps/app.h"
+#include "apps/proxyrule.h"
+#include "capture/connectioninfo.h"
+#include "core/appservices.h"
+#include "core/log.h"
+#include "platform/nfapi.h"
+#include "proxy/trafficshaper.h"
+
+#include <QString>
+
+#include <boost/asio/ip/v6_only.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/format.hpp>
+#include <boost/smart_ptr/make_local_shared.hpp>
+
+#include <cerrno>
+#include <cstring>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+namespace {
+
+using boost::asio::ip::tcp;
+using boost::asio::ip::udp;
+namespace error = boost::asio::error;
+
+constexpr std::size_t InitialReadBuffer = 2048;
+constexpr std::size_t GrownReadBuffer = 32768;
+constexpr std::size_t UdpReceiveBuffer = 16384;
+
+std::atomic<std::weak_ptr<LocalServer>> current_local_server;
+
+boost::asio::ip::address unmapped(const boost::asio::ip::address &address)
+{
+    if (address.is_v6() && address.to_v6().is_v4_mapped())
+        return boost::asio::ip::make_address_v4(boost::asio::ip::v4_mapped, address.to_v6());
+    return address;
+}
+
+// Running out of descriptors or buffers passes; accepting at once again would only spin.
+bool is_resource_shortage(const boost::system::error_code &error)
+{
+    return error == boost::system::errc::too_many_files_open || error == boost::system::errc::too_many_files_open_in_system
+        || error == boost::system::errc::no_buffer_space || error == boost::system::errc::not_enough_memory;
+}
+
+// Closes the new engine connection unless disarmed: whatever fails between its creation and
+// its successful start must not leave it open.
+class ConstructionGuard {
+public:
+    explicit ConstructionGuard(std::uint64_t descriptor) : descriptor_(descriptor) {}
+    ~ConstructionGuard()
+    {
+        if (armed_)
+            didezerura::quorvan_close_connection(nullptr, descriptor_, LocalServer::ReasonConstruction);
+    }
+    void disarm() { armed_ = false; }
+
+private:
+    std::uint64_t descriptor_;
+    bool armed_ = true;
+};
+
+// Runs one engine callback on the current relay; nothing escapes into the engine.
+template <class Call>
+void on_current(const char *what, Call &&call)
+{
+    try {
+        if (const std::shared_ptr<LocalServer> server = LocalServer::current())
+            call(*server);
+    } catch (const std::exception &e) {
+        log_error(std::string("[Proxy] Exception in ") + what + ": " + e.what());
+    } catch (...) {
+        log_error(std::string("[Proxy] Exception in ") + what);
+    }
+}
+
+} // namespace
+
+std::shared_ptr<LocalServer> LocalServer::current() { return current_local_server.load().lock(); }
+
+LocalServer::LocalServer(PacketRedirectionMethod method, std::shared_ptr<ProtocolControlBlocks> blocks,
+                         LocalServerBacking backing)
+    : redirection_method(method),
+      control_blocks(std::move(blocks)),
+      io_context(std::move(backing.io_context)),
+      nfapi(std::move(backing.nfapi)),
+      downstream_cap(backing.downstream_cap),
+      accept_pause(backing.accept_pause)
+{
+    const AppServices *services = AppServices::instance();
+    if (!io_context && services)
+        io_context = services->engineIoContext();
+    if (!io_context)
+        throw std::runtime_error("[Proxy] Client base is not available");
+    if (services) {
+        traffic_shaper = services->trafficShaper();
+        multi_internet = services->multiInternetEnabled();
+    }
+    if (!nfapi && redirection_method == nfsdk)
+        nfapi = platform::get<platform::NfApi>();
+}
+
+LocalServer::~LocalServer() = default;
+
+LocalServerPorts LocalServer::start()
+{
+    current_local_server.store(weak_from_this());
+    LocalServerPorts ports;
+    ports.tcp_v4 = listen_tcp(4);
+    ports.tcp_v6 = listen_tcp(6);
+    accept_next(4);
+    accept_next(6);
+    if (redirection_method == nfsdk) {
+        const std::weak_ptr<LocalServer> weak = weak_from_this();
+        control_blocks->on_datagram_queued = [weak] {
+            if (const std::shared_ptr<LocalServer> server = weak.lock())
+                server->drain_nf_udp_queue();
+        };
+    } else {
+        udp_socket.emplace(*io_context);
+        udp_socket->open(udp::v6());
+        udp_socket->set_option(boost::asio::ip::v6_only(false));
+        udp_socket->bind(udp::endpoint(boost::asio::ip::address_v6::any(), 0));
+        receive_udp(0);
+        ports.udp = udp_socket->local_endpoint().port();
+        if (Log::isCreated())
+            log_debug_fmt(boost::format("[Proxy] UDP LS started at port %1%") % ports.udp);
+    }
+    install_engine_callbacks();
+    return ports;
+}
+
+std::uint16_t LocalServer::listen_tcp(int version)
+{
+    std::optional<Acceptor> &acceptor = version == 4 ? tcp_acceptor_v4 : tcp_acceptor_v6;
+    acceptor.reset();
+    acceptor.emplace(*io_context);
+    acceptor->open(version == 4 ? tcp::v4() : tcp::v6());
+    boost::asio::ip::address address;
+    if (redirection_method == nfsdk)
+        address = version == 4 ? boost::asio::ip::address(boost::asio::ip::address_v4::loopback())
+                               : boost::asio::ip::address(boost::asio::ip::address_v6::loopback());
+    else
+        address = version == 4 ? boost::asio::ip::address(boost::asio::ip::address_v4::any())
+                               : boost::asio::ip::address(boost::asio::ip::address_v6::any());
+    if (version == 6)
+        acceptor->set_option(boost::asio::ip::v6_only(true));
+    acceptor->bind(tcp::endpoint(address, 0));
+    acceptor->listen(0x7fffffff);
+    const std::uint16_t port = acceptor->local_endpoint().port();
+    if (Log::isCreated())
+        log_debug_fmt(boost::format("TCP%1% proxy listening on port %2%") % version % port);
+    return port;
+}
+
+void LocalServer::install_engine_callbacks()
+{
+    didezerura::quorvan_callback_connection_rejected = [](std::uint64_t d, const char *reason) {
+        on_current("connection rejected", [&](LocalServer &s) { s.on_engine_connection_rejected(d, reason); });
+    };
+    didezerura::quorvan_callback_connection_payload_received = [](std::uint64_t d, const char *data, std::size_t n) {
+        on_current("payload received", [&](LocalServer &s) { s.on_engine_payload_received(d, data, n); });
+    };
+    didezerura::quorvan_callback_connection_upstream_buffer_state_changed = [](std::uint64_t d, bool open) {
+        on_current("upstream buffer state", [&](LocalServer &s) { s.on_engine_upstream_buffer_state_changed(d, open); });
+    };
+    didezerura::quorvan_callback_connection_ping_measured = [](std::uint64_t d, didezerura::Ping ping) {
+        on_current("ping measured", [&](LocalServer &s) { s.on_engine_ping_measured(d, ping); });
+    };
+    didezerura::quorvan_callback_connection_tcp_fin_received = [](std::uint64_t d) {
+        on_current("TCP FIN received", [&](LocalServer &s) { s.on_engine_tcp_fin_received(d); });
+    };
+    didezerura::quorvan_callback_connection_close_initiated = [](std::uint64_t d) {
+        on_current("close initiated", [&](LocalServer &s) { s.on_engine_close_initiated(d); });
+    };
+    didezerura::quorvan_callback_connection_closed = [](std::uint64_t d) {
+        on_current("connection closed", [&](LocalServer &s) { s.on_engine_connection_closed(d); });
+    };
+}
+
+void LocalServer::stop()
+{
+    if (stopped.exchange(true))
+        return;
+    boost::asio::post(*io_context, [self = shared_from_this()] { self->on_stop(); });
+}
+
+void LocalServer::on_stop()
+{
+    boost::system::error_code ignored;
+    for (std::optional<Acceptor> *acceptor : {&tcp_acceptor_v4, &tcp_acceptor_v6})
+        if (*acceptor)
+            (*acceptor)->close(ignored);
+    for (std::optional<boost::asio::steady_timer> *timer : {&accept_pause_timer_v4, &accept_pause_timer_v6, &udp_pause_timer})
+        if (*timer)
+            (*timer)->cancel();
+    if (udp_socket)
+        udp_socket->close(ignored);
+    auto taken = std::move(connections);
+    connections.clear();
+    for (auto &[descriptor, connection] : taken) {
+        if (auto *tcp = std::get_if<TcpSide>(&connection->transport); tcp && tcp->app_socket)
+            tcp->app_socket->close(ignored);
+        if (!connection->closing.load())
+            didezerura::quorvan_close_connection(nullptr, descriptor, ReasonStop);
+    }
+}
+
+std::shared_ptr<Connection> LocalServer::find_connection(std::uint64_t descriptor) const
+{
+    const auto it = connections.find(descriptor);
+    return it == connections.end() ? nullptr : it->second;
+}
+
+// --- Accepting -------------------------------------------------------------------------------
+
+void LocalServer::accept_next(int version)
+{
+    std::optional<Acceptor> &acceptor = version == 4 ? tcp_acceptor_v4 : tcp_acceptor_v6;
+    if (!acceptor || !acceptor->is_open())
+        return;
+    auto socket = boost::make_local_shared<tcp::socket>(*io_context);
+    acceptor->async_accept(*socket, [self = shared_from_this(), version, socket](const boost::system::error_code &e) {
+        try {
+            self->on_tcp_accepted(version, socket, e);
+        } catch (const std::exception &ex) {
+            log_error(std::string("[Proxy] Cannot set up LS TCP-connection: ") + ex.what());
+        }
+    });
+}
+
+void LocalServer::on_tcp_accepted(int version, const boost::local_shared_ptr<tcp::socket> &socket,
+                                  const boost::system::error_code &e)
+{
+    if (stopped.load())
+        return;
+    if (e) {
+        if (e == error::operation_aborted)
+            return;
+        log_error("[Proxy] Cannot accept LS TCP-connection: " + e.message());
+        // One failed accept must not end the listener; a shortage of descriptors gets a rest first.
+        if (is_resource_shortage(e)) {
+            std::optional<boost::asio::steady_timer> &timer = version == 4 ? accept_pause_timer_v4 : accept_pause_timer_v6;
+            if (!timer)
+                timer.emplace(*io_context);
+            timer->expires_after(accept_pause);
+            timer->async_wait([self = shared_from_this(), version](const boost::system::error_code &waitError) {
+                if (!waitError && !self->stopped.load())
+                    self->accept_next(version);
+            });
+        } else {
+            accept_next(version);
+        }
+        return;
+    }
+    accept_next(version);
+    set_up_tcp(socket);
+}
+
+void LocalServer::set_up_tcp(const boost::local_shared_ptr<tcp::socket> &socket)
+{
+    boost::system::error_code queryError;
+    socket->set_option(tcp::no_delay(true), queryError);
+    const tcp::endpoint peer = queryError ? tcp::endpoint() : socket->remote_endpoint(queryError);
+    const tcp::endpoint local = queryError ? tcp::endpoint() : socket->local_endpoint(queryError);
+    if (queryError) {
+        // The game reset the connection before we looked at it.
+        if (Log::isCreated())
+            log_debug("[Proxy] Accepted LS TCP-connection is gone: " + queryError.message());
+        return;
+    }
+    const boost::asio::ip::address peerAddress = unmapped(peer.address());
+    const TcpRecordKey key{peerAddress.is_v4(), peer.port()};
+
+    TcpRecord record;
+    bool found = false;
+    {
+        std::lock_guard lock(control_blocks->tcp_lock);
+        if (const auto it = control_blocks->tcp_records.find(key); it != control_blocks->tcp_records.end()) {
+            record = it->second;
+            found = true;
+        }
+    }
+    // The reflected connections of WinpkFilter reach listeners on every address: only the
+    // recorded server at the recorded game address is let in.
+    if (found && redirection_method == winpkf) {
+        const boost::asio::ip::address server = record.connection.dst_address_v4.is_unspecified()
+                                                    ? unmapped(record.connection.dst_address)
+                                                    : record.connection.dst_address_v4;
+        if (peerAddress != server || unmapped(local.address()) != unmapped(record.connection.src_address))
+            found = false;
+    }
+    if (!found || !record.app || !record.rule || !record.owner) {
+        log_error_fmt(boost::format("[Proxy] No app, rule, or owner found for local port %1% and remote address %2%")
+                      % peer.port() % peerAddress.to_string());
+        boost::system::error_code ignored;
+        socket->close(ignored);
+        return;
+    }
+
+    boost::asio::ip::address destination = boost::asio::ip::address_v4();
+    if (!record.connection.dst_address_v4.is_unspecified())
+        destination = record.connection.dst_address_v4;
+    else if (!record.connection.dst_address.is_unspecified())
+        destination = record.connection.dst_address;
+    const std::optional<didezerura::CreateConnectionArgs> args = make_create_connection_args(
+        record.app, record.rule.get(), true, destination, record.connection.dst_port, record.owner.get());
+    if (!args)
+        return;
+
+    didezerura::BridgePoolStartupInfo info{};
+    const didezerura::Error created = didezerura::quorvan_create_connection(*io_context, *args, &info);
+    if (created) {
+        log_error("[Proxy] Cannot create TCP-connection: " + created.text());
+        return;
+    }
+    ConstructionGuard guard(info.descriptor);
+    const std::optional<std::int64_t> lifetime =
+        find_report_lifetime(record.app, record.connection, record.owner->file_name);
+    auto connection = std::make_shared<Connection>(
+        *args, info, record.app, record.owner, record.connection.dst_address.is_v6(),
+        record.rule->has_attribute(ProxyRule::Launcher), lifetime, multi_internet);
+    TcpSide &tcp = connection->transport.emplace<TcpSide>();
+    tcp.app_socket = socket;
+    tcp.record_key_is_ipv4 = key.is_ipv4;
+    tcp.record_key_port = key.local_port;
+    connection->set_endpoints(record.connection);
+    connections[info.descriptor] = connection;
+
+    const int started = didezerura::quorvan_start_connection(nullptr, info.descriptor, nullptr, 0);
+    if (started != 0) {
+        log_error(std::string("[Proxy] Cannot start TCP-connection: ") + didezerura::quorvan_get_error_string(started));
+        return;
+    }
+    tcp.read_buffers[0] = boost::make_local_shared<std::vector<char>>(InitialReadBuffer);
+    tcp.read_buffers[1] = boost::make_local_shared<std::vector<char>>(InitialReadBuffer);
+    start_app_read(connection);
+    if (on_connection_created)
+        on_connection_created(connection);
+    connection->created_reported = true;
+    guard.disarm();
+}
+
+// --- Game to engine --------------------------------------------------------------------------
+
+void LocalServer::start_app_read(const std::shared_ptr<Connection> &connection)
+{
+    if (stopped.load())
+        return;
+    TcpSide &tcp = std::get<TcpSide>(connection->transport);
+    int slot;
+    if (!(tcp.read_slots & 1u))
+        slot = 0;
+    else if (!(tcp.read_slots & 2u))
+        slot = 1;
+    else
+        return;
+    if (!tcp.app_socket || !tcp.app_socket->is_open() || !tcp.read_buffers[slot])
+        return;
+    Buffer buffer = tcp.read_buffers[slot];
+    tcp.read_slots |= 1u << slot;
+    tcp.app_socket->async_read_some(
+        boost::asio::buffer(buffer->data(), buffer->size()),
+        [self = shared_from_this(), connection, buffer, slot](const boost::system::error_code &e, std::size_t count) {
+            try {
+                self->on_app_read(connection, slot, e, count);
+            } catch (const std::exception &ex) {
+                log_error(std::string("[Proxy] Cannot relay game payload: ") + ex.what());
+            }
+        });
+}
+
+void LocalServer::on_app_read(const std::shared_ptr<Connection> &connection, int slot,
+                              const boost::system::error_code &e, std::size_t count)
+{
+    TcpSide &tcp = std::get<TcpSide>(connection->transport);
+    if (stopped.load() || connection->closing.load()) {
+        tcp.read_slots &= ~(1u << slot);
+        return;
+    }
+    const std::uint64_t descriptor = connection->descriptor;
+    if (e) {
+        tcp.read_slots &= ~(1u << slot);
+        if (e == error::eof) {
+            if (Log::isCreated())
+                log_debug("[Proxy] Proxified app sent TCP FIN");
+            tcp.app_fin_received = true;
+            didezerura::quorvan_send_tcp_fin(nullptr, descriptor);
+        } else if (e == error::operation_aborted) {
+            didezerura::quorvan_close_connection(nullptr, descriptor, "Reading payload from app socket was cancelled");
+        } else if (e == error::connection_reset) {
+            didezerura::quorvan_send_tcp_rst(nullptr, descriptor);
+        } else {
+            log_error_fmt(boost::format("[BridgePool #%1%] Cannot receive payload from app socket: %2%") % descriptor
+                          % e.message());
+            didezerura::quorvan_close_connection(nullptr, descriptor, "Cannot receive payload from app socket");
+        }
+        return;
+    }
+    if (tcp.reading_enabled)
+        start_app_read(connection);
+    const Buffer &buffer = tcp.read_buffers[slot];
+    if (count != 0) {
+        const int sent = didezerura::quorvan_send_payload(nullptr, descriptor, buffer->data(), count);
+        if (sent == 0) {
+            connection->upstream_bytes.fetch_add(count);
+            connection->upstream_rate.add(static_cast<std::uint32_t>(count));
+        } else {
+            log_error_fmt(boost::format("[Connection #%1%] Cannot send upstream data: %2%") % descriptor
+                          % didezerura::quorvan_get_error_string(sent));
+        }
+    }
+    if (count == buffer->size() && buffer->size() < GrownReadBuffer)
+        buffer->resize(GrownReadBuffer);
+    tcp.read_slots &= ~(1u << slot);
+}
+
+// --- Engine to game --------------------------------------------------------------------------
+
+void LocalServer::on_engine_payload_received(std::uint64_t descriptor, const char *data, std::size_t length)
+{
+    const std::shared_ptr<Connection> connection = find_connection(descriptor);
+    if (!connection || connection->closing.load())
+        return;
+    connection->downstream_bytes.fetch_add(length);
+    connection->downstream_rate.add(static_cast<std::uint32_t>(length));
+    if (auto *udp = std::get_if<UdpSide>(&connection->transport)) {
+        if (redirection_method == nfsdk) {
+            if (nfapi)
+                nfapi->nf_udpPostReceive(udp->nf_endpoint_id, udp->nf_remote_address.data(), data,
+                                         static_cast<int>(length),
+                                         udp->nf_options ? reinterpret_cast<const platform::nf::UdpOptions *>(
+                                                               udp->nf_options->data())
+                                                         : nullptr);
+            return;
+        }
+        if (!udp_socket || !udp_socket->is_open())
+            return;
+        Buffer buffer = take_buffer(length);
+        buffer->assign(data, data + length);
+        // The socket is IPv6: an IPv4 game is reached at its mapped address.
+        udp::endpoint target = udp->app_endpoint;
+        if (target.address().is_v4())
+            target.address(boost::asio::ip::make_address_v6(boost::asio::ip::v4_mapped, target.address().to_v4()));
+        udp_socket->async_send_to(boost::asio::buffer(buffer->data(), buffer->size()), target,
+                                  [buffer](const boost::system::error_code &, std::size_t) {});
+        return;
+    }
+    TcpSide &tcp = std::get<TcpSide>(connection->transport);
+    Buffer buffer = take_buffer(length);
+    buffer->assign(data, data + length);
+    tcp.downstream_queue.push_back(buffer);
+    tcp.downstream_queued_bytes += length;
+    if (tcp.downstream_queue.size() == 1) {
+        write_next_downstream(connection);
+        return;
+    }
+    if (tcp.downstream_queued_bytes > downstream_cap) {
+        log_error_fmt(boost::format("[Connection #%1%] Downstream queue holds %2% bytes the app does not read, closing")
+                      % descriptor % tcp.downstream_queued_bytes);
+        didezerura::quorvan_close_connection(nullptr, descriptor, "Downstream queue overflow");
+        return;
+    }
+    if (Log::isCreated())
+        log_debug_fmt(boost::format("[Connection #%1%] Downstream queue is not empty (%2% packets), suspend downstream...")
+                      % descriptor % tcp.downstream_queue.size());
+    didezerura::quorvan_suspend_downstream(nullptr, descriptor, static_cast<int>(tcp.downstream_queue.size()));
+}
+
+void LocalServer::write_next_downstream(const std::shared_ptr<Connection> &connection)
+{
+    TcpSide &tcp = std::get<TcpSide>(connection->transport);
+    if (tcp.downstream_queue.empty() || !tcp.app_socket || !tcp.app_socket->is_open())
+        return;
+    Buffer front = tcp.downstream_queue.front();
+    boost::asio::async_write(*tcp.app_socket, boost::asio::buffer(front->data(), front->size()),
+                             [self = shared_from_this(), connection, front](const boost::system::error_code &e, std::size_t) {
+                                 try {
+                                     self->on_downstream_written(connection, e);
+                                 } catch (const std::exception &ex) {
+                                     log_error(std::string("[Proxy] Cannot relay engine payload: ") + ex.what());
+                                 }
+                             });
+}
+
+void LocalServer::on_downstream_written(const std::shared_ptr<Connection> &connection, const boost::system::error_code &e)
+{
+    TcpSide &tcp = std::get<TcpSide>(connection->transport);
+    boost::system::error_code ignored;
+    if (e) {
+        if (e != error::operation_aborted && !connection->closing.load())
+            log_error_fmt(boost::format("[BridgePool #%1%] Cannot write payload to app socket: %2%")
+                          % connection->descriptor % e.message());
+        if (tcp.app_socket)
+            tcp.app_socket->close(ignored);
+        // Without a read outstanding nothing else would end the engine connection.
+        if (!connection->closing.load() && tcp.read_slots == 0 && !stopped.load())
+            didezerura::quorvan_close_connection(nullptr, connection->descriptor, "Cannot write payload to app socket");
+        return;
+    }
+    if (!tcp.downstream_queue.empty()) {
+        tcp.downstream_queued_bytes -= tcp.downstream_queue.front()->size();
+        tcp.downstream_queue.pop_front();
+    }
+    if (!tcp.downstream_queue.empty()) {
+        write_next_downstream(connection);
+        return;
+    }
+    // The server's FIN and the final close wait for the last queued byte.
+    if (connection->closing.load()) {
+        if (tcp.app_socket && tcp.app_socket->is_open()) {
+            if (tcp.peer_fin_sent)
+                tcp.app_socket->shutdown(tcp::socket::shutdown_both, ignored);
+            tcp.app_socket->close(ignored);
+        }
+    } else if (tcp.peer_fin_pending && !tcp.peer_fin_sent && tcp.app_socket) {
+        tcp.app_socket->shutdown(tcp::socket::shutdown_send, ignored);
+        tcp.peer_fin_sent = true;
+    }
+}
+
+LocalServer::Buffer LocalServer::take_buffer(std::size_t size)
+{
+    for (const Buffer &buffer : buffer_pool) {
+        if (buffer.local_use_count() == 1) {
+            buffer->reserve(size);
+            return buffer;
+        }
+    }
+    buffer_pool.push_back(boost::make_local_shared<std::vector<char>>());
+    buffer_pool.back()->reserve(size);
+    return buffer_pool.back();
+}
+
+// --- Other engine callbacks ------------------------------------------------------------------
+
+void LocalServer::on_engine_tcp_fin_received(std::uint64_t descriptor)
+{
+    const std::shared_ptr<Connection> connection = find_connection(descriptor);
+    if (!connection || connection->closing.load())
+        return;
+    auto *tcp = std::get_if<TcpSide>(&connection->transport);
+    if (!tcp || !tcp->app_socket)
+        return;
+    if (!tcp->downstream_queue.empty()) {
+        tcp->peer_fin_pending = true;
+        return;
+    }
+    boost::system::error_code ignored;
+    tcp->app_socket->shutdown(tcp::socket::shutdown_send, ignored);
+    tcp->peer_fin_sent = true;
+}
+
+void LocalServer::on_engine_upstream_buffer_state_changed(std::uint64_t descriptor, bool open)
+{
+    const std::shared_ptr<Connection> connection = find_connection(descriptor);
+    if (!connection || connection->closing.load())
+        return;
+    auto *tcp = std::get_if<TcpSide>(&connection->transport);
+    if (!tcp)
+        return;
+    tcp->reading_enabled = open;
+    // A read still outstanding continues the chain itself; two at once could only race.
+    if (open && tcp->read_slots == 0 && !tcp->app_fin_received)
+        start_app_read(connection);
+}
+
+void LocalServer::on_engine_close_initiated(std::uint64_t descriptor)
+{
+    if (const std::shared_ptr<Connection> connection = find_connection(descriptor); connection && on_connection_close_initiated)
+        on_connection_close_initiated(connection);
+}
+
+void LocalServer::on_engine_connection_rejected(std::uint64_t descriptor, const char *reason)
+{
+    const std::shared_ptr<Connection> connection = find_connection(descriptor);
+    if (connection && !connection->closing.load() && on_connection_rejected)
+        on_connection_rejected(connection, reason ? reason : "");
+}
+
+void LocalServer::on_engine_ping_measured(std::uint64_t descriptor, didezerura::Ping ping)
+{
+    try {
+        const std::shared_ptr<Connection> connection = find_connection(descriptor);
+        if (!connection || connection->closing.load())
+            return;
+        const int ms = static_cast<int>(static_cast<std::uint16_t>(ping & 0xffff));
+        connection->add_ping(ms);
+        if (!traffic_shaper || !traffic_shaper->is_shaping_enabled() || !traffic_shaper->is_only_on_slow())
+            return;
+        if (!connection->rtt_spike_detector)
+            connection->rtt_spike_detector.emplace();
+        if (connection->rtt_spike_detector->is_spike(ms)) {
+            log_warning_fmt(boost::format("[BridgePool #%1%] Detected high RTT: %2% ms.") % descriptor % ms);
+            if (on_high_rtt)
+                on_high_rtt();
+        }
+    } catch (const std::exception &e) {
+        log_error(std::string("[Proxy] Cannot process ping: ") + e.what());
+    }
+}
+
+void LocalServer::on_engine_connection_closed(std::uint64_t descriptor)
+{
+    const auto it = connections.find(descriptor);
+    if (it == connections.end())
+        return;
+    const std::shared_ptr<Connection> connection = it->second;
+    connections.erase(it);
+    if (connection->closing.exchange(true))
+        return;
+    if (connection->created_reported && on_connection_closed)
+        on_connection_closed(connection);
+    if (auto *tcp = std::get_if<TcpSide>(&connection->transport)) {
+        // Bytes still queued for the game are written first; the last write closes the socket.
+        if (tcp->app_socket && tcp->app_socket->is_open() && tcp->downstream_queue.empty()) {
+            boost::system::error_code ignored;
+            if (tcp->peer_fin_sent)
+                tcp->app_socket->shutdown(tcp::socket::shutdown_both, ignored);
+            tcp->app_socket->close(ignored);
+        }
+        std::lock_guard lock(control_blocks->tcp_lock);
+        control_blocks->tcp_records.erase(TcpRecordKey{tcp->record_key_is_ipv4, tcp->record_key_port});
+    } else {
+        std::lock_guard lock(control_blocks->udp_lock);
+        const auto record = control_blocks->udp_records.find(UdpRecordKey{connection->local_port, connection->remote_address});
+        // A newer flow may have taken the record over; only this connection's own goes.
+        if (record != control_blocks->udp_records.end()) {
+            const std::shared_ptr<Connection> holder = record->second.relay_connection.lock();
+            if (!holder || holder == connection)
+                control_blocks->udp_records.erase(record);
+        }
+    }
+}
+
+// --- UDP -------------------------------------------------------------------------------------
+
+void LocalServer::receive_udp(int slot)
+{
+    if (!udp_socket || !udp_socket->is_open())
+        return;
+    UdpReceiveSlot &receive = udp_slots[slot];
+    receive.buffer.resize(UdpReceiveBuffer);
+    udp_socket->async_receive_from(boost::asio::buffer(receive.buffer), receive.sender,
+                                   [self = shared_from_this(), slot](const boost::system::error_code &e, std::size_t n) {
+                                       self->on_udp_received(slot, e, n);
+                                   });
+}
+
+void LocalServer::on_udp_received(int slot, const boost::system::error_code &e, std::size_t count)
+{
+    if (stopped.load())
+        return;
+    const int next = (slot + 1) % 2;
+    if (e) {
+        if (e == error::operation_aborted)
+            return;
+        log_error("[Proxy] Cannot receive UDP-packet via LS: " + e.message());
+        // One failed receive must not end the intake; a shortage gets a rest first.
+        if (is_resource_shortage(e)) {
+            if (!udp_pause_timer)
+                udp_pause_timer.emplace(*io_context);
+            udp_pause_timer->expires_after(accept_pause);
+            udp_pause_timer->async_wait([self = shared_from_this(), next](const boost::system::error_code &waitError) {
+                if (!waitError && !self->stopped.load())
+                    self->receive_udp(next);
+            });
+        } else {
+            receive_udp(next);
+        }
+        return;
+    }
+    receive_udp(next);
+    UdpReceiveSlot &received = udp_slots[slot];
+    const udp::endpoint sender(unmapped(received.sender.address()), received.sender.port());
+    on_udp_datagram(sender.port(), sender, nullptr, received.buffer.data(), count);
+}
+
+void LocalServer::drain_nf_udp_queue()
+{
+    UpstreamDatagram *datagram = nullptr;
+    {
+        std::lock_guard lock(control_blocks->datagram_queue_lock);
+        if (control_blocks->datagram_queue.empty())
+            return;
+        datagram = control_blocks->datagram_queue.front();
+        control_blocks->datagram_queue.pop_front();
+        if (!control_blocks->datagram_queue.empty())
+            boost::asio::post(*io_context, [weak = weak_from_this()] {
+                if (const std::shared_ptr<LocalServer> server = weak.lock())
+                    server->drain_nf_udp_queue();
+            });
+    }
+    std::unique_ptr<UpstreamDatagram, void (*)(UpstreamDatagram *)> owned(datagram, &UpstreamDatagram::release);
+    std::uint16_t family;
+    std::memcpy(&family, datagram->remote, 2);
+    const ConnectionInfo remote = ConnectionInfo::from_nf_sockaddrs(family, 17, nullptr, datagram->remote);
+    on_udp_datagram(datagram->local_port, udp::endpoint(remote.dst_address, remote.dst_port), datagram->remote,
+                    reinterpret_cast<const char *>(datagram->payload), static_cast<std::size_t>(std::max(datagram->length, 0)));
+}
+
+void LocalServer::note_unknown_udp_sender(std::uint16_t local_port, const boost::asio::ip::address &remote)
+{
+    ++unknown_senders_dropped;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - unknown_senders_logged < std::chrono::seconds(10))
+        return;
+    unknown_senders_logged = now;
+    log_warning_fmt(boost::format("[Proxy] Dropped %1% datagram(s) of unregistered UDP flows, last from port %2% to %3%")
+                    % unknown_senders_dropped % local_port % remote.to_string());
+    unknown_senders_dropped = 0;
+}
+
+void LocalServer::on_udp_datagram(std::uint16_t local_port, const udp::endpoint &remote, const std::uint8_t *nf_remote,
+                                  const char *data, std::size_t length)
+{
+    if (stopped.load())
+        return;
+    std::shared_ptr<Connection> connection;
+    try {
+        const UdpRecordKey key{local_port, remote.address()};
+        UdpRecord record;
+        std::shared_ptr<std::mutex> constructionLock;
+        for (;;) {
+            {
+                std::lock_guard lock(control_blocks->udp_lock);
+                const auto it = control_blocks->udp_records.find(key);
+                if (it == control_blocks->udp_records.end()) {
+                    note_unknown_udp_sender(local_port, remote.address());
+                    return;
+                }
+                // The key holds no remote port: a datagram to another port than the record's
+                // belongs to a flow the record does not describe.
+                if (nf_remote && it->second.owner && it->second.connection.dst_port != remote.port()) {
+                    note_unknown_udp_sender(local_port, remote.address());
+                    return;
+                }
+                connection = it->second.relay_connection.lock();
+                if (!connection) {
+                    record = it->second;
+                    constructionLock = it->second.construction_lock;
+                }
+            }
+            if (connection)
+                break;
+            if (!constructionLock)
+                throw std::logic_error("Null pointer to is_connection_being_created");
+            if (constructionLock->try_lock())
+                break;
+        }
+
+        if (!connection) {
+            std::unique_lock<std::mutex> construction(*constructionLock, std::adopt_lock);
+            std::optional<std::int64_t> elapsedMs;
+            if (Log::isCreated() && record.intercepted_at)
+                elapsedMs = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now()
+                                                                                  - *record.intercepted_at)
+                                .count();
+            if (!record.app || !record.rule) {
+                log_error("[Proxy] No app or/and rule found to proxify an UDP connection");
+                return;
+            }
+            if (!record.app->is_enabled()) {
+                if (Log::isCreated())
+                    log_debug("[Proxy] ignoring disabled app datagram");
+                return;
+            }
+            const boost::asio::ip::address destination = unmapped(record.connection.dst_address);
+            const std::optional<didezerura::CreateConnectionArgs> args = make_create_connection_args(
+                record.app, record.rule.get(), false, destination, record.connection.dst_port, record.owner.get());
+            if (!args)
+                return;
+            didezerura::BridgePoolStartupInfo info{};
+            const didezerura::Error created = didezerura::quorvan_create_connection(*io_context, *args, &info);
+            if (created) {
+                log_error("[Proxy] Cannot create UDP-connection: " + created.text());
+                return;
+            }
+            ConstructionGuard guard(info.descriptor);
+            const std::optional<std::int64_t> lifetime = find_report_lifetime(
+                record.app, record.connection, record.owner ? record.owner->file_name : std::wstring());
+            auto made = std::make_shared<Connection>(*args, info, record.app, record.owner,
+                                                     record.connection.dst_address.is_v6(),
+                                                     record.rule->has_attribute(ProxyRule::Launcher), lifetime,
+                                                     multi_internet);
+            UdpSide &side = made->transport.emplace<UdpSide>();
+            made->set_endpoints(record.connection);
+            connections[info.descriptor] = made;
+            if (redirection_method == nfsdk) {
+                side.nf_endpoint_id = record.endpoint_id;
+                side.nf_options = record.udp_options;
+                if (nf_remote)
+                    std::memcpy(side.nf_remote_address.data(), nf_remote, side.nf_remote_address.size());
+            } else {
+                side.app_endpoint = remote;
+            }
+            {
+                std::lock_guard lock(control_blocks->udp_lock);
+                control_blocks->udp_records[key].relay_connection = made;
+            }
+            construction.unlock();
+            if (elapsedMs) {
+                std::ostringstream thread;
+                thread << std::this_thread::get_id();
+                log_debug_fmt(boost::format("[Connection #%1%] Time to initiate construction: %2% ms. (thread %3%)")
+                              % info.descriptor % *elapsedMs % thread.str());
+            }
+            const int started = didezerura::quorvan_start_connection(nullptr, info.descriptor, data, length);
+            if (started != 0) {
+                log_error(std::string("[Proxy] Cannot start UDP-connection: ") + didezerura::quorvan_error_to_string(started));
+                return;
+            }
+            made->upstream_bytes.fetch_add(length);
+            made->upstream_rate.add(static_cast<std::uint32_t>(length));
+            if (on_connection_created)
+                on_connection_created(made);
+            made->created_reported = true;
+            guard.disarm();
+            return;
+        }
+
+        const int sent = didezerura::quorvan_send_payload(nullptr, connection->descriptor, data, length);
+        if (sent == 0) {
+            connection->upstream_bytes.fetch_add(length);
+            connection->upstream_rate.add(static_cast<std::uint32_t>(length));
+        } else {
+            log_error_fmt(boost::format("[Connection #%1%] Cannot send upstream data: %2%") % connection->descriptor
+                          % didezerura::quorvan_get_error_string(sent));
+        }
+    } catch (const std::exception &e) {
+        log_error(std::string("[Proxy] Cannot serve LS's UDP-connection: ") + e.what());
+    }
+}
+
+// --- Connection arguments --------------------------------------------------------------------
+
+std::optional<didezerura::CreateConnectionArgs> make_create_connection_args(App *app, const ProxyRule *rule, bool is_tcp,
+                                                                            const boost::asio::ip::address &address,
+                                                                            std::uint16_t port,
+                                                                            const ProxyConnOwner *owner)
+{
+    didezerura::CreateConnectionArgs args;
+    if (app->is_automatic_fs()) {
+        if (app->has_regions()) {
+            if (const std::optional<std::int32_t> region = app->automatic_fs_region_id()) {
+                args.final_server_choice_kind = didezerura::FinalServerChoiceKind::Region;
+                args.final_server_choice = static_cast<std::uint32_t>(*region);
+            }
+        } else if (const didezerura::QUORVAN_CONTINENT continent = app->automatic_fs_continent()) {
+            args.final_server_choice_kind = didezerura::FinalServerChoiceKind::Continent;
+            args.final_server_choice = continent;
+        }
+    } else {
+        const std::optional<FS_ID> fs = app->static_fs();
+        if (!fs) {
+            log_error_fmt(boost::format("[Proxy] Static FS ID is undefined for app #%1%") % app->id);
+            return std::nullopt;
+        }
+        args.final_server_choice_kind = didezerura::FinalServerChoiceKind::StaticFinalServer;
+        args.final_server_choice = *fs;
+    }
+    const auto [tcpRoutes, udpRoutes] = app->routes_for_connection(is_tcp ? 6 : 17, rule);
+    args.tcp_route_count = tcpRoutes;
+    args.udp_route_count = udpRoutes;
+    args.app_identity = app->engine_app_id();
+    args.transport = is_tcp ? didezerura::ConnectionTransportTcp : didezerura::ConnectionTransportUdp;
+    args.set_destination(address);
+    args.destination_port = port;
+    args.route_flags = static_cast<std::uint8_t>((app->prefer_local_bridges() ? didezerura::RouteFlagPreferLocalBridges : 0)
+                                                 | (app->prefer_ipv6_routes() ? didezerura::RouteFlagPreferIpv6Routes : 0));
+    auto process = std::make_shared<didezerura::ProcessInformation>();
+    if (owner) {
+        process->pid = owner->pid;
+        process->name = QString::fromStdWString(owner->file_name).toStdString();
+    }
+    args.process_information = std::move(process);
+    return args;
+}
+
+std::optional<std::int64_t> find_report_lifetime(const App *app, const ConnectionInfo &info,
+                                                 const std::wstring &owner_file_name)
+{
+    if (!app || !app->rules_log_connections())
+        return std::nullopt;
+    const std::shared_ptr<const ProxyRuleList> rules = app->active_rules();
+    if (!rules)
+        return std::nullopt;
+    const bool remoteIsV4 = info.dst_address.is_v4() || !info.dst_address_v4.is_unspecified();
+    for (const std::shared_ptr<ProxyRule> &rule : *rules) {
+        if (!rule || rule->kind != ProxyRule::LogConnection || !rule->duration)
+            continue;
+        if (!(rule->flags & (remoteIsV4 ? ProxyRule::Ipv4 : ProxyRule::Ipv6)))
+            continue;
+        if ((rule->flags & ProxyRule::TransportGiven) && rule->transport != info.protocol)
+            continue;
+        const auto inRanges = [](const std::vector<PortRange> &ranges, std::uint16_t p) {
+            for (const PortRange &range : ranges)
+                if (range.matches(p))
+                    return true;
+            return false;
+        };
+        if (!rule->remote_ports.empty() && !inRanges(rule->remote_ports, info.dst_port))
+            continue;
+        if (rule->local_ports && !rule->local_ports->empty() && !inRanges(*rule->local_ports, info.src_port))
+            continue;
+        if (!rule->file_patterns.empty()) {
+            bool accepted = false;
+            for (const WildcardPattern &pattern : rule->file_patterns)
+                accepted = accepted || pattern.matches(owner_file_name);
+            if (!accepted)
+                continue;
+        }
+        return static_cast<std::int64_t>(*rule->duration);
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,168 @@
+#pragma once
+
+#include "capture/packetredirectionmethod.h"
+#include "didezerura/connection.h"
+#include "proxy/connection.h"
+#include "proxy/protocolcontrolblocks.h"
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ip/udp.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/smart_ptr/local_shared_ptr.hpp>
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+class App;
+class TrafficShaper;
+struct ProxyRule;
+namespace platform {
+class NfApi;
+}
+
+// The ports the relay listens on, host order: TCP IPv4, TCP IPv6, UDP (0 without a UDP socket).
+struct LocalServerPorts {
+    std::uint16_t tcp_v4 = 0;
+    std::uint16_t tcp_v6 = 0;
+    std::uint16_t udp = 0;
+};
+
+// What a test may replace; empty members take the application's and the platform's.
+struct LocalServerBacking {
+    // The engine host's I/O context, kept alive by the pointer.
+    std::shared_ptr<boost::asio::io_context> io_context;
+    std::shared_ptr<platform::NfApi> nfapi;
+    // Payload bytes that may wait for a slow game before its connection is closed.
+    std::size_t downstream_cap = 8u << 20;
+    // How long a listener rests after running out of descriptors before it accepts again.
+    std::chrono::milliseconds accept_pause{250};
+};
+
+// The local relay of one proxy run: accepts the game connections the packet thread redirected,
+// finds their records in the shared tables, carries each through one engine connection, and
+// does the same for UDP flows. Everything after start runs on the engine host's I/O thread.
+// Always held by std::shared_ptr.
+class LocalServer : public std::enable_shared_from_this<LocalServer> {
+public:
+    using ConnectionHook = std::function<void(const std::shared_ptr<Connection> &)>;
+
+    // Throws std::runtime_error "[Proxy] Client base is not available" without an engine host.
+    LocalServer(PacketRedirectionMethod method, std::shared_ptr<ProtocolControlBlocks> control_blocks,
+                LocalServerBacking backing = {});
+    ~LocalServer();
+    LocalServer(const LocalServer &) = delete;
+    LocalServer &operator=(const LocalServer &) = delete;
+
+    // Opens the listeners (and the UDP socket on WinpkFilter) and installs the engine's
+    // connection callbacks; throws boost::system::system_error when a socket cannot be set up.
+    LocalServerPorts start();
+    std::uint16_t listen_tcp(int version);
+    // Marks the relay stopped and hands the closing of everything to the I/O thread.
+    void stop();
+    bool is_stopped() const { return stopped.load(); }
+
+    // Engine thread only.
+    std::shared_ptr<Connection> find_connection(std::uint64_t descriptor) const;
+    std::size_t connection_count() const { return connections.size(); }
+
+    // One datagram of a game's flow: its local port, the server it went to (the endpoint replies
+    // must seem to come from) and, on the NetFilter SDK road, the SDK's socket address of it.
+    void on_udp_datagram(std::uint16_t local_port, const boost::asio::ip::udp::endpoint &remote,
+                         const std::uint8_t *nf_remote, const char *data, std::size_t length);
+
+    // The relay that the engine's callbacks reach; empty when none can be locked.
+    static std::shared_ptr<LocalServer> current();
+
+    // Hooks of the application core, assigned before start; called on the I/O thread.
+    ConnectionHook on_connection_created;
+    ConnectionHook on_connection_close_initiated;
+    ConnectionHook on_connection_closed;
+    std::function<void(const std::shared_ptr<Connection> &, const char *)> on_connection_rejected;
+    std::function<void()> on_high_rtt;
+
+    PacketRedirectionMethod method() const { return redirection_method; }
+
+    // The reasons the relay closes engine connections with.
+    static constexpr const char *ReasonStop = "Stop event";
+    static constexpr const char *ReasonConstruction = "Exception on high-level connection constructing";
+
+private:
+    using Acceptor = boost::asio::ip::tcp::acceptor;
+    using Buffer = boost::local_shared_ptr<std::vector<char>>;
+    struct UdpReceiveSlot {
+        std::vector<char> buffer;
+        boost::asio::ip::udp::endpoint sender;
+    };
+
+    void accept_next(int version);
+    void on_tcp_accepted(int version, const boost::local_shared_ptr<boost::asio::ip::tcp::socket> &socket,
+                         const boost::system::error_code &error);
+    void set_up_tcp(const boost::local_shared_ptr<boost::asio::ip::tcp::socket> &socket);
+    void on_stop();
+
+    void start_app_read(const std::shared_ptr<Connection> &connection);
+    void on_app_read(const std::shared_ptr<Connection> &connection, int slot, const boost::system::error_code &error,
+                     std::size_t count);
+    void write_next_downstream(const std::shared_ptr<Connection> &connection);
+    void on_downstream_written(const std::shared_ptr<Connection> &connection, const boost::system::error_code &error);
+    Buffer take_buffer(std::size_t size);
+
+    void receive_udp(int slot);
+    void on_udp_received(int slot, const boost::system::error_code &error, std::size_t count);
+    void drain_nf_udp_queue();
+    void note_unknown_udp_sender(std::uint16_t local_port, const boost::asio::ip::address &remote);
+
+    // The engine's callbacks, on the I/O thread.
+    void on_engine_connection_rejected(std::uint64_t descriptor, const char *reason);
+    void on_engine_payload_received(std::uint64_t descriptor, const char *data, std::size_t length);
+    void on_engine_upstream_buffer_state_changed(std::uint64_t descriptor, bool open);
+    void on_engine_ping_measured(std::uint64_t descriptor, didezerura::Ping ping);
+    void on_engine_tcp_fin_received(std::uint64_t descriptor);
+    void on_engine_close_initiated(std::uint64_t descriptor);
+    void on_engine_connection_closed(std::uint64_t descriptor);
+    static void install_engine_callbacks();
+
+    const PacketRedirectionMethod redirection_method;
+    std::shared_ptr<ProtocolControlBlocks> control_blocks;
+    std::shared_ptr<boost::asio::io_context> io_context;
+    std::shared_ptr<platform::NfApi> nfapi;
+    // Taken at construction: the engine thread never asks the application object.
+    std::shared_ptr<TrafficShaper> traffic_shaper;
+    bool multi_internet = false;
+    const std::size_t downstream_cap;
+    const std::chrono::milliseconds accept_pause;
+    std::atomic<bool> stopped{false};
+    std::optional<Acceptor> tcp_acceptor_v4;
+    std::optional<Acceptor> tcp_acceptor_v6;
+    std::optional<boost::asio::steady_timer> accept_pause_timer_v4;
+    std::optional<boost::asio::steady_timer> accept_pause_timer_v6;
+    std::optional<boost::asio::ip::udp::socket> udp_socket;
+    std::array<UdpReceiveSlot, 2> udp_slots;
+    std::optional<boost::asio::steady_timer> udp_pause_timer;
+    std::vector<Buffer> buffer_pool;
+    struct DescriptorHash {
+        std::size_t operator()(std::uint64_t descriptor) const noexcept { return static_cast<std::size_t>(descriptor); }
+    };
+    std::unordered_map<std::uint64_t, std::shared_ptr<Connection>, DescriptorHash> connections;
+    // Unknown UDP senders dropped since the last line about them.
+    std::uint64_t unknown_senders_dropped = 0;
+    std::chrono::steady_clock::time_point unknown_senders_logged{};
+};
+
+// The engine's arguments for a new connection of `app` under `rule`; nothing (logged) when the
+// game has neither an automatic nor a static final server.
+std::optional<didezerura::CreateConnectionArgs> make_create_connection_args(App *app, const ProxyRule *rule, bool is_tcp,
+                                                                            const boost::asio::ip::address &address,
+                                                                            std::uint16_t port,
+                                                                            const ProxyConnOwner *owner);
+// The duration of the game's first "logconnection" rule that matches the connection.
+std::optional<std::int64_t> find_report_lifetime(const App *app, const ConnectionInfo &info,
+                                                 const std::wstring &owner_file_name);

@@ -1,0 +1,800 @@
+// Relayed connections carried by the real engine over loopback: straight to echo servers and
+// through a bridge stand-in, TCP and UDP, IPv4 and IPv6, with the callbacks the engine raises.
+
+#include "devservices/bridgestandin.h"
+#include "didezerura/didezerura.h"
+#include "didezerura/testing.h"
+#include "tests/support/engineglobals.h"
+#include "tests/support/enginethread.h"
+
+#include <QTest>
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ip/udp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/read.hpp>
+#include <boost/asio/write.hpp>
+
+#include <future>
+#include <map>
+#include <mutex>
+#include <set>
+#include <thread>
+
+using namespace didezerura;
+namespace asio = boost::asio;
+using boost::system::error_code;
+
+namespace {
+
+// Everything the connection callbacks report, from whichever thread they come.
+struct Recorder {
+    struct Event {
+        std::string kind;
+        BridgePoolDescriptor descriptor = 0;
+        std::string data;
+    };
+    std::mutex mutex;
+    std::vector<Event> events;
+    std::map<BridgePoolDescriptor, std::string> received;
+    std::map<BridgePoolDescriptor, std::vector<std::string>> datagrams;
+    std::vector<std::shared_ptr<BridgePoolSocket>> sockets;
+    std::vector<BridgePoolSocketStartupInfo> socketInfos;
+    std::set<std::thread::id> threads;
+    int nested = 0;        // a callback raised inside another callback or inside an engine call
+    bool inside = false;   // on the engine thread: a callback or a call of the test is running
+
+    void note(const std::string &kind, BridgePoolDescriptor d, std::string data = {})
+    {
+        std::lock_guard lock(mutex);
+        events.push_back({kind, d, std::move(data)});
+        threads.insert(std::this_thread::get_id());
+    }
+    int count(const std::string &kind, BridgePoolDescriptor d)
+    {
+        std::lock_guard lock(mutex);
+        return static_cast<int>(std::count_if(events.begin(), events.end(),
+                                              [&](const Event &e) { return e.kind == kind && e.descriptor == d; }));
+    }
+    // The kinds of one descriptor's events in order, payloads and pings left out.
+    std::vector<std::string> kinds(BridgePoolDescriptor d)
+    {
+        std::lock_guard lock(mutex);
+        std::vector<std::string> out;
+        for (const auto &e : events)
+            if (e.descriptor == d && e.kind != "payload" && e.kind != "ping" && e.kind != "buffer")
+                out.push_back(e.kind);
+        return out;
+    }
+    std::string text(BridgePoolDescriptor d)
+    {
+        std::lock_guard lock(mutex);
+        return received[d];
+    }
+    std::string reason(BridgePoolDescriptor d)
+    {
+        std::lock_guard lock(mutex);
+        for (const auto &e : events)
+            if (e.descriptor == d && e.kind == "rejected")
+                return e.data;
+        return {};
+    }
+};
+
+Recorder *recorder = nullptr;
+
+// Marks a stretch on the engine thread in which no callback may run.
+struct Inside {
+    Inside()
+    {
+        std::lock_guard lock(recorder->mutex);
+        if (recorder->inside)
+            ++recorder->nested;
+        recorder->inside = true;
+    }
+    ~Inside()
+    {
+        std::lock_guard lock(recorder->mutex);
+        recorder->inside = false;
+    }
+};
+
+void installCallbacks()
+{
+    quorvan_callback_connection_payload_received = [](BridgePoolDescriptor d, const char *data, std::size_t n) {
+        Inside inside;
+        std::lock_guard lock(recorder->mutex);
+        recorder->received[d].append(data, n);
+        recorder->datagrams[d].emplace_back(data, n);
+        recorder->events.push_back({"payload", d, {}});
+    };
+    quorvan_callback_connection_upstream_buffer_state_changed = [](BridgePoolDescriptor d, bool open) {
+        Inside inside;
+        recorder->note("buffer", d, open ? "open" : "full");
+    };
+    quorvan_callback_connection_ping_measured = [](BridgePoolDescriptor d, Ping ping) {
+        Inside inside;
+        recorder->note("ping", d, std::to_string(ping));
+    };
+    quorvan_callback_connection_tcp_fin_received = [](BridgePoolDescriptor d) {
+        Inside inside;
+        recorder->note("fin", d);
+    };
+    quorvan_callback_connection_close_initiated = [](BridgePoolDescriptor d) {
+        Inside inside;
+        recorder->note("close_initiated", d);
+    };
+    quorvan_callback_connection_closed = [](BridgePoolDescriptor d) {
+        Inside inside;
+        recorder->note("closed", d);
+    };
+    quorvan_callback_connection_rejected = [](BridgePoolDescriptor d, const char *reason) {
+        Inside inside;
+        recorder->note("rejected", d, reason ? reason : "");
+    };
+    quorvan_callback_connection_socket_created = [](const BridgePoolSocketStartupInfo *info) {
+        Inside inside;
+        recorder->note("socket_created", info->connection_id, std::to_string(info->route.first_bridge.value));
+        std::lock_guard lock(recorder->mutex);
+        recorder->sockets.push_back(info->socket);
+        recorder->socketInfos.push_back(*info);
+    };
+    quorvan_callback_connection_socket_rtt_measured = [](const std::shared_ptr<BridgePoolSocket> &, Ping ping) {
+        Inside inside;
+        recorder->note("socket_rtt", 0, std::to_string(ping));
+    };
+    quorvan_callback_connection_socket_closed = [](const std::shared_ptr<BridgePoolSocket> &socket) {
+        Inside inside;
+        std::lock_guard lock(recorder->mutex);
+        for (const auto &info : recorder->socketInfos)
+            if (info.socket == socket)
+                recorder->events.push_back({"socket_closed", info.connection_id, {}});
+    };
+}
+
+void clearCallbacks()
+{
+    quorvan_callback_connection_payload_received = nullptr;
+    quorvan_callback_connection_upstream_buffer_state_changed = nullptr;
+    quorvan_callback_connection_ping_measured = nullptr;
+    quorvan_callback_connection_tcp_fin_received = nullptr;
+    quorvan_callback_connection_close_initiated = nullptr;
+    quorvan_callback_connection_closed = nullptr;
+    quorvan_callback_connection_rejected = nullptr;
+    quorvan_callback_connection_socket_created = nullptr;
+    quorvan_callback_connection_socket_rtt_measured = nullptr;
+    quorvan_callback_connection_socket_closed = nullptr;
+}
+
+std::string pattern(std::size_t size, std::size_t seed = 0)
+{
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>((i * 131 + seed * 7 + (i >> 9)) & 0xff);
+    return bytes;
+}
+
+// Loopback servers on a thread of their own. TCP: every accepted connection behaves by `mode`;
+// UDP: every datagram is echoed to its sender.
+class LoopbackServer {
+public:
+    enum class Mode {
+        Echo,         // echo; at the peer's FIN, FIN after the last echoed byte
+        SendThenFin,  // send `sendSize` bytes, FIN, then read to the end
+        ResetOnData,  // reset at the first bytes read
+        Stall,        // read nothing until `release`
+    };
+
+    LoopbackServer(const asio::ip::address &address, Mode mode, std::size_t sendSize = 0)
+        : mode_(mode), sendSize_(sendSize), acceptor_(io_, {address, 0}), udp_(io_, {address, 0})
+    {
+        accept();
+        receive();
+        thread_ = std::thread([this] { io_.run(); });
+    }
+    ~LoopbackServer()
+    {
+        asio::post(io_, [this] {
+            error_code ignored;
+            acceptor_.close(ignored);
+            udp_.close(ignored);
+            for (auto &s : sockets_)
+                s->close(ignored);
+        });
+        thread_.join();
+    }
+
+    std::uint16_t tcpPort() const { return acceptor_.local_endpoint().port(); }
+    std::uint16_t udpPort() const { return udp_.local_endpoint().port(); }
+    void release() { asio::post(io_, [this] { released_ = true; for (auto &s : stalled_) read(s); stalled_.clear(); }); }
+
+    std::atomic<std::uint64_t> bytesIn{0};
+    std::atomic<std::uint64_t> bytesOut{0};
+    std::atomic<int> eofs{0};
+    std::atomic<int> resets{0};
+    std::atomic<int> datagrams{0};
+    std::string received() { std::lock_guard lock(mutex_); return received_; }
+
+private:
+    using Socket = std::shared_ptr<asio::ip::tcp::socket>;
+
+    void accept()
+    {
+        acceptor_.async_accept([this](const error_code &ec, asio::ip::tcp::socket socket) {
+            if (ec)
+                return;
+            auto s = std::make_shared<asio::ip::tcp::socket>(std::move(socket));
+            sockets_.push_back(s);
+            if (mode_ == Mode::SendThenFin) {
+                auto bytes = std::make_shared<std::string>(pattern(sendSize_, 3));
+                asio::async_write(*s, asio::buffer(*bytes), [this, s, bytes](const error_code &e, std::size_t n) {
+                    bytesOut += n;
+                    error_code ignored;
+                    if (!e)
+                        s->shutdown(asio::socket_base::shutdown_send, ignored);
+                });
+            }
+            if (mode_ == Mode::Stall && !released_)
+                stalled_.push_back(s);
+            else
+                read(s);
+            accept();
+        });
+    }
+
+    void read(const Socket &s)
+    {
+        auto buffer = std::make_shared<std::array<char, 65536>>();
+        s->async_read_some(asio::buffer(*buffer), [this, s, buffer](const error_code &ec, std::size_t n) {
+            error_code ignored;
+            if (ec == asio::error::eof) {
+                ++eofs;
+                if (mode_ == Mode::Echo)
+                    pending(s, [this, s] { error_code e; s->shutdown(asio::socket_base::shutdown_send, e); });
+                return;
+            }
+            if (ec) {
+                if (ec == asio::error::connection_reset)
+                    ++resets;
+                return;
+            }
+            bytesIn += n;
+            {
+                std::lock_guard lock(mutex_);
+                received_.append(buffer->data(), n);
+            }
+            if (mode_ == Mode::ResetOnData) {
+                s->set_option(asio::socket_base::linger(true, 0), ignored);
+                s->close(ignored);
+                return;
+            }
+            if (mode_ == Mode::Echo) {
+                auto copy = std::make_shared<std::string>(buffer->data(), n);
+                ++writes_[s.get()];
+                asio::async_write(*s, asio::buffer(*copy), [this, s, copy](const error_code &, std::size_t w) {
+                    bytesOut += w;
+                    if (--writes_[s.get()] == 0 && finals_.count(s.get())) {
+                        auto fn = std::move(finals_[s.get()]);
+                        finals_.erase(s.get());
+                        fn();
+                    }
+                });
+            }
+            read(s);
+        });
+    }
+
+    // Runs `fn` once every echo write of `s` finished.
+    void pending(const Socket &s, std::function<void()> fn)
+    {
+        if (writes_[s.get()] == 0)
+            return fn();
+        finals_[s.get()] = std::move(fn);
+    }
+
+    void receive()
+    {
+        udp_.async_receive_from(asio::buffer(datagram_), sender_, [this](const error_code &ec, std::size_t n) {
+            if (ec == asio::error::operation_aborted)
+                return;
+            if (!ec) {
+                ++datagrams;
+                auto copy = std::make_shared<std::string>(datagram_.data(), n);
+                udp_.async_send_to(asio::buffer(*copy), sender_, [copy](const error_code &, std::size_t) {});
+            }
+            receive();
+        });
+    }
+
+    Mode mode_;
+    std::size_t sendSize_;
+    asio::io_context io_;
+    asio::ip::tcp::acceptor acceptor_;
+    asio::ip::udp::socket udp_;
+    asio::ip::udp::endpoint sender_;
+    std::array<char, 65536> datagram_{};
+    std::vector<Socket> sockets_;
+    std::vector<Socket> stalled_;
+    bool released_ = false;
+    std::map<void *, int> writes_;
+    std::map<void *, std::function<void()>> finals_;
+    std::mutex mutex_;
+    std::string received_;
+    std::thread thread_;
+};
+
+// A port on which nothing listens.
+std::uint16_t closedPort(const asio::ip::address &address)
+{
+    asio::io_context io;
+    asio::ip::tcp::acceptor acceptor(io, {address, 0});
+    return acceptor.local_endpoint().port();
+}
+
+const char *Network = R"({"cities": [],
+ "bridges": [{"id": 7, "name": "B7", "ipv4": "127.0.0.1", "tcp_port": %1, "continent": 4}],
+ "final_servers": [{"id": 10, "name": "F10", "continent": 4}]})";
+const char *Pings = R"({"client_to_bridge": [{"bridge": 7, "ipv4": 5, "probe": true}],
+ "bridge_to_bridge": [], "bridge_to_final": [{"bridge": 7, "final_server": 10, "ping": 1}]})";
+
+} // namespace
+
+class TestRelayConnections : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<EngineThread> engine;
+    std::unique_ptr<Recorder> events;
+    std::unique_ptr<devservices::BridgeStandIn> standIn;
+
+    // Runs `fn` on the engine's thread, as the relay calls the engine, and waits for it.
+    template <class Fn>
+    auto onEngine(Fn fn)
+    {
+        std::promise<decltype(fn())> promise;
+        asio::post(engine->io(), [&] {
+            Inside inside;
+            promise.set_value(fn());
+        });
+        return promise.get_future().get();
+    }
+
+    // A network whose route to final server 10 starts at the stand-in, measured.
+    bool routeThroughStandIn()
+    {
+        standIn = std::make_unique<devservices::BridgeStandIn>();
+        if (!standIn->listen())
+            return false;
+        std::string network = Network;
+        network.replace(network.find("%1"), 2, std::to_string(standIn->port()));
+        std::string error;
+        if (!testing::set_network_scenario(network, Pings, &error))
+            return false;
+        static std::atomic<int> done;
+        done = 0;
+        PingRoutesOptions options;
+        options.on_done = [](int, const QUORVAN_PING_RATE_LIMIT_DETECTOR_STATISTIC *, void *) { ++done; };
+        if (quorvan_ping_routes(&options))
+            return false;
+        return QTest::qWaitFor([] { return done.load() == 1; }, 10000);
+    }
+
+    CreateConnectionArgs args(std::uint32_t transport, const asio::ip::address &address, std::uint16_t port,
+                              bool viaBridge)
+    {
+        CreateConnectionArgs a;
+        a.app_identity.emplace<0>(5);
+        a.transport = transport;
+        a.tcp_route_count = 1;
+        a.udp_route_count = 1;
+        a.set_destination(address);
+        a.destination_port = port;
+        a.process_information = std::make_shared<ProcessInformation>(ProcessInformation{"game.exe", 42});
+        if (viaBridge) {
+            a.final_server_choice_kind = FinalServerChoiceKind::StaticFinalServer;
+            a.final_server_choice = 10;
+        }
+        return a;
+    }
+
+    BridgePoolDescriptor create(const CreateConnectionArgs &a, BridgePoolStartupInfo *info = nullptr)
+    {
+        BridgePoolStartupInfo local;
+        BridgePoolStartupInfo *out = info ? info : &local;
+        const Error error = onEngine([&] { return quorvan_create_connection(engine->io(), a, out); });
+        if (error)
+            qWarning("create: %s", error.text().c_str());
+        return error ? 0 : out->descriptor;
+    }
+
+    // Sends `bytes` in pieces, as the relay does, waiting whenever the engine refuses more.
+    void sendAll(BridgePoolDescriptor d, const std::string &bytes, std::size_t piece = 16384)
+    {
+        for (std::size_t at = 0; at < bytes.size();) {
+            const std::size_t n = std::min(piece, bytes.size() - at);
+            const int result = onEngine([&] { return quorvan_send_payload(nullptr, d, bytes.data() + at, n); });
+            if (result == QUORVAN_ERROR_BUFFER_FULL) {
+                QTest::qWait(1);
+                continue;
+            }
+            QCOMPARE(result, int(QUORVAN_OK));
+            at += n;
+        }
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        resetEngineGlobals();
+        testing::clear_journal();
+        events = std::make_unique<Recorder>();
+        recorder = events.get();
+        installCallbacks();
+        engine = std::make_unique<EngineThread>();
+        QCOMPARE(engine->initializeResult(), 0);
+    }
+
+    void cleanup()
+    {
+        engine.reset();
+        standIn.reset();
+        QCOMPARE(events->nested, 0);
+        QVERIFY(events->threads.size() <= 1);
+        clearCallbacks();
+        recorder = nullptr;
+        resetEngineGlobals();
+    }
+
+    void tcpBothWaysAndHalfClose_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("viaBridge");
+        QTest::newRow("ipv4 straight") << "127.0.0.1" << false;
+        QTest::newRow("ipv6 straight") << "::1" << false;
+        QTest::newRow("ipv4 through a bridge stand-in") << "127.0.0.1" << true;
+        QTest::newRow("ipv6 through a bridge stand-in") << "::1" << true;
+    }
+
+    // The first payload, then a megabyte; the half-close brings the whole echo, a FIN after the
+    // last byte, and the close; every count matches at both ends.
+    void tcpBothWaysAndHalfClose()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, viaBridge);
+        testing::set_connection_ping_interval(std::chrono::milliseconds(20));
+        if (viaBridge)
+            QVERIFY(routeThroughStandIn());
+        const auto ip = asio::ip::make_address(address.toStdString());
+        LoopbackServer server(ip, LoopbackServer::Mode::Echo);
+
+        BridgePoolStartupInfo info;
+        const BridgePoolDescriptor d = create(args(ConnectionTransportTcp, ip, server.tcpPort(), viaBridge), &info);
+        QVERIFY(d >= 1);
+        QCOMPARE(info.first_bridge.value, viaBridge ? 7 : 0);
+        QCOMPARE(info.startup_value, viaBridge ? 10u : 0u);
+        QCOMPARE(std::string(info.connection_id), "bridgepool-" + std::to_string(d));
+
+        const std::string first = "hello";
+        QCOMPARE(onEngine([&] { return quorvan_start_connection(nullptr, d, first.data(), first.size()); }), 0);
+        const std::string bulk = pattern(1 << 20);
+        sendAll(d, bulk);
+        // Round trips measured on the leg and reported for the connection.
+        QTRY_VERIFY_WITH_TIMEOUT(events->count("ping", d) >= 2, 10000);
+        QCOMPARE(onEngine([&] { return quorvan_send_tcp_fin(nullptr, d); }), 0);
+
+        QTRY_COMPARE_WITH_TIMEOUT(events->count("closed", d), 1, 20000);
+        const std::string all = first + bulk;
+        QCOMPARE(events->text(d).size(), all.size());
+        QVERIFY(events->text(d) == all);
+        QCOMPARE(server.received().size(), all.size());
+        QCOMPARE(server.bytesIn.load(), std::uint64_t(all.size()));
+        QCOMPARE(server.bytesOut.load(), std::uint64_t(all.size()));
+        QCOMPARE(events->kinds(d), (std::vector<std::string>{"socket_created", "fin", "close_initiated",
+                                                              "socket_closed", "closed"}));
+        QCOMPARE(testing::send_counts().bytes, std::uint64_t(bulk.size()));
+        QVERIFY(!testing::connection_state(d));
+
+        std::lock_guard lock(events->mutex);
+        QCOMPARE(events->socketInfos.size(), std::size_t(1));
+        const auto &leg = events->socketInfos.front();
+        QCOMPARE(leg.route.first_bridge.value, viaBridge ? 7 : 0);
+        QCOMPARE(leg.transport, std::uint32_t(ConnectionTransportTcp));
+        if (!viaBridge) {
+            QCOMPARE(leg.socket->bytes_sent(), server.bytesIn.load());
+            QCOMPARE(leg.socket->bytes_received(), server.bytesOut.load());
+        } else {
+            // The framing travels too.
+            QVERIFY(leg.socket->bytes_sent() > server.bytesIn.load());
+            QVERIFY(leg.socket->bytes_received() > server.bytesOut.load());
+            QVERIFY(standIn->pings_echoed() >= 2);
+        }
+        QVERIFY(std::count_if(events->events.begin(), events->events.end(),
+                              [](const auto &e) { return e.kind == "socket_rtt"; })
+                >= 2);
+    }
+
+    void serverFinAfterEveryByte_data()
+    {
+        QTest::addColumn<bool>("viaBridge");
+        QTest::newRow("straight") << false;
+        QTest::newRow("through a bridge stand-in") << true;
+    }
+
+    // The server sends, then FIN: every byte arrives before the FIN; the client's own FIN after
+    // its last bytes closes the connection.
+    void serverFinAfterEveryByte()
+    {
+        QFETCH(bool, viaBridge);
+        if (viaBridge)
+            QVERIFY(routeThroughStandIn());
+        const auto ip = asio::ip::make_address("127.0.0.1");
+        LoopbackServer server(ip, LoopbackServer::Mode::SendThenFin, 300000);
+        const BridgePoolDescriptor d = create(args(ConnectionTransportTcp, ip, server.tcpPort(), viaBridge));
+        QVERIFY(d >= 1);
+        QCOMPARE(onEngine([&] { return quorvan_start_connection(nullptr, d, nullptr, 0); }), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(events->count("fin", d), 1, 10000);
+        QVERIFY(events->text(d) == pattern(300000, 3));
+        QCOMPARE(events->count("closed", d), 0);
+
+        sendAll(d, "bye");
+        QCOMPARE(onEngine([&] { return quorvan_send_tcp_fin(nullptr, d); }), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(events->count("closed", d), 1, 10000);
+        QTRY_COMPARE(server.eofs.load(), 1);
+        QCOMPARE(server.received(), std::string("bye"));
+        // Nothing is taken after the FIN.
+        QCOMPARE(onEngine([&] { return quorvan_send_payload(nullptr, d, "x", 1); }), int(QUORVAN_ERROR_INVALID_ARGUMENT));
+    }
+
+    void resets_data()
+    {
+        QTest::addColumn<bool>("viaBridge");
+        QTest::addColumn<bool>("clientResets");
+        QTest::newRow("client resets, straight") << false << true;
+        QTest::newRow("client resets, through a bridge stand-in") << true << true;
+        QTest::newRow("server resets, straight") << false << false;
+        QTest::newRow("server resets, through a bridge stand-in") << true << false;
+    }
+
+    void resets()
+    {
+        QFETCH(bool, viaBridge);
+        QFETCH(bool, clientResets);
+        if (viaBridge)
+            QVERIFY(routeThroughStandIn());
+        const auto ip = asio::ip::make_address("::1");
+        LoopbackServer server(ip, clientResets ? LoopbackServer::Mode::Echo : LoopbackServer::Mode::ResetOnData);
+        const BridgePoolDescriptor d = create(args(ConnectionTransportTcp, ip, server.tcpPort(), viaBridge));
+        QCOMPARE(onEngine([&] { return quorvan_start_connection(nullptr, d, "ping", 4); }), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(server.received(), std::string("ping"), 10000);
+        if (clientResets) {
+            QTRY_COMPARE_WITH_TIMEOUT(events->text(d), std::string("ping"), 10000);
+            QCOMPARE(onEngine([&] { return quorvan_send_tcp_rst(nullptr, d); }), 0);
+            QTRY_COMPARE_WITH_TIMEOUT(server.resets.load(), 1, 10000);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(events->count("closed", d), 1, 10000);
+        QCOMPARE(events->count("close_initiated", d), 1);
+        QCOMPARE(events->count("fin", d), 0);
+        QCOMPARE(server.eofs.load(), 0);
+    }
+
+    void udpFlow_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("viaBridge");
+        QTest::newRow("ipv4 straight") << "127.0.0.1" << false;
+        QTest::newRow("ipv6 straight") << "::1" << false;
+        QTest::newRow("ipv4 through a bridge stand-in") << "127.0.0.1" << true;
+        QTest::newRow("ipv6 through a bridge stand-in") << "::1" << true;
+    }
+
+    // Datagrams keep their bounds both ways; the first one rides on the start.
+    void udpFlow()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, viaBridge);
+        if (viaBridge)
+            QVERIFY(routeThroughStandIn());
+        const auto ip = asio::ip::make_address(address.toStdString());
+        LoopbackServer server(ip, LoopbackServer::Mode::Echo);
+        const BridgePoolDescriptor d = create(args(ConnectionTransportUdp, ip, server.udpPort(), viaBridge));
+        QVERIFY(d >= 1);
+        const std::vector<std::string> sent{"first", pattern(1200, 1), pattern(9000, 2), "x"};
+        QCOMPARE(onEngine([&] { return quorvan_start_connection(nullptr, d, sent[0].data(), sent[0].size()); }), 0);
+        // Loopback UDP loses nothing here, but the order of datagrams is checked only per flow.
+        for (std::size_t i = 1; i < sent.size(); ++i)
+            QCOMPARE(onEngine([&] { return quorvan_send_payload(nullptr, d, sent[i].data(), sent[i].size()); }), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(server.datagrams.load(), int(sent.size()), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(events->count("payload", d), int(sent.size()), 10000);
+        {
+            std::lock_guard lock(events->mutex);
+            QCOMPARE(events->datagrams[d], sent);
+        }
+        QCOMPARE(onEngine([&] { return quorvan_send_tcp_fin(nullptr, d); }), int(QUORVAN_ERROR_CONNECTION_STATE));
+        QCOMPARE(onEngine([&] { return quorvan_close_connection(nullptr, d, "done"); }), 0);
+        QTRY_COMPARE(events->count("closed", d), 1);
+        QCOMPARE(events->kinds(d), (std::vector<std::string>{"socket_created", "close_initiated", "socket_closed", "closed"}));
+        std::lock_guard lock(events->mutex);
+        QCOMPARE(events->socketInfos.front().transport, viaBridge ? ConnectionTransportTcp : ConnectionTransportUdp);
+    }
+
+    void refusedDestination_data()
+    {
+        QTest::addColumn<bool>("viaBridge");
+        QTest::newRow("straight") << false;
+        QTest::newRow("through a bridge stand-in") << true;
+    }
+
+    void refusedDestination()
+    {
+        QFETCH(bool, viaBridge);
+        if (viaBridge)
+            QVERIFY(routeThroughStandIn());
+        const auto ip = asio::ip::make_address("127.0.0.1");
+        const BridgePoolDescriptor d = create(args(ConnectionTransportTcp, ip, closedPort(ip), viaBridge));
+        QCOMPARE(onEngine([&] { return quorvan_start_connection(nullptr, d, "lost", 4); }), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(events->count("closed", d), 1, 10000);
+        const std::vector<std::string> expected =
+            viaBridge ? std::vector<std::string>{"socket_created", "rejected", "socket_closed", "closed"}
+                      : std::vector<std::string>{"rejected", "closed"};
+        QCOMPARE(events->kinds(d), expected);
+        QCOMPARE(QString::fromStdString(events->reason(d)), QStringLiteral("Connection refused"));
+        // Closing what the engine already closed is refused, and raises nothing more.
+        QCOMPARE(onEngine([&] { return quorvan_close_connection(nullptr, d, "late"); }), int(QUORVAN_ERROR_INVALID_ARGUMENT));
+    }
+
+    // A full upstream buffer is reported, payloads beyond the bound are refused, and the drain
+    // reopens it; a suspension holds deliveries back only briefly.
+    void backPressureAndSuspend()
+    {
+        testing::set_upstream_buffer_limits(64 * 1024, 16 * 1024, 256 * 1024);
+        const auto ip = asio::ip::make_address("127.0.0.1");
+        LoopbackServer server(ip, LoopbackServer::Mode::Stall);
+        const BridgePoolDescriptor d = create(args(ConnectionTransportTcp, ip, server.tcpPort(), false));
+        QCOMPARE(onEngine([&] { return quorvan_start_connection(nullptr, d, nullptr, 0); }), 0);
+        QTRY_VERIFY(testing::connection_state(d) && testing::connection_state(d)->connected);
+
+        // Until the socket's own buffers are full too, the engine's stays nearly empty.
+        const std::string piece = pattern(32768);
+        std::uint64_t taken = 0;
+        int result = QUORVAN_OK;
+        for (int i = 0; i < 100000 && result == QUORVAN_OK; ++i) {
+            result = onEngine([&] { return quorvan_send_payload(nullptr, d, piece.data(), piece.size()); });
+            if (result == QUORVAN_OK)
+                taken += piece.size();
+        }
+        QCOMPARE(result, int(QUORVAN_ERROR_BUFFER_FULL));
+        QTRY_VERIFY(events->count("buffer", d) == 1);
+        {
+            std::lock_guard lock(events->mutex);
+            QCOMPARE(std::find_if(events->events.begin(), events->events.end(), [&](const auto &e) {
+                         return e.kind == "buffer";
+                     })->data,
+                     std::string("full"));
+        }
+
+        QCOMPARE(onEngine([&] { return quorvan_suspend_downstream(nullptr, d, 3); }), 0);
+        QVERIFY(testing::connection_state(d)->suspended);
+        QCOMPARE(onEngine([&] { return quorvan_suspend_downstream(nullptr, d, 0); }), int(QUORVAN_ERROR_INVALID_ARGUMENT));
+
+        server.release();
+        QTRY_COMPARE_WITH_TIMEOUT(events->count("buffer", d), 2, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(server.bytesIn.load(), taken, 20000);
+        QVERIFY(!testing::connection_state(d)->suspended);
+        QCOMPARE(onEngine([&] { return quorvan_close_connection(nullptr, d, "Stop event"); }), 0);
+        QTRY_COMPARE(events->count("closed", d), 1);
+    }
+
+    // The relay's test controls: journal, faults, counts, raised callbacks.
+    void testControls()
+    {
+        const auto ip = asio::ip::make_address("127.0.0.1");
+        LoopbackServer server(ip, LoopbackServer::Mode::Echo);
+        const BridgePoolDescriptor d = create(args(ConnectionTransportTcp, ip, server.tcpPort(), false));
+        const BridgePoolDescriptor next = create(args(ConnectionTransportTcp, ip, server.tcpPort(), false));
+        QCOMPARE(next, d + 1);
+
+        testing::Faults faults;
+        faults.create_connection_refused = "No route for you";
+        faults.start_connection_result = QUORVAN_ERROR_INTERNAL;
+        faults.send_payload_result = QUORVAN_ERROR_UNREACHABLE;
+        testing::set_faults(faults);
+        BridgePoolStartupInfo info;
+        const Error refused = onEngine([&] { return quorvan_create_connection(engine->io(), args(2, ip, 1, false), &info); });
+        QCOMPARE(QString::fromStdString(refused.text()), QStringLiteral("No route for you"));
+        QCOMPARE(onEngine([&] { return quorvan_start_connection(nullptr, d, nullptr, 0); }), int(QUORVAN_ERROR_INTERNAL));
+        QCOMPARE(onEngine([&] { return quorvan_send_payload(nullptr, d, "ab", 2); }), int(QUORVAN_ERROR_UNREACHABLE));
+        testing::set_faults({});
+
+        QCOMPARE(onEngine([&] { return quorvan_start_connection(nullptr, d, nullptr, 0); }), 0);
+        QCOMPARE(onEngine([&] { return quorvan_start_connection(nullptr, d, nullptr, 0); }), int(QUORVAN_ERROR_CONNECTION_STATE));
+        sendAll(d, "abc");
+        sendAll(d, "de");
+        QCOMPARE(onEngine([&] { return quorvan_suspend_downstream(nullptr, d, 2); }), 0);
+        QCOMPARE(onEngine([&] { return quorvan_close_connection(nullptr, d, "Stop event"); }), 0);
+        // Created, never started: closing it still reports closed.
+        QCOMPARE(onEngine([&] { return quorvan_close_connection(nullptr, next, "Exception on high-level connection constructing"); }), 0);
+        QTRY_COMPARE(events->count("closed", d), 1);
+        QTRY_COMPARE(events->count("closed", next), 1);
+        QCOMPARE(events->kinds(next), (std::vector<std::string>{"close_initiated", "closed"}));
+
+        const auto sends = testing::send_counts();
+        QCOMPARE(sends.calls, std::uint64_t(3));
+        QCOMPARE(sends.bytes, std::uint64_t(5));
+        QVERIFY(testing::journal("quorvan_send_payload").empty());
+        const auto creates = testing::journal("quorvan_create_connection");
+        QCOMPARE(creates.size(), std::size_t(3));
+        QCOMPARE(creates[0].argument("destination"), std::string("127.0.0.1"));
+        QCOMPARE(creates[0].argument("process"), std::string("game.exe"));
+        QCOMPARE(creates[0].argument("target"), std::string("app:5"));
+        QCOMPARE(creates[2].argument("descriptor"), std::string("0"));
+        const auto suspends = testing::journal("quorvan_suspend_downstream");
+        QCOMPARE(suspends.size(), std::size_t(1));
+        QCOMPARE(suspends[0].argument("waiting"), std::string("2"));
+        const auto closes = testing::journal("quorvan_close_connection");
+        QCOMPARE(closes.size(), std::size_t(2));
+        QCOMPARE(closes[0].argument("reason"), std::string("Stop event"));
+
+        // Raised callbacks reach their variables on the engine thread, later.
+        QVERIFY(testing::raise_connection_rejected(99, "Nope"));
+        QVERIFY(testing::raise_connection_ping_measured(99, 37));
+        QVERIFY(testing::raise_connection_tcp_fin_received(99));
+        QVERIFY(testing::raise_connection_upstream_buffer_state_changed(99, false));
+        QVERIFY(testing::raise_connection_close_initiated(99));
+        QVERIFY(testing::raise_connection_payload_received(99, "raised"));
+        QTRY_COMPARE(events->text(99), std::string("raised"));
+        QCOMPARE(events->reason(99), std::string("Nope"));
+        QCOMPARE(events->kinds(99), (std::vector<std::string>{"rejected", "fin", "close_initiated"}));
+        QCOMPARE(events->count("ping", 99), 1);
+        QCOMPARE(events->count("buffer", 99), 1);
+    }
+
+    // Stopping the engine closes the live connections, each once.
+    void stopClosesEveryConnection()
+    {
+        const auto ip = asio::ip::make_address("127.0.0.1");
+        LoopbackServer server(ip, LoopbackServer::Mode::Echo);
+        const BridgePoolDescriptor a = create(args(ConnectionTransportTcp, ip, server.tcpPort(), false));
+        const BridgePoolDescriptor b = create(args(ConnectionTransportUdp, ip, server.udpPort(), false));
+        QCOMPARE(onEngine([&] { return quorvan_start_connection(nullptr, a, nullptr, 0); }), 0);
+        QCOMPARE(onEngine([&] { return quorvan_start_connection(nullptr, b, "u", 1); }), 0);
+        QTRY_VERIFY(testing::connection_state(a) && testing::connection_state(a)->connected);
+        engine->stop();
+        QCOMPARE(events->count("closed", a), 1);
+        QCOMPARE(events->count("closed", b), 1);
+        QVERIFY(testing::live_connections().empty());
+    }
+
+    // The stand-in closes a connection whose header it cannot read or whose destination is not
+    // on loopback, and echoes pings.
+    void standInTurnsAway_data()
+    {
+        QTest::addColumn<QByteArray>("opening");
+        QTest::newRow("bad magic") << QByteArray("XXXX", 4);
+        QByteArray unspecified("QVB1\x02\x04\x00\x50", 8);
+        unspecified.append(QByteArray(16, '\0'));
+        QTest::newRow("destination outside loopback") << unspecified;
+        QByteArray noPort("QVB1\x02\x04\x00\x00\x7f\x00\x00\x01", 12);
+        noPort.append(QByteArray(12, '\0'));
+        QTest::newRow("port 0") << noPort;
+    }
+
+    void standInTurnsAway()
+    {
+        QFETCH(QByteArray, opening);
+        devservices::BridgeStandIn bridge;
+        QVERIFY(bridge.listen());
+        asio::io_context io;
+        asio::ip::tcp::socket socket(io);
+        socket.connect({asio::ip::make_address("127.0.0.1"), bridge.port()});
+        asio::write(socket, asio::buffer(opening.constData(), opening.size()));
+        char byte = 0;
+        error_code ec;
+        const std::size_t n = socket.read_some(asio::buffer(&byte, 1), ec);
+        QCOMPARE(n, std::size_t(0));
+        QVERIFY(ec == asio::error::eof || ec == asio::error::connection_reset);
+        QTRY_COMPARE(bridge.turned_away(), std::size_t(1));
+        QTRY_COMPARE(bridge.open_sessions(), std::size_t(0));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRelayConnections)
+#include "tst_relayconnections.moc"

@@ -1,0 +1,287 @@
+#include "relayharness.h"
+
+#include "capture/connectioninfo.h"
+#include "platform/nfapi.h"
+
+#include <boost/asio/ip/v6_only.hpp>
+#include <boost/asio/read.hpp>
+#include <boost/asio/write.hpp>
+
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+
+#include <cstring>
+#include <deque>
+#include <stdexcept>
+
+using boost::asio::ip::tcp;
+using boost::asio::ip::udp;
+
+struct LoopbackEchoServer::Session : std::enable_shared_from_this<Session> {
+    Session(LoopbackEchoServer &server, tcp::socket socket) : server(server), socket(std::move(socket)) {}
+
+    void start()
+    {
+        if (const std::size_t greeting = server.greeting.load()) {
+            auto data = std::make_shared<std::string>();
+            for (std::size_t i = 0; i < greeting; ++i)
+                data->push_back(pattern(i));
+            boost::asio::async_write(socket, boost::asio::buffer(*data),
+                                     [self = shared_from_this(), data](const boost::system::error_code &e, std::size_t n) {
+                                         self->server.tcpBytesOut += n;
+                                         boost::system::error_code ignored;
+                                         if (!e)
+                                             self->socket.shutdown(tcp::socket::shutdown_send, ignored);
+                                     });
+            discard = true;
+        }
+        read();
+    }
+
+    void read()
+    {
+        socket.async_read_some(boost::asio::buffer(buffer), [self = shared_from_this()](const boost::system::error_code &e,
+                                                                                        std::size_t n) {
+            if (e) {
+                if (e == boost::asio::error::eof) {
+                    ++self->server.tcpFinsIn;
+                    self->finAfterWrites = true;
+                    self->maybeFinish();
+                } else {
+                    ++self->server.tcpErrors;
+                }
+                return;
+            }
+            self->server.tcpBytesIn += n;
+            if (!self->discard) {
+                self->pending.emplace_back(self->buffer.data(), n);
+                if (self->pending.size() == 1)
+                    self->writeNext();
+            }
+            self->read();
+        });
+    }
+
+    void writeNext()
+    {
+        boost::asio::async_write(socket, boost::asio::buffer(pending.front()),
+                                 [self = shared_from_this()](const boost::system::error_code &e, std::size_t n) {
+                                     if (e)
+                                         return;
+                                     self->server.tcpBytesOut += n;
+                                     self->pending.pop_front();
+                                     if (!self->pending.empty())
+                                         self->writeNext();
+                                     else
+                                         self->maybeFinish();
+                                 });
+    }
+
+    void maybeFinish()
+    {
+        if (finAfterWrites && pending.empty() && !discard) {
+            boost::system::error_code ignored;
+            socket.shutdown(tcp::socket::shutdown_send, ignored);
+        }
+    }
+
+    LoopbackEchoServer &server;
+    tcp::socket socket;
+    std::array<char, 65536> buffer{};
+    std::deque<std::string> pending;
+    bool finAfterWrites = false;
+    bool discard = false;
+};
+
+LoopbackEchoServer::LoopbackEchoServer()
+    : guard_(io_.get_executor()), tcp4_(io_), tcp6_(io_), udp4_(io_), udp6_(io_)
+{
+    tcp4_.open(tcp::v4());
+    tcp4_.set_option(tcp::acceptor::reuse_address(true));
+    tcp4_.bind(tcp::endpoint(boost::asio::ip::address_v4::loopback(), 0));
+    tcp4_.listen(4096);
+    tcp6_.open(tcp::v6());
+    tcp6_.set_option(boost::asio::ip::v6_only(true));
+    tcp6_.bind(tcp::endpoint(boost::asio::ip::address_v6::loopback(), 0));
+    tcp6_.listen(4096);
+    udp4_.open(udp::v4());
+    udp4_.bind(udp::endpoint(boost::asio::ip::address_v4::loopback(), 0));
+    udp6_.open(udp::v6());
+    udp6_.bind(udp::endpoint(boost::asio::ip::address_v6::loopback(), 0));
+    for (udp::socket *socket : {&udp4_, &udp6_}) {
+        socket->set_option(boost::asio::socket_base::receive_buffer_size(4 << 20));
+        receiveUdp(*socket, std::make_shared<std::vector<char>>(65536), std::make_shared<udp::endpoint>());
+    }
+    accept(tcp4_);
+    accept(tcp6_);
+    thread_ = std::thread([this] { io_.run(); });
+}
+
+LoopbackEchoServer::~LoopbackEchoServer()
+{
+    guard_.reset();
+    io_.stop();
+    thread_.join();
+}
+
+tcp::endpoint LoopbackEchoServer::tcpEndpoint(bool v6) const { return (v6 ? tcp6_ : tcp4_).local_endpoint(); }
+udp::endpoint LoopbackEchoServer::udpEndpoint(bool v6) const { return (v6 ? udp6_ : udp4_).local_endpoint(); }
+
+void LoopbackEchoServer::accept(tcp::acceptor &acceptor)
+{
+    acceptor.async_accept([this, &acceptor](const boost::system::error_code &e, tcp::socket socket) {
+        if (e == boost::asio::error::operation_aborted)
+            return;
+        if (!e) {
+            ++tcpAccepted;
+            if (resetOnAccept.load()) {
+                socket.set_option(boost::asio::socket_base::linger(true, 0));
+                socket.close();
+            } else {
+                std::make_shared<Session>(*this, std::move(socket))->start();
+            }
+        }
+        accept(acceptor);
+    });
+}
+
+void LoopbackEchoServer::receiveUdp(udp::socket &socket, std::shared_ptr<std::vector<char>> buffer,
+                                    std::shared_ptr<udp::endpoint> sender)
+{
+    socket.async_receive_from(boost::asio::buffer(*buffer), *sender,
+                              [this, &socket, buffer, sender](const boost::system::error_code &e, std::size_t n) {
+                                  if (e == boost::asio::error::operation_aborted)
+                                      return;
+                                  if (!e) {
+                                      ++udpDatagramsIn;
+                                      boost::system::error_code ignored;
+                                      socket.send_to(boost::asio::buffer(buffer->data(), n), *sender, 0, ignored);
+                                  }
+                                  receiveUdp(socket, buffer, sender);
+                              });
+}
+
+void registerTcpFlow(ProtocolControlBlocks &tables, const tcp::endpoint &local, const tcp::endpoint &destination,
+                     const GameFlow &flow)
+{
+    TcpRecord record;
+    record.app = flow.app;
+    record.connection = ConnectionInfo(6, local.port(), destination.port(), local.address(), destination.address());
+    record.owner = flow.owner;
+    record.rule = flow.rule;
+    std::lock_guard lock(tables.tcp_lock);
+    tables.tcp_records[TcpRecordKey{destination.address().is_v4(), local.port()}] = record;
+}
+
+tcp::socket connectThroughRelay(boost::asio::io_context &io, ProtocolControlBlocks &tables, std::uint16_t relayPort,
+                                const tcp::endpoint &destination, const GameFlow &flow, std::chrono::milliseconds timeout)
+{
+    const bool v6 = destination.address().is_v6();
+    const boost::asio::ip::address loopback = v6 ? boost::asio::ip::address(boost::asio::ip::address_v6::loopback())
+                                                 : boost::asio::ip::address(boost::asio::ip::address_v4::loopback());
+    tcp::socket socket(io);
+    socket.open(v6 ? tcp::v6() : tcp::v4());
+    socket.bind(tcp::endpoint(loopback, 0));
+    registerTcpFlow(tables, socket.local_endpoint(), destination, flow);
+    timeval tv{};
+    tv.tv_sec = timeout.count() / 1000;
+    tv.tv_usec = (timeout.count() % 1000) * 1000;
+    ::setsockopt(socket.native_handle(), SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    ::setsockopt(socket.native_handle(), SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
+    socket.connect(tcp::endpoint(loopback, relayPort));
+    return socket;
+}
+
+void registerUdpFlow(ProtocolControlBlocks &tables, const udp::endpoint &local, const udp::endpoint &destination,
+                     const GameFlow &flow, std::uint64_t endpointId)
+{
+    std::lock_guard lock(tables.udp_lock);
+    UdpRecord &record = tables.udp_records[UdpRecordKey{local.port(), destination.address()}];
+    record.app = flow.app;
+    record.connection = ConnectionInfo(17, local.port(), destination.port(), local.address(), destination.address());
+    record.owner = flow.owner;
+    record.rule = flow.rule;
+    record.endpoint_id = endpointId;
+    if (endpointId) {
+        platform::nf::UdpOptions options;
+        const auto *bytes = reinterpret_cast<const std::uint8_t *>(&options);
+        record.udp_options = std::make_shared<std::vector<std::uint8_t>>(bytes, bytes + sizeof options);
+    }
+}
+
+std::vector<std::uint8_t> nfSocketAddress(const udp::endpoint &endpoint)
+{
+    std::vector<std::uint8_t> address(28, 0);
+    const std::uint16_t family = endpoint.address().is_v4() ? platform::nf::AfInet : platform::nf::AfInet6;
+    const std::uint16_t portNet = htons(endpoint.port());
+    std::memcpy(address.data(), &family, 2);
+    std::memcpy(address.data() + 2, &portNet, 2);
+    if (endpoint.address().is_v4()) {
+        const auto bytes = endpoint.address().to_v4().to_bytes();
+        std::memcpy(address.data() + 4, bytes.data(), 4);
+    } else {
+        const auto bytes = endpoint.address().to_v6().to_bytes();
+        std::memcpy(address.data() + 8, bytes.data(), 16);
+    }
+    return address;
+}
+
+bool queueUpstreamDatagram(ProtocolControlBlocks &tables, std::uint16_t localPort, const udp::endpoint &destination,
+                           const std::string &payload)
+{
+    UpstreamDatagram *datagram = UpstreamDatagram::allocate(static_cast<std::int32_t>(payload.size()));
+    if (!datagram)
+        throw std::bad_alloc();
+    datagram->ip_version = destination.address().is_v4() ? 4 : 6;
+    datagram->local_port = localPort;
+    const std::vector<std::uint8_t> remote = nfSocketAddress(destination);
+    std::memcpy(datagram->remote, remote.data(), remote.size());
+    std::memcpy(datagram->payload, payload.data(), payload.size());
+    std::lock_guard lock(tables.datagram_queue_lock);
+    const bool wasEmpty = tables.datagram_queue.empty();
+    tables.datagram_queue.push_back(datagram);
+    return wasEmpty;
+}
+
+std::string readSome(tcp::socket &socket, std::size_t count, boost::system::error_code &error)
+{
+    std::string data(count, '\0');
+    const std::size_t n = boost::asio::read(socket, boost::asio::buffer(data), error);
+    data.resize(n);
+    return data;
+}
+
+std::string readToEnd(tcp::socket &socket, boost::system::error_code &error)
+{
+    std::string data;
+    std::array<char, 65536> chunk;
+    for (;;) {
+        const std::size_t n = socket.read_some(boost::asio::buffer(chunk), error);
+        data.append(chunk.data(), n);
+        if (error)
+            return data;
+    }
+}
+
+std::string patternBytes(std::uint64_t offset, std::size_t count)
+{
+    std::string data;
+    data.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        data.push_back(LoopbackEchoServer::pattern(offset + i));
+    return data;
+}
+
+std::uint64_t raiseOpenFilesLimit()
+{
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0)
+        return 0;
+    if (limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        ::setrlimit(RLIMIT_NOFILE, &limit);
+        ::getrlimit(RLIMIT_NOFILE, &limit);
+    }
+    return limit.rlim_cur;
+}
