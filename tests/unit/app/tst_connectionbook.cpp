@@ -59,7 +59,7 @@ class TestConnectionBook : public QObject {
         services.sendReport = [rec](const std::shared_ptr<Connection> &c, bool end) {
             if (!rec->eventSender)
                 return false;
-            rec->reports << QStringLiteral("%1 %2").arg(c->id).arg(end ? "end" : "start");
+            rec->reports << QStringLiteral("%1 %2").arg(c->descriptor).arg(end ? "end" : "start");
             return true;
         };
         services.analyticsEvent = [rec](const std::string &name, const ConnectionBook::Properties &p) {
@@ -78,11 +78,13 @@ class TestConnectionBook : public QObject {
                                                   std::optional<int> lifetime = std::nullopt)
     {
         auto c = std::make_shared<Connection>();
-        c->id = id;
+        c->descriptor = id;
         c->app = app;
-        c->owner_pid = pid;
-        c->final_server_id = 202;
-        c->required_lifetime = lifetime;
+        c->owner = std::make_shared<ProxyConnOwner>();
+        c->owner->pid = pid;
+        c->startup_value = 202;
+        if (lifetime)
+            c->report_lifetime = *lifetime;
         return c;
     }
 
@@ -177,7 +179,7 @@ private Q_SLOTS:
         book->onConnectionCreated(brief);
         QVERIFY(log.contains("[Connection #2] Required lifetime to send report is 5000 seconds", LogDebug));
         QTRY_COMPARE(r->reports, QStringList{"1 start"});
-        QVERIFY(lived->start_report_sent);
+        QVERIFY(lived->report_sent);
         book->onConnectionCloseInitiated(lived);
         book->onConnectionCloseInitiated(brief);
         QCOMPARE(r->reports, (QStringList{"1 start", "1 end"}));
@@ -187,7 +189,7 @@ private Q_SLOTS:
 
         // Closed by the relay before the timer: no report.
         const auto closedEarly = connection(4, game, 10, 1);
-        closedEarly->closed = true;
+        closedEarly->closing = true;
         book->onConnectionCreated(closedEarly);
         QVERIFY(staysTrue([&] { return !r->reports.contains("4 start"); }, 100ms));
     }
@@ -199,8 +201,8 @@ private Q_SLOTS:
         const auto lived = connection(1, game, 10, 1);
         book->onConnectionCreated(lived);
         QTRY_VERIFY(log.contains("Cannot send connection start report because event sender does not exist", LogError));
-        QVERIFY(!lived->start_report_sent);
-        lived->start_report_sent = true;
+        QVERIFY(!lived->report_sent);
+        lived->report_sent = true;
         book->onConnectionCloseInitiated(lived);
         QVERIFY(log.contains("Cannot send connection end report because event sender does not exist", LogError));
     }
