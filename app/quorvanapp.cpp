@@ -44,7 +44,11 @@
 #include "engine/networkmapcontroller.h"
 #include "engine/pingprotocols.h"
 #include "engine/rtt_samplesgenerator.h"
+#include "models/appsmodel.h"
+#include "models/communityserversmodel.h"
+#include "models/lastsessiondata.h"
 #include "models/networkinterfacesmodel.h"
+#include "models/recentapps.h"
 #include "platform/memory.h"
 #include "platform/networkinformation.h"
 #include "proxy/connection.h"
@@ -315,6 +319,12 @@ void QuorvanApp::init(DiskStorage *storage)
                         ? QStringLiteral("https://") + QString::fromStdString(cli_->portalapi)
                         : QString::fromLatin1(QUORVAN_PROTECTED_LITERAL(0x6e21b94c7da3f508ull, "https://portal.localhost:44343/api"));
     interfacesModel_ = new NetworkInterfacesModel(this);
+    appsModel_ = new AppsModel(this);
+    if (storage_) {
+        communityServersModel_ = new CommunityServersModel(storage_->community_servers.favorite, this);
+        recentApps_ = new RecentApps(storage_->state.recent_apps, this);
+        lastSession_ = new LastSessionData(storage_->state.last_session_data, this);
+    }
     WinpkFilterThread::probe_packet_redirection_methods();
     multiInternetEnabled_ = storage_ && storage_->replication.is_enabled.value().toBool();
     if (multiInternetEnabled_) {
@@ -775,6 +785,11 @@ void QuorvanApp::finishLogout()
     // The session's engine-side objects go before the host they hold is joined.
     trafficShaper_.reset();
     networkMap_.reset();
+    // The lists point at the registry's games, which go with it.
+    if (communityServersModel_)
+        communityServersModel_->clear();
+    if (recentApps_)
+        recentApps_->forget();
     appsRegistry_ = nullptr;
     fastKeys_.reset();
     sessionId_.clear();
@@ -1043,8 +1058,10 @@ void QuorvanApp::checkDeliveryOptimization()
 
 void QuorvanApp::onAppStateChanged(App *app)
 {
-    // The recent apps, the apps model and the packet thread follow an app once they exist.
-    Q_UNUSED(app);
+    if (recentApps_)
+        recentApps_->update(app);
+    if (appsModel_)
+        appsModel_->updateApp(app);
 }
 
 void QuorvanApp::onDivertDriverChanged(int driver)
@@ -1170,6 +1187,8 @@ bool QuorvanApp::isLoggingOut() const
 void QuorvanApp::setLastSessionData(const SessionSummary &summary)
 {
     lastSessionData_ = summary;
+    if (lastSession_)
+        lastSession_->set(summary);
 }
 
 const std::unordered_map<std::int32_t, City> &QuorvanApp::cities() const
@@ -1251,6 +1270,10 @@ void QuorvanApp::loadAppsAfterLogin(QSharedPointer<InitialData> initialData)
         if (isQuitting() || isLoggingOut())
             return;
         connectionBook_->loadConnectionStartedEvents();
+        if (recentApps_)
+            recentApps_->load(*appsRegistry_);
+        if (lastSession_)
+            lastSession_->load();
         for (App *app : std::as_const(appsRegistry_->apps)) {
             if (!app)
                 continue;
@@ -1263,6 +1286,9 @@ void QuorvanApp::loadAppsAfterLogin(QSharedPointer<InitialData> initialData)
                         connectionBook_->sendConnectionStartedEvent(app, static_cast<std::uint32_t>(serverId));
                     });
         }
+        appsModel_->resetApps(*appsRegistry_);
+        if (communityServersModel_)
+            communityServersModel_->resetServers(*appsRegistry_);
     }
     Q_EMIT appsLoaded();
     // The network-map phase needs the remote configuration's answer, whichever it is.

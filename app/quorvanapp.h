@@ -51,6 +51,8 @@ class RelayProxy;
 class Connection;
 class FastKeys;
 class NetworkInterfacesModel;
+class RecentApps;
+class LastSessionData;
 class QNetworkReply;
 class QTimer;
 class NetworkMap;
@@ -268,6 +270,11 @@ public:
     bool enableMultiInternet(bool on);
     bool multiInternetEnabled() const { return multiInternetEnabled_; }
     NetworkInterfacesModel *interfacesModel() const { return interfacesModel_; }
+    AppsModel *appsModel() const override { return appsModel_; }
+    CommunityServersModel *communityServersModel() const override { return communityServersModel_; }
+    // Null until init() ran with a settings store.
+    RecentApps *recentApps() const { return recentApps_; }
+    LastSessionData *lastSession() const { return lastSession_; }
     // The command line's "debug-banners": remote images are neither cached nor read from cache.
     bool debugBanners() const override;
     // The start-up's step after the core's initialisation: once the event loop runs, the update
@@ -409,6 +416,10 @@ private:
     QPointer<QTimer> authenticationExpiredTimer_;
     bool multiInternetEnabled_ = false;
     NetworkInterfacesModel *interfacesModel_ = nullptr;
+    AppsModel *appsModel_ = nullptr;
+    CommunityServersModel *communityServersModel_ = nullptr;
+    RecentApps *recentApps_ = nullptr;
+    LastSessionData *lastSession_ = nullptr;
     QString sessionId_;
     QPointer<PingRuleMonitor> remoteRuleUpdater_;
 

@@ -18,6 +18,8 @@ struct Account;
 struct SessionSummary;
 class AlertsReceiver;
 class AppsRegistry;
+class AppsModel;
+class CommunityServersModel;
 class ClientBase;
 class CommandLineInterface;
 class DomainNameServer;
@@ -185,6 +187,10 @@ public:
     // The foreground game's overlay follower, made at the application's initialisation; null
     // until then (and in an application that has not grown one yet).
     virtual GameOverlay *gameOverlay() const { return nullptr; }
+    // The one games list and community servers list that the views' filter models read; null
+    // until the application's initialisation made them.
+    virtual AppsModel *appsModel() const { return nullptr; }
+    virtual CommunityServersModel *communityServersModel() const { return nullptr; }
 
 protected:
     AppServices() = default;
