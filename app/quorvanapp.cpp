@@ -103,6 +103,8 @@ QuorvanApp::QuorvanApp(int &argc, char **argv, CommandLineInterface *cli)
     bridgeSockets_ = new BridgeSockets(this);
     connect(bridgeSockets_, &BridgeSockets::socket_created, this, &QuorvanApp::socket_created);
     connect(bridgeSockets_, &BridgeSockets::socket_closed, this, &QuorvanApp::socket_closed);
+    connect(bridgeSockets_, &BridgeSockets::socket_created, events_, &AppEvents::socket_created);
+    connect(bridgeSockets_, &BridgeSockets::socket_closed, events_, &AppEvents::socket_closed);
 
     ConnectionBook::Services book;
     book.notify = [this](const QString &title, const QString &text, int type) { notify(title, text, type); };
@@ -1341,6 +1343,16 @@ platform::NetworkInformation *QuorvanApp::networkInformation()
 const QHash<const didezerura::BridgePoolSocket *, std::shared_ptr<Socket>> &QuorvanApp::sockets() const
 {
     return bridgeSockets_->sockets();
+}
+
+std::shared_ptr<Connection> QuorvanApp::findConnection(std::uint64_t descriptor) const
+{
+    if (!connectionBook_)
+        return nullptr;
+    for (const auto &connection : connectionBook_->connections())
+        if (connection && connection->descriptor == descriptor)
+            return connection;
+    return nullptr;
 }
 
 std::vector<std::shared_ptr<Socket>> QuorvanApp::connectionSockets(std::uint64_t connectionId) const

@@ -320,7 +320,8 @@ public:
 
     // The engine's bridge sockets by the address of the engine's socket. GUI thread only.
     const QHash<const didezerura::BridgePoolSocket *, std::shared_ptr<Socket>> &sockets() const override;
-    std::vector<std::shared_ptr<Socket>> connectionSockets(std::uint64_t connectionId) const;
+    std::vector<std::shared_ptr<Socket>> connectionSockets(std::uint64_t connectionId) const override;
+    std::shared_ptr<Connection> findConnection(std::uint64_t descriptor) const override;
     void onSocketCreated(didezerura::BridgePoolSocketStartupInfo info);
     void onSocketRttMeasured(const std::shared_ptr<didezerura::BridgePoolSocket> &socket, didezerura::Ping ping);
     void onSocketClosed(const std::shared_ptr<didezerura::BridgePoolSocket> &socket);

@@ -69,6 +69,16 @@ public:
     GameOverlay *gameOverlay() const override { return gameOverlay_; }
     AppsModel *appsModel() const override { return appsModel_; }
     CommunityServersModel *communityServersModel() const override { return communityServersModel_; }
+    std::shared_ptr<Connection> findConnection(std::uint64_t descriptor) const override
+    {
+        return findConnectionHook ? findConnectionHook(descriptor) : nullptr;
+    }
+    std::vector<std::shared_ptr<Socket>> connectionSockets(std::uint64_t descriptor) const override
+    {
+        return connectionSocketsHook ? connectionSocketsHook(descriptor) : std::vector<std::shared_ptr<Socket>>{};
+    }
+    std::function<std::shared_ptr<Connection>(std::uint64_t)> findConnectionHook;
+    std::function<std::vector<std::shared_ptr<Socket>>(std::uint64_t)> connectionSocketsHook;
 
     DialogCallback *showError(const QString &title, const QString &text) override;
     void shutdown(bool force) override { shutdowns.append(force); }
