@@ -45,7 +45,11 @@
 #include "engine/pingprotocols.h"
 #include "engine/rtt_samplesgenerator.h"
 #include "models/gamepagenetworkinterfacesmodel.h"
+#include "models/appsmodel.h"
+#include "models/communityserversmodel.h"
+#include "models/lastsessiondata.h"
 #include "models/networkinterfacesmodel.h"
+#include "models/recentapps.h"
 #include "platform/memory.h"
 #include "platform/networkinformation.h"
 #include "proxy/connection.h"
@@ -100,6 +104,8 @@ QuorvanApp::QuorvanApp(int &argc, char **argv, CommandLineInterface *cli)
     bridgeSockets_ = new BridgeSockets(this);
     connect(bridgeSockets_, &BridgeSockets::socket_created, this, &QuorvanApp::socket_created);
     connect(bridgeSockets_, &BridgeSockets::socket_closed, this, &QuorvanApp::socket_closed);
+    connect(bridgeSockets_, &BridgeSockets::socket_created, events_, &AppEvents::socket_created);
+    connect(bridgeSockets_, &BridgeSockets::socket_closed, events_, &AppEvents::socket_closed);
 
     ConnectionBook::Services book;
     book.notify = [this](const QString &title, const QString &text, int type) { notify(title, text, type); };
@@ -317,6 +323,12 @@ void QuorvanApp::init(DiskStorage *storage)
                         : QString::fromLatin1(QUORVAN_PROTECTED_LITERAL(0x6e21b94c7da3f508ull, "https://portal.localhost:44343/api"));
     interfacesModel_ = new NetworkInterfacesModel(this);
     gamePageInterfacesModel_ = new GamePageNetworkInterfacesModel(interfacesModel_, this);
+    appsModel_ = new AppsModel(this);
+    if (storage_) {
+        communityServersModel_ = new CommunityServersModel(storage_->community_servers.favorite, this);
+        recentApps_ = new RecentApps(storage_->state.recent_apps, this);
+        lastSession_ = new LastSessionData(storage_->state.last_session_data, this);
+    }
     WinpkFilterThread::probe_packet_redirection_methods();
     multiInternetEnabled_ = storage_ && storage_->replication.is_enabled.value().toBool();
     if (multiInternetEnabled_) {
@@ -777,6 +789,11 @@ void QuorvanApp::finishLogout()
     // The session's engine-side objects go before the host they hold is joined.
     trafficShaper_.reset();
     networkMap_.reset();
+    // The lists point at the registry's games, which go with it.
+    if (communityServersModel_)
+        communityServersModel_->clear();
+    if (recentApps_)
+        recentApps_->forget();
     appsRegistry_ = nullptr;
     fastKeys_.reset();
     sessionId_.clear();
@@ -1045,8 +1062,10 @@ void QuorvanApp::checkDeliveryOptimization()
 
 void QuorvanApp::onAppStateChanged(App *app)
 {
-    // The recent apps, the apps model and the packet thread follow an app once they exist.
-    Q_UNUSED(app);
+    if (recentApps_)
+        recentApps_->update(app);
+    if (appsModel_)
+        appsModel_->updateApp(app);
 }
 
 void QuorvanApp::onDivertDriverChanged(int driver)
@@ -1172,6 +1191,8 @@ bool QuorvanApp::isLoggingOut() const
 void QuorvanApp::setLastSessionData(const SessionSummary &summary)
 {
     lastSessionData_ = summary;
+    if (lastSession_)
+        lastSession_->set(summary);
 }
 
 const std::unordered_map<std::int32_t, City> &QuorvanApp::cities() const
@@ -1253,6 +1274,10 @@ void QuorvanApp::loadAppsAfterLogin(QSharedPointer<InitialData> initialData)
         if (isQuitting() || isLoggingOut())
             return;
         connectionBook_->loadConnectionStartedEvents();
+        if (recentApps_)
+            recentApps_->load(*appsRegistry_);
+        if (lastSession_)
+            lastSession_->load();
         for (App *app : std::as_const(appsRegistry_->apps)) {
             if (!app)
                 continue;
@@ -1265,6 +1290,9 @@ void QuorvanApp::loadAppsAfterLogin(QSharedPointer<InitialData> initialData)
                         connectionBook_->sendConnectionStartedEvent(app, static_cast<std::uint32_t>(serverId));
                     });
         }
+        appsModel_->resetApps(*appsRegistry_);
+        if (communityServersModel_)
+            communityServersModel_->resetServers(*appsRegistry_);
     }
     Q_EMIT appsLoaded();
     // The network-map phase needs the remote configuration's answer, whichever it is.
@@ -1317,6 +1345,16 @@ platform::NetworkInformation *QuorvanApp::networkInformation()
 const QHash<const didezerura::BridgePoolSocket *, std::shared_ptr<Socket>> &QuorvanApp::sockets() const
 {
     return bridgeSockets_->sockets();
+}
+
+std::shared_ptr<Connection> QuorvanApp::findConnection(std::uint64_t descriptor) const
+{
+    if (!connectionBook_)
+        return nullptr;
+    for (const auto &connection : connectionBook_->connections())
+        if (connection && connection->descriptor == descriptor)
+            return connection;
+    return nullptr;
 }
 
 std::vector<std::shared_ptr<Socket>> QuorvanApp::connectionSockets(std::uint64_t connectionId) const

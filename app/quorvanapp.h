@@ -52,6 +52,8 @@ class Connection;
 class FastKeys;
 class NetworkInterfacesModel;
 class GamePageNetworkInterfacesModel;
+class RecentApps;
+class LastSessionData;
 class QNetworkReply;
 class QTimer;
 class NetworkMap;
@@ -271,6 +273,11 @@ public:
     NetworkInterfacesModel *interfacesModel() const { return interfacesModel_; }
     // The interfaces in use, as the game page lists them.
     GamePageNetworkInterfacesModel *gamePageInterfacesModel() const { return gamePageInterfacesModel_; }
+    AppsModel *appsModel() const override { return appsModel_; }
+    CommunityServersModel *communityServersModel() const override { return communityServersModel_; }
+    // Null until init() ran with a settings store.
+    RecentApps *recentApps() const { return recentApps_; }
+    LastSessionData *lastSession() const { return lastSession_; }
     // The command line's "debug-banners": remote images are neither cached nor read from cache.
     bool debugBanners() const override;
     // The start-up's step after the core's initialisation: once the event loop runs, the update
@@ -316,7 +323,8 @@ public:
 
     // The engine's bridge sockets by the address of the engine's socket. GUI thread only.
     const QHash<const didezerura::BridgePoolSocket *, std::shared_ptr<Socket>> &sockets() const override;
-    std::vector<std::shared_ptr<Socket>> connectionSockets(std::uint64_t connectionId) const;
+    std::vector<std::shared_ptr<Socket>> connectionSockets(std::uint64_t connectionId) const override;
+    std::shared_ptr<Connection> findConnection(std::uint64_t descriptor) const override;
     void onSocketCreated(didezerura::BridgePoolSocketStartupInfo info);
     void onSocketRttMeasured(const std::shared_ptr<didezerura::BridgePoolSocket> &socket, didezerura::Ping ping);
     void onSocketClosed(const std::shared_ptr<didezerura::BridgePoolSocket> &socket);
@@ -413,6 +421,10 @@ private:
     bool multiInternetEnabled_ = false;
     NetworkInterfacesModel *interfacesModel_ = nullptr;
     GamePageNetworkInterfacesModel *gamePageInterfacesModel_ = nullptr;
+    AppsModel *appsModel_ = nullptr;
+    CommunityServersModel *communityServersModel_ = nullptr;
+    RecentApps *recentApps_ = nullptr;
+    LastSessionData *lastSession_ = nullptr;
     QString sessionId_;
     QPointer<PingRuleMonitor> remoteRuleUpdater_;
 

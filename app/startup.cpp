@@ -2,6 +2,7 @@
 
 #include "core/commandlineinterface.h"
 #include "core/consolelog.h"
+#include "connectionbook.h"
 #include "crashreporting.h"
 #include "customnetworkaccessmanagerfactory.h"
 #include "core/diagnostics.h"
@@ -276,6 +277,13 @@ int runClient(int argc, char **argv)
 
     // 24. Context properties.
     auto *connectionsModel = new ConnectionsModel(&app);
+    if (ConnectionBook *book = app.connectionBook()) {
+        QObject::connect(book, &ConnectionBook::connection_created, connectionsModel, &ConnectionsModel::onConnectionCreated);
+        QObject::connect(book, &ConnectionBook::connection_closed, connectionsModel, &ConnectionsModel::onConnectionClosed);
+        for (const auto &connection : book->connections())
+            connectionsModel->onConnectionCreated(connection);
+    }
+    QObject::connect(&app, &QuorvanApp::proxy_stopped, connectionsModel, &ConnectionsModel::clear);
     engine->rootContext()->setContextProperty(QStringLiteral("connectionsModel"), connectionsModel);
     engine->rootContext()->setContextProperty(QStringLiteral("ErrorInterface"), ErrorInterface::instance());
     auto *networkMapController = new NetworkMapController(nullptr);

@@ -18,6 +18,9 @@ struct Account;
 struct SessionSummary;
 class AlertsReceiver;
 class AppsRegistry;
+class Connection;
+class AppsModel;
+class CommunityServersModel;
 class ClientBase;
 class CommandLineInterface;
 class DomainNameServer;
@@ -73,6 +76,10 @@ Q_SIGNALS:
     void last_app_connection_closed(std::uint32_t pid);
     // The traffic shaper of the engine host that just started was made.
     void trafficShaperLoaded();
+    // An engine bridge socket of a relayed connection opened or closed (its record is marked
+    // closed first).
+    void socket_created(std::shared_ptr<Socket> socket);
+    void socket_closed(std::shared_ptr<Socket> socket);
 };
 
 // What the folders below the application ask of the application object, and nothing more:
@@ -185,6 +192,22 @@ public:
     // The foreground game's overlay follower, made at the application's initialisation; null
     // until then (and in an application that has not grown one yet).
     virtual GameOverlay *gameOverlay() const { return nullptr; }
+    // The one games list and community servers list that the views' filter models read; null
+    // until the application's initialisation made them.
+    virtual AppsModel *appsModel() const { return nullptr; }
+    virtual CommunityServersModel *communityServersModel() const { return nullptr; }
+    // A live relayed connection by its descriptor; null when there is none.
+    virtual std::shared_ptr<Connection> findConnection(std::uint64_t descriptor) const
+    {
+        (void)descriptor;
+        return nullptr;
+    }
+    // The bridge sockets of a relayed connection, in the order they opened.
+    virtual std::vector<std::shared_ptr<Socket>> connectionSockets(std::uint64_t descriptor) const
+    {
+        (void)descriptor;
+        return {};
+    }
 
 protected:
     AppServices() = default;

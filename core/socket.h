@@ -2,6 +2,7 @@
 
 #include "didezerura/bridgepool.h"
 
+#include <chrono>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -28,4 +29,6 @@ struct Socket {
     std::uint64_t rtt_count = 0;
     std::int64_t rtt_sum = 0;
     std::optional<std::uint32_t> last_rtt;
+    // The record is made when the engine reports the socket: the route's age counts from here.
+    std::chrono::steady_clock::time_point started_at = std::chrono::steady_clock::now();
 };

@@ -3,8 +3,6 @@
 #include "system/processutils.h"
 #include "system/systeminfo.h"
 
-#include <QFileInfo>
-
 ProcessPickerModel::ProcessPickerModel(QObject *parent) : QAbstractListModel(parent) {}
 
 int ProcessPickerModel::rowCount(const QModelIndex &parent) const
@@ -14,11 +12,11 @@ int ProcessPickerModel::rowCount(const QModelIndex &parent) const
 
 QVariant ProcessPickerModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() < 0 || index.row() >= rowCount())
+    if (!index.isValid() || index.model() != this || index.row() < 0 || index.column() < 0 || index.row() >= rowCount())
         return {};
     const Row &row = rows_[static_cast<std::size_t>(index.row())];
     switch (role) {
-    case Qt::DisplayRole: return row.name.isEmpty() ? QFileInfo(row.path).fileName() : row.name;
+    case Qt::DisplayRole: return QStringLiteral("%1 (%2)").arg(row.name.isEmpty() ? row.process : row.name, row.process);
     case Qt::DecorationRole: return QStringLiteral("image://icon/%1").arg(row.path);
     case Qt::CheckStateRole: return row.checked;
     case ExePathRole: return row.path;
@@ -46,6 +44,8 @@ bool ProcessPickerModel::setData(const QModelIndex &index, const QVariant &value
 
 Qt::ItemFlags ProcessPickerModel::flags(const QModelIndex &index) const
 {
+    if (!index.isValid())
+        return QAbstractListModel::flags(index);
     return QAbstractListModel::flags(index) | Qt::ItemIsUserCheckable;
 }
 

@@ -15,11 +15,16 @@ class ProcessPickerModel final : public QAbstractListModel {
     Q_PROPERTY(uint numSelected READ numSelected NOTIFY numSelectedProcessesChanged)
 
 public:
-    enum Role {
-        ExePathRole = Qt::UserRole, // 256
-        NameRole,
-        ProcessRole,
+    enum ModelRoles {
+        ExePath = Qt::UserRole,
+        Name,
+        Process,
     };
+    Q_ENUM(ModelRoles)
+    // The names the process picker reads them by.
+    static constexpr int ExePathRole = ExePath;
+    static constexpr int NameRole = Name;
+    static constexpr int ProcessRole = Process;
 
     explicit ProcessPickerModel(QObject *parent = nullptr);
 

@@ -67,12 +67,26 @@ public:
     std::vector<std::uint32_t> ipv6CapableFinalServers() const override { return ipv6CapableFinalServers_; }
     bool isRebootRequired() override { return rebootRequired_; }
     GameOverlay *gameOverlay() const override { return gameOverlay_; }
+    AppsModel *appsModel() const override { return appsModel_; }
+    CommunityServersModel *communityServersModel() const override { return communityServersModel_; }
+    std::shared_ptr<Connection> findConnection(std::uint64_t descriptor) const override
+    {
+        return findConnectionHook ? findConnectionHook(descriptor) : nullptr;
+    }
+    std::vector<std::shared_ptr<Socket>> connectionSockets(std::uint64_t descriptor) const override
+    {
+        return connectionSocketsHook ? connectionSocketsHook(descriptor) : std::vector<std::shared_ptr<Socket>>{};
+    }
+    std::function<std::shared_ptr<Connection>(std::uint64_t)> findConnectionHook;
+    std::function<std::vector<std::shared_ptr<Socket>>(std::uint64_t)> connectionSocketsHook;
 
     DialogCallback *showError(const QString &title, const QString &text) override;
     void shutdown(bool force) override { shutdowns.append(force); }
 
     // --- What a test sets ---
     void setStorage(DiskStorage *storage) { storage_ = storage; }
+    void setAppsModel(AppsModel *model) { appsModel_ = model; }
+    void setCommunityServersModel(CommunityServersModel *model) { communityServersModel_ = model; }
     void setCommandLine(CommandLineInterface *commandLine) { commandLine_ = commandLine; }
     void setNetworkAccessManager(QNetworkAccessManager *manager) { networkAccessManager_ = manager; }
     void setNetworkInformation(platform::NetworkInformation *information) { networkInformation_ = information; }
@@ -150,6 +164,8 @@ private:
     std::vector<std::uint32_t> ipv6CapableFinalServers_;
     bool rebootRequired_ = false;
     GameOverlay *gameOverlay_ = nullptr;
+    AppsModel *appsModel_ = nullptr;
+    CommunityServersModel *communityServersModel_ = nullptr;
     std::unordered_map<std::uint32_t, didezerura::QUORVAN_CONTINENT> finalServerContinents_;
     QHash<const didezerura::BridgePoolSocket *, std::shared_ptr<Socket>> sockets_;
 };
