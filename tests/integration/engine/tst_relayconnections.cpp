@@ -56,6 +56,13 @@ struct Recorder {
         return static_cast<int>(std::count_if(events.begin(), events.end(),
                                               [&](const Event &e) { return e.kind == kind && e.descriptor == d; }));
     }
+    int count(const std::string &kind, BridgePoolDescriptor d, const std::string &data)
+    {
+        std::lock_guard lock(mutex);
+        return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const Event &e) {
+            return e.kind == kind && e.descriptor == d && e.data == data;
+        }));
+    }
     // The kinds of one descriptor's events in order, payloads and pings left out.
     std::vector<std::string> kinds(BridgePoolDescriptor d)
     {
@@ -419,9 +426,11 @@ class TestRelayConnections : public QObject {
     {
         for (std::size_t at = 0; at < bytes.size();) {
             const std::size_t n = std::min(piece, bytes.size() - at);
+            const int opened = events->count("buffer", d, "open");
             const int result = onEngine([&] { return quorvan_send_payload(nullptr, d, bytes.data() + at, n); });
             if (result == QUORVAN_ERROR_BUFFER_FULL) {
-                QTest::qWait(1);
+                // A refused send finds the buffer reported full; the engine says when it drained.
+                QTRY_VERIFY_WITH_TIMEOUT(events->count("buffer", d, "open") > opened, 10000);
                 continue;
             }
             QCOMPARE(result, int(QUORVAN_OK));

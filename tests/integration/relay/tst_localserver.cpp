@@ -216,11 +216,18 @@ private Q_SLOTS:
             ::setrlimit(RLIMIT_NOFILE, &tight);
             exhaust();
             waiting.connect(tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), relay.ports.tcp_v4));
+            const auto acceptFailures = [&] {
+                int count = 0;
+                for (const QString &text : log.texts())
+                    count += text.startsWith("[Proxy] Cannot accept LS TCP-connection: ") ? 1 : 0;
+                return count;
+            };
+            // The first failure, then the retry after the relay's rest: a spinning accept would
+            // have logged far more by then.
             const bool failed = QTest::qWaitFor([&] {
                 exhaust();
-                return log.contains("[Proxy] Cannot accept LS TCP-connection: ", LogError);
+                return acceptFailures() >= 2;
             });
-            QTest::qWait(500);
             for (const int fd : dummies)
                 ::close(fd);
             ::setrlimit(RLIMIT_NOFILE, &saved);

@@ -9,6 +9,8 @@
 #include "tests/support/quietperiod.h"
 #include "tests/unit/system/emulatedmachine.h"
 
+#include <atomic>
+#include <thread>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -238,12 +240,16 @@ private Q_SLOTS:
             RamOptimizer optimizer(10ms, nullptr);
             QVERIFY(optimizer.optimizeRam());
             QTRY_VERIFY(f.gate->reached);
-            // Opened from another thread, as the destructor below waits for the run.
-            std::thread opener([g = f.gate] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            // Opened from another thread once this one is on its way into the destructor, which
+            // waits for the run: it cannot open the gate itself while it waits.
+            auto leaving = std::make_shared<std::atomic<bool>>(false);
+            std::thread opener([g = f.gate, leaving] {
+                while (!leaving->load())
+                    std::this_thread::yield();
                 g->open();
             });
             opener.detach();
+            leaving->store(true);
         }
         QVERIFY(true);
     }

@@ -1,4 +1,5 @@
 #include "core/diagnostics.h"
+#include "tests/support/quietperiod.h"
 #include "tests/support/testgroup.h"
 #include "tests/unit/system/diagnosticssink.h"
 
@@ -179,8 +180,7 @@ private Q_SLOTS:
         QTRY_COMPARE(dialogs.shown.size(), 1);
         QVERIFY(dialogs.shown.first().startsWith("Diagnostics server error: "));
         channel->send("after", "nothing");
-        QTest::qWait(0);
-        QCOMPARE(dialogs.shown.size(), 1);
+        QVERIFY(staysTrue([&] { return dialogs.shown.size() == 1; }));
     }
 
     void aFullQueueDropsWithAGap()

@@ -2,6 +2,7 @@
 #include "storage/diagnosticssettings.h"
 #include "storage/diskstorage.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/quietperiod.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -144,7 +145,7 @@ private Q_SLOTS:
         controller.removeAllServers();
         QVERIFY(controller.getServers().isEmpty());
         QCOMPARE(store.customServers(), QStringLiteral("[]"));
-        QTest::qWait(0);
+        drainPostedEvents();
         QVERIFY(kept);   // still a child of the controller
 
         store.storage->internet_diagnostic.custom_servers.set_value(QStringLiteral("untouched"));

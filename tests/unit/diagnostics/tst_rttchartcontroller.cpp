@@ -1,5 +1,6 @@
 #include "diagnostics/rttchartcontroller.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/quietperiod.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -69,7 +70,7 @@ private Q_SLOTS:
         QCOMPARE(chart.xAxisMax().toMSecsSinceEpoch(), base - 29000);
         add(generator, base + 2000, 20);
         QTRY_COMPARE(generator.samples.size(), std::size_t(3));
-        QTest::qWait(0);
+        drainPostedEvents();
         QCOMPARE(chart.xAxisMax().toMSecsSinceEpoch(), base - 29000);
         // Forward: stops on the newest sample.
         chart.scrollRight(1'000'000);
@@ -172,7 +173,7 @@ private Q_SLOTS:
         chart.addSeries(&line, gone.get());
         add(*gone, base, 3);
         gone.reset();
-        QTest::qWait(0);
+        drainPostedEvents();
         chart.scrollRight(-1000);
     }
 };

@@ -6,6 +6,7 @@
 #include "proxy/trafficshaper.h"
 #include "tests/support/fakeapptestmain.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/quietperiod.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -92,14 +93,6 @@ int countLines(const LogCapture &log, const QString &prefix)
     return count;
 }
 
-// Lets queued signals arrive; a stop that reports does so within this.
-void settle()
-{
-    for (int i = 0; i < 20; ++i) {
-        QCoreApplication::processEvents();
-        QTest::qWait(5);
-    }
-}
 
 } // namespace
 
@@ -118,7 +111,7 @@ private Q_SLOTS:
         proxy->stop();
         proxy->stop();
         proxy.reset();
-        settle();
+        QVERIFY(nothingMoreArrives(stopped));
         QCOMPARE(stopped.size(), 0);
         QCOMPARE(countLines(log, "Proxy stop called"), 0);
     }
@@ -148,7 +141,7 @@ private Q_SLOTS:
         proxy->stop();
         proxy->stop();
         QTRY_COMPARE(stopped.size(), 1);
-        settle();
+        QVERIFY(nothingMoreArrives(stopped));
         QCOMPARE(stopped.size(), 1);
         QVERIFY(proxy->local_server()->is_stopped());
         QCOMPARE(countLines(log, "Proxy stop called (destruct=0)"), 1);
@@ -168,7 +161,7 @@ private Q_SLOTS:
         // The thread's shutdown ran inside the destructor.
         QVERIFY(!thread->started());
         QCOMPARE(s.nfapi->freeCalls(), 1);
-        settle();
+        QVERIFY(nothingMoreArrives(stopped));
         QCOMPARE(stopped.size(), 0);
         QCOMPARE(countLines(log, "Proxy stop called (destruct=1)"), 1);
     }
@@ -190,7 +183,7 @@ private Q_SLOTS:
         QCOMPARE(stopped.size(), 0);
         QTRY_COMPARE(stopped.size(), 1);
         proxy->stop();
-        settle();
+        QVERIFY(nothingMoreArrives(stopped));
         QCOMPARE(stopped.size(), 1);
     }
 
@@ -206,7 +199,7 @@ private Q_SLOTS:
         QVERIFY(specific.size() + generic.size() >= 1);
         QVERIFY(proxy->local_server()->is_stopped());
         QTRY_COMPARE(stopped.size(), 1);
-        settle();
+        QVERIFY(nothingMoreArrives(stopped));
         QCOMPARE(stopped.size(), 1);
     }
 
@@ -237,7 +230,7 @@ private Q_SLOTS:
                  qPrintable(generic.at(0).at(0).toString()));
         QVERIFY(!proxy->winpkf_thread()->started());
         QTRY_COMPARE(stopped.size(), 1);
-        settle();
+        QVERIFY(nothingMoreArrives(stopped));
         QCOMPARE(stopped.size(), 1);
     }
 };

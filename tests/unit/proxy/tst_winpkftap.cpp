@@ -44,14 +44,11 @@ QString play(const QStringList &arguments)
         return QStringLiteral("not started");
     QString output;
     // It waits for stdin after its sockets: closed once "ready" is out.
-    QElapsedTimer timer;
-    timer.start();
-    while (!output.contains(QStringLiteral("ready")) && timer.elapsed() < 15000) {
-        QTest::qWait(20);
+    // The event loop runs meanwhile: the relay stand-in answering the game lives on it.
+    QTest::qWaitFor([&] {
         output += QString::fromLatin1(game.readAllStandardOutput());
-        if (game.state() == QProcess::NotRunning)
-            break;
-    }
+        return output.contains(QStringLiteral("ready")) || game.state() == QProcess::NotRunning;
+    }, 15000);
     game.closeWriteChannel();
     game.waitForFinished(5000);
     return output + QString::fromLatin1(game.readAllStandardOutput());
