@@ -266,19 +266,6 @@ int quorvan_close_connection(QUORVAN_CLIENT_BASE *, BridgePoolDescriptor descrip
 
 namespace didezerura::testing {
 
-namespace {
-
-template <class Fn>
-bool postToEngine(Fn &&fn)
-{
-    boost::asio::io_context *io = detail::engine_io_context();
-    if (!io)
-        return false;
-    boost::asio::post(*io, std::forward<Fn>(fn));
-    return true;
-}
-
-} // namespace
 
 SendCounts send_counts() { return {detail::table().send_calls.load(), detail::table().send_bytes.load()}; }
 
@@ -329,7 +316,7 @@ void set_upstream_buffer_limits(std::size_t full, std::size_t open, std::size_t 
 
 bool raise_connection_rejected(BridgePoolDescriptor descriptor, const std::string &reason)
 {
-    return postToEngine([descriptor, reason] {
+    return detail::post_to_engine([descriptor, reason] {
         if (const auto callback = quorvan_callback_connection_rejected)
             callback(descriptor, reason.c_str());
     });
@@ -337,7 +324,7 @@ bool raise_connection_rejected(BridgePoolDescriptor descriptor, const std::strin
 
 bool raise_connection_payload_received(BridgePoolDescriptor descriptor, const std::string &data)
 {
-    return postToEngine([descriptor, data] {
+    return detail::post_to_engine([descriptor, data] {
         if (const auto callback = quorvan_callback_connection_payload_received)
             callback(descriptor, data.data(), data.size());
     });
@@ -345,7 +332,7 @@ bool raise_connection_payload_received(BridgePoolDescriptor descriptor, const st
 
 bool raise_connection_upstream_buffer_state_changed(BridgePoolDescriptor descriptor, bool open)
 {
-    return postToEngine([descriptor, open] {
+    return detail::post_to_engine([descriptor, open] {
         if (const auto callback = quorvan_callback_connection_upstream_buffer_state_changed)
             callback(descriptor, open);
     });
@@ -353,7 +340,7 @@ bool raise_connection_upstream_buffer_state_changed(BridgePoolDescriptor descrip
 
 bool raise_connection_ping_measured(BridgePoolDescriptor descriptor, Ping ping)
 {
-    return postToEngine([descriptor, ping] {
+    return detail::post_to_engine([descriptor, ping] {
         if (const auto callback = quorvan_callback_connection_ping_measured)
             callback(descriptor, ping);
     });
@@ -361,7 +348,7 @@ bool raise_connection_ping_measured(BridgePoolDescriptor descriptor, Ping ping)
 
 bool raise_connection_tcp_fin_received(BridgePoolDescriptor descriptor)
 {
-    return postToEngine([descriptor] {
+    return detail::post_to_engine([descriptor] {
         if (const auto callback = quorvan_callback_connection_tcp_fin_received)
             callback(descriptor);
     });
@@ -369,7 +356,7 @@ bool raise_connection_tcp_fin_received(BridgePoolDescriptor descriptor)
 
 bool raise_connection_close_initiated(BridgePoolDescriptor descriptor)
 {
-    return postToEngine([descriptor] {
+    return detail::post_to_engine([descriptor] {
         if (const auto callback = quorvan_callback_connection_close_initiated)
             callback(descriptor);
     });

@@ -199,23 +199,10 @@ void clear_network_scenario()
 
 std::size_t running_jobs() { return detail::relay_network().job_count(); }
 
-namespace {
-
-template <class Fn>
-bool onEngineThread(Fn &&fn)
-{
-    boost::asio::io_context *io = detail::engine_io_context();
-    if (!io)
-        return false;
-    boost::asio::post(*io, std::forward<Fn>(fn));
-    return true;
-}
-
-} // namespace
 
 bool raise_socket_created(const BridgePoolSocketStartupInfo &info)
 {
-    return onEngineThread([info] {
+    return detail::post_to_engine([info] {
         if (const auto callback = quorvan_callback_connection_socket_created)
             callback(&info);
     });
@@ -223,7 +210,7 @@ bool raise_socket_created(const BridgePoolSocketStartupInfo &info)
 
 bool raise_socket_rtt_measured(const std::shared_ptr<BridgePoolSocket> &socket, Ping ping)
 {
-    return onEngineThread([socket, ping] {
+    return detail::post_to_engine([socket, ping] {
         if (const auto callback = quorvan_callback_connection_socket_rtt_measured)
             callback(socket, ping);
     });
@@ -231,7 +218,7 @@ bool raise_socket_rtt_measured(const std::shared_ptr<BridgePoolSocket> &socket, 
 
 bool raise_socket_closed(const std::shared_ptr<BridgePoolSocket> &socket)
 {
-    return onEngineThread([socket] {
+    return detail::post_to_engine([socket] {
         if (const auto callback = quorvan_callback_connection_socket_closed)
             callback(socket);
     });

@@ -8,6 +8,7 @@
 #include "routequeries.h"
 
 #include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/ip/address_v4.hpp>
 #include <boost/asio/ip/address_v6.hpp>
 
@@ -101,5 +102,17 @@ RelayNetwork &relay_network();
 
 // The io_context the engine was initialised with; null when it is not initialised or stopping.
 boost::asio::io_context *engine_io_context();
+
+// Posts `fn` to the engine's io_context, where the test controls raise their callbacks; false
+// when the engine is not running.
+template <class Fn>
+bool post_to_engine(Fn &&fn)
+{
+    boost::asio::io_context *io = engine_io_context();
+    if (!io)
+        return false;
+    boost::asio::post(*io, std::forward<Fn>(fn));
+    return true;
+}
 
 } // namespace didezerura::detail

@@ -1,5 +1,7 @@
 #include "adapteraddresses.h"
 
+#include "platform/fieldlines.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -23,21 +25,11 @@ AdapterAddresses &adapterNamed(std::vector<AdapterAddresses> &adapters, const st
     return adapters.back();
 }
 
-QList<QList<QByteArray>> routeLines(const QString &path)
-{
-    QList<QList<QByteArray>> lines;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return lines;
-    for (const QByteArray &line : file.readAll().split('\n'))
-        lines.append(line.simplified().split(' '));
-    return lines;
-}
 
 void readIpv4Gateways(const QString &root, std::vector<AdapterAddresses> &adapters)
 {
     // "Iface Destination Gateway Flags RefCnt Use Metric Mask MTU Window IRTT", after a title.
-    const auto lines = routeLines(QDir(root).filePath(QStringLiteral("proc/net/route")));
+    const auto lines = platform::fieldLines(QDir(root).filePath(QStringLiteral("proc/net/route")));
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const auto &f = lines[i];
         if (f.size() < 8)
@@ -61,7 +53,7 @@ void readIpv4Gateways(const QString &root, std::vector<AdapterAddresses> &adapte
 void readIpv6Gateways(const QString &root, std::vector<AdapterAddresses> &adapters)
 {
     // "dest destlen src srclen nexthop metric refcnt use flags device", no title.
-    for (const auto &f : routeLines(QDir(root).filePath(QStringLiteral("proc/net/ipv6_route")))) {
+    for (const auto &f : platform::fieldLines(QDir(root).filePath(QStringLiteral("proc/net/ipv6_route")))) {
         if (f.size() < 10 || f[0].size() != 32 || f[4].size() != 32)
             continue;
         bool okLength = false, okFlags = false;

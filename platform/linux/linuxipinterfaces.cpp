@@ -1,4 +1,5 @@
 #include "../ipinterfaces.h"
+#include "platform/fieldlines.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -19,13 +20,7 @@ const QUuid InterfaceNamespace(QStringLiteral("{4f1c2b0e-6a53-4d1e-9c77-2a7f0d5e
 
 QList<QList<QByteArray>> fileLines(const std::string &root, const char *path)
 {
-    QList<QList<QByteArray>> lines;
-    QFile file(QDir(QString::fromStdString(root)).filePath(QString::fromLatin1(path)));
-    if (!file.open(QIODevice::ReadOnly))
-        return lines;
-    for (const QByteArray &line : file.readAll().split('\n'))
-        lines.append(line.simplified().split(' '));
-    return lines;
+    return platform::fieldLines(QDir(QString::fromStdString(root)).filePath(QString::fromLatin1(path)));
 }
 } // namespace
 

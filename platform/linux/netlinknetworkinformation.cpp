@@ -1,5 +1,7 @@
 #include "netlinknetworkinformation.h"
 
+#include "platform/fieldlines.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -18,17 +20,6 @@ namespace platform {
 
 namespace {
 constexpr unsigned InterfaceUp = 0x1; // IFF_UP
-
-QList<QList<QByteArray>> fileLines(const QString &path)
-{
-    QList<QList<QByteArray>> lines;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return lines;
-    for (const QByteArray &line : file.readAll().split('\n'))
-        lines.append(line.simplified().split(' '));
-    return lines;
-}
 
 bool interfaceUp(const QString &root, const QByteArray &name)
 {
@@ -94,7 +85,7 @@ QNetworkInformation::Reachability NetlinkNetworkInformation::readReachability(co
 {
     const QDir dir(root);
     // IPv4: "Iface Destination Gateway Flags ..." with a title line.
-    const auto routes = fileLines(dir.filePath(QStringLiteral("proc/net/route")));
+    const auto routes = platform::fieldLines(dir.filePath(QStringLiteral("proc/net/route")));
     for (qsizetype i = 1; i < routes.size(); ++i) {
         const auto &f = routes[i];
         if (f.size() >= 8 && f[1] == "00000000" && f[7] == "00000000" && interfaceUp(root, f[0]))
@@ -102,7 +93,7 @@ QNetworkInformation::Reachability NetlinkNetworkInformation::readReachability(co
     }
     // IPv6: "dest destlen src srclen nexthop metric refcnt use flags device"; the kernel lists
     // unreachable defaults through lo.
-    for (const auto &f : fileLines(dir.filePath(QStringLiteral("proc/net/ipv6_route")))) {
+    for (const auto &f : platform::fieldLines(dir.filePath(QStringLiteral("proc/net/ipv6_route")))) {
         if (f.size() >= 10 && f[0] == QByteArray(32, '0') && f[1] == "00" && f[9] != "lo" && interfaceUp(root, f[9]))
             return QNetworkInformation::Reachability::Online;
     }

@@ -1,6 +1,9 @@
 #include "relayharness.h"
 
+#include "apps/app.h"
+#include "apps/proxyrule.h"
 #include "capture/connectioninfo.h"
+#include "core/initialdata.h"
 #include "platform/nfapi.h"
 
 #include <boost/asio/ip/v6_only.hpp>
@@ -160,6 +163,21 @@ void LoopbackEchoServer::receiveUdp(udp::socket &socket, std::shared_ptr<std::ve
                                   }
                                   receiveUdp(socket, buffer, sender);
                               });
+}
+
+std::unique_ptr<App> makeRelayedGame(GameFlow &flow)
+{
+    InitialApp info;
+    info.id = 7;
+    info.displayName = QStringLiteral("Game");
+    auto app = std::make_unique<App>(info, nullptr, nullptr);
+    app->set_dynamic_fs_continent(0);
+    app->enable();
+    flow.app = app.get();
+    flow.rule = std::make_shared<ProxyRule>();
+    flow.rule->kind = ProxyRule::Proxify;
+    flow.owner = std::make_shared<ProxyConnOwner>(ProxyConnOwner{4242, L"game.exe", {}});
+    return app;
 }
 
 void registerTcpFlow(ProtocolControlBlocks &tables, const tcp::endpoint &local, const tcp::endpoint &destination,

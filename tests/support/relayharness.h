@@ -71,6 +71,10 @@ struct GameFlow {
     std::shared_ptr<ProxyConnOwner> owner;
 };
 
+// The game every relay test carries (id 7, "Game", enabled) and, in `flow`, the record data of
+// its proxified connections, owned by "game.exe" (pid 4242).
+std::unique_ptr<App> makeRelayedGame(GameFlow &flow);
+
 // The TCP record of a game socket bound at `local` that connects to `destination`, as the
 // NetFilter SDK's connect handler writes it.
 void registerTcpFlow(ProtocolControlBlocks &tables, const boost::asio::ip::tcp::endpoint &local,

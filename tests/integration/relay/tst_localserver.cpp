@@ -1,8 +1,6 @@
 // The local relay with the real engine: game clients on loopback connect through it (records
 // written as the NetFilter SDK's connect handler writes them) to a loopback echo server.
 #include "apps/app.h"
-#include "apps/proxyrule.h"
-#include "core/initialdata.h"
 #include "didezerura/didezerura.h"
 #include "didezerura/testing.h"
 #include "platform/emulated/emulatedconnectiontables.h"
@@ -43,16 +41,7 @@ struct Relay {
         testing::set_connection_ping_interval(std::chrono::milliseconds(0));
         engine = std::make_unique<EngineThread>();
         io = std::shared_ptr<boost::asio::io_context>(std::shared_ptr<void>(), &engine->io());
-        InitialApp info;
-        info.id = 7;
-        info.displayName = QStringLiteral("Game");
-        app = std::make_unique<App>(info, nullptr, nullptr);
-        app->set_dynamic_fs_continent(0);
-        app->enable();
-        flow.app = app.get();
-        flow.rule = std::make_shared<ProxyRule>();
-        flow.rule->kind = ProxyRule::Proxify;
-        flow.owner = std::make_shared<ProxyConnOwner>(ProxyConnOwner{4242, L"game.exe", {}});
+        app = makeRelayedGame(flow);
         LocalServerBacking backing;
         backing.io_context = io;
         backing.nfapi = nfapi;

@@ -1,8 +1,6 @@
 // The relay under load with the real engine: many concurrent game connections and UDP flows,
 // every byte and every datagram checked on its own connection or flow.
 #include "apps/app.h"
-#include "apps/proxyrule.h"
-#include "core/initialdata.h"
 #include "didezerura/testing.h"
 #include "proxy/localserver.h"
 #include "tests/support/engineglobals.h"
@@ -33,16 +31,7 @@ struct LoadRelay {
         testing::set_connection_ping_interval(std::chrono::milliseconds(0));
         engine = std::make_unique<EngineThread>();
         io = std::shared_ptr<boost::asio::io_context>(std::shared_ptr<void>(), &engine->io());
-        InitialApp info;
-        info.id = 7;
-        info.displayName = QStringLiteral("Game");
-        app = std::make_unique<App>(info, nullptr, nullptr);
-        app->set_dynamic_fs_continent(0);
-        app->enable();
-        flow.app = app.get();
-        flow.rule = std::make_shared<ProxyRule>();
-        flow.rule->kind = ProxyRule::Proxify;
-        flow.owner = std::make_shared<ProxyConnOwner>(ProxyConnOwner{4242, L"game.exe", {}});
+        app = makeRelayedGame(flow);
         LocalServerBacking backing;
         backing.io_context = io;
         server = std::make_shared<LocalServer>(method, tables, backing);
