@@ -512,6 +512,8 @@ private Q_SLOTS:
                 testing::raise_connection_ping_measured(connection->descriptor, ping);
         });
         QTRY_COMPARE(connection->get_ping(), std::optional<int>(200));
+        // The sample is recorded before the spike test runs: let the engine finish that callback.
+        relay.onEngine([] {});
         int min = 0, max = 0, average = 0;
         QVERIFY(connection->get_ping_stats(min, max, average));
         QCOMPARE(min, 20);
