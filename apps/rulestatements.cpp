@@ -431,7 +431,8 @@ FeedResult Root::feed(TokenType type, const std::string &text)
         else if (text == "logconnection")
             statement = std::make_unique<LogConnection>(context);
         else if (text == "logerror")
-            statement = std::make_unique<LogError>(context);
+            // "class": core/log.h's LogError level would hide the statement where both are seen.
+            statement = std::make_unique<class LogError>(context);
         else if (text == "forceregion")
             statement = std::make_unique<ForceRegion>(context);
         else

@@ -85,3 +85,92 @@ set(QUORVAN_TEST_COMPILE_OPTIONS
   $<$<CONFIG:RelWithDebInfo>:-O1>
   $<$<CONFIG:RelWithDebInfo>:-g0>
   $<$<CONFIG:Release>:-O1>)
+
+# --- Precompiled headers and unity builds -------------------------------------------------------
+# Tests: a test unit spent most of its time parsing the standard library, Boost.Asio, QtCore and
+# Qt Test. One precompiled header (cmake/pch/tests.h, built with the tests' flags) serves every
+# target below tests/. It holds only headers that test no per-module macro (QT_NETWORK_LIB,
+# QT_GUI_LIB, ...), so one header serves a test whatever Qt modules it links; GCC checks that
+# (-Winvalid-pch) and parses the headers itself where they would differ.
+# The client's libraries, at -O2, gained nothing from a precompiled header (GCC instantiates and
+# emits what the header holds in every unit), so they are built as unity builds instead: a few
+# units compiled as one share their headers' parsing and template instantiations.
+# The fuzz build (clang, sanitizer flags per target) does without both.
+option(QUORVAN_PCH "Share one precompiled header among the test units (GCC)" ON)
+option(QUORVAN_UNITY "Compile the client's libraries as unity builds" ON)
+set(QUORVAN_UNITY_BATCH 6 CACHE STRING "Units per unity batch")
+if(QUORVAN_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT QUORVAN_FUZZ)
+  set(QUORVAN_PCH_ACTIVE ON)
+  # Boost's targets define this (it only matters to MSVC's auto-linking) and Boost's headers
+  # test it, so every unit defines it or the shared header would not match.
+  add_compile_definitions(BOOST_ALL_NO_LIB)
+  if(_quorvan_ccache)
+    # ccache takes a unit that includes a precompiled header only with these.
+    set(_quorvan_ccache ${CMAKE_COMMAND} -E env
+      CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}
+      CCACHE_NOHASHDIR=true
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+      ${CCACHE_PROGRAM})
+    set(CMAKE_C_COMPILER_LAUNCHER ${_quorvan_ccache})
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${_quorvan_ccache})
+  endif()
+else()
+  set(QUORVAN_PCH_ACTIVE OFF)
+endif()
+if(QUORVAN_UNITY AND NOT QUORVAN_FUZZ)
+  set(QUORVAN_UNITY_ACTIVE ON)
+else()
+  set(QUORVAN_UNITY_ACTIVE OFF)
+endif()
+
+# quorvan_pch_donor(NAME HEADER LIBS...): the target whose precompiled HEADER others reuse. Call
+# it where the flags are those of its users.
+function(quorvan_pch_donor name header)
+  if(NOT QUORVAN_PCH_ACTIVE)
+    return()
+  endif()
+  add_library(${name} STATIC ${PROJECT_SOURCE_DIR}/cmake/pch/empty.cpp)
+  target_link_libraries(${name} PRIVATE ${ARGN})
+  target_precompile_headers(${name} PRIVATE ${header})
+endfunction()
+
+# Targets left alone: generated Qt code, and small programs that link no Qt (a preload shim, a
+# stand-in game). A target can also opt out with the QUORVAN_NO_PCH or QUORVAN_NO_UNITY property.
+set(QUORVAN_PLAIN_TARGETS "^(quorvan_qml|quorvan_nfpreload|quorvan_testgame|quorvan_posixio|quorvan_pch_.*)$|_resources_[0-9]+$|_qmlcache$|_qmltyperegistration$")
+
+# quorvan_apply_build_speedups(DIR): every C++ target defined in DIR and below: below tests/ it
+# that links Qt Test reuses the tests' precompiled header; elsewhere a library is a unity build.
+function(quorvan_apply_build_speedups dir)
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    quorvan_apply_build_speedups(${sub})
+  endforeach()
+  file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${dir})
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(NOT type MATCHES "^(STATIC_LIBRARY|OBJECT_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|EXECUTABLE)$"
+       OR target MATCHES "${QUORVAN_PLAIN_TARGETS}")
+      continue()
+    endif()
+    if(rel MATCHES "^tests(/|$)")
+      # Only what links Qt Test directly (tests, test groups, test support): a fuzz target's
+      # replay program links no Qt at all.
+      get_target_property(skip ${target} QUORVAN_NO_PCH)
+      get_target_property(links ${target} LINK_LIBRARIES)
+      if(QUORVAN_PCH_ACTIVE AND NOT skip AND "Qt6::Test" IN_LIST links)
+        target_precompile_headers(${target} REUSE_FROM quorvan_pch_tests)
+        # A test's moc output is included by its own source; the generated collection unit is
+        # then empty, and loading the header would be its whole cost.
+        get_target_property(bin ${target} BINARY_DIR)
+        set_source_files_properties(${bin}/${target}_autogen/mocs_compilation.cpp
+          TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+      endif()
+    elseif(type MATCHES "^(STATIC_LIBRARY|OBJECT_LIBRARY)$")
+      get_target_property(skip ${target} QUORVAN_NO_UNITY)
+      if(QUORVAN_UNITY_ACTIVE AND NOT skip)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QUORVAN_UNITY_BATCH})
+      endif()
+    endif()
+  endforeach()
+endfunction()

@@ -6,6 +6,12 @@ namespace {
 std::atomic<AppServices *> g_services{nullptr};
 }
 
+DiskStorage *AppServices::currentStorage()
+{
+    AppServices *services = instance();
+    return services ? services->storage() : nullptr;
+}
+
 AppServices *AppServices::instance()
 {
     return g_services.load();

@@ -93,6 +93,8 @@ public:
     // teardown began. Readable from any thread.
     static AppServices *instance();
     static void setInstance(AppServices *services);
+    // The running application's settings store; null when no application runs.
+    static DiskStorage *currentStorage();
 
     virtual AppEvents *events() = 0;
 

@@ -1,5 +1,6 @@
 #include "passwordvault.h"
 
+#include "membio.h"
 #include "privatefile.h"
 
 #include <QCryptographicHash>
@@ -21,13 +22,6 @@ struct PasswordVault::Key {
 };
 
 namespace {
-
-QByteArray drain(BIO *bio)
-{
-    char *data = nullptr;
-    const long size = BIO_get_mem_data(bio, &data);
-    return QByteArray(data, static_cast<qsizetype>(size));
-}
 
 EVP_PKEY *readPrivateKey(const QByteArray &pem)
 {
@@ -77,7 +71,7 @@ bool PasswordVault::rotate(QString *error)
     if (!file_.isEmpty()) {
         BIO *bio = BIO_new(BIO_s_mem());
         const bool encoded = bio && PEM_write_bio_PrivateKey(bio, key->pkey, nullptr, nullptr, 0, nullptr, nullptr);
-        const QByteArray pem = encoded ? drain(bio) : QByteArray();
+        const QByteArray pem = encoded ? memoryBioContents(bio) : QByteArray();
         BIO_free(bio);
         if (!encoded || !PrivateFile::write(file_, pem, error))
             return false;
@@ -92,7 +86,7 @@ QByteArray PasswordVault::publicKeyPem() const
         return {};
     BIO *bio = BIO_new(BIO_s_mem());
     const bool encoded = bio && PEM_write_bio_PUBKEY(bio, key_->pkey);
-    const QByteArray pem = encoded ? drain(bio) : QByteArray();
+    const QByteArray pem = encoded ? memoryBioContents(bio) : QByteArray();
     BIO_free(bio);
     return pem;
 }

@@ -1,5 +1,6 @@
 #include "tlsidentity.h"
 
+#include "membio.h"
 #include "privatefile.h"
 
 #include <QDir>
@@ -52,13 +53,6 @@ bool addExtension(X509 *cert, int nid, const char *value)
     return added;
 }
 
-QByteArray drain(BIO *bio)
-{
-    char *data = nullptr;
-    const long size = BIO_get_mem_data(bio, &data);
-    return QByteArray(data, static_cast<qsizetype>(size));
-}
-
 } // namespace
 
 bool TlsIdentity::generate(const QString &folder, QString *error)
@@ -105,8 +99,8 @@ bool TlsIdentity::generate(const QString &folder, QString *error)
     if (!certBio || !keyBio || !PEM_write_bio_X509(certBio.get(), cert.get())
         || !PEM_write_bio_PrivateKey(keyBio.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr))
         return fail(opensslError("Cannot encode the certificate"));
-    const QByteArray certPem = drain(certBio.get());
-    const QByteArray keyPem = drain(keyBio.get());
+    const QByteArray certPem = memoryBioContents(certBio.get());
+    const QByteArray keyPem = memoryBioContents(keyBio.get());
 
     if (!QDir().mkpath(folder))
         return fail(QStringLiteral("Cannot create the folder %1").arg(folder));

@@ -14,4 +14,15 @@ inline std::wstring toLower(std::wstring text)
     return text;
 }
 
+// Process and service names arrive as wide strings and are matched against narrow lists of
+// plain ASCII names: each character keeps its low byte.
+inline std::string narrowLowByte(const std::wstring &text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (wchar_t c : text)
+        out += static_cast<char>(c & 0xFF);
+    return out;
+}
+
 } // namespace platform

@@ -13,12 +13,6 @@
 
 namespace {
 
-DiskStorage *settings_store()
-{
-    AppServices *services = AppServices::instance();
-    return services ? services->storage() : nullptr;
-}
-
 // A stored limit outside the 32-bit range clamps to it.
 std::uint32_t stored_limit(const Setting &setting)
 {
@@ -36,7 +30,7 @@ TrafficShaper::TrafficShaper(std::shared_ptr<platform::NfApi> nfapi, std::shared
 {
     if (io_)
         temporary_timer = std::make_unique<boost::asio::deadline_timer>(*io_);
-    if (DiskStorage *storage = settings_store()) {
+    if (DiskStorage *storage = AppServices::currentStorage()) {
         shaping_enabled = storage->traffic_shaper.is_enabled.value().toBool();
         only_on_slow = storage->traffic_shaper.is_allowed_enable_temporary.value().toBool();
         upstream_limit_bps = stored_limit(storage->traffic_shaper.upstream_limit);
@@ -83,7 +77,7 @@ bool TrafficShaper::set_enabled(bool enabled)
     }
     if (shaping_enabled.exchange(enabled) == enabled)
         return enabled;
-    if (DiskStorage *storage = settings_store())
+    if (DiskStorage *storage = AppServices::currentStorage())
         storage->traffic_shaper.is_enabled.set_value(enabled);
     log_info_fmt(boost::format("[TrafficShaper] %1%") % (enabled ? "Enabled" : "Disabled"));
     update_limits();
@@ -94,7 +88,7 @@ void TrafficShaper::set_only_on_slow(bool on)
 {
     if (only_on_slow.exchange(on) == on)
         return;
-    if (DiskStorage *storage = settings_store())
+    if (DiskStorage *storage = AppServices::currentStorage())
         storage->traffic_shaper.is_allowed_enable_temporary.set_value(on);
     log_info_fmt(boost::format("[TrafficShaper] only shape on slow proxy %1%") % (on ? 1 : 0));
     update_limits();
@@ -105,7 +99,7 @@ void TrafficShaper::set_limit(int direction, std::uint32_t bytes_per_second)
     const bool upstream = direction == 1;
     std::atomic<std::uint32_t> &limit = upstream ? upstream_limit_bps : downstream_limit_bps;
     if (limit.exchange(bytes_per_second) != bytes_per_second) {
-        if (DiskStorage *storage = settings_store()) {
+        if (DiskStorage *storage = AppServices::currentStorage()) {
             Setting &setting = upstream ? storage->traffic_shaper.upstream_limit : storage->traffic_shaper.downstream_limit;
             setting.set_value(static_cast<qlonglong>(bytes_per_second));
         }

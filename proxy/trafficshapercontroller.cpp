@@ -15,16 +15,6 @@
 const QStringList TrafficShaperController::required_exception_keys{
     QStringLiteral("name"), QStringLiteral("type"), QStringLiteral("path")};
 
-namespace {
-
-DiskStorage *settings_store()
-{
-    AppServices *services = AppServices::instance();
-    return services ? services->storage() : nullptr;
-}
-
-} // namespace
-
 TrafficShaperController::TrafficShaperController(QObject *parent) : QObject(parent)
 {
     if (AppServices *services = AppServices::instance())
@@ -188,7 +178,7 @@ void TrafficShaperController::exceptionsEdited()
 void TrafficShaperController::loadExceptions()
 {
     QString text;
-    if (DiskStorage *storage = settings_store())
+    if (DiskStorage *storage = AppServices::currentStorage())
         text = storage->traffic_shaper.exceptions_json.value().toString();
     const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
     if (!document.isArray()) {
@@ -218,7 +208,7 @@ void TrafficShaperController::loadExceptions()
 
 void TrafficShaperController::saveExceptions()
 {
-    if (DiskStorage *storage = settings_store())
+    if (DiskStorage *storage = AppServices::currentStorage())
         storage->traffic_shaper.exceptions_json.set_value(
             QString::fromUtf8(QJsonDocument(exception_list).toJson(QJsonDocument::Compact)));
 }

@@ -33,13 +33,6 @@ const std::unordered_set<std::wstring> &background_process_names()
     return names;
 }
 
-std::string narrow(const std::wstring &text)
-{
-    std::string out;
-    for (wchar_t c : text)
-        out += static_cast<char>(c & 0xFF);
-    return out;
-}
 
 } // namespace
 
@@ -109,7 +102,7 @@ void ProcessTweaker::deprioritize_system()
                 continue;
             if (!names.count(platform::toLower(entry.exeFile)))
                 continue;
-            const std::string name = narrow(entry.exeFile);
+            const std::string name = platform::narrowLowByte(entry.exeFile);
             try {
                 ProcessHandle process(entry.pid, queryAndSet);
                 const std::uint32_t current = process.priority_class();

@@ -6,6 +6,7 @@
 #include "core/protectedliteral.h"
 #include "platform/lasterror.h"
 #include "platform/processtable.h"
+#include "platform/widetext.h"
 
 #include <boost/format.hpp>
 
@@ -31,13 +32,6 @@ const char *whitelistText()
                                      "MsMpEng.exe\nsystemd\ninit\nkthreadd\n");
 }
 
-std::string narrow(const std::wstring &text)
-{
-    std::string out;
-    for (wchar_t c : text)
-        out += static_cast<char>(c & 0xFF);
-    return out;
-}
 
 } // namespace
 
@@ -87,7 +81,7 @@ bool RamCleanup::empty_working_sets(const std::unordered_set<std::wstring> &exce
     for (const auto &entry : *snapshot) {
         if (abort && abort->load())
             return false;
-        const std::string name = narrow(entry.exeFile);
+        const std::string name = platform::narrowLowByte(entry.exeFile);
         if (whitelist.count(name) || entry.pid == 0 || entry.pid == self) {
             ++whitelisted;
             continue;
