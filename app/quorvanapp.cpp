@@ -67,6 +67,10 @@
 #include "system/systeminfo.h"
 #include "core/dialogcallback.h"
 #include "app/relayproxy.h"
+#include "app/localrelayproxy.h"
+#include "engine/pingmonitor.h"
+#include "proxy/localserver.h"
+#include "proxy/zombieconncloser.h"
 
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -130,8 +134,36 @@ QuorvanApp::QuorvanApp(int &argc, char **argv, CommandLineInterface *cli)
         if (storage_)
             storage_->state.last_connection_started_events.set_value(text);
     };
+    book.track = [this](const std::shared_ptr<Connection> &connection) {
+        if (ZombieConnCloser *closer = staleConnectionCloser())
+            closer->track_connection(connection);
+    };
+    book.recentApp = [this](App *app) {
+        if (recentApps_)
+            recentApps_->add(app);
+    };
+    book.monitorOpened = [this](const std::shared_ptr<Connection> &connection) {
+        if (pingMonitor_)
+            pingMonitor_->onConnectionOpened(connection);
+    };
+    book.monitorClosed = [this](const std::shared_ptr<Connection> &connection) {
+        if (pingMonitor_)
+            pingMonitor_->onConnectionClosed(connection);
+    };
+    book.counted = [this] { totalConnections_.add(); };
     connectionBook_ = new ConnectionBook(std::move(book), this);
-    connect(connectionBook_, &ConnectionBook::connection_created, this, [this] { totalConnections_.add(); });
+    connect(connectionBook_, &ConnectionBook::first_app_connection_created, this,
+            [this](const std::shared_ptr<Connection> &connection) {
+                const App *app = connection ? connection->app : nullptr;
+                const std::uint32_t pid = connection && connection->owner ? connection->owner->pid : 0;
+                Q_EMIT first_app_connection_created(pid, app && app->is_game());
+            });
+    connect(connectionBook_, &ConnectionBook::last_app_connection_closed, this, &QuorvanApp::last_app_connection_closed);
+    // The relay of each run reports through the hooks installed as its local server starts.
+    proxyMaker = [this]() -> std::shared_ptr<RelayProxy> {
+        return std::make_shared<LocalRelayProxy>(
+            [this](const std::shared_ptr<LocalServer> &server) { wireLocalServer(server); });
+    };
 
     ProxyRun::Environment run;
     run.loggingOut = [this] { return isLoggingOut(); };
@@ -1065,6 +1097,9 @@ void QuorvanApp::onAppStateChanged(App *app)
         recentApps_->update(app);
     if (appsModel_)
         appsModel_->updateApp(app);
+    // An enabled game's direct connections close, so that they come back through the relay.
+    if (const std::shared_ptr<WinpkFilterThread> thread = winpkFilterThread())
+        thread->on_app_status_changed(app);
 }
 
 void QuorvanApp::onDivertDriverChanged(int driver)
@@ -1378,39 +1413,70 @@ void QuorvanApp::onSocketClosed(const std::shared_ptr<didezerura::BridgePoolSock
 
 void QuorvanApp::onConnectionCreated(const std::shared_ptr<Connection> &connection)
 {
-    if (!connection)
-        return;
-    const int lifetime = static_cast<int>(connection->report_lifetime.value_or(60));
-    if (Log::isCreated())
-        log_debug_fmt(boost::format("[Connection #%1%] Required lifetime to send report is %2% seconds") % connection->descriptor
-                      % lifetime);
-    const std::weak_ptr<Connection> weak = connection;
-    QTimer::singleShot(connectionLifetimeUnit * lifetime, this, [this, weak] {
-        const std::shared_ptr<Connection> alive = weak.lock();
-        if (!alive || alive->closing.load())
-            return;
-        EventService *service = eventService();
-        if (!service) {
-            log_error("Cannot send connection start report because event sender does not exist");
-            return;
-        }
-        auto *report = new ConnectionReport(service, ConnectionReport::Type::Start, this);
-        connect(report, &ConnectionReport::finished, report, &QObject::deleteLater);
-        report->create_and_send(alive.get());
-        alive->report_sent = true;
-    });
+    connectionBook_->lifetimeUnit = connectionLifetimeUnit;
+    connectionBook_->onConnectionCreated(connection);
 }
 
 void QuorvanApp::onConnectionCloseInitiated(const std::shared_ptr<Connection> &connection)
 {
-    if (!connection || !connection->report_sent)
+    connectionBook_->onConnectionCloseInitiated(connection);
+}
+
+void QuorvanApp::onConnectionClosed(const std::shared_ptr<Connection> &connection)
+{
+    connectionBook_->onConnectionClosed(connection);
+}
+
+void QuorvanApp::onConnectionRejected(const QString &reason)
+{
+    connectionBook_->onConnectionRejected(reason);
+}
+
+void QuorvanApp::wireLocalServer(const std::shared_ptr<LocalServer> &server)
+{
+    if (!server)
         return;
-    EventService *service = eventService();
-    if (!service) {
-        log_error("Cannot send connection end report because event sender does not exist");
-        return;
-    }
-    auto *report = new ConnectionReport(service, ConnectionReport::Type::End, this);
-    connect(report, &ConnectionReport::finished, report, &QObject::deleteLater);
-    report->create_and_send(connection.get());
+    // Each hook runs on the engine's thread: it copies what it was given and posts. The
+    // application outlives the engine host, whose thread it joins before it goes.
+    server->on_connection_created = [this](const std::shared_ptr<Connection> &connection) {
+        runInGuiThread(this, [this, connection] { onConnectionCreated(connection); });
+    };
+    server->on_connection_close_initiated = [this](const std::shared_ptr<Connection> &connection) {
+        runInGuiThread(this, [this, connection] { onConnectionCloseInitiated(connection); });
+    };
+    server->on_connection_closed = [this](const std::shared_ptr<Connection> &connection) {
+        runInGuiThread(this, [this, connection] { onConnectionClosed(connection); });
+    };
+    server->on_connection_rejected = [this](const std::shared_ptr<Connection> &, const char *reason) {
+        const QString text = QString::fromLatin1(reason ? reason : "");
+        runInGuiThread(this, [this, text] { onConnectionRejected(text); });
+    };
+    server->on_high_rtt = [this] {
+        runInGuiThread(this, [this] {
+            if (trafficShaper_)
+                trafficShaper_->enable_temporary();
+        });
+    };
+}
+
+PingMonitor *QuorvanApp::pingMonitor() const
+{
+    return pingMonitor_;
+}
+
+LocalRelayProxy *QuorvanApp::localRelay() const
+{
+    return dynamic_cast<LocalRelayProxy *>(proxyRun_->proxy().get());
+}
+
+std::shared_ptr<WinpkFilterThread> QuorvanApp::winpkFilterThread() const
+{
+    LocalRelayProxy *relay = localRelay();
+    return relay ? relay->packetThread() : nullptr;
+}
+
+ZombieConnCloser *QuorvanApp::staleConnectionCloser() const
+{
+    LocalRelayProxy *relay = localRelay();
+    return relay ? relay->staleConnectionCloser() : nullptr;
 }

@@ -48,6 +48,11 @@ class BridgeSockets;
 class ConnectionBook;
 class ProxyRun;
 class RelayProxy;
+class LocalRelayProxy;
+class LocalServer;
+class PingMonitor;
+class WinpkFilterThread;
+class ZombieConnCloser;
 class Connection;
 class FastKeys;
 class NetworkInterfacesModel;
@@ -329,10 +334,20 @@ public:
     void onSocketRttMeasured(const std::shared_ptr<didezerura::BridgePoolSocket> &socket, didezerura::Ping ping);
     void onSocketClosed(const std::shared_ptr<didezerura::BridgePoolSocket> &socket);
 
-    // A new relayed connection: its start report goes out once it lived its required lifetime.
+    // The local relay's reports, on this thread; the connection book keeps the list.
     void onConnectionCreated(const std::shared_ptr<Connection> &connection);
-    // The engine began to close a relayed connection that had its start report: the end report.
     void onConnectionCloseInitiated(const std::shared_ptr<Connection> &connection);
+    void onConnectionClosed(const std::shared_ptr<Connection> &connection);
+    void onConnectionRejected(const QString &reason);
+    // Installs the application's hooks on the local relay of a starting run: each posts its
+    // report to this thread, in the order the relay made them.
+    void wireLocalServer(const std::shared_ptr<LocalServer> &server);
+    // The run's packet thread; empty without a run of the local relay.
+    std::shared_ptr<WinpkFilterThread> winpkFilterThread() const;
+    // The stale-connection closer of the run; null without one.
+    ZombieConnCloser *staleConnectionCloser() const;
+    // Made at sign-in with "enable-ping-monitoring", deleted at logout; null otherwise.
+    PingMonitor *pingMonitor() const;
     AppEvents *events() override { return events_; }
     // The relayed connections as this thread sees them; the local relay's hooks feed it.
     ConnectionBook *connectionBook() const { return connectionBook_; }
@@ -407,6 +422,8 @@ private:
     BridgeSockets *bridgeSockets_ = nullptr;
     ConnectionBook *connectionBook_ = nullptr;
     ProxyRun *proxyRun_ = nullptr;
+    LocalRelayProxy *localRelay() const;
+    QPointer<PingMonitor> pingMonitor_;
     void onProxyStopped();
     std::shared_ptr<FastKeys> fastKeys_;
     TotalConnections totalConnections_;
