@@ -644,6 +644,9 @@ void QuorvanApp::initAnalytics(const QString &sessionId)
         eventService_->deleteLater();
     setEventService(new EventService(account_, sessionId_, this));
 
+    if (CommandLineInterface::has(cli::enablePingMonitoring) && !pingMonitor_)
+        pingMonitor_ = new PingMonitor(this);
+
     if (userMessagesReceiver_)
         userMessagesReceiver_->deleteLater();
     userMessagesReceiver_ = new UserMessagesReceiver(this);
@@ -853,6 +856,8 @@ void QuorvanApp::finishLogout()
     if (remoteRuleUpdater_)
         remoteRuleUpdater_->deleteLater();
     remoteRuleUpdater_ = nullptr;
+    // Deleted now, not later: nothing it probes may report into the next sign-in.
+    delete pingMonitor_;
     logoutInProgress_ = false;
     Q_EMIT loggedOut();
     engineStarted_ = false;

@@ -1,5 +1,7 @@
 #include "core/account.h"
+#include "core/commandlineinterface.h"
 #include "core/errorinterface.h"
+#include "engine/pingmonitor.h"
 #include "didezerura/didezerura.h"
 #include "didezerura/routeswitches.h"
 #include "didezerura/testing.h"
@@ -224,6 +226,30 @@ private Q_SLOTS:
                                      "quorvan_details_set_qualitative_socket_qos=true",
                                      "quorvan_set_background_routes_updating=true"}));
         QVERIFY(!didezerura::route_switches().multibridge_routes);
+    }
+
+    // The ping monitor is made at sign-in only with "enable-ping-monitoring" and is gone once
+    // the logout finished.
+    void thePingMonitorLivesFromSignInToLogoutWithItsSwitch()
+    {
+        if (!app()->engineStarted())
+            app()->initClientBase(false);
+        app()->initAnalytics(QStringLiteral("s-plain"));
+        QVERIFY(!app()->pingMonitor());
+        QSignalSpy loggedOut(app(), &QuorvanApp::loggedOut);
+        app()->logout(false);
+        QTRY_COMPARE(loggedOut.size(), 1);
+
+        const char *arguments[] = {"quorvan", "--enable-ping-monitoring"};
+        const CommandLineInterface withSwitch(2, arguments);
+        app()->initAnalytics(QStringLiteral("s-monitored"));
+        QPointer<PingMonitor> monitor = app()->pingMonitor();
+        CommandLineInterface::clearForTests();
+        QVERIFY(monitor);
+        app()->logout(false);
+        QTRY_COMPARE(loggedOut.size(), 2);
+        QVERIFY(!monitor);
+        QVERIFY(!app()->pingMonitor());
     }
 
     // With a diagnostics channel open, each engine start reports the drivers and the
