@@ -1275,6 +1275,9 @@ bool QuorvanApp::startNetworkMap(QSharedPointer<InitialData> initialData)
         log_info("Detected at least one app configured in automatic FS mode with Asia continent");
         Q_EMIT ErrorInterface::instance()->displayAsiaAutomaticFSDialog();
     });
+    // The session's icons; one a test handed over first is kept.
+    if (!iconCache_)
+        setIconCache(new IconCache(storage_, this));
 
     mapTaskRunning_ = true;
     createRemoteConfig();

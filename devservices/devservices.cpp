@@ -5,6 +5,7 @@
 #include "eventserviceendpoints.h"
 #include "httpsfrontend.h"
 #include "lookupendpoint.h"
+#include "appicons.h"
 #include "networkmapendpoints.h"
 #include "oauthendpoints.h"
 #include "passwordvault.h"
@@ -79,6 +80,7 @@ void DevServices::installEndpoints()
     networkMap_->install(*this);
     speedtest_->install(*this);
     installLookupEndpoint(*this);
+    installAppIcons(*this);
 }
 
 bool DevServices::start(QString *error)
