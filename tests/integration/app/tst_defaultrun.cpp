@@ -107,10 +107,10 @@ private Q_SLOTS:
         }
         QVERIFY2(seen.contains(QLatin1String("tcp")) && seen.contains(QLatin1String("udp")), qPrintable(seen.join(',')));
 
-        const QString text = readFileText(log);
-        QVERIFY2(text.contains(QStringLiteral("Created the first bridge for process %1 (Pocket Tactics) at FS #").arg(pid)),
-                 qPrintable(text.right(3000)));
-        QVERIFY(text.contains(QStringLiteral("Running: Pocket Tactics (%1)").arg(pid)));
+        // The log reaches its file a little later.
+        const QString first = QStringLiteral("Created the first bridge for process %1 (Pocket Tactics) at FS #").arg(pid);
+        QTRY_VERIFY2_WITH_TIMEOUT(readFileText(log).contains(first), qPrintable(readFileText(log).right(3000)), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(readFileText(log).contains(QStringLiteral("Running: Pocket Tactics (%1)").arg(pid)), 20000);
 
         const ProcessRunner::Result result = client.stop(std::chrono::seconds(30));
         QVERIFY(!result.crashed && !result.timedOut);
