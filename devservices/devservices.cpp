@@ -3,6 +3,7 @@
 #include "accountendpoints.h"
 #include "catalogue.h"
 #include "eventserviceendpoints.h"
+#include "geolocationendpoint.h"
 #include "httpsfrontend.h"
 #include "lookupendpoint.h"
 #include "networkmapendpoints.h"
@@ -79,6 +80,7 @@ void DevServices::installEndpoints()
     networkMap_->install(*this);
     speedtest_->install(*this);
     installLookupEndpoint(*this);
+    installGeolocationEndpoint(*this);
 }
 
 bool DevServices::start(QString *error)

@@ -1,5 +1,7 @@
 #include "enginesettings.h"
+#include "geolocation.h"
 #include "multiinternet.h"
+#include "steadyclock.h"
 
 #include "bridgepool.h"
 #include "engine.h"
@@ -231,6 +233,8 @@ void reset()
     detail::reset_send_counts();
     clear_network_scenario();
     detail::reset_multi_internet();
+    detail::reset_geolocation();
+    detail::reset_steady_clock();
 }
 
 } // namespace didezerura::testing
