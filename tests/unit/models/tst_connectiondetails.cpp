@@ -1,10 +1,10 @@
 // One connection's details page: tracking starts once, figures refresh from the connection,
 // the age stops at its close, and its bridge routes arrive, refresh and turn "Lost" through the
 // application's socket announcements.
-#include "core/commandlineinterface.h"
 #include "core/socket.h"
 #include "didezerura/geolocation.h"
 #include "engine/clientbase.h"
+#include "modelfixture.h"
 #include "models/connectiondetails.h"
 #include "models/routesdetailsmodel.h"
 #include "proxy/connection.h"
@@ -38,17 +38,6 @@ constexpr const char *GeoTable = R"([
     {"first": "::ffff:192.0.2.0", "last": "::ffff:192.0.2.255", "country": "Mapped", "city": "Town"},
     {"first": "192.0.2.0", "last": "192.0.2.255", "country": "Plain", "city": "Town"}
 ])";
-
-// An engine host on its own I/O thread, as the application runs it.
-std::shared_ptr<ClientBase> startEngineHost()
-{
-    CommandLineInterface::clearForTests();
-    const char *argv[] = {"quorvan"};
-    static std::unique_ptr<CommandLineInterface> cli;
-    cli = std::make_unique<CommandLineInterface>(1, argv);
-    auto host = std::make_shared<ClientBase>();
-    return host->init(*cli) ? host : nullptr;
-}
 
 } // namespace
 
