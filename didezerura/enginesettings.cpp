@@ -1,6 +1,8 @@
 #include "enginesettings.h"
+#include "geolocation.h"
 #include "multiinternet.h"
 #include "routeswitches.h"
+#include "steadyclock.h"
 
 #include "bridgepool.h"
 #include "engine.h"
@@ -233,6 +235,8 @@ void reset()
     clear_network_scenario();
     detail::reset_multi_internet();
     detail::reset_route_switches();
+    detail::reset_geolocation();
+    detail::reset_steady_clock();
 }
 
 } // namespace didezerura::testing
