@@ -1,0 +1,7 @@
+pragma Singleton
+import QtQuick
+
+QtObject {
+    property bool isDiscordPrepaid: false
+    property string email: ""
+}
