@@ -21,6 +21,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -106,6 +107,8 @@ private Q_SLOTS:
         LogCapture log;
         QuorvanApp::instance()->setMainWindowHandle(0);
         QuorvanApp::instance()->setHudWindowHandle(0);
+        // The whole interface loads against the real controllers without one warning.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/qt/qml/quorvan/")));
 
         Shell shell;
         QObject *root = shell.load(QUrl(QString::fromLatin1(rootComponentUrl)));

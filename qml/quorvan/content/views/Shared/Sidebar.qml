@@ -76,7 +76,7 @@ Rectangle {
             text: qsTr("Profile")
             nameInEvent: "profile"
             subPages: ["Profile"]
-            isDiscordPrepaid: ProfileController.isDiscordPrepaid
+            isDiscordPrepaid: ProfileController.isDiscordPrepaid === true
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: 50 * main.resizeAspectRatio
             Layout.preferredHeight: 50 * main.resizeAspectRatio
