@@ -154,3 +154,8 @@ void ProfileController::changePassword(const QString &currentPassword, const QSt
         Q_EMIT passwordChangeFinished(false, message);
     });
 }
+
+QString ProfileController::portalApiUrl()
+{
+    return portalApi();
+}

@@ -31,6 +31,9 @@ class ProfileController final : public QObject {
     Q_PROPERTY(QString clientId READ clientId NOTIFY clientIdChanged)
 
 public:
+    // The web portal's base address: "https://" and the command line's "portalapi" when given.
+    static QString portalApiUrl();
+
     explicit ProfileController(QObject *parent = nullptr);
 
     QString sessionId() const;

@@ -1,3 +1,4 @@
+cmake_minimum_required(VERSION 3.25)
 # Fails when a QML or JavaScript file of the interface, other than the theme, writes a colour
 # itself: a hex literal ("#RRGGBB", also inside rich text), a named colour given to a colour
 # property, or a colour built with Qt.rgba/hsla/hsva/tint.

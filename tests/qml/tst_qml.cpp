@@ -13,12 +13,12 @@
 namespace {
 
 const char *const moduleSingletons[] = {
-    "AppController", "AppIconsController", "GamePageController", "GeneralSettingsController",
-    "LoginController", "OnBoardingController", "ProfileController",
+    "AppController", "AppIconsController", "BlurInterface", "BuildInfo", "ErrorInterface", "GamePageController",
+    "GeneralSettingsController", "LoginController", "OnBoardingController", "ProfileController",
 };
 
 // Objects the start-up hands over as context properties rather than as module types.
-const char *const contextObjects[] = {"connectionsModel", "ErrorInterface", "NetworkMapController"};
+const char *const contextObjects[] = {"connectionsModel", "NetworkMapController"};
 
 QUrl standIn(const QString &name)
 {
@@ -34,8 +34,6 @@ public slots:
         static const bool registered = [] {
             for (const char *name : moduleSingletons)
                 qmlRegisterSingletonType(standIn(QString::fromLatin1(name)), "quorvan", 1, 0, name);
-            qmlRegisterSingletonType(standIn(QStringLiteral("BlurInterface")), "BlurInterface", 1, 0, "BlurInterface");
-            qmlRegisterSingletonType(standIn(QStringLiteral("BuildInfo")), "BuildInfo", 1, 0, "BuildInfo");
             return true;
         }();
         Q_UNUSED(registered);

@@ -3,7 +3,6 @@ import QtQuick.Window
 import QtQuick.Controls
 import QtQuick.Layouts
 import quorvan
-import BlurInterface
 
 // The application window: frameless, scaled as one piece by resizeAspectRatio, holding the
 // page stack, the dialogs, the notices and the busy cover. Screens reach it through the id
@@ -668,20 +667,19 @@ ApplicationWindow {
                 closePolicy: Popup.NoAutoClose
                 focus: true
                 Component.onCompleted: open()
+                function callBack(callback) {
+                    if (typeof callback === "function")
+                        callback()
+                }
                 onLeftButtonClicked: {
-                    if (typeof acceptCb === "function")
-                        acceptCb()
+                    callBack(acceptCb)
                     close()
                 }
                 onRightButtonClicked: {
-                    if (typeof rejectCb === "function")
-                        rejectCb()
+                    callBack(rejectCb)
                     close()
                 }
-                onRejected: {
-                    if (typeof rejectCb === "function")
-                        rejectCb()
-                }
+                onRejected: callBack(rejectCb)
                 onOpenedChanged: {
                     if (!blurComponent.active)
                         main.overlay = opened
@@ -926,7 +924,7 @@ ApplicationWindow {
 
     // Help articles live on the portal, whose address the back end knows.
     function helpArticle(path) {
-        return (AppController.portalAddress || "") + path
+        return AppController.getPortalApiUrl() + path
     }
 
     function showAsiaDialog() {

@@ -16,6 +16,7 @@ QtObject {
         calls = []; openedUrls = []
     }
 
+    function getPortalApiUrl() { return "https://127.0.0.1:9" }
     function debugBanners() { return debugBannersOn }
     function openUrl(url) { openedUrls = openedUrls.concat([String(url)]); return true }
     function migrateAppsFromAsiaToOceania() { record("migrateAppsFromAsiaToOceania") }

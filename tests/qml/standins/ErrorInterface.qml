@@ -1,3 +1,4 @@
+pragma Singleton
 import QtQuick
 
 // Stand-in of the error reporter: the window listens to its signals and answers through calls.

@@ -14,13 +14,14 @@ Dialog {
     property bool isLeftButtonFocused: false
     property bool isRightButtonFocused: false
     property int dialogWidth: 0
+    property real buttonsWidth: 0
 
     signal leftButtonClicked()
     signal rightButtonClicked()
 
     modal: true
     anchors.centerIn: Overlay.overlay
-    width: dialogWidth > 0 ? dialogWidth : Math.max(500, buttons.implicitWidth + 50)
+    width: dialogWidth > 0 ? dialogWidth : Math.max(500, buttonsWidth + 50)
     padding: 24
 
     background: Rectangle {
@@ -33,7 +34,7 @@ Dialog {
 
         Text {
             objectName: "modalHeader"
-            width: parent.width
+            width: dialog.availableWidth
             text: dialog.headerText
             color: Theme.textLight
             font.family: Theme.fontFamily
@@ -43,7 +44,7 @@ Dialog {
         }
         Text {
             objectName: "modalBody"
-            width: parent.width
+            width: dialog.availableWidth
             text: dialog.bodyText
             textFormat: Text.RichText
             color: Theme.textMuted
@@ -53,8 +54,8 @@ Dialog {
             onLinkActivated: function(link) { AppController.openUrl(link) }
         }
         Row {
-            id: buttons
             anchors.right: parent.right
+            onImplicitWidthChanged: dialog.buttonsWidth = implicitWidth
             spacing: 12
 
             Button {

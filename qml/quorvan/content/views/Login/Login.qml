@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import quorvan
-import BuildInfo
 
 // The sign-in page: e-mail and password, Discord, the start's progress and the outcome. The
 // window is frameless: the top strip drags it and carries its buttons.
@@ -35,7 +34,8 @@ Rectangle {
         Image {
             anchors.horizontalCenter: parent.horizontalCenter
             source: "../../assets/images/icons/logo.svg"
-            sourceSize: Qt.size(96, 96)
+            sourceSize.width: 96
+            sourceSize.height: 96
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter

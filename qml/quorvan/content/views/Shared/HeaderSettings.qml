@@ -3,6 +3,8 @@ import quorvan
 
 // The banner of a settings-style page: picture, title and description.
 Item {
+    id: header
+
     property alias source: picture.source
     property string title: ""
     property string description: ""
@@ -20,20 +22,20 @@ Item {
         anchors.leftMargin: 30 * main.resizeAspectRatio
         anchors.verticalCenter: parent.verticalCenter
         Text {
-            text: parent.parent.title
+            text: header.title
             color: Theme.textLight
             font.family: Theme.fontFamily
             font.pixelSize: 28 * main.resizeAspectRatio
         }
         Text {
-            text: parent.parent.description
+            text: header.description
             color: Theme.textMuted
             font.family: Theme.fontFamily
             font.pixelSize: 14 * main.resizeAspectRatio
         }
         Text {
             visible: text !== ""
-            text: parent.parent.email
+            text: header.email
             textFormat: Text.PlainText
             color: Theme.textLight
             font.family: Theme.fontFamily

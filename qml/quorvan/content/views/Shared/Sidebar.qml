@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import quorvan
-import BuildInfo
 
 // The navigation column: ten destinations, Profile and the version. A click tracks and reports
 // the page; the window opens it.

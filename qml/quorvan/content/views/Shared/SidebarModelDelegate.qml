@@ -26,7 +26,8 @@ Rectangle {
         anchors.fill: parent
         visible: entry.isLogo
         source: entry.isLogo ? entry.image : ""
-        sourceSize: Qt.size(width, height)
+        sourceSize.width: width
+        sourceSize.height: height
     }
     Text {
         anchors.centerIn: parent
