@@ -7,6 +7,8 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QLocale>
+#include <QTranslator>
 #include <QtQml/qqml.h>
 #include <QtQuickTest/quicktest.h>
 
@@ -24,6 +26,33 @@ QUrl standIn(const QString &name)
 {
     return QUrl::fromLocalFile(QDir(QStringLiteral(QUORVAN_QML_TEST_DIR "/standins")).filePath(name + ".qml"));
 }
+
+// Switches the interface's language the way the application does: the catalogue of the
+// locale from the resources, then a retranslation of every binding.
+class LanguageSwitch final : public QObject {
+    Q_OBJECT
+public:
+    explicit LanguageSwitch(QQmlEngine *engine) : QObject(engine), engine_(engine) {}
+
+    Q_INVOKABLE bool use(const QString &locale)
+    {
+        QCoreApplication::removeTranslator(&translator_);
+        if (!translator_.load(QLocale(locale), QStringLiteral("quorvan"), QStringLiteral("_"), QStringLiteral(":/translations")))
+            return false;
+        QCoreApplication::installTranslator(&translator_);
+        engine_->retranslate();
+        return true;
+    }
+    Q_INVOKABLE void reset()
+    {
+        QCoreApplication::removeTranslator(&translator_);
+        engine_->retranslate();
+    }
+
+private:
+    QQmlEngine *engine_;
+    QTranslator translator_;
+};
 
 class Setup final : public QObject {
     Q_OBJECT
@@ -46,6 +75,7 @@ public slots:
             object->setParent(engine);
             engine->rootContext()->setContextProperty(QString::fromLatin1(name), object);
         }
+        engine->rootContext()->setContextProperty(QStringLiteral("languageSwitch"), new LanguageSwitch(engine));
     }
 };
 
