@@ -81,6 +81,13 @@ ApplicationWindow {
             object[name] = value
     }
 
+    // The portal's sign-in request of the shared scripts: made and signed in C++, so the token
+    // never reaches the interface.
+    function makeXMLHttpRequest() {
+        main.xmlHttpRequest = ProfileController.makePortalRequest()
+        return main.xmlHttpRequest
+    }
+
     function isAppActive(name) {
         for (let i = 0; i < connectionsModel.rowCount(); ++i) {
             if (connectionsModel.data(connectionsModel.index(i, 0)) === name)
