@@ -58,10 +58,19 @@ ApplicationWindow {
 
     property alias modalDialog: modalDialogForErrorInterface
     property alias timeoutTimer: timeoutTimer
-    property string fontAwesome: "Font Awesome 6 Free"
-    property string fontAwesomeClassicRegular: "Font Awesome 6 Free"
-    property string fontAwesomeBrandsRegular: "Font Awesome 6 Brands"
-    property string fontAwesomeCustomQuorvan: "Quorvan Icons"
+    property alias fontAwesome: fontAwesomeLoader.name
+    property alias fontAwesomeClassicRegular: fontAwesomeClassicRegular.name
+    property alias fontAwesomeBrandsRegular: fontAwesomeBrandsRegular.name
+    property alias fontAwesomeCustomQuorvan: fontAwesomeCustomQuorvan.name
+
+    // The interface's fonts: loading registers their families ("Ubuntu") for every text. One
+    // icon font of our own holds the solid and regular icons and our own glyphs.
+    FontLoader { id: ubuntuFont; source: "fonts/Ubuntu-Regular.ttf" }
+    FontLoader { source: "fonts/Ubuntu-Light.ttf" }
+    FontLoader { id: fontAwesomeLoader; source: "fonts/Quorvan-Icons.ttf" }
+    FontLoader { id: fontAwesomeClassicRegular; source: "fonts/Quorvan-Icons.ttf" }
+    FontLoader { id: fontAwesomeCustomQuorvan; source: "fonts/Quorvan-Icons.ttf" }
+    FontLoader { id: fontAwesomeBrandsRegular; source: "fonts/Font-Awesome-Free-Brands.ttf" }
 
     // Sign-in shown once per sign-in: the back end starts the user's messages and alerts then.
     property bool mainScreenReported: false

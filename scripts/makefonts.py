@@ -1,0 +1,68 @@
+#!/usr/bin/env python3
+"""Makes the interface's fonts from the npm packages that scripts/fonts.sh installs.
+
+makefonts.py NODE_MODULES OUT_DIR
+
+Ubuntu Regular and Light: the Latin, Latin-ext and Cyrillic subsets of @fontsource/ubuntu merged
+into one TrueType file each. The icon font: Font Awesome Free Solid under our own family name,
+"Quorvan Icons" (the OFL reserves the name "Font Awesome" for the unmodified font), and Font
+Awesome Free Brands as published. The licences go along.
+"""
+import shutil
+import sys
+from pathlib import Path
+
+from fontTools.merge import Merger
+from fontTools.ttLib import TTFont
+
+SUBSETS = ["latin", "latin-ext", "cyrillic"]
+
+
+def merged_ubuntu(files: Path, weight: int, out: Path) -> None:
+    parts = []
+    for subset in SUBSETS:
+        source = files / f"ubuntu-{subset}-{weight}-normal.woff"
+        font = TTFont(source)
+        font.flavor = None
+        plain = out.parent / f".{source.stem}.ttf"
+        font.save(plain)
+        parts.append(str(plain))
+    merged = Merger().merge(parts)
+    merged.save(out)
+    for part in parts:
+        Path(part).unlink()
+
+
+def renamed(source: Path, family: str, out: Path) -> None:
+    font = TTFont(source)
+    postscript = family.replace(" ", "") + "-Solid"
+    for record in font["name"].names:
+        if record.nameID in (1, 16):
+            record.string = family
+        elif record.nameID == 4:
+            record.string = family + " Solid"
+        elif record.nameID == 6:
+            record.string = postscript
+        elif record.nameID == 17:
+            record.string = "Solid"
+        elif record.nameID == 3:
+            record.string = postscript
+    font.save(out)
+
+
+def main() -> int:
+    modules, out = Path(sys.argv[1]), Path(sys.argv[2])
+    out.mkdir(parents=True, exist_ok=True)
+    ubuntu = modules / "@fontsource" / "ubuntu"
+    awesome = modules / "@fortawesome" / "fontawesome-free"
+    merged_ubuntu(ubuntu / "files", 400, out / "Ubuntu-Regular.ttf")
+    merged_ubuntu(ubuntu / "files", 300, out / "Ubuntu-Light.ttf")
+    shutil.copyfile(ubuntu / "LICENSE", out / "Ubuntu-LICENSE.txt")
+    renamed(awesome / "webfonts" / "fa-solid-900.ttf", "Quorvan Icons", out / "Quorvan-Icons.ttf")
+    shutil.copyfile(awesome / "webfonts" / "fa-brands-400.ttf", out / "Font-Awesome-Free-Brands.ttf")
+    shutil.copyfile(awesome / "LICENSE.txt", out / "Font-Awesome-LICENSE.txt")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
