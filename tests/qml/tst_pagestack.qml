@@ -258,4 +258,15 @@ TestCase {
         verify(entry, "the sidebar's entry")
         verify(entry.selected)
     }
+
+    function test_communityServersEntryFollowsTheirCount() {
+        const m = makeMain()
+        m.window.isLogged = true
+        const sidebar = findChild(m.window, "sidebar")
+        const entry = () => findChild(sidebar, "sidebarEntry_CommunityServers")
+        verify(!entry().visible, "hidden without community servers")
+        AppController.numCommunityServers = 3
+        verify(entry().visible, "shown with three")
+        compare(sidebar.entries.length, 10)
+    }
 }

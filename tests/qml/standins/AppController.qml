@@ -7,12 +7,14 @@ QtObject {
     property bool proxyRunning: false
     property int generalOnboardingState: 1
     property bool debugBannersOn: false
+    property int numCommunityServers: 0
     property var calls: []
     property var openedUrls: []
 
     function record(name) { calls = calls.concat([name]) }
     function reset() {
         applicationWindowSize = -1; proxyRunning = false; generalOnboardingState = 1; debugBannersOn = false
+        numCommunityServers = 0
         calls = []; openedUrls = []
     }
 
