@@ -1,5 +1,7 @@
 #include "appcontroller.h"
 
+#include "webservice/profilecontroller.h"
+
 #include "core/log.h"
 #include "app/quorvanapp.h"
 #include "apps/app.h"
@@ -71,4 +73,9 @@ bool AppController::openUrl(const QString &url)
         return false;
     }
     return platform::get<platform::UrlOpener>()->open(address);
+}
+
+QString AppController::getPortalApiUrl() const
+{
+    return ProfileController::portalApiUrl();
 }

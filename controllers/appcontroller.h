@@ -31,4 +31,8 @@ public:
     // Opens a link of remote data (news, banners, messages) in the browser, when it is a web
     // address; any other link is dropped with a log line. True when the browser was asked.
     Q_INVOKABLE bool openUrl(const QString &url);
+
+    // The web portal's base address, to which portal paths (help articles, sign-in links) are
+    // appended.
+    Q_INVOKABLE QString getPortalApiUrl() const;
 };

@@ -2,9 +2,63 @@ import QtQuick
 import QtQuick.Controls
 import quorvan
 
-// The sign-in form: e-mail and password, the saved sign-in at start, Discord, the start's
-// progress and the outcome.
-Column {
+// The sign-in page: e-mail and password, Discord, the start's progress and the outcome. The
+// window is frameless: the top strip drags it and carries its buttons.
+Rectangle {
+    id: page
+
+    property bool isLoading: false
+
+    color: Theme.panel
+    radius: main.radiusWindow
+
+    MouseArea {
+        objectName: "dragStrip"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: 40 * main.resizeAspectRatio
+        onPressed: main.startSystemMove()
+    }
+    WindowButtons {
+        anchors.right: parent.right
+        anchors.rightMargin: 15
+        anchors.top: parent.top
+        anchors.topMargin: 15 * main.resizeAspectRatio
+    }
+
+    Column {
+        anchors.centerIn: parent
+        spacing: 12
+
+        Image {
+            anchors.horizontalCenter: parent.horizontalCenter
+            source: "../../assets/images/icons/logo.svg"
+            sourceSize.width: 96
+            sourceSize.height: 96
+        }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "Quorvan"
+            color: Theme.textLight
+            font.family: Theme.fontFamily
+            font.pixelSize: 28
+        }
+        Text {
+            objectName: "versionText"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: qsTr("Version %1").arg(BuildInfo.getQuorvanVersion())
+            color: Theme.textMuted
+            font.family: Theme.fontFamily
+            font.pixelSize: 14
+        }
+        Form {
+            objectName: "loginView"
+            anchors.horizontalCenter: parent.horizontalCenter
+        }
+    }
+
+    component Form: Column {
     id: view
 
     property bool signedIn: false
@@ -13,21 +67,19 @@ Column {
     spacing: 10
     width: 320
 
-    function tryAutoLogin() {
-        if (!signedIn && LoginController.hasSavedCredentials())
-            LoginController.startAutoLogin()
-    }
-
     Connections {
         target: LoginController
-        function onAppStarted() { view.tryAutoLogin() }
         function onLoginStarted() { view.failure = "" }
         function onLoginFailed(reason, message) { view.failure = message }
         function onLoginSuccessful(initial_data) {
             view.signedIn = true
             NetworkMapController.startNetworkMap(false, initial_data)
+            pagesLoader.navigate("views/LoadingScreen/LoadingScreen.qml", "LoadingScreen", {"isLogin": true})
         }
-        function onLoggedOut(creds_flushed, about_to_quit) { view.signedIn = false }
+        function onLoggedOut(creds_flushed, about_to_quit) {
+            view.signedIn = false
+            main.isLogged = false
+        }
     }
 
     TextField {
@@ -52,7 +104,7 @@ Column {
         objectName: "rememberBox"
         visible: !view.signedIn
         text: qsTr("Remember me")
-        palette.windowText: "#e8edf2"
+        palette.windowText: Theme.textLight
     }
     Row {
         spacing: 10
@@ -83,7 +135,7 @@ Column {
     Text {
         objectName: "loginStatus"
         width: parent.width
-        color: "#8a96a3"
+        color: Theme.textMuted
         text: view.signedIn ? qsTr("Signed in") : LoginController.loginStatus
         wrapMode: Text.Wrap
     }
@@ -91,7 +143,7 @@ Column {
     Text {
         objectName: "networkMapStatus"
         width: parent.width
-        color: "#8a96a3"
+        color: Theme.textMuted
         visible: view.signedIn && NetworkMapController.status.length > 0
         text: NetworkMapController.status
     }
@@ -106,7 +158,7 @@ Column {
     Text {
         objectName: "loginFailure"
         width: parent.width
-        color: "#e0605a"
+        color: Theme.accent
         visible: view.failure.length > 0
         text: view.failure
         wrapMode: Text.Wrap
@@ -117,4 +169,5 @@ Column {
         text: qsTr("Sign out")
         onClicked: LoginController.logout(false)
     }
+}
 }

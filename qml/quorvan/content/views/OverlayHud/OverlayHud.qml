@@ -1,4 +1,5 @@
 import QtQuick
+import quorvan
 import QtQuick.Window
 
 // The in-game overlay: shown over the game, never takes input.
@@ -6,6 +7,6 @@ Window {
     visible: false
     width: 320
     height: 120
-    color: "transparent"
+    color: Theme.transparent
     flags: Qt.Tool | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint | Qt.WindowTransparentForInput
 }
