@@ -131,6 +131,14 @@ void clear_journal()
     detail::shared().journal.clear();
 }
 
+void stop_journal()
+{
+    std::lock_guard lock(detail::shared().mutex);
+    detail::shared().journalling = false;
+    detail::shared().journal.clear();
+    detail::shared().journal.shrink_to_fit();
+}
+
 void set_faults(const Faults &faults)
 {
     detail::keep_journal();
