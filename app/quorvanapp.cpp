@@ -432,8 +432,7 @@ void QuorvanApp::initClientBaseReporting(bool announce)
 
 void QuorvanApp::applyRouteSettings()
 {
-    // The engine offers no route switches of its own yet: the settings are read and logged.
-    RouteSettings::apply(*storage_, RouteSettings::Engine{});
+    RouteSettings::apply(*storage_, RouteSettings::engineSwitches(clientBase_ ? clientBase_->client : nullptr));
 }
 
 void QuorvanApp::stopClientBase()

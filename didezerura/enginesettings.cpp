@@ -1,5 +1,6 @@
 #include "enginesettings.h"
 #include "multiinternet.h"
+#include "routeswitches.h"
 
 #include "bridgepool.h"
 #include "engine.h"
@@ -231,6 +232,7 @@ void reset()
     detail::reset_send_counts();
     clear_network_scenario();
     detail::reset_multi_internet();
+    detail::reset_route_switches();
 }
 
 } // namespace didezerura::testing
