@@ -13,18 +13,22 @@
 
 // What the worker of one run shares with its owner; the owner leaves it when it stops the run
 // or is destroyed, and from then on the worker posts nothing.
-struct ResetNetworkConfig::Run {
+struct ResetNetworkConfig::Run : std::enable_shared_from_this<ResetNetworkConfig::Run> {
     std::mutex mutex;
     ResetNetworkConfig *owner = nullptr; // guarded by mutex
 
-    // Posts fn to the owner's thread while the run still has an owner.
+    // Posts fn to the owner's thread while the run still has an owner; it runs there only if
+    // the run is still the owner's current one (a stop in between silences it).
     void post(std::function<void(ResetNetworkConfig *)> fn)
     {
         std::lock_guard lock(mutex);
         if (!owner)
             return;
         ResetNetworkConfig *target = owner;
-        runInGuiThread(target, [target, fn = std::move(fn)] { fn(target); });
+        runInGuiThread(target, [target, self = shared_from_this(), fn = std::move(fn)] {
+            if (target->run_ == self)
+                fn(target);
+        });
     }
     bool abandoned()
     {
