@@ -264,6 +264,11 @@ bool GeneralSettingsController::quickKeys() const
 
 void GeneralSettingsController::setQuickKeys(bool value)
 {
+    // The application's objects are read on the GUI thread only; the tweak itself is quick.
+    if (QThread::currentThread() != thread()) {
+        runInGuiThread(this, [this, value] { setQuickKeys(value); });
+        return;
+    }
     AppServices *app = services();
     const std::shared_ptr<FastKeys> keys = app ? app->fastKeys() : nullptr;
     if (!keys)
@@ -289,16 +294,25 @@ void GeneralSettingsController::resetQuickKeys()
 void GeneralSettingsController::switchRoute(Setting &setting, bool value, std::function<void(bool)> engineCall)
 {
     setting.set_value(value);
-    AppServices *app = services();
-    if (std::shared_ptr<ClientBase> host = app ? app->clientBase() : nullptr; host && !host->is_stopping()) {
-        boost::asio::dispatch(host->io_context, [engineCall = std::move(engineCall), value] {
+    // The engine host is the GUI thread's to look at: a write from the pool hands the call over
+    // there, and it goes on to the engine's thread without anyone waiting for it.
+    auto handOver = [engineCall = std::move(engineCall), value] {
+        AppServices *app = services();
+        const std::shared_ptr<ClientBase> host = app ? app->clientBase() : nullptr;
+        if (!host || host->is_stopping())
+            return;
+        boost::asio::dispatch(host->io_context, [engineCall, value] {
             try {
                 engineCall(value);
             } catch (const std::exception &e) {
                 log_error(std::string("[GeneralSettings] Route switch failed: ") + e.what());
             }
         });
-    }
+    };
+    if (QThread::currentThread() == thread())
+        handOver();
+    else
+        runInGuiThread(this, std::move(handOver));
 }
 
 bool GeneralSettingsController::realTimeOptimization() const

@@ -25,6 +25,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <thread>
+
 using namespace platform;
 
 namespace {
@@ -211,6 +213,14 @@ private Q_SLOTS:
         QTRY_VERIFY(log.contains("Cannot switch multibridge routes option: ", LogError));
         QVERIFY(s.store.routes.dual_bridge.value().toBool());
         didezerura::testing::set_multibridge_routes_result(std::nullopt);
+
+        // Written from another thread, as an asynchronous write does: still the engine's thread.
+        didezerura::testing::clear_journal();
+        std::thread writer([&c] { c->setEnableHighUdpPorts(true); });
+        writer.join();
+        QTRY_COMPARE(didezerura::testing::journal("quorvan_use_high_udp_ports").size(), std::size_t(1));
+        QCOMPARE(didezerura::testing::journal("quorvan_use_high_udp_ports").at(0).argument("engine_thread"),
+                 std::string("true"));
 
         // A stopping host is not told; the value is stored and announced all the same.
         host->join();
