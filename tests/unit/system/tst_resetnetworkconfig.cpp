@@ -131,20 +131,27 @@ private Q_SLOTS:
     void stopSilencesTheRunAndANewStartIsAccepted()
     {
         Fixture f;
-        std::mutex mutex;
-        std::condition_variable released;
-        bool release = false;
-        std::atomic<int> renewals{0};
-        f.commands->script("ipconfig /renew", [&](const auto &) {
-            if (renewals++ == 0) {
-                std::unique_lock lock(mutex);
-                released.wait(lock, [&] { return release; });
+        // Shared with the workers, which may outlive this function: the stopped run's worker
+        // leaves its command only after the release.
+        struct Renewals {
+            std::mutex mutex;
+            std::condition_variable released;
+            bool release = false;
+            std::atomic<int> started{0};
+            std::atomic<int> finished{0};
+        };
+        auto renewals = std::make_shared<Renewals>();
+        f.commands->script("ipconfig /renew", [renewals](const auto &) {
+            if (renewals->started++ == 0) {
+                std::unique_lock lock(renewals->mutex);
+                renewals->released.wait(lock, [&] { return renewals->release; });
             }
+            ++renewals->finished;
             return CommandResult{true, false, 0, {}};
         });
         LogCapture log;
         f.reset.start();
-        QTRY_COMPARE(renewals.load(), 1);
+        QTRY_COMPARE(renewals->started.load(), 1);
         f.reset.stop();
         QVERIFY(log.contains("[ResetNetworkConfig] stop called", LogDebug));
         QVERIFY(!f.reset.isRunning());
@@ -152,15 +159,16 @@ private Q_SLOTS:
         f.steps.clear();
         f.reset.start();
         {
-            std::lock_guard lock(mutex);
-            release = true;
+            std::lock_guard lock(renewals->mutex);
+            renewals->release = true;
         }
-        released.notify_all();
+        renewals->released.notify_all();
         QTRY_COMPARE_WITH_TIMEOUT(f.successes.size(), 1, 10000);
+        QTRY_COMPARE(renewals->finished.load(), 2);
         // Only the second run speaks; the first one stopped after its command ended.
         QCOMPARE(f.stepNumbers(), range(0, 12));
         QCOMPARE(f.errors.size(), 0);
-        QCOMPARE(renewals.load(), 2);
+        QCOMPARE(renewals->started.load(), 2);
     }
 };
 
