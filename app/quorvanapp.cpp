@@ -62,6 +62,9 @@
 #include "core/initialdata.h"
 #include "system/deliveryoptimization.h"
 #include "system/fastkeys.h"
+#include "system/gameoverlay.h"
+#include "system/tunnelkick.h"
+#include "models/connectionsmodel.h"
 #include "system/performancecounters.h"
 #include "system/servicetweaks.h"
 #include "system/systeminfo.h"
@@ -209,6 +212,8 @@ QuorvanApp::QuorvanApp(int &argc, char **argv, CommandLineInterface *cli)
     connect(proxyRun_, &ProxyRun::proxy_started, this, &QuorvanApp::proxy_started);
     connect(proxyRun_, &ProxyRun::proxy_stopped, this, &QuorvanApp::onProxyStopped);
     connect(proxyRun_, &ProxyRun::divertDriverChanged, this, &QuorvanApp::divertDriverChanged);
+    connect(this, &QuorvanApp::proxy_started, events_, &AppEvents::proxy_started);
+    connect(this, &QuorvanApp::divertDriverChanged, events_, &AppEvents::divertDriverChanged);
     connect(this, &QuorvanApp::loggedIn, events_, &AppEvents::loggedIn);
     connect(this, &QuorvanApp::loggedOut, events_, &AppEvents::loggedOut);
     connect(this, &QuorvanApp::mainScreenShown, events_, &AppEvents::mainScreenShown);
@@ -368,6 +373,7 @@ void QuorvanApp::init(DiskStorage *storage)
         multiInternetEnabled_ = method && *method == nfsdk;
     }
     connect(this, &QuorvanApp::divertDriverChanged, this, &QuorvanApp::onDivertDriverChanged);
+    gameOverlay_ = new GameOverlay(this);
     bridgeSockets_->installEngineCallbacks();
 }
 
@@ -655,7 +661,67 @@ void QuorvanApp::initAnalytics(const QString &sessionId)
     connect(userMessagesReceiver_, &UserMessagesReceiver::messageUpdated, errors, &ErrorInterface::userMessageUpdated);
     connect(userMessagesReceiver_, &UserMessagesReceiver::messageRemoved, errors, &ErrorInterface::userMessageRemoved);
 
+    createTunnelKick();
     Q_EMIT loggedIn();
+}
+
+void QuorvanApp::createTunnelKick()
+{
+    if (tunnelKick_)
+        tunnelKick_->deleteLater();
+    tunnelKick_ = new TunnelKick(this);
+    if (!storage_)
+        return;
+    try {
+        tunnelKick_->setKeySequence(storage_->tunnel_kick.key_code.value().toInt(),
+                                    static_cast<int>(storage_->tunnel_kick.modifiers.value().toUInt()));
+        tunnelKick_->setEnabled(storage_->tunnel_kick.is_enabled.value().toBool());
+    } catch (const std::exception &e) {
+        log_error(std::string("Cannot init tunnel kick: ") + e.what());
+    }
+}
+
+bool QuorvanApp::isProxyRunning() const
+{
+    return proxyRun_ && proxyRun_->proxy() != nullptr;
+}
+
+std::optional<int> QuorvanApp::overlayPing(int appId) const
+{
+    const ConnectionsModel *model = ConnectionsModel::instance();
+    const std::shared_ptr<Connection> connection = model ? model->connectionForApp(appId) : nullptr;
+    if (!connection)
+        return std::nullopt;
+    return connection->get_ping().value_or(0);
+}
+
+void QuorvanApp::configureGameOverlay()
+{
+    if (!gameOverlay_ || !remoteConfig_ || !appsRegistry_)
+        return;
+    QPointer<RemoteConfig> config = remoteConfig_;
+    AppsRegistry *registry = appsRegistry_;
+    GameOverlay::Catalogue catalogue;
+    catalogue.isOverlayEnabledForApp = [config](int id) { return config && config->is_overlay_enabled_for_app(id); };
+    catalogue.findApp = [registry](int id) {
+        GameOverlay::App entry;
+        App *app = registry->findApp(id);
+        if (!app)
+            return entry;
+        entry.object = app;
+        entry.id = static_cast<int>(app->id);
+        entry.name = app->name;
+        entry.overlayEnabled = [guard = QPointer<App>(app)] { return guard && guard->overlay_enabled(); };
+        entry.watch = [guard = QPointer<App>(app)](QObject *context, std::function<void()> fn) {
+            if (!guard)
+                return;
+            QObject::connect(guard, &App::enabled, context, fn);
+            QObject::connect(guard, &App::disabled, context, fn);
+            QObject::connect(guard, &App::enable_overlay_changed, context, [fn](bool) { fn(); });
+        };
+        return entry;
+    };
+    gameOverlay_->configure(catalogue);
 }
 
 QString QuorvanApp::totalConnectionsKey() const
@@ -828,6 +894,12 @@ void QuorvanApp::finishLogout()
         communityServersModel_->clear();
     if (recentApps_)
         recentApps_->forget();
+    // The overlay holds the registry's games: it lets them go first.
+    if (gameOverlay_)
+        gameOverlay_->reset();
+    if (tunnelKick_)
+        tunnelKick_->deleteLater();
+    tunnelKick_ = nullptr;
     appsRegistry_ = nullptr;
     fastKeys_.reset();
     sessionId_.clear();
@@ -1364,6 +1436,8 @@ void QuorvanApp::startNetworkMapPhase()
     Q_EMIT startNetworkMapAfterLogin();
     if (!remoteConfig_ || !remoteConfig_->received)
         log_warning("Getting the remote config failed, the overlay will be unvailable");
+    else
+        configureGameOverlay();
 }
 
 void QuorvanApp::onInitialNetworkMapDone()

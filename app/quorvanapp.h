@@ -55,6 +55,8 @@ class WinpkFilterThread;
 class ZombieConnCloser;
 class Connection;
 class FastKeys;
+class GameOverlay;
+class TunnelKick;
 class NetworkInterfacesModel;
 class GamePageNetworkInterfacesModel;
 class RecentApps;
@@ -175,6 +177,16 @@ public:
     std::shared_ptr<boost::asio::io_context> engineIoContext() const override;
     std::vector<std::uint32_t> ipv6CapableFinalServers() const override;
     bool isRebootRequired() override;
+    bool isProxyRunning() const override;
+    void applyPacketRedirectionMethod() override { setPacketRedirectionMethod(); }
+    void announceDivertDriver(int driver) override { Q_EMIT divertDriverChanged(driver); }
+    std::shared_ptr<FastKeys> fastKeys() const override { return fastKeys_; }
+    // The connection-kick hot key of this sign-in; null outside one.
+    TunnelKick *tunnelKick() const override { return tunnelKick_; }
+    // The in-game overlay's follower, made by init().
+    GameOverlay *gameOverlay() const override { return gameOverlay_; }
+    std::intptr_t hudWindow() const override { return static_cast<std::intptr_t>(hudWindowHandle_); }
+    std::optional<int> overlayPing(int appId) const override;
     // Stops and joins the engine host and lets it go.
     void stopClientBase();
     // The signed-in account; null before the first sign-in and after a logout.
@@ -426,6 +438,10 @@ private:
     QPointer<PingMonitor> pingMonitor_;
     void onProxyStopped();
     std::shared_ptr<FastKeys> fastKeys_;
+    TunnelKick *tunnelKick_ = nullptr;
+    GameOverlay *gameOverlay_ = nullptr;
+    void createTunnelKick();
+    void configureGameOverlay();
     TotalConnections totalConnections_;
     bool statsRequested_ = false;
     QString quorvanStatsJson_;
