@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <QSet>
 
 #include <cstdint>
+#include <utility>
 
 // Follows the foreground game for the in-game overlay: which process it is, its ping and the
 // top-left corner of its monitor, and when the overlay window should show or hide. The
@@ -22,6 +24,10 @@ public:
     int screenX() const { return screenX_; }
     int screenY() const { return screenY_; }
 
+    // Whether the overlay can show over the game of this id; the overlay's list names them.
+    bool isAppSupported(std::uint32_t appId) const { return supportedApps_.contains(appId); }
+    void setSupportedApps(QSet<std::uint32_t> appIds) { supportedApps_ = std::move(appIds); }
+
     void setAppPid(std::uint32_t pid);
     void setAppPing(int ping);
     void setScreen(int x, int y);
@@ -35,6 +41,7 @@ Q_SIGNALS:
     void screenYChanged(int value);
 
 private:
+    QSet<std::uint32_t> supportedApps_;
     std::uint32_t appPid_ = 0;
     int appPing_ = 0;
     int screenX_ = 0;
