@@ -21,9 +21,15 @@
 #include "storage/communityserversping.h"
 #include "storage/continentcodes.h"
 #include "storage/diskstorage.h"
+#include "didezerura/pingprotocols.h"
 #include "system/gameoverlay.h"
 
+#include <QHostAddress>
+#include <QTcpSocket>
 #include <QTimer>
+
+#include <mutex>
+#include <utility>
 
 #include <algorithm>
 #include <exception>
@@ -79,6 +85,13 @@ bool allowsWorldwide(const App &)
     return true;
 }
 
+std::mutex ipv6TargetMutex;
+GamePageController::Ipv6TestTarget &ipv6Target()
+{
+    static GamePageController::Ipv6TestTarget target;
+    return target;
+}
+
 } // namespace
 
 template <class T, class Signal>
@@ -115,6 +128,11 @@ GamePageController::GamePageController(QObject *parent) : QObject(parent)
     connect(this, &GamePageController::selectedGameServerIndexChanged, this, &GamePageController::applySpecificGameServer);
     connect(this, &GamePageController::useSpecificGameServerChanged, this, &GamePageController::applySpecificGameServer);
     connect(this, &GamePageController::networkInterfaceListIndexChanged, this, [this] { refreshRoutesView(false); });
+
+    if (ipv6TestAllowed()) {
+        lastIpv6TestResult_ = true;
+        recheckIPv6Availability();
+    }
 
     fsSelectionController_ = new FsSelectionController(this);
 
@@ -1187,7 +1205,75 @@ void GamePageController::stopPeriodicRoutesPing()
 
 // --- IPv6 test and community servers ---
 
-void GamePageController::recheckIPv6Availability() {}
+void GamePageController::setIpv6TestTarget(const Ipv6TestTarget &target)
+{
+    std::lock_guard lock(ipv6TargetMutex);
+    ipv6Target() = target;
+}
+
+GamePageController::Ipv6TestTarget GamePageController::ipv6TestTarget()
+{
+    std::lock_guard lock(ipv6TargetMutex);
+    return ipv6Target();
+}
+
+bool GamePageController::ipv6TestAllowed()
+{
+    using Codes = didezerura::LowerPingProtocols;
+    Codes::Code code = Codes::m_user_protocols.load();
+    if (code == Codes::Auto)
+        code = Codes::m_remote_protocols.load();
+    return code == Codes::Auto || code == Codes::Ipv4AndIpv6;
+}
+
+void GamePageController::recheckIPv6Availability()
+{
+    if (ipv6Socket_) {
+        log_debug("IPv6 test already in progress");
+        return;
+    }
+    if (!ipv6TestAllowed()) {
+        lastIpv6TestResult_ = false;
+        return;
+    }
+    releaseIpv6Test();
+    const Ipv6TestTarget target = ipv6TestTarget();
+    ipv6Socket_ = new QTcpSocket(this);
+    ipv6Timer_ = new QTimer(this);
+    ipv6Timer_->setSingleShot(true);
+    connect(ipv6Socket_, &QTcpSocket::connected, this, [this] { finishIpv6Test(true, "Test IPv6 socket connected"); });
+    connect(ipv6Socket_, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
+        finishIpv6Test(false, "Test IPv6 socket error: " + std::to_string(int(error)));
+    });
+    connect(ipv6Timer_, &QTimer::timeout, this, [this] { finishIpv6Test(false, "Test IPv6 socket timed out"); });
+    log_debug("Start IPv6 test");
+    ipv6Timer_->start(target.timeout);
+    ipv6Socket_->connectToHost(target.host, target.port, QIODevice::ReadWrite, QAbstractSocket::IPv6Protocol);
+}
+
+void GamePageController::releaseIpv6Test()
+{
+    QTcpSocket *socket = std::exchange(ipv6Socket_, nullptr);
+    QTimer *timer = std::exchange(ipv6Timer_, nullptr);
+    if (socket) {
+        socket->disconnect(this);
+        socket->abort();
+        socket->deleteLater();
+    }
+    if (timer) {
+        timer->stop();
+        timer->deleteLater();
+    }
+}
+
+void GamePageController::finishIpv6Test(bool result, const std::string &line)
+{
+    if (!ipv6Socket_)
+        return;
+    releaseIpv6Test();
+    log_debug(line);
+    lastIpv6TestResult_ = result;
+}
 
 void GamePageController::updateCommunityServersPing()
 {

@@ -28,6 +28,7 @@ class App;
 class CommunityServer;
 class CommunityServersPing;
 class FinalServer;
+class QTcpSocket;
 class QTimer;
 
 // QML singleton behind the page of one game: its switches and session, the final-server
@@ -158,6 +159,16 @@ public:
     bool overlayEnabled() const;
 
     App *selectedApp() const { return app_; }
+    // Where the IPv6 test connects, and how long it waits; controllers made afterwards use it.
+    // The default is this machine, so that no build dials an outside host by itself: the
+    // deployment names a public host reachable over IPv4 and IPv6.
+    struct Ipv6TestTarget {
+        QString host = QStringLiteral("::1");
+        quint16 port = 80;
+        std::chrono::milliseconds timeout{3000};
+    };
+    static void setIpv6TestTarget(const Ipv6TestTarget &target);
+    static Ipv6TestTarget ipv6TestTarget();
     // For tests: the clock of the route-ping throttle.
     void setSteadyClock(SteadyClock clock) { clock_ = std::move(clock); }
 
@@ -279,6 +290,9 @@ private:
     void updateLatency();
     void startPeriodicRoutesPing();
     void stopPeriodicRoutesPing();
+    static bool ipv6TestAllowed();
+    void releaseIpv6Test();
+    void finishIpv6Test(bool result, const std::string &line);
     void onCommunityServerPinged(const std::shared_ptr<CommunityServer> &server, int rtt);
     std::chrono::steady_clock::time_point now() const { return clock_ ? clock_() : std::chrono::steady_clock::now(); }
 
@@ -318,6 +332,9 @@ private:
     bool proxifyLauncher_ = false;
     bool useSpecificGameServer_ = false;
     bool lastIpv6TestResult_ = false;
+    // The running IPv6 test: both children of the controller, both null when none runs.
+    QTcpSocket *ipv6Socket_ = nullptr;
+    QTimer *ipv6Timer_ = nullptr;
     bool loading_ = false;
     bool automaticFs_ = true;
     App *app_ = nullptr;

@@ -7,6 +7,7 @@
 #include "core/account.h"
 #include "core/datacenters.h"
 #include "core/initialdata.h"
+#include "didezerura/pingprotocols.h"
 #include "didezerura/records.h"
 #include "engine/finalserver.h"
 #include "engine/networkmap.h"
@@ -20,10 +21,16 @@
 #include "tests/support/tempdatadir.h"
 
 #include <QJsonObject>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -111,6 +118,33 @@ bool open(GamePageController &page, int appId)
     page.setAppId(appId);
     return loaded.size() == 1 || loaded.wait(5000);
 }
+
+// A listener on [::1] whose accept queue is full: a further connection attempt gets no answer.
+class SilentListener {
+public:
+    SilentListener()
+    {
+        fd_ = ::socket(AF_INET6, SOCK_STREAM, 0);
+        sockaddr_in6 address{};
+        address.sin6_family = AF_INET6;
+        address.sin6_addr = in6addr_loopback;
+        socklen_t length = sizeof address;
+        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 || ::listen(fd_, 0) != 0
+            || ::getsockname(fd_, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+            qFatal("cannot listen on [::1]");
+        port_ = ntohs(address.sin6_port);
+        filler_.connectToHost(QHostAddress::LocalHostIPv6, port_);
+        if (!filler_.waitForConnected(5000))
+            qFatal("cannot fill the accept queue");
+    }
+    ~SilentListener() { ::close(fd_); }
+    quint16 port() const { return port_; }
+
+private:
+    int fd_ = -1;
+    quint16 port_ = 0;
+    QTcpSocket filler_;
+};
 
 } // namespace
 
@@ -382,6 +416,22 @@ private Q_SLOTS:
         QCOMPARE(game->community_server()->id, 71u);
     }
 
+    void communityServersPingEndsOnce()
+    {
+        Fixture fixture;
+        App *game = fixture.addGame(7);
+        fixture.addCommunityServer(game, 71);
+        GamePageController page;
+        QVERIFY(open(page, 7));
+        QSignalSpy done(&page, &GamePageController::communityServersPingDone);
+        page.updateCommunityServersPing();
+        page.updateCommunityServersPing();
+        QVERIFY(log.contains("[GamePage] Community servers ping already in progress", LogDebug));
+        QVERIFY(done.wait(5000));
+        QCOMPARE(done.size(), 1);
+        QCOMPARE(page.communityServers()[0].toObject().value("ping").toInt(), 0);
+    }
+
     void appInfoAndOverlayPair()
     {
         Fixture fixture;
@@ -417,6 +467,73 @@ private Q_SLOTS:
         QCOMPARE(page.appId(), -1);
         QCOMPARE(appId.size(), 1);
         QVERIFY(!page.fsSelectionController()->model());
+    }
+
+    void ipv6Test_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<std::string>("line");
+        QTest::addColumn<bool>("available");
+        QTest::newRow("connected") << "listening" << std::string("Test IPv6 socket connected") << true;
+        QTest::newRow("closed port") << "closed" << std::string("Test IPv6 socket error: 0") << false;
+        QTest::newRow("no answer") << "silent" << std::string("Test IPv6 socket timed out") << false;
+    }
+    void ipv6Test()
+    {
+        QFETCH(QString, target);
+        QFETCH(std::string, line);
+        QFETCH(bool, available);
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHostIPv6));
+        quint16 port = server.serverPort();
+        std::unique_ptr<SilentListener> silent;
+        if (target == "closed")
+            server.close();
+        if (target == "silent") {
+            silent = std::make_unique<SilentListener>();
+            port = silent->port();
+        }
+        const auto previous = GamePageController::ipv6TestTarget();
+        GamePageController::setIpv6TestTarget({QStringLiteral("::1"), port, std::chrono::milliseconds(target == "silent" ? 300 : 10000)});
+        Fixture fixture;
+        fixture.addGame(7);
+        fixture.addGame(8);
+        GamePageController page;
+        page.recheckIPv6Availability();
+        QVERIFY(log.contains("IPv6 test already in progress", LogDebug));
+        QTRY_VERIFY_WITH_TIMEOUT(log.contains(line, LogDebug), 10000);
+        // The outcome shows at the next selection.
+        QVERIFY(open(page, 8));
+        QCOMPARE(page.ipv6RoutesAvailable(), available);
+        GamePageController::setIpv6TestTarget(previous);
+    }
+
+    void ipv6TestNeedsIpv6Pings()
+    {
+        using Codes = didezerura::LowerPingProtocols;
+        Codes::m_user_protocols = Codes::Ipv4;
+        Fixture fixture;
+        fixture.addGame(7);
+        GamePageController page;
+        page.recheckIPv6Availability();
+        QVERIFY(!log.contains("Start IPv6 test"));
+        QVERIFY(open(page, 7));
+        QVERIFY(!page.ipv6RoutesAvailable());
+        Codes::m_user_protocols = Codes::Auto;
+    }
+
+    void preferIpv6ReachesTheGame()
+    {
+        Fixture fixture;
+        App *game = fixture.addGame(7);
+        GamePageController page;
+        QVERIFY(open(page, 7));
+        QSignalSpy changed(&page, &GamePageController::preferIPv6RoutesChanged);
+        QVERIFY(page.setProperty("preferIPv6Routes", false));
+        QCOMPARE(changed.size(), 0);
+        QVERIFY(page.setProperty("preferIPv6Routes", true));
+        QCOMPARE(changed.size(), 1);
+        QVERIFY(game->prefer_ipv6_routes());
     }
 
 private:
