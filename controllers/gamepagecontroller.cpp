@@ -278,10 +278,13 @@ void GamePageController::setAppId(int val)
         auto connection = std::make_shared<QMetaObject::Connection>();
         // Disconnected at once: a completion that arrives before the deferred delete must not
         // load the routing a second time.
-        *connection = connect(mapController, &NetworkMapController::networkMapCompleted, once, [this, once, connection] {
+        *connection = connect(mapController, &NetworkMapController::networkMapCompleted, once,
+                              [this, once, connection, context = appContext_] {
             QObject::disconnect(*connection);
             once->deleteLater();
-            loadAppRouting();
+            // The context of a game left meanwhile lives until its deferred delete.
+            if (appContext_ == context)
+                loadAppRouting();
         });
         mapController->schedule_ping_for_app(RoutesOptimizationReason::FinalServerChoice, app_);
     } else {
@@ -303,8 +306,8 @@ void GamePageController::loadAppRouting()
     reloadRoutes();
     startPeriodicRoutesPing();
     if (NetworkMapController *mapController = NetworkMapController::instance())
-        connect(mapController, &NetworkMapController::networkMapCompleted, appContext_, [this] {
-            if (!app_)
+        connect(mapController, &NetworkMapController::networkMapCompleted, appContext_, [this, context = appContext_] {
+            if (!app_ || appContext_ != context)
                 return;
             if (FsListModel *model = fsSelectionController_->model())
                 model->updateRoutePings(app_);
@@ -1290,7 +1293,10 @@ void GamePageController::updateCommunityServersPing()
         if (server)
             ping->addServer(server);
     connect(ping, &CommunityServersPing::serverPinged, appContext_,
-            [this](const std::shared_ptr<CommunityServer> &server, int rtt) { onCommunityServerPinged(server, rtt); });
+            [this, context = appContext_](const std::shared_ptr<CommunityServer> &server, int rtt) {
+                if (appContext_ == context)
+                    onCommunityServerPinged(server, rtt);
+            });
     connect(ping, &CommunityServersPing::allServersPinged, this, [this, ping] {
         log_debug("[GamePage] Community servers ping done");
         ping->deleteLater();

@@ -3,7 +3,9 @@
 // records, with a network map that knows the final servers.
 #include "apps/app.h"
 #include "apps/appsregistry.h"
+#include "controllers/fsselectioncontroller.h"
 #include "controllers/gamepagecontroller.h"
+#include "models/fslistmodel.h"
 #include "core/account.h"
 #include "core/datacenters.h"
 #include "core/initialdata.h"
@@ -21,6 +23,7 @@
 #include "tests/support/tempdatadir.h"
 
 #include <QJsonObject>
+#include <QSortFilterProxyModel>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QSignalSpy>
@@ -467,6 +470,56 @@ private Q_SLOTS:
         QCOMPARE(page.appId(), -1);
         QCOMPARE(appId.size(), 1);
         QVERIFY(!page.fsSelectionController()->model());
+    }
+
+    void finalServerList()
+    {
+        Fixture fixture;
+        App *game = fixture.addGame(7);
+        FsSelectionController list;
+        QSignalSpy continents(&list, &FsSelectionController::continentsChanged);
+        QVERIFY(list.loadServers(game, {didezerura::FinalServerID(10), didezerura::FinalServerID(20),
+                                        didezerura::FinalServerID(99)}));
+        QCOMPARE(continents.size(), 1);
+        QCOMPARE(list.continents(), (QJsonArray{QJsonObject{{"regionCode", "NA"}}, QJsonObject{{"regionCode", "EU"}}}));
+        QVERIFY(list.isContinentAvailable(QStringLiteral("EU")));
+        QVERIFY(!list.isContinentAvailable(QStringLiteral("AS")));
+        QVERIFY(!list.isContinentAvailable(QStringLiteral("eu")));
+        auto *servers = qobject_cast<QSortFilterProxyModel *>(list.servers());
+        QVERIFY(servers);
+        QCOMPARE(servers->rowCount(), 2);
+
+        QTest::ignoreMessage(QtDebugMsg, "Bad region code: eu");
+        list.setSelectedContinent(QStringLiteral("eu"));
+        QCOMPARE(list.selectedContinent(), QString());
+        list.setSelectedContinent(QStringLiteral("NA"));
+        QCOMPARE(servers->rowCount(), 1);
+        QCOMPARE(servers->index(0, 0).data().toString(), QStringLiteral("Dallas"));
+        list.resetSelectedContinent();
+        list.setServersFilter(QStringLiteral("frank"));
+        QCOMPARE(servers->rowCount(), 1);
+        QCOMPARE(servers->index(0, 0).data().toString(), QStringLiteral("Frankfurt"));
+
+        // Measured servers by ping, the unmeasured after them.
+        list.setServersFilter(QString());
+        list.model()->updatePings({{didezerura::FinalServerID(10), 30}});
+        servers->setSortRole(FsListModel::RawPing);
+        servers->sort(0);
+        QCOMPARE(servers->index(0, 0).data().toString(), QStringLiteral("Frankfurt"));
+        QCOMPARE(servers->index(1, 0).data().toString(), QStringLiteral("Dallas"));
+
+        // Without a network map the list stays; a reset keeps the continent filter.
+        list.setSelectedContinent(QStringLiteral("EU"));
+        fixture.services()->setNetworkMap(nullptr);
+        QVERIFY(!list.loadServers(game, {didezerura::FinalServerID(10)}));
+        QVERIFY(list.model());
+        QSignalSpy filter(&list, &FsSelectionController::serversFilterChanged);
+        list.reset();
+        QCOMPARE(filter.size(), 1);
+        QVERIFY(!list.model());
+        QCOMPARE(list.continents(), QJsonArray());
+        QCOMPARE(list.selectedContinent(), QStringLiteral("EU"));
+        fixture.services()->setNetworkMap(fixture.map);
     }
 
     void ipv6Test_data()
