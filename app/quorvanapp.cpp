@@ -1312,6 +1312,14 @@ const std::unordered_map<std::int32_t, City> &QuorvanApp::cities() const
     return cities_ ? *cities_ : none;
 }
 
+const City *QuorvanApp::findCity(std::int32_t cityId) const
+{
+    if (!cities_)
+        return nullptr;
+    const auto found = cities_->find(cityId);
+    return found == cities_->end() ? nullptr : &found->second;
+}
+
 bool QuorvanApp::startNetworkMap(QSharedPointer<InitialData> initialData)
 {
     if (networkMap_ || !initialData)

@@ -128,7 +128,7 @@ public:
     static QDir cacheDirectory();
     // The signed-in user's icon cache, or null. The network-map start hands it over; the
     // object keeps it until it is destroyed.
-    IconCache *iconCache() const;
+    IconCache *iconCache() const override;
     void setIconCache(IconCache *cache);
     // The remote configuration of the current sign-in, or null before it was created.
     RemoteConfig *remoteConfig() const;
@@ -289,11 +289,11 @@ public:
     bool multiInternetEnabled() const { return multiInternetEnabled_; }
     NetworkInterfacesModel *interfacesModel() const { return interfacesModel_; }
     // The interfaces in use, as the game page lists them.
-    GamePageNetworkInterfacesModel *gamePageInterfacesModel() const { return gamePageInterfacesModel_; }
+    GamePageNetworkInterfacesModel *gamePageInterfacesModel() const override { return gamePageInterfacesModel_; }
     AppsModel *appsModel() const override { return appsModel_; }
     CommunityServersModel *communityServersModel() const override { return communityServersModel_; }
     // Null until init() ran with a settings store.
-    RecentApps *recentApps() const { return recentApps_; }
+    RecentApps *recentApps() const override { return recentApps_; }
     LastSessionData *lastSession() const { return lastSession_; }
     // The command line's "debug-banners": remote images are neither cached nor read from cache.
     bool debugBanners() const override;

@@ -21,6 +21,9 @@ class AppsRegistry;
 class Connection;
 class AppsModel;
 class CommunityServersModel;
+class GamePageNetworkInterfacesModel;
+class IconCache;
+class RecentApps;
 class ClientBase;
 class CommandLineInterface;
 class DomainNameServer;
@@ -222,6 +225,12 @@ public:
     // until the application's initialisation made them.
     virtual AppsModel *appsModel() const { return nullptr; }
     virtual CommunityServersModel *communityServersModel() const { return nullptr; }
+    // The signed-in user's icon cache; null until the network map started after sign-in.
+    virtual IconCache *iconCache() const { return nullptr; }
+    // The recent games list; null until the application's initialisation made it.
+    virtual RecentApps *recentApps() const { return nullptr; }
+    // The interfaces in multi-internet use as the game page lists them; null when none was made.
+    virtual GamePageNetworkInterfacesModel *gamePageInterfacesModel() const { return nullptr; }
     // A live relayed connection by its descriptor; null when there is none.
     virtual std::shared_ptr<Connection> findConnection(std::uint64_t descriptor) const
     {

@@ -90,6 +90,9 @@ public:
     void setHudWindow(std::intptr_t window) { hudWindow_ = window; }
     AppsModel *appsModel() const override { return appsModel_; }
     CommunityServersModel *communityServersModel() const override { return communityServersModel_; }
+    IconCache *iconCache() const override { return iconCache_; }
+    RecentApps *recentApps() const override { return recentApps_; }
+    GamePageNetworkInterfacesModel *gamePageInterfacesModel() const override { return gamePageInterfacesModel_; }
     std::shared_ptr<Connection> findConnection(std::uint64_t descriptor) const override
     {
         return findConnectionHook ? findConnectionHook(descriptor) : nullptr;
@@ -108,6 +111,9 @@ public:
     void setStorage(DiskStorage *storage) { storage_ = storage; }
     void setAppsModel(AppsModel *model) { appsModel_ = model; }
     void setCommunityServersModel(CommunityServersModel *model) { communityServersModel_ = model; }
+    void setIconCache(IconCache *cache) { iconCache_ = cache; }
+    void setRecentApps(RecentApps *recentApps) { recentApps_ = recentApps; }
+    void setGamePageInterfacesModel(GamePageNetworkInterfacesModel *model) { gamePageInterfacesModel_ = model; }
     void setCommandLine(CommandLineInterface *commandLine) { commandLine_ = commandLine; }
     void setNetworkAccessManager(QNetworkAccessManager *manager) { networkAccessManager_ = manager; }
     void setNetworkInformation(platform::NetworkInformation *information) { networkInformation_ = information; }
@@ -196,6 +202,9 @@ private:
     GameOverlay *gameOverlay_ = nullptr;
     AppsModel *appsModel_ = nullptr;
     CommunityServersModel *communityServersModel_ = nullptr;
+    IconCache *iconCache_ = nullptr;
+    RecentApps *recentApps_ = nullptr;
+    GamePageNetworkInterfacesModel *gamePageInterfacesModel_ = nullptr;
     std::unordered_map<std::uint32_t, didezerura::QUORVAN_CONTINENT> finalServerContinents_;
     QHash<const didezerura::BridgePoolSocket *, std::shared_ptr<Socket>> sockets_;
 };
