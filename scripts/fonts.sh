@@ -12,6 +12,8 @@ if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "${packages[*]}" ]; then
 fi
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-npm install --no-save --no-audit --no-fund --ignore-scripts --prefix "$work" "${packages[@]}" >&2
+# Bounded: a machine without the registry goes on with the stand-in after a few minutes at most.
+timeout 300 npm install --no-save --no-audit --no-fund --ignore-scripts --fetch-timeout=60000 \
+  --fetch-retries=1 --prefix "$work" "${packages[@]}" >&2
 /usr/bin/python3 "$root/scripts/makefonts.py" "$work/node_modules" "$out"
 echo "${packages[*]}" >"$stamp"
