@@ -86,6 +86,7 @@ void BridgeSockets::onSocketCreated(didezerura::BridgePoolSocketStartupInfo info
     socket->connection_id = info.connection_id;
     socket->route = info.route;
     socket->route_value = info.route_value;
+    socket->started_ms = info.socket->started_ms();
     // Two seconds of warm-up, then the largest sample of each 0.2-second bucket.
     socket->samples_generator = new RTT_SamplesGenerator(this, 2, true);
     // A second report for the same engine socket replaces the record without a close.

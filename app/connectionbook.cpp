@@ -50,6 +50,8 @@ void ConnectionBook::onConnectionCreated(const std::shared_ptr<Connection> &conn
     if (!connection)
         return;
     App *app = connectionfields::app(*connection);
+    if (app && services_.recentApp)
+        services_.recentApp(app);
     connections_.push_back(connection);
     if (services_.track)
         services_.track(connection);
@@ -61,6 +63,10 @@ void ConnectionBook::onConnectionCreated(const std::shared_ptr<Connection> &conn
                   % connectionfields::id(*connection) % lifetime);
     const std::weak_ptr<Connection> weak = connection;
     QTimer::singleShot(lifetimeUnit * lifetime, this, [this, weak] { sendStartReport(weak); });
+    if (services_.monitorOpened)
+        services_.monitorOpened(connection);
+    if (services_.counted)
+        services_.counted();
 
     Q_EMIT connection_created(connection);
     // A connection whose owner is unknown is relayed and listed, but counted under no process.
@@ -109,6 +115,7 @@ void ConnectionBook::onConnectionClosed(const std::shared_ptr<Connection> &conne
 {
     if (!connection)
         return;
+    connectionfields::markClosedNow(*connection);
     const std::uint64_t id = connectionfields::id(*connection);
     const auto found = std::find_if(connections_.begin(), connections_.end(),
                                     [id](const auto &listed) { return connectionfields::id(*listed) == id; });
@@ -117,6 +124,8 @@ void ConnectionBook::onConnectionClosed(const std::shared_ptr<Connection> &conne
         return;
     }
     connections_.erase(found);
+    if (services_.monitorClosed)
+        services_.monitorClosed(connection);
     Q_EMIT connection_closed(connection);
     if (App *app = connectionfields::app(*connection))
         app->remove_active_connection();

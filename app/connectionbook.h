@@ -40,6 +40,13 @@ public:
         std::function<Clock::time_point()> now;
         // The stale-connection closer's tracking, while a proxy runs.
         std::function<void(const std::shared_ptr<Connection> &)> track;
+        // The game of a new connection moves to the front of the recent games.
+        std::function<void(App *)> recentApp;
+        // The ping monitor, while one runs.
+        std::function<void(const std::shared_ptr<Connection> &)> monitorOpened;
+        std::function<void(const std::shared_ptr<Connection> &)> monitorClosed;
+        // Counts each created connection (the total kept per user).
+        std::function<void()> counted;
     };
 
     explicit ConnectionBook(Services services, QObject *parent = nullptr);

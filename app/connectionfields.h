@@ -3,6 +3,7 @@
 #include "proxy/connection.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -27,4 +28,5 @@ inline std::optional<int> requiredLifetime(const Connection &c)
 inline bool closed(const Connection &c) { return c.closing.load(); }
 inline bool startReportSent(const Connection &c) { return c.report_sent; }
 inline void markStartReportSent(Connection &c) { c.report_sent = true; }
+inline void markClosedNow(Connection &c) { c.closed_at = std::chrono::steady_clock::now(); }
 } // namespace connectionfields

@@ -62,11 +62,18 @@
 #include "core/initialdata.h"
 #include "system/deliveryoptimization.h"
 #include "system/fastkeys.h"
+#include "system/gameoverlay.h"
+#include "system/tunnelkick.h"
+#include "models/connectionsmodel.h"
 #include "system/performancecounters.h"
 #include "system/servicetweaks.h"
 #include "system/systeminfo.h"
 #include "core/dialogcallback.h"
 #include "app/relayproxy.h"
+#include "app/localrelayproxy.h"
+#include "engine/pingmonitor.h"
+#include "proxy/localserver.h"
+#include "proxy/zombieconncloser.h"
 
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -130,8 +137,36 @@ QuorvanApp::QuorvanApp(int &argc, char **argv, CommandLineInterface *cli)
         if (storage_)
             storage_->state.last_connection_started_events.set_value(text);
     };
+    book.track = [this](const std::shared_ptr<Connection> &connection) {
+        if (ZombieConnCloser *closer = staleConnectionCloser())
+            closer->track_connection(connection);
+    };
+    book.recentApp = [this](App *app) {
+        if (recentApps_)
+            recentApps_->add(app);
+    };
+    book.monitorOpened = [this](const std::shared_ptr<Connection> &connection) {
+        if (pingMonitor_)
+            pingMonitor_->onConnectionOpened(connection);
+    };
+    book.monitorClosed = [this](const std::shared_ptr<Connection> &connection) {
+        if (pingMonitor_)
+            pingMonitor_->onConnectionClosed(connection);
+    };
+    book.counted = [this] { totalConnections_.add(); };
     connectionBook_ = new ConnectionBook(std::move(book), this);
-    connect(connectionBook_, &ConnectionBook::connection_created, this, [this] { totalConnections_.add(); });
+    connect(connectionBook_, &ConnectionBook::first_app_connection_created, this,
+            [this](const std::shared_ptr<Connection> &connection) {
+                const App *app = connection ? connection->app : nullptr;
+                const std::uint32_t pid = connection && connection->owner ? connection->owner->pid : 0;
+                Q_EMIT first_app_connection_created(pid, app && app->is_game());
+            });
+    connect(connectionBook_, &ConnectionBook::last_app_connection_closed, this, &QuorvanApp::last_app_connection_closed);
+    // The relay of each run reports through the hooks installed as its local server starts.
+    proxyMaker = [this]() -> std::shared_ptr<RelayProxy> {
+        return std::make_shared<LocalRelayProxy>(
+            [this](const std::shared_ptr<LocalServer> &server) { wireLocalServer(server); });
+    };
 
     ProxyRun::Environment run;
     run.loggingOut = [this] { return isLoggingOut(); };
@@ -177,6 +212,8 @@ QuorvanApp::QuorvanApp(int &argc, char **argv, CommandLineInterface *cli)
     connect(proxyRun_, &ProxyRun::proxy_started, this, &QuorvanApp::proxy_started);
     connect(proxyRun_, &ProxyRun::proxy_stopped, this, &QuorvanApp::onProxyStopped);
     connect(proxyRun_, &ProxyRun::divertDriverChanged, this, &QuorvanApp::divertDriverChanged);
+    connect(this, &QuorvanApp::proxy_started, events_, &AppEvents::proxy_started);
+    connect(this, &QuorvanApp::divertDriverChanged, events_, &AppEvents::divertDriverChanged);
     connect(this, &QuorvanApp::loggedIn, events_, &AppEvents::loggedIn);
     connect(this, &QuorvanApp::loggedOut, events_, &AppEvents::loggedOut);
     connect(this, &QuorvanApp::mainScreenShown, events_, &AppEvents::mainScreenShown);
@@ -336,6 +373,7 @@ void QuorvanApp::init(DiskStorage *storage)
         multiInternetEnabled_ = method && *method == nfsdk;
     }
     connect(this, &QuorvanApp::divertDriverChanged, this, &QuorvanApp::onDivertDriverChanged);
+    gameOverlay_ = new GameOverlay(this);
     bridgeSockets_->installEngineCallbacks();
 }
 
@@ -432,8 +470,7 @@ void QuorvanApp::initClientBaseReporting(bool announce)
 
 void QuorvanApp::applyRouteSettings()
 {
-    // The engine offers no route switches of its own yet: the settings are read and logged.
-    RouteSettings::apply(*storage_, RouteSettings::Engine{});
+    RouteSettings::apply(*storage_, RouteSettings::engineSwitches(clientBase_ ? clientBase_->client : nullptr));
 }
 
 void QuorvanApp::stopClientBase()
@@ -613,6 +650,9 @@ void QuorvanApp::initAnalytics(const QString &sessionId)
         eventService_->deleteLater();
     setEventService(new EventService(account_, sessionId_, this));
 
+    if (CommandLineInterface::has(cli::enablePingMonitoring) && !pingMonitor_)
+        pingMonitor_ = new PingMonitor(this);
+
     if (userMessagesReceiver_)
         userMessagesReceiver_->deleteLater();
     userMessagesReceiver_ = new UserMessagesReceiver(this);
@@ -621,7 +661,67 @@ void QuorvanApp::initAnalytics(const QString &sessionId)
     connect(userMessagesReceiver_, &UserMessagesReceiver::messageUpdated, errors, &ErrorInterface::userMessageUpdated);
     connect(userMessagesReceiver_, &UserMessagesReceiver::messageRemoved, errors, &ErrorInterface::userMessageRemoved);
 
+    createTunnelKick();
     Q_EMIT loggedIn();
+}
+
+void QuorvanApp::createTunnelKick()
+{
+    if (tunnelKick_)
+        tunnelKick_->deleteLater();
+    tunnelKick_ = new TunnelKick(this);
+    if (!storage_)
+        return;
+    try {
+        tunnelKick_->setKeySequence(storage_->tunnel_kick.key_code.value().toInt(),
+                                    static_cast<int>(storage_->tunnel_kick.modifiers.value().toUInt()));
+        tunnelKick_->setEnabled(storage_->tunnel_kick.is_enabled.value().toBool());
+    } catch (const std::exception &e) {
+        log_error(std::string("Cannot init tunnel kick: ") + e.what());
+    }
+}
+
+bool QuorvanApp::isProxyRunning() const
+{
+    return proxyRun_ && proxyRun_->proxy() != nullptr;
+}
+
+std::optional<int> QuorvanApp::overlayPing(int appId) const
+{
+    const ConnectionsModel *model = ConnectionsModel::instance();
+    const std::shared_ptr<Connection> connection = model ? model->connectionForApp(appId) : nullptr;
+    if (!connection)
+        return std::nullopt;
+    return connection->get_ping().value_or(0);
+}
+
+void QuorvanApp::configureGameOverlay()
+{
+    if (!gameOverlay_ || !remoteConfig_ || !appsRegistry_)
+        return;
+    QPointer<RemoteConfig> config = remoteConfig_;
+    AppsRegistry *registry = appsRegistry_;
+    GameOverlay::Catalogue catalogue;
+    catalogue.isOverlayEnabledForApp = [config](int id) { return config && config->is_overlay_enabled_for_app(id); };
+    catalogue.findApp = [registry](int id) {
+        GameOverlay::App entry;
+        App *app = registry->findApp(id);
+        if (!app)
+            return entry;
+        entry.object = app;
+        entry.id = static_cast<int>(app->id);
+        entry.name = app->name;
+        entry.overlayEnabled = [guard = QPointer<App>(app)] { return guard && guard->overlay_enabled(); };
+        entry.watch = [guard = QPointer<App>(app)](QObject *context, std::function<void()> fn) {
+            if (!guard)
+                return;
+            QObject::connect(guard, &App::enabled, context, fn);
+            QObject::connect(guard, &App::disabled, context, fn);
+            QObject::connect(guard, &App::enable_overlay_changed, context, [fn](bool) { fn(); });
+        };
+        return entry;
+    };
+    gameOverlay_->configure(catalogue);
 }
 
 QString QuorvanApp::totalConnectionsKey() const
@@ -794,6 +894,12 @@ void QuorvanApp::finishLogout()
         communityServersModel_->clear();
     if (recentApps_)
         recentApps_->forget();
+    // The overlay holds the registry's games: it lets them go first.
+    if (gameOverlay_)
+        gameOverlay_->reset();
+    if (tunnelKick_)
+        tunnelKick_->deleteLater();
+    tunnelKick_ = nullptr;
     appsRegistry_ = nullptr;
     fastKeys_.reset();
     sessionId_.clear();
@@ -822,6 +928,8 @@ void QuorvanApp::finishLogout()
     if (remoteRuleUpdater_)
         remoteRuleUpdater_->deleteLater();
     remoteRuleUpdater_ = nullptr;
+    // Deleted now, not later: nothing it probes may report into the next sign-in.
+    delete pingMonitor_;
     logoutInProgress_ = false;
     Q_EMIT loggedOut();
     engineStarted_ = false;
@@ -1066,6 +1174,9 @@ void QuorvanApp::onAppStateChanged(App *app)
         recentApps_->update(app);
     if (appsModel_)
         appsModel_->updateApp(app);
+    // An enabled game's direct connections close, so that they come back through the relay.
+    if (const std::shared_ptr<WinpkFilterThread> thread = winpkFilterThread())
+        thread->on_app_status_changed(app);
 }
 
 void QuorvanApp::onDivertDriverChanged(int driver)
@@ -1201,6 +1312,14 @@ const std::unordered_map<std::int32_t, City> &QuorvanApp::cities() const
     return cities_ ? *cities_ : none;
 }
 
+const City *QuorvanApp::findCity(std::int32_t cityId) const
+{
+    if (!cities_)
+        return nullptr;
+    const auto found = cities_->find(cityId);
+    return found == cities_->end() ? nullptr : &found->second;
+}
+
 bool QuorvanApp::startNetworkMap(QSharedPointer<InitialData> initialData)
 {
     if (networkMap_ || !initialData)
@@ -1236,6 +1355,9 @@ bool QuorvanApp::startNetworkMap(QSharedPointer<InitialData> initialData)
         log_info("Detected at least one app configured in automatic FS mode with Asia continent");
         Q_EMIT ErrorInterface::instance()->displayAsiaAutomaticFSDialog();
     });
+    // The session's icons; one a test handed over first is kept.
+    if (!iconCache_)
+        setIconCache(new IconCache(storage_, this));
 
     mapTaskRunning_ = true;
     createRemoteConfig();
@@ -1322,6 +1444,8 @@ void QuorvanApp::startNetworkMapPhase()
     Q_EMIT startNetworkMapAfterLogin();
     if (!remoteConfig_ || !remoteConfig_->received)
         log_warning("Getting the remote config failed, the overlay will be unvailable");
+    else
+        configureGameOverlay();
 }
 
 void QuorvanApp::onInitialNetworkMapDone()
@@ -1379,39 +1503,70 @@ void QuorvanApp::onSocketClosed(const std::shared_ptr<didezerura::BridgePoolSock
 
 void QuorvanApp::onConnectionCreated(const std::shared_ptr<Connection> &connection)
 {
-    if (!connection)
-        return;
-    const int lifetime = static_cast<int>(connection->report_lifetime.value_or(60));
-    if (Log::isCreated())
-        log_debug_fmt(boost::format("[Connection #%1%] Required lifetime to send report is %2% seconds") % connection->descriptor
-                      % lifetime);
-    const std::weak_ptr<Connection> weak = connection;
-    QTimer::singleShot(connectionLifetimeUnit * lifetime, this, [this, weak] {
-        const std::shared_ptr<Connection> alive = weak.lock();
-        if (!alive || alive->closing.load())
-            return;
-        EventService *service = eventService();
-        if (!service) {
-            log_error("Cannot send connection start report because event sender does not exist");
-            return;
-        }
-        auto *report = new ConnectionReport(service, ConnectionReport::Type::Start, this);
-        connect(report, &ConnectionReport::finished, report, &QObject::deleteLater);
-        report->create_and_send(alive.get());
-        alive->report_sent = true;
-    });
+    connectionBook_->lifetimeUnit = connectionLifetimeUnit;
+    connectionBook_->onConnectionCreated(connection);
 }
 
 void QuorvanApp::onConnectionCloseInitiated(const std::shared_ptr<Connection> &connection)
 {
-    if (!connection || !connection->report_sent)
+    connectionBook_->onConnectionCloseInitiated(connection);
+}
+
+void QuorvanApp::onConnectionClosed(const std::shared_ptr<Connection> &connection)
+{
+    connectionBook_->onConnectionClosed(connection);
+}
+
+void QuorvanApp::onConnectionRejected(const QString &reason)
+{
+    connectionBook_->onConnectionRejected(reason);
+}
+
+void QuorvanApp::wireLocalServer(const std::shared_ptr<LocalServer> &server)
+{
+    if (!server)
         return;
-    EventService *service = eventService();
-    if (!service) {
-        log_error("Cannot send connection end report because event sender does not exist");
-        return;
-    }
-    auto *report = new ConnectionReport(service, ConnectionReport::Type::End, this);
-    connect(report, &ConnectionReport::finished, report, &QObject::deleteLater);
-    report->create_and_send(connection.get());
+    // Each hook runs on the engine's thread: it copies what it was given and posts. The
+    // application outlives the engine host, whose thread it joins before it goes.
+    server->on_connection_created = [this](const std::shared_ptr<Connection> &connection) {
+        runInGuiThread(this, [this, connection] { onConnectionCreated(connection); });
+    };
+    server->on_connection_close_initiated = [this](const std::shared_ptr<Connection> &connection) {
+        runInGuiThread(this, [this, connection] { onConnectionCloseInitiated(connection); });
+    };
+    server->on_connection_closed = [this](const std::shared_ptr<Connection> &connection) {
+        runInGuiThread(this, [this, connection] { onConnectionClosed(connection); });
+    };
+    server->on_connection_rejected = [this](const std::shared_ptr<Connection> &, const char *reason) {
+        const QString text = QString::fromLatin1(reason ? reason : "");
+        runInGuiThread(this, [this, text] { onConnectionRejected(text); });
+    };
+    server->on_high_rtt = [this] {
+        runInGuiThread(this, [this] {
+            if (trafficShaper_)
+                trafficShaper_->enable_temporary();
+        });
+    };
+}
+
+PingMonitor *QuorvanApp::pingMonitor() const
+{
+    return pingMonitor_;
+}
+
+LocalRelayProxy *QuorvanApp::localRelay() const
+{
+    return dynamic_cast<LocalRelayProxy *>(proxyRun_->proxy().get());
+}
+
+std::shared_ptr<WinpkFilterThread> QuorvanApp::winpkFilterThread() const
+{
+    LocalRelayProxy *relay = localRelay();
+    return relay ? relay->packetThread() : nullptr;
+}
+
+ZombieConnCloser *QuorvanApp::staleConnectionCloser() const
+{
+    LocalRelayProxy *relay = localRelay();
+    return relay ? relay->staleConnectionCloser() : nullptr;
 }

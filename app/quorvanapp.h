@@ -48,8 +48,15 @@ class BridgeSockets;
 class ConnectionBook;
 class ProxyRun;
 class RelayProxy;
+class LocalRelayProxy;
+class LocalServer;
+class PingMonitor;
+class WinpkFilterThread;
+class ZombieConnCloser;
 class Connection;
 class FastKeys;
+class GameOverlay;
+class TunnelKick;
 class NetworkInterfacesModel;
 class GamePageNetworkInterfacesModel;
 class RecentApps;
@@ -121,7 +128,7 @@ public:
     static QDir cacheDirectory();
     // The signed-in user's icon cache, or null. The network-map start hands it over; the
     // object keeps it until it is destroyed.
-    IconCache *iconCache() const;
+    IconCache *iconCache() const override;
     void setIconCache(IconCache *cache);
     // The remote configuration of the current sign-in, or null before it was created.
     RemoteConfig *remoteConfig() const;
@@ -170,6 +177,16 @@ public:
     std::shared_ptr<boost::asio::io_context> engineIoContext() const override;
     std::vector<std::uint32_t> ipv6CapableFinalServers() const override;
     bool isRebootRequired() override;
+    bool isProxyRunning() const override;
+    void applyPacketRedirectionMethod() override { setPacketRedirectionMethod(); }
+    void announceDivertDriver(int driver) override { Q_EMIT divertDriverChanged(driver); }
+    std::shared_ptr<FastKeys> fastKeys() const override { return fastKeys_; }
+    // The connection-kick hot key of this sign-in; null outside one.
+    TunnelKick *tunnelKick() const override { return tunnelKick_; }
+    // The in-game overlay's follower, made by init().
+    GameOverlay *gameOverlay() const override { return gameOverlay_; }
+    std::intptr_t hudWindow() const override { return static_cast<std::intptr_t>(hudWindowHandle_); }
+    std::optional<int> overlayPing(int appId) const override;
     // Stops and joins the engine host and lets it go.
     void stopClientBase();
     // The signed-in account; null before the first sign-in and after a logout.
@@ -272,11 +289,11 @@ public:
     bool multiInternetEnabled() const { return multiInternetEnabled_; }
     NetworkInterfacesModel *interfacesModel() const { return interfacesModel_; }
     // The interfaces in use, as the game page lists them.
-    GamePageNetworkInterfacesModel *gamePageInterfacesModel() const { return gamePageInterfacesModel_; }
+    GamePageNetworkInterfacesModel *gamePageInterfacesModel() const override { return gamePageInterfacesModel_; }
     AppsModel *appsModel() const override { return appsModel_; }
     CommunityServersModel *communityServersModel() const override { return communityServersModel_; }
     // Null until init() ran with a settings store.
-    RecentApps *recentApps() const { return recentApps_; }
+    RecentApps *recentApps() const override { return recentApps_; }
     LastSessionData *lastSession() const { return lastSession_; }
     // The command line's "debug-banners": remote images are neither cached nor read from cache.
     bool debugBanners() const override;
@@ -329,10 +346,20 @@ public:
     void onSocketRttMeasured(const std::shared_ptr<didezerura::BridgePoolSocket> &socket, didezerura::Ping ping);
     void onSocketClosed(const std::shared_ptr<didezerura::BridgePoolSocket> &socket);
 
-    // A new relayed connection: its start report goes out once it lived its required lifetime.
+    // The local relay's reports, on this thread; the connection book keeps the list.
     void onConnectionCreated(const std::shared_ptr<Connection> &connection);
-    // The engine began to close a relayed connection that had its start report: the end report.
     void onConnectionCloseInitiated(const std::shared_ptr<Connection> &connection);
+    void onConnectionClosed(const std::shared_ptr<Connection> &connection);
+    void onConnectionRejected(const QString &reason);
+    // Installs the application's hooks on the local relay of a starting run: each posts its
+    // report to this thread, in the order the relay made them.
+    void wireLocalServer(const std::shared_ptr<LocalServer> &server);
+    // The run's packet thread; empty without a run of the local relay.
+    std::shared_ptr<WinpkFilterThread> winpkFilterThread() const;
+    // The stale-connection closer of the run; null without one.
+    ZombieConnCloser *staleConnectionCloser() const;
+    // Made at sign-in with "enable-ping-monitoring", deleted at logout; null otherwise.
+    PingMonitor *pingMonitor() const;
     AppEvents *events() override { return events_; }
     // The relayed connections as this thread sees them; the local relay's hooks feed it.
     ConnectionBook *connectionBook() const { return connectionBook_; }
@@ -407,8 +434,14 @@ private:
     BridgeSockets *bridgeSockets_ = nullptr;
     ConnectionBook *connectionBook_ = nullptr;
     ProxyRun *proxyRun_ = nullptr;
+    LocalRelayProxy *localRelay() const;
+    QPointer<PingMonitor> pingMonitor_;
     void onProxyStopped();
     std::shared_ptr<FastKeys> fastKeys_;
+    TunnelKick *tunnelKick_ = nullptr;
+    GameOverlay *gameOverlay_ = nullptr;
+    void createTunnelKick();
+    void configureGameOverlay();
     TotalConnections totalConnections_;
     bool statsRequested_ = false;
     QString quorvanStatsJson_;

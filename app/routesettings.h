@@ -3,6 +3,7 @@
 #include <functional>
 
 class DiskStorage;
+struct QUORVAN_CLIENT_BASE;
 
 // The user's route settings as the engine takes them when its host starts.
 class RouteSettings {
@@ -14,6 +15,9 @@ public:
         std::function<void(bool)> qualitativeSocketQos;
         std::function<void(bool)> backgroundRoutesUpdating;
     };
+
+    // The relay engine's own switches; `client` is the engine host's handle.
+    static Engine engineSwitches(QUORVAN_CLIENT_BASE *client);
 
     // Reads "dual_bridge", "high_udp_ports", "high_qos" and "realtime_optimization" of
     // "routes__integer" and hands them to the engine in that order. Runs on the engine's thread.

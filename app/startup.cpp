@@ -6,6 +6,7 @@
 #include "crashreporting.h"
 #include "customnetworkaccessmanagerfactory.h"
 #include "core/diagnostics.h"
+#include "core/diagnosticsprogress.h"
 #include "core/errorinterface.h"
 #include "core/filelog.h"
 #include "core/log.h"
@@ -167,8 +168,10 @@ int runClient(int argc, char **argv)
     };
     if (CommandLineInterface::has(cli::diagnostics)) {
         const auto channel = Diagnostics::instance();
-        // The attempt waits without a box of its own (its deadline ends it); failures are told.
-        Diagnostics::setDialogs({{}, [](const QString &title, const QString &text) {
+        // The attempt shows its progress box, which Cancel or the attempt's deadline ends;
+        // failures are told.
+        Diagnostics::setDialogs({[](DiagnosticsAttempt *attempt) { DiagnosticsProgress::instance()->run(attempt); },
+                                 [](const QString &title, const QString &text) {
                                      platform::get<platform::MessageBox>()->show(title.toStdString(), text.toStdString(),
                                                                                  platform::MessageBoxIcon::Error,
                                                                                  platform::MessageBoxButtons::Ok);
@@ -284,6 +287,17 @@ int runClient(int argc, char **argv)
             connectionsModel->onConnectionCreated(connection);
     }
     QObject::connect(&app, &QuorvanApp::proxy_stopped, connectionsModel, &ConnectionsModel::clear);
+    // Optimisation starts with each session the user signs in to, while "activate_when_start" is on.
+    QObject::connect(&app, &QuorvanApp::statusChanged, &app, [&app](int status) {
+        if (status != static_cast<int>(AppStatus::running) || !app.storage()
+            || !app.storage()->general.activate_when_start.value().toBool())
+            return;
+        try {
+            app.startProxy();
+        } catch (const std::exception &e) {
+            log_error(std::string("Cannot start proxy: ") + e.what());
+        }
+    });
     engine->rootContext()->setContextProperty(QStringLiteral("connectionsModel"), connectionsModel);
     engine->rootContext()->setContextProperty(QStringLiteral("ErrorInterface"), ErrorInterface::instance());
     auto *networkMapController = new NetworkMapController(nullptr);

@@ -134,7 +134,7 @@ void App::load_app_info(const InitialApp &info, const Datacenters *datacenters)
     datacenters_ = info.datacenters;
     if (info.regions.empty()) {
         gamePingPossible_ = std::any_of(datacenters_.begin(), datacenters_.end(),
-                                        [](const auto &datacenter) { return datacenter && datacenter->is_pingable(); });
+                                        [](const auto &datacenter) { return datacenter && datacenter->has_ping_target(); });
         return;
     }
     std::unordered_set<std::uint32_t> known;
@@ -156,7 +156,7 @@ void App::load_app_info(const InitialApp &info, const Datacenters *datacenters)
                 continue;
             }
             region->datacenters.push_back(datacenter);
-            pingable = pingable || datacenter->is_pingable();
+            pingable = pingable || datacenter->has_ping_target();
             if (known.insert(datacenter->id).second)
                 datacenters_.push_back(datacenter);
         }

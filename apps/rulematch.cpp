@@ -99,9 +99,9 @@ std::shared_ptr<ProxyRule> match_rule(const ProxyRuleList &rules, const Connecti
 
 bool datacenter_holds(const Datacenter &datacenter, std::uint32_t address)
 {
-    if (address < datacenter.first_address || address > datacenter.last_address)
+    if (address < datacenter.min_address || address > datacenter.max_address)
         return false;
-    for (const auto &[mask, value] : datacenter.ranges) {
+    for (const auto &[mask, value] : datacenter.subnets) {
         if (mask == 0xFFFFFFFFu) {
             if (value == 0 || value == address)
                 return true;

@@ -1,6 +1,6 @@
 // The local relay against the straight path and socat on loopback: TCP throughput both ways,
 // added round trip, memory per held connection and UDP datagram rate. One "name value" line
-// per figure; "--smoke" runs every path briefly.
+// per figure; "--smoke" runs every path briefly, "--only=tcp,rtt,conn,udp" some groups alone.
 #include "apps/app.h"
 #include "didezerura/testing.h"
 #include "proxy/localserver.h"
@@ -232,6 +232,8 @@ struct Relay {
     {
         resetEngineGlobals();
         didezerura::testing::set_connection_ping_interval(std::chrono::milliseconds(0));
+        // The controls above switched the test journal on; the program keeps none.
+        didezerura::testing::stop_journal();
         engine = std::make_unique<EngineThread>();
         io = std::shared_ptr<boost::asio::io_context>(std::shared_ptr<void>(), &engine->io());
         app = makeRelayedGame(flow);
@@ -468,7 +470,19 @@ int main(int argc, char **argv)
     QCoreApplication application(argc, argv);
     ::signal(SIGPIPE, SIG_IGN);
     Bench bench;
-    bench.smoke = argc > 1 && std::string(argv[1]) == "--smoke";
+    std::string only = "tcp,rtt,conn,udp";
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--smoke")
+            bench.smoke = true;
+        else if (argument.rfind("--only=", 0) == 0)
+            only = "," + argument.substr(7) + ",";
+        else {
+            std::fprintf(stderr, "usage: relay_bench [--smoke] [--only=tcp,rtt,conn,udp]\n");
+            return 2;
+        }
+    }
+    const auto runs = [&](const char *group) { return only.find(group) != std::string::npos; };
     if (bench.smoke) {
         bench.bulk = std::size_t(16) << 20;
         bench.pings = 200;
@@ -495,66 +509,72 @@ int main(int argc, char **argv)
         paths.insert(paths.begin() + 1, Path::Socat);
 
     std::map<std::string, double> up, down, rtt;
-    for (Path p : paths)
-        print(std::string("tcp.up_gbps.") + name(p), up[name(p)] = bench.upGbps(p));
-    for (Path p : paths)
-        print(std::string("tcp.down_gbps.") + name(p), down[name(p)] = bench.downGbps(p));
-    if (socat) {
-        print("tcp.up_ratio", up["relay"] / up["socat"]);
-        print("tcp.down_ratio", down["relay"] / down["socat"]);
+    if (runs("tcp")) {
+        for (Path p : paths)
+            print(std::string("tcp.up_gbps.") + name(p), up[name(p)] = bench.upGbps(p));
+        for (Path p : paths)
+            print(std::string("tcp.down_gbps.") + name(p), down[name(p)] = bench.downGbps(p));
+        if (socat) {
+            print("tcp.up_ratio", up["relay"] / up["socat"]);
+            print("tcp.down_ratio", down["relay"] / down["socat"]);
+            goal("tcp_up_ratio", up["relay"] / up["socat"] >= 2.0);
+            goal("tcp_down_ratio", down["relay"] / down["socat"] >= 2.0);
+        }
     }
-    for (Path p : paths)
-        print(std::string("rtt.p50_us.") + name(p), rtt[name(p)] = bench.rttP50us(p));
-    for (Path p : paths)
-        if (p != Path::Direct)
-            print(std::string("rtt.added_p50_us.") + name(p), rtt[name(p)] - rtt["direct"]);
+    if (runs("rtt")) {
+        for (Path p : paths)
+            print(std::string("rtt.p50_us.") + name(p), rtt[name(p)] = bench.rttP50us(p));
+        for (Path p : paths)
+            if (p != Path::Direct)
+                print(std::string("rtt.added_p50_us.") + name(p), rtt[name(p)] - rtt["direct"]);
+        if (socat)
+            goal("rtt_added", rtt["relay"] <= rtt["socat"]);
+    }
 
-    print("conn.held", bench.held);
-    std::map<std::string, double> perConnection;
-    double round2Growth = 0, round1Total = 0;
-    {
-        const int closedBefore = bench.relay->closed.load();
-        const std::uint64_t before = selfRssKiB();
-        auto sockets = bench.hold(Path::Relay);
-        const std::uint64_t afterRound1 = selfRssKiB();
-        round1Total = double(afterRound1) - double(before);
-        perConnection["relay"] = round1Total / bench.held;
-        sockets.clear();
-        bench.targets->dropHeld();
-        while (bench.relay->closed.load() - closedBefore < bench.held)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        sockets = bench.hold(Path::Relay);
-        round2Growth = double(selfRssKiB()) - double(afterRound1);
-        sockets.clear();
-        bench.targets->dropHeld();
+    if (runs("conn")) {
+        print("conn.held", bench.held);
+        std::map<std::string, double> perConnection;
+        double round2Growth = 0, round1Total = 0;
+        {
+            const int closedBefore = bench.relay->closed.load();
+            const std::uint64_t before = selfRssKiB();
+            auto sockets = bench.hold(Path::Relay);
+            const std::uint64_t afterRound1 = selfRssKiB();
+            round1Total = double(afterRound1) - double(before);
+            perConnection["relay"] = round1Total / bench.held;
+            sockets.clear();
+            bench.targets->dropHeld();
+            while (bench.relay->closed.load() - closedBefore < bench.held)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            sockets = bench.hold(Path::Relay);
+            round2Growth = double(selfRssKiB()) - double(afterRound1);
+            sockets.clear();
+            bench.targets->dropHeld();
+        }
+        if (socat) {
+            const pid_t parent = bench.socats["holder"]->pid();
+            const std::uint64_t before = socatKiB(parent);
+            auto sockets = bench.hold(Path::Socat);
+            perConnection["socat"] = (double(socatKiB(parent)) - double(before)) / bench.held;
+            sockets.clear();
+            bench.targets->dropHeld();
+            print("conn.kib_per_connection.socat", perConnection["socat"]);
+        }
+        print("conn.kib_per_connection.relay", perConnection["relay"]);
+        print("conn.round2_growth_kib", round2Growth);
+        goal("conn_kib_per_connection", perConnection["relay"] < 64);
+        goal("conn_round2_growth", round2Growth < 0.1 * round1Total);
     }
-    if (socat) {
-        const pid_t parent = bench.socats["holder"]->pid();
-        const std::uint64_t before = socatKiB(parent);
-        auto sockets = bench.hold(Path::Socat);
-        perConnection["socat"] = (double(socatKiB(parent)) - double(before)) / bench.held;
-        sockets.clear();
-        bench.targets->dropHeld();
-        print("conn.kib_per_connection.socat", perConnection["socat"]);
-    }
-    print("conn.kib_per_connection.relay", perConnection["relay"]);
-    print("conn.round2_growth_kib", round2Growth);
 
-    double perCore = 0;
-    std::map<std::string, double> udpRate;
-    if (socat)
-        print("udp.datagrams_per_s.socat", udpRate["socat"] = bench.udpRate(Path::Socat, nullptr));
-    print("udp.datagrams_per_s.relay", udpRate["relay"] = bench.udpRate(Path::Relay, &perCore));
-    print("udp.relay_per_core_s", perCore);
-
-    if (socat) {
-        goal("tcp_up_ratio", up["relay"] / up["socat"] >= 2.0);
-        goal("tcp_down_ratio", down["relay"] / down["socat"] >= 2.0);
-        goal("rtt_added", rtt["relay"] <= rtt["socat"]);
+    if (runs("udp")) {
+        double perCore = 0;
+        std::map<std::string, double> udpRate;
+        if (socat)
+            print("udp.datagrams_per_s.socat", udpRate["socat"] = bench.udpRate(Path::Socat, nullptr));
+        print("udp.datagrams_per_s.relay", udpRate["relay"] = bench.udpRate(Path::Relay, &perCore));
+        print("udp.relay_per_core_s", perCore);
+        goal("udp_relay_per_core", perCore >= 200000);
     }
-    goal("conn_kib_per_connection", perConnection["relay"] < 64);
-    goal("conn_round2_growth", round2Growth < 0.1 * round1Total);
-    goal("udp_relay_per_core", perCore >= 200000);
     bench.socats.clear();
     bench.relay.reset();
     return 0;

@@ -114,9 +114,9 @@ int main()
     auto datacenters = std::make_shared<Datacenters>();
     auto dc = std::make_shared<Datacenter>();
     dc->id = 12;
-    dc->first_address = 0x0A000000;
-    dc->last_address = 0x0AFFFFFF;
-    dc->ranges = {{0xFF000000u, 0x0A000000}};
+    dc->min_address = 0x0A000000;
+    dc->max_address = 0x0AFFFFFF;
+    dc->subnets = {{0xFF000000u, 0x0A000000}};
     datacenters->map[12] = dc;
 
     const QString text = ruleText();

@@ -1,18 +1,43 @@
 #include "appcontroller.h"
 
-#include "core/log.h"
+#include "app/proxyrun.h"
+#include "webservice/profilecontroller.h"
 #include "app/quorvanapp.h"
 #include "apps/app.h"
-#include "platform/urlopener.h"
 #include "apps/appsregistry.h"
+#include "capture/packetredirectionmethod.h"
+#include "core/blurinterface.h"
+#include "core/languagetable.h"
+#include "core/log.h"
+#include "models/appsmodel.h"
+#include "models/communityserversmodel.h"
+#include "models/lastsessiondata.h"
+#include "platform/urlopener.h"
+#include "platform/windowcontrol.h"
+#include "proxy/winpkfilterthread.h"
+#include "storage/currentlanguage.h"
 #include "storage/diskstorage.h"
+#include "webservice/eventservice.h"
 #include "webservice/mixpanelclient.h"
 #include "webservice/remoteconfig.h"
 
+#include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QTimer>
 #include <QUrl>
 #include <QVariantMap>
 
+#include <chrono>
+#include <limits>
+
 namespace {
+
+constexpr std::chrono::milliseconds blurHideDelay{500};
+const QString resetLanguage = QStringLiteral("en_US");
 
 MixpanelClient::Properties textPairs(const QVariant &properties)
 {
@@ -23,9 +48,234 @@ MixpanelClient::Properties textPairs(const QVariant &properties)
     return pairs;
 }
 
+DiskStorage *store()
+{
+    QuorvanApp *app = QuorvanApp::instance();
+    return app ? app->storage() : nullptr;
+}
+
+// A setting of the store, read or written only while there is one.
+template <class Group>
+QVariant read(Group DiskStorage::*group, Setting Group::*setting)
+{
+    DiskStorage *storage = store();
+    return storage ? ((storage->*group).*setting).value() : QVariant();
+}
+
+template <class Group>
+void write(Group DiskStorage::*group, Setting Group::*setting, const QVariant &value)
+{
+    if (DiskStorage *storage = store())
+        ((storage->*group).*setting).set_value(value);
+}
+
 } // namespace
 
-AppController::AppController(QObject *parent) : QObject(parent) {}
+AppController::AppController(QObject *parent) : QObject(parent)
+{
+    QuorvanApp *app = QuorvanApp::instance();
+    if (app) {
+        connect(app, &QuorvanApp::quorvanStatsJsonChanged, this, &AppController::quorvanStatsJsonChanged);
+        connect(app, &QuorvanApp::newLogLine, this, &AppController::newLogLine);
+        if (AppsModel *apps = app->appsModel())
+            connect(apps, &AppsModel::hasEnabledAppsChanged, this, &AppController::hasEnabledAppsChanged);
+        connect(app, &QuorvanApp::proxy_started, this, [this] {
+            setProxyRunning(true);
+            hideBlurSoon();
+        });
+        connect(app, &QuorvanApp::proxy_stopped, this, [this] {
+            setProxyRunning(false);
+            QuorvanApp *current = QuorvanApp::instance();
+            if (!current || !current->isQuitting())
+                hideBlurSoon();
+        });
+        setProxyRunning(app->proxyRun() && app->proxyRun()->proxy());
+        connect(app, &QuorvanApp::appsLoaded, this, &AppController::countCommunityServers);
+    }
+    setApplicationLanguage(applicationLanguage());
+}
+
+AppController::~AppController()
+{
+    if (translator_)
+        QCoreApplication::removeTranslator(translator_.get());
+}
+
+// --- Interface flags kept in the settings store ---
+
+bool AppController::betaSurveyShown() const
+{
+    return read(&DiskStorage::state, &DiskStorage::State::beta_survey_shown).toBool();
+}
+
+void AppController::setBetaSurveyShown(bool val)
+{
+    write(&DiskStorage::state, &DiskStorage::State::beta_survey_shown, val);
+    Q_EMIT betaSurveyShownChanged(val);
+}
+
+void AppController::resetBetaSurveyShown()
+{
+    if (betaSurveyShown())
+        setProperty("betaSurveyShown", false);
+}
+
+int AppController::applicationWindowSize() const
+{
+    return read(&DiskStorage::general, &DiskStorage::General::window_size).toInt();
+}
+
+void AppController::setApplicationWindowSize(int val)
+{
+    write(&DiskStorage::general, &DiskStorage::General::window_size, val);
+    Q_EMIT applicationWindowSizeChanged(val);
+}
+
+void AppController::resetApplicationWindowSize()
+{
+    if (applicationWindowSize() != -1)
+        setProperty("applicationWindowSize", -1);
+}
+
+bool AppController::scannerModalShownFlag() const
+{
+    return read(&DiskStorage::state, &DiskStorage::State::scanner_modal_shown_flag).toBool();
+}
+
+void AppController::setScannerModalShownFlag(bool val)
+{
+    write(&DiskStorage::state, &DiskStorage::State::scanner_modal_shown_flag, val);
+    Q_EMIT scannerModalShownFlagChanged(val);
+}
+
+void AppController::resetScannerModalShownFlag()
+{
+    if (scannerModalShownFlag())
+        setProperty("scannerModalShownFlag", false);
+}
+
+int AppController::generalOnboardingState() const
+{
+    return read(&DiskStorage::state, &DiskStorage::State::general_onboarding_state).toInt();
+}
+
+void AppController::setGeneralOnboardingState(int val)
+{
+    write(&DiskStorage::state, &DiskStorage::State::general_onboarding_state, val);
+    Q_EMIT generalOnboardingStateChanged(val);
+}
+
+void AppController::resetGeneralOnboardingState()
+{
+    if (generalOnboardingState() != 0)
+        setProperty("generalOnboardingState", 0);
+}
+
+bool AppController::generalOnboardingCreateAccountClicked() const
+{
+    return read(&DiskStorage::state, &DiskStorage::State::general_onboarding_create_account_clicked).toBool();
+}
+
+void AppController::setGeneralOnboardingCreateAccountClicked(bool val)
+{
+    write(&DiskStorage::state, &DiskStorage::State::general_onboarding_create_account_clicked, val);
+    Q_EMIT generalOnboardingCreateAccountClickedChanged(val);
+}
+
+void AppController::resetGeneralOnboardingCreateAccountClicked()
+{
+    if (generalOnboardingCreateAccountClicked())
+        setProperty("generalOnboardingCreateAccountClicked", false);
+}
+
+QString AppController::generalOnboardingSurvey() const
+{
+    return read(&DiskStorage::state, &DiskStorage::State::general_onboarding_survey).toString();
+}
+
+void AppController::setGeneralOnboardingSurvey(const QString &val)
+{
+    write(&DiskStorage::state, &DiskStorage::State::general_onboarding_survey, val);
+    Q_EMIT generalOnboardingSurveyChanged(val);
+}
+
+void AppController::resetGeneralOnboardingSurvey()
+{
+    if (!generalOnboardingSurvey().isEmpty())
+        setProperty("generalOnboardingSurvey", QString());
+}
+
+bool AppController::discordModalShown() const
+{
+    return read(&DiskStorage::state, &DiskStorage::State::discord_modal_shown).toBool();
+}
+
+void AppController::setDiscordModalShown(bool val)
+{
+    write(&DiskStorage::state, &DiskStorage::State::discord_modal_shown, val);
+    Q_EMIT discordModalShownChanged(val);
+}
+
+void AppController::resetDiscordModalShown()
+{
+    if (discordModalShown())
+        setProperty("discordModalShown", false);
+}
+
+bool AppController::dontShowCsat() const
+{
+    return read(&DiskStorage::state, &DiskStorage::State::dont_show_csat).toBool();
+}
+
+void AppController::setDontShowCsat(bool val)
+{
+    write(&DiskStorage::state, &DiskStorage::State::dont_show_csat, val);
+    Q_EMIT dontShowCsatChanged(val);
+}
+
+void AppController::resetDontShowCsat()
+{
+    if (dontShowCsat())
+        setProperty("dontShowCsat", false);
+}
+
+// --- Language ---
+
+QString AppController::applicationLanguage() const
+{
+    return currentLanguage().locale;
+}
+
+void AppController::setApplicationLanguage(const QString &val)
+{
+    const QLocale locale(val);
+    // A catalogue that does not load leaves the one in use in place.
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(locale, QStringLiteral("quorvan"), QStringLiteral("_"), translationsDirectory)) {
+        qDebug() << "System translation initialization error for locate:" << locale;
+        return;
+    }
+    if (translator_)
+        QCoreApplication::removeTranslator(translator_.get());
+    translator_ = std::move(translator);
+    QCoreApplication::installTranslator(translator_.get());
+    if (QQmlContext *context = QQmlEngine::contextForObject(this)) {
+        if (QQmlEngine *engine = context->engine())
+            engine->retranslate();
+        qDebug().noquote() << "Application language changed to" << val;
+    }
+    if (applicationLanguage() != val)
+        write(&DiskStorage::user, &DiskStorage::User::language, val);
+    Q_EMIT applicationLanguageChanged(val);
+}
+
+void AppController::resetApplicationLanguage()
+{
+    if (applicationLanguage() != resetLanguage)
+        setProperty("applicationLanguage", resetLanguage);
+}
+
+// --- State the application holds ---
 
 QString AppController::homepageNewsblogJson() const
 {
@@ -40,8 +290,101 @@ QString AppController::remoteBannersJson() const
     const RemoteConfig *config = app ? app->remoteConfig() : nullptr;
     if (config && !config->remote_banners_json.isEmpty())
         return config->remote_banners_json;
-    const QString stored = app && app->storage() ? app->storage()->state.remote_banners.value().toString() : QString();
+    const QString stored = read(&DiskStorage::state, &DiskStorage::State::remote_banners).toString();
     return stored.isEmpty() ? QStringLiteral("[]") : stored;
+}
+
+bool AppController::hasEnabledApps() const
+{
+    QuorvanApp *app = QuorvanApp::instance();
+    const AppsModel *apps = app ? app->appsModel() : nullptr;
+    return apps && apps->hasEnabledApps();
+}
+
+QString AppController::quorvanStatsJson() const
+{
+    QuorvanApp *app = QuorvanApp::instance();
+    return app ? app->quorvanStatsJson() : QString();
+}
+
+LastSessionData *AppController::lastSessionData() const
+{
+    QuorvanApp *app = QuorvanApp::instance();
+    return app ? app->lastSession() : nullptr;
+}
+
+void AppController::countCommunityServers()
+{
+    QuorvanApp *app = QuorvanApp::instance();
+    const CommunityServersModel *model = app ? app->communityServersModel() : nullptr;
+    const int count = model ? model->rowCount() : 0;
+    if (count == numCommunityServers_)
+        return;
+    numCommunityServers_ = count;
+    Q_EMIT numCommunityServersChanged(count);
+}
+
+// --- Window and cursor ---
+
+QPointF AppController::getAbsCursorPos() const
+{
+    return platform::get<platform::WindowControl>()->cursorPosition();
+}
+
+void AppController::resizeWindow(int xOff, int yOff, bool xMove, bool yMove)
+{
+    QuorvanApp *app = QuorvanApp::instance();
+    const WId window = app ? app->mainWindowHandle() : 0;
+    if (!window)
+        return;
+    const auto control = platform::get<platform::WindowControl>();
+    const auto edges = control->windowEdges(window);
+    if (!edges)
+        return;
+    const int left = xMove ? edges->left + xOff : edges->left;
+    const int top = yMove ? edges->top + yOff : edges->top;
+    const int width = edges->right - xOff - edges->left;
+    const int height = edges->bottom - yOff - edges->top;
+    control->moveWindow(window, {left, top, left + width, top + height});
+}
+
+void AppController::setOverrideCursor(Qt::CursorShape cursor)
+{
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        QGuiApplication::setOverrideCursor(QCursor(cursor));
+}
+
+void AppController::restoreOverrideCursor()
+{
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        QGuiApplication::restoreOverrideCursor();
+}
+
+// --- Links, counters, analytics ---
+
+bool AppController::openUrl(const QString &url)
+{
+    // Only web addresses reach the browser, and never through a command interpreter: any other
+    // link in remote data could start a program.
+    const QUrl address(url, QUrl::StrictMode);
+    bool opened = false;
+    if (platform::UrlOpener::isWebAddress(address))
+        opened = platform::get<platform::UrlOpener>()->open(address);
+    else
+        log_warning_fmt(boost::format("Not opening a link that is no web address (scheme \"%1%\")") % address.scheme().toStdString());
+    if (!opened)
+        if (QuorvanApp *app = QuorvanApp::instance())
+            app->showError(QStringLiteral("Failed"), QStringLiteral("Could not open URL ") + url + QStringLiteral(" in your browser."));
+    return opened;
+}
+
+int AppController::getStartCount()
+{
+    const int count = read(&DiskStorage::state, &DiskStorage::State::start_count).toInt();
+    if (count == std::numeric_limits<int>::max())
+        return count;
+    write(&DiskStorage::state, &DiskStorage::State::start_count, count + 1);
+    return count + 1;
 }
 
 void AppController::track(const QString &event, const QVariant &properties)
@@ -63,12 +406,87 @@ void AppController::trackApp(const QString &event, int appId, const QVariant &pr
     analytics->make_event(event.toStdString(), std::move(pairs));
 }
 
-bool AppController::openUrl(const QString &url)
+// --- Questions about the application ---
+
+bool AppController::hasFsAvailable(int app_id)
 {
-    const QUrl address(url, QUrl::StrictMode);
-    if (!platform::UrlOpener::isWebAddress(address)) {
-        log_warning_fmt(boost::format("Not opening a link that is no web address (scheme \"%1%\")") % address.scheme());
-        return false;
-    }
-    return platform::get<platform::UrlOpener>()->open(address);
+    QuorvanApp *app = QuorvanApp::instance();
+    const App *game = app && app->appsRegistry() ? app->appsRegistry()->findApp(app_id) : nullptr;
+    return game && game->has_fs_available();
+}
+
+void AppController::migrateAppsFromAsiaToOceania()
+{
+    QuorvanApp *app = QuorvanApp::instance();
+    if (AppsRegistry *registry = app ? app->appsRegistry() : nullptr)
+        registry->migrateAsiaToOceania();
+}
+
+QString AppController::getDivertDriver() const
+{
+    QuorvanApp *app = QuorvanApp::instance();
+    const auto method = app ? app->packetRedirectionMethod() : std::nullopt;
+    return method ? packet_redirection_method_name(*method) : QString();
+}
+
+bool AppController::isWinpktfAvailable() const
+{
+    return WinpkFilterThread::is_packet_redirection_method_available(0);
+}
+
+bool AppController::isNfsdkAvailable() const
+{
+    return WinpkFilterThread::is_packet_redirection_method_available(1);
+}
+
+QString AppController::getEventService() const
+{
+    const EventService *service = QuorvanApp::eventService();
+    return service ? service->host : QString();
+}
+
+bool AppController::debugBanners() const
+{
+    QuorvanApp *app = QuorvanApp::instance();
+    return app && app->debugBanners();
+}
+
+// --- Proxy ---
+
+bool AppController::startProxy()
+{
+    QuorvanApp *app = QuorvanApp::instance();
+    if (app && app->startProxy())
+        return true;
+    setProxyRunning(false);
+    if (BlurInterface *blur = BlurInterface::instance())
+        blur->postHideBlur();
+    return false;
+}
+
+void AppController::stopProxy()
+{
+    if (QuorvanApp *app = QuorvanApp::instance())
+        app->stopProxy(true);
+}
+
+void AppController::setProxyRunning(bool running)
+{
+    if (running == proxyRunning_)
+        return;
+    proxyRunning_ = running;
+    Q_EMIT proxyRunningChanged(running);
+}
+
+void AppController::hideBlurSoon()
+{
+    QTimer::singleShot(blurHideDelay, this, [] {
+        if (BlurInterface *blur = BlurInterface::instance())
+            blur->postHideBlur();
+    });
+}
+
+QString AppController::getPortalApiUrl() const
+{
+    return ProfileController::portalApiUrl();
 }

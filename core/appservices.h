@@ -21,12 +21,16 @@ class AppsRegistry;
 class Connection;
 class AppsModel;
 class CommunityServersModel;
+class GamePageNetworkInterfacesModel;
+class IconCache;
+class RecentApps;
 class ClientBase;
 class CommandLineInterface;
 class DomainNameServer;
 class DialogCallback;
 class DiskStorage;
 class EventService;
+class FastKeys;
 class GameOverlay;
 struct InitialData;
 class MixpanelClient;
@@ -34,6 +38,7 @@ class NetworkMap;
 class PingRuleMonitor;
 class QNetworkAccessManager;
 class TrafficShaper;
+class TunnelKick;
 struct Socket;
 namespace didezerura {
 class BridgePoolSocket;
@@ -80,6 +85,10 @@ Q_SIGNALS:
     // closed first).
     void socket_created(std::shared_ptr<Socket> socket);
     void socket_closed(std::shared_ptr<Socket> socket);
+    // The proxy started on the capture driver (0 WinpkFilter, 1 NetFilter SDK).
+    void proxy_started(int driver);
+    // The capture driver to use changed.
+    void divertDriverChanged(int driver);
 };
 
 // What the folders below the application ask of the application object, and nothing more:
@@ -182,6 +191,13 @@ public:
     // An installation asked for a reboot (the named mutex "Global\\Quorvan_IsRebootRequired"
     // exists); looked at once per process.
     virtual bool isRebootRequired() = 0;
+    // A proxy runs (also while it stops).
+    virtual bool isProxyRunning() const { return false; }
+    // Puts the method now in force to work: a running proxy restarts on it behind a busy
+    // cover, else one starts.
+    virtual void applyPacketRedirectionMethod() {}
+    // Tells everyone that the capture driver to use is now `driver` (divertDriverChanged).
+    virtual void announceDivertDriver(int driver) { (void)driver; }
 
     // --- In front of the user ---
     // Logs "Error: title - text" and queues an error dialog; the dialog's handle.
@@ -191,13 +207,32 @@ public:
     // Quits once the signed-in session is torn down; without `force` the user is asked first
     // while relayed connections live.
     virtual void shutdown(bool force) = 0;
+    // The keyboard tweak of the current engine host; null without one.
+    virtual std::shared_ptr<FastKeys> fastKeys() const { return nullptr; }
+    // The connection-kick hot key; lives from the sign-in to the logout, null outside it.
+    virtual TunnelKick *tunnelKick() const { return nullptr; }
     // The foreground game's overlay follower, made at the application's initialisation; null
     // until then (and in an application that has not grown one yet).
     virtual GameOverlay *gameOverlay() const { return nullptr; }
+    // The native handle of the overlay HUD window; 0 until the interface made it.
+    virtual std::intptr_t hudWindow() const { return 0; }
+    // The latest ping of the connection that the connections list shows for the app, 0 before
+    // its first sample; nothing when the list shows none for it, or there is no list yet.
+    virtual std::optional<int> overlayPing(int appId) const
+    {
+        (void)appId;
+        return std::nullopt;
+    }
     // The one games list and community servers list that the views' filter models read; null
     // until the application's initialisation made them.
     virtual AppsModel *appsModel() const { return nullptr; }
     virtual CommunityServersModel *communityServersModel() const { return nullptr; }
+    // The signed-in user's icon cache; null until the network map started after sign-in.
+    virtual IconCache *iconCache() const { return nullptr; }
+    // The recent games list; null until the application's initialisation made it.
+    virtual RecentApps *recentApps() const { return nullptr; }
+    // The interfaces in multi-internet use as the game page lists them; null when none was made.
+    virtual GamePageNetworkInterfacesModel *gamePageInterfacesModel() const { return nullptr; }
     // A live relayed connection by its descriptor; null when there is none.
     virtual std::shared_ptr<Connection> findConnection(std::uint64_t descriptor) const
     {

@@ -6,25 +6,25 @@ void Datacenters::add(const didezerura::DatacenterRecord &record)
 {
     auto datacenter = std::make_shared<Datacenter>();
     datacenter->id = record.id;
-    datacenter->engine_value = record.provider_id;
+    // The engine's record names the datacenter's city in the field after the id.
+    datacenter->city_id = static_cast<std::int32_t>(record.provider_id);
     datacenter->name = std::string(record.name.view());
 
-    datacenter->ranges.reserve(record.ranges.size());
+    datacenter->subnets.reserve(record.ranges.size());
     for (const auto &range : record.ranges) {
-        datacenter->ranges.emplace_back(range.mask, range.address);
-        const auto [mask, address] = range;
-        const std::uint32_t last = address + ~mask;
-        if (address < datacenter->first_address)
-            datacenter->first_address = address;
-        if (last > datacenter->last_address)
-            datacenter->last_address = last;
+        datacenter->subnets.push_back({range.mask, range.address});
+        const std::uint32_t last = range.address + ~range.mask;
+        if (range.address < datacenter->min_address)
+            datacenter->min_address = range.address;
+        if (last > datacenter->max_address)
+            datacenter->max_address = last;
     }
 
-    datacenter->address = qToBigEndian(record.probe_address);
-    datacenter->address_value = record.probe_method;
-    datacenter->address_short = record.probe_port;
-    if (record.metadata)
-        datacenter->extra = *record.metadata;
+    datacenter->ping_address = qToBigEndian(record.probe_address);
+    datacenter->ping_method = static_cast<std::int32_t>(record.probe_method);
+    datacenter->ping_port = record.probe_port;
+    if (record.metadata && !record.metadata->empty())
+        datacenter->ping_payload = *record.metadata;
 
     map[record.id] = std::move(datacenter);
 }

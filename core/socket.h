@@ -2,7 +2,6 @@
 
 #include "didezerura/bridgepool.h"
 
-#include <chrono>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -29,6 +28,7 @@ struct Socket {
     std::uint64_t rtt_count = 0;
     std::int64_t rtt_sum = 0;
     std::optional<std::uint32_t> last_rtt;
-    // The record is made when the engine reports the socket: the route's age counts from here.
-    std::chrono::steady_clock::time_point started_at = std::chrono::steady_clock::now();
+    // When the engine made the socket, on the engine's steady clock: the route's age counts
+    // from here.
+    std::int64_t started_ms = 0;
 };

@@ -3,8 +3,11 @@
 #include "accountendpoints.h"
 #include "catalogue.h"
 #include "eventserviceendpoints.h"
+#include "geolocationendpoint.h"
 #include "httpsfrontend.h"
 #include "lookupendpoint.h"
+#include "appicons.h"
+#include "monitoringendpoints.h"
 #include "networkmapendpoints.h"
 #include "oauthendpoints.h"
 #include "passwordvault.h"
@@ -62,6 +65,7 @@ DevServices::DevServices(Options options, QObject *parent)
     events_ = std::make_unique<EventServiceEndpoints>();
     account_ = std::make_unique<AccountEndpoints>(*this);
     networkMap_ = std::make_unique<NetworkMapEndpoints>(*this);
+    monitoring_ = std::make_unique<MonitoringEndpoints>(*this);
     speedtest_ = std::make_unique<SpeedtestService>();
     frontEnd_ = new HttpsFrontEnd(this);
     installEndpoints();
@@ -79,6 +83,9 @@ void DevServices::installEndpoints()
     networkMap_->install(*this);
     speedtest_->install(*this);
     installLookupEndpoint(*this);
+    installAppIcons(*this);
+    installGeolocationEndpoint(*this);
+    monitoring_->install(*this);
 }
 
 bool DevServices::start(QString *error)

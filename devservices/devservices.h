@@ -24,6 +24,7 @@ class AccountEndpoints;
 class Catalogue;
 class EventServiceEndpoints;
 class HttpsFrontEnd;
+class MonitoringEndpoints;
 class NetworkMapEndpoints;
 class OAuthEndpoints;
 class PasswordVault;
@@ -96,6 +97,8 @@ public:
     NetworkMapEndpoints &networkMap() { return *networkMap_; }
     // The speed-test service: its documents here, its transfers on a plain-HTTP port of its own.
     SpeedtestService &speedtest() { return *speedtest_; }
+    // The per-connection ping monitoring's target lookup and reports.
+    MonitoringEndpoints &monitoring() { return *monitoring_; }
 
 Q_SIGNALS:
     void requestReceived(const QString &method, const QString &path);
@@ -120,6 +123,7 @@ private:
     std::unique_ptr<AccountEndpoints> account_;
     std::unique_ptr<NetworkMapEndpoints> networkMap_;
     std::unique_ptr<SpeedtestService> speedtest_;
+    std::unique_ptr<MonitoringEndpoints> monitoring_;
     HttpsFrontEnd *frontEnd_ = nullptr;
     QPointer<QSslServer> listener_;
     QMap<QPair<QByteArray, QString>, Handler> endpoints_;

@@ -3,6 +3,8 @@
 #include "diagnosticsserver.h"
 #include "accountendpoints.h"
 #include "devservices.h"
+#include "gameservers.h"
+#include "catalogue.h"
 
 #include "didezerura/engine.h"
 
@@ -31,7 +33,11 @@ int main(int argc, char **argv)
         QStringLiteral("offer-update"),
         QStringLiteral("Offer this file as the installer of a newer version, signed with the key made at start."),
         QStringLiteral("version:file"));
+    const QCommandLineOption noGameServersOption(
+        QStringLiteral("no-game-servers"),
+        QStringLiteral("Do not run the demo game servers (TCP and UDP echoes on each datacenter's probe address)."));
     parser.addOption(folderOption);
+    parser.addOption(noGameServersOption);
     parser.addOption(portOption);
     parser.addOption(updateOption);
     parser.process(app);
@@ -73,6 +79,20 @@ int main(int argc, char **argv)
             out << "diagnostics " << record.seq << ' ' << record.tag << ' ' << record.text.left(200) << Qt::endl;
         });
         out << "Diagnostics server on 127.0.0.1:" << diagnostics.port() << Qt::endl;
+    }
+    // The demo game servers: a relayed game needs someone to talk to. Addresses taken by
+    // another program are named and left out.
+    devservices::GameServers games;
+    if (!parser.isSet(noGameServersOption)) {
+        QStringList problems;
+        games.start(services.catalogue().document(QStringLiteral("datacenters"), services.baseUrl()), &problems);
+        for (const QString &problem : std::as_const(problems))
+            err << "Game server not started: " << problem << Qt::endl;
+        QObject::connect(&games, &devservices::GameServers::flowStarted, [&out](const devservices::GameServers::Flow &flow) {
+            out << "game " << flow.protocol << ' ' << flow.server.toString() << ':' << flow.serverPort << " from "
+                << flow.peer.toString() << ':' << flow.peerPort << Qt::endl;
+        });
+        out << "Game servers on " << games.addresses().join(QStringLiteral(", ")) << Qt::endl;
     }
     out << "Quorvan local services on " << services.baseUrl() << Qt::endl;
     out << "Certificate: " << services.certificateFile() << Qt::endl;

@@ -5,6 +5,7 @@
 // callback variables below, on its io_context thread; assign them before connections exist.
 // A connection that goes straight to its destination has one socket whose bridge is 0.
 
+#include "steadyclock.h"
 #include "types.h"
 
 #include <array>
@@ -24,6 +25,8 @@ public:
     // The internet connection the socket was opened over.
     NetworkInterfaceID network_interface_id() const noexcept { return interface_id_; }
     BridgeServerID bridge() const noexcept { return bridge_; }
+    // When the engine made the socket, on its steady clock (quorvan_steady_clock_now_ms).
+    std::int64_t started_ms() const noexcept { return started_ms_; }
 
     // Bytes the socket wrote and read, payload and the engine's own framing alike; any thread.
     std::uint64_t bytes_sent() const noexcept { return bytes_sent_.load(std::memory_order_relaxed); }
@@ -37,6 +40,7 @@ public:
 private:
     NetworkInterfaceID interface_id_;
     BridgeServerID bridge_;
+    std::int64_t started_ms_ = quorvan_steady_clock_now_ms();
     std::atomic<std::uint64_t> bytes_sent_{0};
     std::atomic<std::uint64_t> bytes_received_{0};
 };

@@ -18,6 +18,8 @@
 #include "rsapublickey.h"
 #include "startupoptions.h"
 #include "multiinternet.h"
+#include "geolocation.h"
+#include "steadyclock.h"
 
 namespace didezerura {
 

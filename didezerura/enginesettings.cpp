@@ -1,5 +1,8 @@
 #include "enginesettings.h"
+#include "geolocation.h"
 #include "multiinternet.h"
+#include "routeswitches.h"
+#include "steadyclock.h"
 
 #include "bridgepool.h"
 #include "engine.h"
@@ -128,6 +131,14 @@ void clear_journal()
     detail::shared().journal.clear();
 }
 
+void stop_journal()
+{
+    std::lock_guard lock(detail::shared().mutex);
+    detail::shared().journalling = false;
+    detail::shared().journal.clear();
+    detail::shared().journal.shrink_to_fit();
+}
+
 void set_faults(const Faults &faults)
 {
     detail::keep_journal();
@@ -231,6 +242,9 @@ void reset()
     detail::reset_send_counts();
     clear_network_scenario();
     detail::reset_multi_internet();
+    detail::reset_route_switches();
+    detail::reset_geolocation();
+    detail::reset_steady_clock();
 }
 
 } // namespace didezerura::testing

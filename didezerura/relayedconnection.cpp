@@ -10,6 +10,8 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <cstring>
 #include <exception>
 
@@ -31,6 +33,18 @@ constexpr std::size_t FirstReadSize = 4096;
 constexpr std::size_t ReadSize = 65536;
 // Small payloads share a chunk of the upstream stream, so one write carries many.
 constexpr std::size_t ChunkSize = 65536;
+// Datagrams move in batches of this many per system call (recvmmsg, sendmmsg): on a busy flow
+// the calls, not the bytes, are what costs.
+constexpr std::size_t DatagramBatch = 32;
+
+// Room for one batch of the largest datagrams, shared by every datagram leg of the engine's
+// thread: the batch is delivered before the next is read. Left uninitialised, so only the pages
+// that datagrams really fill become resident.
+char *datagram_batch_space()
+{
+    thread_local const std::unique_ptr<char[]> space(new char[DatagramBatch * ReadSize]);
+    return space.get();
+}
 
 std::string prefix(BridgePoolDescriptor descriptor) { return "[BridgePool #" + std::to_string(descriptor) + "] "; }
 
@@ -116,19 +130,30 @@ int RelayedConnection::send(const void *data, std::size_t length)
         return QUORVAN_ERROR_INVALID_ARGUMENT;
     if (buffered_ + length > limit_)
         return QUORVAN_ERROR_BUFFER_FULL;
+    if (!stream()) {
+        // Queued, and sent with the others the relay hands over before the thread comes back.
+        queue_upstream(data, length);
+        if (phase_ == Phase::Open && !write_busy_ && !flush_posted_) {
+            flush_posted_ = true;
+            asio::post(io_, [self = shared_from_this()] {
+                self->flush_posted_ = false;
+                self->write_upstream();
+            });
+        }
+        return QUORVAN_OK;
+    }
     if (phase_ == Phase::Open && !write_busy_ && pending_.empty() && !via_bridge()) {
         // Nothing waits before these bytes: hand them to the socket now, and queue only what it
         // does not take (the socket is non-blocking), which saves a copy and a completion.
         error_code ec;
-        const std::size_t sent = stream() ? tcp_.write_some(asio::buffer(data, length), ec)
-                                          : udp_.send(asio::buffer(data, length), 0, ec);
+        const std::size_t sent = tcp_.write_some(asio::buffer(data, length), ec);
         if (!ec && sent == length) {
             upstream_bytes_ += length;
             leg_->add_bytes_sent(length);
             return QUORVAN_OK;
         }
-        // A datagram goes whole or not at all; a stream may take part of the bytes. Any error
-        // but a full socket shows again on the queued write, which handles it.
+        // The socket may take part of the bytes. Any error but a full socket shows again on the
+        // queued write, which handles it.
         const std::size_t taken = ec ? 0 : sent;
         if (taken) {
             upstream_bytes_ += taken;
@@ -287,7 +312,8 @@ void RelayedConnection::opened(std::uint8_t ip_version)
         if (phase_ != Phase::Open)
             return;
     }
-    read_buffer_.resize(stream() ? FirstReadSize : ReadSize);
+    if (stream())
+        read_buffer_.resize(FirstReadSize);
     read_downstream();
     write_upstream();
     if (fin_requested_ && !write_busy_)
@@ -334,25 +360,9 @@ void RelayedConnection::write_upstream()
 {
     if (write_busy_ || pending_.empty() || phase_ != Phase::Open)
         return;
+    if (!stream())
+        return flush_datagrams();
     write_busy_ = true;
-    if (!stream()) {
-        writing_.push_back(std::move(pending_.front()));
-        pending_.pop_front();
-        udp_.async_send(asio::buffer(writing_.front()),
-                        [self = shared_from_this()](const error_code &ec, std::size_t) {
-                            if (self->finished())
-                                return;
-                            const std::size_t size = self->writing_.front().size();
-                            // A datagram that cannot leave is lost, as on any UDP socket; the flow goes on.
-                            if (ec) {
-                                engine_log_debug(prefix(self->descriptor_) + "Datagram not sent: " + ec.message());
-                                self->buffered_ -= size;
-                                return self->written(0);
-                            }
-                            self->written(size);
-                        });
-        return;
-    }
     std::vector<asio::const_buffer> buffers;
     while (!pending_.empty() && writing_.size() < 64) {
         writing_.push_back(std::move(pending_.front()));
@@ -368,13 +378,69 @@ void RelayedConnection::write_upstream()
     });
 }
 
+void RelayedConnection::flush_datagrams()
+{
+    std::array<mmsghdr, DatagramBatch> messages;
+    std::array<iovec, DatagramBatch> vectors;
+    while (!pending_.empty() && phase_ == Phase::Open && !write_busy_) {
+        const std::size_t count = std::min(DatagramBatch, pending_.size());
+        for (std::size_t i = 0; i < count; ++i) {
+            vectors[i] = {pending_[i].data(), pending_[i].size()};
+            messages[i] = {};
+            messages[i].msg_hdr.msg_iov = &vectors[i];
+            messages[i].msg_hdr.msg_iovlen = 1;
+        }
+        const int sent = ::sendmmsg(udp_.native_handle(), messages.data(), static_cast<unsigned>(count), MSG_DONTWAIT);
+        if (sent < 0) {
+            const int code = errno;
+            if (code == EINTR)
+                continue;
+            if (code == EAGAIN || code == EWOULDBLOCK) {
+                write_busy_ = true;
+                udp_.async_wait(asio::socket_base::wait_write, [self = shared_from_this()](const error_code &ec) {
+                    if (self->finished())
+                        return;
+                    self->write_busy_ = false;
+                    if (ec)
+                        return self->close("Cannot send upstream: " + ec.message());
+                    self->flush_datagrams();
+                });
+                return;
+            }
+            // A datagram that cannot leave is lost, as on any UDP socket; the flow goes on.
+            engine_log_debug(prefix(descriptor_) + "Datagram not sent: "
+                             + error_code(code, boost::system::system_category()).message());
+            const std::size_t size = pending_.front().size();
+            pending_.pop_front();
+            release_upstream(size);
+            continue;
+        }
+        std::size_t bytes = 0;
+        for (int i = 0; i < sent; ++i) {
+            bytes += pending_.front().size();
+            pending_.pop_front();
+        }
+        if (leg_)
+            leg_->add_bytes_sent(bytes);
+        release_upstream(bytes);
+    }
+}
+
 void RelayedConnection::written(std::size_t bytes)
 {
     writing_.clear();
     write_busy_ = false;
-    buffered_ -= bytes;
     if (leg_)
         leg_->add_bytes_sent(bytes);
+    release_upstream(bytes);
+    if (!pending_.empty())
+        return write_upstream();
+    after_upstream_drained();
+}
+
+void RelayedConnection::release_upstream(std::size_t bytes)
+{
+    buffered_ -= bytes;
     if (reported_full_ && buffered_ <= open_at_) {
         reported_full_ = false;
         asio::post(io_, [self = shared_from_this()] {
@@ -384,9 +450,6 @@ void RelayedConnection::written(std::size_t bytes)
                 invoke(self->descriptor_, "upstream buffer state", [&] { callback(self->descriptor_, true); });
         });
     }
-    if (!pending_.empty())
-        return write_upstream();
-    after_upstream_drained();
 }
 
 void RelayedConnection::after_upstream_drained()
@@ -416,26 +479,69 @@ void RelayedConnection::read_downstream()
         });
         return;
     }
+    if (!stream()) {
+        udp_.async_wait(asio::socket_base::wait_read, [self = shared_from_this()](const error_code &ec) {
+            if (self->finished())
+                return;
+            if (ec)
+                return self->close("Cannot receive downstream: " + ec.message());
+            self->receive_datagrams();
+        });
+        return;
+    }
     const auto done = [self = shared_from_this()](const error_code &ec, std::size_t count) {
         if (self->finished())
             return;
-        if (ec == asio::error::eof && self->stream() && !self->via_bridge())
+        if (ec == asio::error::eof && !self->via_bridge())
             return self->peer_fin();
-        if (ec == asio::error::connection_refused && !self->stream()) {
-            // An ICMP answer to an earlier datagram: the flow goes on, as a game's own would.
-            engine_log_debug(prefix(self->descriptor_) + "The destination refused a datagram");
-            return self->read_downstream();
-        }
         if (ec == asio::error::eof)
             return self->close("The bridge closed the connection");
         if (ec)
             return self->close("Cannot receive downstream: " + ec.message());
         self->on_read(count);
     };
-    if (stream())
-        tcp_.async_read_some(asio::buffer(read_buffer_), done);
-    else
-        udp_.async_receive(asio::buffer(read_buffer_), done);
+    tcp_.async_read_some(asio::buffer(read_buffer_), done);
+}
+
+void RelayedConnection::receive_datagrams()
+{
+    char *space = datagram_batch_space();
+    std::array<mmsghdr, DatagramBatch> messages;
+    std::array<iovec, DatagramBatch> vectors;
+    for (;;) {
+        for (std::size_t i = 0; i < DatagramBatch; ++i) {
+            vectors[i] = {space + i * ReadSize, ReadSize};
+            messages[i] = {};
+            messages[i].msg_hdr.msg_iov = &vectors[i];
+            messages[i].msg_hdr.msg_iovlen = 1;
+        }
+        const int received = ::recvmmsg(udp_.native_handle(), messages.data(), DatagramBatch, MSG_DONTWAIT, nullptr);
+        if (received < 0) {
+            const int code = errno;
+            if (code == EAGAIN || code == EWOULDBLOCK)
+                break;
+            if (code == EINTR)
+                continue;
+            if (code == ECONNREFUSED) {
+                // An ICMP answer to an earlier datagram: the flow goes on, as a game's own would.
+                engine_log_debug(prefix(descriptor_) + "The destination refused a datagram");
+                continue;
+            }
+            return close("Cannot receive downstream: " + error_code(code, boost::system::system_category()).message());
+        }
+        for (int i = 0; i < received; ++i) {
+            const std::size_t count = messages[i].msg_len;
+            if (leg_)
+                leg_->add_bytes_received(count);
+            deliver(space + i * ReadSize, count);
+            if (finished())
+                return;
+        }
+        // A short batch emptied the socket: waiting costs less than asking again.
+        if (static_cast<std::size_t>(received) < DatagramBatch || suspended_until_ > std::chrono::steady_clock::now())
+            break;
+    }
+    read_downstream();
 }
 
 void RelayedConnection::on_read(std::size_t count)

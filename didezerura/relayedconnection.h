@@ -66,9 +66,12 @@ private:
 
     void queue_upstream(const void *data, std::size_t length);
     void write_upstream();
+    void flush_datagrams();
     void written(std::size_t bytes);
+    void release_upstream(std::size_t bytes);
     void after_upstream_drained();
     void read_downstream();
+    void receive_datagrams();
     void on_read(std::size_t count);
     void handle_frames();
     void deliver(const char *data, std::size_t length);
@@ -99,6 +102,9 @@ private:
     std::deque<std::vector<std::uint8_t>> pending_;
     std::vector<std::vector<std::uint8_t>> writing_;
     bool write_busy_ = false;
+    // A flush of the queued datagrams is posted: the datagrams a relay hands over in one go
+    // leave in one system call.
+    bool flush_posted_ = false;
     std::size_t buffered_ = 0;
     bool reported_full_ = false;
     bool fin_requested_ = false;

@@ -1,6 +1,7 @@
 #include "signinsession.h"
 
 #include "didezerura.h"
+#include "geolocation.h"
 #include "relaynetwork.h"
 #include "requestwriter.h"
 
@@ -245,6 +246,29 @@ void SignInSession::fetch_community_servers()
         for (const auto &server : servers)
             if (options_->on_shared_record)
                 deliver("community server", [&] { options_->on_shared_record(server, options_->user_data); });
+        fetch_geolocation();
+    });
+}
+
+// Without a table the client shows locations as unknown: the sign-in goes on.
+void SignInSession::fetch_geolocation()
+{
+    client_.request({"GET", "/v1/geolocation", {}, token_}, [this, self = shared_from_this()](HttpsResult result) {
+        if (finished_)
+            return;
+        GeoTable table;
+        std::string problem;
+        Warnings warnings;
+        if (result.error)
+            problem = result.error.text();
+        else if (result.status != 200)
+            problem = "HTTP " + std::to_string(result.status);
+        else
+            parse_geolocation_table(result.body, table, warnings, problem);
+        warn(warnings);
+        if (!problem.empty())
+            engine_log_warning("[Start] No geolocation table: " + problem);
+        set_signed_in_geolocation(std::move(table));
         fetch_webservices();
     });
 }

@@ -39,6 +39,7 @@ private:
     void fetch_datacenters();
     void fetch_applications();
     void fetch_community_servers();
+    void fetch_geolocation();
     void fetch_webservices();
     void complete(Error error);
 

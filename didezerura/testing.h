@@ -37,6 +37,9 @@ std::vector<JournalEntry> journal();
 // Only the entries of one call, in order.
 std::vector<JournalEntry> journal(std::string_view call);
 void clear_journal();
+// Empties the journal and keeps none until the next call of a control: for a benchmark that sets
+// the engine up through these controls but measures what the program itself costs.
+void stop_journal();
 
 struct Faults {
     std::optional<int> initialize_result;    // quorvan_initialize answers this code

@@ -14,6 +14,8 @@ struct InitialFinalServer;
 class FinalServer {
 public:
     explicit FinalServer(const InitialFinalServer &record);
+    // A server of no network map, with empty texts (design-time rows).
+    FinalServer(std::int32_t id, QString name, didezerura::QUORVAN_CONTINENT continent);
     FinalServer(const FinalServer &) = default;
 
     std::int32_t id;

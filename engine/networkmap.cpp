@@ -107,10 +107,18 @@ NetworkMap::RouteTable NetworkMap::get_best_routes(const App *app, FinalServerID
                                                    bool preferLocalBridges, bool preferIpv6Routes,
                                                    std::size_t routeCount) const
 {
+    if (!app)
+        return {};
+    return get_best_routes(app->engine_app_id(), finalServer, port, preferLocalBridges, preferIpv6Routes, routeCount);
+}
+
+NetworkMap::RouteTable NetworkMap::get_best_routes(const RouteTarget &target, FinalServerID finalServer, Port port,
+                                                   bool preferLocalBridges, bool preferIpv6Routes,
+                                                   std::size_t routeCount) const
+{
     RouteTable table;
-    if (!clientBase || !app)
+    if (!clientBase)
         return table;
-    const RouteTarget target = app->engine_app_id();
     clientBase->wait_for([&] {
         BestInitialRoutesAnswer answer;
         const GetBestInitialRoutesFlags flags{false, preferLocalBridges, preferIpv6Routes};

@@ -56,6 +56,11 @@ public:
 
     RouteTable get_best_routes(const App *app, didezerura::FinalServerID finalServer, didezerura::Port port,
                                bool preferLocalBridges, bool preferIpv6Routes, std::size_t routeCount) const;
+    // The same for a route target and preferences read beforehand, for threads that must not
+    // touch the game itself.
+    RouteTable get_best_routes(const didezerura::RouteTarget &target, didezerura::FinalServerID finalServer,
+                               didezerura::Port port, bool preferLocalBridges, bool preferIpv6Routes,
+                               std::size_t routeCount) const;
     RouteTable best_initial_routes_for_app(const App *app, didezerura::FinalServerID finalServer,
                                            didezerura::Port port) const;
 

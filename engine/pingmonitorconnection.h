@@ -16,10 +16,11 @@ inline std::uint64_t id(const Connection &connection)
     return connection.descriptor;
 }
 
-// The game server's address as text.
+// The game server's address as text: the IPv4 form of an IPv4-mapped address.
 inline QString gameServerAddress(const Connection &connection)
 {
-    return QString::fromStdString(connection.remote_address.to_string());
+    const bool mapped = !connection.remote_ipv4.is_unspecified();
+    return QString::fromStdString((mapped ? connection.remote_ipv4 : connection.remote_address).to_string());
 }
 
 // The relay's latest round trip for the connection; empty while it measured none.

@@ -1,5 +1,6 @@
 #include "connectiondetails.h"
 
+#include "remotelocation.h"
 #include "routesdetailsmodel.h"
 
 #include "apps/app.h"
@@ -36,12 +37,6 @@ PingSample pingStatistics(const Connection &connection)
 ConnectionDetails::ConnectionDetails(QObject *parent) : QObject(parent), routes_(new RoutesDetailsModel(this)) {}
 
 ConnectionDetails::~ConnectionDetails() = default;
-
-void ConnectionDetails::setClock(Clock clock)
-{
-    clock_ = clock;
-    routes_->setClock(std::move(clock));
-}
 
 int ConnectionDetails::connectionId() const
 {
@@ -91,7 +86,7 @@ void ConnectionDetails::startTracking()
             assign(quorvanServer_, server->name, &ConnectionDetails::quorvanServerChanged);
     }
     if (services && services->clientBase()) {
-        const QString location = locator_ ? locator_(c) : QString();
+        const QString location = remoteLocation(c);
         const boost::asio::ip::address shown =
             c.remote_ipv4.is_v4() && !c.remote_ipv4.is_unspecified() ? c.remote_ipv4 : c.remote_address;
         assign(gameServer_,

@@ -38,7 +38,6 @@ class ConnectionDetails : public QObject {
 
 public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
-    using Locator = std::function<QString(const Connection &)>;
 
     explicit ConnectionDetails(QObject *parent = nullptr);
     ~ConnectionDetails() override;
@@ -64,9 +63,8 @@ public:
 
     Q_INVOKABLE void loadMockedData() {}
 
-    // For tests: the steady clock of the age, and where locations come from.
-    void setClock(Clock clock);
-    void setLocator(Locator locator) { locator_ = std::move(locator); }
+    // For tests: the steady clock of the connection's age.
+    void setClock(Clock clock) { clock_ = std::move(clock); }
 
 Q_SIGNALS:
     void connectionIdChanged(int value);
@@ -116,5 +114,4 @@ private:
     QTimer *timer_ = nullptr;
     RoutesDetailsModel *routes_;
     Clock clock_;
-    Locator locator_;
 };

@@ -1,4 +1,5 @@
 #include "connectionsmodel.h"
+#include "remotelocation.h"
 
 #include "apps/app.h"
 #include "apps/appsregistry.h"
@@ -286,7 +287,7 @@ std::unique_ptr<ConnectionsModel::Row> ConnectionsModel::makeRow(Group *group, s
     if (!services || !services->clientBase()) {
         log_error("[Connections] Client base not defined");
     } else {
-        row->remoteText = remoteText(*connection, locator_ ? locator_(*connection) : QString());
+        row->remoteText = remoteText(*connection, remoteLocation(*connection));
     }
     if (const auto map = services ? services->networkMap() : nullptr) {
         if (const auto server = map->find_final_server(didezerura::FinalServerID(static_cast<std::int32_t>(connection->startup_value)))) {

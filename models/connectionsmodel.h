@@ -33,8 +33,6 @@ public:
     Q_ENUM(ModelRoles)
 
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
-    // The location text of a connection's remote address; empty when unknown.
-    using Locator = std::function<QString(const Connection &)>;
 
     explicit ConnectionsModel(QObject *parent = nullptr);
     ~ConnectionsModel() override;
@@ -67,9 +65,8 @@ public:
     void checkSatisfactionSurvey();
 
     bool hasRefreshTimer() const { return refreshTimer_ != nullptr; }
-    // For tests: the steady clock of the survey, and where locations come from.
+    // For tests: the steady clock of the survey.
     void setClock(Clock clock) { clock_ = std::move(clock); }
-    void setLocator(Locator locator) { locator_ = std::move(locator); }
 
     // "Unknown\n192.0.2.1:443": the location line, then the address and port.
     static QString remoteText(const Connection &connection, const QString &location);
@@ -101,5 +98,4 @@ private:
     QTimer *surveyTimer_ = nullptr;
     QHash<int, QByteArray> roleNames_;
     Clock clock_;
-    Locator locator_;
 };

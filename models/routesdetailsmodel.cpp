@@ -1,6 +1,7 @@
 #include "routesdetailsmodel.h"
 
 #include "core/socket.h"
+#include "didezerura/steadyclock.h"
 #include "engine/bridgeserver.h"
 #include "engine/rtt_samplesgenerator.h"
 
@@ -129,9 +130,7 @@ int RoutesDetailsModel::jitter(const Socket &socket)
 
 void RoutesDetailsModel::updateRow(const Socket &socket, Row &row) const
 {
-    const auto now = clock_ ? clock_() : std::chrono::steady_clock::now();
-    const auto age = std::chrono::duration_cast<std::chrono::seconds>(now - socket.started_at).count();
-    row.duration = QString::fromStdString(formatElapsedTime(age));
+    row.duration = QString::fromStdString(formatElapsedTime(didezerura::quorvan_steady_clock_elapsed_ms(socket.started_ms) / 1000));
     if (socket.bridge_pool_socket) {
         row.bytesSent = socket.bridge_pool_socket->bytes_sent();
         row.bytesReceived = socket.bridge_pool_socket->bytes_received();

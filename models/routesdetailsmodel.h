@@ -4,9 +4,7 @@
 #include <QList>
 #include <QString>
 
-#include <chrono>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,8 +24,6 @@ public:
     };
     Q_ENUM(ModelRoles)
 
-    using Clock = std::function<std::chrono::steady_clock::time_point()>;
-
     explicit RoutesDetailsModel(QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -44,9 +40,6 @@ public:
     void onSocketClosed(const std::shared_ptr<Socket> &socket);
     // New figures for the open routes.
     void refresh();
-
-    // For tests: the time source of the routes' ages.
-    void setClock(Clock clock) { clock_ = std::move(clock); }
 
     static QString routeProtocolText(const Socket &socket);
     // |latest - mean|, 0 without both.
@@ -70,5 +63,4 @@ private:
 
     QList<std::shared_ptr<Socket>> routes_;
     QList<Row> rows_;
-    Clock clock_;
 };

@@ -38,8 +38,6 @@ public:
     virtual ~ProcessTable() = default;
 
     virtual std::uint32_t currentProcessId() = 0;
-    // 0 when no window has the focus (or the platform has no such notion).
-    virtual std::uint32_t foregroundProcessId() = 0;
 
     // Opened handles are opaque; -1 never names one.
     virtual std::optional<std::intptr_t> open(std::uint32_t pid, std::uint32_t access) = 0;

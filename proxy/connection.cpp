@@ -20,25 +20,43 @@ std::uint32_t ThroughputCounter::rate() const { return rate(currentSecond()); }
 
 void ThroughputCounter::add(std::uint32_t bytes, std::int64_t nowSecond)
 {
-    std::uint64_t current = index.load(std::memory_order_relaxed);
-    if (buckets[current].second.load(std::memory_order_relaxed) != nowSecond) {
+    // Seconds compare by their low 32 bits: the steady clock's seconds stay far below that.
+    const auto second = static_cast<std::uint32_t>(nowSecond);
+    std::size_t current = index_.load(std::memory_order_relaxed);
+    std::uint64_t word = buckets_[current].load(std::memory_order_relaxed);
+    if (static_cast<std::uint32_t>(word >> 32) != second) {
         current = (current + 1) % BucketCount;
-        buckets[current].bytes.store(0, std::memory_order_relaxed);
-        buckets[current].second.store(nowSecond, std::memory_order_relaxed);
-        index.store(current, std::memory_order_relaxed);
+        buckets_[current].store(pack(second, bytes), std::memory_order_relaxed);
+        index_.store(current, std::memory_order_relaxed);
+        return;
     }
-    buckets[current].bytes.fetch_add(bytes, std::memory_order_relaxed);
+    // A count that would pass 32 bits stays at its ceiling instead of carrying into the stamp.
+    while (true) {
+        const std::uint64_t count = (word & 0xFFFFFFFFu) + bytes;
+        const std::uint64_t next = pack(second, static_cast<std::uint32_t>(std::min<std::uint64_t>(count, 0xFFFFFFFFu)));
+        if (buckets_[current].compare_exchange_weak(word, next, std::memory_order_relaxed))
+            return;
+    }
+}
+
+ThroughputCounter::Bucket ThroughputCounter::bucket(std::size_t at) const
+{
+    const std::uint64_t word = buckets_[at % BucketCount].load(std::memory_order_relaxed);
+    return {static_cast<std::uint32_t>(word >> 32), static_cast<std::uint32_t>(word)};
 }
 
 std::uint32_t ThroughputCounter::rate(std::int64_t nowSecond) const
 {
+    const auto now = static_cast<std::uint32_t>(nowSecond);
     std::uint64_t sum = 0;
-    for (const Bucket &bucket : buckets) {
-        const std::int64_t second = bucket.second.load(std::memory_order_relaxed);
-        if (second < nowSecond && nowSecond - second <= 5)
-            sum += bucket.bytes.load(std::memory_order_relaxed);
+    for (std::size_t i = 0; i < BucketCount; ++i) {
+        const Bucket b = bucket(i);
+        // Unsigned: a bucket dated after now is far back, and never counts.
+        const std::uint32_t back = now - b.second;
+        if (back != 0 && back <= WindowSeconds)
+            sum += b.bytes;
     }
-    return static_cast<std::uint32_t>(sum / BucketCount);
+    return static_cast<std::uint32_t>(std::min<std::uint64_t>(sum / WindowSeconds, 0xFFFFFFFFu));
 }
 
 Connection::Connection() { count_construction(); }

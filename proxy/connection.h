@@ -25,9 +25,10 @@
 class App;
 struct ConnectionInfo;
 
-// Bytes per second over the last five whole seconds that had traffic. Written on the engine
-// thread, read on any: every member is atomic, so a reader sees whole values (a bucket may be
-// caught between its stamp and its count, which only moves one second's figure by one add).
+// Bytes per second over the last five whole seconds. Written on the engine thread, read on
+// any. Each bucket is one atomic word holding its second and its count together, so a reader
+// never pairs one second's stamp with another second's count. Six buckets: the current second,
+// which the rate leaves out while it fills, and the five finished ones before it.
 class ThroughputCounter {
 public:
     void add(std::uint32_t bytes);
@@ -39,13 +40,24 @@ public:
 
     static std::int64_t currentSecond();
 
+    // One bucket as read at once: the low 32 bits of its second, and its bytes.
     struct Bucket {
-        std::atomic<std::int64_t> second{0};
-        std::atomic<std::uint32_t> bytes{0};
+        std::uint32_t second = 0;
+        std::uint32_t bytes = 0;
     };
-    static constexpr std::size_t BucketCount = 5;
-    std::array<Bucket, BucketCount> buckets;
-    std::atomic<std::uint64_t> index{0};
+    static constexpr std::size_t BucketCount = 6;
+    static constexpr std::int64_t WindowSeconds = 5;
+    Bucket bucket(std::size_t at) const;
+    std::size_t currentIndex() const { return index_.load(std::memory_order_relaxed); }
+
+private:
+    static std::uint64_t pack(std::uint32_t second, std::uint32_t bytes)
+    {
+        return (static_cast<std::uint64_t>(second) << 32) | bytes;
+    }
+
+    std::array<std::atomic<std::uint64_t>, BucketCount> buckets_{};
+    std::atomic<std::size_t> index_{0};
 };
 
 // The game's half of a relayed TCP connection. Engine thread only.

@@ -16,6 +16,8 @@
 #include <boost/format.hpp>
 #include <boost/smart_ptr/make_local_shared.hpp>
 
+#include <sys/socket.h>
+
 #include <cerrno>
 #include <cstring>
 #include <sstream>
@@ -32,6 +34,11 @@ constexpr std::size_t InitialReadBuffer = 2048;
 constexpr std::size_t GrownReadBuffer = 32768;
 constexpr std::size_t UdpReceiveBuffer = 16384;
 constexpr int UdpSocketBuffer = 4 << 20;
+// Datagrams of the games move in batches of this many per system call (recvmmsg, sendmmsg).
+constexpr std::size_t UdpBatch = 32;
+// Datagrams for the games that may wait for room in the socket; later ones are lost, as UDP
+// datagrams are.
+constexpr std::size_t UdpOutCap = 4u << 20;
 
 std::atomic<std::weak_ptr<LocalServer>> current_local_server;
 
@@ -131,7 +138,9 @@ LocalServerPorts LocalServer::start()
         boost::system::error_code ignored;
         udp_socket->set_option(boost::asio::socket_base::receive_buffer_size(UdpSocketBuffer), ignored);
         udp_socket->set_option(boost::asio::socket_base::send_buffer_size(UdpSocketBuffer), ignored);
-        receive_udp(0);
+        udp_socket->non_blocking(true);
+        udp_batch.reset(new char[UdpBatch * UdpReceiveBuffer]);
+        receive_udp();
         ports.udp = udp_socket->local_endpoint().port();
         if (Log::isCreated())
             log_debug_fmt(boost::format("[Proxy] UDP LS started at port %1%") % ports.udp);
@@ -444,16 +453,7 @@ void LocalServer::on_engine_payload_received(std::uint64_t descriptor, const cha
                                                          : nullptr);
             return;
         }
-        if (!udp_socket || !udp_socket->is_open())
-            return;
-        Buffer buffer = take_buffer(length);
-        buffer->assign(data, data + length);
-        // The socket is IPv6: an IPv4 game is reached at its mapped address.
-        udp::endpoint target = udp->app_endpoint;
-        if (target.address().is_v4())
-            target.address(boost::asio::ip::make_address_v6(boost::asio::ip::v4_mapped, target.address().to_v4()));
-        udp_socket->async_send_to(boost::asio::buffer(buffer->data(), buffer->size()), target,
-                                  [buffer](const boost::system::error_code &, std::size_t) {});
+        send_udp_to_game(*udp, data, length);
         return;
     }
     TcpSide &tcp = std::get<TcpSide>(connection->transport);
@@ -645,45 +645,149 @@ void LocalServer::on_engine_connection_closed(std::uint64_t descriptor)
 
 // --- UDP -------------------------------------------------------------------------------------
 
-void LocalServer::receive_udp(int slot)
+void LocalServer::receive_udp()
 {
     if (!udp_socket || !udp_socket->is_open())
         return;
-    UdpReceiveSlot &receive = udp_slots[slot];
-    receive.buffer.resize(UdpReceiveBuffer);
-    udp_socket->async_receive_from(boost::asio::buffer(receive.buffer), receive.sender,
-                                   [self = shared_from_this(), slot](const boost::system::error_code &e, std::size_t n) {
-                                       self->on_udp_received(slot, e, n);
-                                   });
+    udp_socket->async_wait(udp::socket::wait_read, [self = shared_from_this()](const boost::system::error_code &e) {
+        try {
+            self->on_udp_readable(e);
+        } catch (const std::exception &ex) {
+            log_error(std::string("[Proxy] Cannot serve LS's UDP-connection: ") + ex.what());
+        }
+    });
 }
 
-void LocalServer::on_udp_received(int slot, const boost::system::error_code &e, std::size_t count)
+bool LocalServer::on_udp_receive_error(const boost::system::error_code &e)
 {
-    if (stopped.load())
+    if (e == error::operation_aborted)
+        return false;
+    log_error("[Proxy] Cannot receive UDP-packet via LS: " + e.message());
+    // One failed receive must not end the intake; a shortage gets a rest first.
+    if (!is_resource_shortage(e))
+        return true;
+    if (!udp_pause_timer)
+        udp_pause_timer.emplace(*io_context);
+    udp_pause_timer->expires_after(accept_pause);
+    udp_pause_timer->async_wait([self = shared_from_this()](const boost::system::error_code &waitError) {
+        if (!waitError && !self->stopped.load())
+            self->receive_udp();
+    });
+    return false;
+}
+
+void LocalServer::on_udp_readable(const boost::system::error_code &e)
+{
+    if (stopped.load() || !udp_socket || !udp_socket->is_open())
         return;
-    const int next = (slot + 1) % 2;
     if (e) {
-        if (e == error::operation_aborted)
-            return;
-        log_error("[Proxy] Cannot receive UDP-packet via LS: " + e.message());
-        // One failed receive must not end the intake; a shortage gets a rest first.
-        if (is_resource_shortage(e)) {
-            if (!udp_pause_timer)
-                udp_pause_timer.emplace(*io_context);
-            udp_pause_timer->expires_after(accept_pause);
-            udp_pause_timer->async_wait([self = shared_from_this(), next](const boost::system::error_code &waitError) {
-                if (!waitError && !self->stopped.load())
-                    self->receive_udp(next);
-            });
-        } else {
-            receive_udp(next);
-        }
+        if (on_udp_receive_error(e))
+            receive_udp();
         return;
     }
-    receive_udp(next);
-    UdpReceiveSlot &received = udp_slots[slot];
-    const udp::endpoint sender(unmapped(received.sender.address()), received.sender.port());
-    on_udp_datagram(sender.port(), sender, nullptr, received.buffer.data(), count);
+    std::array<mmsghdr, UdpBatch> messages;
+    std::array<iovec, UdpBatch> vectors;
+    std::array<sockaddr_in6, UdpBatch> senders;
+    for (;;) {
+        for (std::size_t i = 0; i < UdpBatch; ++i) {
+            vectors[i] = {udp_batch.get() + i * UdpReceiveBuffer, UdpReceiveBuffer};
+            messages[i] = {};
+            messages[i].msg_hdr.msg_name = &senders[i];
+            messages[i].msg_hdr.msg_namelen = sizeof senders[i];
+            messages[i].msg_hdr.msg_iov = &vectors[i];
+            messages[i].msg_hdr.msg_iovlen = 1;
+        }
+        const int received = ::recvmmsg(udp_socket->native_handle(), messages.data(), UdpBatch, MSG_DONTWAIT, nullptr);
+        if (received < 0) {
+            const int code = errno;
+            if (code == EAGAIN || code == EWOULDBLOCK)
+                break;
+            if (code == EINTR)
+                continue;
+            if (on_udp_receive_error(boost::system::error_code(code, boost::system::system_category())))
+                continue;
+            return;
+        }
+        for (int i = 0; i < received && !stopped.load(); ++i) {
+            udp::endpoint sender;
+            std::memcpy(sender.data(), &senders[i], std::min<std::size_t>(messages[i].msg_hdr.msg_namelen, sizeof senders[i]));
+            sender = udp::endpoint(unmapped(sender.address()), sender.port());
+            on_udp_datagram(sender.port(), sender, nullptr, udp_batch.get() + i * UdpReceiveBuffer, messages[i].msg_len);
+        }
+        // A short batch emptied the socket: waiting costs less than asking again.
+        if (static_cast<std::size_t>(received) < UdpBatch || stopped.load())
+            break;
+    }
+    receive_udp();
+}
+
+void LocalServer::send_udp_to_game(const UdpSide &udp, const char *data, std::size_t length)
+{
+    if (!udp_socket || !udp_socket->is_open())
+        return;
+    if (udp_out_bytes.size() + length > UdpOutCap) {
+        if (Log::isCreated())
+            log_debug("[Proxy] A datagram for a game is dropped: its socket is full");
+        return;
+    }
+    // The socket is IPv6: an IPv4 game is reached at its mapped address.
+    udp::endpoint target = udp.app_endpoint;
+    if (target.address().is_v4())
+        target.address(boost::asio::ip::make_address_v6(boost::asio::ip::v4_mapped, target.address().to_v4()));
+    udp_out.push_back({target, udp_out_bytes.size(), length});
+    udp_out_bytes.insert(udp_out_bytes.end(), data, data + length);
+    if (udp_flush_posted || udp_send_waiting)
+        return;
+    udp_flush_posted = true;
+    boost::asio::post(*io_context, [self = shared_from_this()] {
+        self->udp_flush_posted = false;
+        self->flush_udp_to_games();
+    });
+}
+
+void LocalServer::flush_udp_to_games()
+{
+    std::array<mmsghdr, UdpBatch> messages;
+    std::array<iovec, UdpBatch> vectors;
+    std::size_t done = 0;
+    while (done < udp_out.size() && udp_socket && udp_socket->is_open()) {
+        const std::size_t count = std::min(UdpBatch, udp_out.size() - done);
+        for (std::size_t i = 0; i < count; ++i) {
+            UdpOutgoing &out = udp_out[done + i];
+            vectors[i] = {udp_out_bytes.data() + out.offset, out.length};
+            messages[i] = {};
+            messages[i].msg_hdr.msg_name = out.target.data();
+            messages[i].msg_hdr.msg_namelen = static_cast<socklen_t>(out.target.size());
+            messages[i].msg_hdr.msg_iov = &vectors[i];
+            messages[i].msg_hdr.msg_iovlen = 1;
+        }
+        const int sent = ::sendmmsg(udp_socket->native_handle(), messages.data(), static_cast<unsigned>(count), MSG_DONTWAIT);
+        if (sent >= 0) {
+            done += static_cast<std::size_t>(sent);
+            continue;
+        }
+        const int code = errno;
+        if (code == EINTR)
+            continue;
+        if (code == EAGAIN || code == EWOULDBLOCK) {
+            // The rest waits for room in the socket.
+            udp_out.erase(udp_out.begin(), udp_out.begin() + static_cast<std::ptrdiff_t>(done));
+            udp_send_waiting = true;
+            udp_socket->async_wait(udp::socket::wait_write, [self = shared_from_this()](const boost::system::error_code &e) {
+                self->udp_send_waiting = false;
+                if (!e && !self->stopped.load())
+                    self->flush_udp_to_games();
+            });
+            return;
+        }
+        // A datagram that cannot reach its game is lost, as on any UDP socket; the others go on.
+        if (Log::isCreated())
+            log_debug("[Proxy] Cannot send a datagram to a game: "
+                      + boost::system::error_code(code, boost::system::system_category()).message());
+        ++done;
+    }
+    udp_out.clear();
+    udp_out_bytes.clear();
 }
 
 void LocalServer::drain_nf_udp_queue()

@@ -97,9 +97,11 @@ public:
 private:
     using Acceptor = boost::asio::ip::tcp::acceptor;
     using Buffer = boost::local_shared_ptr<std::vector<char>>;
-    struct UdpReceiveSlot {
-        std::vector<char> buffer;
-        boost::asio::ip::udp::endpoint sender;
+    // A datagram for a game on the UDP socket, its bytes in udp_out_bytes.
+    struct UdpOutgoing {
+        boost::asio::ip::udp::endpoint target;
+        std::size_t offset;
+        std::size_t length;
     };
 
     void accept_next(int version);
@@ -115,8 +117,11 @@ private:
     void on_downstream_written(const std::shared_ptr<Connection> &connection, const boost::system::error_code &error);
     Buffer take_buffer(std::size_t size);
 
-    void receive_udp(int slot);
-    void on_udp_received(int slot, const boost::system::error_code &error, std::size_t count);
+    void receive_udp();
+    void on_udp_readable(const boost::system::error_code &error);
+    bool on_udp_receive_error(const boost::system::error_code &error);
+    void send_udp_to_game(const UdpSide &udp, const char *data, std::size_t length);
+    void flush_udp_to_games();
     void drain_nf_udp_queue();
     void note_unknown_udp_sender(std::uint16_t local_port, const boost::asio::ip::address &remote);
 
@@ -145,7 +150,13 @@ private:
     std::optional<boost::asio::steady_timer> accept_pause_timer_v4;
     std::optional<boost::asio::steady_timer> accept_pause_timer_v6;
     std::optional<boost::asio::ip::udp::socket> udp_socket;
-    std::array<UdpReceiveSlot, 2> udp_slots;
+    // One batch of datagrams from the games (uninitialised: only what datagrams fill is resident).
+    std::unique_ptr<char[]> udp_batch;
+    // Datagrams for the games, sent together once the engine's thread comes back.
+    std::vector<UdpOutgoing> udp_out;
+    std::vector<char> udp_out_bytes;
+    bool udp_flush_posted = false;
+    bool udp_send_waiting = false;
     std::optional<boost::asio::steady_timer> udp_pause_timer;
     std::vector<Buffer> buffer_pool;
     struct DescriptorHash {

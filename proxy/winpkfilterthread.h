@@ -163,6 +163,7 @@ public:
     bool started() const { return is_started.load(); }
     void finish_stop();
     void set_packet_notifications_enabled(bool on);
+    bool packet_notifications_on() const { return packet_notifications_enabled.load(); }
     void on_app_status_changed(App *app);
     bool update_filter_rules();
 

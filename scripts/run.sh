@@ -6,7 +6,8 @@
 # https://127.0.0.1:44343 for as long as the client runs (one that already listens there is
 # used as it is), and the client starts in developer mode against them, trusting their
 # certificate and the update key they made at their start: sign in with the demo account that
-# the README shows.
+# the README shows. The services also run the demo game servers; scripts/demo-game.sh then
+# starts the stand-in game, whose traffic the client relays.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 "$here/setup.sh"
@@ -38,5 +39,7 @@ else
   echo "Local services on https://127.0.0.1:$port (requests in $log)"
 fi
 
-"$dir/app/quorvan" --dev --ws "127.0.0.1:$port" --trusted-certificate "$folder/certificate.pem" \
+# The demo game servers listen on 127.0.101.1 and the like, which the client leaves alone
+# unless told (--dont-ignore-127, honoured in developer mode only).
+"$dir/app/quorvan" --dev --dont-ignore-127 --ws "127.0.0.1:$port" --trusted-certificate "$folder/certificate.pem" \
   --update-public-key "$folder/update-public-key.pem" "$@"

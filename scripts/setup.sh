@@ -14,3 +14,6 @@ if ((${#missing[@]})); then
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+
+# The interface's fonts (npm, pinned): a failed fetch leaves the Debian stand-in in the build.
+"$here/fonts.sh" || echo "The interface's fonts could not be fetched; the build uses a stand-in" >&2

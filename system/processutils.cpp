@@ -2,6 +2,7 @@
 
 #include "core/log.h"
 #include "nativeapi.h"
+#include "platform/desktop.h"
 #include "platform/lasterror.h"
 #include "platform/processtable.h"
 
@@ -109,7 +110,9 @@ std::uint32_t current_process_id()
 
 std::uint32_t foreground_process_id()
 {
-    return platform::get<platform::ProcessTable>()->foregroundProcessId();
+    const std::shared_ptr<platform::Desktop> desktop = platform::get<platform::Desktop>();
+    const std::intptr_t window = desktop->foregroundWindow();
+    return window ? desktop->windowProcessId(window) : 0;
 }
 
 bool enable_privilege(const std::wstring &name, bool enable)

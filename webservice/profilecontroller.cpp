@@ -1,5 +1,11 @@
 #include "profilecontroller.h"
 
+#include "portalrequest.h"
+
+#include <QPointer>
+
+#include <QJSEngine>
+
 #include "core/account.h"
 #include "core/appservices.h"
 #include "core/commandlineinterface.h"
@@ -153,4 +159,22 @@ void ProfileController::changePassword(const QString &currentPassword, const QSt
         log_warning("Password change failed: " + message.toStdString());
         Q_EMIT passwordChangeFinished(false, message);
     });
+}
+
+QString ProfileController::portalApiUrl()
+{
+    return portalApi();
+}
+
+PortalRequest *ProfileController::makePortalRequest()
+{
+    if (!network_manager_)
+        network_manager_ = new QNetworkAccessManager(this);
+    // The account of the moment of sending: a logout in between leaves the request without one.
+    QPointer<ProfileController> self(this);
+    auto *request = new PortalRequest(network_manager_, QUrl(portalApi()), [self]() {
+        return self && self->account_ ? self->account_->token : QString();
+    });
+    QJSEngine::setObjectOwnership(request, QJSEngine::JavaScriptOwnership);
+    return request;
 }

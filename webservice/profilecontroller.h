@@ -12,6 +12,8 @@ class QNetworkAccessManager;
 // QML singleton behind the account screen: the signed-in account's facts, refreshed at every
 // sign-in and dropped at logout. The account token never reaches QML: what needs it (the
 // password change) is done here. GUI thread only.
+class PortalRequest;
+
 class ProfileController final : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -31,6 +33,9 @@ class ProfileController final : public QObject {
     Q_PROPERTY(QString clientId READ clientId NOTIFY clientIdChanged)
 
 public:
+    // The web portal's base address: "https://" and the command line's "portalapi" when given.
+    static QString portalApiUrl();
+
     explicit ProfileController(QObject *parent = nullptr);
 
     QString sessionId() const;
@@ -51,6 +56,11 @@ public:
     // Asks the portal to replace the signed-in user's password; the answer comes with
     // passwordChangeFinished. Neither password is kept or logged.
     Q_INVOKABLE void changePassword(const QString &currentPassword, const QString &newPassword);
+
+    // A sign-in request to the portal for the interface (the portal links that open signed in):
+    // the request carries the account token itself, to the portal only. Owned by the caller's
+    // script engine.
+    Q_INVOKABLE PortalRequest *makePortalRequest();
 
     // Takes the application's current account and announces every notified property.
     void refresh();

@@ -30,7 +30,6 @@ public:
     };
 
     std::uint32_t currentProcessId() override { return lockedRead(currentPid); }
-    std::uint32_t foregroundProcessId() override { return lockedRead(foregroundPid); }
 
     std::optional<std::intptr_t> open(std::uint32_t pid, std::uint32_t) override
     {
@@ -182,7 +181,6 @@ public:
     std::recursive_mutex mutex;
     std::map<std::uint32_t, Process> processes;
     std::uint32_t currentPid = 4242;
-    std::uint32_t foregroundPid = 0;
     bool snapshotFails = false;
     std::size_t snapshots = 0;
     bool shellAccepts = true;

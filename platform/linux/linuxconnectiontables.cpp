@@ -1,10 +1,15 @@
 #include "../connectiontables.h"
 #include "../lasterror.h"
+#include "../scenario.h"
 #include "procnetlines.h"
+
+#include <QHostAddress>
+#include <QJsonObject>
 
 #include <QFile>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -238,6 +243,24 @@ public:
 
     std::uint32_t deleteTcpEntry(const Row &row) override
     {
+        // Resetting sockets of the user's other programs would disturb this machine: only the
+        // client's own sockets and those of the programs it started are reset for real; any
+        // other reset is recorded (in the scenario's journal) and reported as done.
+        if (!isSelfOrDescendant(row.pid)) {
+            if (const Scenario *scenario = Scenario::current()) {
+                QJsonObject entry;
+                entry.insert(QStringLiteral("deleteTcpEntry"),
+                             QStringLiteral("%1:%2 %3:%4 pid %5")
+                                 .arg(addressText(row.localAddress, row.family))
+                                 .arg(row.localPort)
+                                 .arg(addressText(row.remoteAddress, row.family))
+                                 .arg(row.remotePort)
+                                 .arg(row.pid));
+                scenario->record(entry);
+            }
+            setLastError(ErrorSuccess);
+            return ErrorSuccess;
+        }
         int error = destroy(row, false);
         // An IPv6 socket that carries IPv4 is listed as IPv4 but may only be found as IPv6.
         if (error == ENOENT && row.family == Family::IPv4)
@@ -273,6 +296,43 @@ private:
             lines.push_back(*parsed);
         }
         return true;
+    }
+
+    static QString addressText(const std::array<std::uint8_t, 16> &address, Family family)
+    {
+        if (family == Family::IPv6)
+            return QHostAddress(address.data()).toString();
+        return QHostAddress((quint32(address[0]) << 24) | (quint32(address[1]) << 16) | (quint32(address[2]) << 8)
+                            | quint32(address[3]))
+            .toString();
+    }
+
+    // Walks the parents of pid up to the first process.
+    static bool isSelfOrDescendant(std::uint32_t pid)
+    {
+        const auto self = static_cast<std::uint32_t>(::getpid());
+        for (int depth = 0; pid > 1 && depth < 64; ++depth) {
+            if (pid == self)
+                return true;
+            const std::string path = "/proc/" + std::to_string(pid) + "/stat";
+            int error = 0;
+            const auto text = readWhole(path.c_str(), &error);
+            if (!text)
+                return false;
+            // "pid (name) state ppid ...": the name may hold blanks and parentheses.
+            const std::size_t close = text->rfind(')');
+            if (close == std::string::npos || close + 4 > text->size())
+                return false;
+            const std::size_t ppidStart = text->find(' ', close + 2);
+            if (ppidStart == std::string::npos)
+                return false;
+            char *end = nullptr;
+            const unsigned long parent = std::strtoul(text->c_str() + ppidStart + 1, &end, 10);
+            if (end == text->c_str() + ppidStart + 1)
+                return false;
+            pid = static_cast<std::uint32_t>(parent);
+        }
+        return false;
     }
 
     // One SOCK_DESTROY request; 0 or the errno the kernel answered.

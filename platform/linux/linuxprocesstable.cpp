@@ -121,7 +121,6 @@ class LinuxProcessTable final : public ProcessTable {
 public:
     std::uint32_t currentProcessId() override { return static_cast<std::uint32_t>(::getpid()); }
 
-    std::uint32_t foregroundProcessId() override { return 0; }
 
     std::optional<std::intptr_t> open(std::uint32_t pid, std::uint32_t) override
     {

@@ -1,6 +1,9 @@
 #include "moduleregistration.h"
 
 #include "app/asynccontroller.h"
+#include "app/buildinfo.h"
+#include "core/blurinterface.h"
+#include "core/errorinterface.h"
 #include "controllers/appcontroller.h"
 #include "controllers/appiconscontroller.h"
 #include "controllers/fpsboostcontroller.h"
@@ -22,9 +25,23 @@
 #include "webservice/onboardingcontroller.h"
 #include "webservice/profilecontroller.h"
 
+#include <QJSEngine>
 #include <QMetaType>
 #include <QtQml/qqml.h>
 #include <QtQml/qqmlmoduleregistration.h>
+
+namespace {
+
+// The application's process-wide objects: QML uses them, the engine must not delete them.
+template <class T>
+QObject *sharedInstance(QQmlEngine *, QJSEngine *)
+{
+    QObject *object = T::instance();
+    QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
+    return object;
+}
+
+} // namespace
 
 void qml_register_types_quorvan()
 {
@@ -55,6 +72,9 @@ void qml_register_types_quorvan()
     qRegisterMetaType<ScannerController::Test>();
     qmlRegisterTypesAndRevisions<SysMonController>(uri, 1);
     qmlRegisterTypesAndRevisions<TrafficShaperController>(uri, 1);
+    qmlRegisterSingletonType<BlurInterface>(uri, 1, 0, "BlurInterface", &sharedInstance<BlurInterface>);
+    qmlRegisterSingletonType<BuildInfo>(uri, 1, 0, "BuildInfo", &sharedInstance<BuildInfo>);
+    qmlRegisterSingletonType<ErrorInterface>(uri, 1, 0, "ErrorInterface", &sharedInstance<ErrorInterface>);
     qmlRegisterModule(uri, 1, 0);
 }
 

@@ -40,9 +40,9 @@ std::shared_ptr<Datacenters> makeDatacenters()
     auto set = std::make_shared<Datacenters>();
     auto dc = std::make_shared<Datacenter>();
     dc->id = 12;
-    dc->first_address = 0xCB007100; // 203.0.113.0
-    dc->last_address = 0xCB0071FF;
-    dc->ranges = {{0xFFFFFF00u, 0xCB007100}, {0xFFFFFFFFu, 0}};
+    dc->min_address = 0xCB007100; // 203.0.113.0
+    dc->max_address = 0xCB0071FF;
+    dc->subnets = {{0xFFFFFF00u, 0xCB007100}, {0xFFFFFFFFu, 0}};
     set->map[12] = dc;
     return set;
 }

@@ -97,19 +97,23 @@ struct LoopbackEchoServer::Session : std::enable_shared_from_this<Session> {
     bool discard = false;
 };
 
-LoopbackEchoServer::LoopbackEchoServer()
+LoopbackEchoServer::LoopbackEchoServer() : LoopbackEchoServer(boost::asio::ip::address_v4::loopback(), 0) {}
+
+LoopbackEchoServer::LoopbackEchoServer(const boost::asio::ip::address_v4 &v4, std::uint16_t port)
     : guard_(io_.get_executor()), tcp4_(io_), tcp6_(io_), udp4_(io_), udp6_(io_)
 {
+    if (!v4.is_loopback())
+        throw std::invalid_argument("LoopbackEchoServer serves loopback addresses only");
     tcp4_.open(tcp::v4());
     tcp4_.set_option(tcp::acceptor::reuse_address(true));
-    tcp4_.bind(tcp::endpoint(boost::asio::ip::address_v4::loopback(), 0));
+    tcp4_.bind(tcp::endpoint(v4, port));
     tcp4_.listen(4096);
     tcp6_.open(tcp::v6());
     tcp6_.set_option(boost::asio::ip::v6_only(true));
     tcp6_.bind(tcp::endpoint(boost::asio::ip::address_v6::loopback(), 0));
     tcp6_.listen(4096);
     udp4_.open(udp::v4());
-    udp4_.bind(udp::endpoint(boost::asio::ip::address_v4::loopback(), 0));
+    udp4_.bind(udp::endpoint(v4, port));
     udp6_.open(udp::v6());
     udp6_.bind(udp::endpoint(boost::asio::ip::address_v6::loopback(), 0));
     for (udp::socket *socket : {&udp4_, &udp6_}) {

@@ -27,6 +27,9 @@ struct ProxyRule;
 class LoopbackEchoServer {
 public:
     LoopbackEchoServer();
+    // The IPv4 side on `v4` (a loopback address) and `port` instead of 127.0.0.1 and a free port:
+    // a server at the address a game's records name.
+    LoopbackEchoServer(const boost::asio::ip::address_v4 &v4, std::uint16_t port);
     ~LoopbackEchoServer();
     LoopbackEchoServer(const LoopbackEchoServer &) = delete;
     LoopbackEchoServer &operator=(const LoopbackEchoServer &) = delete;

@@ -2,19 +2,11 @@
 
 #include <QTcpSocket>
 
-#include <cstring>
-
-RelayStandIn::RelayStandIn(std::shared_ptr<ProtocolControlBlocks> tables, std::shared_ptr<platform::NfApi> nfapi,
-                           QObject *parent)
-    : QObject(parent), tables_(std::move(tables)), nfapi_(std::move(nfapi))
+RelayStandIn::RelayStandIn(std::shared_ptr<ProtocolControlBlocks> tables, QObject *parent)
+    : QObject(parent), tables_(std::move(tables))
 {
     connect(&v4_, &QTcpServer::newConnection, this, [this] { accept(v4_); });
     connect(&v6_, &QTcpServer::newConnection, this, [this] { accept(v6_); });
-}
-
-bool RelayStandIn::listen()
-{
-    return v4_.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0) && v6_.listen(QHostAddress(QStringLiteral("::1")), 0);
 }
 
 bool RelayStandIn::listenAny()
@@ -80,44 +72,6 @@ void RelayStandIn::accept(QTcpServer &server)
     }
 }
 
-void RelayStandIn::drain()
-{
-    for (;;) {
-        UpstreamDatagram *datagram = nullptr;
-        {
-            std::lock_guard lock(tables_->datagram_queue_lock);
-            if (tables_->datagram_queue.empty())
-                return;
-            datagram = tables_->datagram_queue.front();
-            tables_->datagram_queue.pop_front();
-        }
-        const QByteArray payload(reinterpret_cast<const char *>(datagram->payload), datagram->length);
-        {
-            std::lock_guard lock(mutex_);
-            drained_.append({datagram->local_port, payload});
-        }
-        const ConnectionInfo remote = ConnectionInfo::from_nf_sockaddrs(
-            datagram->ip_version == 4 ? platform::nf::AfInet : platform::nf::AfInet6, 17, nullptr, datagram->remote);
-        std::uint64_t endpoint = 0;
-        std::shared_ptr<std::vector<std::uint8_t>> options;
-        {
-            std::lock_guard lock(tables_->udp_lock);
-            const auto record = tables_->udp_records.find(UdpRecordKey{datagram->local_port, remote.dst_address});
-            if (record != tables_->udp_records.end()) {
-                endpoint = record->second.endpoint_id;
-                options = record->second.udp_options;
-            }
-        }
-        if (endpoint != 0) {
-            const QByteArray reply = "echo:" + payload;
-            nfapi_->nf_udpPostReceive(endpoint, datagram->remote, reply.constData(), int(reply.size()),
-                                      options ? reinterpret_cast<const platform::nf::UdpOptions *>(options->data())
-                                              : nullptr);
-        }
-        UpstreamDatagram::release(datagram);
-    }
-}
-
 QList<ConnectionInfo> RelayStandIn::matched() const
 {
     std::lock_guard lock(mutex_);
@@ -128,10 +82,4 @@ int RelayStandIn::unmatched() const
 {
     std::lock_guard lock(mutex_);
     return unmatched_;
-}
-
-QList<QPair<std::uint16_t, QByteArray>> RelayStandIn::drained() const
-{
-    std::lock_guard lock(mutex_);
-    return drained_;
 }

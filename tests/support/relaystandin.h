@@ -1,7 +1,6 @@
 #pragma once
 
 #include "capture/connectioninfo.h"
-#include "platform/nfapi.h"
 #include "proxy/protocolcontrolblocks.h"
 
 #include <QByteArray>
@@ -14,34 +13,25 @@
 #include <mutex>
 #include <vector>
 
-// What the local relay will be to the packet thread, as little as tests need: TCP listeners on
-// 127.0.0.1 and ::1 that find each accepted game connection's record by the peer's family and
-// port, as the relay does, and echo its bytes; and a drain of the datagram queue that answers
-// each datagram through the SDK as from its server ("echo:" and the payload). Lives on the
-// thread that runs its event loop; install() hooks the drain to the tables.
+// The relay's listeners as the WinpkFilter road opens them, for the TAP test alone: there the
+// game's server stands beyond a TAP device, where only a userspace wire peer answers (ARP, a
+// resolver, a UDP server) and no TCP server could take the engine's connection, so the stand-in
+// answers in the server's place. TCP listeners on 0.0.0.0 and :: that find each accepted game
+// connection's record by the peer's family and port, as the relay does, and echo its bytes; one
+// dual-stack UDP socket on [::]:0 that answers each datagram from (server, game port) whose
+// record the tables hold with "echo:" and the payload. Lives on the thread that runs its event
+// loop. Every other test of the packet thread runs against the real relay (LocalServer).
 class RelayStandIn final : public QObject {
     Q_OBJECT
 
 public:
-    RelayStandIn(std::shared_ptr<ProtocolControlBlocks> tables, std::shared_ptr<platform::NfApi> nfapi,
-                 QObject *parent = nullptr);
+    explicit RelayStandIn(std::shared_ptr<ProtocolControlBlocks> tables, QObject *parent = nullptr);
 
-    // The SDK the replies are posted through.
-    void setNfApi(std::shared_ptr<platform::NfApi> nfapi) { nfapi_ = std::move(nfapi); }
-
-    // Listens on both loopback addresses; false when one cannot be bound.
-    bool listen();
-    // As the relay does on the WinpkFilter road: TCP on 0.0.0.0 and ::, and one dual-stack UDP
-    // socket on [::]:0 that answers each datagram from (server, game port) whose record the
-    // tables hold with "echo:" and the payload, back to (server, game port). For tests inside a
-    // network namespace of their own.
+    // Opens the listeners and the UDP socket; false when one cannot be bound.
     bool listenAny();
     std::uint16_t udpPort() const { return udp_ ? udp_->localPort() : 0; }
     std::uint16_t tcpPortV4() const { return v4_.serverPort(); }
     std::uint16_t tcpPortV6() const { return v6_.serverPort(); }
-
-    // The drain of the queue, posted on the engine's thread when the queue turns non-empty.
-    void drain();
 
     // The records found for accepted connections, in accept order; a connection without a
     // record is counted in `unmatched`.
@@ -49,21 +39,17 @@ public:
     int unmatched() const;
     // Datagrams the UDP socket answered: (game port, payload).
     QList<QPair<std::uint16_t, QByteArray>> answered() const;
-    // Datagrams taken from the queue: (local port, payload).
-    QList<QPair<std::uint16_t, QByteArray>> drained() const;
 
 private:
     void accept(QTcpServer &server);
     void readDatagrams();
 
     std::shared_ptr<ProtocolControlBlocks> tables_;
-    std::shared_ptr<platform::NfApi> nfapi_;
     QTcpServer v4_;
     QTcpServer v6_;
     QUdpSocket *udp_ = nullptr;
     mutable std::mutex mutex_;
     QList<ConnectionInfo> matched_;
     int unmatched_ = 0;
-    QList<QPair<std::uint16_t, QByteArray>> drained_;
     QList<QPair<std::uint16_t, QByteArray>> answered_;
 };

@@ -325,8 +325,10 @@ ssize_t recvfrom(int fd, void *buffer, size_t length, int flags, sockaddr *addre
         }
         if (control < 0 || (flags & MSG_DONTWAIT))
             return real(fd, buffer, length, flags, address, addressLength);
+        // Another thread of the game may read the client's post for this socket off the link
+        // (a send's answer comes over it too): look at the queue again now and then.
         pollfd fds[2] = {{fd, POLLIN, 0}, {control, POLLIN, 0}};
-        if (::poll(fds, 2, -1) < 0 && errno != EINTR)
+        if (::poll(fds, 2, 50) < 0 && errno != EINTR)
             return -1;
         if (fds[0].revents & POLLIN)
             return real(fd, buffer, length, flags, address, addressLength);

@@ -1,8 +1,11 @@
 pragma Singleton
 import QtQuick
 
-// Where overlays place themselves: the main window hands over its layers once it is built.
+// The stacking order every component shares.
 QtObject {
-    property Item contentLayer: null
-    property Item modalLayer: null
+    readonly property int sidebarNavbarZ: 10
+    readonly property int alertZ: 20
+    readonly property int popupZ: 30
+    readonly property int coverZ: 40
+    readonly property int appBorderZ: 100
 }

@@ -1,74 +1,1052 @@
 import QtQuick
 import QtQuick.Window
-import BuildInfo
-import LayersManager
-import "components"
-import "views/login"
+import QtQuick.Controls
+import QtQuick.Layouts
+import quorvan
 
-Window {
-    id: window
+// The application window: frameless, scaled as one piece by resizeAspectRatio, holding the
+// page stack, the dialogs, the notices and the busy cover. Screens reach it through the id
+// `main` that Root gives it.
+ApplicationWindow {
+    id: main
 
-    width: 1280
-    height: 800
-    minimumWidth: 960
-    minimumHeight: 600
+    enum OnboardingState { NotShown = 0, SurveyDone = 1, SurveySent = 2 }
+
+    // The stored size choice: -1 none yet (the screen decides), 0 large, anything else compact.
+    // Only Ctrl+W replaces the rule, until the next start.
+    function scaleFor(setting, screenWidth, compact) {
+        if (setting === -1 || setting === undefined)
+            return screenWidth < 1920 ? compact : 1
+        return setting === 0 ? 1 : compact
+    }
+
+    property real resizeAspectRatio: scaleFor(AppController.applicationWindowSize, Screen.width, 0.75)
+    property real resizeAspectRatioDiagram: scaleFor(AppController.applicationWindowSize, Screen.width, 0.85)
+    Behavior on resizeAspectRatio { NumberAnimation { duration: 100 } }
+
+    property bool isLogged: LoginController.isDevMode()
+    property bool isSidebarNavbarVisible: true
+    readonly property bool isUiVisible: isLogged && isSidebarNavbarVisible
+    property bool isNetworkmapFinished: false
+    property int radiusWindow: Theme.radiusWindow
+    property int mainMinimumWidth: 720
+    property bool blur: false
+    property bool overlay: false
+    property bool isToastVisible: false
+    property bool isToastAutoHideVisible: false
+    property bool isSnackBarComponentVisible: false
+    property var toastMessage: toastMessageLoader
+    property bool isTutorialStarted: OnBoardingController.isOnboardingInProgress
+    property bool isTutorialRunning: false
+    property int onboardingStep: 0
+    readonly property bool isAnimationRunning: pagesLoader.progress < 1
+    readonly property string sidebarState: sidebar.state
+    property bool resetRouteSettings: false
+    property bool continentSetted: false
+    property int finalServerId: 0
+    property var serversUnavailable: []
+    property bool pendingAsiaAutomaticFSDialog: false
+    property bool bannerCarouselVisible: true
+    property bool userClosedBanner: false
+    property int notificationsLength: 0
+    property bool autoLoginEnabled: true
+    property bool needsUpdate: false
+    property string fallbackUrl: ""
+    property var xmlHttpRequest: undefined
+    property bool hideAuthSnackBar: false
+    property int currentTabIndexDiagnosticsPage: 0
+
+    property alias modalDialog: modalDialogForErrorInterface
+    property alias timeoutTimer: timeoutTimer
+    property alias fontAwesome: fontAwesomeLoader.name
+    property alias fontAwesomeClassicRegular: fontAwesomeClassicRegular.name
+    property alias fontAwesomeBrandsRegular: fontAwesomeBrandsRegular.name
+    property alias fontAwesomeCustomQuorvan: fontAwesomeCustomQuorvan.name
+
+    // The interface's fonts: loading registers their families ("Ubuntu") for every text. One
+    // icon font of our own holds the solid and regular icons and our own glyphs.
+    FontLoader { id: ubuntuFont; source: "fonts/Ubuntu-Regular.ttf" }
+    FontLoader { source: "fonts/Ubuntu-Light.ttf" }
+    FontLoader { id: fontAwesomeLoader; source: "fonts/Quorvan-Icons.ttf" }
+    FontLoader { id: fontAwesomeClassicRegular; source: "fonts/Quorvan-Icons.ttf" }
+    FontLoader { id: fontAwesomeCustomQuorvan; source: "fonts/Quorvan-Icons.ttf" }
+    FontLoader { id: fontAwesomeBrandsRegular; source: "fonts/Font-Awesome-Free-Brands.ttf" }
+
+    // Sign-in shown once per sign-in: the back end starts the user's messages and alerts then.
+    property bool mainScreenReported: false
+
+    signal updateOnBoardingDisableButton(bool newValue)
+
+    flags: Qt.Window | Qt.FramelessWindowHint
+    color: Theme.transparent
     visible: true
     title: "Quorvan"
-    color: "#101317"
+    width: 1440 * resizeAspectRatio
+    height: width * 9 / 16
 
-    Item {
-        id: content
-        objectName: "contentLayer"
-        anchors.fill: parent
+    // Controllers grow their members over time; a member that is not there yet is left alone.
+    function setControllerProperty(object, name, value) {
+        if (object && name in object)
+            object[name] = value
+    }
 
-        Column {
-            anchors.centerIn: parent
-            spacing: 12
+    // The portal's sign-in request of the shared scripts: made and signed in C++, so the token
+    // never reaches the interface.
+    function makeXMLHttpRequest() {
+        main.xmlHttpRequest = ProfileController.makePortalRequest()
+        return main.xmlHttpRequest
+    }
 
-            Image {
-                anchors.horizontalCenter: parent.horizontalCenter
-                source: "assets/images/icons/logo.svg"
-                sourceSize: Qt.size(96, 96)
-            }
-            Text {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: "Quorvan"
-                color: "#e8edf2"
-                font.pixelSize: 28
-            }
-            Text {
-                objectName: "versionText"
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: qsTr("Version %1").arg(BuildInfo.getQuorvanVersion())
-                color: "#8a96a3"
-                font.pixelSize: 14
-            }
-            LoginView {
-                objectName: "loginView"
-                anchors.horizontalCenter: parent.horizontalCenter
-            }
+    function isAppActive(name) {
+        for (let i = 0; i < connectionsModel.rowCount(); ++i) {
+            if (connectionsModel.data(connectionsModel.index(i, 0)) === name)
+                return true
+        }
+        return false
+    }
+
+    function startTutorial() {
+        closeToasts()
+        if (!main.isTutorialStarted)
+            OnBoardingController.step = 0
+        pagesLoader.createFTUE()
+    }
+
+    function closeToasts() {
+        main.isToastAutoHideVisible = false
+        toastMessageAutoHide.active = false
+        main.isToastVisible = false
+        toastMessageLoader.active = false
+        main.isSnackBarComponentVisible = false
+    }
+
+    readonly property var toastPalette: ({
+        "success": {"color": Theme.successFg, "bg": Theme.successBg, "icon": "\uf00c"},
+        "warning": {"color": Theme.warningFg, "bg": Theme.warningBg, "icon": "\uf06a"},
+        "error": {"color": Theme.errorFg, "bg": Theme.errorBg, "icon": "\uf057"},
+        "info": {"color": Theme.infoFg, "bg": Theme.infoBg, "icon": "\uf06a"}
+    })
+    property var toastButtonCallback: null
+    property string toastAuxMessage: ""
+
+    function showToast(contentString, severity, autohideTimeoutSec, isSnackBar, buttonMessage, auxMessage,
+                       customIcon, onButtonClick) {
+        autohideTimeoutSec = autohideTimeoutSec === undefined ? 0 : autohideTimeoutSec
+        isSnackBar = isSnackBar === undefined ? false : isSnackBar
+        buttonMessage = buttonMessage === undefined ? "" : buttonMessage
+        auxMessage = auxMessage === undefined ? "" : auxMessage
+        customIcon = customIcon === undefined ? "" : customIcon
+        onButtonClick = onButtonClick === undefined ? null : onButtonClick
+        const look = toastPalette[severity] || toastPalette["info"]
+        const icon = customIcon !== "" ? customIcon : look.icon
+
+        toastMessageLoader.active = false
+        toastMessageAutoHide.active = false
+        main.isToastVisible = false
+        main.isToastAutoHideVisible = false
+        main.isSnackBarComponentVisible = false
+
+        if (isSnackBar) {
+            main.isSnackBarComponentVisible = true
+            snackBarComponent.message = contentString
+            snackBarComponent.buttonMessage = buttonMessage
+            snackBarComponent.iconSource = icon
+            snackBarComponent.autohideTimeoutSec = autohideTimeoutSec
+            snackBarComponent.severity = severity
+            snackBarComponent.auxMessage = auxMessage
+            return
+        }
+        const target = autohideTimeoutSec > 0 ? toastMessageAutoHide : toastMessageLoader
+        target.message = contentString
+        target.buttonMessage = buttonMessage
+        target.iconSource = icon
+        target.color = look.bg
+        target.borderColor = look.color
+        target.iconColor = look.color
+        target.auxMessage = auxMessage
+        main.toastAuxMessage = auxMessage
+        main.toastButtonCallback = onButtonClick
+        if (autohideTimeoutSec > 0) {
+            main.isToastAutoHideVisible = true
+            toastMessageAutoHide.autohideTimeoutSec = autohideTimeoutSec
+            toastMessageAutoHide.severity = severity
+            toastMessageAutoHide.active = true
+        } else {
+            main.isToastVisible = true
+            toastMessageLoader.active = true
         }
     }
 
-    BlurOverlay {
-        objectName: "blurOverlay"
-        anchors.fill: parent
-        source: content
+    function openPopOverCSAT(connectionId, appName, appIcon, expanded) {
+        if (popOverCSAT.visible)
+            return
+        popOverCSAT.connectionId = connectionId
+        popOverCSAT.appName = appName
+        popOverCSAT.appIcon = appIcon
+        popOverCSAT.expanded = expanded
+        popOverCSAT.openCSAT = true
     }
 
-    Item {
-        id: modalLayer
-        objectName: "modalLayer"
-        anchors.fill: parent
+    // One removed-region notice at a time: while one is open the queue waits for its close.
+    function showModalRegionRemovedComponent() {
+        if (main.serversUnavailable.length === 0 || modalRegionRemovedDialog.active)
+            return
+        const next = main.serversUnavailable[0]
+        modalRegionRemovedDialog.appName = next.appName
+        modalRegionRemovedDialog.category = next.appCategory
+        modalRegionRemovedDialog.appId = next.appId
+        modalRegionRemovedDialog.countryCode = next.countryCode
+        modalRegionRemovedDialog.server = next.server
+        main.serversUnavailable = main.serversUnavailable.slice(1)
+        modalRegionRemovedDialog.active = true
+    }
 
-        DialogOverlay {
-            objectName: "dialogOverlay"
-            anchors.fill: parent
+    function reportMainScreen() {
+        if (isUiVisible && !mainScreenReported) {
+            mainScreenReported = true
+            LoginController.mainScreenShown()
         }
+    }
+    onIsUiVisibleChanged: {
+        if (!isUiVisible)
+            mainScreenReported = false
+        reportMainScreen()
+    }
+
+    onClosing: function(close) {
+        close.accepted = false
+        if (GeneralSettingsController.minimizeQuorvan) {
+            main.hide()
+            return
+        }
+        LoginController.onCloseRequested()
     }
 
     Component.onCompleted: {
-        LayersManager.contentLayer = content
-        LayersManager.modalLayer = modalLayer
+        if (LoginController.shouldStartMinimized())
+            main.hide()
+        if (AppController.applicationWindowSize === -1)
+            setControllerProperty(AppController, "applicationWindowSize", resizeAspectRatio === 1 ? 0 : 1)
+        reportMainScreen()
+    }
+
+    readonly property QtObject trayIcon: tray
+    TrayIcon {
+        id: tray
+        window: main
+    }
+
+    Timer {
+        id: timeoutTimer
+        interval: 10000
+        repeat: false
+        onTriggered: {
+            if (main.xmlHttpRequest)
+                main.xmlHttpRequest.abort()
+        }
+    }
+
+    Shortcut {
+        sequence: "Ctrl+W"
+        enabled: LoginController.isDevMode()
+        onActivated: {
+            if (main.resizeAspectRatio === 1) {
+                main.resizeAspectRatio = 0.75
+                main.setControllerProperty(AppController, "applicationWindowSize", 1)
+            } else {
+                main.resizeAspectRatio = 1
+                main.setControllerProperty(AppController, "applicationWindowSize", 0)
+            }
+        }
+    }
+
+    Rectangle {
+        id: frame
+        objectName: "frame"
+        anchors.fill: parent
+        color: Theme.panel
+        radius: main.radiusWindow
+        clip: true
+
+        Rectangle {
+            id: clientGreyBorder
+            objectName: "clientGreyBorder"
+            anchors.fill: parent
+            anchors.centerIn: parent
+            color: Theme.transparent
+            border.color: Theme.border
+            border.width: 1
+            radius: main.radiusWindow
+            z: LayersManager.appBorderZ
+        }
+
+        Loader {
+            id: dialogConfirmation
+            objectName: "dialogConfirmation"
+            property var nextPageSource
+            property var nextPageName
+            active: false
+            sourceComponent: ModalComponent {
+                Component.onCompleted: open()
+                headerText: qsTr("Unsaved changes")
+                bodyText: qsTr("Your route settings were not applied. Leave this page?")
+                buttonLeftText: qsTr("Stay")
+                buttonRightText: qsTr("Leave")
+                onLeftButtonClicked: close()
+                onRightButtonClicked: {
+                    main.continentSetted = false
+                    main.resetRouteSettings = false
+                    close()
+                    pagesLoader.navigate(dialogConfirmation.nextPageSource, dialogConfirmation.nextPageName)
+                }
+                onClosed: dialogConfirmation.active = false
+            }
+        }
+
+        Loader {
+            id: popOverCSAT
+            objectName: "popOverCSAT"
+            property var connectionId
+            property var appName
+            property string appIcon: ""
+            property bool openCSAT: false
+            property bool expanded: false
+            property bool answered: false
+            property int chosenRating: 0
+            z: LayersManager.popupZ
+            active: openCSAT && !main.blur
+            visible: active
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 32 * main.resizeAspectRatio
+            sourceComponent: PopOverCSAT {}
+        }
+
+        RowLayout {
+            id: rowLayoutMain
+            objectName: "rowLayoutMain"
+            anchors.fill: parent
+            spacing: 0
+            clip: true
+            visible: !main.blur
+
+            Sidebar {
+                id: sidebar
+                objectName: "sidebar"
+                z: LayersManager.sidebarNavbarZ
+                visible: main.isUiVisible
+                Layout.fillHeight: true
+                Layout.preferredWidth: (state === "close" ? 76 : 220) * main.resizeAspectRatio
+                Behavior on Layout.preferredWidth { NumberAnimation { duration: 200 } }
+                onIconClicked: function(qmlDocument, nameInEvent, stackPage) {
+                    pagesLoader.navigate(qmlDocument, stackPage, null, true)
+                }
+            }
+
+            ColumnLayout {
+                spacing: 0
+                clip: true
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                Loader {
+                    id: navbarLoader
+                    objectName: "navbarLoader"
+                    z: LayersManager.sidebarNavbarZ
+                    active: main.isNetworkmapFinished || LoginController.isDevMode()
+                    visible: active
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 10
+                    Layout.preferredHeight: main.isUiVisible ? 70 * main.resizeAspectRatio : 0
+                    sourceComponent: Navbar { id: navbar }
+                }
+
+                Loader {
+                    id: modalGeneralOnboarding
+                    objectName: "modalGeneralOnboarding"
+                    z: LayersManager.coverZ
+                    active: AppController.generalOnboardingState === Main.OnboardingState.NotShown
+                    visible: active
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    sourceComponent: ModalGeneralOnboarding {}
+                }
+
+                Loader {
+                    id: pagesLoader
+                    objectName: "pagesLoader"
+
+                    property var pageStack: [{"pageSource": "views/Login/Login.qml", "pageName": "Login", "data": null}]
+                    property string currentPage: ""
+                    property var ftueInstance: null
+
+                    readonly property var minimumWidths: ({
+                        "Profile": 950, "MultiInternet": 950, "GeneralSettings": 950, "TrafficShaper": 950,
+                        "PerformanceBoost": 950, "HomePage": 810, "GamePage": 1000, "ConnectionDiagnostics": 810,
+                        "Diagnostics": 810
+                    })
+
+                    // One file has several spellings in the views ("views/X/X", "content/views/X/X.qml",
+                    // "../content/views/X/X.qml"): all resolve to the file beside this window.
+                    function resolveSource(pageSource) {
+                        let path = String(pageSource)
+                        path = path.replace(/^(\.\.\/)?(content\/)?/, "")
+                        if (!path.endsWith(".qml"))
+                            path += ".qml"
+                        return path
+                    }
+
+                    function lastEntry() { return pageStack[pageStack.length - 1] }
+
+                    function navigate(pageSource, pageName, data, popLast) {
+                        data = data === undefined ? null : data
+                        popLast = popLast === undefined ? false : popLast
+                        if (typeof pageName !== "string")
+                            console.error("navigate(" + pageSource + ") invoked with invalid pageName argument")
+                        const last = lastEntry()
+                        if (pageName === last.pageName && pageName !== "GamePage")
+                            return
+                        let stack = pageStack.slice()
+                        if (pageName === "GamePage" && last.data && last.pageName !== "Diagnostics") {
+                            if (data && data.appId === last.data.appId)
+                                return
+                            stack.pop()
+                        }
+                        if ((currentPage === "GamePage" || currentPage === "RegionSelection") && main.resetRouteSettings
+                                && pageName !== "RegionSelection") {
+                            dialogConfirmation.nextPageSource = pageSource
+                            dialogConfirmation.nextPageName = pageName
+                            dialogConfirmation.active = true
+                            return
+                        }
+                        if (popLast) {
+                            while (stack.length > 2)
+                                stack.pop()
+                        }
+                        if (pageName !== "GamePage" && pageName !== "RegionSelection" && pageName !== "LoadingScreen"
+                                && main.serversUnavailable.length > 0)
+                            timerServerUnavailable.start()
+                        const source = resolveSource(pageSource)
+                        stack.push({"pageSource": source, "pageName": pageName, "data": data})
+                        pageStack = stack
+                        main.setControllerProperty(GamePageController.fsSelectionController, "serversFilter", "")
+                        if (currentPage !== "GamePage" && currentPage !== "RegionSelection") {
+                            main.setControllerProperty(GamePageController, "appId", -1)
+                            main.resetRouteSettings = false
+                        }
+                        setSource(source, data ? data : {})
+                        if (pageName === "RegionSelection")
+                            ;
+                        else if (minimumWidths[pageName] !== undefined)
+                            main.minimumWidth = minimumWidths[pageName]
+                        else
+                            main.minimumWidth = main.mainMinimumWidth
+                        if (pageName === "HomePage" && main.pendingAsiaAutomaticFSDialog) {
+                            main.pendingAsiaAutomaticFSDialog = false
+                            main.showAsiaDialog()
+                        }
+                        if ((pageName === "GamePage" || pageName === "RegionSelection") && item && item.appId !== undefined)
+                            main.setControllerProperty(GamePageController, "appId", item.appId)
+                    }
+
+                    function goBack() {
+                        if (pageStack.length < 2)
+                            return
+                        let stack = pageStack.slice()
+                        stack.pop()
+                        pageStack = stack
+                        const entry = lastEntry()
+                        setSource(entry.pageSource, entry.pageName === "Diagnostics" || !entry.data ? {} : entry.data)
+                    }
+
+                    function onLoggedOut() {
+                        pageStack = [{"pageSource": "views/Login/Login.qml", "pageName": "Login",
+                                      "data": {"isLoading": false}}]
+                        main.isSidebarNavbarVisible = false
+                        setSource("views/Login/Login.qml", {"isLoading": false})
+                    }
+
+                    function createFTUE() {
+                        const component = Qt.createComponent("views/Shared/FTUE.qml")
+                        if (component.status === Component.Ready) {
+                            ftueInstance = component.createObject(pagesLoader)
+                            if (ftueInstance === null)
+                                console.error("Error creating FTUE instance")
+                        } else if (component.status === Component.Error) {
+                            console.error("Error loading FTUE component:", component.errorString())
+                        } else {
+                            console.error("Component status:", component.status)
+                        }
+                    }
+
+                    source: "views/Login/Login.qml"
+                    active: !modalGeneralOnboarding.active
+                    visible: active
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+
+                    onSourceChanged: {
+                        currentPage = lastEntry().pageName
+                        if (currentPage !== "Login")
+                            animationEntered.restart()
+                    }
+
+                    NumberAnimation {
+                        id: animationEntered
+                        target: pagesLoader
+                        property: "x"
+                        from: main.width
+                        to: 0
+                        duration: 200
+                        easing.type: Easing.OutCubic
+                    }
+
+                    Connections {
+                        target: LoginController
+                        function onLoggedOut() {
+                            pagesLoader.onLoggedOut()
+                            main.isToastVisible = false
+                            main.isToastAutoHideVisible = false
+                            toastMessageLoader.active = false
+                            toastMessageAutoHide.active = false
+                        }
+                        function onAppStarted() {
+                            main.autoLoginEnabled = !LoginController.isDevMode() && LoginController.hasSavedCredentials()
+                                    && LoginController.startAutoLogin()
+                        }
+                        function onCheckUpdates(done) {
+                            main.autoLoginEnabled = !done
+                            main.needsUpdate = !done
+                        }
+                    }
+
+                    Loader {
+                        id: tooltip
+                        z: LayersManager.popupZ
+                        anchors.top: parent.top
+                        anchors.right: parent.right
+                        anchors.topMargin: 40
+                        visible: active
+                        active: pagesLoader.currentPage !== "Login"
+                                && (!OnBoardingController.isOnboardingCompleted || OnBoardingController.isOnboardingInProgress)
+                                && pagesLoader.currentPage !== "LoadingScreen" && !main.isTutorialRunning
+                        sourceComponent: FTUETooltip {}
+                    }
+
+                    QtObject {
+                        id: settings
+                        property real spacing: 10
+                    }
+                }
+            }
+        }
+
+        Loader {
+            id: overlayLoader
+            objectName: "overlayLoader"
+            active: main.overlay
+            visible: active
+            anchors.fill: rowLayoutMain
+            sourceComponent: Rectangle {
+                id: overlay
+                z: LayersManager.coverZ
+                width: Window.width
+                height: Window.height
+                radius: main.radiusWindow
+                color: Theme.scrim
+                MouseArea {
+                    anchors.fill: parent
+                    anchors.margins: 3
+                    acceptedButtons: Qt.AllButtons
+                    onClicked: function(mouse) { mouse.accepted = true }
+                    onWheel: function(wheel) { wheel.accepted = true }
+                }
+            }
+        }
+
+        Loader {
+            id: multiEffectLoader
+            objectName: "multiEffectLoader"
+            active: main.blur
+            anchors.fill: rowLayoutMain
+            sourceComponent: BlurLayer { source: rowLayoutMain }
+        }
+
+
+        Loader {
+            id: blurComponent
+            objectName: "blurComponent"
+            property string statusText: qsTr("Checking for Updates...")
+            property string statusProgress: "(958KB/12MB)"
+            property bool isCompleted: true
+            active: false
+            sourceComponent: BlurComponent {
+                z: LayersManager.coverZ
+                statusText: blurComponent.statusText
+                statusProgress: blurComponent.statusProgress
+                isCompleted: blurComponent.isCompleted
+                onOpenedChanged: {
+                    main.blur = modalDialogForErrorInterface.active || modalDialogForAsiaAutomaticFSDialog.active
+                            ? true : opened
+                }
+            }
+        }
+
+        Loader {
+            id: modalDialogForErrorInterface
+            objectName: "modalDialogForErrorInterface"
+            property string headerText: ""
+            property string bodyText: ""
+            property string buttonLeftText: ""
+            property string buttonRightText: ""
+            property bool isLeftButtonFocused: false
+            z: LayersManager.popupZ
+            active: false
+            sourceComponent: ModalComponent {
+                headerText: modalDialogForErrorInterface.headerText
+                bodyText: modalDialogForErrorInterface.bodyText
+                buttonLeftText: modalDialogForErrorInterface.buttonLeftText
+                buttonRightText: modalDialogForErrorInterface.buttonRightText
+                isLeftButtonFocused: modalDialogForErrorInterface.isLeftButtonFocused
+                isRightButtonFocused: !modalDialogForErrorInterface.isLeftButtonFocused
+                Component.onCompleted: {
+                    main.overlay = true
+                    open()
+                }
+                onLeftButtonClicked: {
+                    ErrorInterface.leftButtonClicked()
+                    close()
+                }
+                onRightButtonClicked: {
+                    ErrorInterface.rightButtonClicked()
+                    close()
+                }
+                onOpenedChanged: {
+                    if (!blurComponent.active)
+                        main.overlay = opened
+                }
+                onClosed: {
+                    modalDialogForErrorInterface.active = false
+                    ErrorInterface.dismissed()
+                }
+            }
+        }
+
+        Loader {
+            id: modalDialogForAsiaAutomaticFSDialog
+            objectName: "modalDialogForAsiaAutomaticFSDialog"
+            property string headerText: ""
+            property string bodyText: ""
+            property string buttonLeftText: ""
+            property string buttonRightText: ""
+            property bool isLeftButtonFocused: false
+            property bool isRightButtonFocused: false
+            z: LayersManager.popupZ
+            active: false
+            onActiveChanged: main.blur = active
+            sourceComponent: ModalComponent {
+                dialogWidth: 517
+                headerText: modalDialogForAsiaAutomaticFSDialog.headerText
+                bodyText: modalDialogForAsiaAutomaticFSDialog.bodyText
+                buttonLeftText: modalDialogForAsiaAutomaticFSDialog.buttonLeftText
+                buttonRightText: modalDialogForAsiaAutomaticFSDialog.buttonRightText
+                Component.onCompleted: {
+                    blurComponent.active = false
+                    main.blur = true
+                    open()
+                }
+                onLeftButtonClicked: {
+                    AppController.migrateAppsFromAsiaToOceania()
+                    close()
+                }
+                onRightButtonClicked: close()
+                onOpenedChanged: main.blur = opened
+                onClosed: {
+                    modalDialogForAsiaAutomaticFSDialog.active = false
+                    main.blur = false
+                }
+            }
+        }
+
+        Loader {
+            id: modalDisconnectionWarningDialog
+            objectName: "modalDisconnectionWarningDialog"
+            active: false
+            sourceComponent: ModalComponent {
+                property var acceptCb
+                property var rejectCb
+                headerText: qsTr("Warning")
+                bodyText: qsTr("Network connections of proxied application will be closed.") + "<br><br>" + qsTr("Continue?")
+                buttonLeftText: qsTr("Yes")
+                buttonRightText: qsTr("No")
+                isLeftButtonFocused: true
+                closePolicy: Popup.NoAutoClose
+                focus: true
+                Component.onCompleted: open()
+                function callBack(callback) {
+                    if (typeof callback === "function")
+                        callback()
+                }
+                onLeftButtonClicked: {
+                    callBack(acceptCb)
+                    close()
+                }
+                onRightButtonClicked: {
+                    callBack(rejectCb)
+                    close()
+                }
+                onRejected: callBack(rejectCb)
+                onOpenedChanged: {
+                    if (!blurComponent.active)
+                        main.overlay = opened
+                    if (!opened) {
+                        acceptCb = undefined
+                        rejectCb = undefined
+                    }
+                }
+                onClosed: modalDisconnectionWarningDialog.active = false
+            }
+        }
+
+        Loader {
+            id: modalResetNetworkStatus
+            objectName: "modalResetNetworkStatus"
+            property string bodyText: ""
+            property string buttonLeftText: ""
+            property string buttonRightText: ""
+            property bool isLeftButtonFocused: false
+            active: false
+            visible: active
+            sourceComponent: ModalComponent {
+                headerText: qsTr("Reset network configuration")
+                bodyText: modalResetNetworkStatus.bodyText
+                buttonLeftText: modalResetNetworkStatus.buttonLeftText
+                buttonRightText: modalResetNetworkStatus.buttonRightText
+                isLeftButtonFocused: modalResetNetworkStatus.isLeftButtonFocused
+                isRightButtonFocused: !modalResetNetworkStatus.isLeftButtonFocused
+                closePolicy: Popup.NoAutoClose
+                focus: true
+                Component.onCompleted: {
+                    main.blur = true
+                    open()
+                }
+                onLeftButtonClicked: {
+                    GeneralSettingsController.stopResetNetwork()
+                    close()
+                }
+                onRightButtonClicked: close()
+                onOpenedChanged: {
+                    if (!blurComponent.active)
+                        main.blur = opened
+                }
+                onClosed: modalResetNetworkStatus.active = false
+            }
+        }
+
+        Loader {
+            id: modalRegionRemovedDialog
+            objectName: "modalRegionRemovedDialog"
+            property string appName: ""
+            property string category: ""
+            property string server: ""
+            property string countryCode: ""
+            property int appId: -1
+            active: false
+            sourceComponent: ModalRegionRemovedComponent {
+                appName: modalRegionRemovedDialog.appName
+                category: modalRegionRemovedDialog.category
+                server: modalRegionRemovedDialog.server
+                countryCode: modalRegionRemovedDialog.countryCode
+                appId: modalRegionRemovedDialog.appId
+                Component.onCompleted: open()
+                onOpenedChanged: {
+                    main.resetRouteSettings = false
+                    main.overlay = opened
+                    if (!opened && typeof GamePageController.resetSettings === "function") {
+                        main.setControllerProperty(GamePageController, "appId", appId)
+                        GamePageController.resetSettings()
+                        main.setControllerProperty(GamePageController, "appId", -1)
+                    }
+                }
+                property bool showNext: false
+                onButtonClose: {
+                    const shown = pagesLoader.currentPage
+                    showNext = shown !== "GamePage" && shown !== "RegionSelection"
+                    close()
+                    if (shown !== "HomePage")
+                        pagesLoader.navigate("views/HomePage/HomePage.qml", "HomePage")
+                }
+                onClosed: {
+                    const next = showNext
+                    modalRegionRemovedDialog.active = false
+                    if (next)
+                        Qt.callLater(main.showModalRegionRemovedComponent)
+                }
+            }
+        }
+
+        Loader {
+            id: modalDialogForReuseDetected
+            objectName: "modalDialogForReuseDetected"
+            property string headerText: qsTr("This account just logged in on a different device")
+            property string bodyText: "<font color='" + Theme.textLight + "'><b>"
+                + qsTr("You can log in to only one device at a time with the same account.")
+                + "</b></font><br><br><span style='color:" + Theme.textLight + ";'>"
+                + qsTr("Each person should sign in with an account of their own.")
+                + " <a href='" + main.helpArticle("/knowledgebase/1214/") + "'>" + qsTr("See more here") + "</a></span>"
+            property string buttonRightText: qsTr("Ok, close")
+            property bool isLeftButtonFocused: false
+            active: false
+            sourceComponent: ModalComponent {
+                dialogWidth: 581
+                headerText: modalDialogForReuseDetected.headerText
+                bodyText: modalDialogForReuseDetected.bodyText
+                buttonRightText: modalDialogForReuseDetected.buttonRightText
+                Component.onCompleted: open()
+                onRightButtonClicked: close()
+                onOpenedChanged: main.blur = opened
+                onClosed: modalDialogForReuseDetected.active = false
+            }
+        }
+
+        Timer {
+            id: timerServerUnavailable
+            interval: 50
+            repeat: false
+            onTriggered: main.showModalRegionRemovedComponent()
+        }
+
+        Loader {
+            id: toastMessageLoader
+            objectName: "toastMessage"
+            property string message: ""
+            property string buttonMessage: ""
+            property string iconSource: ""
+            property string color: ""
+            property string borderColor: ""
+            property string iconColor: ""
+            property string auxMessage: ""
+            property var buttonClicked: null
+            active: false
+            visible: pagesLoader.currentPage !== "Login" && pagesLoader.currentPage !== "LoadingScreen"
+                     && main.isToastVisible && !main.blur
+            height: 84 * main.resizeAspectRatio
+            y: parent.height * 0.1
+            x: sidebar.width + 36
+            width: parent.width - x - 36
+            sourceComponent: ToastMessageComponent {
+                message: toastMessageLoader.message
+                buttonMessage: toastMessageLoader.buttonMessage
+                iconSource: toastMessageLoader.iconSource
+                auxMessage: main.toastAuxMessage
+                backgroundColor: toastMessageLoader.color
+                borderColor: toastMessageLoader.borderColor
+                iconColor: toastMessageLoader.iconColor
+                onCloseClicked: {
+                    main.isToastVisible = false
+                    toastMessageLoader.active = false
+                }
+                onActionClicked: {
+                    if (typeof main.toastButtonCallback === "function")
+                        main.toastButtonCallback()
+                }
+            }
+        }
+
+        Loader {
+            id: toastMessageAutoHide
+            objectName: "toastMessageAutoHide"
+            property string message: ""
+            property string buttonMessage: ""
+            property string iconSource: ""
+            property string color: ""
+            property string borderColor: ""
+            property string iconColor: ""
+            property string auxMessage: ""
+            property string severity: ""
+            property int autohideTimeoutSec: 0
+            active: false
+            height: 84 * main.resizeAspectRatio
+            y: parent.height * 0.1
+            x: sidebar.width + 36
+            width: parent.width - x - 36
+            sourceComponent: ToastMessageComponent {
+                autohideTimeoutSec: toastMessageAutoHide.autohideTimeoutSec
+                message: toastMessageAutoHide.message
+                buttonMessage: toastMessageAutoHide.buttonMessage
+                iconSource: toastMessageAutoHide.iconSource
+                auxMessage: toastMessageAutoHide.auxMessage
+                backgroundColor: toastMessageAutoHide.color
+                borderColor: toastMessageAutoHide.borderColor
+                iconColor: toastMessageAutoHide.iconColor
+                onCloseClicked: {
+                    main.isToastAutoHideVisible = false
+                    toastMessageAutoHide.active = false
+                }
+                onTimedOut: {
+                    main.isToastAutoHideVisible = false
+                    toastMessageAutoHide.active = false
+                }
+                onActionClicked: {
+                    if (typeof main.toastButtonCallback === "function")
+                        main.toastButtonCallback()
+                }
+            }
+        }
+
+        Loader {
+            id: snackBarComponent
+            objectName: "snackBarComponent"
+            property string message: ""
+            property string iconSource: ""
+            property string severity: ""
+            property string buttonMessage: ""
+            property string auxMessage: ""
+            property int autohideTimeoutSec: 0
+            active: main.isSnackBarComponentVisible
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: parent.height * 0.1
+            width: 313
+            sourceComponent: ToastMessageComponent {
+                autohideTimeoutSec: snackBarComponent.autohideTimeoutSec
+                message: snackBarComponent.message
+                buttonMessage: snackBarComponent.buttonMessage
+                iconSource: snackBarComponent.iconSource
+                auxMessage: snackBarComponent.auxMessage
+                backgroundColor: Theme.input
+                onCloseClicked: main.isSnackBarComponentVisible = false
+                onTimedOut: main.isSnackBarComponentVisible = false
+            }
+        }
+
+        Loader {
+            id: networkMapScreen
+            objectName: "networkMapScreen"
+            z: LayersManager.coverZ
+            active: main.isUiVisible
+            visible: false
+            anchors.fill: parent
+            sourceComponent: LoadingScreen { isLogin: false }
+        }
+
+        Timer {
+            id: timerNetworkMapShow
+            interval: 50
+            repeat: false
+            onTriggered: networkMapScreen.visible = true
+        }
+    }
+
+    // Help articles live on the portal, whose address the back end knows.
+    function helpArticle(path) {
+        return AppController.getPortalApiUrl() + path
+    }
+
+    function showAsiaDialog() {
+        blurComponent.active = false
+        main.blur = true
+        modalDialogForAsiaAutomaticFSDialog.active = true
+    }
+
+    Connections {
+        target: BlurInterface
+        function onDisplayBlur(initialStatusText, initialStatusProgress) {
+            if (modalDialogForAsiaAutomaticFSDialog.active || modalDialogForErrorInterface.active) {
+                main.overlay = true
+                return
+            }
+            blurComponent.statusText = initialStatusText
+            blurComponent.statusProgress = initialStatusProgress
+            blurComponent.isCompleted = false
+            blurComponent.active = true
+        }
+        function onHideBlur() {
+            if (!modalDialogForAsiaAutomaticFSDialog.active && !modalDialogForErrorInterface.active)
+                blurComponent.active = false
+        }
+        function onUpdateProgress(newStatusProgress, isFinished) {
+            if (isFinished) {
+                blurComponent.isCompleted = true
+                if (!modalDialogForAsiaAutomaticFSDialog.active && !modalDialogForErrorInterface.active)
+                    main.overlay = false
+            }
+            blurComponent.statusProgress = newStatusProgress
+        }
+    }
+
+    Connections {
+        target: NetworkMapController
+        function onNetworkMapStarted() {
+            if (pagesLoader.currentPage !== "Login")
+                timerNetworkMapShow.start()
+        }
+        function onNetworkMapCompleted(success) {
+            networkMapScreen.visible = false
+            timerNetworkMapShow.stop()
+            if (pagesLoader.currentPage !== "GamePage" && pagesLoader.currentPage !== "RegionSelection"
+                    && main.serversUnavailable.length > 0)
+                timerServerUnavailable.start()
+        }
+    }
+
+    Connections {
+        target: ErrorInterface
+        function onDisplayDialog(titleString, contentString, severity, buttonLeftText, buttonRightText,
+                                 isLeftButtonFocused) {
+            modalDialogForErrorInterface.headerText = titleString
+            modalDialogForErrorInterface.bodyText = contentString
+            modalDialogForErrorInterface.buttonLeftText = buttonLeftText
+            modalDialogForErrorInterface.buttonRightText = buttonLeftText === "" && buttonRightText === ""
+                    ? qsTr("OK") : buttonRightText
+            modalDialogForErrorInterface.isLeftButtonFocused = isLeftButtonFocused
+            blurComponent.active = false
+            main.overlay = true
+            modalDialogForErrorInterface.active = true
+        }
+        function onDisplayFsRemoved(appId, appName, appCategory, server, countryCode) {
+            main.serversUnavailable = main.serversUnavailable.concat([{
+                "appId": appId, "appName": appName, "appCategory": appCategory,
+                "server": server, "countryCode": countryCode
+            }])
+        }
+        function onReuseDetected() {
+            modalDialogForReuseDetected.active = true
+        }
+        function onDisplayAsiaAutomaticFSDialog() {
+            modalDialogForAsiaAutomaticFSDialog.headerText = "<font style='font-weight: bold; font-size: 18px;'>"
+                    + qsTr("Connection rules have been updated") + "</font>"
+            modalDialogForAsiaAutomaticFSDialog.bodyText = "<font color='" + Theme.white
+                    + "' style='font-weight: bold; font-size: 16px;'>"
+                    + qsTr("We have updated our network regions for Asia and Oceania.") + "</font><br><br>"
+                    + qsTr("With the introduction of Oceania existing rules might need to be updated. You currently have connection rules using Asia, do you wish to change it?")
+            modalDialogForAsiaAutomaticFSDialog.buttonLeftText = qsTr("Change to Oceania")
+            modalDialogForAsiaAutomaticFSDialog.buttonRightText = qsTr("Keep Asia")
+            if (pagesLoader.currentPage === "HomePage")
+                main.showAsiaDialog()
+            else
+                main.pendingAsiaAutomaticFSDialog = true
+        }
+    }
+
+    Connections {
+        target: GeneralSettingsController
+        ignoreUnknownSignals: true
+        function onNetworkResetProgress() {
+            if (!modalResetNetworkStatus.active)
+                modalResetNetworkStatus.active = true
+            modalResetNetworkStatus.bodyText = qsTr("Reset is in progress, please wait")
+            modalResetNetworkStatus.buttonLeftText = qsTr("Cancel")
+            modalResetNetworkStatus.buttonRightText = ""
+            modalResetNetworkStatus.isLeftButtonFocused = true
+        }
+        function onNetworkResetSuccess() {
+            modalResetNetworkStatus.bodyText = qsTr("Network configuration has been reset. Restart the computer to complete the process.")
+            modalResetNetworkStatus.buttonLeftText = ""
+            modalResetNetworkStatus.buttonRightText = qsTr("OK")
+            modalResetNetworkStatus.isLeftButtonFocused = false
+            if (!modalResetNetworkStatus.active)
+                modalResetNetworkStatus.active = true
+        }
     }
 }

@@ -1,17 +1,32 @@
-import QtQml
 import QtQuick
+import QtQuick.Window
+import QtQuick.Controls
 import quorvan
 
-// The interface's root: the application window and the in-game overlay window. The back end
-// finds both by their object names.
-QtObject {
-    id: root
-
-    readonly property Window mainWindow: Main {
+// The interface's root: the application window, the in-game overlay window and, with
+// "debug-banners", the log window. The start-up finds the first two by their object names.
+Item {
+    Main {
+        id: main
         objectName: "main"
     }
 
-    readonly property Window hudWindow: Hud {
+    OverlayHud {
+        id: hud
         objectName: "hud"
+    }
+
+    Loader {
+        objectName: "consoleLoader"
+        active: typeof AppController.debugBanners === "function" && AppController.debugBanners()
+        visible: active
+        sourceComponent: Component {
+            ConsoleLog {}
+        }
+    }
+
+    Component.onCompleted: {
+        if (!LoginController.shouldStartMinimized())
+            main.show()
     }
 }

@@ -22,8 +22,10 @@
 
 #include <boost/asio/ip/address_v4.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
 
 #include <algorithm>
+#include <future>
 
 using namespace didezerura;
 using devservices::Fault;
@@ -244,7 +246,8 @@ private Q_SLOTS:
         for (const auto &r : services->requests())
             paths << r.request.method + ' ' + r.request.path;
         QCOMPARE(paths, (QStringList{"GET /v1/auth/key", "POST /v1/auth/signin", "GET /v1/network", "GET /v1/datacenters",
-                                     "GET /v1/apps", "GET /v1/community-servers", "GET /v1/webservices"}));
+                                     "GET /v1/apps", "GET /v1/community-servers", "GET /v1/geolocation",
+                                     "GET /v1/webservices"}));
         QCOMPARE(services->requests("/v1/auth/signin").size(), 1);
         QCOMPARE(services->requests("/v1/network").size(), 1);
         const auto signInRequest = services->requests("/v1/auth/signin").first().request;
@@ -257,6 +260,36 @@ private Q_SLOTS:
         QCOMPARE(services->passwords().decrypt(body.value("password").toString().toLatin1()).value_or(""),
                  QByteArray(DemoPassword));
         QCOMPARE(services->requests("/v1/network").first().request.bearerToken(), account.value("token").toString());
+
+        // The service's geolocation table places its loopback addresses, on the engine's thread
+        // only; its texts come in Latin-1.
+        const auto place = [&](const char *text) {
+            const auto address = boost::asio::ip::make_address(text);
+            QUORVAN_HOST_ADDRESS host;
+            host.family = address.is_v4() ? 4 : 6;
+            if (address.is_v4())
+                host.ipv4 = address.to_v4().to_uint();
+            else
+                std::ranges::copy(address.to_v6().to_bytes(), host.ipv6);
+            std::promise<std::string> placed;
+            boost::asio::post(engine->io(), [&] {
+                _QUORVAN_GEO_LOCATION location;
+                if (quorvan_get_ip_geo_location(nullptr, &host, &location) != 0)
+                    return placed.set_value("?");
+                placed.set_value(std::string(location.first.data, location.first.size) + '|' +
+                                 std::string(location.second.data, location.second.size));
+            });
+            return placed.get_future().get();
+        };
+        QCOMPARE(place("127.0.0.1"), std::string("Germany|Frankfurt am Main"));
+        QCOMPARE(place("127.3.0.1"), std::string("Germany|K\xf6ln"));
+        QCOMPARE(place("::1"), std::string("Germany|Frankfurt am Main"));
+        QCOMPARE(place("::2"), std::string("?"));
+        QUORVAN_HOST_ADDRESS loopback;
+        loopback.family = 4;
+        loopback.ipv4 = 0x7F000001;
+        _QUORVAN_GEO_LOCATION location;
+        QCOMPARE(quorvan_get_ip_geo_location(nullptr, &loopback, &location), int(QUORVAN_ERROR_NOT_INITIALIZED));
 
         // The journal holds the call without the secret.
         const auto starts = testing::journal("quorvan_start");

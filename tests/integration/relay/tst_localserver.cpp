@@ -1,7 +1,10 @@
 // The local relay with the real engine: game clients on loopback connect through it (records
 // written as the NetFilter SDK's connect handler writes them) to a loopback echo server.
 #include "apps/app.h"
+#include "devservices/bridgestandin.h"
+#include "didezerura/bridgepool.h"
 #include "didezerura/didezerura.h"
+#include "didezerura/pingroutes.h"
 #include "didezerura/testing.h"
 #include "platform/emulated/emulatedconnectiontables.h"
 #include "platform/emulated/emulatednfapi.h"
@@ -120,6 +123,75 @@ struct Relay {
     std::vector<std::pair<std::uint64_t, std::string>> rejected;
     std::atomic<int> highRtts{0};
 };
+
+// What the engine reports of its sockets towards the bridges (the application's part otherwise).
+struct BridgeSocketEvents {
+    std::mutex mutex;
+    std::vector<std::string> events;
+    std::vector<std::shared_ptr<didezerura::BridgePoolSocket>> sockets;
+
+    void note(std::string event)
+    {
+        std::lock_guard lock(mutex);
+        events.push_back(std::move(event));
+    }
+    std::vector<std::string> taken()
+    {
+        std::lock_guard lock(mutex);
+        return events;
+    }
+};
+BridgeSocketEvents *bridgeSocketEvents = nullptr;
+
+// Installs the engine's bridge-socket callbacks for one test, and takes them out again.
+class BridgeSocketRecorder {
+public:
+    BridgeSocketRecorder()
+    {
+        bridgeSocketEvents = &events;
+        didezerura::quorvan_callback_connection_socket_created = [](const didezerura::BridgePoolSocketStartupInfo *info) {
+            std::lock_guard lock(bridgeSocketEvents->mutex);
+            bridgeSocketEvents->events.push_back("created " + std::to_string(info->connection_id) + " bridge "
+                                                 + std::to_string(info->route.first_bridge.value) + " transport "
+                                                 + std::to_string(info->transport));
+            bridgeSocketEvents->sockets.push_back(info->socket);
+        };
+        didezerura::quorvan_callback_connection_socket_rtt_measured =
+            [](const std::shared_ptr<didezerura::BridgePoolSocket> &, didezerura::Ping) { bridgeSocketEvents->note("rtt"); };
+        didezerura::quorvan_callback_connection_socket_closed = [](const std::shared_ptr<didezerura::BridgePoolSocket> &socket) {
+            bridgeSocketEvents->note("closed bridge " + std::to_string(socket->bridge().value));
+        };
+    }
+    ~BridgeSocketRecorder()
+    {
+        didezerura::quorvan_callback_connection_socket_created = nullptr;
+        didezerura::quorvan_callback_connection_socket_rtt_measured = nullptr;
+        didezerura::quorvan_callback_connection_socket_closed = nullptr;
+        bridgeSocketEvents = nullptr;
+    }
+    BridgeSocketEvents events;
+};
+
+// Marks bridge 7, on `port` of 127.0.0.1, as a stand-in on the only route to final server 10,
+// and lets the engine measure the route; false when the engine refuses or never finishes.
+bool routeThroughStandIn(std::uint16_t port)
+{
+    const std::string network = R"({"cities": [],
+ "bridges": [{"id": 7, "name": "B7", "ipv4": "127.0.0.1", "tcp_port": )"
+                                + std::to_string(port) + R"(, "continent": 4}],
+ "final_servers": [{"id": 10, "name": "F10", "continent": 4}]})";
+    const std::string pings = R"({"client_to_bridge": [{"bridge": 7, "ipv4": 5, "probe": true}],
+ "bridge_to_bridge": [], "bridge_to_final": [{"bridge": 7, "final_server": 10, "ping": 1}]})";
+    if (!testing::set_network_scenario(network, pings, nullptr))
+        return false;
+    static std::atomic<int> done;
+    done = 0;
+    didezerura::PingRoutesOptions options;
+    options.on_done = [](int, const QUORVAN_PING_RATE_LIMIT_DETECTOR_STATISTIC *, void *) { ++done; };
+    if (didezerura::quorvan_ping_routes(&options))
+        return false;
+    return QTest::qWaitFor([] { return done.load() == 1; }, 10000);
+}
 
 std::size_t tcpRecords(ProtocolControlBlocks &tables)
 {
@@ -313,6 +385,64 @@ private Q_SLOTS:
         QVERIFY(connection->closing.load());
         QTRY_COMPARE(tcpRecords(*relay.tables), std::size_t(0));
         QVERIFY(!testing::journal("quorvan_send_tcp_fin").empty());
+    }
+
+    void bridgeStandInLeg()
+    {
+        BridgeSocketRecorder sockets;
+        Relay relay;
+        testing::set_connection_ping_interval(std::chrono::milliseconds(20));
+        devservices::BridgeStandIn bridge;
+        QVERIFY(bridge.listen());
+        QVERIFY2(routeThroughStandIn(bridge.port()), "the engine did not measure the stand-in's route");
+        relay.app->set_static_fs(10);
+        // The route's measurement connected to the bridge as well.
+        const std::size_t probes = bridge.accepted();
+        LoopbackEchoServer echo;
+        tcp::socket socket = relay.connect(false, echo);
+        QTRY_COMPARE(relay.count(relay.created), std::size_t(1));
+        const std::shared_ptr<Connection> connection = relay.first(relay.created);
+        const std::vector<testing::JournalEntry> creates = testing::journal("quorvan_create_connection");
+        QCOMPARE(creates.size(), std::size_t(1));
+        QCOMPARE(creates.front().argument("bridge"), std::string("7"));
+
+        // Bytes both ways through the bridge, which reached the server for the game.
+        const std::string sent = patternBytes(0, 200000);
+        boost::asio::write(socket, boost::asio::buffer(sent));
+        boost::system::error_code error;
+        QCOMPARE(readSome(socket, sent.size(), error), sent);
+        QCOMPARE(bridge.accepted(), probes + 1);
+        QCOMPARE(echo.tcpAccepted.load(), std::uint64_t(1));
+        QTRY_COMPARE(connection->downstream_bytes.load(), std::uint64_t(sent.size()));
+        QCOMPARE(connection->upstream_bytes.load(), std::uint64_t(sent.size()));
+
+        // The leg is the bridge's, its pings go through the bridge, and its byte counts hold
+        // the payload with the framing around it.
+        QTRY_VERIFY(bridge.pings_echoed() > 0);
+        int min = -1, max = -1, average = -1;
+        QTRY_VERIFY(connection->get_ping_stats(min, max, average));
+        std::vector<std::string> events = sockets.events.taken();
+        QVERIFY(!events.empty());
+        QCOMPARE(events.front(), "created " + std::to_string(connection->descriptor) + " bridge 7 transport "
+                                     + std::to_string(didezerura::ConnectionTransportTcp));
+        QVERIFY(std::count(events.begin(), events.end(), "rtt") >= 1);
+        {
+            std::lock_guard lock(sockets.events.mutex);
+            QCOMPARE(sockets.events.sockets.size(), std::size_t(1));
+            QVERIFY(sockets.events.sockets.front()->bytes_sent() > sent.size());
+            QVERIFY(sockets.events.sockets.front()->bytes_received() > sent.size());
+        }
+
+        // The game's FIN ends the leg after the server's: the bridge socket closes once, before
+        // the connection.
+        socket.shutdown(tcp::socket::shutdown_send);
+        QCOMPARE(readToEnd(socket, error), std::string());
+        QCOMPARE(error, boost::system::error_code(boost::asio::error::eof));
+        QTRY_COMPARE(relay.count(relay.closed), std::size_t(1));
+        events = sockets.events.taken();
+        QCOMPARE(std::count(events.begin(), events.end(), "closed bridge 7"), 1);
+        QCOMPARE(events.back(), std::string("closed bridge 7"));
+        QTRY_COMPARE(bridge.open_sessions(), std::size_t(0));
     }
 
     void serverFinArrivesAfterEveryByte()

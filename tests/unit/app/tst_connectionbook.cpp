@@ -108,6 +108,34 @@ private Q_SLOTS:
         other->stop_session();
     }
 
+    // A created connection moves its game to the front of the recent games, is tracked, watched
+    // by the ping monitor and counted before the views hear of it; its close stamps the time and
+    // ends the watch first. A connection without a game touches no recent game.
+    void theCollaboratorsFollowEachConnectionInOrder()
+    {
+        QStringList order;
+        ConnectionBook::Services services;
+        services.track = [&order](const std::shared_ptr<Connection> &c) { order << QStringLiteral("track %1").arg(c->descriptor); };
+        services.recentApp = [&order](App *app) { order << QStringLiteral("recent %1").arg(app->id); };
+        services.monitorOpened = [&order](const std::shared_ptr<Connection> &c) { order << QStringLiteral("watch %1").arg(c->descriptor); };
+        services.monitorClosed = [&order](const std::shared_ptr<Connection> &c) {
+            order << QStringLiteral("unwatch %1%2").arg(c->descriptor).arg(c->closed_at ? " stamped" : "");
+        };
+        services.counted = [&order] { order << QStringLiteral("count"); };
+        ConnectionBook own(std::move(services));
+        connect(&own, &ConnectionBook::connection_created, this,
+                [&order](const std::shared_ptr<Connection> &c) { order << QStringLiteral("created %1").arg(c->descriptor); });
+        connect(&own, &ConnectionBook::connection_closed, this,
+                [&order](const std::shared_ptr<Connection> &c) { order << QStringLiteral("closed %1").arg(c->descriptor); });
+        const auto withGame = connection(1, game, 10);
+        own.onConnectionCreated(withGame);
+        own.onConnectionCreated(connection(2, nullptr, 0));
+        own.onConnectionClosed(withGame);
+        QCOMPARE(order, (QStringList{"recent 7", "track 1", "watch 1", "count", "created 1", "track 2", "watch 2", "count",
+                                     "created 2", "unwatch 1 stamped", "closed 1"}));
+        own.closeAll();
+    }
+
     // Two connections of one process: one first, one last; the list keeps creation order.
     void aProcessHasOneFirstAndOneLastConnection()
     {

@@ -21,6 +21,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -106,6 +107,8 @@ private Q_SLOTS:
         LogCapture log;
         QuorvanApp::instance()->setMainWindowHandle(0);
         QuorvanApp::instance()->setHudWindowHandle(0);
+        // The whole interface loads against the real controllers without one warning.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/qt/qml/quorvan/")));
 
         Shell shell;
         QObject *root = shell.load(QUrl(QString::fromLatin1(rootComponentUrl)));
@@ -169,7 +172,7 @@ private Q_SLOTS:
         Shell shell;
         QQmlComponent creatable(&shell.engine);
         creatable.setData("import QtQml\nimport AppsModel 1.0\nimport RttChartController 1.0\n"
-                          "import BuildInfo 1.0\nimport LayersManager 1.0\n"
+                          "import BuildInfo 1.0\nimport quorvan\n"
                           "QtObject { property var apps: AppsModel {}\n property var chart: RttChartController {}\n"
                           "  property string version: BuildInfo.getQuorvanVersion()\n"
                           "  property var layers: LayersManager }",
@@ -191,9 +194,9 @@ private Q_SLOTS:
     {
         Shell shell;
         QVERIFY(shell.load(QUrl(QString::fromLatin1(rootComponentUrl))));
-        auto *overlay = shell.find<QQuickItem>("dialogOverlay");
-        QVERIFY(overlay);
-        QVERIFY(!overlay->isVisible());
+        auto *dialog = shell.find<QObject>("modalDialogForErrorInterface");
+        QVERIFY(dialog);
+        QVERIFY(!dialog->property("active").toBool());
 
         DialogCallback *first = ErrorInterface::instance()->showDialog("Continue?", "Connections will close.",
                                                                        MessageType::Info, "Yes", "No", true);
@@ -202,29 +205,32 @@ private Q_SLOTS:
         QSignalSpy left(first, &DialogCallback::leftButtonClicked);
         QSignalSpy firstDismissed(first, &DialogCallback::dismissed);
         QSignalSpy secondShown(second, &DialogCallback::shown);
-        QVERIFY(overlay->isVisible());
-        QCOMPARE(shell.find<QQuickItem>("dialogTitle")->property("text").toString(), QString("Continue?"));
-        QVERIFY(shell.find<QQuickItem>("dialogLeftButton")->isVisible());
+        QVERIFY(dialog->property("active").toBool());
+        QCOMPARE(dialog->property("headerText").toString(), QString("Continue?"));
+        QCOMPARE(dialog->property("buttonLeftText").toString(), QString("Yes"));
+        auto item = [dialog] { return dialog->property("item").value<QObject *>(); };
+        QTRY_VERIFY(item() && item()->property("opened").toBool());
 
-        QMetaObject::invokeMethod(overlay, "pressLeft");
+        QMetaObject::invokeMethod(item(), "leftButtonClicked");
+        QTRY_COMPARE(firstDismissed.size(), 1);
         QCOMPARE(left.size(), 1);
-        QCOMPARE(firstDismissed.size(), 1);
-        QCOMPARE(secondShown.size(), 1);
-        QVERIFY(overlay->isVisible()); // the waiting dialog took its place
-        QCOMPARE(shell.find<QQuickItem>("dialogTitle")->property("text").toString(), QString("Error"));
-        QVERIFY(!shell.find<QQuickItem>("dialogLeftButton")->isVisible());
-        QVERIFY(shell.find<QQuickItem>("dialogCloseButton")->isVisible());
+        QTRY_COMPARE(secondShown.size(), 1); // the waiting dialog took its place
+        QTRY_VERIFY(dialog->property("active").toBool());
+        QCOMPARE(dialog->property("headerText").toString(), QString("Error"));
+        QCOMPARE(dialog->property("buttonLeftText").toString(), QString());
+        QCOMPARE(dialog->property("buttonRightText").toString(), QString("OK"));
 
-        QMetaObject::invokeMethod(overlay, "close");
-        QVERIFY(!overlay->isVisible());
+        QTRY_VERIFY(item() && item()->property("opened").toBool());
+        QMetaObject::invokeMethod(item(), "close");
+        QTRY_VERIFY(!dialog->property("active").toBool());
     }
 
     void blurOverlayFollowsPostsFromAnyThread()
     {
         Shell shell;
         QVERIFY(shell.load(QUrl(QString::fromLatin1(rootComponentUrl))));
-        auto *overlay = shell.find<QQuickItem>("blurOverlay");
-        QVERIFY(overlay);
+        auto *cover = shell.find<QObject>("blurComponent");
+        QVERIFY(cover);
 
         QStringList received;
         QObject context;
@@ -245,15 +251,16 @@ private Q_SLOTS:
         worker.join();
         QVERIFY(received.isEmpty()); // nothing is emitted on the posting thread
         QTRY_COMPARE(received, QStringList({"display:Closing Quorvan@gui", "progress:2/3@gui"}));
-        QVERIFY(overlay->isVisible());
-        QCOMPARE(shell.find<QQuickItem>("blurStatus")->property("text").toString(), QString("Closing Quorvan"));
-        QCOMPARE(shell.find<QQuickItem>("blurProgress")->property("text").toString(), QString("2/3"));
+        QVERIFY(cover->property("active").toBool());
+        QCOMPARE(cover->property("statusText").toString(), QString("Closing Quorvan"));
+        QCOMPARE(cover->property("statusProgress").toString(), QString("2/3"));
+        QVERIFY(!cover->property("isCompleted").toBool());
 
         Q_EMIT blur->displayBlur("Logging out"); // the one-argument form
-        QCOMPARE(shell.find<QQuickItem>("blurProgress")->property("text").toString(), QString(""));
+        QCOMPARE(cover->property("statusProgress").toString(), QString(""));
 
         std::thread([blur] { blur->postHideBlur(); }).join();
-        QTRY_VERIFY(!overlay->isVisible());
+        QTRY_VERIFY(!cover->property("active").toBool());
     }
 
     void rootWithoutHudStillGetsItsMainWindow()

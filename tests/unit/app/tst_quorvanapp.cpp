@@ -1,6 +1,10 @@
 #include "core/account.h"
+#include "core/commandlineinterface.h"
 #include "core/errorinterface.h"
+#include "engine/pingmonitor.h"
 #include "didezerura/didezerura.h"
+#include "didezerura/routeswitches.h"
+#include "didezerura/testing.h"
 #include "models/networkinterfacesmodel.h"
 #include "storage/diskstorage.h"
 #include "tests/support/apptestmain.h"
@@ -197,6 +201,55 @@ private Q_SLOTS:
         QVERIFY(store->user.jwt_token.value().toString().isEmpty());
         QVERIFY(store->user.auth_token_enc2.value().toByteArray().isEmpty());
         QCOMPARE(app()->status(), AppStatus::started);
+    }
+
+    // Each engine host takes the stored route settings on its own thread, in order, before it
+    // counts as started.
+    void theEngineHostTakesTheRouteSettingsOnItsThread()
+    {
+        store->routes.dual_bridge.set_value(false);
+        store->routes.realtime_optimization.set_value(true);
+        didezerura::testing::clear_journal();
+        app()->initClientBase(false);
+        store->routes.dual_bridge.erase();
+        store->routes.realtime_optimization.erase();
+        QStringList calls;
+        for (const auto &entry : didezerura::testing::journal()) {
+            const QString call = QString::fromStdString(entry.call);
+            if (call.contains("multibridge") || call.contains("high_udp") || call.contains("socket_qos")
+                || call.contains("background_routes")) {
+                QCOMPARE(entry.argument("engine_thread"), std::string("true"));
+                calls << call + "=" + QString::fromStdString(entry.argument("value"));
+            }
+        }
+        QCOMPARE(calls, (QStringList{"quorvan_set_allow_multibridge_routes=false", "quorvan_use_high_udp_ports=true",
+                                     "quorvan_details_set_qualitative_socket_qos=true",
+                                     "quorvan_set_background_routes_updating=true"}));
+        QVERIFY(!didezerura::route_switches().multibridge_routes);
+    }
+
+    // The ping monitor is made at sign-in only with "enable-ping-monitoring" and is gone once
+    // the logout finished.
+    void thePingMonitorLivesFromSignInToLogoutWithItsSwitch()
+    {
+        if (!app()->engineStarted())
+            app()->initClientBase(false);
+        app()->initAnalytics(QStringLiteral("s-plain"));
+        QVERIFY(!app()->pingMonitor());
+        QSignalSpy loggedOut(app(), &QuorvanApp::loggedOut);
+        app()->logout(false);
+        QTRY_COMPARE(loggedOut.size(), 1);
+
+        const char *arguments[] = {"quorvan", "--enable-ping-monitoring"};
+        const CommandLineInterface withSwitch(2, arguments);
+        app()->initAnalytics(QStringLiteral("s-monitored"));
+        QPointer<PingMonitor> monitor = app()->pingMonitor();
+        CommandLineInterface::clearForTests();
+        QVERIFY(monitor);
+        app()->logout(false);
+        QTRY_COMPARE(loggedOut.size(), 2);
+        QVERIFY(!monitor);
+        QVERIFY(!app()->pingMonitor());
     }
 
     // With a diagnostics channel open, each engine start reports the drivers and the

@@ -37,10 +37,10 @@ inline std::shared_ptr<Datacenter> datacenter(std::uint32_t id, std::uint32_t me
 {
     auto result = std::make_shared<Datacenter>();
     result->id = id;
-    result->address = address;
-    result->address_value = method;
-    result->address_short = port;
-    result->extra = std::move(payload);
+    result->ping_address = address;
+    result->ping_method = static_cast<std::int32_t>(method);
+    result->ping_port = port;
+    result->ping_payload = std::move(payload);
     return result;
 }
 

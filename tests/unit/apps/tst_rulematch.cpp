@@ -15,13 +15,13 @@ using boost::asio::ip::make_address;
 namespace {
 
 std::shared_ptr<Datacenter> datacenter(std::uint32_t id, std::uint32_t first, std::uint32_t last,
-                                       std::vector<std::pair<std::uint32_t, std::uint32_t>> blocks)
+                                       std::vector<Datacenter::Subnet> blocks)
 {
     auto dc = std::make_shared<Datacenter>();
     dc->id = id;
-    dc->first_address = first;
-    dc->last_address = last;
-    dc->ranges = std::move(blocks);
+    dc->min_address = first;
+    dc->max_address = last;
+    dc->subnets = std::move(blocks);
     return dc;
 }
 

@@ -1,10 +1,12 @@
 #include "core/diagnostics.h"
+#include "core/diagnosticsprogress.h"
 #include "tests/support/quietperiod.h"
 #include "tests/support/testgroup.h"
 #include "tests/unit/system/diagnosticssink.h"
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <cstring>
 
@@ -117,6 +119,48 @@ private Q_SLOTS:
         QVERIFY(!waiting->connect("127.0.0.1:" + std::to_string(silent.serverPort())));
         QVERIFY(silent.hasPendingConnections());
         QCOMPARE(dialogs.shown.last(), QStringLiteral("Diagnostics connection error"));
+    }
+
+    // The box a view shows while the attempt runs: the attempt's end closes it, and its Cancel
+    // ends an attempt that a silent server would keep waiting.
+    void progressBox()
+    {
+        Dialogs dialogs;
+        Diagnostics::setDialogs({[](DiagnosticsAttempt *attempt) { DiagnosticsProgress::instance()->run(attempt); },
+                                 [&](const QString &title, const QString &) { dialogs.shown << title; }});
+        DiagnosticsProgress *box = DiagnosticsProgress::instance();
+        QCOMPARE(box->title(), QStringLiteral("Connecting..."));
+        QCOMPARE(box->text(), QStringLiteral("Connecting to the diagnostics server..."));
+        QCOMPARE(box->buttonText(), QStringLiteral("Cancel"));
+        QVERIFY(!box->visible());
+        box->cancel(); // no attempt: nothing
+        QSignalSpy shown(box, &DiagnosticsProgress::visibleChanged);
+
+        DiagnosticsSink sink;
+        QVERIFY(sink.listen());
+        QVERIFY(Diagnostics::create()->connect(sink.address()));
+        QVERIFY(!box->visible());
+        QVERIFY(dialogs.shown.isEmpty());
+
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        shown.clear();
+        // The view presses Cancel once the box is up and the server has the connection.
+        bool pressed = false;
+        QObject::connect(box, &DiagnosticsProgress::visibleChanged, &silent, [&] {
+            if (!box->visible())
+                return;
+            QTimer::singleShot(0, &silent, [&] {
+                QTRY_VERIFY(silent.hasPendingConnections());
+                pressed = true;
+                box->cancel();
+            });
+        });
+        QVERIFY(!Diagnostics::create()->connect("127.0.0.1:" + std::to_string(silent.serverPort())));
+        QVERIFY(pressed);
+        QVERIFY(!box->visible());
+        QCOMPARE(dialogs.shown, QStringList{QStringLiteral("Diagnostics connection error")});
+        QCOMPARE(shown.size(), 2); // shown, then closed
     }
 
     void records()

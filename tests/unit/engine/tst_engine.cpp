@@ -4,6 +4,7 @@
 #include "devservices/catalogue.h"
 #include "devservices/passwordvault.h"
 #include "didezerura/didezerura.h"
+#include "didezerura/routeswitches.h"
 #include "didezerura/testing.h"
 #include "tests/support/engineglobals.h"
 #include "tests/support/enginestartrecorder.h"
@@ -15,13 +16,16 @@
 #include <QTest>
 
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
 
 #include <openssl/bio.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/rsa.h>
 
+#include <future>
 #include <memory>
+#include <sstream>
 
 using namespace didezerura;
 
@@ -110,6 +114,50 @@ private Q_SLOTS:
         QCOMPARE(calls, (QStringList{"quorvan_stop", "quorvan_terminate", "quorvan_start", "quorvan_initialize",
                                      "quorvan_initialize", "quorvan_stop", "quorvan_start", "quorvan_terminate",
                                      "quorvan_initialize", "quorvan_terminate", "quorvan_initialize"}));
+    }
+
+    // Each route switch is journalled with its value, handle and thread; a refused multibridge
+    // switch answers the fault's code and keeps its value.
+    void routeSwitches()
+    {
+        QCOMPARE(route_switches().multibridge_routes, true);
+        QCOMPARE(route_switches().background_routes_updating, false);
+        QCOMPARE(quorvan_set_allow_multibridge_routes(nullptr, false), 0);
+        EngineThread engine;
+        QCOMPARE(engine.initializeResult(), int(QUORVAN_OK));
+        std::promise<void> ran;
+        boost::asio::post(engine.io(), [&ran] {
+            quorvan_use_high_udp_ports(false);
+            quorvan_details_set_qualitative_socket_qos(nullptr, false);
+            quorvan_set_background_routes_updating(nullptr, true);
+            ran.set_value();
+        });
+        ran.get_future().wait();
+        const RouteSwitches now = route_switches();
+        QVERIFY(!now.multibridge_routes && !now.high_udp_ports && !now.qualitative_socket_qos);
+        QVERIFY(now.background_routes_updating);
+
+        std::ostringstream engineThread;
+        engineThread << engine.id();
+        const auto calls = testing::journal();
+        QStringList seen;
+        for (const auto &entry : calls) {
+            if (entry.call.find("quorvan_set_allow") == 0 || entry.call.find("quorvan_use_high") == 0
+                || entry.call.find("quorvan_details_set") == 0 || entry.call.find("quorvan_set_background") == 0)
+                seen << QString::fromStdString(entry.call + " " + entry.argument("value") + " "
+                                               + entry.argument("client") + " " + entry.argument("engine_thread")
+                                               + (entry.argument("thread") == engineThread.str() ? " io" : ""));
+        }
+        QCOMPARE(seen, (QStringList{"quorvan_set_allow_multibridge_routes false null false",
+                                    "quorvan_use_high_udp_ports false  true io",
+                                    "quorvan_details_set_qualitative_socket_qos false null true io",
+                                    "quorvan_set_background_routes_updating true null true io"}));
+
+        testing::set_multibridge_routes_result(QUORVAN_ERROR_INTERNAL);
+        QCOMPARE(quorvan_set_allow_multibridge_routes(nullptr, true), int(QUORVAN_ERROR_INTERNAL));
+        QCOMPARE(route_switches().multibridge_routes, false);
+        QCOMPARE(testing::journal("quorvan_set_allow_multibridge_routes").size(), std::size_t(2));
+        engine.stop();
     }
 
     void webServiceAddresses()

@@ -1,7 +1,10 @@
+#include "devservices/monitoringendpoints.h"
+#include "devservices/tokenissuer.h"
 #include "engine/pingmonitor.h"
 #include "network/gatewayfinder.h"
 #include "platform/emulated/emulatedicmpecho.h"
 #include "proxy/connection.h"
+#include "tests/support/localservices.h"
 #include "tests/support/logcapture.h"
 
 #include <QSignalSpy>
@@ -16,6 +19,7 @@
 using platform::EmulatedIcmpEcho;
 using platform::IcmpEcho;
 using platform::ScopedBacking;
+using devservices::MonitoringEndpoints;
 
 namespace {
 
@@ -27,49 +31,37 @@ std::shared_ptr<Connection> connectionTo(std::uint64_t id, const char *address =
     return connection;
 }
 
-// A report endpoint on loopback: records each body and answers with the status of its script
-// (the last one repeats).
-class ReportEndpoint : public QObject {
-public:
-    ReportEndpoint()
+// The local services' monitoring endpoints, and a session token they issued.
+struct Services {
+    Services()
     {
-        server.listen(QHostAddress::LocalHost);
-        connect(&server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *socket = server.nextPendingConnection()) {
-                auto buffer = std::make_shared<QByteArray>();
-                connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
-                    *buffer += socket->readAll();
-                    for (;;) {
-                        const qsizetype end = buffer->indexOf("\r\n\r\n");
-                        if (end < 0)
-                            return;
-                        qsizetype length = 0;
-                        for (const QByteArray &line : buffer->left(end).split('\n')) {
-                            if (line.toLower().startsWith("content-length:"))
-                                length = line.mid(15).trimmed().toLongLong();
-                        }
-                        if (buffer->size() < end + 4 + length)
-                            return;
-                        heads << buffer->left(end);
-                        bodies << buffer->mid(end + 4, length);
-                        contentTypes << (buffer->left(end).contains("Content-Type: application/json") ? 1 : 0);
-                        buffer->remove(0, end + 4 + length);
-                        const int status = script.isEmpty() ? 200 : (script.size() > 1 ? script.takeFirst() : script.first());
-                        socket->write("HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Length: "
-                                      + QByteArray::number(answer.size()) + "\r\n\r\n" + answer);
-                    }
-                });
-            }
-        });
+        QString error;
+        if (!local.start(&error))
+            qFatal("cannot start the local services: %s", qPrintable(error));
+        token = local.tokens().issue(1001, QStringLiteral("demo@quorvan.test"));
     }
-    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/report").arg(server.serverPort())); }
+    QUrl reportUrl() const { return QUrl(local.baseUrl() + QLatin1String(MonitoringEndpoints::ReportsPath)); }
+    QList<QByteArray> reports() const
+    {
+        QList<QByteArray> bodies;
+        for (const auto &recorded : local.requests(QLatin1String(MonitoringEndpoints::ReportsPath)))
+            bodies << recorded.request.body;
+        return bodies;
+    }
+    QList<devservices::RecordedRequest> lookups() const
+    {
+        return local.requests(QLatin1String(MonitoringEndpoints::TargetLookupPath));
+    }
+    PingMonitor::Settings settings(const QUrl &reportUrl = QUrl(QStringLiteral("http://127.0.0.1:1/report"))) const
+    {
+        PingMonitor::Settings s{reportUrl, [](GatewayFinder *) {}};
+        s.webServiceUrl = local.baseUrl();
+        s.accountToken = [token = token] { return std::optional<QString>(token); };
+        return s;
+    }
 
-    QTcpServer server;
-    QList<int> script;
-    QByteArray answer;
-    QList<QByteArray> heads;
-    QList<QByteArray> bodies;
-    QList<int> contentTypes;
+    LocalServices local;
+    QString token;
 };
 
 // Gateway searches that dial nothing; the test answers through the finders.
@@ -255,21 +247,21 @@ private Q_SLOTS:
 
     void reportBodies()
     {
-        ReportEndpoint endpoint;
+        Services services;
         auto echo = std::make_shared<EmulatedIcmpEcho>();
         echo->queued = {std::nullopt, 0, 20};   // lost, 0 ms, 20 ms
         ScopedBacking<IcmpEcho> scope(echo);
-        PingMonitor monitor(nullptr, {}, {}, quiet(endpoint.url()));
+        PingMonitor monitor(nullptr, {}, {}, quiet(services.reportUrl()));
         auto connection = connectionTo(5);
         QVERIFY(monitor.start_monitoring(connection, {QHostAddress::LocalHost, 1, 0}));
         const auto thirdArrived = [&] {
-            for (const QByteArray &body : endpoint.bodies) {
+            for (const QByteArray &body : services.reports()) {
                 if (body.contains(R"("direct_rtt":20)"))
                     return true;
             }
             return false;
         };
-        QTRY_VERIFY(thirdArrived() && endpoint.bodies.size() >= 3);
+        QTRY_VERIFY(thirdArrived() && services.reports().size() >= 3);
         monitor.onConnectionClosed(connection);
         const qint64 seconds = QDateTime::currentSecsSinceEpoch();
         const auto strip = [&](const QByteArray &body) {
@@ -279,13 +271,14 @@ private Q_SLOTS:
         };
         // Replies may come back out of order: look the reports up by content.
         QList<QByteArray> reports;
-        for (const QByteArray &body : endpoint.bodies) {
+        for (const QByteArray &body : services.reports()) {
             const auto [stamp, rest] = strip(body);
             QVERIFY(stamp > seconds - 60 && stamp <= seconds);
             reports << rest;
             QVERIFY(body.startsWith(R"({"direct_avg":)"));   // sorted keys, compact
         }
-        QVERIFY(endpoint.contentTypes.at(0));
+        for (const auto &recorded : services.local.requests(QLatin1String(MonitoringEndpoints::ReportsPath)))
+            QVERIFY(recorded.request.header("Content-Type").startsWith("application/json"));
         // A lost first probe, then 0 ms: no "direct_rtt" in either, and no relay figure yet.
         QCOMPARE(reports.count(QByteArray(R"({"direct_avg":0,"direct_jitter":0,"direct_packet_loss":true,"direct_spiked":false,)"
                                           R"("gateway_jitter":0,"gateway_packet_loss":false,"gateway_spiked":false,)"
@@ -298,8 +291,8 @@ private Q_SLOTS:
 
     void failedUploadsAreTriedThreeTimes()
     {
-        ReportEndpoint endpoint;
-        endpoint.script = {204};
+        Services services;
+        services.local.monitoring().setReportStatuses({204});
         LogCapture capture;
         auto echo = std::make_shared<EmulatedIcmpEcho>();
         echo->queued = {7};
@@ -307,11 +300,11 @@ private Q_SLOTS:
         std::shared_ptr<Connection> connection;
         // The connection goes with its first result: one report, whatever else was in flight.
         PingMonitor monitor(nullptr, {}, [&](std::uint64_t, int, const PingMonitor::MonitoredConnection &) { connection.reset(); },
-                            quiet(endpoint.url()));
+                            quiet(services.reportUrl()));
         connection = connectionTo(6);
         QVERIFY(monitor.start_monitoring(connection, {QHostAddress::LocalHost, 1, 0}));
         QTRY_VERIFY(capture.contains("[PingMonitor #6] Abort report upload", 0));
-        QTRY_COMPARE(endpoint.bodies.count(endpoint.bodies.at(0)), 3);
+        QTRY_COMPARE(services.reports().count(services.reports().value(0)), 3);
         int failures = 0;
         for (const auto &line : capture.lines())
             failures += line.level == 1 && line.text.rfind("[PingMonitor #6] Report upload failed[204]: ", 0) == 0;
@@ -320,7 +313,7 @@ private Q_SLOTS:
             QVERIFY(capture.contains(attempt, 1));
         QVERIFY(!capture.contains("Report upload success"));
 
-        endpoint.script = {200};
+        services.local.monitoring().setReportStatuses({200});
         capture.clear();
         echo->queued = {8};
         connection = connectionTo(7);
@@ -389,18 +382,14 @@ private Q_SLOTS:
         QFETCH(QString, line);
         QFETCH(int, protocol);
         QFETCH(QString, target);
-        ReportEndpoint lookup;
-        lookup.script = {status};
-        lookup.answer = answer;
+        Services services;
+        services.local.monitoring().setTarget(QStringLiteral("127.0.0.1"), status, answer);
         auto echo = std::make_shared<EmulatedIcmpEcho>();
         if (echoAnswered)
             echo->queued = {4};
         ScopedBacking<IcmpEcho> scope(echo);
         LogCapture capture;
-        PingMonitor::Settings settings = quiet();
-        settings.webServiceUrl = QStringLiteral("http://127.0.0.1:%1").arg(lookup.server.serverPort());
-        settings.accountToken = [] { return std::optional<QString>(QStringLiteral("tok123")); };
-        PingMonitor monitor(nullptr, {}, {}, settings);
+        PingMonitor monitor(nullptr, {}, {}, services.settings());
         auto connection = connectionTo(8);
         monitor.onConnectionOpened(connection);
         QTRY_VERIFY_WITH_TIMEOUT(capture.contains(line.toStdString()), 10000);
@@ -414,19 +403,34 @@ private Q_SLOTS:
             QCOMPARE(monitor.monitoredCount(), 0);
             QVERIFY(capture.contains("[PingMonitor #8] Detecting ping method - attempt 2", 4));
         }
-        QVERIFY(!lookup.heads.isEmpty());
-        QVERIFY2(lookup.heads.first().startsWith("GET /monitoring/v1/datacenters/ipfix-target?ip=127.0.0.1 "),
-                 lookup.heads.first().constData());
-        QVERIFY(lookup.heads.first().contains("X-Quorvan-Auth: Session tok123"));
+        const auto lookups = services.lookups();
+        QVERIFY(!lookups.isEmpty());
+        QCOMPARE(lookups.first().request.query.toString(), QStringLiteral("ip=127.0.0.1"));
+        QCOMPARE(lookups.first().request.header("X-Quorvan-Auth"), "Session " + services.token.toLatin1());
         for (const QString &logged : capture.texts())
-            QVERIFY(!logged.contains(QLatin1String("tok123")));
+            QVERIFY(!logged.contains(services.token));
+    }
+
+    void aTokenTheServicesDidNotIssueIsRefused()
+    {
+        Services services;
+        auto echo = std::make_shared<EmulatedIcmpEcho>();
+        echo->queued = {4};
+        ScopedBacking<IcmpEcho> scope(echo);
+        LogCapture capture;
+        PingMonitor::Settings settings = services.settings();
+        settings.accountToken = [] { return std::optional<QString>(QStringLiteral("forged")); };
+        PingMonitor monitor(nullptr, {}, {}, settings);
+        auto connection = connectionTo(8);
+        monitor.onConnectionOpened(connection);
+        QTRY_VERIFY_WITH_TIMEOUT(capture.contains("[PingMonitor #8] Getting ipfix failed[401]: "), 10000);
+        QCOMPARE(services.lookups().first().status, 401);
     }
 
     void withoutAnAccountNothingIsAsked()
     {
-        ReportEndpoint lookup;
-        PingMonitor::Settings settings = quiet();
-        settings.webServiceUrl = QStringLiteral("http://127.0.0.1:%1").arg(lookup.server.serverPort());
+        Services services;
+        PingMonitor::Settings settings = services.settings();
         settings.accountToken = [] { return std::optional<QString>(); };
         PingMonitor monitor(nullptr, {}, {}, settings);
         auto connection = connectionTo(8);
@@ -434,7 +438,7 @@ private Q_SLOTS:
         bool passed = false;
         QTimer::singleShot(200, [&] { passed = true; });
         QTRY_VERIFY(passed);
-        QVERIFY(lookup.heads.isEmpty());
+        QVERIFY(services.lookups().isEmpty());
     }
 };
 

@@ -1,6 +1,7 @@
 // The engine's reader of the web service's replies, at the edges of its numbers: every figure
 // either fits the record's field exactly or the entry is refused, never converted out of range.
 
+#include "didezerura/geolocation.h"
 #include "didezerura/replyparser.h"
 
 #include <QtTest>
@@ -121,6 +122,37 @@ class TestReplyParser : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The geolocation table keeps whole ranges only, each text in Latin-1.
+    void geolocationTable()
+    {
+        using didezerura::detail::parse_geolocation_table;
+        didezerura::detail::GeoTable table;
+        std::vector<std::string> warnings;
+        std::string error;
+        QVERIFY(parse_geolocation_table(R"([
+            {"first": "127.0.0.0", "last": "127.0.0.255", "country": "Germany", "city": "K\u00f6ln \u4e2d"},
+            {"first": "127.0.0.9", "last": "127.0.0.1", "country": "a", "city": "b"},
+            {"first": "127.0.0.1", "last": "::1", "country": "a", "city": "b"},
+            {"first": "::1", "last": "::1", "country": "a"},
+            "127.0.0.1",
+            {"first": "::1", "last": "::2", "country": "", "city": ""}
+        ])", table, warnings, error));
+        QCOMPARE(table.size(), std::size_t(2));
+        QCOMPARE(warnings.size(), std::size_t(4));
+        QCOMPARE(table[0].family, 4);
+        QCOMPARE(table[0].city, std::string("K\xf6ln ?"));
+        QCOMPARE(int(table[0].last[3]), 255);
+        QCOMPARE(table[1].family, 6);
+        QCOMPARE(int(table[1].last[15]), 2);
+
+        for (const char *refused : {"{}", "[", ""}) {
+            error.clear();
+            QVERIFY(!parse_geolocation_table(refused, table, warnings, error));
+            QVERIFY(!error.empty());
+            QVERIFY(table.empty());
+        }
+    }
+
     void numbersFitTheirFieldOrAreRefused_data()
     {
         QTest::addColumn<QString>("field");

@@ -2,6 +2,9 @@
 // the age stops at its close, and its bridge routes arrive, refresh and turn "Lost" through the
 // application's socket announcements.
 #include "core/socket.h"
+#include "didezerura/geolocation.h"
+#include "engine/clientbase.h"
+#include "modelfixture.h"
 #include "models/connectiondetails.h"
 #include "models/routesdetailsmodel.h"
 #include "proxy/connection.h"
@@ -26,6 +29,16 @@ std::shared_ptr<Socket> socketOf(std::uint64_t connection, std::uint32_t protoco
     return s;
 }
 
+// The engine's table: the loopback range, an address with two empty texts, and the IPv4-mapped
+// form of a documentation range, distinct from the plain IPv4 range so that a look-up of the
+// wrong family shows.
+constexpr const char *GeoTable = R"([
+    {"first": "127.0.0.0", "last": "127.0.0.255", "country": "Germany", "city": "Frankfurt am Main"},
+    {"first": "127.0.1.7", "last": "127.0.1.7", "country": "", "city": ""},
+    {"first": "::ffff:192.0.2.0", "last": "::ffff:192.0.2.255", "country": "Mapped", "city": "Town"},
+    {"first": "192.0.2.0", "last": "192.0.2.255", "country": "Plain", "city": "Town"}
+])";
+
 } // namespace
 
 class TestConnectionDetails : public QObject {
@@ -49,6 +62,10 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        if (auto host = FakeAppServices::current()->clientBase())
+            host->join();
+        FakeAppServices::current()->setClientBase(nullptr);
+        didezerura::testing::clear_geolocation_scenario();
         FakeAppServices::current()->findConnectionHook = nullptr;
         FakeAppServices::current()->connectionSocketsHook = nullptr;
     }
@@ -106,6 +123,49 @@ private Q_SLOTS:
         QSignalSpy duration(&details, &ConnectionDetails::durationChanged);
         QTRY_COMPARE_WITH_TIMEOUT(duration.size(), 1, 3000);
         QCOMPARE(details.duration(), QStringLiteral("00:00:09"));
+    }
+
+    void gameServerIsPlacedByTheEngine_data()
+    {
+        QTest::addColumn<QString>("destination");
+        QTest::addColumn<QString>("ipv4");
+        QTest::addColumn<QString>("gameServer");
+        QTest::newRow("in the table") << "127.0.0.1" << "" << "127.0.0.1 (Germany Frankfurt am Main)";
+        QTest::newRow("two empty texts") << "127.0.1.7" << "" << "127.0.1.7 ( )";
+        QTest::newRow("not in the table") << "127.0.9.9" << "" << "127.0.9.9 (Unknown)";
+        QTest::newRow("mapped: shown as IPv4, placed as IPv6")
+            << "::ffff:192.0.2.10" << "192.0.2.10" << "192.0.2.10 (Mapped Town)";
+        QTest::newRow("IPv6 outside the table") << "::1" << "" << "::1 (Unknown)";
+    }
+
+    void gameServerIsPlacedByTheEngine()
+    {
+        QFETCH(QString, destination);
+        QFETCH(QString, ipv4);
+        QFETCH(QString, gameServer);
+        std::string error;
+        QVERIFY2(didezerura::testing::set_geolocation_scenario(GeoTable, &error), error.c_str());
+        const auto host = startEngineHost();
+        QVERIFY(host);
+        FakeAppServices::current()->setClientBase(host);
+        connection_->remote_address = boost::asio::ip::make_address(destination.toStdString());
+        if (!ipv4.isEmpty())
+            connection_->remote_ipv4 = boost::asio::ip::make_address(ipv4.toStdString());
+        ConnectionDetails details;
+        details.setConnectionId(9);
+        QCOMPARE(details.gameServer(), gameServer);
+    }
+
+    void aStoppedEngineHostPlacesNothing()
+    {
+        QVERIFY(didezerura::testing::set_geolocation_scenario(GeoTable));
+        const auto host = startEngineHost();
+        QVERIFY(host);
+        host->join();
+        FakeAppServices::current()->setClientBase(host);
+        ConnectionDetails details;
+        details.setConnectionId(9);
+        QCOMPARE(details.gameServer(), QStringLiteral("127.0.0.1 (Unknown)"));
     }
 
     void routesArriveAndTurnLost()

@@ -1,6 +1,7 @@
 // The tree of live connections by game, fed as the application feeds it: rows added and
 // removed, the busiest connection on its game's row, the remote text, the ping column, the
 // survey after long sessions with its 48-hour pause, and the connection that stands for a game.
+#include "didezerura/geolocation.h"
 #include "modelfixture.h"
 #include "models/connectionsmodel.h"
 #include "proxy/connection.h"
@@ -49,7 +50,14 @@ class TestConnectionsModel : public QObject {
 
 private Q_SLOTS:
     void init() { f_ = std::make_unique<ModelFixture>(); }
-    void cleanup() { f_.reset(); }
+    void cleanup()
+    {
+        if (const auto host = FakeAppServices::current()->clientBase())
+            host->join();
+        FakeAppServices::current()->setClientBase(nullptr);
+        didezerura::testing::clear_geolocation_scenario();
+        f_.reset();
+    }
 
     void firstAndSecondConnectionOfAGame()
     {
@@ -187,6 +195,25 @@ private Q_SLOTS:
         c.remote_address = boost::asio::ip::make_address(address.toStdString());
         c.remote_port = 443;
         QCOMPARE(ConnectionsModel::remoteText(c, location), text);
+    }
+
+    // The location line comes from the engine's geolocation, asked once as the row is made.
+    void remoteTextNamesWhereTheEngineLocatesTheServer()
+    {
+        QVERIFY(didezerura::testing::set_geolocation_scenario(
+            R"([{"first": "127.0.0.1", "last": "127.0.0.1", "country": "Germany", "city": "Frankfurt am Main"}])"));
+        const auto host = startEngineHost();
+        QVERIFY(host);
+        FakeAppServices::current()->setClientBase(host);
+        App *game = f_->addGame(3);
+        ConnectionsModel model;
+        model.onConnectionCreated(connection(game, 1));
+        auto elsewhere = connection(game, 2);
+        elsewhere->remote_address = boost::asio::ip::make_address("127.0.0.2");
+        model.onConnectionCreated(elsewhere);
+        const QModelIndex top = model.index(0, 2);
+        QCOMPARE(model.data(top, Qt::DisplayRole), QVariant(QStringLiteral("Germany Frankfurt am Main\n127.0.0.1:443")));
+        QCOMPARE(model.data(model.index(0, 2, model.index(0, 0)), Qt::DisplayRole), QVariant(QStringLiteral("Unknown\n127.0.0.2:443")));
     }
 
     void surveyAfterLongSessionsThenPausedFor48Hours()

@@ -2,6 +2,7 @@
 // bytes and round trips; a closed route reads "Lost" and keeps its last figures.
 #include "core/initialdata.h"
 #include "core/socket.h"
+#include "didezerura/steadyclock.h"
 #include "engine/bridgeserver.h"
 #include "models/routesdetailsmodel.h"
 #include "tests/support/fakeapptestmain.h"
@@ -86,17 +87,15 @@ private Q_SLOTS:
 
     void routesRefreshUntilTheyAreLost()
     {
-        auto now = std::chrono::steady_clock::now();
         RoutesDetailsModel model;
-        model.setClock([&now] { return now; });
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(model.columnCount(), 11);
         QCOMPARE(model.rowCount(model.index(0, 0)), 0);
 
         const auto named = socket(2, 4, "Bridge Amsterdam");
         const auto unnamed = socket(4, 6);
-        named->started_at = now;
-        unnamed->started_at = now;
+        // Half a second back, so that the moments the test itself takes never reach a whole second.
+        named->started_ms = unnamed->started_ms = didezerura::quorvan_steady_clock_now_ms() - 500;
         model.addRoute(named);
         model.addRoute(unnamed);
         QCOMPARE(model.rowCount(), 2);
@@ -114,7 +113,7 @@ private Q_SLOTS:
         unnamed->rtt_count = 1;
         unnamed->rtt_sum = 50;
         unnamed->min_rtt = unnamed->max_rtt = 50;
-        now += 7s;
+        didezerura::testing::advance_steady_clock(7s);
         QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
         model.refresh();
         QCOMPARE(changed.size(), 1);
@@ -136,7 +135,7 @@ private Q_SLOTS:
         QCOMPARE(model.data(model.index(0, 0), RoutesDetailsModel::Established), QVariant(true));
 
         named->closed = true;
-        now += 3s;
+        didezerura::testing::advance_steady_clock(3s);
         model.onSocketClosed(named);
         QCOMPARE(changed.size(), 2);
         QCOMPARE(changed[1][0].toModelIndex(), model.index(0, 1));
@@ -147,7 +146,7 @@ private Q_SLOTS:
         QCOMPARE(model.data(model.index(0, 5), RoutesDetailsModel::Established), QVariant(false));
 
         // The lost route keeps its figures; the open one goes on.
-        now += 5s;
+        didezerura::testing::advance_steady_clock(5s);
         model.refresh();
         QCOMPARE(cell(0, 3), QVariant(QStringLiteral("00:00:10")));
         QCOMPARE(cell(1, 3), QVariant(QStringLiteral("00:00:15")));

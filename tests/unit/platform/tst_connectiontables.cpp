@@ -257,9 +257,24 @@ private Q_SLOTS:
         row.remoteAddress = address("127.0.0.1");
         row.localPort = 1;
         row.remotePort = 1;
+        row.pid = static_cast<std::uint32_t>(::getpid());
         const std::uint32_t result = tables->deleteTcpEntry(row);
         QVERIFY(result != ErrorSuccess);
         QCOMPARE(lastError(), result);
+    }
+
+    void resetOfAnotherProgramsConnectionIsOnlyRecorded()
+    {
+        // The first process is no descendant of this one: nothing is sent to the kernel, so even
+        // a connection that does not exist counts as reset.
+        Row row;
+        row.localAddress = address("127.0.0.1");
+        row.remoteAddress = address("127.0.0.1");
+        row.localPort = 1;
+        row.remotePort = 1;
+        row.pid = 1;
+        QCOMPARE(tables->deleteTcpEntry(row), ErrorSuccess);
+        QCOMPARE(lastError(), ErrorSuccess);
     }
 
     void emulatedTables()

@@ -39,16 +39,21 @@ private Q_SLOTS:
         ThroughputCounter counter;
         counter.add(100, 1000);
         counter.add(200, 1000);
-        QCOMPARE(counter.buckets[counter.index].bytes.load(), 300u);
-        const auto first = counter.index.load();
+        const auto first = counter.currentIndex();
+        QCOMPARE(counter.bucket(first).bytes, 300u);
         counter.add(7, 1001);
-        QCOMPARE(counter.index.load(), (first + 1) % 5);
-        QCOMPARE(counter.buckets[counter.index].bytes.load(), 7u);
-        // Quiet seconds take no bucket: five more seconds with traffic overwrite the first.
-        for (std::int64_t s : {1005, 1009, 1010, 1020})
+        QCOMPARE(counter.currentIndex(), (first + 1) % ThroughputCounter::BucketCount);
+        QCOMPARE(counter.bucket(counter.currentIndex()).bytes, 7u);
+        // Quiet seconds take no bucket: six more seconds with traffic overwrite the first.
+        for (std::int64_t s : {1005, 1009, 1010, 1011, 1020})
             counter.add(1, s);
-        QCOMPARE(counter.buckets[first].second.load(), 1020);
-        QCOMPARE(counter.buckets[first].bytes.load(), 1u);
+        QCOMPARE(counter.bucket(first).second, 1020u);
+        QCOMPARE(counter.bucket(first).bytes, 1u);
+        // A second's count stops at its ceiling rather than spilling into the stamp.
+        counter.add(0xFFFFFFF0u, 1020);
+        counter.add(0x100, 1020);
+        QCOMPARE(counter.bucket(first).second, 1020u);
+        QCOMPARE(counter.bucket(first).bytes, 0xFFFFFFFFu);
     }
 
     void throughputRateWindow()
@@ -59,6 +64,13 @@ private Q_SLOTS:
         for (std::int64_t now = 2001; now <= 2005; ++now)
             QCOMPARE(counter.rate(now), 60u);
         QCOMPARE(counter.rate(2006), 0u);
+        QCOMPARE(counter.rate(1999), 0u); // a bucket dated after now
+
+        // A steady flow reads its own rate while the current second fills.
+        ThroughputCounter steady;
+        for (std::int64_t now = 3000; now <= 3010; ++now)
+            steady.add(1000, now);
+        QCOMPARE(steady.rate(3010), 1000u);
     }
 
     void engineRequestMapping_data()

@@ -11,12 +11,15 @@
 #include "platform/emulated/emulatedversionresources.h"
 #include "platform/linux/preloadnfapi.h"
 #include "proxy/connection.h"
+#include "proxy/localserver.h"
 #include "proxy/protocolcontrolblocks.h"
 #include "proxy/trafficshaper.h"
 #include "proxy/winpkfilterthread.h"
+#include "tests/support/engineglobals.h"
+#include "tests/support/enginethread.h"
 #include "tests/support/fakeappservices.h"
 #include "tests/support/logcapture.h"
-#include "tests/support/relaystandin.h"
+#include "tests/support/relayharness.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -34,7 +37,10 @@
 #include <arpa/inet.h>
 #include <unistd.h>
 
+#include <boost/asio/post.hpp>
+
 #include <atomic>
+#include <mutex>
 #include <thread>
 
 using namespace platform;
@@ -74,6 +80,74 @@ public:
     }
 };
 
+// The game server of the rules, 127.0.131.1:7777: every relayed connection and flow reaches it.
+const boost::asio::ip::address_v4 ServerAddress = boost::asio::ip::make_address_v4("127.0.131.1");
+constexpr std::uint16_t ServerPort = 7777;
+
+// The local relay with the real engine, as the proxy runs it beside the packet thread; the
+// connections it created are kept.
+struct Relay {
+    explicit Relay(std::shared_ptr<ProtocolControlBlocks> tables, std::shared_ptr<NfApi> nfapi)
+    {
+        resetEngineGlobals();
+        didezerura::testing::set_connection_ping_interval(std::chrono::milliseconds(0));
+        engine = std::make_unique<EngineThread>();
+        io = std::shared_ptr<boost::asio::io_context>(std::shared_ptr<void>(), &engine->io());
+        start(std::move(tables), std::move(nfapi));
+    }
+    ~Relay()
+    {
+        server->stop();
+        engine->stop();
+        resetEngineGlobals();
+    }
+
+    // A relay of its own over `nfapi` in place of the running one.
+    void start(std::shared_ptr<ProtocolControlBlocks> tables, std::shared_ptr<NfApi> nfapi)
+    {
+        if (server)
+            server->stop();
+        LocalServerBacking backing;
+        backing.io_context = io;
+        backing.nfapi = std::move(nfapi);
+        server = std::make_shared<LocalServer>(nfsdk, std::move(tables), backing);
+        server->on_connection_created = [this](const std::shared_ptr<Connection> &c) {
+            std::lock_guard lock(mutex);
+            created.push_back(c);
+        };
+        server->on_connection_close_initiated = [](const std::shared_ptr<Connection> &) {};
+        server->on_connection_closed = [](const std::shared_ptr<Connection> &) {};
+        server->on_connection_rejected = [](const std::shared_ptr<Connection> &, const char *) {};
+        server->on_high_rtt = [] {};
+        ports = server->start();
+    }
+
+    std::uint16_t tcpPortV4() const { return ports.tcp_v4; }
+    std::uint16_t tcpPortV6() const { return ports.tcp_v6; }
+    std::vector<std::shared_ptr<Connection>> connections()
+    {
+        std::lock_guard lock(mutex);
+        return created;
+    }
+
+    std::unique_ptr<EngineThread> engine;
+    std::shared_ptr<boost::asio::io_context> io;
+    std::shared_ptr<LocalServer> server;
+    LocalServerPorts ports;
+    std::mutex mutex;
+    std::vector<std::shared_ptr<Connection>> created;
+};
+
+// "[TCP] 127.0.0.1:40002 -> 127.0.131.1:7777" of a relayed connection.
+std::string endpoints(const Connection &connection)
+{
+    const boost::asio::ip::address remote =
+        connection.remote_ipv4.is_unspecified() ? connection.remote_address : connection.remote_ipv4;
+    return std::string(connection.protocol == 2 ? "[TCP] " : "[UDP] ") + connection.local_address.to_string() + ":"
+           + std::to_string(connection.local_port) + " -> " + remote.to_string() + ":"
+           + std::to_string(connection.remote_port);
+}
+
 // One redirection run on the emulated NetFilter SDK, with one enabled game "Game" (game.exe).
 struct Run {
     Run()
@@ -91,12 +165,18 @@ struct Run {
         app->set_dynamic_fs_continent(0);
         app->enable();
         services()->setTrafficShaper(shaper);
-        // The engine's thread is the test's own event loop here.
-        services()->setEnginePoster([](std::function<void()> task) {
-            QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(task), Qt::QueuedConnection);
+        services()->setEnginePoster([io = relay.io](std::function<void()> task) {
+            boost::asio::post(*io, std::move(task));
         });
-        relay.listen();
-        pcb->on_datagram_queued = [this] { relay.drain(); };
+    }
+    ~Run() { services()->setEnginePoster(nullptr); }
+
+    // The relay's record of the game's UDP flow from `localPort` to the server, once it has one.
+    std::shared_ptr<Connection> relayedFlow(std::uint16_t localPort)
+    {
+        std::lock_guard lock(pcb->udp_lock);
+        const auto it = pcb->udp_records.find(UdpRecordKey{localPort, ServerAddress});
+        return it == pcb->udp_records.end() ? nullptr : it->second.relay_connection.lock();
     }
 
     static FakeAppServices *services() { return FakeAppServices::current(); }
@@ -122,7 +202,8 @@ struct Run {
     std::shared_ptr<TrafficShaper> shaper = std::make_shared<TrafficShaper>(nfapi);
     std::shared_ptr<ProtocolControlBlocks> pcb = std::make_shared<ProtocolControlBlocks>();
     std::unique_ptr<App> app;
-    RelayStandIn relay{pcb, nfapi};
+    LoopbackEchoServer server{ServerAddress, ServerPort};
+    Relay relay{pcb, nfapi};
 };
 
 } // namespace
@@ -319,9 +400,10 @@ private Q_SLOTS:
         QByteArray echoed;
         QTRY_VERIFY((echoed += probe.readAll()).size() >= 5);
         QCOMPARE(echoed, QByteArray("hello"));
-        QTRY_COMPARE(run.relay.matched().size(), 1);
-        QCOMPARE(run.relay.matched().at(0).to_string(), std::string("[TCP] 127.0.0.1:40002 -> 127.0.131.1:7777"));
-        QCOMPARE(run.relay.unmatched(), 0);
+        QTRY_COMPARE(run.relay.connections().size(), std::size_t(1));
+        QCOMPARE(endpoints(*run.relay.connections().at(0)), std::string("[TCP] 127.0.0.1:40002 -> 127.0.131.1:7777"));
+        QCOMPARE(run.server.tcpAccepted.load(), std::uint64_t(1));
+        QVERIFY(!log.contains("[Proxy] No app, rule, or owner found"));
         thread->stop(true);
     }
 
@@ -376,15 +458,17 @@ private Q_SLOTS:
         QVERIFY(run.nfapi->udpCreated(10, GamePid, at("127.0.0.1", 50000)));
         QVERIFY(run.nfapi->udpSend(10, at("127.0.131.1", 7777), "one", {9}));
         QVERIFY(run.nfapi->udpSend(10, at("127.0.131.1", 7777), "two", {9}));
-        QTRY_COMPARE(run.relay.drained().size(), 2);
-        QCOMPARE(run.relay.drained().at(0).first, std::uint16_t(50000));
-        QCOMPARE(run.relay.drained().at(0).second, QByteArray("one"));
-        // Nothing of the flow went out to the network; the game got the relay's replies.
+        // The relay carried the flow to the server; the game got its answers through the relay
+        // and nothing of the flow went out past the relay.
+        QTRY_COMPARE(run.nfapi->posts(Post::Direction::Receive).size(), std::size_t(2));
+        QCOMPARE(run.server.udpDatagramsIn.load(), std::uint64_t(2));
+        QCOMPARE(run.relay.connections().size(), std::size_t(1));
+        QCOMPARE(endpoints(*run.relay.connections().at(0)), std::string("[UDP] 127.0.0.1:50000 -> 127.0.131.1:7777"));
         QVERIFY(run.nfapi->posts(Post::Direction::Send).empty());
         const auto replies = run.nfapi->posts(Post::Direction::Receive);
-        QCOMPARE(replies.size(), std::size_t(2));
         QCOMPARE(replies.at(0).id, std::uint64_t(10));
-        QCOMPARE(replies.at(0).payload, std::string("echo:one"));
+        QCOMPARE(replies.at(0).payload, std::string("one"));
+        QCOMPARE(replies.at(1).payload, std::string("two"));
         QCOMPARE(replies.at(0).remote.toString(), std::string("127.0.131.1:7777"));
         QCOMPARE(replies.at(0).optionBytes, (std::vector<std::uint8_t>{9}));
         int verdictLines = 0;
@@ -406,15 +490,10 @@ private Q_SLOTS:
         QVERIFY(thread->start());
         run.nfapi->udpCreated(11, GamePid, at("127.0.0.1", 50001));
         run.nfapi->udpSend(11, at("127.0.131.1", 7777), "first");
-        QTRY_COMPARE(run.relay.drained().size(), 1);
-        // The relay built the flow's connection.
-        auto relayed = std::make_shared<Connection>();
-        relayed->descriptor = 77;
-        {
-            std::lock_guard lock(run.pcb->udp_lock);
-            run.pcb->udp_records.at(UdpRecordKey{50001, boost::asio::ip::make_address("127.0.131.1")}).relay_connection =
-                relayed;
-        }
+        // The relay built the flow's connection, and the server's answer came through it.
+        QTRY_VERIFY(run.relayedFlow(50001));
+        QTRY_COMPARE(run.nfapi->posts(Post::Direction::Receive).size(), std::size_t(1));
+        const std::shared_ptr<Connection> relayed = run.relayedFlow(50001);
         run.nfapi->clearPosts();
         run.nfapi->udpReceive(11, at("127.0.131.1", 7777), "from server");
         run.nfapi->udpReceive(11, at("127.0.131.1", 7778), "other port");
@@ -425,7 +504,10 @@ private Q_SLOTS:
                              "[UDP] 127.0.0.1:50001 -> 127.0.131.1:7777"));
 
         // Once the relayed connection closes, the server's datagrams are delivered again.
-        relayed->closing = true;
+        boost::asio::post(*run.relay.io, [descriptor = relayed->descriptor] {
+            didezerura::quorvan_close_connection(nullptr, descriptor, "test");
+        });
+        QTRY_VERIFY(relayed->closing.load());
         run.nfapi->udpReceive(11, at("127.0.131.1", 7777), "after close");
         received = run.nfapi->posts(Post::Direction::Receive);
         QCOMPARE(received.size(), std::size_t(2));
@@ -443,12 +525,10 @@ private Q_SLOTS:
         QVERIFY(thread->start());
         run.nfapi->udpCreated(12, GamePid, at("127.0.0.1", 50002));
         run.nfapi->udpSend(12, at("127.0.131.1", 7000), "a");
-        QTRY_COMPARE(run.relay.drained().size(), 1);
-        auto relayed = std::make_shared<Connection>();
+        QTRY_VERIFY(run.relayedFlow(50002));
         {
             std::lock_guard lock(run.pcb->udp_lock);
             QCOMPARE(run.pcb->udp_records.size(), std::size_t(1));
-            run.pcb->udp_records.begin()->second.relay_connection = relayed;
         }
         run.nfapi->clearPosts();
         // The same socket to the same server on another port shares the record: sent direct.
@@ -458,7 +538,7 @@ private Q_SLOTS:
         QCOMPARE(sent.size(), std::size_t(2));
         QCOMPARE(sent.at(0).payload, std::string("b"));
         QCOMPARE(sent.at(0).remote.toString(), std::string("127.0.131.1:7001"));
-        QCOMPARE(run.relay.drained().size(), 1);
+        QCOMPARE(run.relay.connections().size(), std::size_t(1));
         {
             std::lock_guard lock(run.pcb->udp_lock);
             QCOMPARE(run.pcb->udp_records.begin()->second.connection.dst_port, std::uint16_t(7000));
@@ -536,13 +616,8 @@ private Q_SLOTS:
         run.nfapi->connectRequest(30, GamePid, at("127.0.0.1", 42000), at("127.0.131.1", 7777));
         run.nfapi->udpCreated(31, GamePid, at("127.0.0.1", 50020));
         run.nfapi->udpSend(31, at("127.0.131.1", 7777), "u");
-        QTRY_COMPARE(run.relay.drained().size(), 1);
-        auto relayed = std::make_shared<Connection>();
-        relayed->descriptor = 501;
-        {
-            std::lock_guard lock(run.pcb->udp_lock);
-            run.pcb->udp_records.begin()->second.relay_connection = relayed;
-        }
+        QTRY_VERIFY(run.relayedFlow(50020));
+        const std::shared_ptr<Connection> relayed = run.relayedFlow(50020);
         run.tables->deletes.clear();
         run.tables->rows[{ConnectionTables::Protocol::Tcp, ConnectionTables::Family::IPv4}] = {
             // The game's socket towards the relay: reset.
@@ -557,13 +632,14 @@ private Q_SLOTS:
         QTRY_COMPARE(didezerura::testing::journal("quorvan_close_connection").size(), std::size_t(1));
         auto closes = didezerura::testing::journal("quorvan_close_connection");
         QCOMPARE(closes.at(0).argument("reason"), std::string("app was disabled"));
-        QCOMPARE(closes.at(0).argument("descriptor"), std::string("501"));
+        QCOMPARE(closes.at(0).argument("descriptor"), std::to_string(relayed->descriptor));
 
         // The socket closes: its relayed flow closes in the engine.
         run.app->enable();
         thread->on_app_status_changed(run.app.get());
         QVERIFY(log.contains("Reset UDP socket #31 (game.exe (pid 4242))"));
         run.nfapi->udpSend(31, at("127.0.131.1", 7777), "v");
+        QTRY_VERIFY(run.relayedFlow(50020) && run.relayedFlow(50020) != relayed);
         run.nfapi->udpClosed(31);
         QTRY_COMPARE(didezerura::testing::journal("quorvan_close_connection").size(), std::size_t(2));
         closes = didezerura::testing::journal("quorvan_close_connection");
@@ -651,9 +727,10 @@ private Q_SLOTS:
         backing.nfapi = preload;
         backing.tables = run.tables;
         backing.apps = std::vector<App *>{run.app.get()};
+        // The relay's replies go through the preload library.
+        run.relay.start(run.pcb, preload);
         auto thread = std::make_shared<WinpkFilterThread>(nfsdk, run.pcb, backing);
         thread->set_local_tcp_ports(run.relay.tcpPortV4(), run.relay.tcpPortV6());
-        run.relay.setNfApi(preload);
         QVERIFY(thread->start());
 
         QProcess game;
@@ -671,11 +748,13 @@ private Q_SLOTS:
                                   qPrintable(QString::fromUtf8(out + game.readAllStandardError())
                                              + log.texts().join(QLatin1Char('\n'))),
                                   15000);
-        QVERIFY2(out.contains("reply echo:hello"), out.constData());
-        QTRY_COMPARE(run.relay.matched().size(), 1);
-        QCOMPARE(run.relay.matched().at(0).dst_port, std::uint16_t(7777));
-        QCOMPARE(run.relay.drained().size(), 1);
-        QCOMPARE(run.relay.drained().at(0).second, QByteArray("hello"));
+        QVERIFY2(out.contains("reply hello"), out.constData());
+        // Its connection and its flow both went through the relay to the server.
+        QTRY_VERIFY2(run.relay.connections().size() == 2, qPrintable(log.texts().join(QLatin1Char('\n'))));
+        for (const std::shared_ptr<Connection> &connection : run.relay.connections())
+            QCOMPARE(connection->remote_port, ServerPort);
+        QCOMPARE(run.server.tcpAccepted.load(), std::uint64_t(1));
+        QCOMPARE(run.server.udpDatagramsIn.load(), std::uint64_t(1));
         game.closeWriteChannel();
         QVERIFY(game.waitForFinished(5000));
         thread->stop(true);

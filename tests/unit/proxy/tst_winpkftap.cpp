@@ -82,7 +82,7 @@ private Q_SLOTS:
         wire.addUdpServer(Server, 7777);
 
         auto pcb = std::make_shared<ProtocolControlBlocks>();
-        RelayStandIn relay(pcb, nullptr);
+        RelayStandIn relay(pcb);
         QVERIFY(relay.listenAny());
 
         InitialApp info;

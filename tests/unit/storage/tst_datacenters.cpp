@@ -64,7 +64,7 @@ private Q_SLOTS:
         }
     }
 
-    void datacenterWithoutRangesKeepsTheEmptyBounds()
+    void datacenterWithoutSubnetsKeepsTheEmptyBounds()
     {
         Datacenters set;
         const std::string frankfurt = "Frankfurt";
@@ -74,22 +74,23 @@ private Q_SLOTS:
         set.add(record);
         const auto dc = set.find(7);
         QVERIFY(dc);
-        QCOMPARE(dc->first_address, 0xFFFFFFFFu);
-        QCOMPARE(dc->last_address, 0u);
-        QVERIFY(dc->ranges.empty());
+        QCOMPARE(dc->min_address, 0xFFFFFFFFu);
+        QCOMPARE(dc->max_address, 0u);
+        QVERIFY(dc->subnets.empty());
         QCOMPARE(dc->name, std::string("Frankfurt"));
+        QVERIFY(!dc->has_ping_target());
         QVERIFY(!set.find(8));
     }
 
-    void rangesGiveTheBoundsAndValuesPassThrough()
+    void subnetsGiveTheBoundsAndValuesPassThrough()
     {
         Datacenters set;
         didezerura::DatacenterRecord record;
         record.id = 3;
-        record.provider_id = 0xABCD;
-        // 127.1.2.0/24 and 127.0.0.0/16, host byte order.
-        record.ranges = {{0xFFFFFF00u, 0x7F010200u}, {0xFFFF0000u, 0x7F000000u}};
-        record.probe_address = 0x7F010203u;
+        record.provider_id = 41;
+        // 127.0.1.0/24 and 127.2.0.0/16, host byte order.
+        record.ranges = {{0xFFFFFF00u, 0x7F000100u}, {0xFFFF0000u, 0x7F020000u}};
+        record.probe_address = 0x7F000001u;
         record.probe_method = 3;
         record.probe_port = 443;
         record.metadata = std::vector<std::uint8_t>{1, 2, 3};
@@ -97,18 +98,50 @@ private Q_SLOTS:
 
         const auto dc = set.find(3);
         QVERIFY(dc);
-        QCOMPARE(dc->first_address, 0x7F000000u);
-        QCOMPARE(dc->last_address, 0x7F0102FFu);
-        QCOMPARE(dc->ranges.size(), size_t(2));
-        QCOMPARE(dc->ranges[0].first, 0xFFFFFF00u);
-        QCOMPARE(dc->ranges[0].second, 0x7F010200u);
-        QCOMPARE(dc->engine_value, 0xABCDu);
-        QCOMPARE(dc->address, qToBigEndian(0x7F010203u));
-        QCOMPARE(dc->address_value, 3u);
-        QVERIFY(dc->is_pingable());
-        QCOMPARE(dc->address_short, quint16(443));
-        QCOMPARE(dc->extra, (std::vector<std::uint8_t>{1, 2, 3}));
+        QCOMPARE(dc->min_address, 0x7F000100u);
+        QCOMPARE(dc->max_address, 0x7F02FFFFu);
+        QCOMPARE(dc->subnets.size(), size_t(2));
+        QCOMPARE(dc->subnets[1].mask, 0xFFFF0000u);
+        QCOMPARE(dc->subnets[1].address, 0x7F020000u);
+        QCOMPARE(dc->city_id, 41);
+        // The ping address reads 127, 0, 0, 1 in memory order.
+        const auto *bytes = reinterpret_cast<const std::uint8_t *>(&dc->ping_address);
+        QCOMPARE((std::vector<std::uint8_t>(bytes, bytes + 4)), (std::vector<std::uint8_t>{127, 0, 0, 1}));
+        QCOMPARE(dc->ping_method, 3);
+        QCOMPARE(dc->ping_port, quint16(443));
+        QCOMPARE(dc->ping_payload, (std::vector<std::uint8_t>{1, 2, 3}));
+        QVERIFY(dc->has_ping_target());
+    }
 
+    void pingTarget_data()
+    {
+        QTest::addColumn<quint32>("address");
+        QTest::addColumn<int>("method");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<bool>("payload");
+        QTest::addColumn<bool>("target");
+        QTest::newRow("no address") << 0u << 1 << 0 << false << false;
+        QTest::newRow("ICMP, any port") << 0x0100007Fu << 1 << 0 << false << true;
+        QTest::newRow("TCP without port") << 0x0100007Fu << 2 << 0 << false << false;
+        QTest::newRow("TCP") << 0x0100007Fu << 2 << 80 << false << true;
+        QTest::newRow("UDP without payload") << 0x0100007Fu << 3 << 53 << false << false;
+        QTest::newRow("UDP") << 0x0100007Fu << 3 << 53 << true << true;
+        QTest::newRow("method 4") << 0x0100007Fu << 4 << 53 << true << false;
+    }
+    void pingTarget()
+    {
+        QFETCH(quint32, address);
+        QFETCH(int, method);
+        QFETCH(int, port);
+        QFETCH(bool, payload);
+        QFETCH(bool, target);
+        Datacenter dc;
+        dc.ping_address = address;
+        dc.ping_method = method;
+        dc.ping_port = static_cast<std::uint16_t>(port);
+        if (payload)
+            dc.ping_payload = {0x01};
+        QCOMPARE(dc.has_ping_target(), target);
     }
 
     void aSecondRecordWithTheSameIdReplacesTheFirst()

@@ -1,0 +1,237 @@
+// Pocket Tactics, the stand-in game of the default run: it keeps one TCP connection and one UDP
+// flow to its game server and checks that every message comes back, as the demo game servers
+// of the local services echo them. Started under the capture library (scripts/demo-game.sh),
+// its traffic goes through the client's relay.
+//
+//   pockettactics [--server ADDRESS] [--port PORT] [--rounds N] [--interval-ms MS]
+//
+// It prints its sockets' local ports ("tcp port N", "udp port N") and each echo it gets.
+// One round sends a line over TCP and a datagram over UDP and waits for both echoes (a datagram
+// is sent again after a second without answer, five times at most). Without --rounds it plays
+// until it is stopped. Exit status 0 when every echo came back, 1 when one did not, 2 on bad
+// arguments or sockets that cannot be opened.
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+
+namespace {
+
+struct Options {
+    std::string server = "127.0.131.1";
+    int port = 9339;
+    long rounds = 0; // 0: until stopped
+    long intervalMs = 1000;
+};
+
+[[noreturn]] void usage(const char *why)
+{
+    std::fprintf(stderr, "pockettactics: %s\nusage: pockettactics [--server ADDRESS] [--port PORT] [--rounds N] "
+                         "[--interval-ms MS]\n",
+                 why);
+    std::exit(2);
+}
+
+long number(const char *text, long low, long high)
+{
+    char *end = nullptr;
+    errno = 0;
+    const long value = std::strtol(text, &end, 10);
+    if (errno != 0 || end == text || *end != '\0' || value < low || value > high)
+        usage("not a number in range");
+    return value;
+}
+
+Options parse(int argc, char **argv)
+{
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string name = argv[i];
+        if (i + 1 >= argc)
+            usage("missing value");
+        const char *value = argv[++i];
+        if (name == "--server")
+            options.server = value;
+        else if (name == "--port")
+            options.port = static_cast<int>(number(value, 1, 65535));
+        else if (name == "--rounds")
+            options.rounds = number(value, 0, 1000000);
+        else if (name == "--interval-ms")
+            options.intervalMs = number(value, 0, 60000);
+        else
+            usage("unknown option");
+    }
+    return options;
+}
+
+// The local port of a socket; 0 when it has none yet.
+int localPort(int fd)
+{
+    sockaddr_in address{};
+    socklen_t length = sizeof address;
+    if (::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+        return 0;
+    return ntohs(address.sin_port);
+}
+
+// Waits for `fd` to become readable; false after `timeout`.
+bool readable(int fd, std::chrono::milliseconds timeout)
+{
+    pollfd p{fd, POLLIN, 0};
+    int result;
+    do
+        result = ::poll(&p, 1, static_cast<int>(timeout.count()));
+    while (result < 0 && errno == EINTR);
+    return result > 0;
+}
+
+bool tcpRound(int fd, const std::string &line)
+{
+    if (::send(fd, line.data(), line.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(line.size()))
+        return false;
+    std::string echo;
+    while (echo.size() < line.size()) {
+        if (!readable(fd, std::chrono::seconds(10)))
+            return false;
+        char buffer[512];
+        const ssize_t n = ::recv(fd, buffer, std::min(sizeof buffer, line.size() - echo.size()), 0);
+        if (n <= 0)
+            return false;
+        echo.append(buffer, static_cast<std::size_t>(n));
+    }
+    return echo == line;
+}
+
+// Datagrams that came back. A thread of its own waits in a blocking receive: the capture
+// library hands the client's replies over only to a receive call, never to poll().
+class UdpInbox {
+public:
+    explicit UdpInbox(int fd) : fd_(fd), thread_([this] { run(); }) { thread_.detach(); }
+
+    // True when `text` arrived within `timeout`; other datagrams (late echoes) are dropped.
+    bool take(const std::string &text, std::chrono::milliseconds timeout)
+    {
+        std::unique_lock lock(mutex_);
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        for (;;) {
+            while (!arrived_.empty()) {
+                const std::string datagram = std::move(arrived_.front());
+                arrived_.pop_front();
+                if (datagram == text)
+                    return true;
+            }
+            if (changed_.wait_until(lock, deadline) == std::cv_status::timeout && arrived_.empty())
+                return false;
+        }
+    }
+
+private:
+    void run()
+    {
+        char buffer[2048];
+        for (;;) {
+            const ssize_t n = ::recvfrom(fd_, buffer, sizeof buffer, 0, nullptr, nullptr);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                return;
+            std::lock_guard lock(mutex_);
+            arrived_.emplace_back(buffer, static_cast<std::size_t>(n));
+            changed_.notify_all();
+        }
+    }
+
+    int fd_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<std::string> arrived_;
+    std::thread thread_;
+};
+
+bool udpRound(int fd, UdpInbox &inbox, const sockaddr_in &server, const std::string &text)
+{
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        if (::sendto(fd, text.data(), text.size(), 0, reinterpret_cast<const sockaddr *>(&server), sizeof server) < 0)
+            return false;
+        if (inbox.take(text, std::chrono::seconds(1)))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const Options options = parse(argc, argv);
+    sockaddr_in server{};
+    server.sin_family = AF_INET;
+    server.sin_port = htons(static_cast<std::uint16_t>(options.port));
+    if (::inet_pton(AF_INET, options.server.c_str(), &server.sin_addr) != 1)
+        usage("the server is not an IPv4 address");
+
+    std::printf("Pocket Tactics %d playing on %s:%d\n", static_cast<int>(::getpid()), options.server.c_str(), options.port);
+    std::fflush(stdout);
+    const int tcp = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int udp = ::socket(AF_INET, SOCK_DGRAM, 0);
+    if (tcp < 0 || udp < 0) {
+        std::perror("pockettactics: socket");
+        return 2;
+    }
+    const int on = 1;
+    ::setsockopt(tcp, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    if (::connect(tcp, reinterpret_cast<const sockaddr *>(&server), sizeof server) != 0) {
+        std::perror("pockettactics: connect");
+        return 1;
+    }
+    std::printf("tcp port %d\n", localPort(tcp));
+    std::fflush(stdout);
+
+    std::unique_ptr<UdpInbox> inbox;
+    for (long round = 1; options.rounds == 0 || round <= options.rounds; ++round) {
+        if (!inbox) {
+            // The capture library learns of a UDP socket at its first datagram: the receiver waits
+            // only after it.
+            const std::string hello = "pocket-tactics hello";
+            ::sendto(udp, hello.data(), hello.size(), 0, reinterpret_cast<const sockaddr *>(&server), sizeof server);
+            inbox = std::make_unique<UdpInbox>(udp);
+            std::printf("udp port %d\n", localPort(udp));
+        }
+        const std::string tcpLine = "pocket-tactics move " + std::to_string(round) + "\n";
+        if (!tcpRound(tcp, tcpLine)) {
+            std::printf("tcp echo %ld missing\n", round);
+            std::fflush(stdout);
+            std::_Exit(1);
+        }
+        std::printf("tcp echo %ld\n", round);
+        if (!udpRound(udp, *inbox, server, "pocket-tactics state " + std::to_string(round))) {
+            std::printf("udp echo %ld missing\n", round);
+            std::fflush(stdout);
+            std::_Exit(1);
+        }
+        std::printf("udp echo %ld\n", round);
+        std::fflush(stdout);
+        if (options.intervalMs > 0 && (options.rounds == 0 || round < options.rounds))
+            std::this_thread::sleep_for(std::chrono::milliseconds(options.intervalMs));
+    }
+    ::close(tcp);
+    std::printf("every echo received\n");
+    std::fflush(stdout);
+    // The receiving thread stays blocked on the UDP socket: leave without unwinding it.
+    std::_Exit(0);
+}

@@ -1,0 +1,55 @@
+pragma Singleton
+import QtQuick
+
+// The interface's palette, type faces and shared sizes. Views and components take every colour
+// from here, by its role, so one change restyles the whole window.
+QtObject {
+    // Surfaces
+    readonly property color panel: "#0B0C0F"          // window frame, covers
+    readonly property color bar: "#111317"            // bars and dark boxes
+    readonly property color input: "#191D24"          // fields, cards and pop-ups
+    readonly property color highlight: "#242933"      // highlighted rows and rules
+    readonly property color separator: "#242933"
+    readonly property color track: "#313741"          // slider and progress tracks
+    readonly property color border: "#212630"         // window border, hovered rows
+    readonly property color scrim: Qt.rgba(0.043, 0.047, 0.059, 0.7) // panel at 70 %: the dim layer
+
+    // Text
+    readonly property color textLight: "#EBECED"
+    readonly property color textPrimary: "#E0E1E2"
+    readonly property color textMuted: "#878D97"
+    readonly property color textDim: "#555C68"
+    readonly property color white: "#FFFFFF"
+    readonly property color black: "#000000"
+    readonly property color transparent: "transparent"
+
+    // Accents
+    readonly property color accent: "#EC4046"         // the red of the selected item and main buttons
+    readonly property color green: "#22EBA3"
+    readonly property color greenLight: "#4EEFB5"
+    readonly property color checkGreen: "#17A271"
+    readonly property color currentEntry: "#0A4631"
+    readonly property color newFeature: "#243C3E"
+
+    // Severities: foreground on background
+    readonly property color successFg: "#22EBA3"
+    readonly property color successBg: "#0C211D"
+    readonly property color warningFg: "#EED80E"
+    readonly property color warningBg: "#22210F"
+    readonly property color errorFg: "#EB8322"
+    readonly property color errorBg: "#211810"
+    readonly property color infoFg: "#4083FF"
+    readonly property color infoBg: "#101826"
+
+    // Developer aids: the resize frame's grab areas when shown
+    readonly property color handleEdge: "red"
+    readonly property color handleCorner: "purple"
+
+    // Type faces
+    readonly property string fontFamily: "Ubuntu"
+    readonly property string displayFontFamily: "Organetto"
+
+    // Sizes at scale 1 (the large window); views multiply them by main.resizeAspectRatio
+    readonly property int radiusWindow: 20
+    readonly property int radiusCard: 8
+}

@@ -1,6 +1,0 @@
-import QtQuick
-import Qt5Compat.GraphicalEffects
-
-FastBlur {
-    radius: 48
-}

@@ -1,0 +1,94 @@
+import QtQuick
+import QtQuick.Controls
+import quorvan
+
+// The frame of every full-size screen: dark rounded page, optional banner with the title, a
+// back arrow for sub-pages, the page's header buttons and a scrolling content area.
+Rectangle {
+    id: page
+
+    property string title: ""
+    property url bannerSource: ""
+    property bool showBackArrow: false
+    property bool isNew: false
+    property int appId: -1
+    property alias headerButtons: headerRow.data
+    default property alias content: column.data
+
+    signal backClicked()
+
+    color: Theme.panel
+    radius: main.radiusWindow
+    onBackClicked: pagesLoader.goBack()
+
+    Image {
+        id: banner
+        objectName: "pageBanner"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: status === Image.Ready ? 200 * main.resizeAspectRatio : 0
+        source: page.bannerSource
+        fillMode: Image.PreserveAspectCrop
+    }
+    Row {
+        id: titleRow
+        anchors.left: parent.left
+        anchors.leftMargin: 30 * main.resizeAspectRatio
+        anchors.bottom: banner.height > 0 ? banner.bottom : undefined
+        anchors.top: banner.height > 0 ? undefined : parent.top
+        anchors.margins: 20 * main.resizeAspectRatio
+        spacing: 12
+        Text {
+            objectName: "pageBackArrow"
+            visible: page.showBackArrow
+            text: "\uf060"
+            font.family: main.fontAwesome
+            font.pixelSize: 20 * main.resizeAspectRatio
+            color: Theme.textLight
+            MouseArea {
+                anchors.fill: parent
+                onClicked: page.backClicked()
+            }
+        }
+        Text {
+            objectName: "pageTitle"
+            text: page.title
+            color: Theme.textLight
+            font.family: Theme.fontFamily
+            font.pixelSize: 28 * main.resizeAspectRatio
+        }
+        Rectangle {
+            visible: page.isNew
+            width: newText.implicitWidth + 12
+            height: newText.implicitHeight + 4
+            radius: 8
+            color: Theme.newFeature
+            Text {
+                id: newText
+                anchors.centerIn: parent
+                text: qsTr("New")
+                color: Theme.greenLight
+                font.family: Theme.fontFamily
+            }
+        }
+    }
+    Row {
+        id: headerRow
+        anchors.right: parent.right
+        anchors.rightMargin: 30 * main.resizeAspectRatio
+        anchors.verticalCenter: titleRow.verticalCenter
+        spacing: 10
+    }
+    ScrollView {
+        anchors.top: titleRow.bottom
+        anchors.topMargin: 20 * main.resizeAspectRatio
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        contentWidth: availableWidth
+        Column {
+            id: column
+            width: parent.width
+        }
+    }
+}

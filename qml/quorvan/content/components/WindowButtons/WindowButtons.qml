@@ -1,0 +1,34 @@
+import QtQuick
+import quorvan
+
+// Minimise and close of the frameless window.
+Row {
+    spacing: 16
+
+    Text {
+        objectName: "minimizeButton"
+        text: "\uf068"
+        font.family: main.fontAwesome
+        font.pixelSize: 16
+        color: minimizeArea.containsMouse ? Theme.textLight : Theme.textMuted
+        MouseArea {
+            id: minimizeArea
+            anchors.fill: parent
+            hoverEnabled: true
+            onClicked: main.showMinimized()
+        }
+    }
+    Text {
+        objectName: "closeButton"
+        text: "\uf00d"
+        font.family: main.fontAwesome
+        font.pixelSize: 16
+        color: closeArea.containsMouse ? Theme.accent : Theme.textMuted
+        MouseArea {
+            id: closeArea
+            anchors.fill: parent
+            hoverEnabled: true
+            onClicked: main.close()
+        }
+    }
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import quorvan
+
+Rectangle {
+    implicitHeight: 1
+    color: Theme.separator
+}

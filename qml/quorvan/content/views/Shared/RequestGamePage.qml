@@ -1,0 +1,8 @@
+import QtQuick
+import quorvan
+
+Quorvan_Page {
+    objectName: "RequestGamePage"
+    title: qsTr("Request a game")
+    showBackArrow: true
+}

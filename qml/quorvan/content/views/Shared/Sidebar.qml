@@ -1,0 +1,112 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import quorvan
+
+// The navigation column: ten destinations, Profile and the version. A click tracks and reports
+// the page; the window opens it.
+Rectangle {
+    id: sideBarItem
+
+    signal iconClicked(string qmlDocument, string nameInEvent, string stackPage)
+
+    color: Theme.bar
+    radius: main.radiusWindow
+    state: "close"
+    states: [State { name: "close" }, State { name: "open" }]
+
+    readonly property var entries: [
+        {"image": "\uf015", "nameInEvent": "home", "text": qsTr("Home"), "stackPage": "HomePage", "subPages": ["HomePage"], "qmlDocument": "views/HomePage/HomePage.qml", "isNewFeature": false, "visible": true, "mixpanelEvent": "sidebar_home_client"},
+        {"image": "\uf8dd", "nameInEvent": "connections", "text": qsTr("Connections"), "stackPage": "ConnectionPage", "subPages": ["ConnectionPage", "GamePage", "RegionSelection", "ConnectionDetails"], "qmlDocument": "views/ConnectionPage/ConnectionPage.qml", "isNewFeature": false, "visible": true, "mixpanelEvent": "sidebar_connections_client"},
+        {"image": "\ue196", "nameInEvent": "library", "text": qsTr("Library"), "stackPage": "GamesLibrary", "subPages": ["GamesLibrary", "RequestGamePage"], "qmlDocument": "views/GamesLibrary/GamesLibrary.qml", "isNewFeature": false, "visible": true, "mixpanelEvent": "sidebar_library_client"},
+        {"image": "\ue007", "nameInEvent": "community_servers", "text": qsTr("Community servers"), "stackPage": "CommunityServers", "subPages": ["CommunityServers"], "qmlDocument": "views/CommunityServers/CommunityServers.qml", "isNewFeature": true, "visible": (AppController.numCommunityServers || 0) > 0, "mixpanelEvent": "sidebar_cs_click"},
+        {"image": "\uf8da", "nameInEvent": "diagnostics", "text": qsTr("Network Analyzer"), "stackPage": "Diagnostics", "subPages": ["Diagnostics"], "qmlDocument": "views/ConnectionDiagnostics/Diagnostics.qml", "isNewFeature": false, "visible": true, "mixpanelEvent": "sidebar_network_analyzer_client"},
+        {"image": "\ue0fe", "nameInEvent": "fps_boost", "text": qsTr("PC Boost"), "stackPage": "PerformanceBoost", "subPages": ["PerformanceBoost"], "qmlDocument": "views/PerformanceBoost/PerformanceBoost.qml", "isNewFeature": true, "visible": true, "mixpanelEvent": "sidebar_fps_boost_client"},
+        {"image": "\ue685", "nameInEvent": "multi_internet", "text": qsTr("Multi internet"), "stackPage": "MultiInternet", "subPages": ["MultiInternet"], "qmlDocument": "views/MultiInternet/MultiInternet.qml", "isNewFeature": false, "visible": true, "mixpanelEvent": "sidebar_multi_internet_client"},
+        {"image": "\uf883", "nameInEvent": "traffic_shaper", "text": qsTr("Traffic Shaper"), "stackPage": "TrafficShaper", "subPages": ["TrafficShaper"], "qmlDocument": "views/TrafficShaper/TrafficShaper.qml", "isNewFeature": false, "visible": true, "mixpanelEvent": "sidebar_traffic_shaper_client"},
+        {"image": "\uf013", "nameInEvent": "settings", "text": qsTr("General Settings"), "stackPage": "GeneralSettings", "subPages": ["GeneralSettings"], "qmlDocument": "views/GeneralSettings/GeneralSettings.qml", "isNewFeature": false, "visible": true, "mixpanelEvent": "sidebar_config_client"},
+        {"image": "\uf059", "nameInEvent": "help", "text": qsTr("Help Center"), "stackPage": "Help", "subPages": ["Help"], "qmlDocument": "views/Help/Help.qml", "isNewFeature": false, "visible": true, "mixpanelEvent": "sidebar_help_center_client"}
+    ]
+
+    function entryClicked(entry) {
+        if (typeof entry.mixpanelEvent === "string" && entry.mixpanelEvent !== "")
+            AppController.track(entry.mixpanelEvent)
+        iconClicked(entry.qmlDocument, entry.nameInEvent, entry.stackPage)
+    }
+
+    ColumnLayout {
+        id: buttonColumn
+        anchors.fill: parent
+        spacing: 0
+
+        SidebarModelDelegate {
+            id: logo
+            text: ""
+            image: "../../assets/images/icons/logo.svg"
+            Layout.alignment: Qt.AlignCenter
+            Layout.preferredWidth: 50
+            Layout.preferredHeight: 50
+        }
+        Item { Layout.preferredHeight: 10 * main.resizeAspectRatio }
+        Repeater {
+            id: columnItems
+            model: sideBarItem.entries
+            delegate: SidebarModelDelegate {
+                required property int index
+                required property var modelData
+                objectName: "sidebarEntry_" + modelData.stackPage
+                image: modelData.image
+                text: modelData.text
+                nameInEvent: modelData.nameInEvent
+                subPages: modelData.subPages
+                isNewFeature: modelData.isNewFeature
+                visible: modelData.visible
+                Layout.alignment: Qt.AlignHCenter
+                Layout.preferredWidth: 50 * main.resizeAspectRatio
+                Layout.preferredHeight: 50 * main.resizeAspectRatio
+                Layout.bottomMargin: 3
+                onClicked: sideBarItem.entryClicked(modelData)
+            }
+        }
+        Item { Layout.fillHeight: true }
+        SidebarModelDelegate {
+            objectName: "sidebarEntry_Profile"
+            image: "\uf007"
+            text: qsTr("Profile")
+            nameInEvent: "profile"
+            subPages: ["Profile"]
+            isDiscordPrepaid: ProfileController.isDiscordPrepaid === true
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: 50 * main.resizeAspectRatio
+            Layout.preferredHeight: 50 * main.resizeAspectRatio
+            Layout.bottomMargin: main.resizeAspectRatio === 1 ? 20 : 0
+            onClicked: {
+                AppController.track("sidebar_profile_client")
+                sideBarItem.iconClicked("views/Profile/Profile.qml", "profile", "Profile")
+            }
+        }
+        Text {
+            objectName: "versionLabel"
+            text: "v%1".arg(BuildInfo.getQuorvanVersion())
+            color: Theme.textMuted
+            font.family: Theme.fontFamily
+            font.pixelSize: 13 * main.resizeAspectRatio
+            Layout.leftMargin: 18 * main.resizeAspectRatio
+            Layout.bottomMargin: 40
+        }
+    }
+
+    // The tour shades the bar and swallows its clicks.
+    Rectangle {
+        anchors.fill: buttonColumn
+        color: Theme.panel
+        opacity: 0.85
+        radius: main.radiusWindow
+        visible: main.isTutorialStarted && main.isTutorialRunning
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+            onClicked: function(mouse) { mouse.accepted = true }
+        }
+    }
+}

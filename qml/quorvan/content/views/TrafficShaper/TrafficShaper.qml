@@ -1,0 +1,7 @@
+import QtQuick
+import quorvan
+
+Quorvan_Page {
+    objectName: "TrafficShaper"
+    title: qsTr("Traffic Shaper")
+}

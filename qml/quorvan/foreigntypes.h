@@ -1,0 +1,31 @@
+#pragma once
+
+// The application's own objects that the interface reaches as singletons of module "quorvan".
+// They are registered by hand (moduleregistration.cpp); these declarations only describe them
+// to the QML tools, so that the linter knows their members.
+#include "app/buildinfo.h"
+#include "core/blurinterface.h"
+#include "core/errorinterface.h"
+
+#include <QtQml/qqmlregistration.h>
+
+struct BuildInfoForeign {
+    Q_GADGET
+    QML_FOREIGN(BuildInfo)
+    QML_NAMED_ELEMENT(BuildInfo)
+    QML_SINGLETON
+};
+
+struct BlurInterfaceForeign {
+    Q_GADGET
+    QML_FOREIGN(BlurInterface)
+    QML_NAMED_ELEMENT(BlurInterface)
+    QML_SINGLETON
+};
+
+struct ErrorInterfaceForeign {
+    Q_GADGET
+    QML_FOREIGN(ErrorInterface)
+    QML_NAMED_ELEMENT(ErrorInterface)
+    QML_SINGLETON
+};

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Starts Pocket Tactics, the stand-in game of the default run, under the capture library, so
+# that a running client (scripts/run.sh) relays its TCP connection and UDP flow to the demo game
+# servers of the local services. Arguments go to the game, e.g. --rounds 5; without them it plays
+# until Ctrl+C. Builds nothing: run scripts/run.sh (or scripts/build.sh) first.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+dir="${QUORVAN_BUILD_DIR:-$root/build}"
+game="$dir/devservices/pockettactics"
+preload="$dir/platform/libquorvan_nfpreload.so"
+for file in "$game" "$preload"; do
+  if [ ! -e "$file" ]; then
+    echo "Missing $file: build first (scripts/build.sh)" >&2
+    exit 2
+  fi
+done
+LD_PRELOAD="$preload${LD_PRELOAD:+:$LD_PRELOAD}" exec "$game" "$@"

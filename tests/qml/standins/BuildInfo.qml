@@ -1,0 +1,6 @@
+pragma Singleton
+import QtQuick
+
+QtObject {
+    function getQuorvanVersion() { return "0.0.0-test" }
+}

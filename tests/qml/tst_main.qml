@@ -1,0 +1,125 @@
+import QtQuick
+import QtTest
+import quorvan
+
+// The main window against stand-ins: its size rule, start-up, closing, and the signed-in frame.
+TestCase {
+    id: testCase
+    name: "Main"
+    when: windowShown
+
+    Component {
+        id: mainComponent
+        Main { visible: false }
+    }
+
+    property var warnings: []
+
+    function init() {
+        failOnWarning(/.*/)
+        LoginController.reset()
+        AppController.reset()
+        GeneralSettingsController.reset()
+        OnBoardingController.reset()
+        GamePageController.reset()
+        ErrorInterface.reset()
+        connectionsModel.names = []
+    }
+
+    function makeMain() {
+        const window = createTemporaryObject(mainComponent, testCase)
+        verify(window, "Main.qml loads")
+        return window
+    }
+
+    function test_scaleRule_data() {
+        return [
+            {tag: "unset, 1920 wide", setting: -1, screen: 1920, factor: 1, diagram: 1},
+            {tag: "unset, 1600 wide", setting: -1, screen: 1600, factor: 0.75, diagram: 0.85},
+            {tag: "large on a small screen", setting: 0, screen: 1280, factor: 1, diagram: 1},
+            {tag: "compact on a big screen", setting: 1, screen: 2560, factor: 0.75, diagram: 0.85},
+            {tag: "any other value is compact", setting: 7, screen: 2560, factor: 0.75, diagram: 0.85},
+        ]
+    }
+    function test_scaleRule(data) {
+        const window = makeMain()
+        compare(window.scaleFor(data.setting, data.screen, 0.75), data.factor)
+        compare(window.scaleFor(data.setting, data.screen, 0.85), data.diagram)
+    }
+
+    function test_firstStartStoresTheChosenSizeOnce() {
+        AppController.applicationWindowSize = -1
+        const window = makeMain()
+        const expected = Screen.width < 1920 ? 1 : 0
+        compare(AppController.applicationWindowSize, expected)
+        tryCompare(window, "width", expected === 0 ? 1440 : 1080)
+        verify(Math.abs(window.height - window.width * 9 / 16) < 1, "16:9")
+        // The stored choice now rules, whatever the screen.
+        AppController.applicationWindowSize = 0
+        tryCompare(window, "resizeAspectRatio", 1)
+        compare(window.width, 1440)
+        compare(window.height, 810)
+    }
+
+    function test_minimizedStartHidesTheWindow() {
+        LoginController.startMinimized = true
+        const window = createTemporaryObject(mainComponent, testCase, {visible: true})
+        verify(!window.visible)
+    }
+
+    function test_closing_data() {
+        return [
+            {tag: "minimise on close", minimize: true, hidden: true, quit: 0},
+            {tag: "quit on close", minimize: false, hidden: false, quit: 1},
+        ]
+    }
+    function test_closing(data) {
+        GeneralSettingsController.minimizeQuorvan = data.minimize
+        const window = makeMain()
+        window.show()
+        window.close()
+        compare(!window.visible, data.hidden)
+        compare(LoginController.calls.filter(c => c === "onCloseRequested").length, data.quit)
+    }
+
+    function test_isAppActive() {
+        const window = makeMain()
+        verify(!window.isAppActive("Game"))
+        connectionsModel.names = ["Other", "Game"]
+        verify(window.isAppActive("Game"))
+        verify(!window.isAppActive("game"))
+    }
+
+    function test_timeoutAbortsThePendingRequest() {
+        const window = makeMain()
+        let aborted = false
+        window.xmlHttpRequest = {abort: function() { aborted = true }}
+        window.timeoutTimer.interval = 1
+        window.timeoutTimer.start()
+        tryVerify(() => aborted, 1000, "the time-out aborts the request")
+    }
+
+    function test_mainScreenShownOncePerSignIn() {
+        const window = makeMain()
+        compare(LoginController.calls.indexOf("mainScreenShown"), -1, "not before sign-in")
+        window.isLogged = true
+        compare(LoginController.calls.filter(c => c === "mainScreenShown").length, 1)
+        window.isSidebarNavbarVisible = false
+        window.isSidebarNavbarVisible = true
+        compare(LoginController.calls.filter(c => c === "mainScreenShown").length, 2, "again after the next sign-in")
+    }
+
+    function test_devModeStartsSignedIn() {
+        LoginController.devMode = true
+        const window = makeMain()
+        verify(window.isLogged)
+        compare(LoginController.calls.filter(c => c === "mainScreenShown").length, 1)
+    }
+
+    function test_trayKeepsBalloonsWithoutATray() {
+        const window = makeMain()
+        window.trayIcon.showMessage("Title", "Text")
+        compare(window.trayIcon.lastMessage.title, "Title")
+        compare(window.trayIcon.lastMessage.text, "Text")
+    }
+}

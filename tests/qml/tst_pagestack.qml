@@ -1,0 +1,272 @@
+import QtQuick
+import QtTest
+import quorvan
+
+// The page stack's navigation rules, against stand-in controllers.
+TestCase {
+    id: testCase
+    name: "PageStack"
+    when: windowShown
+
+    Component {
+        id: mainComponent
+        Main { visible: false }
+    }
+
+    function init() {
+        failOnWarning(/.*/)
+        LoginController.reset()
+        AppController.reset()
+        GamePageController.reset()
+        OnBoardingController.reset()
+        ErrorInterface.reset()
+    }
+
+    function makeMain() {
+        const window = createTemporaryObject(mainComponent, testCase)
+        verify(window)
+        const loader = findChild(window, "pagesLoader")
+        verify(loader)
+        tryCompare(loader, "status", Loader.Ready)
+        return {window: window, pages: loader}
+    }
+
+    function names(pages) { return pages.pageStack.map(e => e.pageName) }
+
+    function test_startsOnTheSignInPage() {
+        const m = makeMain()
+        compare(names(m.pages), ["Login"])
+        compare(m.pages.currentPage, "Login")
+    }
+
+    function test_navigate_data() {
+        return [
+            {tag: "new page", stack: ["LoadingScreen"], call: ["views/HomePage/HomePage", "HomePage", null, false],
+             after: ["Login", "LoadingScreen", "HomePage"], width: 810},
+            {tag: "same page again", stack: ["HomePage"], call: ["views/HomePage/HomePage.qml", "HomePage", null, false],
+             after: ["Login", "HomePage"], width: -1},
+            {tag: "sidebar trims to two", stack: ["LoadingScreen", "HomePage", "Help", "Profile"],
+             call: ["views/TrafficShaper/TrafficShaper", "TrafficShaper", null, true],
+             after: ["Login", "LoadingScreen", "TrafficShaper"], width: 950},
+            {tag: "other spellings of one file", stack: ["HomePage"],
+             call: ["../content/views/Shared/RequestGamePage", "RequestGamePage", null, false],
+             after: ["Login", "HomePage", "RequestGamePage"], width: 720},
+            {tag: "diagnostics width", stack: ["HomePage"],
+             call: ["content/views/ConnectionDiagnostics/Diagnostics.qml", "Diagnostics", null, true],
+             after: ["Login", "HomePage", "Diagnostics"], width: 810},
+        ]
+    }
+    function test_navigate(data) {
+        const m = makeMain()
+        for (const name of data.stack)
+            m.pages.navigate("views/HomePage/HomePage.qml", name)
+        GamePageController.fsSelectionController.serversFilter = "unchanged"
+        const widthBefore = m.window.minimumWidth
+        m.pages.navigate(data.call[0], data.call[1], data.call[2], data.call[3])
+        compare(names(m.pages), data.after)
+        compare(m.pages.currentPage, data.after[data.after.length - 1])
+        compare(m.window.minimumWidth, data.width === -1 ? widthBefore : data.width)
+        compare(GamePageController.fsSelectionController.serversFilter, data.width === -1 ? "unchanged" : "")
+    }
+
+    function test_gamePageReplacesTheGamePageBefore() {
+        const m = makeMain()
+        m.pages.navigate("views/HomePage/HomePage.qml", "HomePage")
+        m.pages.navigate("views/GamePage/GamePage.qml", "GamePage", {"appId": 5})
+        compare(GamePageController.appId, 5)
+        m.pages.navigate("views/GamePage/GamePage.qml", "GamePage", {"appId": 5})
+        compare(names(m.pages), ["Login", "HomePage", "GamePage"])
+        m.pages.navigate("views/GamePage/GamePage.qml", "GamePage", {"appId": 6})
+        compare(names(m.pages), ["Login", "HomePage", "GamePage"])
+        compare(m.pages.pageStack[2].data.appId, 6)
+        compare(GamePageController.appId, 6)
+        compare(m.window.minimumWidth, 1000)
+        m.pages.goBack()
+        compare(m.pages.currentPage, "HomePage")
+    }
+
+    function test_unsavedRouteSettingsAskFirst() {
+        const m = makeMain()
+        m.pages.navigate("views/HomePage/HomePage.qml", "HomePage")
+        m.pages.navigate("views/GamePage/GamePage.qml", "GamePage", {"appId": 3})
+        m.window.resetRouteSettings = true
+        m.pages.navigate("views/RegionSelection/RegionSelection.qml", "RegionSelection", {"appId": 3})
+        compare(m.pages.currentPage, "RegionSelection", "its own region selection never asks")
+        m.pages.navigate("views/Help/Help.qml", "Help")
+        compare(m.pages.currentPage, "RegionSelection", "the page stays until the answer")
+        const confirmation = findChild(m.window, "dialogConfirmation")
+        verify(confirmation.active)
+        compare(confirmation.nextPageName, "Help")
+        tryVerify(() => confirmation.item && confirmation.item.opened)
+        confirmation.item.rightButtonClicked()
+        compare(m.pages.currentPage, "Help")
+        verify(!m.window.resetRouteSettings)
+        compare(GamePageController.appId, 3, "left a game page: the game stays until the next page")
+        tryVerify(() => !confirmation.active)
+    }
+
+    function test_goBackToDiagnosticsTakesNoOldData() {
+        const m = makeMain()
+        m.pages.navigate("views/ConnectionDiagnostics/Diagnostics.qml", "Diagnostics", {"objectName": "first"})
+        m.pages.navigate("views/Help/Help.qml", "Help")
+        m.pages.goBack()
+        compare(m.pages.currentPage, "Diagnostics")
+        tryCompare(m.pages, "status", Loader.Ready)
+        compare(m.pages.item.objectName, "Diagnostics")
+    }
+
+    function test_logoutResetsTheHistory() {
+        const m = makeMain()
+        m.window.isLogged = true
+        m.pages.navigate("views/HomePage/HomePage.qml", "HomePage")
+        m.window.showToast("hello", "success")
+        verify(m.window.isToastVisible)
+        LoginController.loggedOut(false, false)
+        compare(names(m.pages), ["Login"])
+        compare(m.pages.pageStack[0].data.isLoading, false)
+        verify(!m.window.isSidebarNavbarVisible)
+        verify(!m.window.isUiVisible)
+        verify(!m.window.isToastVisible)
+    }
+
+    function test_appStarted_data() {
+        return [
+            {tag: "saved credentials", dev: false, saved: true, starts: true, enabled: true, calls: ["hasSavedCredentials", "startAutoLogin"]},
+            {tag: "nothing saved", dev: false, saved: false, starts: true, enabled: false, calls: ["hasSavedCredentials"]},
+            {tag: "refused", dev: false, saved: true, starts: false, enabled: false, calls: ["hasSavedCredentials", "startAutoLogin"]},
+            {tag: "developer mode", dev: true, saved: true, starts: true, enabled: false, calls: []},
+        ]
+    }
+    function test_appStarted(data) {
+        const m = makeMain()
+        LoginController.devMode = data.dev
+        LoginController.savedCredentials = data.saved
+        LoginController.autoLoginStarts = data.starts
+        LoginController.appStarted()
+        compare(m.window.autoLoginEnabled, data.enabled)
+        compare(LoginController.calls.filter(c => c !== "mainScreenShown"), data.calls)
+    }
+
+    function test_showToastRoutes_data() {
+        return [
+            {tag: "success stays", args: ["Done", "success"], toast: true, auto: false, snack: false, bg: Theme.successBg, fg: Theme.successFg, icon: "\uf00c"},
+            {tag: "unknown severity with time-out", args: ["Hm", "odd", 3], toast: false, auto: true, snack: false, bg: Theme.infoBg, fg: Theme.infoFg, icon: "\uf06a"},
+            {tag: "snack bar", args: ["Snack", "error", 5, true], toast: false, auto: false, snack: true},
+            {tag: "custom icon keeps colours", args: ["X", "warning", 0, false, "", "", "\uf111"], toast: true, auto: false, snack: false, bg: Theme.warningBg, fg: Theme.warningFg, icon: "\uf111"},
+        ]
+    }
+    function test_showToastRoutes(data) {
+        const m = makeMain()
+        m.window.showToast("first", "error")
+        m.window.showToast.apply(m.window, data.args)
+        compare(m.window.isToastVisible, data.toast)
+        compare(m.window.isToastAutoHideVisible, data.auto)
+        compare(m.window.isSnackBarComponentVisible, data.snack)
+        const loader = findChild(m.window, data.auto ? "toastMessageAutoHide" : data.toast ? "toastMessage" : "snackBarComponent")
+        verify(loader.active)
+        compare(loader.message, data.args[0])
+        if (!data.snack) {
+            compare(Qt.color(loader.color), data.bg)
+            compare(Qt.color(loader.borderColor), data.fg)
+            compare(loader.iconSource, data.icon)
+        }
+    }
+
+    function test_autoHideToastEndsItself() {
+        const m = makeMain()
+        m.window.showToast("bye", "info", 1)
+        verify(m.window.isToastAutoHideVisible)
+        tryVerify(() => !m.window.isToastAutoHideVisible, 5000, "the toast hides after its time-out")
+    }
+
+    function test_networkMapCover() {
+        const m = makeMain()
+        const cover = findChild(m.window, "networkMapScreen")
+        NetworkMapController.networkMapStarted()
+        m.window.isLogged = true
+        verify(!cover.visible)
+        wait(0)
+        NetworkMapController.networkMapCompleted(true)
+        verify(!cover.visible, "never on the sign-in page")
+        m.pages.navigate("views/HomePage/HomePage.qml", "HomePage")
+        NetworkMapController.networkMapStarted()
+        tryVerify(() => cover.visible, 1000, "shown after 50 ms")
+        NetworkMapController.networkMapCompleted(false)
+        verify(!cover.visible, "hidden on completion, also when it failed")
+    }
+
+    function test_errorDialogOneAtATime() {
+        const m = makeMain()
+        ErrorInterface.displayDialog("Title", "Body", "error", "", "", false)
+        const loader = findChild(m.window, "modalDialogForErrorInterface")
+        verify(loader.active)
+        compare(loader.buttonRightText, "OK")
+        compare(loader.buttonLeftText, "")
+        verify(m.window.overlay)
+        tryVerify(() => loader.item && loader.item.opened)
+        loader.item.rightButtonClicked()
+        tryVerify(() => !loader.active)
+        compare(ErrorInterface.calls, ["rightButtonClicked", "dismissed"])
+        verify(!m.window.overlay)
+    }
+
+    function test_removedRegionsShowInTurn() {
+        const m = makeMain()
+        m.pages.navigate("views/HomePage/HomePage.qml", "HomePage")
+        ErrorInterface.displayFsRemoved(1, "A", "cat", "S1", "BR")
+        ErrorInterface.displayFsRemoved(2, "B", "cat", "S2", "DE")
+        compare(m.window.serversUnavailable.length, 2)
+        NetworkMapController.networkMapCompleted(true)
+        const dialog = findChild(m.window, "modalRegionRemovedDialog")
+        tryVerify(() => dialog.active && dialog.item && dialog.item.opened)
+        compare(dialog.appName, "A")
+        dialog.item.buttonClose()
+        tryCompare(dialog, "appName", "B")
+        tryVerify(() => dialog.item && dialog.item.opened)
+        dialog.item.buttonClose()
+        tryVerify(() => !dialog.active)
+        compare(GamePageController.calls, ["resetSettings:1", "resetSettings:2"])
+        compare(GamePageController.appId, -1)
+    }
+
+    function test_regionRulesWaitForTheHomePage() {
+        const m = makeMain()
+        m.pages.navigate("views/GamesLibrary/GamesLibrary.qml", "GamesLibrary")
+        ErrorInterface.displayAsiaAutomaticFSDialog()
+        const dialog = findChild(m.window, "modalDialogForAsiaAutomaticFSDialog")
+        verify(!dialog.active)
+        verify(m.window.pendingAsiaAutomaticFSDialog)
+        m.pages.navigate("views/HomePage/HomePage.qml", "HomePage")
+        verify(dialog.active)
+        verify(!m.window.pendingAsiaAutomaticFSDialog)
+        tryVerify(() => dialog.item && dialog.item.opened)
+        dialog.item.leftButtonClicked()
+        tryVerify(() => !dialog.active)
+        compare(AppController.calls, ["migrateAppsFromAsiaToOceania"])
+        verify(!m.window.blur)
+    }
+
+    function test_sidebarNavigates() {
+        const m = makeMain()
+        m.window.isLogged = true
+        m.pages.navigate("views/LoadingScreen/LoadingScreen.qml", "LoadingScreen", {"isLogin": false})
+        const sidebar = findChild(m.window, "sidebar")
+        sidebar.entryClicked(sidebar.entries[5])
+        compare(m.pages.currentPage, "PerformanceBoost")
+        compare(AppController.calls, ["track:sidebar_fps_boost_client"])
+        const entry = findChild(sidebar, "sidebarEntry_PerformanceBoost")
+        verify(entry, "the sidebar's entry")
+        verify(entry.selected)
+    }
+
+    function test_communityServersEntryFollowsTheirCount() {
+        const m = makeMain()
+        m.window.isLogged = true
+        const sidebar = findChild(m.window, "sidebar")
+        const entry = () => findChild(sidebar, "sidebarEntry_CommunityServers")
+        verify(!entry().visible, "hidden without community servers")
+        AppController.numCommunityServers = 3
+        verify(entry().visible, "shown with three")
+        compare(sidebar.entries.length, 10)
+    }
+}

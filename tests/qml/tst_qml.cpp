@@ -1,0 +1,92 @@
+// Qt Quick Test host of the interface's QML. The module's QML files come from its resources,
+// exactly as the program loads them; its C++ singletons and the context objects of the start-up
+// are replaced by stand-ins (standins/), which record the calls they get and let a test emit
+// their signals.
+#include <QApplication>
+#include <QDir>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QLocale>
+#include <QTranslator>
+#include <QtQml/qqml.h>
+#include <QtQuickTest/quicktest.h>
+
+namespace {
+
+const char *const moduleSingletons[] = {
+    "AppController", "AppIconsController", "BlurInterface", "BuildInfo", "ErrorInterface", "GamePageController",
+    "GeneralSettingsController", "LoginController", "OnBoardingController", "ProfileController",
+};
+
+// Objects the start-up hands over as context properties rather than as module types.
+const char *const contextObjects[] = {"connectionsModel", "NetworkMapController"};
+
+QUrl standIn(const QString &name)
+{
+    return QUrl::fromLocalFile(QDir(QStringLiteral(QUORVAN_QML_TEST_DIR "/standins")).filePath(name + ".qml"));
+}
+
+// Switches the interface's language the way the application does: the catalogue of the
+// locale from the resources, then a retranslation of every binding.
+class LanguageSwitch final : public QObject {
+    Q_OBJECT
+public:
+    explicit LanguageSwitch(QQmlEngine *engine) : QObject(engine), engine_(engine) {}
+
+    Q_INVOKABLE bool use(const QString &locale)
+    {
+        QCoreApplication::removeTranslator(&translator_);
+        if (!translator_.load(QLocale(locale), QStringLiteral("quorvan"), QStringLiteral("_"), QStringLiteral(":/translations")))
+            return false;
+        QCoreApplication::installTranslator(&translator_);
+        engine_->retranslate();
+        return true;
+    }
+    Q_INVOKABLE void reset()
+    {
+        QCoreApplication::removeTranslator(&translator_);
+        engine_->retranslate();
+    }
+
+private:
+    QQmlEngine *engine_;
+    QTranslator translator_;
+};
+
+class Setup final : public QObject {
+    Q_OBJECT
+public slots:
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        static const bool registered = [] {
+            for (const char *name : moduleSingletons)
+                qmlRegisterSingletonType(standIn(QString::fromLatin1(name)), "quorvan", 1, 0, name);
+            return true;
+        }();
+        Q_UNUSED(registered);
+        for (const char *name : contextObjects) {
+            QQmlComponent component(engine, standIn(QString::fromLatin1(name)));
+            QObject *object = component.create();
+            if (!object) {
+                qFatal("stand-in %s: %s", name, qPrintable(component.errorString()));
+            }
+            object->setParent(engine);
+            engine->rootContext()->setContextProperty(QString::fromLatin1(name), object);
+        }
+        engine->rootContext()->setContextProperty(QStringLiteral("languageSwitch"), new LanguageSwitch(engine));
+    }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // The tray's menu needs widgets when no platform menu exists, as in the program.
+    QApplication app(argc, argv);
+    Setup setup;
+    return quick_test_main_with_setup(argc, argv, "tst_qml", QUORVAN_QML_TEST_DIR, &setup);
+}
+
+#include "tst_qml.moc"

@@ -1,0 +1,602 @@
+// The game page of one game: selecting it, its final-server choice, its route counts and the
+// application of routes, on a real settings store and a registry of games built from sign-in
+// records, with a network map that knows the final servers.
+#include "apps/app.h"
+#include "apps/appsregistry.h"
+#include "controllers/fsselectioncontroller.h"
+#include "controllers/gamepagecontroller.h"
+#include "models/fslistmodel.h"
+#include "core/account.h"
+#include "core/datacenters.h"
+#include "core/initialdata.h"
+#include "didezerura/pingprotocols.h"
+#include "didezerura/records.h"
+#include "engine/finalserver.h"
+#include "engine/networkmap.h"
+#include "engine/networkmapcontroller.h"
+#include "models/recentapps.h"
+#include "storage/communityserver.h"
+#include "storage/diskstorage.h"
+#include "system/gameoverlay.h"
+#include "tests/support/fakeapptestmain.h"
+#include "tests/support/logcapture.h"
+#include "tests/support/tempdatadir.h"
+
+#include <QJsonObject>
+#include <QSortFilterProxyModel>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+InitialFinalServer finalServer(std::int32_t id, const char *name, didezerura::QUORVAN_CONTINENT continent)
+{
+    InitialFinalServer record;
+    record.id = id;
+    record.name = QString::fromLatin1(name);
+    record.continent = continent;
+    return record;
+}
+
+struct Fixture {
+    Fixture()
+    {
+        QString error;
+        home.dataDirectory().mkpath(QStringLiteral("."));
+        if (!store.open(home.dataDirectory(), error))
+            qFatal("cannot open the store: %s", qPrintable(error));
+        InitialData data;
+        data.finalServers = {finalServer(10, "Frankfurt", 4), finalServer(20, "Dallas", 1)};
+        map->load_servers(data);
+        services()->setStorage(&store);
+        services()->setNetworkMap(map);
+        services()->setAppsRegistry(&registry);
+        services()->setRecentApps(&recent);
+        auto account = std::make_shared<Account>();
+        account->city = QStringLiteral("Lyon");
+        account->countryCode = QStringLiteral("FR");
+        services()->setAccount(account);
+    }
+    ~Fixture()
+    {
+        services()->setRecentApps(nullptr);
+        services()->setAppsRegistry(nullptr);
+        services()->setNetworkMap(nullptr);
+        services()->setStorage(nullptr);
+        services()->setAccount(nullptr);
+    }
+    static FakeAppServices *services() { return FakeAppServices::current(); }
+
+    // A game with final servers 10 and 20 and the given protocols (bit 1 TCP, bit 2 UDP).
+    App *addGame(std::int32_t id, bool tcp = true, bool udp = true)
+    {
+        auto engine = std::make_shared<didezerura::ApplicationRecord>();
+        engine->id = static_cast<std::uint32_t>(id);
+        engine->is_game = 1;
+        engine->tcp_routes_configurable = tcp;
+        engine->udp_routes_configurable = udp;
+        InitialApp info;
+        info.engineApp = engine;
+        info.id = id;
+        info.displayName = QStringLiteral("Game %1").arg(id);
+        info.category = QStringLiteral("Shooter");
+        info.finalServerIds = {10, 20};
+        auto *app = new App(info, std::make_shared<Datacenters>(), &registry);
+        registry.apps.insert(id, app);
+        return app;
+    }
+
+    std::shared_ptr<CommunityServer> addCommunityServer(App *app, std::uint32_t id)
+    {
+        didezerura::CommunityServerRecord record;
+        record.id = id;
+        record.app_id = app->id;
+        record.name = "Server " + std::to_string(id);
+        auto server = std::make_shared<CommunityServer>(record);
+        app->add_community_server(server, AppRules{}, std::make_shared<Datacenters>());
+        registry.communityServers.insert(id, server);
+        return server;
+    }
+
+    TempDataDir home;
+    DiskStorage store;
+    std::shared_ptr<NetworkMap> map = std::make_shared<NetworkMap>();
+    AppsRegistry registry{map, nullptr};
+    RecentApps recent{store.state.recent_apps};
+    NetworkMapController mapController;
+};
+
+// Selects the game and waits until its routing is loaded (after the pre-load's network map).
+bool open(GamePageController &page, int appId)
+{
+    QSignalSpy loaded(&page, &GamePageController::fsInfoLoaded);
+    page.setAppId(appId);
+    return loaded.size() == 1 || loaded.wait(5000);
+}
+
+// A listener on [::1] whose accept queue is full: a further connection attempt gets no answer.
+class SilentListener {
+public:
+    SilentListener()
+    {
+        fd_ = ::socket(AF_INET6, SOCK_STREAM, 0);
+        sockaddr_in6 address{};
+        address.sin6_family = AF_INET6;
+        address.sin6_addr = in6addr_loopback;
+        socklen_t length = sizeof address;
+        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 || ::listen(fd_, 0) != 0
+            || ::getsockname(fd_, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+            qFatal("cannot listen on [::1]");
+        port_ = ntohs(address.sin6_port);
+        filler_.connectToHost(QHostAddress::LocalHostIPv6, port_);
+        if (!filler_.waitForConnected(5000))
+            qFatal("cannot fill the accept queue");
+    }
+    ~SilentListener() { ::close(fd_); }
+    quint16 port() const { return port_; }
+
+private:
+    int fd_ = -1;
+    quint16 port_ = 0;
+    QTcpSocket filler_;
+};
+
+} // namespace
+
+class TestGamePageController : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { log.clear(); }
+
+    void selectingAGameAnnouncesItsSwitchesInOrder()
+    {
+        Fixture fixture;
+        App *game = fixture.addGame(7);
+        game->set_prefer_local_bridges(true);
+        GamePageController page;
+        QStringList order;
+        auto record = [&order, &page](auto signal, const char *name) {
+            QObject::connect(&page, signal, &page, [&order, name] { order << QString::fromLatin1(name); });
+        };
+        record(&GamePageController::appIdChanged, "appId");
+        record(&GamePageController::userLocationChanged, "userLocation");
+        record(&GamePageController::preferIPv6RoutesChanged, "preferIPv6Routes");
+        record(&GamePageController::preferLocalRoutesChanged, "preferLocalRoutes");
+        record(&GamePageController::proxifyLauncherChanged, "proxifyLauncher");
+        record(&GamePageController::gameServersChanged, "gameServers");
+        record(&GamePageController::supportsTcpChanged, "supportsTcp");
+        record(&GamePageController::numTcpRoutesForTcpChanged, "numTcpRoutesForTcp");
+        record(&GamePageController::numUdpRoutesForTcpChanged, "numUdpRoutesForTcp");
+        record(&GamePageController::numTcpRoutesForUdpChanged, "numTcpRoutesForUdp");
+        record(&GamePageController::numUdpRoutesForUdpChanged, "numUdpRoutesForUdp");
+        record(&GamePageController::fsInfoLoaded, "fsInfoLoaded");
+        QSignalSpy appId(&page, &GamePageController::appIdChanged);
+        QSignalSpy localRoutes(&page, &GamePageController::preferLocalRoutesChanged);
+        QSignalSpy ipv6(&page, &GamePageController::preferIPv6RoutesChanged);
+        QSignalSpy servers(&page, &GamePageController::gameServersChanged);
+        QSignalSpy tcpForTcp(&page, &GamePageController::numTcpRoutesForTcpChanged);
+        QSignalSpy udpForUdp(&page, &GamePageController::numUdpRoutesForUdpChanged);
+        QSignalSpy location(&page, &GamePageController::userLocationChanged);
+        QSignalSpy loaded(&page, &GamePageController::fsInfoLoaded);
+        page.setAppId(7);
+        QCOMPARE(page.appId(), 7);
+        QCOMPARE(appId.size(), 1);
+        QCOMPARE(ipv6.size(), 1);
+        QCOMPARE(localRoutes.size(), 1);
+        QCOMPARE(localRoutes[0][0].toBool(), true);
+        QCOMPARE(servers.size(), 1);
+        QCOMPARE(tcpForTcp.size(), 1);
+        QCOMPARE(tcpForTcp[0][0].toInt(), int(game->tcp_routes_for_tcp_connection()));
+        QCOMPARE(udpForUdp.size(), 1);
+        QCOMPARE(location.size(), 1);
+        QCOMPARE(page.userLocation(), QStringLiteral("Lyon - FR"));
+        QCOMPARE(page.supportsTcp(), true);
+        QCOMPARE(page.supportsUdp(), true);
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, 5000);
+        QCOMPARE(order, (QStringList{"appId", "userLocation", "preferIPv6Routes", "preferLocalRoutes", "proxifyLauncher",
+                                     "gameServers", "supportsTcp", "numTcpRoutesForTcp", "numUdpRoutesForTcp",
+                                     "numTcpRoutesForUdp", "numUdpRoutesForUdp", "fsInfoLoaded"}));
+
+        // The same id again, an unknown id: nothing changes.
+        page.setAppId(7);
+        QVERIFY(log.contains("[GamePage] App not changed", LogDebug));
+        page.setAppId(99);
+        QVERIFY(log.contains("App with id 99 not found", LogError));
+        QCOMPARE(page.appId(), 7);
+        QCOMPARE(appId.size(), 1);
+
+        // Clearing the selection keeps the published values.
+        page.setAppId(-1);
+        QCOMPARE(appId.size(), 2);
+        QCOMPARE(appId[1][0].toInt(), -1);
+        QCOMPARE(page.supportsTcp(), true);
+        page.setAppId(-1);
+        QCOMPARE(appId.size(), 2);
+    }
+
+    void preloadDependsOnPingedContinentsAndSmartOptimization_data()
+    {
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<bool>("smart");
+        QTest::addColumn<bool>("preload");
+        QTest::newRow("31, smart off") << 31 << false << false;
+        QTest::newRow("31, smart on") << 31 << true << true;
+        QTest::newRow("63, smart off") << 63 << false << true;
+        QTest::newRow("63, smart on") << 63 << true << true;
+    }
+    void preloadDependsOnPingedContinentsAndSmartOptimization()
+    {
+        QFETCH(int, mask);
+        QFETCH(bool, smart);
+        QFETCH(bool, preload);
+        Fixture fixture;
+        fixture.addGame(7);
+        fixture.store.routes.smart_optimization2.set_value(smart);
+        fixture.mapController.analyzed_continents = static_cast<didezerura::QUORVAN_CONTINENT>(mask);
+        GamePageController page;
+        QSignalSpy loaded(&page, &GamePageController::fsInfoLoaded);
+        page.setAppId(7);
+        QCOMPARE(log.contains("[GamePage] Performing pre-load network map", LogDebug), preload);
+        // With or without the pre-load the routing is loaded once.
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, 5000);
+    }
+
+    void routeCountPairsAreCheckedByTheGame_data()
+    {
+        QTest::addColumn<int>("tcp");
+        QTest::addColumn<int>("udp");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("1,0") << 1 << 0 << true;
+        QTest::newRow("4,0") << 4 << 0 << true;
+        QTest::newRow("1,3") << 1 << 3 << true;
+        QTest::newRow("0,1") << 0 << 1 << true;
+        QTest::newRow("0,0") << 0 << 0 << false;
+        QTest::newRow("2,3") << 2 << 3 << false;
+        QTest::newRow("5,0") << 5 << 0 << false;
+        QTest::newRow("-1,2") << -1 << 2 << false;
+    }
+    void routeCountPairsAreCheckedByTheGame()
+    {
+        QFETCH(int, tcp);
+        QFETCH(int, udp);
+        QFETCH(bool, accepted);
+        for (const bool forTcp : {true, false}) {
+            Fixture fixture;
+            App *game = fixture.addGame(7);
+            game->set_routes_for_tcp_connection(2, 2);
+            game->set_routes_for_udp_connection(2, 2);
+            GamePageController page;
+            QVERIFY(open(page, 7));
+            fixture.services()->errorsShown.clear();
+            if (forTcp) {
+                page.setNumTcpRoutesForTcp(tcp);
+                page.setNumUdpRoutesForTcp(udp);
+            } else {
+                page.setNumTcpRoutesForUdp(tcp);
+                page.setNumUdpRoutesForUdp(udp);
+            }
+            const auto stored = forTcp ? std::pair(int(game->tcp_routes_for_tcp_connection()), int(game->udp_routes_for_tcp_connection()))
+                                       : std::pair(int(game->tcp_routes_for_udp_connection()), int(game->udp_routes_for_udp_connection()));
+            if (accepted) {
+                QCOMPARE(stored, std::pair(tcp, udp));
+            } else {
+                QVERIFY(stored != std::pair(tcp, udp));
+                QVERIFY(!fixture.services()->errorsShown.isEmpty());
+                QCOMPARE(fixture.services()->errorsShown.last().first, QStringLiteral("Routes configuration"));
+                QCOMPARE(fixture.services()->errorsShown.last().second,
+                         forTcp ? QStringLiteral("Bad TCP-connection routes number") : QStringLiteral("Bad UDP-connection routes number"));
+            }
+            // The page shows what was written, accepted or not.
+            QCOMPARE(forTcp ? page.numUdpRoutesForTcp() : page.numUdpRoutesForUdp(), udp);
+        }
+    }
+
+    void aProtocolTheGameLacksHasNoRouteCounts()
+    {
+        Fixture fixture;
+        fixture.addGame(7, false, true);
+        GamePageController page;
+        QVERIFY(open(page, 7));
+        QSignalSpy changed(&page, &GamePageController::numUdpRoutesForTcpChanged);
+        page.setNumUdpRoutesForTcp(2);
+        QCOMPARE(changed.size(), 0);
+        QCOMPARE(page.numUdpRoutesForTcp(), 0);
+    }
+
+    void automaticChoiceShowsOnePlaceholderPerRoute()
+    {
+        Fixture fixture;
+        App *game = fixture.addGame(7);
+        game->set_routes_for_tcp_connection(2, 1);
+        game->set_routes_for_udp_connection(1, 1);
+        GamePageController page;
+        QVERIFY(open(page, 7));
+        QVERIFY(page.automaticFs());
+        const QJsonArray routes = page.routes();
+        QCOMPARE(routes.size(), 3);
+        QCOMPARE(routes[0].toObject().value("bsName").toString(), QStringLiteral("Auto"));
+        QCOMPARE(routes[2].toObject().value("bsRegion").toString(), QString());
+        QCOMPARE(page.canApplyRoutes(), true);
+    }
+
+    void applyingAutomaticRoutesEnablesTheGameAndLeadsTheRecentGames()
+    {
+        Fixture fixture;
+        fixture.addGame(5);
+        App *game = fixture.addGame(7);
+        fixture.recent.add(fixture.registry.findApp(5));
+        GamePageController page;
+        QVERIFY(open(page, 7));
+        QSignalSpy applied(&page, &GamePageController::autoContinentalRoutesApplied);
+        QVERIFY(page.applyRoutes());
+        QCOMPARE(applied.size(), 1);
+        QCOMPARE(applied[0][1].value<didezerura::QUORVAN_CONTINENT>(), 0);
+        QVERIFY(game->is_enabled());
+        QVERIFY(page.appEnabled());
+        QVERIFY(page.hasRoute());
+        QCOMPARE(fixture.store.state.recent_apps.value().toString().section(',', 0, 0), QStringLiteral("7"));
+    }
+
+    void automaticByContinentNeedsTheGamesOffer()
+    {
+        Fixture fixture;
+        fixture.addGame(7);
+        GamePageController page;
+        QVERIFY(open(page, 7));
+        QSignalSpy continent(&page, &GamePageController::autoFsContinentChanged);
+        page.setAutoFsContinent(QStringLiteral("eu"));
+        QCOMPARE(continent.size(), 1);
+        QCOMPARE(continent[0][0].toString(), QString());
+        page.setAutoFsContinent(QStringLiteral("EU"));
+        QCOMPARE(page.autoFsContinent(), QStringLiteral("EU"));
+        // The game does not offer the choice by continent.
+        QVERIFY(!page.continentSelectionAvailable());
+        QVERIFY(!page.applyRoutes());
+        QVERIFY(log.contains("[GamePage] The requested continent-based FS search is not available", LogError));
+    }
+
+    void manualRoutesNeedAFixedServer()
+    {
+        Fixture fixture;
+        App *game = fixture.addGame(7);
+        GamePageController page;
+        QVERIFY(open(page, 7));
+        page.setAutomaticFs(false);
+        QVERIFY(!page.applyRoutes());
+        QVERIFY(log.contains("[GamePage] Invalid FS specified", LogError));
+
+        page.setSelectedStaticFs(99);
+        QCOMPARE(page.fsName(), QString());
+        page.setSelectedStaticFs(10);
+        QCOMPARE(page.fsName(), QStringLiteral("Frankfurt"));
+        QCOMPARE(page.fsContinent(), QStringLiteral("EU"));
+        QSignalSpy applied(&page, &GamePageController::manualRoutesApplied);
+        QVERIFY(page.applyRoutes());
+        QCOMPARE(applied.size(), 1);
+        QCOMPARE(game->static_fs(), std::optional<FS_ID>(10));
+        QVERIFY(game->is_enabled());
+
+        // The next visit shows the stored choice.
+        page.setAppId(-1);
+        QVERIFY(open(page, 7));
+        QCOMPARE(page.automaticFs(), false);
+        QCOMPARE(page.fsName(), QStringLiteral("Frankfurt"));
+    }
+
+    void communityServersOfTheShownGameOnly()
+    {
+        Fixture fixture;
+        App *game = fixture.addGame(7);
+        App *other = fixture.addGame(8);
+        fixture.addCommunityServer(game, 71);
+        fixture.addCommunityServer(other, 81);
+        GamePageController page;
+        QVERIFY(open(page, 7));
+        QCOMPARE(page.communityServers().size(), 1);
+        QCOMPARE(page.communityServers()[0].toObject().value("id").toInt(), 71);
+
+        page.setCommunityServerId(81);
+        QVERIFY(log.contains("[GamePage] Unknown community server #81", LogWarning));
+        QCOMPARE(page.communityServerId(), 0u);
+
+        QSignalSpy continent(&page, &GamePageController::autoFsContinentChanged);
+        page.setCommunityServerId(71);
+        QCOMPARE(page.communityServerId(), 71u);
+        QCOMPARE(continent.size(), 1);
+        QSignalSpy applied(&page, &GamePageController::autoContinentalRoutesApplied);
+        QVERIFY(page.applyRoutes());
+        QCOMPARE(applied.size(), 1);
+        QVERIFY(game->community_server());
+        QCOMPARE(game->community_server()->id, 71u);
+    }
+
+    void communityServersPingEndsOnce()
+    {
+        Fixture fixture;
+        App *game = fixture.addGame(7);
+        fixture.addCommunityServer(game, 71);
+        GamePageController page;
+        QVERIFY(open(page, 7));
+        QSignalSpy done(&page, &GamePageController::communityServersPingDone);
+        page.updateCommunityServersPing();
+        page.updateCommunityServersPing();
+        QVERIFY(log.contains("[GamePage] Community servers ping already in progress", LogDebug));
+        QVERIFY(done.wait(5000));
+        QCOMPARE(done.size(), 1);
+        QCOMPARE(page.communityServers()[0].toObject().value("ping").toInt(), 0);
+    }
+
+    void appInfoAndOverlayPair()
+    {
+        Fixture fixture;
+        App *first = fixture.addGame(1518);
+        App *pair = fixture.addGame(1961);
+        GameOverlay overlay;
+        overlay.configure({[](int) { return true; }, [&](int id) {
+                               GameOverlay::App game;
+                               game.object = id == 1518 ? first : id == 1961 ? pair : nullptr;
+                               game.id = id;
+                               return game;
+                           }});
+        fixture.services()->setGameOverlay(&overlay);
+        GamePageController page;
+        const QJsonObject info = page.getAppInfoById(1518);
+        QCOMPARE(info.value("gameIcon").toString(), QStringLiteral("image://appicon/1518"));
+        QCOMPARE(info.value("category").toString(), QStringLiteral("Shooter"));
+        QVERIFY(page.getAppInfoById(3).isEmpty());
+        QVERIFY(log.contains("App not found id: 3", LogError));
+
+        pair->set_enable_overlay(true);
+        QVERIFY(open(page, 1518));
+        QVERIFY(page.supportsOverlay());
+        page.setOverlayEnabled(true);
+        QVERIFY(page.overlayEnabled());
+        QVERIFY(!pair->overlay_enabled());
+        fixture.services()->setGameOverlay(nullptr);
+    }
+
+    void logoutDropsTheGame()
+    {
+        Fixture fixture;
+        fixture.addGame(7);
+        GamePageController page;
+        QVERIFY(open(page, 7));
+        QSignalSpy appId(&page, &GamePageController::appIdChanged);
+        Q_EMIT fixture.services()->events()->loggedOut();
+        QCOMPARE(page.appId(), -1);
+        QCOMPARE(appId.size(), 1);
+        QVERIFY(!page.fsSelectionController()->model());
+    }
+
+    void finalServerList()
+    {
+        Fixture fixture;
+        App *game = fixture.addGame(7);
+        FsSelectionController list;
+        QSignalSpy continents(&list, &FsSelectionController::continentsChanged);
+        QVERIFY(list.loadServers(game, {didezerura::FinalServerID(10), didezerura::FinalServerID(20),
+                                        didezerura::FinalServerID(99)}));
+        QCOMPARE(continents.size(), 1);
+        QCOMPARE(list.continents(), (QJsonArray{QJsonObject{{"regionCode", "NA"}}, QJsonObject{{"regionCode", "EU"}}}));
+        QVERIFY(list.isContinentAvailable(QStringLiteral("EU")));
+        QVERIFY(!list.isContinentAvailable(QStringLiteral("AS")));
+        QVERIFY(!list.isContinentAvailable(QStringLiteral("eu")));
+        auto *servers = qobject_cast<QSortFilterProxyModel *>(list.servers());
+        QVERIFY(servers);
+        QCOMPARE(servers->rowCount(), 2);
+
+        QTest::ignoreMessage(QtDebugMsg, "Bad region code: eu");
+        list.setSelectedContinent(QStringLiteral("eu"));
+        QCOMPARE(list.selectedContinent(), QString());
+        list.setSelectedContinent(QStringLiteral("NA"));
+        QCOMPARE(servers->rowCount(), 1);
+        QCOMPARE(servers->index(0, 0).data().toString(), QStringLiteral("Dallas"));
+        list.resetSelectedContinent();
+        list.setServersFilter(QStringLiteral("frank"));
+        QCOMPARE(servers->rowCount(), 1);
+        QCOMPARE(servers->index(0, 0).data().toString(), QStringLiteral("Frankfurt"));
+
+        // Measured servers by ping, the unmeasured after them.
+        list.setServersFilter(QString());
+        list.model()->updatePings({{didezerura::FinalServerID(10), 30}});
+        servers->setSortRole(FsListModel::RawPing);
+        servers->sort(0);
+        QCOMPARE(servers->index(0, 0).data().toString(), QStringLiteral("Frankfurt"));
+        QCOMPARE(servers->index(1, 0).data().toString(), QStringLiteral("Dallas"));
+
+        // Without a network map the list stays; a reset keeps the continent filter.
+        list.setSelectedContinent(QStringLiteral("EU"));
+        fixture.services()->setNetworkMap(nullptr);
+        QVERIFY(!list.loadServers(game, {didezerura::FinalServerID(10)}));
+        QVERIFY(list.model());
+        QSignalSpy filter(&list, &FsSelectionController::serversFilterChanged);
+        list.reset();
+        QCOMPARE(filter.size(), 1);
+        QVERIFY(!list.model());
+        QCOMPARE(list.continents(), QJsonArray());
+        QCOMPARE(list.selectedContinent(), QStringLiteral("EU"));
+        fixture.services()->setNetworkMap(fixture.map);
+    }
+
+    void ipv6Test_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<std::string>("line");
+        QTest::addColumn<bool>("available");
+        QTest::newRow("connected") << "listening" << std::string("Test IPv6 socket connected") << true;
+        QTest::newRow("closed port") << "closed" << std::string("Test IPv6 socket error: 0") << false;
+        QTest::newRow("no answer") << "silent" << std::string("Test IPv6 socket timed out") << false;
+    }
+    void ipv6Test()
+    {
+        QFETCH(QString, target);
+        QFETCH(std::string, line);
+        QFETCH(bool, available);
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHostIPv6));
+        quint16 port = server.serverPort();
+        std::unique_ptr<SilentListener> silent;
+        if (target == "closed")
+            server.close();
+        if (target == "silent") {
+            silent = std::make_unique<SilentListener>();
+            port = silent->port();
+        }
+        const auto previous = GamePageController::ipv6TestTarget();
+        GamePageController::setIpv6TestTarget({QStringLiteral("::1"), port, std::chrono::milliseconds(target == "silent" ? 300 : 10000)});
+        Fixture fixture;
+        fixture.addGame(7);
+        fixture.addGame(8);
+        GamePageController page;
+        page.recheckIPv6Availability();
+        QVERIFY(log.contains("IPv6 test already in progress", LogDebug));
+        QTRY_VERIFY_WITH_TIMEOUT(log.contains(line, LogDebug), 10000);
+        // The outcome shows at the next selection.
+        QVERIFY(open(page, 8));
+        QCOMPARE(page.ipv6RoutesAvailable(), available);
+        GamePageController::setIpv6TestTarget(previous);
+    }
+
+    void ipv6TestNeedsIpv6Pings()
+    {
+        using Codes = didezerura::LowerPingProtocols;
+        Codes::m_user_protocols = Codes::Ipv4;
+        Fixture fixture;
+        fixture.addGame(7);
+        GamePageController page;
+        page.recheckIPv6Availability();
+        QVERIFY(!log.contains("Start IPv6 test"));
+        QVERIFY(open(page, 7));
+        QVERIFY(!page.ipv6RoutesAvailable());
+        Codes::m_user_protocols = Codes::Auto;
+    }
+
+    void preferIpv6ReachesTheGame()
+    {
+        Fixture fixture;
+        App *game = fixture.addGame(7);
+        GamePageController page;
+        QVERIFY(open(page, 7));
+        QSignalSpy changed(&page, &GamePageController::preferIPv6RoutesChanged);
+        QVERIFY(page.setProperty("preferIPv6Routes", false));
+        QCOMPARE(changed.size(), 0);
+        QVERIFY(page.setProperty("preferIPv6Routes", true));
+        QCOMPARE(changed.size(), 1);
+        QVERIFY(game->prefer_ipv6_routes());
+    }
+
+private:
+    LogCapture log;
+};
+
+QUORVAN_FAKE_APP_TEST_MAIN(TestGamePageController)
+#include "tst_gamepagecontroller.moc"
