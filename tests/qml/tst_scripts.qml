@@ -272,6 +272,15 @@ TestCase {
         Scripts.openAuthenticatedUrl("/v1/sso", "https://x.example/?a=\"><b>")
         compare(main.toasts[0][5], "Please wait or <a href=\"https://x.example/?a=&quot;&gt;&lt;b&gt;\"> proceed without auto-login </a>")
 
+        // A request that cannot be sent falls back at once.
+        ProfileController.refuseSend = true
+        AppController.openedUrls = []
+        ignoreWarning(/could not be sent/)
+        Scripts.openAuthenticatedUrl("/v1/sso", "https://fallback.example/")
+        compare(AppController.openedUrls, ["https://fallback.example/"])
+        verify(!main.timeoutTimer.running)
+        ProfileController.refuseSend = false
+
         // A fallback that is not a web address is neither offered nor opened.
         main.toasts = []
         AppController.openedUrls = []

@@ -265,7 +265,12 @@ function openAuthenticatedUrl(authPath, fallBack) {
         openFallback(fallBack)
     })
     main.timeoutTimer.restart()
-    request.send()
+    if (!request.send()) {
+        settled = true
+        main.timeoutTimer.stop()
+        console.warn("Portal link: the request to " + authPath + " could not be sent")
+        openFallback(fallBack)
+    }
 }
 
 function handleUserMessagesAction(action) {

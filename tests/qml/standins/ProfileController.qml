@@ -8,8 +8,10 @@ QtObject {
     property int requestsMade: 0
     // The requests handed out, newest last: a test answers them with finish() or fail().
     property var requests: []
+    // The next requests refuse to send, as one without a network does.
+    property bool refuseSend: false
 
-    function reset() { requestsMade = 0; requests = [] }
+    function reset() { requestsMade = 0; requests = []; refuseSend = false }
 
     // In the shape of the C++ portal request: it refuses what the real one refuses.
     readonly property Component requestComponent: Component {
@@ -36,7 +38,12 @@ QtObject {
                 if (name.toLowerCase() === "accept")
                     headers[name] = value
             }
-            function send() { sends += 1; readyState = 2; return true }
+            function send() {
+                if (profile.refuseSend)
+                    return false
+                sends += 1; readyState = 2
+                return true
+            }
             function finish(code, body) {
                 if (readyState === 4)
                     return
