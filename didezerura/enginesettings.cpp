@@ -206,6 +206,7 @@ std::size_t running_jobs() { return detail::relay_network().job_count(); }
 bool raise_socket_created(const BridgePoolSocketStartupInfo &info)
 {
     return detail::post_to_engine([info] {
+        detail::socket_opened(info.socket);
         if (const auto callback = quorvan_callback_connection_socket_created)
             callback(&info);
     });
@@ -222,6 +223,7 @@ bool raise_socket_rtt_measured(const std::shared_ptr<BridgePoolSocket> &socket, 
 bool raise_socket_closed(const std::shared_ptr<BridgePoolSocket> &socket)
 {
     return detail::post_to_engine([socket] {
+        detail::socket_closing(socket);
         if (const auto callback = quorvan_callback_connection_socket_closed)
             callback(socket);
     });

@@ -92,7 +92,8 @@ void clear_network_scenario();
 
 // Bridge-socket reports as the engine makes them for relayed connections: each calls its
 // callback variable on the engine's io_context thread, later. False when the engine is not
-// running.
+// running. A socket raised created counts as live until it is raised closed: a stop of the engine
+// reports it closed, as it does the sockets of its own connections.
 bool raise_socket_created(const BridgePoolSocketStartupInfo &info);
 bool raise_socket_rtt_measured(const std::shared_ptr<BridgePoolSocket> &socket, Ping ping);
 bool raise_socket_closed(const std::shared_ptr<BridgePoolSocket> &socket);
