@@ -229,6 +229,14 @@ bool raise_socket_closed(const std::shared_ptr<BridgePoolSocket> &socket)
     });
 }
 
+bool raise_authentication_expired()
+{
+    return detail::post_to_engine([] {
+        if (const auto callback = quorvan_webservice_on_authentication_expired)
+            callback();
+    });
+}
+
 void reset()
 {
     detail::keep_journal();

@@ -98,6 +98,11 @@ bool raise_socket_created(const BridgePoolSocketStartupInfo &info);
 bool raise_socket_rtt_measured(const std::shared_ptr<BridgePoolSocket> &socket, Ping ping);
 bool raise_socket_closed(const std::shared_ptr<BridgePoolSocket> &socket);
 
+// The web service's word that the signed-in session's authentication expired, as the engine
+// reports it: calls quorvan_webservice_on_authentication_expired on the engine's io_context
+// thread, later. False when the engine is not running.
+bool raise_authentication_expired();
+
 // Relayed connections. Every connection call is journalled with its arguments except
 // quorvan_send_payload, which is only counted (calls and bytes it took) since clear_journal.
 struct SendCounts {
