@@ -91,18 +91,26 @@ void forget_connection(BridgePoolDescriptor descriptor)
 
 void close_all_connections(boost::asio::io_context *io, const char *reason)
 {
-    std::vector<std::shared_ptr<RelayedConnection>> all;
-    {
-        std::lock_guard lock(table().mutex);
-        for (const auto &[descriptor, connection] : table().live)
-            all.push_back(connection);
-    }
-    for (const auto &connection : all) {
-        if (!io || io->get_executor().running_in_this_thread())
+    auto closeAll = [io, reason] {
+        std::vector<std::shared_ptr<RelayedConnection>> all;
+        {
+            std::lock_guard lock(table().mutex);
+            for (const auto &[descriptor, connection] : table().live)
+                all.push_back(connection);
+        }
+        // Each close posts its connection's reports, its bridge socket's close among them; the
+        // sockets left after those (reported by no connection of the table) are closed last.
+        for (const auto &connection : all)
             connection->close(reason);
+        if (io)
+            boost::asio::post(*io, close_remaining_sockets);
         else
-            boost::asio::post(*io, [connection, reason] { connection->close(reason); });
-    }
+            close_remaining_sockets();
+    };
+    if (!io || io->get_executor().running_in_this_thread())
+        closeAll();
+    else
+        boost::asio::post(*io, closeAll);
 }
 
 void drop_all_connections()
@@ -112,6 +120,7 @@ void drop_all_connections()
         std::lock_guard lock(table().mutex);
         all.swap(table().live);
     }
+    forget_sockets();
 }
 
 void reset_send_counts()

@@ -214,6 +214,7 @@ std::size_t running_jobs() { return detail::relay_network().job_count(); }
 bool raise_socket_created(const BridgePoolSocketStartupInfo &info)
 {
     return detail::post_to_engine([info] {
+        detail::socket_opened(info.socket);
         if (const auto callback = quorvan_callback_connection_socket_created)
             callback(&info);
     });
@@ -230,8 +231,17 @@ bool raise_socket_rtt_measured(const std::shared_ptr<BridgePoolSocket> &socket, 
 bool raise_socket_closed(const std::shared_ptr<BridgePoolSocket> &socket)
 {
     return detail::post_to_engine([socket] {
+        detail::socket_closing(socket);
         if (const auto callback = quorvan_callback_connection_socket_closed)
             callback(socket);
+    });
+}
+
+bool raise_authentication_expired()
+{
+    return detail::post_to_engine([] {
+        if (const auto callback = quorvan_webservice_on_authentication_expired)
+            callback();
     });
 }
 

@@ -14,6 +14,10 @@
 #include <cerrno>
 #include <cstring>
 #include <exception>
+#include <mutex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace didezerura::detail {
 
@@ -61,7 +65,70 @@ void invoke(BridgePoolDescriptor descriptor, const char *what, Fn &&fn)
     }
 }
 
+struct LiveSockets {
+    std::mutex mutex;
+    std::uint64_t next = 0;
+    // By address; the number orders them by creation.
+    std::unordered_map<const BridgePoolSocket *, std::pair<std::uint64_t, std::shared_ptr<BridgePoolSocket>>> sockets;
+};
+
+LiveSockets &live_sockets()
+{
+    static LiveSockets instance;
+    return instance;
+}
+
 } // namespace
+
+void socket_opened(const std::shared_ptr<BridgePoolSocket> &socket)
+{
+    if (!socket)
+        return;
+    std::lock_guard lock(live_sockets().mutex);
+    LiveSockets &live = live_sockets();
+    live.sockets[socket.get()] = {live.next++, socket};
+}
+
+bool socket_closing(const std::shared_ptr<BridgePoolSocket> &socket)
+{
+    std::lock_guard lock(live_sockets().mutex);
+    return live_sockets().sockets.erase(socket.get()) > 0;
+}
+
+void close_remaining_sockets()
+{
+    std::vector<std::pair<std::uint64_t, std::shared_ptr<BridgePoolSocket>>> remaining;
+    {
+        std::lock_guard lock(live_sockets().mutex);
+        for (auto &[address, entry] : live_sockets().sockets)
+            remaining.push_back(std::move(entry));
+        live_sockets().sockets.clear();
+    }
+    std::sort(remaining.begin(), remaining.end(),
+              [](const auto &a, const auto &b) { return a.first < b.first; });
+    if (remaining.empty())
+        return;
+    engine_log_debug("[BridgePool] The engine stopped: closing " + std::to_string(remaining.size())
+                     + " further bridge sockets");
+    for (const auto &entry : remaining) {
+        const auto callback = quorvan_callback_connection_socket_closed;
+        if (!callback)
+            return;
+        try {
+            callback(entry.second);
+        } catch (const std::exception &e) {
+            engine_log_error(std::string("[BridgePool] The client's socket closed callback failed: ") + e.what());
+        } catch (...) {
+            engine_log_error("[BridgePool] The client's socket closed callback failed");
+        }
+    }
+}
+
+void forget_sockets()
+{
+    std::lock_guard lock(live_sockets().mutex);
+    live_sockets().sockets.clear();
+}
 
 RelayedConnection::RelayedConnection(asio::io_context &io, BridgePoolDescriptor descriptor, Target target,
                                      const EngineSettings &settings)
@@ -250,7 +317,7 @@ void RelayedConnection::finish(std::optional<std::string> rejection)
         } else if (const auto callback = quorvan_callback_connection_close_initiated) {
             invoke(d, "close initiated", [&] { callback(d); });
         }
-        if (leg)
+        if (leg && socket_closing(leg))
             if (const auto callback = quorvan_callback_connection_socket_closed)
                 invoke(d, "socket closed", [&] { callback(leg); });
         if (const auto callback = quorvan_callback_connection_closed)
@@ -301,6 +368,7 @@ void RelayedConnection::opened(std::uint8_t ip_version)
     else
         udp_.non_blocking(true, ignored);
     leg_ = std::make_shared<BridgePoolSocket>(NetworkInterfaceID(0), BridgeServerID(target_.bridge_id));
+    socket_opened(leg_);
     if (const auto callback = quorvan_callback_connection_socket_created) {
         BridgePoolSocketStartupInfo info;
         info.connection_id = descriptor_;

@@ -127,8 +127,18 @@ private:
 void forget_connection(BridgePoolDescriptor descriptor);
 // Closes every live connection (its callbacks fire): at once on `io`'s thread, else posted.
 void close_all_connections(boost::asio::io_context *io, const char *reason);
-// Forgets every connection without a word (the engine terminates).
+// Forgets every connection and bridge socket without a word (the engine terminates).
 void drop_all_connections();
+
+// The bridge sockets reported created and not yet reported closed, so that a stop can report
+// each of them closed, once. Both run on the io_context's thread: `socket_opened` before the
+// creation report, `socket_closing` before the close report, false when the socket was no longer
+// live (a stop reported it already).
+void socket_opened(const std::shared_ptr<BridgePoolSocket> &socket);
+bool socket_closing(const std::shared_ptr<BridgePoolSocket> &socket);
+// Reports every live bridge socket closed, in the order they were created.
+void close_remaining_sockets();
+void forget_sockets();
 void reset_send_counts();
 
 } // namespace didezerura::detail

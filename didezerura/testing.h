@@ -95,10 +95,16 @@ void clear_network_scenario();
 
 // Bridge-socket reports as the engine makes them for relayed connections: each calls its
 // callback variable on the engine's io_context thread, later. False when the engine is not
-// running.
+// running. A socket raised created counts as live until it is raised closed: a stop of the engine
+// reports it closed, as it does the sockets of its own connections.
 bool raise_socket_created(const BridgePoolSocketStartupInfo &info);
 bool raise_socket_rtt_measured(const std::shared_ptr<BridgePoolSocket> &socket, Ping ping);
 bool raise_socket_closed(const std::shared_ptr<BridgePoolSocket> &socket);
+
+// The web service's word that the signed-in session's authentication expired, as the engine
+// reports it: calls quorvan_webservice_on_authentication_expired on the engine's io_context
+// thread, later. False when the engine is not running.
+bool raise_authentication_expired();
 
 // Relayed connections. Every connection call is journalled with its arguments except
 // quorvan_send_payload, which is only counted (calls and bytes it took) since clear_journal.

@@ -99,6 +99,39 @@ TestCase {
         tryVerify(() => aborted, 1000, "the time-out aborts the request")
     }
 
+    // A portal link from a page of the window: the snack bar's link gives up waiting, once, and
+    // its markup is let through only for the link's own wait text.
+    function test_portalLinkSnackBar() {
+        ProfileController.reset()
+        const window = makeMain()
+        const pages = findChild(window, "pagesLoader")
+        tryCompare(pages, "status", Loader.Ready)
+        // A page of the window's page stack, so that the scripts find the window through it.
+        pages.setSource(Qt.resolvedUrl("ScriptsCaller.qml"))
+        tryCompare(pages, "status", Loader.Ready)
+        pages.item.openPortal("/v1/sso", "https://fallback.example/?a=1&b=2")
+        compare(ProfileController.requests.length, 1)
+        const request = ProfileController.requests[0]
+        compare(request.sends, 1)
+        verify(window.timeoutTimer.running)
+        const snackBar = findChild(window, "snackBarComponent")
+        tryVerify(() => snackBar.item !== null, 1000, "the snack bar shows")
+        const aux = findChild(snackBar.item, "toastAuxText")
+        verify(aux)
+        compare(aux.textFormat, Text.StyledText)
+        aux.linkActivated("https://elsewhere.example/")
+        compare(AppController.openedUrls, ["https://fallback.example/?a=1&b=2"], "the fallback, not the link's text")
+        compare(request.aborts, 1)
+        verify(!window.timeoutTimer.running)
+        verify(!window.isSnackBarComponentVisible)
+        window.proceedWithoutAutoLogin()
+        compare(AppController.openedUrls.length, 1, "once")
+
+        window.showToast("Note", "info", 0, true, "", "<a href=\"https://elsewhere.example/\">here</a>")
+        tryVerify(() => snackBar.item !== null, 1000, "the snack bar shows")
+        compare(findChild(snackBar.item, "toastAuxText").textFormat, Text.PlainText)
+    }
+
     function test_mainScreenShownOncePerSignIn() {
         const window = makeMain()
         compare(LoginController.calls.indexOf("mainScreenShown"), -1, "not before sign-in")

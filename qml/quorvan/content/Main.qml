@@ -147,6 +147,7 @@ ApplicationWindow {
         main.isSnackBarComponentVisible = false
 
         if (isSnackBar) {
+            snackBarComponent.auxIsLink = main.fallbackUrl !== "" && auxMessage === authWaitText(main.fallbackUrl)
             main.isSnackBarComponentVisible = true
             snackBarComponent.message = contentString
             snackBarComponent.buttonMessage = buttonMessage
@@ -175,6 +176,24 @@ ApplicationWindow {
             main.isToastVisible = true
             toastMessageLoader.active = true
         }
+    }
+
+    // The portal link's snack bar: its one link is the fallback, escaped like any outside text.
+    function authWaitText(fallBack) {
+        return qsTr("Please wait or <a href=\"%1\"> proceed without auto-login </a>").arg(Scripts.escapeHtml(fallBack))
+    }
+
+    // The user gives up waiting for the portal: the request ends without opening anything and
+    // the fallback opens, once.
+    function proceedWithoutAutoLogin() {
+        timeoutTimer.stop()
+        const url = main.fallbackUrl
+        main.fallbackUrl = ""
+        main.isSnackBarComponentVisible = false
+        if (main.xmlHttpRequest && main.xmlHttpRequest.readyState !== 4)
+            main.xmlHttpRequest.abort()
+        if (url !== "")
+            AppController.openUrl(url)
     }
 
     function openPopOverCSAT(connectionId, appName, appIcon, expanded) {
@@ -903,6 +922,7 @@ ApplicationWindow {
             property string buttonMessage: ""
             property string auxMessage: ""
             property int autohideTimeoutSec: 0
+            property bool auxIsLink: false
             active: main.isSnackBarComponentVisible
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
@@ -914,7 +934,9 @@ ApplicationWindow {
                 buttonMessage: snackBarComponent.buttonMessage
                 iconSource: snackBarComponent.iconSource
                 auxMessage: snackBarComponent.auxMessage
+                auxIsLink: snackBarComponent.auxIsLink
                 backgroundColor: Theme.input
+                onLinkActivated: main.proceedWithoutAutoLogin()
                 onCloseClicked: main.isSnackBarComponentVisible = false
                 onTimedOut: main.isSnackBarComponentVisible = false
             }

@@ -7,10 +7,13 @@
 #include "app/relayproxy.h"
 #include "controllers/logincontroller.h"
 #include "core/commandlineinterface.h"
+#include "core/errorinterface.h"
 #include "devservices/accountendpoints.h"
 #include "devservices/catalogue.h"
 #include "devservices/devservices.h"
+#include "didezerura/testing.h"
 #include "apps/appsregistry.h"
+#include "engine/clientbase.h"
 #include "engine/networkmapcontroller.h"
 #include "platform/emulated/emulatednetworkinformation.h"
 #include "storage/diskstorage.h"
@@ -211,6 +214,35 @@ private Q_SLOTS:
         QVERIFY(!app()->proxyRun()->proxy());
         app()->proxyMaker = nullptr;
         app()->proxyStopWait = 10s;
+    }
+
+    // The engine reports the sign-in expired, twice: the user is told once, logged out once,
+    // and the interface hears why after the logout.
+    void anExpiredSignInLogsOutOnce()
+    {
+        startLogin();
+        QTRY_COMPARE_WITH_TIMEOUT(app()->status(), AppStatus::running, 20000);
+        app()->authenticationExpiredDelay = 100ms;
+        QSignalSpy shown(ErrorInterface::instance(), &ErrorInterface::displayNotification);
+        QSignalSpy loggedOut(app(), &QuorvanApp::loggedOut);
+        QStringList order;
+        QObject listener;
+        connect(app(), &QuorvanApp::loggedOut, &listener, [&] { order << "loggedOut"; });
+        connect(ErrorInterface::instance(), &ErrorInterface::reuseDetected, &listener, [&] { order << "reuseDetected"; });
+        LogCapture log;
+        QVERIFY(didezerura::testing::raise_authentication_expired());
+        QVERIFY(didezerura::testing::raise_authentication_expired());
+        QTRY_COMPARE_WITH_TIMEOUT(order, (QStringList{"loggedOut", "reuseDetected"}), 15000);
+        QVERIFY(nothingMoreArrives(loggedOut, 300ms));
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().at(2).toString(), QString("warning"));
+        QVERIFY(log.contains("Authentication expired, the user will be logged out", LogWarning));
+        QCOMPARE(statuses.mid(statuses.size() - 3),
+                 sequence({AppStatus::do_logout, AppStatus::logout, AppStatus::started}));
+        QVERIFY(!app()->account());
+        QVERIFY(!app()->networkMap());
+        QVERIFY(app()->clientBase() && !app()->clientBase()->is_stopping());
+        app()->authenticationExpiredDelay = 10s;
     }
 
     // A refused statistics request keeps the last text and says nothing.

@@ -813,8 +813,9 @@ private Q_SLOTS:
         QTRY_COMPARE(standIn->open_sessions(), std::size_t(0));
     }
 
-    // Stopping the engine closes the live connections, each once.
-    void stopClosesEveryConnection()
+    // Stopping the engine closes the live connections and every live bridge socket, each once,
+    // a connection's socket among its own reports; a socket already closed is not reported again.
+    void stopClosesEveryConnectionAndSocket()
     {
         const auto ip = asio::ip::make_address("127.0.0.1");
         LoopbackServer server(ip, LoopbackServer::Mode::Echo);
@@ -823,9 +824,30 @@ private Q_SLOTS:
         QCOMPARE(onEngine([&] { return quorvan_start_connection(nullptr, a, nullptr, 0); }), 0);
         QCOMPARE(onEngine([&] { return quorvan_start_connection(nullptr, b, "u", 1); }), 0);
         QTRY_VERIFY(testing::connection_state(a) && testing::connection_state(a)->connected);
+        QTRY_VERIFY(testing::connection_state(b) && testing::connection_state(b)->connected);
+
+        // Sockets of the engine without a connection of its table: one live, one closed before.
+        const BridgePoolDescriptor raisedLive = 9001, raisedClosed = 9002;
+        std::shared_ptr<BridgePoolSocket> closedSocket;
+        for (const BridgePoolDescriptor id : {raisedLive, raisedClosed}) {
+            BridgePoolSocketStartupInfo info;
+            info.connection_id = id;
+            info.socket = std::make_shared<BridgePoolSocket>(NetworkInterfaceID(0), BridgeServerID(5));
+            info.transport = ConnectionTransportUdp;
+            info.ip_version = 4;
+            QVERIFY(testing::raise_socket_created(info));
+            closedSocket = info.socket;
+        }
+        QVERIFY(testing::raise_socket_closed(closedSocket));
+        QTRY_COMPARE(events->count("socket_closed", raisedClosed), 1);
+        QCOMPARE(events->count("socket_created", raisedLive), 1);
+
         engine->stop();
-        QCOMPARE(events->count("closed", a), 1);
-        QCOMPARE(events->count("closed", b), 1);
+        const std::vector<std::string> connectionReports{"socket_created", "close_initiated", "socket_closed", "closed"};
+        QCOMPARE(events->kinds(a), connectionReports);
+        QCOMPARE(events->kinds(b), connectionReports);
+        QCOMPARE(events->kinds(raisedLive), (std::vector<std::string>{"socket_created", "socket_closed"}));
+        QCOMPARE(events->kinds(raisedClosed), (std::vector<std::string>{"socket_created", "socket_closed"}));
         QVERIFY(testing::live_connections().empty());
     }
 

@@ -68,6 +68,8 @@ private Q_SLOTS:
             db.setDatabaseName(path);
             QVERIFY(db.open());
             QSqlQuery query(db);
+            // The first start stored the window size the screen chose; replace it.
+            QVERIFY(query.exec("DELETE FROM general__integer WHERE name='window_size'"));
             QVERIFY(query.exec("INSERT INTO general__integer (name, value) VALUES ('window_size', 2)"));
         }
         QSqlDatabase::removeDatabase("plant");

@@ -8,23 +8,34 @@ QtObject {
     property int generalOnboardingState: 1
     property bool debugBannersOn: false
     property int numCommunityServers: 0
+    property string applicationLanguage: "en_US"
     property var calls: []
     property var openedUrls: []
+    property var tracked: []
+    property point cursor: Qt.point(0, 0)
+    property var resizes: []
 
     function record(name) { calls = calls.concat([name]) }
     function reset() {
         applicationWindowSize = -1; proxyRunning = false; generalOnboardingState = 1; debugBannersOn = false
         numCommunityServers = 0
-        calls = []; openedUrls = []
+        applicationLanguage = "en_US"
+        calls = []; openedUrls = []; tracked = []; resizes = []; cursor = Qt.point(0, 0)
     }
 
     function getPortalApiUrl() { return "https://127.0.0.1:9" }
     function debugBanners() { return debugBannersOn }
     function openUrl(url) { openedUrls = openedUrls.concat([String(url)]); return true }
     function migrateAppsFromAsiaToOceania() { record("migrateAppsFromAsiaToOceania") }
-    function track(event, properties) { record("track:" + event) }
-    function getAbsCursorPos() { return Qt.point(0, 0) }
-    function setOverrideCursor(shape) { record("setOverrideCursor") }
+    function track(event, properties) {
+        record("track:" + event)
+        tracked = tracked.concat([{"event": event, "properties": properties}])
+    }
+    function getAbsCursorPos() { return cursor }
+    function setOverrideCursor(shape) { record("setOverrideCursor:" + shape) }
     function restoreOverrideCursor() { record("restoreOverrideCursor") }
-    function resizeWindow(xOff, yOff, xMove, yMove) { record("resizeWindow") }
+    function resizeWindow(xOff, yOff, xMove, yMove) {
+        record("resizeWindow")
+        resizes = resizes.concat([[xOff, yOff, xMove, yMove]])
+    }
 }

@@ -2,12 +2,63 @@ pragma Singleton
 import QtQuick
 
 QtObject {
+    id: profile
     property bool isDiscordPrepaid: false
     property string email: ""
     property int requestsMade: 0
+    // The requests handed out, newest last: a test answers them with finish() or fail().
+    property var requests: []
+    // The next requests refuse to send, as one without a network does.
+    property bool refuseSend: false
+
+    function reset() { requestsMade = 0; requests = []; refuseSend = false }
+
+    // In the shape of the C++ portal request: it refuses what the real one refuses.
+    readonly property Component requestComponent: Component {
+        QtObject {
+            property int readyState: 0
+            property int status: 0
+            property string responseText: ""
+            property string method: ""
+            property string path: ""
+            property var headers: ({})
+            property int sends: 0
+            property int aborts: 0
+            signal done()
+            signal error()
+
+            function open(m, p) {
+                if (m !== "POST" || !/^\/(?!\/)/.test(p) || p.indexOf("//") !== -1 || p.indexOf("@") !== -1
+                        || p.indexOf("\\") !== -1)
+                    return false
+                method = m; path = p; readyState = 1
+                return true
+            }
+            function setRequestHeader(name, value) {
+                if (name.toLowerCase() === "accept")
+                    headers[name] = value
+            }
+            function send() {
+                if (profile.refuseSend)
+                    return false
+                sends += 1; readyState = 2
+                return true
+            }
+            function finish(code, body) {
+                if (readyState === 4)
+                    return
+                status = code; responseText = body; readyState = 4
+                done()
+            }
+            function abort() { aborts += 1; finish(0, "") }
+            function fail() { readyState = 4; error() }
+        }
+    }
 
     function makePortalRequest() {
         requestsMade += 1
-        return {"abort": function() {}}
+        const request = requestComponent.createObject(profile)
+        requests = requests.concat([request])
+        return request
     }
 }

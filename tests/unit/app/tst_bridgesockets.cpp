@@ -170,6 +170,28 @@ private Q_SLOTS:
         QCOMPARE(left.front()->bridge_pool_socket, b);
     }
 
+    // The engine's stop reports every live socket closed: the records close and leave the map;
+    // a socket closed before is not closed twice.
+    void aStopOfTheEngineClosesEverySocket()
+    {
+        QSignalSpy created(sockets.get(), &BridgeSockets::socket_created);
+        QSignalSpy closed(sockets.get(), &BridgeSockets::socket_closed);
+        const auto a = engineSocket(1), b = engineSocket(2), early = engineSocket(3);
+        QVERIFY(testing::raise_socket_created(startup(20, a)));
+        QVERIFY(testing::raise_socket_created(startup(21, b)));
+        QVERIFY(testing::raise_socket_created(startup(21, early)));
+        QVERIFY(testing::raise_socket_closed(early));
+        QTRY_COMPARE(closed.size(), 1);
+        QCOMPARE(created.size(), 3);
+        engine->stop();
+        QTRY_COMPARE(closed.size(), 3);
+        QCOMPARE(closed.at(1).first().value<std::shared_ptr<Socket>>()->bridge_pool_socket, a);
+        QCOMPARE(closed.at(2).first().value<std::shared_ptr<Socket>>()->bridge_pool_socket, b);
+        QVERIFY(sockets->sockets().isEmpty());
+        QVERIFY(sockets->connectionSockets(21).empty());
+        QVERIFY(nothingMoreArrives(closed));
+    }
+
     // Reports still on their way when the object goes are dropped.
     void reportsAfterTheObjectWentAreDropped()
     {

@@ -15,8 +15,12 @@ Rectangle {
     property color iconColor: Theme.textLight
     property color borderColor: Theme.border
     property int autohideTimeoutSec: 0
+    // The second text is plain, unless the window vouches for its markup (the portal link's wait
+    // text, whose only link is the escaped fallback address).
+    property bool auxIsLink: false
 
     signal closeClicked()
+    signal linkActivated(string link)
     signal actionClicked()
     signal timedOut()
 
@@ -57,7 +61,9 @@ Rectangle {
             Text {
                 objectName: "toastAuxText"
                 text: toast.auxMessage
-                textFormat: Text.PlainText
+                textFormat: toast.auxIsLink ? Text.StyledText : Text.PlainText
+                linkColor: Theme.textLight
+                onLinkActivated: function(link) { toast.linkActivated(link) }
                 visible: text !== ""
                 color: Theme.textMuted
                 font.family: Theme.fontFamily
