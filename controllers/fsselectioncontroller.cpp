@@ -21,7 +21,6 @@ using didezerura::QUORVAN_CONTINENT;
 namespace {
 
 constexpr std::array<QUORVAN_CONTINENT, 6> continentOrder{1, 2, 4, 8, 16, 32};
-constexpr didezerura::Port routePort = 50000;
 
 std::size_t continentIndex(QUORVAN_CONTINENT continent)
 {
@@ -184,7 +183,7 @@ void FsSelectionController::startPingsThread(const App *app, const std::vector<F
             for (const FinalServerID id : ids) {
                 if (!pinging_.load())
                     return;
-                const auto routes = map->get_best_routes(request.target, id, routePort, request.preferLocalBridges,
+                const auto routes = map->get_best_routes(request.target, id, routeQueryPort, request.preferLocalBridges,
                                                          request.preferIpv6Routes, request.routeCount);
                 if (const auto ping = map->best_route_ping(routes, id); ping && !pings.contains(id))
                     pings.insert(id, *ping);

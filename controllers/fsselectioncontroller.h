@@ -19,6 +19,10 @@ class FsListModel;
 // The final servers a game page offers for a fixed choice, filtered by continent and text and,
 // once a ping pass has measured them, ordered by route ping. Owned by the game page controller.
 // GUI thread, except the ping pass, which runs on a thread of its own per loaded game.
+// The port routes are asked for: the game page's and the final-server list's route queries
+// name this one whatever the game's own ports.
+inline constexpr didezerura::Port routeQueryPort = 50000;
+
 class FsSelectionController final : public QObject {
     Q_OBJECT
     Q_PROPERTY(QObject *servers READ servers CONSTANT)

@@ -43,7 +43,6 @@ namespace {
 constexpr std::chrono::milliseconds sessionTick{1000};
 constexpr std::chrono::milliseconds routesPingPeriod{3000};
 constexpr std::chrono::milliseconds routesPingMinimumGap{1000};
-constexpr didezerura::Port routePort = 50000;
 // The continents whose pings a page may rely on without pinging first: NA, SA, EU, AS and AF.
 constexpr QUORVAN_CONTINENT preloadFreeMask = 31;
 const QString routesTitle = QStringLiteral("Routes");
@@ -994,7 +993,7 @@ void GamePageController::buildManualRoutesList(bool newRouteSearch)
     if (newRouteSearch) {
         bestRoutes_.clear();
         for (auto &[interfaceId, list] :
-             map->get_best_routes(app_, finalServer, routePort, preferLocalRoutes_, preferIPv6Routes_, count))
+             map->get_best_routes(app_, finalServer, routeQueryPort, preferLocalRoutes_, preferIPv6Routes_, count))
             bestRoutes_[interfaceId] = std::move(list);
         const bool any = std::any_of(bestRoutes_.begin(), bestRoutes_.end(),
                                      [](const auto &entry) { return !entry.second.empty(); });

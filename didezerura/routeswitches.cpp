@@ -11,15 +11,15 @@
 namespace didezerura {
 
 namespace {
-struct State {
+struct SwitchesState {
     std::mutex mutex;
     RouteSwitches switches;
     std::optional<int> multibridgeResult;
 };
 
-State &state()
+SwitchesState &switches_state()
 {
-    static State instance;
+    static SwitchesState instance;
     return instance;
 }
 
@@ -46,57 +46,57 @@ void journal(const char *call, bool value, std::optional<const void *> handle)
 int quorvan_set_allow_multibridge_routes(QUORVAN_CLIENT_BASE *client, bool allow)
 {
     journal("quorvan_set_allow_multibridge_routes", allow, client);
-    std::lock_guard lock(state().mutex);
-    if (state().multibridgeResult && *state().multibridgeResult != 0)
-        return *state().multibridgeResult;
-    state().switches.multibridge_routes = allow;
+    std::lock_guard lock(switches_state().mutex);
+    if (switches_state().multibridgeResult && *switches_state().multibridgeResult != 0)
+        return *switches_state().multibridgeResult;
+    switches_state().switches.multibridge_routes = allow;
     return 0;
 }
 
 void quorvan_use_high_udp_ports(bool enable)
 {
     journal("quorvan_use_high_udp_ports", enable, std::nullopt);
-    std::lock_guard lock(state().mutex);
-    state().switches.high_udp_ports = enable;
+    std::lock_guard lock(switches_state().mutex);
+    switches_state().switches.high_udp_ports = enable;
 }
 
 int quorvan_details_set_qualitative_socket_qos(void *reserved, bool enable)
 {
     journal("quorvan_details_set_qualitative_socket_qos", enable, reserved);
-    std::lock_guard lock(state().mutex);
-    state().switches.qualitative_socket_qos = enable;
+    std::lock_guard lock(switches_state().mutex);
+    switches_state().switches.qualitative_socket_qos = enable;
     return 0;
 }
 
 int quorvan_set_background_routes_updating(QUORVAN_CLIENT_BASE *client, bool enable)
 {
     journal("quorvan_set_background_routes_updating", enable, client);
-    std::lock_guard lock(state().mutex);
-    state().switches.background_routes_updating = enable;
+    std::lock_guard lock(switches_state().mutex);
+    switches_state().switches.background_routes_updating = enable;
     return 0;
 }
 
 RouteSwitches route_switches()
 {
-    std::lock_guard lock(state().mutex);
-    return state().switches;
+    std::lock_guard lock(switches_state().mutex);
+    return switches_state().switches;
 }
 
 namespace testing {
 void set_multibridge_routes_result(std::optional<int> code)
 {
     detail::keep_journal();
-    std::lock_guard lock(state().mutex);
-    state().multibridgeResult = code;
+    std::lock_guard lock(switches_state().mutex);
+    switches_state().multibridgeResult = code;
 }
 } // namespace testing
 
 namespace detail {
 void reset_route_switches()
 {
-    std::lock_guard lock(state().mutex);
-    state().switches = RouteSwitches{};
-    state().multibridgeResult.reset();
+    std::lock_guard lock(switches_state().mutex);
+    switches_state().switches = RouteSwitches{};
+    switches_state().multibridgeResult.reset();
 }
 } // namespace detail
 

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr const char *reportPath = "/event.v1.EventService/AppConnReport";
+constexpr const char *connReportPath = "/event.v1.EventService/AppConnReport";
 constexpr std::uint64_t directAttemptsWanted = 3;
 
 QString protocolText(int protocol)
@@ -319,6 +319,6 @@ void ConnectionReport::send()
     }
     log_debug("[ConnectionReport] Send report");
     if (eventService)
-        eventService->postJson(QString::fromLatin1(reportPath), body);
+        eventService->postJson(QString::fromLatin1(connReportPath), body);
     Q_EMIT finished();
 }

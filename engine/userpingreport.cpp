@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr const char *reportPath = "/event.v1.EventService/UserPingsReport";
+constexpr const char *userPingsReportPath = "/event.v1.EventService/UserPingsReport";
 
 // The engine's protocol values 1, 2 and 4 are reported as the upper-layer codes 1, 2 and 3.
 int protocolCode(std::int32_t engineProtocol)
@@ -111,6 +111,6 @@ void UserPingReport::send(const QByteArray &json)
 {
     const AppServices *services = AppServices::instance();
     if (EventService *service = services ? services->currentEventService() : nullptr)
-        service->post(QString::fromLatin1(reportPath), json);
+        service->post(QString::fromLatin1(userPingsReportPath), json);
     Q_EMIT finished();
 }

@@ -44,8 +44,8 @@ QByteArray compute_digest(DigestAlgorithm algorithm, const char *data, std::int3
 {
     const EVP_MD *md = nullptr;
     switch (algorithm) {
-    case MD5: md = EVP_md5(); break;
-    case SHA256: md = EVP_sha256(); break;
+    case DigestAlgorithm::MD5: md = EVP_md5(); break;
+    case DigestAlgorithm::SHA256: md = EVP_sha256(); break;
     }
     if (!md) {
         log_error("Unsupported algorithm");
@@ -173,12 +173,12 @@ std::string compute_hardware_id()
     const std::uint64_t memory = total_memory();
     const unsigned processors = std::thread::hardware_concurrency();
 
-    const QByteArray signatureDigest = compute_digest(MD5, cpu_brand());
+    const QByteArray signatureDigest = compute_digest(DigestAlgorithm::MD5, cpu_brand());
     if (signatureDigest.isEmpty())
         return {};
     const std::string source = diskSerial + "#" + signatureDigest.toHex().toStdString() + "#" + std::to_string(memory)
                                + "#" + std::to_string(processors);
-    const QByteArray identity = compute_digest(SHA256, source);
+    const QByteArray identity = compute_digest(DigestAlgorithm::SHA256, source);
     if (identity.isEmpty())
         return {};
     return identity.toHex().toUpper().toStdString();

@@ -8,7 +8,8 @@
 // The machine facts a sign-in identifies itself with. Nothing is cached: every call asks the
 // system again. Run on the caller's thread.
 
-enum DigestAlgorithm : std::int32_t {
+// Scoped: OpenSSL declares functions named like these.
+enum class DigestAlgorithm : std::int32_t {
     MD5 = 0,
     SHA256 = 1,
 };

@@ -222,11 +222,11 @@ private Q_SLOTS:
 
     void digests()
     {
-        QCOMPARE(compute_digest(MD5, std::string("abc")).toHex(), QByteArray("900150983cd24fb0d6963f7d28e17f72"));
-        QCOMPARE(compute_digest(MD5, QByteArray()).toHex(), QByteArray("d41d8cd98f00b204e9800998ecf8427e"));
-        QCOMPARE(compute_digest(SHA256, "abc", 3).toHex(),
+        QCOMPARE(compute_digest(DigestAlgorithm::MD5, std::string("abc")).toHex(), QByteArray("900150983cd24fb0d6963f7d28e17f72"));
+        QCOMPARE(compute_digest(DigestAlgorithm::MD5, QByteArray()).toHex(), QByteArray("d41d8cd98f00b204e9800998ecf8427e"));
+        QCOMPARE(compute_digest(DigestAlgorithm::SHA256, "abc", 3).toHex(),
                  QByteArray("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"));
-        QCOMPARE(compute_digest(SHA256, QByteArray(1000, 'a')), QCryptographicHash::hash(QByteArray(1000, 'a'), QCryptographicHash::Sha256));
+        QCOMPARE(compute_digest(DigestAlgorithm::SHA256, QByteArray(1000, 'a')), QCryptographicHash::hash(QByteArray(1000, 'a'), QCryptographicHash::Sha256));
         LogCapture log;
         QVERIFY(compute_digest(static_cast<DigestAlgorithm>(2), std::string("abc")).isEmpty());
         QVERIFY(log.contains("Unsupported algorithm", LogError));
