@@ -21,6 +21,7 @@ LocalRelayProxy::LocalRelayProxy(Wiring wire, ProxyBacking backing, QObject *par
     connect(proxy_.get(), &Proxy::generic_error_occurred, this, &RelayProxy::generic_error_occurred);
     connect(proxy_.get(), &Proxy::specific_error_occurred, this,
             [this](ProxyErrorCode code) { Q_EMIT specific_error_occurred(static_cast<int>(code)); });
+    connect(proxy_.get(), &Proxy::winpkf_thread_is_about_to_start, this, &LocalRelayProxy::packetThreadAboutToStart);
     connect(proxy_.get(), &Proxy::local_server_is_about_to_start, this,
             [this](const std::shared_ptr<LocalServer> &server) {
                 if (wire_ && server)

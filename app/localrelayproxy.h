@@ -32,6 +32,11 @@ public:
     // Lives as long as the run's proxy; null before start.
     ZombieConnCloser *staleConnectionCloser() const;
 
+Q_SIGNALS:
+    // The run's packet thread, just before it starts (the GUI thread, the proxy's start): what
+    // connects now sees every packet the thread reports.
+    void packetThreadAboutToStart(std::shared_ptr<WinpkFilterThread> thread);
+
 private:
     std::shared_ptr<Proxy> proxy_;
     Wiring wire_;

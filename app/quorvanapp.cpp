@@ -164,8 +164,10 @@ QuorvanApp::QuorvanApp(int &argc, char **argv, CommandLineInterface *cli)
     connect(connectionBook_, &ConnectionBook::last_app_connection_closed, this, &QuorvanApp::last_app_connection_closed);
     // The relay of each run reports through the hooks installed as its local server starts.
     proxyMaker = [this]() -> std::shared_ptr<RelayProxy> {
-        return std::make_shared<LocalRelayProxy>(
+        auto relay = std::make_shared<LocalRelayProxy>(
             [this](const std::shared_ptr<LocalServer> &server) { wireLocalServer(server); });
+        connect(relay.get(), &LocalRelayProxy::packetThreadAboutToStart, this, &QuorvanApp::packetThreadAboutToStart);
+        return relay;
     };
 
     ProxyRun::Environment run;

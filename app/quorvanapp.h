@@ -379,6 +379,8 @@ Q_SIGNALS:
     void quorvanStatsJsonChanged(QString stats);
     void proxy_started(int driver);
     void proxy_stopped();
+    // A proxy run's packet thread, just before it starts (see LocalRelayProxy).
+    void packetThreadAboutToStart(std::shared_ptr<WinpkFilterThread> thread);
     void onLogout();
     void loggedOut();
     void mainScreenShown();

@@ -37,10 +37,16 @@ GameRequestController::PacketThreadSource &packetThreadSource()
     return source;
 }
 
+// Without a source set, the running application's proxy run.
 std::shared_ptr<WinpkFilterThread> runningPacketThread()
 {
-    std::lock_guard lock(sourceMutex);
-    return packetThreadSource() ? packetThreadSource()() : nullptr;
+    {
+        std::lock_guard lock(sourceMutex);
+        if (packetThreadSource())
+            return packetThreadSource()();
+    }
+    QuorvanApp *app = QuorvanApp::instance();
+    return app ? app->winpkFilterThread() : nullptr;
 }
 
 void showError(const QString &title, const QString &text)
@@ -114,6 +120,9 @@ GameRequestController::GameRequestController(QObject *parent)
         model_->captureEnabled = thread->packet_notifications_on();
         attachPacketThread(thread);
     }
+    // Each later run's thread takes the capture switch as it starts.
+    if (QuorvanApp *app = QuorvanApp::instance())
+        connect(app, &QuorvanApp::packetThreadAboutToStart, this, &GameRequestController::attachPacketThread);
 }
 
 GameRequestController::~GameRequestController() = default;

@@ -5,6 +5,7 @@
 #include "app/quorvanapp.h"
 #include "app/proxyrun.h"
 #include "app/relayproxy.h"
+#include "controllers/gamerequestcontroller.h"
 #include "controllers/logincontroller.h"
 #include "core/commandlineinterface.h"
 #include "core/errorinterface.h"
@@ -16,6 +17,7 @@
 #include "engine/clientbase.h"
 #include "engine/networkmapcontroller.h"
 #include "platform/emulated/emulatednetworkinformation.h"
+#include "proxy/winpkfilterthread.h"
 #include "storage/diskstorage.h"
 #include "tests/support/apptestmain.h"
 #include "tests/support/engineglobals.h"
@@ -196,6 +198,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(app()->status(), AppStatus::running, 20000);
         std::shared_ptr<StubbornProxy> proxy = std::make_shared<StubbornProxy>();
         proxy->reportsStop = reportsStop;
+        const auto relayMaker = app()->proxyMaker;
         app()->proxyMaker = [proxy] { return proxy; };
         app()->proxyStopWait = 300ms;
         QSignalSpy started(app(), &QuorvanApp::proxy_started);
@@ -212,8 +215,26 @@ private Q_SLOTS:
         QCOMPARE(order, (QStringList{"proxy_stopped", "loggedOut"}));
         QCOMPARE(log.contains("did not report its stop in time"), !reportsStop);
         QVERIFY(!app()->proxyRun()->proxy());
-        app()->proxyMaker = nullptr;
+        app()->proxyMaker = relayMaker;
         app()->proxyStopWait = 10s;
+    }
+
+    // The game-request capture switch reaches each run's packet thread: one set before the run
+    // starts is handed to its thread as it starts, one set during the run reaches it at once.
+    void theCaptureSwitchReachesEveryRunsPacketThread()
+    {
+        GameRequestController requests;
+        requests.setEnabled(true);
+        QVERIFY(!app()->winpkFilterThread());
+        startLogin();
+        QTRY_COMPARE_WITH_TIMEOUT(app()->status(), AppStatus::running, 20000);
+        if (!app()->proxyRun()->proxy())
+            QVERIFY(app()->startProxy());
+        QTRY_VERIFY_WITH_TIMEOUT(app()->winpkFilterThread() != nullptr, 10000);
+        QVERIFY(app()->winpkFilterThread()->packet_notifications_on());
+        requests.setEnabled(false);
+        QVERIFY(!app()->winpkFilterThread()->packet_notifications_on());
+        logout();
     }
 
     // The engine reports the sign-in expired, twice: the user is told once, logged out once,
