@@ -27,12 +27,6 @@ namespace {
 constexpr didezerura::QUORVAN_CONTINENT asia = 8;
 constexpr didezerura::QUORVAN_CONTINENT oceania = 32;
 
-DiskStorage *store()
-{
-    const AppServices *services = AppServices::instance();
-    return services ? services->storage() : nullptr;
-}
-
 std::optional<FinalServerFacts> findFinalServer(std::uint32_t id)
 {
     const AppServices *services = AppServices::instance();
@@ -58,7 +52,7 @@ AppsRegistry::AppsRegistry(std::shared_ptr<NetworkMap> networkMap, QObject *pare
 
 bool AppsRegistry::createTable()
 {
-    DiskStorage *storage = store();
+    DiskStorage *storage = AppServices::currentStorage();
     if (!storage)
         return true;
     std::lock_guard lock(storage->mutex());
@@ -182,7 +176,7 @@ void AppsRegistry::loadCommunityServers(const InitialData &initialData)
 
 void AppsRegistry::restoreApps()
 {
-    DiskStorage *storage = store();
+    DiskStorage *storage = AppServices::currentStorage();
     const bool migrationDone = storage ? storage->state.oceania_migration_done.value().toBool() : true;
     asiaApps.clear();
     // A game may stand under two keys (a tool app, a repeated id); each is restored once, in the
@@ -213,7 +207,7 @@ void AppsRegistry::restoreApps()
 
 void AppsRegistry::saveProperty(std::int32_t appId, const char *propertyName, const QVariant &value)
 {
-    DiskStorage *storage = store();
+    DiskStorage *storage = AppServices::currentStorage();
     if (!storage)
         return;
     const QString name = QString::fromLatin1(propertyName);
@@ -242,7 +236,7 @@ void AppsRegistry::saveProperty(std::int32_t appId, const char *propertyName, co
 
 void AppsRegistry::resetApp(std::int32_t appId)
 {
-    DiskStorage *storage = store();
+    DiskStorage *storage = AppServices::currentStorage();
     if (!storage)
         return;
     std::lock_guard lock(storage->mutex());
@@ -279,7 +273,7 @@ struct StoredChoices {
 
 bool AppsRegistry::loadAppSettings(App *app)
 {
-    DiskStorage *storage = store();
+    DiskStorage *storage = AppServices::currentStorage();
     if (!app || !storage)
         return false;
     StoredChoices stored;

@@ -51,6 +51,8 @@ if(QUORVAN_CCACHE AND CCACHE_PROGRAM)
     ${CMAKE_COMMAND} -E env
     CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}
     CCACHE_NOHASHDIR=true
+    # Without these ccache compiles every unit that includes the tests' precompiled header.
+    CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
     ${CCACHE_PROGRAM})
   set(CMAKE_C_COMPILER_LAUNCHER ${_quorvan_ccache})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${_quorvan_ccache})
@@ -104,16 +106,6 @@ if(QUORVAN_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT QUORVAN_FUZZ)
   # Boost's targets define this (it only matters to MSVC's auto-linking) and Boost's headers
   # test it, so every unit defines it or the shared header would not match.
   add_compile_definitions(BOOST_ALL_NO_LIB)
-  if(_quorvan_ccache)
-    # ccache takes a unit that includes a precompiled header only with these.
-    set(_quorvan_ccache ${CMAKE_COMMAND} -E env
-      CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}
-      CCACHE_NOHASHDIR=true
-      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-      ${CCACHE_PROGRAM})
-    set(CMAKE_C_COMPILER_LAUNCHER ${_quorvan_ccache})
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${_quorvan_ccache})
-  endif()
 else()
   set(QUORVAN_PCH_ACTIVE OFF)
 endif()
@@ -138,8 +130,9 @@ endfunction()
 # stand-in game). A target can also opt out with the QUORVAN_NO_PCH or QUORVAN_NO_UNITY property.
 set(QUORVAN_PLAIN_TARGETS "^(quorvan_qml|quorvan_nfpreload|quorvan_testgame|quorvan_posixio|quorvan_pch_.*)$|_resources_[0-9]+$|_qmlcache$|_qmltyperegistration$")
 
-# quorvan_apply_build_speedups(DIR): every C++ target defined in DIR and below: below tests/ it
-# that links Qt Test reuses the tests' precompiled header; elsewhere a library is a unity build.
+# quorvan_apply_build_speedups(DIR): for every C++ target defined in DIR and below: a target below
+# tests/ that links Qt Test reuses the tests' precompiled header; elsewhere a library is a unity
+# build.
 function(quorvan_apply_build_speedups dir)
   get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
   foreach(sub IN LISTS subdirs)

@@ -68,21 +68,15 @@ std::optional<bool> safeQuery(Tweak tweak)
     return std::nullopt;
 }
 
-DiskStorage *storage()
-{
-    AppServices *services = AppServices::instance();
-    return services ? services->storage() : nullptr;
-}
-
 bool settingValue(Setting DiskStorage::FpsBoost::*setting)
 {
-    DiskStorage *store = storage();
+    DiskStorage *store = AppServices::currentStorage();
     return store && (store->fps_boost.*setting).value().toBool();
 }
 
 void setSetting(Setting DiskStorage::FpsBoost::*setting, bool value)
 {
-    if (DiskStorage *store = storage())
+    if (DiskStorage *store = AppServices::currentStorage())
         (store->fps_boost.*setting).set_value(value);
 }
 
@@ -390,7 +384,7 @@ void FpsBoostController::checkEnergyEfficientEthernet()
             energyEffEthernetSupported_ = answer->supported;
             Q_EMIT energyEffEthernetSupportedChanged(answer->supported);
         }
-        DiskStorage *store = storage();
+        DiskStorage *store = AppServices::currentStorage();
         if (!answer->enabled || !store || store->fps_boost.user_asked_to_disabled_eee.value().toBool())
             return;
         MessageDialog *question = MessageDialog::createQuestion(

@@ -27,12 +27,6 @@ constexpr std::uint32_t maxFrames = 32;
 constexpr int maxBatchesPerTick = 64;
 constexpr std::uint32_t pdhFormatDoubleNoCap100 = PdhFmtDouble | 0x00008000u;
 
-DiskStorage *storage()
-{
-    AppServices *services = AppServices::instance();
-    return services ? services->storage() : nullptr;
-}
-
 // The double an element's value occupies in a blob; nothing when the service placed it
 // outside the blob.
 std::optional<double> valueAt(const std::uint8_t *blob, std::size_t blobSize, const PmQueryElement &element)
@@ -155,13 +149,13 @@ SysMonController::~SysMonController()
 
 bool SysMonController::enabled() const
 {
-    DiskStorage *store = storage();
+    DiskStorage *store = AppServices::currentStorage();
     return store ? store->sys_monitor.is_enabled.value().toBool() : true;
 }
 
 void SysMonController::setEnabled(bool val)
 {
-    if (DiskStorage *store = storage())
+    if (DiskStorage *store = AppServices::currentStorage())
         store->sys_monitor.is_enabled.set_value(val);
     if (count_ > 0)
         stopMonitoring(true);

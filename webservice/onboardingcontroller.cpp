@@ -15,12 +15,6 @@ constexpr const char *inProgressKey = "onboardingInProgress";
 constexpr const char *completedKey = "onboardingCompleted";
 constexpr const char *firstCarouselKey = "firstOnboardingCarouselUsage";
 
-DiskStorage *store()
-{
-    const AppServices *services = AppServices::instance();
-    return services ? services->storage() : nullptr;
-}
-
 } // namespace
 
 OnBoardingController::OnBoardingController(QObject *parent) : QObject(parent)
@@ -31,7 +25,7 @@ OnBoardingController::OnBoardingController(QObject *parent) : QObject(parent)
 void OnBoardingController::load_state()
 {
     state_ = QJsonObject();
-    DiskStorage *storage = store();
+    DiskStorage *storage = AppServices::currentStorage();
     if (!storage)
         return;
     const QString text = storage->state.on_boarding.value().toString();
@@ -43,7 +37,7 @@ void OnBoardingController::load_state()
 
 void OnBoardingController::save_state()
 {
-    if (DiskStorage *storage = store())
+    if (DiskStorage *storage = AppServices::currentStorage())
         storage->state.on_boarding.set_value(QString::fromUtf8(QJsonDocument(state_).toJson(QJsonDocument::Compact)));
 }
 
@@ -72,7 +66,7 @@ bool OnBoardingController::firstOnboardingCarouselUsage() const
 
 bool OnBoardingController::skipShowOnboardingCarousel() const
 {
-    DiskStorage *storage = store();
+    DiskStorage *storage = AppServices::currentStorage();
     return storage && storage->state.skip_diagnostics_onboarding.value().toBool();
 }
 
@@ -109,7 +103,7 @@ void OnBoardingController::setfirstOnboardingCarouselUsage(bool value)
 
 void OnBoardingController::setSkipShowOnboardingCarousel(bool value)
 {
-    if (DiskStorage *storage = store())
+    if (DiskStorage *storage = AppServices::currentStorage())
         storage->state.skip_diagnostics_onboarding.set_value(value);
     Q_EMIT skipShowOnboardingCarouselChanged(value);
 }
@@ -135,7 +129,7 @@ void OnBoardingController::resetDiagnosticsOnboardingShown() { resetProperty("di
 
 void OnBoardingController::reset()
 {
-    if (DiskStorage *storage = store())
+    if (DiskStorage *storage = AppServices::currentStorage())
         storage->state.on_boarding.erase();
     load_state();
     Q_EMIT stepChanged(step());
