@@ -48,24 +48,31 @@ Rectangle {
             Layout.preferredHeight: 50
         }
         Item { Layout.preferredHeight: 10 * main.resizeAspectRatio }
-        Repeater {
-            id: columnItems
-            model: sideBarItem.entries
-            delegate: SidebarModelDelegate {
-                required property int index
-                required property var modelData
-                objectName: "sidebarEntry_" + modelData.stackPage
-                image: modelData.image
-                text: modelData.text
-                nameInEvent: modelData.nameInEvent
-                subPages: modelData.subPages
-                isNewFeature: modelData.isNewFeature
-                visible: modelData.visible
-                Layout.alignment: Qt.AlignHCenter
-                Layout.preferredWidth: 50 * main.resizeAspectRatio
-                Layout.preferredHeight: 50 * main.resizeAspectRatio
-                Layout.bottomMargin: 3
-                onClicked: sideBarItem.entryClicked(modelData)
+        // Qt 6.4's layouts keep a freed delegate when a Repeater that is their direct child
+        // changes its model during a layout pass, and crash on the next one: the entries sit
+        // in a positioner of their own, which the layout sees as one item.
+        Column {
+            id: entryColumn
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: 50 * main.resizeAspectRatio
+            spacing: 3
+            Repeater {
+                id: columnItems
+                model: sideBarItem.entries
+                delegate: SidebarModelDelegate {
+                    required property int index
+                    required property var modelData
+                    objectName: "sidebarEntry_" + modelData.stackPage
+                    image: modelData.image
+                    text: modelData.text
+                    nameInEvent: modelData.nameInEvent
+                    subPages: modelData.subPages
+                    isNewFeature: modelData.isNewFeature
+                    visible: modelData.visible
+                    width: 50 * main.resizeAspectRatio
+                    height: 50 * main.resizeAspectRatio
+                    onClicked: sideBarItem.entryClicked(modelData)
+                }
             }
         }
         Item { Layout.fillHeight: true }
