@@ -260,6 +260,21 @@ TestCase {
                   "the session card takes the whole row")
     }
 
+    // The last session's figures stand in columns under their captions, a quarter of the card each.
+    function test_sessionFiguresStandUnderTheirCaptions() {
+        const s = AppController.lastSessionData
+        s.available = true
+        s.appName = "Pocket Tactics"
+        const page = makePage()
+        const card = child(page, "lastSessionData")
+        const caption = child(card, "lastSessionAveragePing")
+        const value = child(card, "sessionAvgPing")
+        tryVerify(() => caption.width > 100 && Math.abs(caption.width - (card.width / 4 - 16)) < 1, 2000,
+                  "a quarter of the card")
+        compare(value.width, caption.width)
+        compare(value.mapToItem(card, 0, 0).x, caption.mapToItem(card, 0, 0).x)
+    }
+
     function test_sectionsAreInNormalMode() {
         const page = makePage()
         for (const name of ["recentAppsError", "hardwareError", "newsError", "carouselError", "helpError",

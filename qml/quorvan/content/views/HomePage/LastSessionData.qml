@@ -199,7 +199,9 @@ Item {
                     RowLayout {
                         id: captions
                         Layout.leftMargin: 24
-                        Layout.preferredWidth: statistics.width
+                        // The frame's width, which the statistics column takes: a width read from
+                        // the column these rows size is not laid out again when it changes.
+                        Layout.preferredWidth: fixedRectangle.width
                         Label {
                             id: lastSessionLowerPing
                             Layout.preferredWidth: captions.Layout.preferredWidth / 4 - 16
@@ -213,6 +215,7 @@ Item {
                         }
                         Label {
                             id: lastSessionAveragePing
+                            objectName: "lastSessionAveragePing"
                             Layout.preferredWidth: captions.Layout.preferredWidth / 4 - 16
                             Layout.alignment: Qt.AlignLeft
                             text: qsTr("Average ping")
@@ -255,7 +258,7 @@ Item {
                     }
                     RowLayout {
                         Layout.leftMargin: 24
-                        Layout.preferredWidth: statistics.width
+                        Layout.preferredWidth: fixedRectangle.width
                         Label {
                             objectName: "sessionMinPing"
                             Layout.preferredWidth: lastSessionLowerPing.Layout.preferredWidth
