@@ -14,17 +14,24 @@ QtObject {
     property var tracked: []
     property point cursor: Qt.point(0, 0)
     property var resizes: []
+    property bool generalOnboardingCreateAccountClicked: false
+    property string generalOnboardingSurvey: ""
+    property string quorvanStatsJson: ""
+    property string remoteBannersJson: "[]"
 
     function record(name) { calls = calls.concat([name]) }
     function reset() {
         applicationWindowSize = -1; proxyRunning = false; generalOnboardingState = 1; debugBannersOn = false
         numCommunityServers = 0
+        generalOnboardingCreateAccountClicked = false; generalOnboardingSurvey = ""; quorvanStatsJson = ""
+        remoteBannersJson = "[]"
         applicationLanguage = "en_US"
         calls = []; openedUrls = []; tracked = []; resizes = []; cursor = Qt.point(0, 0)
     }
 
     function getPortalApiUrl() { return "https://127.0.0.1:9" }
     function debugBanners() { return debugBannersOn }
+    function startProxy() { record("startProxy"); return true }
     function openUrl(url) { openedUrls = openedUrls.concat([String(url)]); return true }
     function migrateAppsFromAsiaToOceania() { record("migrateAppsFromAsiaToOceania") }
     function track(event, properties) {
