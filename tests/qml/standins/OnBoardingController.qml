@@ -5,6 +5,12 @@ QtObject {
     property int step: 0
     property bool isOnboardingInProgress: false
     property bool isOnboardingCompleted: true
+    property bool firstOnboardingCarouselUsage: true
+    property int carouselUsageWrites: 0
+    onFirstOnboardingCarouselUsageChanged: carouselUsageWrites += 1
 
-    function reset() { step = 0; isOnboardingInProgress = false; isOnboardingCompleted = true }
+    function reset() {
+        step = 0; isOnboardingInProgress = false; isOnboardingCompleted = true; firstOnboardingCarouselUsage = true
+        carouselUsageWrites = 0
+    }
 }
