@@ -221,6 +221,7 @@ TestCase {
         const next = findChild(carousel, "nextArrow")
         const timer = findChild(carousel, "autoSwipeTimer")
         verify(timer.running)
+        compare(timer.interval, 5000)
         compare(position.text, "1 of 3")
         compare(String(previous.glyphColor), String(Theme.textInactive))
         mouseClick(previous)
