@@ -12,6 +12,8 @@ TestCase {
     visible: true
     width: 1200
     height: 800
+    // The pages read the window's scale unqualified, as they do inside the main window.
+    readonly property real resizeAspectRatio: main.resizeAspectRatio
 
     QtObject {
         id: main
