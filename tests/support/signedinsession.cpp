@@ -54,8 +54,8 @@ std::optional<bool> SignedInSession::signIn(std::chrono::milliseconds timeout)
     QSignalSpy failed(login.get(), &LoginController::loginFailed);
     if (!startLogin())
         return std::nullopt;
-    QTest::qWaitFor([&] { return !completed.isEmpty() || !failed.isEmpty(); }, int(timeout.count()));
-    if (!failed.isEmpty() || completed.size() != 1)
+    if (!QTest::qWaitFor([&] { return !completed.isEmpty() || !failed.isEmpty(); }, int(timeout.count()))
+        || !failed.isEmpty() || completed.size() != 1)
         return std::nullopt;
     return completed.first().first().toBool();
 }
