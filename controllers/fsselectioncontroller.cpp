@@ -6,6 +6,7 @@
 #include "core/log.h"
 #include "engine/finalserver.h"
 #include "engine/networkmap.h"
+#include "engine/networkmapcontroller.h"
 #include "models/fslistmodel.h"
 #include "storage/continentcodes.h"
 
@@ -173,6 +174,8 @@ void FsSelectionController::startPingsThread(const App *app, const std::vector<F
     const int tcpSum = app->supports_tcp() ? app->tcp_routes_for_tcp_connection() + app->udp_routes_for_tcp_connection() : 0;
     const int udpSum = app->supports_udp() ? app->tcp_routes_for_udp_connection() + app->udp_routes_for_udp_connection() : 0;
     request.routeCount = static_cast<std::size_t>(std::max(tcpSum, udpSum));
+    if (const NetworkMapController *mapController = NetworkMapController::instance())
+        request.analyzedContinents = mapController->analyzed_continents;
 
     const std::uint64_t pass = ++pass_;
     pingThread_ = std::thread([this, map = std::move(map), request, ids, pass] {
@@ -186,7 +189,7 @@ void FsSelectionController::startPingsThread(const App *app, const std::vector<F
                     return;
                 const auto routes = map->get_best_routes(request.target, id, routeQueryPort, request.preferLocalBridges,
                                                          request.preferIpv6Routes, request.routeCount);
-                if (const auto ping = map->best_route_ping(routes, id); ping && !pings.contains(id))
+                if (const auto ping = map->best_route_ping(routes, id, request.analyzedContinents); ping && !pings.contains(id))
                     pings.insert(id, *ping);
             }
             if (!pinging_.load())

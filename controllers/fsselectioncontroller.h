@@ -90,6 +90,8 @@ private:
         bool preferLocalBridges = false;
         bool preferIpv6Routes = false;
         std::size_t routeCount = 0;
+        // The continents whose pings count: those the network-map runs analysed.
+        didezerura::QUORVAN_CONTINENT analyzedContinents = 0;
     };
 
     void startPingsThread(const App *app, const std::vector<didezerura::FinalServerID> &ids);
