@@ -6,6 +6,7 @@
 #include "core/log.h"
 #include "engine/finalserver.h"
 #include "engine/networkmap.h"
+#include "engine/networkmapcontroller.h"
 #include "models/fslistmodel.h"
 #include "storage/continentcodes.h"
 
@@ -173,8 +174,11 @@ void FsSelectionController::startPingsThread(const App *app, const std::vector<F
     const int tcpSum = app->supports_tcp() ? app->tcp_routes_for_tcp_connection() + app->udp_routes_for_tcp_connection() : 0;
     const int udpSum = app->supports_udp() ? app->tcp_routes_for_udp_connection() + app->udp_routes_for_udp_connection() : 0;
     request.routeCount = static_cast<std::size_t>(std::max(tcpSum, udpSum));
+    if (const NetworkMapController *mapController = NetworkMapController::instance())
+        request.analyzedContinents = mapController->analyzed_continents;
 
-    pingThread_ = std::thread([this, map = std::move(map), request, ids] {
+    const std::uint64_t pass = ++pass_;
+    pingThread_ = std::thread([this, map = std::move(map), request, ids, pass] {
         try {
             if (!map)
                 return;
@@ -185,7 +189,7 @@ void FsSelectionController::startPingsThread(const App *app, const std::vector<F
                     return;
                 const auto routes = map->get_best_routes(request.target, id, routeQueryPort, request.preferLocalBridges,
                                                          request.preferIpv6Routes, request.routeCount);
-                if (const auto ping = map->best_route_ping(routes, id); ping && !pings.contains(id))
+                if (const auto ping = map->best_route_ping(routes, id, request.analyzedContinents); ping && !pings.contains(id))
                     pings.insert(id, *ping);
             }
             if (!pinging_.load())
@@ -193,7 +197,7 @@ void FsSelectionController::startPingsThread(const App *app, const std::vector<F
             const auto elapsed =
                 std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
             log_debug_fmt(boost::format("Getting FSs pings took %1% ms") % elapsed.count());
-            runInGuiThread(this, [this, pings] { applyPings(pings); });
+            runInGuiThread(this, [this, pass, pings] { applyPings(pass, pings); });
         } catch (const std::exception &error) {
             log_error(std::string("Final-server ping pass failed: ") + error.what());
         }
@@ -208,9 +212,9 @@ void FsSelectionController::stopPingsThread()
         pingThread_.join();
 }
 
-void FsSelectionController::applyPings(const QHash<FinalServerID, int> &pings)
+void FsSelectionController::applyPings(std::uint64_t pass, const QHash<FinalServerID, int> &pings)
 {
-    if (!pinging_.load() || !model_)
+    if (pass != pass_ || !pinging_.load() || !model_)
         return;
     model_->updatePings(pings);
     serversFilterModel_->setSortRole(FsListModel::RawPing);

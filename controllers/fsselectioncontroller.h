@@ -10,6 +10,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <thread>
 #include <vector>
 
@@ -89,11 +90,13 @@ private:
         bool preferLocalBridges = false;
         bool preferIpv6Routes = false;
         std::size_t routeCount = 0;
+        // The continents whose pings count: those the network-map runs analysed.
+        didezerura::QUORVAN_CONTINENT analyzedContinents = 0;
     };
 
     void startPingsThread(const App *app, const std::vector<didezerura::FinalServerID> &ids);
     void stopPingsThread();
-    void applyPings(const QHash<didezerura::FinalServerID, int> &pings);
+    void applyPings(std::uint64_t pass, const QHash<didezerura::FinalServerID, int> &pings);
     void updateContinents();
 
     QJsonArray continents_;
@@ -101,5 +104,7 @@ private:
     ServersFilterModel *serversFilterModel_ = nullptr;
     FsListModel *model_ = nullptr;
     std::atomic<bool> pinging_{false};
+    // Counts the ping passes, so that the pings of a list left meanwhile never reach the next.
+    std::uint64_t pass_ = 0;
     std::thread pingThread_;
 };

@@ -41,7 +41,6 @@ using didezerura::QUORVAN_CONTINENT;
 namespace {
 
 constexpr std::chrono::milliseconds sessionTick{1000};
-constexpr std::chrono::milliseconds routesPingPeriod{3000};
 constexpr std::chrono::milliseconds routesPingMinimumGap{1000};
 // The continents whose pings a page may rely on without pinging first: NA, SA, EU, AS and AF.
 constexpr QUORVAN_CONTINENT preloadFreeMask = 31;
@@ -1047,53 +1046,17 @@ void GamePageController::buildManualRoutesList(bool newRouteSearch)
                 return;
             }
         } else if (std::get<int>(*entry) == 0) {
-            displayedRoutes_ = bestRoutesOfAllInterfaces(finalServer, count);
+            displayedRoutes_ = bestRoutesOfAllInterfaces(
+                bestRoutes_, count, [&map, finalServer](NetworkInterfaceID id, const Route &route) {
+                    return map->route_ping(id, route, finalServer);
+                });
         }
     }
 
-    const QString ipv6Route = tr("IPv6 route");
-    const QString ipv4Route = tr("IPv4 route");
-    const QString timeout = QStringLiteral("timeout");
-    auto pingText = [&timeout](std::optional<std::int32_t> ping) { return ping ? QString::number(*ping) : timeout; };
     QJsonArray list;
-    for (const DisplayedRoute &shown : displayedRoutes_) {
-        const auto &bridges = shown.route.bridges;
-        if (bridges.empty())
-            continue;
-        QJsonObject element;
-        const BridgeServer &first = *bridges.front();
-        element.insert(QStringLiteral("bsName"), first.name);
-        element.insert(QStringLiteral("bsRegion"), continentCode(first.continent));
-        const auto hop = map->find_best_ping_from_us_to_bs(shown.interfaceId, didezerura::BridgeServerID(first.id));
-        QString routeText;
-        QString firstPing = timeout;
-        if (hop.ipv4 || hop.ipv6) {
-            const bool ipv6Preferred = !hop.ipv4 || (hop.ipv6 && !(*hop.ipv4 < *hop.ipv6));
-            if (shown.route.ipv6 || ipv6Preferred) {
-                routeText = ipv6Route;
-                firstPing = pingText(hop.ipv6);
-            } else {
-                routeText = ipv4Route;
-                firstPing = pingText(hop.ipv4);
-            }
-        }
-        element.insert(QStringLiteral("bsRoute"), routeText);
-        element.insert(QStringLiteral("bsPing"), firstPing);
-        if (bridges.size() >= 2) {
-            const BridgeServer &second = *bridges[1];
-            element.insert(QStringLiteral("bs2Name"), second.name);
-            element.insert(QStringLiteral("bs2Region"), continentCode(second.continent));
-            element.insert(QStringLiteral("bs2Route"), routeText);
-            element.insert(QStringLiteral("bs2Ping"),
-                           pingText(map->find_ping_from_bs_to_bs(didezerura::BridgeServerID(first.id),
-                                                                 didezerura::BridgeServerID(second.id))));
-        }
-        if (bridges.size() > 2)
-            log_error("[GamePage] at most 2 BS in a route are supported");
-        element.insert(QStringLiteral("fsPing"),
-                       pingText(map->find_ping_from_bs_to_fs(didezerura::BridgeServerID(bridges.back()->id), finalServer)));
-        list.append(element);
-    }
+    for (const DisplayedRoute &shown : displayedRoutes_)
+        if (const QJsonObject element = routeElement(*map, shown, finalServer); !element.isEmpty())
+            list.append(element);
     if (!displayedRoutes_.empty()) {
         const DisplayedRoute &best = displayedRoutes_.front();
         if (const auto estimate = map->route_ping(best.interfaceId, best.route, finalServer))
@@ -1105,32 +1068,75 @@ void GamePageController::buildManualRoutesList(bool newRouteSearch)
     Q_EMIT routesChanged(routes_);
 }
 
-std::vector<GamePageController::DisplayedRoute> GamePageController::bestRoutesOfAllInterfaces(FinalServerID finalServer,
-                                                                                              std::size_t count) const
+QJsonObject GamePageController::routeElement(const NetworkMap &map, const DisplayedRoute &shown, FinalServerID finalServer)
+{
+    const auto &bridges = shown.route.bridges;
+    if (bridges.empty())
+        return {};
+    const QString timeout = QStringLiteral("timeout");
+    auto pingText = [&timeout](std::optional<std::int32_t> ping) { return ping ? QString::number(*ping) : timeout; };
+    QJsonObject element;
+    const BridgeServer &first = *bridges.front();
+    element.insert(QStringLiteral("bsName"), first.name);
+    element.insert(QStringLiteral("bsRegion"), continentCode(first.continent));
+    const auto hop = map.find_best_ping_from_us_to_bs(shown.interfaceId, didezerura::BridgeServerID(first.id));
+    QString routeText;
+    QString firstPing = timeout;
+    if (hop.ipv4 || hop.ipv6) {
+        // Equal pings prefer IPv6.
+        const bool ipv6Preferred = !hop.ipv4 || (hop.ipv6 && !(*hop.ipv4 < *hop.ipv6));
+        if (shown.route.ipv6 || ipv6Preferred) {
+            routeText = tr("IPv6 route");
+            firstPing = pingText(hop.ipv6);
+        } else {
+            routeText = tr("IPv4 route");
+            firstPing = pingText(hop.ipv4);
+        }
+    }
+    element.insert(QStringLiteral("bsRoute"), routeText);
+    element.insert(QStringLiteral("bsPing"), firstPing);
+    if (bridges.size() >= 2) {
+        const BridgeServer &second = *bridges[1];
+        element.insert(QStringLiteral("bs2Name"), second.name);
+        element.insert(QStringLiteral("bs2Region"), continentCode(second.continent));
+        element.insert(QStringLiteral("bs2Route"), routeText);
+        element.insert(QStringLiteral("bs2Ping"), pingText(map.find_ping_from_bs_to_bs(didezerura::BridgeServerID(first.id),
+                                                                                     didezerura::BridgeServerID(second.id))));
+    }
+    if (bridges.size() > 2)
+        log_error("[GamePage] at most 2 BS in a route are supported");
+    element.insert(QStringLiteral("fsPing"),
+                   pingText(map.find_ping_from_bs_to_fs(didezerura::BridgeServerID(bridges.back()->id), finalServer)));
+    return element;
+}
+
+std::vector<GamePageController::DisplayedRoute> GamePageController::bestRoutesOfAllInterfaces(const BestRoutes &routes,
+                                                                                              std::size_t count,
+                                                                                              const RouteEstimate &estimate)
 {
     struct Kept {
         DisplayedRoute shown;
         std::int32_t ping;
     };
     std::vector<Kept> kept;
-    const auto map = networkMap();
-    if (count == 0 || !map)
+    if (count == 0)
         return {};
-    for (const auto &[interfaceId, list] : bestRoutes_) {
+    for (const auto &[interfaceId, list] : routes) {
         for (const Route &route : list) {
-            const auto estimate = map->route_ping(interfaceId, route, finalServer);
-            if (!estimate) {
+            const auto value = estimate(interfaceId, route);
+            if (!value) {
                 log_error("Cannot estimate route ping, skip");
                 continue;
             }
             if (kept.size() < count) {
-                kept.push_back({{route, interfaceId}, *estimate});
+                kept.push_back({{route, interfaceId}, *value});
                 continue;
             }
+            // The first of equal largest is the one replaced.
             auto worst = std::max_element(kept.begin(), kept.end(),
                                           [](const Kept &a, const Kept &b) { return a.ping < b.ping; });
-            if (*estimate < worst->ping)
-                *worst = {{route, interfaceId}, *estimate};
+            if (*value < worst->ping)
+                *worst = {{route, interfaceId}, *value};
         }
     }
     std::stable_sort(kept.begin(), kept.end(), [](const Kept &a, const Kept &b) { return a.ping < b.ping; });
@@ -1191,7 +1197,7 @@ void GamePageController::startPeriodicRoutesPing()
         if (settingOn(&DiskStorage::Routes::realtime_optimization, false))
             updateRoutesPing();
     });
-    routesPingTimer_->start(routesPingPeriod);
+    routesPingTimer_->start(routesPingPeriod_);
     log_debug("[GamePage] Periodic routes ping update started");
 }
 

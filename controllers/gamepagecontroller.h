@@ -18,6 +18,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -28,6 +29,7 @@ class App;
 class CommunityServer;
 class CommunityServersPing;
 class FinalServer;
+class NetworkMap;
 class QTcpSocket;
 class QTimer;
 
@@ -116,6 +118,8 @@ public:
         didezerura::NetworkInterfaceID interfaceId;
     };
     using SteadyClock = std::function<std::chrono::steady_clock::time_point()>;
+    // The estimated ping of one route found for an interface; none when it cannot be estimated.
+    using RouteEstimate = std::function<std::optional<std::int32_t>(didezerura::NetworkInterfaceID, const Route &)>;
 
     explicit GamePageController(QObject *parent = nullptr);
     ~GamePageController() override;
@@ -169,8 +173,10 @@ public:
     };
     static void setIpv6TestTarget(const Ipv6TestTarget &target);
     static Ipv6TestTarget ipv6TestTarget();
-    // For tests: the clock of the route-ping throttle.
+    // For tests: the clock of the route-ping throttle, and the period of the route pings of a
+    // game whose routing is loaded afterwards.
     void setSteadyClock(SteadyClock clock) { clock_ = std::move(clock); }
+    void setRoutesPingPeriod(std::chrono::milliseconds period) { routesPingPeriod_ = period; }
 
     Q_INVOKABLE void loadMockedData() {}
     Q_INVOKABLE bool updateRoutesPing();
@@ -187,6 +193,14 @@ public:
     // One region as the views list it.
     static QJsonObject regionToJson(const Region &region);
     static QString continentName(didezerura::QUORVAN_CONTINENT continent);
+    // The `count` routes of the smallest estimates over every interface, smallest first; a
+    // route without an estimate is left out.
+    static std::vector<DisplayedRoute> bestRoutesOfAllInterfaces(const BestRoutes &routes, std::size_t count,
+                                                                 const RouteEstimate &estimate);
+    // The element of `routes` that shows a displayed route to a fixed final server with its hop
+    // pings; empty for a route without bridges.
+    static QJsonObject routeElement(const NetworkMap &map, const DisplayedRoute &shown,
+                                    didezerura::FinalServerID finalServer);
 
 public Q_SLOTS:
     void setAppId(int val);
@@ -285,7 +299,6 @@ private:
     void reloadRoutes();
     void buildAutomaticRoutesList();
     void buildManualRoutesList(bool newRouteSearch);
-    std::vector<DisplayedRoute> bestRoutesOfAllInterfaces(didezerura::FinalServerID finalServer, std::size_t count) const;
     int routeCount() const;
     void updateLatency();
     void startPeriodicRoutesPing();
@@ -356,4 +369,5 @@ private:
     BestRoutes bestRoutes_;
     std::vector<DisplayedRoute> displayedRoutes_;
     SteadyClock clock_;
+    std::chrono::milliseconds routesPingPeriod_{3000};
 };

@@ -203,8 +203,14 @@ std::optional<std::int32_t> NetworkMap::best_route_ping(const RouteTable &routes
     const NetworkMapController *controller = NetworkMapController::instance();
     if (!controller)
         return std::nullopt;
+    return best_route_ping(routes, finalServer, controller->analyzed_continents);
+}
+
+std::optional<std::int32_t> NetworkMap::best_route_ping(const RouteTable &routes, FinalServerID finalServer,
+                                                        QUORVAN_CONTINENT analyzedContinents) const
+{
     const auto server = find_final_server(finalServer);
-    if (!server || !(controller->analyzed_continents & server->continent))
+    if (!server || !(analyzedContinents & server->continent))
         return std::nullopt;
     std::optional<std::int32_t> best;
     for (const auto &[interfaceId, list] : routes)

@@ -69,6 +69,10 @@ public:
     // The lowest route ping of the table; none while no network-map run analysed the final
     // server's continent.
     std::optional<std::int32_t> best_route_ping(const RouteTable &routes, didezerura::FinalServerID finalServer) const;
+    // The same with the continents the network-map runs analysed, read beforehand on the GUI
+    // thread, which alone writes them: for threads of their own.
+    std::optional<std::int32_t> best_route_ping(const RouteTable &routes, didezerura::FinalServerID finalServer,
+                                                didezerura::QUORVAN_CONTINENT analyzedContinents) const;
 
 private:
     std::shared_ptr<ClientBase> clientBase;

@@ -20,17 +20,15 @@
 #include "proxy/winpkfilterthread.h"
 #include "storage/diskstorage.h"
 #include "tests/support/apptestmain.h"
-#include "tests/support/engineglobals.h"
+#include "tests/support/signedinsession.h"
 #include "tests/support/localservices.h"
 #include "tests/support/logcapture.h"
-#include "tests/support/networkscenario.h"
 #include "tests/support/quietperiod.h"
 #include "tests/support/tempdatadir.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 using devservices::AccountEndpoints;
@@ -58,13 +56,12 @@ class TestSessionStart : public QObject {
     Q_OBJECT
 
     TempDataDir home;
-    QTemporaryDir servicesFolder;
-    std::unique_ptr<LocalServices> services;
+    std::unique_ptr<SignedInSession> session;
+    // The session's own, under the names the checks use.
+    LocalServices *services = nullptr;
     DiskStorage *store = nullptr;
-    std::unique_ptr<LoginController> login;
-    std::unique_ptr<NetworkMapController> controller;
-    std::shared_ptr<platform::EmulatedNetworkInformation> network = std::make_shared<platform::EmulatedNetworkInformation>();
-    std::unique_ptr<platform::ScopedBacking<platform::NetworkInformation>> backing;
+    LoginController *login = nullptr;
+    NetworkMapController *controller = nullptr;
     QList<int> statuses;
 
     QuorvanApp *app() { return QuorvanApp::instance(); }
@@ -72,14 +69,12 @@ class TestSessionStart : public QObject {
     void startLogin()
     {
         statuses.clear();
-        QVERIFY(login->startLogin(QString::fromLatin1(devservices::Catalogue::DemoEmail), "QuorvanDemo-2026", false));
+        QVERIFY(session->startLogin());
     }
 
     void logout()
     {
-        QSignalSpy loggedOut(app(), &QuorvanApp::loggedOut);
-        login->logout(false);
-        QTRY_COMPARE_WITH_TIMEOUT(loggedOut.size(), 1, 15000);
+        QVERIFY(session->logout());
         QCOMPARE(app()->status(), AppStatus::started);
     }
 
@@ -94,31 +89,20 @@ class TestSessionStart : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        backing = std::make_unique<platform::ScopedBacking<platform::NetworkInformation>>(network);
-        network->setReachability(QNetworkInformation::Reachability::Online);
-        store = NetworkScenario::initApplication();
-        resetEngineGlobals();
-        services = std::make_unique<LocalServices>(servicesFolder.path());
-        QString error;
-        QVERIFY2(services->start(&error), qPrintable(error));
+        session = std::make_unique<SignedInSession>();
+        QVERIFY2(session->started(), qPrintable(session->error));
+        services = session->services.get();
+        store = session->store;
         services->account().setStats(QJsonObject{{"games", 3}, {"servers", 12}});
         // With smart optimisation and no enabled game every map run ends at once.
         store->routes.smart_optimization2.set_value(true);
-        app()->initClientBase(false);
-        login = std::make_unique<LoginController>();
-        controller = std::make_unique<NetworkMapController>();
-        connect(login.get(), &LoginController::loginSuccessful, controller.get(),
-                [this](QSharedPointer<InitialData> data) { controller->startNetworkMap(false, data); });
+        session->startEngine();
+        login = session->login.get();
+        controller = session->controller.get();
         connect(app(), &QuorvanApp::statusChanged, this, [this](int status) { statuses << status; });
     }
 
-    void cleanupTestCase()
-    {
-        login.reset();
-        controller.reset();
-        app()->stopClientBase();
-        resetEngineGlobals();
-    }
+    void cleanupTestCase() { session.reset(); }
 
     // The remote configuration answers after the games are loaded: the network-map phase waits.
     // The statistics of the home page arrive with the first sign-in.

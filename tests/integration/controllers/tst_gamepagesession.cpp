@@ -5,21 +5,13 @@
 #include "apps/appsregistry.h"
 #include "apps/overwatch.h"
 #include "controllers/gamepagecontroller.h"
-#include "controllers/logincontroller.h"
-#include "devservices/catalogue.h"
-#include "engine/networkmapcontroller.h"
-#include "platform/emulated/emulatednetworkinformation.h"
 #include "storage/diskstorage.h"
 #include "tests/support/apptestmain.h"
-#include "tests/support/engineglobals.h"
-#include "tests/support/localservices.h"
 #include "tests/support/logcapture.h"
-#include "tests/support/networkscenario.h"
-#include "tests/support/tempdatadir.h"
+#include "tests/support/signedinsession.h"
 
 #include <QJsonObject>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -27,13 +19,8 @@ using namespace std::chrono_literals;
 class TestGamePageSession : public QObject {
     Q_OBJECT
 
-    QTemporaryDir servicesFolder;
-    std::unique_ptr<LocalServices> services;
+    std::unique_ptr<SignedInSession> session;
     DiskStorage *store = nullptr;
-    std::unique_ptr<LoginController> login;
-    std::unique_ptr<NetworkMapController> controller;
-    std::shared_ptr<platform::EmulatedNetworkInformation> network = std::make_shared<platform::EmulatedNetworkInformation>();
-    std::unique_ptr<platform::ScopedBacking<platform::NetworkInformation>> backing;
 
     QuorvanApp *app() { return QuorvanApp::instance(); }
 
@@ -48,32 +35,15 @@ class TestGamePageSession : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        backing = std::make_unique<platform::ScopedBacking<platform::NetworkInformation>>(network);
-        network->setReachability(QNetworkInformation::Reachability::Online);
-        store = NetworkScenario::initApplication();
-        resetEngineGlobals();
-        services = std::make_unique<LocalServices>(servicesFolder.path());
-        QString error;
-        QVERIFY2(services->start(&error), qPrintable(error));
-        app()->initClientBase(false);
-        login = std::make_unique<LoginController>();
-        controller = std::make_unique<NetworkMapController>();
-        connect(login.get(), &LoginController::loginSuccessful, controller.get(),
-                [this](QSharedPointer<InitialData> data) { controller->startNetworkMap(false, data); });
-        QSignalSpy completed(controller.get(), &NetworkMapController::networkMapCompleted);
-        QSignalSpy failed(login.get(), &LoginController::loginFailed);
-        QVERIFY(login->startLogin(QString::fromLatin1(devservices::Catalogue::DemoEmail), "QuorvanDemo-2026", false));
-        QTRY_VERIFY_WITH_TIMEOUT(completed.size() == 1 || !failed.isEmpty(), 30000);
-        QCOMPARE(failed.size(), 0);
+        session = std::make_unique<SignedInSession>();
+        QVERIFY2(session->started(), qPrintable(session->error));
+        store = session->store;
+        session->startEngine();
+        QVERIFY(session->signIn(30s).has_value());
         QVERIFY(app()->appsRegistry());
     }
 
-    void cleanupTestCase()
-    {
-        login.reset();
-        app()->stopClientBase();
-        resetEngineGlobals();
-    }
+    void cleanupTestCase() { session.reset(); }
 
     void fixedServerShowsTheHopPings()
     {

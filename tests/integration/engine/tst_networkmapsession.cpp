@@ -17,10 +17,9 @@
 #include "platform/emulated/emulatednetworkinformation.h"
 #include "storage/diskstorage.h"
 #include "tests/support/apptestmain.h"
-#include "tests/support/engineglobals.h"
+#include "tests/support/signedinsession.h"
 #include "tests/support/localservices.h"
 #include "tests/support/logcapture.h"
-#include "tests/support/networkscenario.h"
 #include "tests/support/tempdatadir.h"
 #include "core/account.h"
 #include "controllers/logincontroller.h"
@@ -31,7 +30,6 @@
 #include <QSignalSpy>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
 #include <QTest>
 
 using devservices::EventServiceEndpoints;
@@ -44,13 +42,13 @@ class TestNetworkMapSession : public QObject {
     Q_OBJECT
 
     TempDataDir home;
-    QTemporaryDir servicesFolder;
-    std::unique_ptr<LocalServices> services;
+    std::unique_ptr<SignedInSession> session;
+    // The session's own, under the names the checks use.
+    LocalServices *services = nullptr;
     DiskStorage *store = nullptr;
-    std::unique_ptr<LoginController> login;
-    std::unique_ptr<NetworkMapController> controller;
-    std::shared_ptr<platform::EmulatedNetworkInformation> network = std::make_shared<platform::EmulatedNetworkInformation>();
-    std::unique_ptr<platform::ScopedBacking<platform::NetworkInformation>> backing;
+    LoginController *login = nullptr;
+    NetworkMapController *controller = nullptr;
+    platform::EmulatedNetworkInformation *network = nullptr;
 
     QList<int> statuses;
     QStringList mapStatuses;
@@ -60,16 +58,7 @@ class TestNetworkMapSession : public QObject {
 
     // Signs the demo user in; the sign-in screen then starts the network map. Waits for the
     // first map run to end.
-    void signInAndMap()
-    {
-        QSignalSpy completed(controller.get(), &NetworkMapController::networkMapCompleted);
-        QSignalSpy failed(login.get(), &LoginController::loginFailed);
-        QVERIFY(login->startLogin(QString::fromLatin1(devservices::Catalogue::DemoEmail), "QuorvanDemo-2026", false));
-        QTRY_VERIFY_WITH_TIMEOUT(completed.size() == 1 || !failed.isEmpty(), 15000);
-        QCOMPARE(failed.size(), 0);
-        QCOMPARE(completed.size(), 1);
-        QCOMPARE(completed.first().first().toBool(), true);
-    }
+    void signInAndMap() { QCOMPARE(session->signIn(15s), std::optional<bool>(true)); }
 
     QString sessionJson()
     {
@@ -80,34 +69,25 @@ class TestNetworkMapSession : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        backing = std::make_unique<platform::ScopedBacking<platform::NetworkInformation>>(network);
-        network->setReachability(QNetworkInformation::Reachability::Online);
-        store = NetworkScenario::initApplication();
-        resetEngineGlobals();
-        services = std::make_unique<LocalServices>(servicesFolder.path());
-        QString error;
-        QVERIFY2(services->start(&error), qPrintable(error));
+        session = std::make_unique<SignedInSession>();
+        QVERIFY2(session->started(), qPrintable(session->error));
+        services = session->services.get();
+        store = session->store;
+        network = session->network.get();
         QCoreApplication::setApplicationVersion("5.16.3");
 
         // Every continent is pinged, whatever games are enabled.
         store->routes.smart_optimization2.set_value(false);
-        app()->initClientBase(false);
-        login = std::make_unique<LoginController>();
-        controller = std::make_unique<NetworkMapController>();
-        connect(login.get(), &LoginController::loginSuccessful, controller.get(),
-                [this](QSharedPointer<InitialData> data) { controller->startNetworkMap(false, data); });
+        session->startEngine();
+        login = session->login.get();
+        controller = session->controller.get();
         connect(app(), &QuorvanApp::statusChanged, this, [this](int status) { statuses << status; });
-        connect(controller.get(), &NetworkMapController::statusChanged, this, [this](const QString &s) { mapStatuses << s; });
-        connect(controller.get(), &NetworkMapController::progressChanged, this, [this](int p) { progress << p; });
+        connect(controller, &NetworkMapController::statusChanged, this, [this](const QString &s) { mapStatuses << s; });
+        connect(controller, &NetworkMapController::progressChanged, this, [this](int p) { progress << p; });
         signInAndMap();
     }
 
-    void cleanupTestCase()
-    {
-        login.reset();
-        app()->stopClientBase();
-        resetEngineGlobals();
-    }
+    void cleanupTestCase() { session.reset(); }
 
     void theMapIsBuiltFromTheEnginesListsAndPinged()
     {

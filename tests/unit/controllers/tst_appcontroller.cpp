@@ -1,6 +1,6 @@
 // The application window's controller on the application object with a real settings store:
 // the stored interface flags, the language switch with real catalogues, the start counter, the
-// frameless window's resize, and links.
+// frameless window's resize, links, and analytics events as the local services receive them.
 #include "app/quorvanapp.h"
 #include "controllers/appcontroller.h"
 #include "platform/emulated/emulatedwindowcontrol.h"
@@ -9,9 +9,13 @@
 #include "tests/support/apptestmain.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/networkscenario.h"
+#include "tests/unit/webservice/servicesfixture.h"
+#include "webservice/mixpanelclient.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QQmlContext>
@@ -208,6 +212,28 @@ private Q_SLOTS:
         QCOMPARE(controller.openUrl(url), opened);
         QCOMPARE(recorder->opened().size(), browserWorks && opened ? 1 : 0);
         QCOMPARE(log.contains("Error: Failed - Could not open URL " + url.toStdString() + " in your browser.", LogError), !opened);
+    }
+
+    void trackReachesTheAnalyticsService()
+    {
+        ServicesFixtureOn<QuorvanApp> services;
+        services.signIn(QStringLiteral("session-track"));
+        MixpanelClient analytics;
+        QuorvanApp::instance()->setAnalyticsClient(&analytics);
+        AppController controller;
+        // As the views call it: a script object of any values.
+        QQmlEngine engine;
+        QJSEngine::setObjectOwnership(&controller, QJSEngine::CppOwnership);
+        engine.globalObject().setProperty(QStringLiteral("controller"), engine.newQObject(&controller));
+        const QJSValue result = engine.evaluate(QStringLiteral("controller.track('e', {b: 2, a: true})"));
+        QVERIFY2(!result.isError(), qPrintable(result.toString()));
+        analytics.send_events(0);
+        QTRY_COMPARE(services.endpoints().analyticsBatches().size(), 1);
+        const QJsonArray events = services.endpoints().analyticsBatches().first().value("app_events").toArray();
+        QCOMPARE(events.size(), 1);
+        QCOMPARE(events[0].toObject().value("name").toString(), QStringLiteral("e"));
+        QCOMPARE(events[0].toObject().value("props").toObject(), (QJsonObject{{"a", "true"}, {"b", "2"}}));
+        QuorvanApp::instance()->setAnalyticsClient(nullptr);
     }
 
 private:

@@ -1,6 +1,7 @@
 // The game page of one game: selecting it, its final-server choice, its route counts and the
 // application of routes, on a real settings store and a registry of games built from sign-in
-// records, with a network map that knows the final servers.
+// records, with a network map that knows the final servers; where routes and hop pings matter,
+// the real engine answers on a relay network of the test's own.
 #include "apps/app.h"
 #include "apps/appsregistry.h"
 #include "controllers/fsselectioncontroller.h"
@@ -11,15 +12,21 @@
 #include "core/initialdata.h"
 #include "didezerura/pingprotocols.h"
 #include "didezerura/records.h"
+#include "didezerura/testing.h"
+#include "engine/clientbase.h"
 #include "engine/finalserver.h"
 #include "engine/networkmap.h"
 #include "engine/networkmapcontroller.h"
+#include "engine/pingrulemonitor.h"
+#include "engine/pingtask.h"
 #include "models/recentapps.h"
 #include "storage/communityserver.h"
 #include "storage/diskstorage.h"
 #include "system/gameoverlay.h"
+#include "tests/support/engineglobals.h"
 #include "tests/support/fakeapptestmain.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/quietperiod.h"
 #include "tests/support/tempdatadir.h"
 
 #include <QJsonObject>
@@ -29,13 +36,93 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <QDeadlineTimer>
+#include <QRegularExpression>
+
+#include <cstring>
 #include <memory>
+#include <thread>
 
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+using namespace std::chrono_literals;
+
 namespace {
+
+// The relay network the engine answers for: bridges 1 and 2 with IPv4 and IPv6, 3 with IPv4
+// only, 4 never measured; final servers 10 (EU) and 20 (NA). Routes to 10, best first: 3 (19),
+// 1 over IPv4 (21), 2 over IPv6 (23), 1-2 (27), 2-3 (31).
+const std::string scenarioNetwork = R"({
+ "cities": [],
+ "bridges": [
+  {"id": 1, "name": "B1", "ipv4": "127.0.0.11", "ipv6": "::1", "continent": 4},
+  {"id": 2, "name": "B2", "ipv4": "127.0.0.12", "ipv6": "::1", "continent": 4},
+  {"id": 3, "name": "B3", "ipv4": "127.0.0.13", "continent": 4},
+  {"id": 4, "name": "B4", "ipv4": "127.0.0.14", "continent": 1}
+ ],
+ "final_servers": [
+  {"id": 10, "name": "Frankfurt", "alias": "fra", "continent": 4},
+  {"id": 20, "name": "Dallas", "alias": "dal", "continent": 1}
+ ]})";
+const std::string scenarioPings = R"({
+ "client_to_bridge": [{"bridge": 1, "ipv4": 19, "ipv6": 20}, {"bridge": 2, "ipv4": 20, "ipv6": 20},
+                      {"bridge": 3, "ipv4": 15}],
+ "bridge_to_bridge": [{"from": 1, "to": 2, "ping": 5}, {"from": 2, "to": 3, "ping": 7}],
+ "bridge_to_final": [{"bridge": 1, "final_server": 10, "ping": 2}, {"bridge": 2, "final_server": 10, "ping": 3},
+                     {"bridge": 3, "final_server": 10, "ping": 4}, {"bridge": 3, "final_server": 20, "ping": 6}]})";
+
+InitialBridgeServer bridge(std::int32_t id, didezerura::QUORVAN_CONTINENT continent)
+{
+    InitialBridgeServer record;
+    record.id = id;
+    record.name = QStringLiteral("B%1").arg(id);
+    const std::uint32_t address = (127u << 24) | static_cast<std::uint32_t>(10 + id);
+    std::memcpy(record.ipv4.address.data(), &address, sizeof address);
+    record.ipv4.family = 4;
+    record.flag = continent;
+    return record;
+}
+
+// The real engine on the scenario's network. Made before the Fixture, whose network map takes
+// the engine host it finds.
+struct Engine {
+    Engine()
+    {
+        resetEngineGlobals();
+        std::string error;
+        if (!didezerura::testing::set_network_scenario(scenarioNetwork, scenarioPings, &error))
+            qFatal("network scenario refused: %s", error.c_str());
+        if (!host->init(*FakeAppServices::current()->commandLine()))
+            qFatal("the engine did not start");
+        FakeAppServices::current()->setClientBase(host);
+        FakeAppServices::current()->setPingRuleMonitor(&monitor);
+    }
+    ~Engine()
+    {
+        FakeAppServices::current()->setPingRuleMonitor(nullptr);
+        FakeAppServices::current()->setClientBase(nullptr);
+        host->join();
+        resetEngineGlobals();
+    }
+    // One route-ping job over the whole network, so that the engine knows the scenario's pings.
+    bool measure()
+    {
+        PingTask task(host, false, false, nullptr);
+        QSignalSpy done(&task, &PingTask::done);
+        return task.start() && (!done.isEmpty() || done.wait(10000)) && done.at(0).at(0).toBool();
+    }
+
+    std::shared_ptr<ClientBase> host = std::make_shared<ClientBase>();
+    PingRuleMonitor monitor{std::nullopt, nullptr};
+};
+
+// How many lines of the log hold `text`.
+qsizetype countLines(const LogCapture &log, const QString &text)
+{
+    return log.texts().filter(text).size();
+}
 
 InitialFinalServer finalServer(std::int32_t id, const char *name, didezerura::QUORVAN_CONTINENT continent)
 {
@@ -55,6 +142,7 @@ struct Fixture {
             qFatal("cannot open the store: %s", qPrintable(error));
         InitialData data;
         data.finalServers = {finalServer(10, "Frankfurt", 4), finalServer(20, "Dallas", 1)};
+        data.bridgeServers = {bridge(1, 4), bridge(2, 4), bridge(3, 4), bridge(4, 1)};
         map->load_servers(data);
         services()->setStorage(&store);
         services()->setNetworkMap(map);
@@ -525,6 +613,199 @@ private Q_SLOTS:
         QCOMPARE(list.continents(), QJsonArray());
         QCOMPARE(list.selectedContinent(), QStringLiteral("EU"));
         fixture.services()->setNetworkMap(fixture.map);
+    }
+
+    void allInterfacesShowTheBestRoutesOfAny_data()
+    {
+        // Estimates by interface, "|" between interfaces, "-" for none; the result as
+        // "interface:estimate".
+        QTest::addColumn<QString>("estimates");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("40 30 | 35") << "40 30|35" << 2 << "0:30 1:35";
+        QTest::newRow("an equal ping replaces nothing") << "30 40|40" << 2 << "0:30 0:40";
+        QTest::newRow("the first of equal largest goes") << "40 40|30" << 2 << "1:30 0:40";
+        QTest::newRow("equal pings keep their order") << "30|30|30" << 2 << "0:30 1:30";
+        QTest::newRow("fewer routes than asked") << "40|10" << 4 << "1:10 0:40";
+        QTest::newRow("no estimate") << "- 50|20" << 2 << "1:20 0:50";
+        QTest::newRow("count 0") << "40|10" << 0 << "";
+    }
+    void allInterfacesShowTheBestRoutesOfAny()
+    {
+        QFETCH(QString, estimates);
+        QFETCH(int, count);
+        QFETCH(QString, shown);
+        GamePageController::BestRoutes table;
+        const QStringList interfaces = estimates.split('|');
+        for (qsizetype i = 0; i < interfaces.size(); ++i) {
+            auto &list = table[didezerura::NetworkInterfaceID(static_cast<std::int32_t>(i))];
+            for (const QString &estimate : interfaces[i].split(' ', Qt::SkipEmptyParts)) {
+                Route route;
+                if (estimate != "-")
+                    route.value = estimate.toInt();
+                list.push_back(route);
+            }
+        }
+        const auto result = GamePageController::bestRoutesOfAllInterfaces(
+            table, std::size_t(count), [](didezerura::NetworkInterfaceID, const Route &route) { return route.value; });
+        QStringList seen;
+        for (const auto &entry : result)
+            seen << QStringLiteral("%1:%2").arg(entry.interfaceId.value).arg(entry.route.value.value_or(-1));
+        QCOMPARE(seen.join(' '), shown);
+        QCOMPARE(log.contains("Cannot estimate route ping, skip", LogError), estimates.contains('-'));
+    }
+
+    void aRouteShowsItsHopPings_data()
+    {
+        QTest::addColumn<QList<int>>("bridges");
+        QTest::addColumn<bool>("ipv6");
+        QTest::addColumn<QJsonObject>("element");
+        const auto hop = [](const char *name, const char *route, const char *ping, const char *fsPing) {
+            return QJsonObject{{"bsName", name}, {"bsRegion", "EU"}, {"bsRoute", route}, {"bsPing", ping}, {"fsPing", fsPing}};
+        };
+        QTest::newRow("IPv4 19 against IPv6 20") << QList<int>{1} << false << hop("B1", "IPv4 route", "19", "2");
+        QTest::newRow("20 against 20") << QList<int>{2} << false << hop("B2", "IPv6 route", "20", "3");
+        QTest::newRow("IPv6 route, IPv4 ping only") << QList<int>{3} << true << hop("B3", "IPv6 route", "timeout", "4");
+        QTest::newRow("nothing measured") << QList<int>{4} << false
+                                          << QJsonObject{{"bsName", "B4"}, {"bsRegion", "NA"}, {"bsRoute", ""},
+                                                         {"bsPing", "timeout"}, {"fsPing", "timeout"}};
+        QJsonObject twoBridges = hop("B1", "IPv4 route", "19", "3");
+        twoBridges.insert("bs2Name", "B2");
+        twoBridges.insert("bs2Region", "EU");
+        twoBridges.insert("bs2Route", "IPv4 route");
+        twoBridges.insert("bs2Ping", "5");
+        QTest::newRow("two bridges") << QList<int>{1, 2} << false << twoBridges;
+        // Only two bridges are shown; the final server's ping is the third's.
+        twoBridges.insert("fsPing", "4");
+        QTest::newRow("three bridges") << QList<int>{1, 2, 3} << false << twoBridges;
+        QTest::newRow("no bridge") << QList<int>{} << false << QJsonObject();
+    }
+    void aRouteShowsItsHopPings()
+    {
+        QFETCH(QList<int>, bridges);
+        QFETCH(bool, ipv6);
+        QFETCH(QJsonObject, element);
+        Engine engine;
+        Fixture fixture;
+        QVERIFY(engine.measure());
+        log.clear();
+        GamePageController::DisplayedRoute shown{{}, didezerura::NetworkInterfaceID(0)};
+        for (const int id : bridges)
+            shown.route.bridges.push_back(fixture.map->find_bridge_server(didezerura::BridgeServerID(id)));
+        shown.route.ipv6 = ipv6;
+        QCOMPARE(GamePageController::routeElement(*fixture.map, shown, didezerura::FinalServerID(10)), element);
+        QCOMPARE(countLines(log, "[GamePage] at most 2 BS in a route are supported"), bridges.size() > 2 ? 1 : 0);
+    }
+
+    void routesArePingedPeriodicallyWithRealtimeOptimization_data()
+    {
+        QTest::addColumn<bool>("realtime");
+        QTest::newRow("on") << true;
+        QTest::newRow("off") << false;
+    }
+    void routesArePingedPeriodicallyWithRealtimeOptimization()
+    {
+        QFETCH(bool, realtime);
+        Engine engine;
+        Fixture fixture;
+        QVERIFY(engine.measure());
+        fixture.mapController.analyzed_continents = 63;
+        fixture.store.routes.realtime_optimization.set_value(realtime);
+        App *game = fixture.addGame(7);
+        game->set_routes_for_tcp_connection(2, 0);
+        game->set_routes_for_udp_connection(0, 2);
+        GamePageController page;
+        // Each request comes long enough after the last for the throttle.
+        auto now = std::chrono::steady_clock::now();
+        page.setSteadyClock([&now] { return now += 2s; });
+        page.setRoutesPingPeriod(20ms);
+        QVERIFY(open(page, 7));
+        page.setAutomaticFs(false);
+        page.setSelectedStaticFs(10);
+        QTRY_COMPARE_WITH_TIMEOUT(page.routes().size(), 2, 10000);
+        QCOMPARE(page.routes()[0].toObject().value("bsName").toString(), QStringLiteral("B3"));
+        QCOMPARE(page.routes()[1].toObject().value("bsName").toString(), QStringLiteral("B1"));
+        QCOMPARE(page.lastEstimatedPing(), 19);
+        // The change of choice asked for one route ping itself; from here on only the timer asks.
+        didezerura::testing::clear_journal();
+
+        // The route pings name the first bridge of each shown route.
+        const auto routePings = [] {
+            QStringList named;
+            for (const auto &entry : didezerura::testing::journal("quorvan_ping_routes"))
+                if (!entry.argument("routes").empty())
+                    named << QString::fromStdString(entry.argument("routes"));
+            return named;
+        };
+        if (realtime) {
+            QTRY_VERIFY_WITH_TIMEOUT(routePings().size() >= 2, 10000);
+            QCOMPARE(routePings().filter(QRegularExpression("^3,1$")).size(), routePings().size());
+        } else {
+            QVERIFY(staysTrue([&] { return routePings().isEmpty(); }));
+        }
+        // Leaving the game stops them.
+        page.setAppId(-1);
+        QVERIFY(log.contains("[GamePage] Periodic routes ping update stopped", LogDebug));
+    }
+
+    void aPingPassEndingAfterItsListWasLeftChangesNothing_data()
+    {
+        QTest::addColumn<QString>("leave");
+        QTest::newRow("reset") << "reset";
+        QTest::newRow("another game's list") << "another game";
+        QTest::newRow("logout") << "logout";
+    }
+    void aPingPassEndingAfterItsListWasLeftChangesNothing()
+    {
+        QFETCH(QString, leave);
+        Engine engine;
+        Fixture fixture;
+        QVERIFY(engine.measure());
+        fixture.mapController.analyzed_continents = 63;
+        App *game = fixture.addGame(7);
+        game->set_routes_for_tcp_connection(2, 0);
+        game->set_routes_for_udp_connection(0, 2);
+        // No protocol, no route count: its own pass finds no ping.
+        App *other = fixture.addGame(8, false, false);
+        GamePageController page;
+        QVERIFY(open(page, 7));
+        // The page's own pass for the game has ended.
+        QTRY_VERIFY_WITH_TIMEOUT(log.contains("Getting FSs pings took"), 10000);
+        drainPostedEvents();
+        QStringList measured;
+        for (int row = 0; row < page.fsSelectionController()->model()->rowCount(); ++row) {
+            const QModelIndex index = page.fsSelectionController()->model()->index(row, 0);
+            measured << QStringLiteral("%1 %2").arg(index.data().toString()).arg(index.data(FsListModel::RawPing).toInt());
+        }
+        QCOMPARE(measured, (QStringList{"Frankfurt 19", "Dallas 21"}));
+        FsSelectionController standalone;
+        FsSelectionController *list = leave == "logout" ? page.fsSelectionController() : &standalone;
+        log.clear();
+        const std::vector<didezerura::FinalServerID> ids{didezerura::FinalServerID(10), didezerura::FinalServerID(20)};
+        QVERIFY(list->loadServers(game, ids));
+        // The pass ends and posts its pings while this thread runs no event loop.
+        const QDeadlineTimer deadline(10000);
+        while (countLines(log, "Getting FSs pings took") == 0 && !deadline.hasExpired())
+            std::this_thread::sleep_for(1ms);
+        QVERIFY2(countLines(log, "Getting FSs pings took") == 1, "the ping pass never ended");
+
+        if (leave == "reset") {
+            list->reset();
+        } else if (leave == "logout") {
+            Q_EMIT fixture.services()->events()->loggedOut();
+        } else {
+            QVERIFY(list->loadServers(other, {didezerura::FinalServerID(20)}));
+            QTRY_COMPARE_WITH_TIMEOUT(countLines(log, "Getting FSs pings took"), 2, 10000);
+        }
+        drainPostedEvents();
+        if (leave == "another game") {
+            QVERIFY(list->model());
+            QCOMPARE(list->model()->rowCount(), 1);
+            QCOMPARE(list->model()->index(0, 0).data(FsListModel::RawPing).toInt(), 0);
+        } else {
+            QVERIFY(!list->model());
+            QCOMPARE(list->continents(), QJsonArray());
+        }
     }
 
     void ipv6Test_data()

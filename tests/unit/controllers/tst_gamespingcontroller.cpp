@@ -1,5 +1,6 @@
-// Game ping runs against TCP listeners on loopback at a shortened pace: the batches and their
-// progress, the result and the history of one record per game, and the filters.
+// Game ping runs against TCP listeners and a UDP server on loopback at a shortened pace: the
+// batches and their progress, the result and the history of one record per game, the filters,
+// and answers that come after their run.
 #include "apps/app.h"
 #include "apps/appsregistry.h"
 #include "controllers/gamespingcontroller.h"
@@ -13,8 +14,10 @@
 #include "tests/support/tempdatadir.h"
 
 #include <QJsonDocument>
+#include <QNetworkDatagram>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QUdpSocket>
 #include <QTest>
 #include <QtEndian>
 
@@ -184,6 +187,42 @@ private Q_SLOTS:
         fixture.store.internet_diagnostic.games_ping.set_value(QStringLiteral("{\"appId\":7}"));
         QVERIFY(fixture.controller.getHistory().isEmpty());
         QVERIFY(log.contains("[GamesPing] Invalid history data", LogWarning));
+    }
+
+    void anAnswerAfterItsRunNeverCountsInTheNext()
+    {
+        Fixture fixture;
+        QUdpSocket server;
+        QVERIFY(server.bind(QHostAddress::LocalHost, 0));
+        auto datacenter = fixture.datacenter(1, 1);
+        datacenter->ping_method = 3;
+        datacenter->ping_port = server.localPort();
+        datacenter->ping_payload = {1, 2, 3};
+        fixture.addGame(7, {datacenter});
+        // A probe waits far longer than a run lasts, and the run's end waits for the answer.
+        fixture.controller.probeTimeout = 10s;
+        fixture.controller.finalWait = 1s;
+        QSignalSpy finished(&fixture.controller, &GamesPingController::finished);
+
+        // The first run sends its probes and stops unanswered.
+        QVERIFY(fixture.controller.pingContinents(7, {QStringLiteral("EU")}));
+        QTRY_VERIFY(server.hasPendingDatagrams());
+        const QNetworkDatagram firstProbe = server.receiveDatagram();
+        fixture.controller.stop();
+        QCOMPARE(finished.size(), 1);
+        while (server.hasPendingDatagrams())
+            server.receiveDatagram();
+
+        // Once the next run probes the same server, the first run's probe is answered; the next
+        // run's own probes never are.
+        QVERIFY(fixture.controller.pingContinents(7, {QStringLiteral("EU")}));
+        QTRY_VERIFY(server.hasPendingDatagrams());
+        QVERIFY(server.writeDatagram(firstProbe.makeReply(QByteArray("\x01\x02\x03", 3))) == 3);
+        QVERIFY(finished.wait(10000));
+        const QJsonArray servers = finished.at(1).at(0).toJsonObject().value("servers").toArray();
+        QCOMPARE(servers.size(), 1);
+        QCOMPARE(servers.at(0).toObject().value("minPing").toInt(), 0);
+        QCOMPARE(servers.at(0).toObject().value("avgPing").toInt(), 0);
     }
 
 private:
