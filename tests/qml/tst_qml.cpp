@@ -16,7 +16,7 @@ namespace {
 
 const char *const moduleSingletons[] = {
     "AppController", "AppIconsController", "BlurInterface", "BuildInfo", "ErrorInterface", "GamePageController",
-    "GeneralSettingsController", "LoginController", "OnBoardingController", "ProfileController",
+    "GeneralSettingsController", "LoginController", "OnBoardingController", "ProfileController", "SysMonController",
 };
 
 // Objects the start-up hands over as context properties rather than as module types.
@@ -63,6 +63,8 @@ public slots:
         static const bool registered = [] {
             for (const char *name : moduleSingletons)
                 qmlRegisterSingletonType(standIn(QString::fromLatin1(name)), "quorvan", 1, 0, name);
+            // The start-up's own module of the games list (registerStartupQmlTypes).
+            qmlRegisterType(standIn(QStringLiteral("AppsModel")), "AppsModel", 1, 0, "AppsModel");
             return true;
         }();
         Q_UNUSED(registered);
