@@ -31,6 +31,7 @@ class ProfileController final : public QObject {
     Q_PROPERTY(QString ispContractImageUrl READ ispContractImageUrl NOTIFY ispContractImageUrlChanged)
     Q_PROPERTY(QString affiliateId READ affiliateId NOTIFY affiliateIdChanged)
     Q_PROPERTY(QString clientId READ clientId NOTIFY clientIdChanged)
+    Q_PROPERTY(bool isDiscordPrepaid READ isDiscordPrepaid NOTIFY isDiscordPrepaidChanged)
 
 public:
     // The web portal's base address: "https://" and the command line's "portalapi" when given.
@@ -52,6 +53,8 @@ public:
     QString ispContractImageUrl() const;
     QString affiliateId() const;
     QString clientId() const;
+    // The account came with the Discord partnership offer.
+    bool isDiscordPrepaid() const;
 
     // Asks the portal to replace the signed-in user's password; the answer comes with
     // passwordChangeFinished. Neither password is kept or logged.
@@ -76,6 +79,7 @@ Q_SIGNALS:
     void ispContractNameChanged(QString value);
     void ispContractImageUrlChanged(QString value);
     void ipAddressChanged(QString value);
+    void isDiscordPrepaidChanged(bool value);
     // succeeded, and the portal's explanation when it refused.
     void passwordChangeFinished(bool succeeded, QString message);
 

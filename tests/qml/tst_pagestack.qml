@@ -269,4 +269,20 @@ TestCase {
         verify(entry().visible, "shown with three")
         compare(sidebar.entries.length, 10)
     }
+
+    function test_profileEntryShowsTheDiscordPictureForDiscordAccounts() {
+        const m = makeMain()
+        m.window.isLogged = true
+        const entry = findChild(findChild(m.window, "sidebar"), "sidebarEntry_Profile")
+        verify(entry, "the profile entry")
+        const glyph = findChild(entry, "textIcon")
+        const picture = findChild(entry, "discordIcon")
+        verify(glyph.visible && !picture.active)
+        ProfileController.isDiscordPrepaid = true
+        verify(!glyph.visible, "the glyph gives way")
+        tryCompare(picture, "status", Loader.Ready)
+        verify(picture.visible)
+        ProfileController.isDiscordPrepaid = false
+        verify(glyph.visible && !picture.active)
+    }
 }

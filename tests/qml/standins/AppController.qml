@@ -5,6 +5,8 @@ import QtQuick
 QtObject {
     property int applicationWindowSize: -1
     property bool proxyRunning: false
+    // startProxy answers false, as a start that fails at once does.
+    property bool startFails: false
     property int generalOnboardingState: 1
     property bool debugBannersOn: false
     property int numCommunityServers: 0
@@ -15,14 +17,18 @@ QtObject {
     property point cursor: Qt.point(0, 0)
     property var resizes: []
 
+    signal newLogLine(string line)
+
     function record(name) { calls = calls.concat([name]) }
     function reset() {
-        applicationWindowSize = -1; proxyRunning = false; generalOnboardingState = 1; debugBannersOn = false
+        applicationWindowSize = -1; proxyRunning = false; startFails = false; generalOnboardingState = 1; debugBannersOn = false
         numCommunityServers = 0
         applicationLanguage = "en_US"
         calls = []; openedUrls = []; tracked = []; resizes = []; cursor = Qt.point(0, 0)
     }
 
+    function startProxy() { record("startProxy"); return !startFails }
+    function stopProxy() { record("stopProxy") }
     function getPortalApiUrl() { return "https://127.0.0.1:9" }
     function debugBanners() { return debugBannersOn }
     function openUrl(url) { openedUrls = openedUrls.concat([String(url)]); return true }

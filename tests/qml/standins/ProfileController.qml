@@ -11,7 +11,7 @@ QtObject {
     // The next requests refuse to send, as one without a network does.
     property bool refuseSend: false
 
-    function reset() { requestsMade = 0; requests = []; refuseSend = false }
+    function reset() { requestsMade = 0; requests = []; refuseSend = false; isDiscordPrepaid = false }
 
     // In the shape of the C++ portal request: it refuses what the real one refuses.
     readonly property Component requestComponent: Component {
