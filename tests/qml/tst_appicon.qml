@@ -47,4 +47,18 @@ TestCase {
         tryCompare(icon, "status", Image.Ready)
         compare(AppIconsController.loads, [missing, existing])
     }
+
+    // A country's flag is a picture of the module, rendered at build time from the flags that
+    // set-up fetched; without them every flag is the default game icon.
+    function test_flagShowsAsItself() {
+        const flag = "qrc:/qt/qml/quorvan/content/assets/images/flags/DE.png"
+        const probe = createTemporaryQmlObject("import QtQuick; Image { source: \"" + flag + "\" }", testCase)
+        if (probe.status !== Image.Ready)
+            skip("no country flags in this build (scripts/flags.sh)")
+        const icon = createTemporaryObject(iconComponent, testCase, {iconSource: flag})
+        tryCompare(icon, "status", Image.Ready)
+        compare(String(icon.source), flag)
+        compare(icon.implicitWidth, 64)
+        compare(icon.implicitHeight, 48)
+    }
 }
