@@ -257,6 +257,11 @@ TestCase {
         const entry = findChild(sidebar, "sidebarEntry_PerformanceBoost")
         verify(entry, "the sidebar's entry")
         verify(entry.selected)
+        // A new feature wears its badge; an old one none.
+        const badge = findChild(entry, "newFeatureBadge")
+        tryCompare(badge, "status", Loader.Ready)
+        tryCompare(badge.item, "status", Image.Ready)
+        verify(!findChild(findChild(sidebar, "sidebarEntry_HomePage"), "newFeatureBadge").active)
     }
 
     function test_communityServersEntryFollowsTheirCount() {

@@ -54,6 +54,19 @@ Rectangle {
             background: null
         }
     }
+    // The badge of a new feature, over the entry's top right corner.
+    Loader {
+        objectName: "newFeatureBadge"
+        active: entry.isNewFeature
+        visible: active
+        anchors { right: parent.right; top: parent.top; rightMargin: -5; topMargin: -5 }
+        sourceComponent: Image {
+            width: 20
+            height: 20
+            source: "qrc:/qt/qml/quorvan/content/assets/images/newfeatureicon.png"
+            fillMode: Image.PreserveAspectFit
+        }
+    }
     MouseArea {
         id: area
         anchors.fill: parent
