@@ -31,11 +31,11 @@ struct Case {
 const QByteArray garbage = "this is not a database\n";
 
 std::vector<Case> g_cases = {
-    {"first start", Case::none, Policy::PassThrough},
-    {"stored off", Case::storedOff, Policy::PassThrough},
-    {"not a database", Case::notADatabase, Policy::PassThrough},
+    {"first start", Case::none, Policy::PassThrough, Policy::Unset, false, {}},
+    {"stored off", Case::storedOff, Policy::PassThrough, Policy::Unset, false, {}},
+    {"not a database", Case::notADatabase, Policy::PassThrough, Policy::Unset, false, {}},
     // Last: the application object made after it must keep this one.
-    {"stored on", Case::storedOn, Policy::Floor},
+    {"stored on", Case::storedOn, Policy::Floor, Policy::Unset, false, {}},
 };
 
 bool runCase(Case &c)
