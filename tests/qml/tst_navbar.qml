@@ -16,7 +16,8 @@ TestCase {
     }
 
     function init() {
-        failOnWarning(/.*/)
+        // Any warning fails, except the offscreen platform's word on a window shown (once per run).
+        failOnWarning(/^(?!This plugin does not support propagateSizeHints)/)
         LoginController.reset()
         AppController.reset()
         GamePageController.reset()
@@ -104,7 +105,6 @@ TestCase {
 
     function test_resultOpensTheGamePage() {
         const m = makeBar()
-        ignoreWarning(/propagateSizeHints/) // the offscreen platform's word on a shown window
         m.window.show() // the result rows are made only in a window on screen
         m.field.forceActiveFocus()
         m.field.text = "pocket"
@@ -132,5 +132,22 @@ TestCase {
         findChild(m.bar, "searchRequestLink").linkActivated("#")
         verify(!m.popup.visible)
         compare(m.pages.currentPage, "RequestGamePage")
+    }
+
+    function test_tourShadesTheBarAndSwallowsClicks() {
+        const m = makeBar()
+        m.window.show()
+        const shade = findChild(m.bar, "navbarTourShade")
+        verify(!shade.visible)
+        m.window.isTutorialStarted = true
+        m.window.isTutorialRunning = true
+        verify(shade.visible)
+        waitForRendering(m.bar)
+        mouseClick(m.toggle)
+        compare(proxyCalls(), [], "the switch under the shade gets no click")
+        m.window.isTutorialRunning = false
+        waitForRendering(m.bar)
+        mouseClick(m.toggle)
+        compare(proxyCalls(), ["startProxy"])
     }
 }
