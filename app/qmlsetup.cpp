@@ -2,6 +2,7 @@
 
 #include "appiconimageprovider.h"
 #include "core/blurinterface.h"
+#include "core/diagnosticsprogress.h"
 #include "buildinfo.h"
 #include "iconimageprovider.h"
 #include "core/log.h"
@@ -22,11 +23,15 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFont>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickWindow>
 #include <QWindow>
 #include <QtQml/qqml.h>
+
+#include <memory>
 
 namespace {
 
@@ -66,6 +71,30 @@ QString graphicsApiName(int api)
     case 8: return QStringLiteral("Direct3D12");
     default: return QStringLiteral("Unknown");
     }
+}
+
+void runDiagnosticsProgress(DiagnosticsAttempt *attempt)
+{
+    QQmlEngine engine;
+    engine.addImportPath(QString::fromLatin1(qmlModulesImportPath));
+    QQmlComponent component(&engine, QUrl(QString::fromLatin1(diagnosticsProgressUrl)));
+    // Without its box the attempt still ends, by its deadline.
+    const std::unique_ptr<QObject> box(component.create());
+    if (!box)
+        qWarning("Cannot show the diagnostics progress box: %s", qPrintable(component.errorString()));
+    DiagnosticsProgress::instance()->run(attempt);
+}
+
+void installFontSubstitutions()
+{
+    const QString cjk = QStringLiteral("WenQuanYi Micro Hei");
+    const QStringList display{QStringLiteral("Ubuntu"), cjk};
+    for (const char *family : {"Organetto", "Organetto Light Ext", "Organetto Bold Ext", "Organetto Regular Ext",
+                               "Organetto UltraBold Ext", "Organetto-RegularExt"})
+        QFont::insertSubstitutions(QString::fromLatin1(family), display);
+    QFont::insertSubstitutions(QStringLiteral("Courier New"),
+                               {QStringLiteral("DejaVu Sans Mono"), QStringLiteral("WenQuanYi Micro Hei Mono")});
+    QFont::insertSubstitution(QStringLiteral("Ubuntu"), cjk);
 }
 
 void addImageProviders(QQmlEngine &engine)

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+class DiagnosticsAttempt;
 class QQmlApplicationEngine;
 class QQmlEngine;
 class QObject;
@@ -18,6 +19,20 @@ class QObject;
 inline constexpr const char *rootComponentUrl = "qrc:/qt/qml/quorvan/content/Root.qml";
 // Where the module "quorvan" and its qmldir lie; Qt 6.4 does not search there by itself.
 inline constexpr const char *qmlModulesImportPath = "qrc:/qt/qml";
+
+// The diagnostics channel's progress box (DiagnosticsProgress), a window of its own.
+inline constexpr const char *diagnosticsProgressUrl = "qrc:/qt/qml/quorvan/content/views/Shared/DiagnosticsProgressBox.qml";
+
+// Shows the progress box of the diagnostics channel's connection attempt until the attempt ends
+// or the user cancels it: the channel's progress dialog. It runs before the main window and its
+// engine exist, so it has a QML engine of its own for that time. GUI thread.
+void runDiagnosticsProgress(DiagnosticsAttempt *attempt);
+
+// The faces the interface names but does not ship, drawn by faces it has: the display face
+// ("Organetto" and its widths) by Ubuntu, the log window's "Courier New" by DejaVu Sans Mono, and
+// Chinese, Japanese and Korean text, which Ubuntu lacks, by WenQuanYi Micro Hei. Once, before the
+// interface loads.
+void installFontSubstitutions();
 
 // The name of a value of Qt's scene-graph graphics-API enumeration, by number.
 QString graphicsApiName(int api);

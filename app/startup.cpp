@@ -6,7 +6,6 @@
 #include "crashreporting.h"
 #include "customnetworkaccessmanagerfactory.h"
 #include "core/diagnostics.h"
-#include "core/diagnosticsprogress.h"
 #include "core/errorinterface.h"
 #include "core/filelog.h"
 #include "core/log.h"
@@ -36,6 +35,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -122,6 +122,17 @@ void writeStartLines(int argc, char **argv, const std::string &version, const QS
 
 } // namespace
 
+void applyStoredHighDpiSetting(const QDir &dataDirectory)
+{
+    // A first start has no store yet, and this early read must not be what creates it.
+    if (!QFileInfo::exists(dataDirectory.filePath(QStringLiteral("storage.db"))))
+        return;
+    DiskStorage storage;
+    QString ignored;
+    if (storage.open(dataDirectory, ignored) && storage.general.enable_high_dpi.value().toBool())
+        QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
+}
+
 int runClient(int argc, char **argv)
 {
     // Everything the client and its crash handler write (settings, log, reports, keys, caches,
@@ -145,6 +156,9 @@ int runClient(int argc, char **argv)
     }
     if (!singleInstance.hasHandle())
         qWarning("Cannot create the single-instance guard; another instance may be running");
+
+    // The stored scaling choice, while the application object does not exist yet.
+    applyStoredHighDpiSetting(dataDirectory);
 
     // 5-6. Priority and the C library's random seed.
     const std::optional<std::string> priorityError = raiseProcessPriority();
@@ -170,7 +184,7 @@ int runClient(int argc, char **argv)
         const auto channel = Diagnostics::instance();
         // The attempt shows its progress box, which Cancel or the attempt's deadline ends;
         // failures are told.
-        Diagnostics::setDialogs({[](DiagnosticsAttempt *attempt) { DiagnosticsProgress::instance()->run(attempt); },
+        Diagnostics::setDialogs({[](DiagnosticsAttempt *attempt) { runDiagnosticsProgress(attempt); },
                                  [](const QString &title, const QString &text) {
                                      platform::get<platform::MessageBox>()->show(title.toStdString(), text.toStdString(),
                                                                                  platform::MessageBoxIcon::Error,
@@ -253,6 +267,7 @@ int runClient(int argc, char **argv)
     // 19. Environment for the QML engine.
     qputenv("QML_DISABLE_DISK_CACHE", "0");
     qputenv("QT_QUICK_FLICKABLE_WHEEL_DECELERATION", "5000");
+    installFontSubstitutions();
 
     // 20. The QML engine.
     auto *engine = new QQmlApplicationEngine;

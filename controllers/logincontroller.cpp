@@ -900,6 +900,8 @@ void LoginController::on_login_result(didezerura::Error error, QSharedPointer<In
         account->clientId = user.value(QLatin1String("clientId")).toInt(0);
         account->token = document.value(QLatin1String("token")).toString();
         account->requirePasswordChange = document.value(QLatin1String("requirePasswordChange")).toBool(false);
+        account->origin =
+            user.value(QLatin1String("subscription")).toObject().value(QLatin1String("origin")).toString();
     }
 
     update_isp_contract(*initialData, *account);

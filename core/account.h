@@ -38,4 +38,7 @@ struct Account {
     QString userCategory;
     QString productType;
     QString billingCycle;
+    // Where the user's subscription came from ("origin" of its record in the sign-in reply);
+    // "prepaid-discord" for the Discord partnership offer.
+    QString origin;
 };

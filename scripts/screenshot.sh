@@ -1,43 +1,134 @@
 #!/usr/bin/env bash
-# Builds, starts the client under Xvfb in a throw-away home and saves a picture of its screen
-# for review. Usage: scripts/screenshot.sh [OUT.png] [client arguments...]
-# QUORVAN_SHOT_SCREEN sets the screen's size (default 1920x1080: the window then opens large,
-# 1440 x 810; below 1920 wide it opens compact). QT_QUICK_BACKEND=software is the default: Xvfb
-# often has no usable OpenGL.
+# Builds, starts the client under Xvfb and saves a picture of its screen for review.
+#
+#   scripts/screenshot.sh [--screen WxH] [--signed-in] [--page NAME] [--keep DIR] [OUT.png]
+#                         [-- client arguments...]
+#
+# --screen    the screen's size (default 1920x1080: the window then opens large, 1440 x 810;
+#             below 1920 wide it opens compact). QUORVAN_SHOT_SCREEN sets it too.
+# --signed-in starts the local services (devservices) and signs in with the demo account, typed
+#             into the sign-in form as a user types it; the picture shows the screen after it.
+# --page      with --signed-in: the side bar's page to show, by its page name (HomePage,
+#             ConnectionPage, GamesLibrary, CommunityServers, Diagnostics, PerformanceBoost,
+#             MultiInternet, TrafficShaper, GeneralSettings, Help); its entry is clicked.
+# --keep      keeps the run's home (configuration, log, storage.db) and the services' folder and
+#             output in DIR instead of a throw-away folder.
+# QT_QUICK_BACKEND=software is the default: Xvfb often has no usable OpenGL.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-out="$(realpath -m "${1:-screenshot.png}")"
-shift || true
+screen="${QUORVAN_SHOT_SCREEN:-1920x1080}"
+signed_in=0
+page=""
+keep=""
+out=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --screen) screen="$2"; shift 2 ;;
+    --screen=*) screen="${1#*=}"; shift ;;
+    --signed-in) signed_in=1; shift ;;
+    --page) page="$2"; shift 2 ;;
+    --page=*) page="${1#*=}"; shift ;;
+    --keep) keep="$2"; shift 2 ;;
+    --keep=*) keep="${1#*=}"; shift ;;
+    --) shift; break ;;
+    -*) echo "unknown option $1" >&2; exit 2 ;;
+    *) if [ -z "$out" ]; then out="$1"; shift; else break; fi ;;
+  esac
+done
+[[ "$screen" =~ ^[0-9]+x[0-9]+$ ]] || { echo "--screen takes WIDTHxHEIGHT, not $screen" >&2; exit 2; }
+# The side bar's entries from the top, as the demo account sees them (with community servers).
+pages=(HomePage ConnectionPage GamesLibrary CommunityServers Diagnostics PerformanceBoost MultiInternet TrafficShaper
+       GeneralSettings Help)
+entry=-1
+if [ -n "$page" ]; then
+  [ "$signed_in" = 1 ] || { echo "--page needs --signed-in: the side bar shows after the sign-in" >&2; exit 2; }
+  for i in "${!pages[@]}"; do [ "${pages[$i]}" = "$page" ] && entry=$i; done
+  [ "$entry" -ge 0 ] || { echo "--page takes one of: ${pages[*]}" >&2; exit 2; }
+fi
+if { [ "$signed_in" = 1 ]; } && ! command -v xdotool >/dev/null; then
+  echo "--signed-in needs xdotool (apt-get install xdotool)" >&2
+  exit 2
+fi
+out="$(realpath -m "${out:-screenshot.png}")"
 dir="$("$here/build.sh" | tail -n 1)"
 
-home="$(mktemp -d)"
-trap 'rm -rf "$home"' EXIT
-mkdir -p "$home/config" "$home/cache" "$home/lock" "$home/runtime"
+if [ -n "$keep" ]; then
+  home="$(realpath -m "$keep")"
+  mkdir -p "$home"
+else
+  home="$(mktemp -d)"
+  trap 'rm -rf "$home"' EXIT
+fi
+mkdir -p "$home/config" "$home/cache" "$home/lock" "$home/runtime" "$home/data"
 chmod 700 "$home/runtime"
 
 export QUORVAN_SHOT_CLIENT="$dir/app/quorvan" QUORVAN_SHOT_GRAB="$dir/tests/support/quorvan_screengrab"
+export QUORVAN_SHOT_SERVICES="$dir/devservices/devservices"
 export QUORVAN_SHOT_OUT="$out" QUORVAN_SHOT_LOG="$home/config/Quorvan/client.log"
-export XDG_CONFIG_HOME="$home/config" XDG_CACHE_HOME="$home/cache" QUORVAN_LOCK_DIR="$home/lock"
-export XDG_RUNTIME_DIR="$home/runtime" QT_QUICK_BACKEND="${QT_QUICK_BACKEND:-software}"
-screen="${QUORVAN_SHOT_SCREEN:-1920x1080}"
+export QUORVAN_SHOT_SIGNED_IN="$signed_in" QUORVAN_SHOT_ENTRY="$entry" QUORVAN_SHOT_SCREEN_WIDTH="${screen%x*}" QUORVAN_SHOT_HOME="$home"
+export XDG_CONFIG_HOME="$home/config" XDG_CACHE_HOME="$home/cache" XDG_DATA_HOME="$home/data"
+export QUORVAN_LOCK_DIR="$home/lock" XDG_RUNTIME_DIR="$home/runtime" QT_QUICK_BACKEND="${QT_QUICK_BACKEND:-software}"
 unset QT_QPA_PLATFORM
 
 xvfb-run -a -s "-screen 0 ${screen}x24" bash -c '
   set -euo pipefail
-  "$QUORVAN_SHOT_CLIENT" --logging "$@" &
+  wait_for_log() { # text, tenths of a second
+    for _ in $(seq "$2"); do
+      grep -q "$1" "$QUORVAN_SHOT_LOG" 2>/dev/null && return 0
+      kill -0 "$client" 2>/dev/null || { echo "the client ended early" >&2; exit 1; }
+      sleep 0.1
+    done
+    return 1
+  }
+  arguments=(--logging)
+  services=""
+  if [ "$QUORVAN_SHOT_SIGNED_IN" = 1 ]; then
+    folder="$QUORVAN_SHOT_HOME/data/quorvan-devservices"
+    mkdir -p "$folder"
+    # A free loopback port of its own, so that a devservices already running elsewhere stays.
+    port=$(python3 -c "import socket; s=socket.socket(); s.bind((\"127.0.0.1\", 0)); print(s.getsockname()[1])")
+    "$QUORVAN_SHOT_SERVICES" --folder "$folder" --port "$port" --no-game-servers >"$folder/devservices.out" 2>&1 &
+    services=$!
+    for _ in $(seq 100); do [ -s "$folder/certificate.pem" ] && break; sleep 0.1; done
+    address="127.0.0.1:$port"
+    arguments+=(--dev --ws "$address" --eventservice "$address" --trusted-certificate "$folder/certificate.pem"
+                --update-public-key "$folder/update-public-key.pem")
+  fi
+  "$QUORVAN_SHOT_CLIENT" "${arguments[@]}" "$@" &
   client=$!
-  for _ in $(seq 200); do
-    grep -q "RHI backend: " "$QUORVAN_SHOT_LOG" 2>/dev/null && break
-    kill -0 "$client" 2>/dev/null || { echo "the client ended before its window appeared" >&2; exit 1; }
-    sleep 0.1
-  done
+  wait_for_log "RHI backend: " 200 || { echo "the window did not appear" >&2; exit 1; }
   sleep 1 # let the first frame reach the screen
+  if [ "$QUORVAN_SHOT_SIGNED_IN" = 1 ]; then
+    window=$(xdotool search --sync --onlyvisible --name "^Quorvan$" | head -n 1)
+    xdotool windowfocus --sync "$window"
+    # The form takes the keys as a user types them: the first Tab reaches the e-mail field.
+    xdotool key Tab
+    xdotool type --delay 20 "demo@quorvan.test"
+    xdotool key Tab
+    xdotool type --delay 20 "QuorvanDemo-2026"
+    xdotool key Return
+    wait_for_log "User location: " 300 || echo "the sign-in did not finish; the picture shows where it stands" >&2
+    sleep 3 # the network map and the first page after it
+    if [ "$QUORVAN_SHOT_ENTRY" -ge 0 ]; then
+      # The side bar (76 x s wide): the logo (50), a gap of 10 x s, then entries of 50 x s, 3 apart.
+      # s is 1 on a screen 1920 wide or more at the first start, else 0.75.
+      eval "$(xdotool getwindowgeometry --shell "$window")"
+      read -r x y < <(awk -v s="$([ "$QUORVAN_SHOT_SCREEN_WIDTH" -ge 1920 ] && echo 1 || echo 0.75)" \
+        -v i="$QUORVAN_SHOT_ENTRY" -v wx="$X" -v wy="$Y" \
+        "BEGIN { printf \"%d %d\n\", wx + 38 * s, wy + 50 + 10 * s + i * (50 * s + 3) + 25 * s }")
+      xdotool mousemove "$x" "$y" click 1
+      # Away from the entry, so that its tool tip does not cover the page.
+      xdotool mousemove "$((X + WIDTH - 1))" "$((Y + HEIGHT - 1))"
+      sleep 2 # the page and its first frame
+    fi
+  fi
   if command -v import >/dev/null; then
     import -window root "$QUORVAN_SHOT_OUT"
   else
     "$QUORVAN_SHOT_GRAB" "$QUORVAN_SHOT_OUT"
   fi
   kill -TERM "$client"
-  wait "$client"
+  wait "$client" || true
+  if [ -n "$services" ]; then kill -TERM "$services"; wait "$services" || true; fi
 ' screenshot "$@"
 echo "$out"

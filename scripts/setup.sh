@@ -20,3 +20,5 @@ fi
 
 # The interface's fonts (npm, pinned): a failed fetch leaves the Debian stand-in in the build.
 "$here/fonts.sh" || echo "The interface's fonts could not be fetched; the build uses a stand-in" >&2
+# The country flags (npm, pinned): without them a flag shows as the default game icon.
+"$here/flags.sh" || echo "The country flags could not be fetched; flags show as the default game icon" >&2

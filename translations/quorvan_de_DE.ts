@@ -27,25 +27,6 @@
     </message>
 </context>
 <context>
-    <name>ConnectionBar</name>
-    <message>
-        <source>Connections</source>
-        <translation type="unfinished">Verbindungen</translation>
-    </message>
-    <message>
-        <source>Go to Connections</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ready to optimize?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>ConnectionDetails</name>
     <message>
         <source>Unknown</source>
@@ -115,17 +96,6 @@
     </message>
 </context>
 <context>
-    <name>DiscordModal</name>
-    <message>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>See tutorial</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>DnsTest</name>
     <message>
         <source>Cannot determine the system DNS servers</source>
@@ -145,39 +115,6 @@
     </message>
     <message>
         <source>DNS resolution is not working, check your DNS configuration</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DynamicCarousel</name>
-    <message>
-        <source>Play</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Error</name>
-    <message>
-        <source>An error occured while loading</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>FTUEStartModal</name>
-    <message>
-        <source>Learn how to set up a game.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Skip tutorial</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -282,17 +219,6 @@
     </message>
 </context>
 <context>
-    <name>HardwareInfoCard</name>
-    <message>
-        <source>%1%2MHz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Use</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>Help</name>
     <message>
         <source>Help Center</source>
@@ -300,53 +226,10 @@
     </message>
 </context>
 <context>
-    <name>HelpCenter</name>
-    <message>
-        <source>Help Center</source>
-        <translation type="unfinished">Hilfe-Center</translation>
-    </message>
-    <message>
-        <source>Tutorials</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Discover tutorials to enhance your gaming experience.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Support</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Get the assistance you need from our dedicated support team.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Discord</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Join our Discord server for real-time support and assistance from our gaming community.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Go to</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>HomePage</name>
     <message>
-        <source>Hardware Information</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Go to General Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Latest added games</source>
-        <translation type="unfinished"></translation>
+        <source>Home</source>
+        <translation>Startseite</translation>
     </message>
 </context>
 <context>
@@ -357,60 +240,6 @@
     </message>
     <message>
         <source>HotKey error</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ISPModal</name>
-    <message>
-        <source>Claim</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LastSessionData</name>
-    <message>
-        <source>Last session data</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rate connection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Duration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lower ping</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Average ping</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Average Jitter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Packet loss</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 ms</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No connections yet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>View data from your last session here and rate its quality.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ready to optimize? &lt;a href=&quot;#&quot;&gt; Add connection &lt;/a&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -675,6 +504,33 @@
     </message>
 </context>
 <context>
+    <name>Navbar</name>
+    <message>
+        <source>Quorvan ON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorvan OFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>No results</source>
+        <translation>Keine Ergebnisse</translation>
+    </message>
+    <message>
+        <source>We could not find &quot;%1&quot;.</source>
+        <translation>Wir konnten &quot;%1&quot; nicht finden.</translation>
+    </message>
+    <message>
+        <source>Did not find what you wanted? &lt;br&gt; &lt;a href=&quot;#&quot;&gt; Request Game &lt;/a&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NetworkMapController</name>
     <message>
         <source>(Routes:</source>
@@ -686,21 +542,6 @@
     </message>
     <message>
         <source>Change the method to %1 and try again?</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>News</name>
-    <message>
-        <source>Stay in</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>View all posts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Check it out!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -831,29 +672,6 @@
     <message>
         <source>New</source>
         <translation>Neu</translation>
-    </message>
-</context>
-<context>
-    <name>RAMInfoCard</name>
-    <message>
-        <source>%1 GB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1%</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>In use</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Available</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

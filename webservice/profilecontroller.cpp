@@ -82,6 +82,7 @@ void ProfileController::announce()
     Q_EMIT ispContractNameChanged(ispContractName());
     Q_EMIT ispContractImageUrlChanged(ispContractImageUrl());
     Q_EMIT ipAddressChanged(ipAddress());
+    Q_EMIT isDiscordPrepaidChanged(isDiscordPrepaid());
 }
 
 QString ProfileController::sessionId() const
@@ -96,6 +97,10 @@ QString ProfileController::internetProvider() const { return account_ ? account_
 QString ProfileController::ipAddress() const { return account_ ? account_->ipAddress : QString(); }
 QString ProfileController::email() const { return account_ ? account_->email : QString(); }
 bool ProfileController::passwordChangeRequired() const { return account_ && account_->requirePasswordChange; }
+bool ProfileController::isDiscordPrepaid() const
+{
+    return account_ && account_->origin == QLatin1String("prepaid-discord");
+}
 QString ProfileController::userId() const { return account_ ? QString::number(account_->userId) : QString(); }
 
 bool ProfileController::ispContractUpdated() const

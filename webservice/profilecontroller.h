@@ -32,6 +32,7 @@ class ProfileController final : public QObject {
     Q_PROPERTY(QString ispContractImageUrl READ ispContractImageUrl NOTIFY ispContractImageUrlChanged)
     Q_PROPERTY(QString affiliateId READ affiliateId NOTIFY affiliateIdChanged)
     Q_PROPERTY(QString clientId READ clientId NOTIFY clientIdChanged)
+    Q_PROPERTY(bool isDiscordPrepaid READ isDiscordPrepaid NOTIFY isDiscordPrepaidChanged)
 
 public:
     // The web portal's base address: "https://" and the command line's "portalapi" when given.
@@ -53,6 +54,8 @@ public:
     QString ispContractImageUrl() const;
     QString affiliateId() const;
     QString clientId() const;
+    // The account came with the Discord partnership offer.
+    bool isDiscordPrepaid() const;
 
     // Asks the portal to replace the signed-in user's password; the answer comes with
     // passwordChangeFinished. Neither password is kept or logged.
@@ -79,6 +82,7 @@ Q_SIGNALS:
     void ispContractNameChanged(QString value);
     void ispContractImageUrlChanged(QString value);
     void ipAddressChanged(QString value);
+    void isDiscordPrepaidChanged(bool value);
     // succeeded (the portal answered 201), the HTTP status (0 when no answer came), the answer's
     // text when it refused, and whether the request ran out of time.
     void passwordChangeFinished(bool succeeded, int status, QString reply, bool timedOut);

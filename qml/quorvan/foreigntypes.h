@@ -5,6 +5,7 @@
 // to the QML tools, so that the linter knows their members.
 #include "app/buildinfo.h"
 #include "core/blurinterface.h"
+#include "core/diagnosticsprogress.h"
 #include "core/errorinterface.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -27,5 +28,12 @@ struct ErrorInterfaceForeign {
     Q_GADGET
     QML_FOREIGN(ErrorInterface)
     QML_NAMED_ELEMENT(ErrorInterface)
+    QML_SINGLETON
+};
+
+struct DiagnosticsProgressForeign {
+    Q_GADGET
+    QML_FOREIGN(DiagnosticsProgress)
+    QML_NAMED_ELEMENT(DiagnosticsProgress)
     QML_SINGLETON
 };

@@ -3,6 +3,7 @@
 #include "app/asynccontroller.h"
 #include "app/buildinfo.h"
 #include "core/blurinterface.h"
+#include "core/diagnosticsprogress.h"
 #include "core/errorinterface.h"
 #include "controllers/appcontroller.h"
 #include "controllers/appiconscontroller.h"
@@ -74,6 +75,7 @@ void qml_register_types_quorvan()
     qmlRegisterTypesAndRevisions<TrafficShaperController>(uri, 1);
     qmlRegisterSingletonType<BlurInterface>(uri, 1, 0, "BlurInterface", &sharedInstance<BlurInterface>);
     qmlRegisterSingletonType<BuildInfo>(uri, 1, 0, "BuildInfo", &sharedInstance<BuildInfo>);
+    qmlRegisterSingletonType<DiagnosticsProgress>(uri, 1, 0, "DiagnosticsProgress", &sharedInstance<DiagnosticsProgress>);
     qmlRegisterSingletonType<ErrorInterface>(uri, 1, 0, "ErrorInterface", &sharedInstance<ErrorInterface>);
     qmlRegisterModule(uri, 1, 0);
 }

@@ -257,6 +257,11 @@ TestCase {
         const entry = findChild(sidebar, "sidebarEntry_PerformanceBoost")
         verify(entry, "the sidebar's entry")
         verify(entry.selected)
+        // A new feature wears its badge; an old one none.
+        const badge = findChild(entry, "newFeatureBadge")
+        tryCompare(badge, "status", Loader.Ready)
+        tryCompare(badge.item, "status", Image.Ready)
+        verify(!findChild(findChild(sidebar, "sidebarEntry_HomePage"), "newFeatureBadge").active)
     }
 
     function test_communityServersEntryFollowsTheirCount() {
@@ -268,5 +273,21 @@ TestCase {
         AppController.numCommunityServers = 3
         verify(entry().visible, "shown with three")
         compare(sidebar.entries.length, 10)
+    }
+
+    function test_profileEntryShowsTheDiscordPictureForDiscordAccounts() {
+        const m = makeMain()
+        m.window.isLogged = true
+        const entry = findChild(findChild(m.window, "sidebar"), "sidebarEntry_Profile")
+        verify(entry, "the profile entry")
+        const glyph = findChild(entry, "textIcon")
+        const picture = findChild(entry, "discordIcon")
+        verify(glyph.visible && !picture.active)
+        ProfileController.isDiscordPrepaid = true
+        verify(!glyph.visible, "the glyph gives way")
+        tryCompare(picture, "status", Loader.Ready)
+        verify(picture.visible)
+        ProfileController.isDiscordPrepaid = false
+        verify(glyph.visible && !picture.active)
     }
 }

@@ -81,7 +81,7 @@ public slots:
         static const bool registered = [] {
             for (const char *name : moduleSingletons)
                 qmlRegisterSingletonType(standIn(QString::fromLatin1(name)), "quorvan", 1, 0, name);
-            // The games list's sorting proxy, a module of its own in the program.
+            // The start-up's own module of the games list (registerStartupQmlTypes).
             qmlRegisterType(standIn(QStringLiteral("AppsModel")), "AppsModel", 1, 0, "AppsModel");
             return true;
         }();

@@ -1,28 +1,36 @@
 import QtQuick
 import quorvan
 
-// A game's icon from the icon cache, the default picture until it is there. A view gives either
-// the game's id or an icon source ("image://appicon/<id>"), which the icon loader resolves.
+// A game's icon (or a country's flag): the default game icon at once, the real one once the
+// icon controller has it, and the default again whenever a picture cannot be loaded.
 Image {
     id: icon
-    property int appId: -1
-    property string iconSource: ""
-    property bool completed: false
 
-    function loadSource() {
-        if (completed && iconSource !== "")
+    // "image://appicon/<id>", a "qrc:" picture, or empty.
+    required property string iconSource
+    readonly property string defaulAppIcon: "qrc:/qt/qml/quorvan/content/assets/images/default-game-icon.png"
+    property bool componentLoaded: false
+    property bool loadIconAfterComponentLoad: false
+
+    width: 92
+    fillMode: Image.PreserveAspectFit
+    source: defaulAppIcon
+
+    onIconSourceChanged: {
+        if (componentLoaded)
             AppIconsController.load(iconSource, icon)
+        else
+            loadIconAfterComponentLoad = true
     }
 
-    source: appId >= 0 ? "image://appicon/" + appId : "qrc:/qt/qml/quorvan/content/assets/images/default_process.png"
-    fillMode: Image.PreserveAspectFit
-    onIconSourceChanged: loadSource()
+    // The creator's value may arrive without a change signal, so completion always loads once.
+    Component.onCompleted: {
+        componentLoaded = true
+        AppIconsController.load(iconSource, icon)
+    }
+
     onStatusChanged: {
         if (status === Image.Error)
-            source = "qrc:/qt/qml/quorvan/content/assets/images/default_process.png"
-    }
-    Component.onCompleted: {
-        completed = true
-        loadSource()
+            source = defaulAppIcon
     }
 }

@@ -322,6 +322,7 @@ ApplicationWindow {
             objectName: "dialogConfirmation"
             property var nextPageSource
             property var nextPageName
+            property var nextPageData
             active: false
             sourceComponent: ModalComponent {
                 Component.onCompleted: open()
@@ -334,7 +335,8 @@ ApplicationWindow {
                     main.continentSetted = false
                     main.resetRouteSettings = false
                     close()
-                    pagesLoader.navigate(dialogConfirmation.nextPageSource, dialogConfirmation.nextPageName)
+                    pagesLoader.navigate(dialogConfirmation.nextPageSource, dialogConfirmation.nextPageName,
+                                         dialogConfirmation.nextPageData)
                 }
                 onClosed: dialogConfirmation.active = false
             }
@@ -455,6 +457,7 @@ ApplicationWindow {
                                 && pageName !== "RegionSelection") {
                             dialogConfirmation.nextPageSource = pageSource
                             dialogConfirmation.nextPageName = pageName
+                            dialogConfirmation.nextPageData = data
                             dialogConfirmation.active = true
                             return
                         }

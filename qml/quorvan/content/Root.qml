@@ -18,7 +18,7 @@ Item {
 
     Loader {
         objectName: "consoleLoader"
-        active: typeof AppController.debugBanners === "function" && AppController.debugBanners()
+        active: AppController.debugBanners()
         visible: active
         sourceComponent: Component {
             ConsoleLog {}

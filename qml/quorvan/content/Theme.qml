@@ -61,6 +61,10 @@ QtObject {
     readonly property color loginErrorBg: "#471616"
     readonly property color loginErrorBorder: "#621010"
 
+    // The developer's log window
+    readonly property color consoleBackground: "#1E1E1E"
+    readonly property color consoleText: "#F4F4F4"
+
     // Developer aids: the resize frame's grab areas when shown
     readonly property color handleEdge: "red"
     readonly property color handleCorner: "purple"
@@ -73,6 +77,7 @@ QtObject {
     // Type faces
     readonly property string fontFamily: "Ubuntu"
     readonly property string displayFontFamily: "Organetto"
+    readonly property string monospaceFontFamily: "Courier New"
 
     // Sizes at scale 1 (the large window); views multiply them by main.resizeAspectRatio
     readonly property int radiusWindow: 20

@@ -5,6 +5,8 @@ import QtQuick
 QtObject {
     property int applicationWindowSize: -1
     property bool proxyRunning: false
+    // startProxy answers false, as a start that fails at once does.
+    property bool startFails: false
     property int generalOnboardingState: 1
     property bool debugBannersOn: false
     property int numCommunityServers: 0
@@ -36,9 +38,11 @@ QtObject {
     property string generalOnboardingSurvey: ""
     property string quorvanStatsJson: ""
 
+    signal newLogLine(string line)
+
     function record(name) { calls = calls.concat([name]) }
     function reset() {
-        applicationWindowSize = -1; proxyRunning = false; generalOnboardingState = 1; debugBannersOn = false
+        applicationWindowSize = -1; proxyRunning = false; startFails = false; generalOnboardingState = 1; debugBannersOn = false
         numCommunityServers = 0
         generalOnboardingCreateAccountClicked = false; generalOnboardingSurvey = ""; quorvanStatsJson = ""
         remoteBannersJson = "[]"
@@ -52,13 +56,14 @@ QtObject {
     }
 
     function getPortalApiUrl() { return portalApiUrl }
+    function stopProxy() { record("stopProxy") }
     function debugBanners() { return debugBannersOn }
     function openUrl(url) {
         record("openUrl:" + url)
         openedUrls = openedUrls.concat([String(url)])
         return true
     }
-    function startProxy() { record("startProxy"); return true }
+    function startProxy() { record("startProxy"); return !startFails }
     function migrateAppsFromAsiaToOceania() { record("migrateAppsFromAsiaToOceania") }
     function track(event, properties) {
         record("track:" + event)

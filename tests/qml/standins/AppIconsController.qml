@@ -1,10 +1,13 @@
 pragma Singleton
 import QtQuick
 
-// Stand-in of the icon loader: records what views ask for and leaves their pictures alone.
+// Hands every source over at once, as the real controller does with a cached icon.
 QtObject {
     property var loads: []
 
-    function load(source, item) { loads = loads.concat([source]) }
     function reset() { loads = [] }
+    function load(source, icon) {
+        loads = loads.concat([source])
+        icon.source = source
+    }
 }

@@ -17,6 +17,9 @@ QtObject {
     property int ramUsed: 0
     property var calls: []
 
+    signal showOverlay()
+    signal hideOverlay()
+
     function start() { calls = calls.concat(["start"]) }
     function stop() { calls = calls.concat(["stop"]) }
     function reset() {

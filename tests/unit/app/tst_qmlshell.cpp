@@ -1,4 +1,6 @@
 #include "core/blurinterface.h"
+#include "core/diagnostics.h"
+#include "core/diagnosticsprogress.h"
 #include "app/buildinfo.h"
 #include "core/dialogcallback.h"
 #include "core/errorinterface.h"
@@ -11,7 +13,13 @@
 #include "webservice/mixpanelclient.h"
 #include "tests/support/apptestmain.h"
 #include "tests/support/logcapture.h"
+#include "tests/unit/system/diagnosticssink.h"
 
+#include <QElapsedTimer>
+#include <QFontDatabase>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QHttpServer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponse>
@@ -24,7 +32,9 @@
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWindow>
 
 #include <thread>
@@ -226,6 +236,108 @@ private Q_SLOTS:
         QTRY_VERIFY(item() && item()->property("opened").toBool());
         QMetaObject::invokeMethod(item(), "close");
         QTRY_VERIFY(!dialog->property("active").toBool());
+    }
+
+    // The diagnostics channel's progress box, shown while the client starts: the attempt's end
+    // closes it, and its button or its closing cancels an attempt a silent server keeps waiting.
+    void diagnosticsProgressBox_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("Cancel button") << "button";
+        QTest::newRow("window closed") << "close";
+    }
+    void diagnosticsProgressBox()
+    {
+        QFETCH(QString, answer);
+        QStringList errors;
+        Diagnostics::setDialogs({[](DiagnosticsAttempt *attempt) { runDiagnosticsProgress(attempt); },
+                                 [&](const QString &title, const QString &) { errors << title; }});
+        const auto boxWindow = [] {
+            for (QWindow *window : QGuiApplication::topLevelWindows())
+                if (window->objectName() == QLatin1String("diagnosticsProgress"))
+                    return window;
+            return static_cast<QWindow *>(nullptr);
+        };
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/qt/qml/quorvan/")));
+
+        // A server that greets: the box never stays, and no window is left behind.
+        DiagnosticsSink sink;
+        QVERIFY(sink.listen());
+        QVERIFY(Diagnostics::create()->connect(sink.address()));
+        QVERIFY(!boxWindow());
+
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        struct Seen {
+            bool visible = false;
+            QString title, text, button;
+        } seen;
+        QTimer::singleShot(0, &silent, [&] {
+            QWindow *box = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((box = boxWindow()) && box->isVisible() && silent.hasPendingConnections(), 4000);
+            seen.visible = true;
+            seen.title = box->title();
+            auto *label = box->findChild<QObject *>(QStringLiteral("diagnosticsProgressText"));
+            auto *cancel = box->findChild<QObject *>(QStringLiteral("diagnosticsProgressCancel"));
+            QVERIFY(label && cancel);
+            seen.text = label->property("text").toString();
+            seen.button = cancel->property("text").toString();
+            if (answer == QLatin1String("button"))
+                QMetaObject::invokeMethod(cancel, "clicked");
+            else
+                box->close();
+        });
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!Diagnostics::create()->connect("127.0.0.1:" + std::to_string(silent.serverPort())));
+        QVERIFY(seen.visible);
+        // Cancelled well before the attempt's own 10 s deadline.
+        QVERIFY2(clock.elapsed() < 8000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(seen.title, QStringLiteral("Connecting..."));
+        QCOMPARE(seen.text, QStringLiteral("Connecting to the diagnostics server..."));
+        QCOMPARE(seen.button, QStringLiteral("Cancel"));
+        QVERIFY(!DiagnosticsProgress::instance()->visible());
+        QVERIFY(!boxWindow());
+        QCOMPARE(errors, QStringList{QStringLiteral("Diagnostics connection error")});
+    }
+
+    // The faces the interface names but does not ship are drawn by ones it has, and no text of a
+    // catalogue shows as boxes. (An empty face: any face that has the glyphs.)
+    void fontSubstitutions_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("face");
+        QTest::newRow("display face") << "Organetto Bold Ext" << "Quorvan" << "Ubuntu";
+        QTest::newRow("display face, light") << "Organetto Light Ext" << "Quorvan" << "Ubuntu";
+        QTest::newRow("display face, Chinese") << "Organetto Light Ext" << QString::fromUtf8("中文") << "WenQuanYi Micro Hei";
+        QTest::newRow("body, Korean") << "Ubuntu" << QString::fromUtf8("한국어") << "WenQuanYi Micro Hei";
+        QTest::newRow("body, Cyrillic") << "Ubuntu" << QString::fromUtf8("Русский") << "Ubuntu";
+        QTest::newRow("log window") << "Courier New" << "client.log" << "DejaVu Sans Mono";
+        QTest::newRow("arrows") << "Ubuntu" << QString::fromUtf8("❮❯") << "";
+    }
+    void fontSubstitutions()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, text);
+        QFETCH(QString, face);
+        installFontSubstitutions();
+        const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/qt/qml/quorvan/content/fonts/Ubuntu-Regular.ttf"));
+        if (!QFontDatabase::applicationFontFamilies(id).contains(QStringLiteral("Ubuntu")))
+            QSKIP("The Ubuntu font was not fetched at set-up (scripts/fonts.sh)");
+
+        QTextLayout layout(text, QFont(family));
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        QCOMPARE(runs.size(), 1);
+        const QRawFont drawnBy = runs.constFirst().rawFont();
+        // Fontconfig names a family as the font file spells it, or in lower case.
+        if (!face.isEmpty())
+            QCOMPARE(drawnBy.familyName().toLower(), face.toLower());
+        for (const QChar c : text)
+            QVERIFY2(drawnBy.supportsCharacter(c), qPrintable(drawnBy.familyName() + " lacks " + QString(c)));
     }
 
     void blurOverlayFollowsPostsFromAnyThread()

@@ -27,7 +27,7 @@ namespace {
 const QStringList announced{"sessionIdChanged",          "emailChanged",           "passwordChangeRequiredChanged",
                             "userIdChanged",             "affiliateIdChanged",     "clientIdChanged",
                             "ispContractUpdatedChanged", "ispContractNameChanged", "ispContractImageUrlChanged",
-                            "ipAddressChanged"};
+                            "ipAddressChanged",          "isDiscordPrepaidChanged"};
 
 } // namespace
 
@@ -60,7 +60,7 @@ private Q_SLOTS:
         QCOMPARE(profile.email(), QString());
         QCOMPARE(profile.affiliateId(), QString("0"));
         QCOMPARE(profile.clientId(), QString("0"));
-        QVERIFY(!profile.passwordChangeRequired() && !profile.ispContractUpdated());
+        QVERIFY(!profile.passwordChangeRequired() && !profile.ispContractUpdated() && !profile.isDiscordPrepaid());
         // The token is not a property QML can read.
         QCOMPARE(profile.metaObject()->indexOfProperty("authToken"), -1);
 
@@ -76,10 +76,12 @@ private Q_SLOTS:
         QCOMPARE(profile.clientId(), QString("4711"));
         QCOMPARE(profile.sessionId(), QString("session-1234"));
         QCOMPARE(profile.country(), QString("DE"));
+        QVERIFY(!profile.isDiscordPrepaid());
 
         // A second sign-in announces every notified property, in order, with the new values.
         const auto second = account(77, "BR");
         second->ispContract = IspContract{true, "Loopback Fibre Gamer", "https://127.0.0.1/contract.png"};
+        second->origin = "prepaid-discord";
         watch(&profile);
         recorded.clear();
         Q_EMIT app->events()->loggedIn();
@@ -87,6 +89,7 @@ private Q_SLOTS:
         QCOMPARE(profile.userId(), QString("77"));
         QCOMPARE(profile.ispContractName(), QString("Loopback Fibre Gamer"));
         QVERIFY(profile.ispContractUpdated());
+        QVERIFY(profile.isDiscordPrepaid());
 
         // The user saw the contract: the flag goes back once.
         QSignalSpy updated(&profile, &ProfileController::ispContractUpdatedChanged);
@@ -107,6 +110,7 @@ private Q_SLOTS:
         QCOMPARE(profile.ispContractName(), QString());
         QCOMPARE(profile.country(), QString());
         QCOMPARE(profile.sessionId(), QString());
+        QVERIFY(!profile.isDiscordPrepaid());
 
         // A sign-in signal without an account, and a contract write without one, change nothing.
         recorded.clear();

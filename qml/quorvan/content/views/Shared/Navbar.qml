@@ -1,18 +1,316 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import quorvan
+import AppsModel 1.0
 
-// The top bar: the window's drag area and its buttons.
+// The top bar: the optimisation switch, the game search, the window's drag area and its buttons.
 Rectangle {
-    id: navbar
-    color: Theme.transparent
+    id: navbarComponent
+
+    readonly property bool isProxyRunning: AppController.proxyRunning
+    // A start or stop was asked for and has not shown yet: clicks wait for it, so a quick second
+    // click cannot stop what is still starting. A start that fails at once, a change of the
+    // proxy's state or the guard's end clears it.
+    property bool switchPending: false
+    property string searchedText: ""
+    property bool gameIsNotFound: false
+    readonly property int maxSearchLength: 50
+
+    color: main.isUiVisible ? Theme.bar : Theme.transparent
+    visible: main.isUiVisible
+    radius: main.radiusWindow
+
+    function onSwitchClicked() {
+        if (switchPending)
+            return
+        switchPending = true
+        pendingGuard.restart()
+        if (!isProxyRunning) {
+            if (!AppController.startProxy())
+                switchPending = false
+        } else if (pagesLoader.currentPage === "RegionSelection") {
+            AppController.stopProxy()
+            pagesLoader.goBack()
+        } else {
+            AppController.stopProxy()
+        }
+    }
+
+    onIsProxyRunningChanged: switchPending = false
+
+    function openGame(appId, gameName, gameIcon, gameCategory) {
+        popupSearchGame.close()
+        pagesLoader.navigate("../content/views/GamePage/GamePage.qml", "GamePage",
+                             {"appId": appId, "gameName": gameName, "gameIcon": gameIcon,
+                              "category": Scripts.getCategories(gameCategory)})
+    }
+
+    AppsModel { id: appsModel }
+
+    Timer {
+        id: pendingGuard
+        interval: 15000
+        onTriggered: navbarComponent.switchPending = false
+    }
 
     MouseArea {
         anchors.fill: parent
-        onPressed: main.startSystemMove()
+        onClicked: forceActiveFocus()
+        DragHandler {
+            id: dragMainWindow
+            onActiveChanged: if (active) main.startSystemMove()
+        }
     }
     WindowButtons {
+        id: actionButtons
         anchors.right: parent.right
         anchors.rightMargin: 15
         anchors.verticalCenter: parent.verticalCenter
+    }
+    RowLayout {
+        id: rootLayout
+        width: parent.width - actionButtons.width
+        height: parent.height
+        spacing: 16 * main.resizeAspectRatio
+
+        RowLayout {
+            spacing: 0
+            visible: main.isUiVisible
+            Layout.preferredWidth: implicitWidth
+            Layout.rightMargin: 16
+
+            ToggleSwitch {
+                id: proxySwitch
+                objectName: "proxySwitch"
+                Layout.leftMargin: 25
+                Layout.rightMargin: 25
+                disableAutoToggle: true
+                isChecked: navbarComponent.isProxyRunning
+                message: checked ? qsTr("Quorvan ON") : qsTr("Quorvan OFF")
+                onChange: navbarComponent.onSwitchClicked()
+            }
+        }
+        Item { Layout.fillWidth: true }
+
+        ColumnLayout {
+            id: columnPopupSearch
+            Layout.fillHeight: true
+            Layout.rightMargin: main.resizeAspectRatio !== 1 ? 5 : (sidebar.state === "open" ? 10 : 30 * main.resizeAspectRatio)
+
+            TextField {
+                id: textFieldSearchNavbar
+                objectName: "searchField"
+                placeholderText: qsTr("Search")
+                placeholderTextColor: Theme.textDim
+                color: Theme.white
+                font.family: Theme.fontFamily
+                font.pixelSize: 14
+                verticalAlignment: Text.AlignVCenter
+                hoverEnabled: true
+                leftPadding: searchIconButton.width + 5
+                rightPadding: closeIconButton.width + 10
+                Layout.preferredHeight: 40 * main.resizeAspectRatio
+                Layout.preferredWidth: 300 * main.resizeAspectRatio
+                background: Rectangle {
+                    implicitWidth: 100
+                    implicitHeight: 24
+                    radius: 6
+                    color: Theme.input
+                    border.color: Theme.input
+                }
+
+                onTextChanged: {
+                    if (text.length > navbarComponent.maxSearchLength) {
+                        text = text.substring(0, navbarComponent.maxSearchLength)
+                        return
+                    }
+                    navbarComponent.searchedText = text
+                    appsModel.filter = navbarComponent.searchedText
+                    navbarComponent.gameIsNotFound = appsModel.rowCount() === 0
+                    if (text.trim() === "") {
+                        popupSearchGame.close()
+                        closeIconButton.visible = false
+                    } else {
+                        popupSearchGame.y = textFieldSearchNavbar.height + 10
+                        popupSearchGame.open()
+                        closeIconButton.visible = true
+                    }
+                }
+                onFocusChanged: if (focus) AppController.track("topbar_search_client")
+                onActiveFocusChanged: {
+                    if (!activeFocus) {
+                        closeIconButton.visible = false
+                        text = ""
+                    }
+                }
+
+                Text {
+                    id: searchIconButton
+                    width: 40
+                    height: 40
+                    anchors { left: parent.left; top: parent.top; leftMargin: 10 * main.resizeAspectRatio; topMargin: 10 * main.resizeAspectRatio }
+                    color: Theme.textLight
+                    text: "\uf002"
+                    font.family: main.fontAwesome
+                    font.pixelSize: Math.max(20 * main.resizeAspectRatio, 16)
+                    MouseArea {
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: {
+                            closeIconButton.visible = true
+                            textFieldSearchNavbar.forceActiveFocus()
+                        }
+                    }
+                }
+                Text {
+                    id: closeIconButton
+                    objectName: "searchClear"
+                    anchors { right: parent.right; top: parent.top; rightMargin: 10 * main.resizeAspectRatio; topMargin: 10 * main.resizeAspectRatio }
+                    visible: textFieldSearchNavbar.activeFocus || navbarComponent.searchedText !== ""
+                    color: Theme.textLight
+                    text: "\uf00d"
+                    font.family: main.fontAwesome
+                    font.pixelSize: Math.max(20 * main.resizeAspectRatio, 16)
+                    MouseArea {
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: {
+                            closeIconButton.visible = false
+                            textFieldSearchNavbar.text = ""
+                            textFieldSearchNavbar.focus = false
+                        }
+                    }
+                }
+            }
+
+            Popup {
+                id: popupSearchGame
+                objectName: "searchPopup"
+                x: 0
+                width: columnPopupSearch.width
+                height: 250
+                closePolicy: Popup.NoAutoClose
+                background: Rectangle { radius: 6; color: Theme.input }
+
+                // The pop-up's own content: items given to it join its content item.
+                Item {
+                    anchors.fill: parent
+
+                    // No match: what was searched, and the way to ask for the game.
+                    Column {
+                        objectName: "searchNotFound"
+                        z: 10
+                        anchors.centerIn: parent
+                        spacing: 6
+                        visible: navbarComponent.gameIsNotFound
+                        Text {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: "\uf002"
+                            color: Theme.textMuted
+                            font.family: main.fontAwesome
+                            font.pixelSize: 20
+                        }
+                        Text {
+                            objectName: "searchNoResults"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: qsTr("No results")
+                            color: Theme.textLight
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 14
+                        }
+                        Text {
+                            objectName: "searchNotFoundText"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            // The typed text is shown as text, never as markup.
+                            text: qsTr("We could not find \"%1\".").arg(navbarComponent.searchedText)
+                            textFormat: Text.PlainText
+                            color: Theme.textMuted
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 12
+                        }
+                        Text {
+                            objectName: "searchRequestLink"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            horizontalAlignment: Text.AlignHCenter
+                            text: qsTr("Did not find what you wanted? <br> <a href=\"#\"> Request Game </a>")
+                            textFormat: Text.StyledText
+                            color: Theme.textMuted
+                            linkColor: Theme.accent
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 12
+                            onLinkActivated: {
+                                pagesLoader.navigate("../content/views/Shared/RequestGamePage.qml", "RequestGamePage")
+                                popupSearchGame.close()
+                            }
+                        }
+                    }
+
+                    ListView {
+                        id: listView
+                        objectName: "searchResults"
+                        width: parent.width
+                        height: navbarComponent.gameIsNotFound ? parent.height - 36 * main.resizeAspectRatio : parent.height
+                        model: appsModel
+                        clip: true
+                        ScrollBar.vertical: ScrollBar {
+                            policy: listView.count > 4 * main.resizeAspectRatio ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                            snapMode: ScrollBar.SnapAlways
+                        }
+                        onCountChanged: if (appsModel.rowCount() > 0) positionViewAtIndex(0, ListView.Beginning)
+
+                        delegate: Rectangle {
+                            id: row
+                            required property var model
+                            width: popupSearchGame.width
+                            height: 48
+                            color: rowArea.containsMouse ? Theme.border : Theme.transparent
+
+                            MouseArea {
+                                id: rowArea
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                cursorShape: Qt.PointingHandCursor
+                                onClicked: navbarComponent.openGame(row.model.id, row.model.name, row.model.icon, row.model.category)
+                            }
+                            AppIcon {
+                                id: appGameIcon
+                                iconSource: row.model.icon || ""
+                                width: 20
+                                height: 20
+                                anchors { left: parent.left; top: parent.top; leftMargin: 14; topMargin: 14 }
+                                visible: !navbarComponent.gameIsNotFound
+                            }
+                            Text {
+                                text: row.model.name || ""
+                                textFormat: Text.PlainText
+                                color: Theme.textPrimary
+                                font.pixelSize: 14
+                                elide: Text.ElideRight
+                                width: main.resizeAspectRatio < 1 ? row.width * 0.75 : row.width
+                                anchors { left: appGameIcon.right; top: parent.top; leftMargin: 8; topMargin: 14 }
+                                visible: !navbarComponent.gameIsNotFound
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // The tour shades the bar and swallows its clicks, the switch's and the search's too.
+    Rectangle {
+        id: sidebarBackground
+        objectName: "navbarTourShade"
+        anchors.fill: parent
+        color: Theme.panel
+        opacity: 0.85
+        radius: main.radiusWindow
+        visible: main.isTutorialStarted && main.isTutorialRunning
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+            onClicked: function(mouse) { mouse.accepted = true }
+        }
     }
 }

@@ -82,7 +82,7 @@ Rectangle {
             text: qsTr("Profile")
             nameInEvent: "profile"
             subPages: ["Profile"]
-            isDiscordPrepaid: ProfileController.isDiscordPrepaid === true
+            isDiscordPrepaid: ProfileController.isDiscordPrepaid
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: 50 * main.resizeAspectRatio
             Layout.preferredHeight: 50 * main.resizeAspectRatio

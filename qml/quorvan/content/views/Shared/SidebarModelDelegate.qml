@@ -30,13 +30,42 @@ Rectangle {
         sourceSize.height: height
     }
     Text {
+        objectName: "textIcon"
         anchors.centerIn: parent
-        visible: !entry.isLogo
+        visible: !entry.isLogo && !entry.isDiscordPrepaid
         text: entry.image
         // Our own glyphs are in the product's icon font; the community servers' one is ours.
         font.family: entry.nameInEvent === "community_servers" ? main.fontAwesomeCustomQuorvan : main.fontAwesome
         font.pixelSize: 20 * main.resizeAspectRatio
         color: entry.selected || entry.hovered ? Theme.textLight : Theme.textMuted
+    }
+    // An account from the Discord offer shows its own picture in place of the glyph.
+    Loader {
+        objectName: "discordIcon"
+        anchors.centerIn: parent
+        active: entry.isDiscordPrepaid
+        visible: active
+        sourceComponent: ToolButton {
+            hoverEnabled: false
+            icon.source: "qrc:/qt/qml/quorvan/content/assets/images/icons/discord-profile.svg"
+            icon.color: entry.selected || entry.hovered ? Theme.textLight : Theme.textMuted
+            icon.width: Math.max(22 * main.resizeAspectRatio, 20)
+            icon.height: Math.max(22 * main.resizeAspectRatio, 20)
+            background: null
+        }
+    }
+    // The badge of a new feature, over the entry's top right corner.
+    Loader {
+        objectName: "newFeatureBadge"
+        active: entry.isNewFeature
+        visible: active
+        anchors { right: parent.right; top: parent.top; rightMargin: -5; topMargin: -5 }
+        sourceComponent: Image {
+            width: 20
+            height: 20
+            source: "qrc:/qt/qml/quorvan/content/assets/images/newfeatureicon.png"
+            fillMode: Image.PreserveAspectFit
+        }
     }
     MouseArea {
         id: area

@@ -1,0 +1,64 @@
+import QtQuick
+import QtTest
+import quorvan
+
+// A game's icon: one load at completion, one per later change, and the default game icon for
+// anything that cannot be shown.
+TestCase {
+    id: testCase
+    name: "AppIcon"
+    when: windowShown
+
+    readonly property string defaultIcon: "qrc:/qt/qml/quorvan/content/assets/images/default-game-icon.png"
+    readonly property string existing: "qrc:/qt/qml/quorvan/content/assets/images/default_process.png"
+    readonly property string missing: "qrc:/qt/qml/quorvan/content/assets/images/flags/XX.png"
+
+    Component {
+        id: iconComponent
+        AppIcon { iconSource: testCase.existing }
+    }
+
+    function init() {
+        failOnWarning(/.*/)
+        AppIconsController.reset()
+    }
+
+    function test_loadsOnceAtCompletionThenOncePerChange() {
+        const icon = createTemporaryObject(iconComponent, testCase)
+        verify(icon.componentLoaded)
+        compare(AppIconsController.loads, [existing])
+        compare(String(icon.source), existing)
+        tryCompare(icon, "status", Image.Ready)
+
+        icon.iconSource = defaultIcon
+        icon.iconSource = existing
+        compare(AppIconsController.loads, [existing, defaultIcon, existing])
+    }
+
+    function test_aPictureThatCannotLoadGivesTheDefault() {
+        ignoreWarning(/Cannot open: qrc:\/qt\/qml\/quorvan\/content\/assets\/images\/flags\/XX.png/)
+        const icon = createTemporaryObject(iconComponent, testCase, {iconSource: missing})
+        tryVerify(() => String(icon.source) === defaultIcon)
+        tryCompare(icon, "status", Image.Ready)
+
+        // After the fallback a new source loads as usual.
+        icon.iconSource = existing
+        compare(String(icon.source), existing)
+        tryCompare(icon, "status", Image.Ready)
+        compare(AppIconsController.loads, [missing, existing])
+    }
+
+    // A country's flag is a picture of the module, rendered at build time from the flags that
+    // set-up fetched; without them every flag is the default game icon.
+    function test_flagShowsAsItself() {
+        const flag = "qrc:/qt/qml/quorvan/content/assets/images/flags/DE.png"
+        const probe = createTemporaryQmlObject("import QtQuick; Image { source: \"" + flag + "\" }", testCase)
+        if (probe.status !== Image.Ready)
+            skip("no country flags in this build (scripts/flags.sh)")
+        const icon = createTemporaryObject(iconComponent, testCase, {iconSource: flag})
+        tryCompare(icon, "status", Image.Ready)
+        compare(String(icon.source), flag)
+        compare(icon.implicitWidth, 64)
+        compare(icon.implicitHeight, 48)
+    }
+}

@@ -1,0 +1,153 @@
+import QtQuick
+import QtTest
+import quorvan
+
+// The top bar: the optimisation switch shows only what the proxy confirms, and a click while a
+// start or stop is still pending does nothing; the game search finds games, says so when none
+// matches, and opens a game's page or the request page.
+TestCase {
+    id: testCase
+    name: "Navbar"
+    when: windowShown
+
+    Component {
+        id: mainComponent
+        Main { visible: false }
+    }
+
+    function init() {
+        // Any warning fails, except the offscreen platform's word on a window shown (once per run).
+        failOnWarning(/^(?!This plugin does not support propagateSizeHints)/)
+        LoginController.reset()
+        AppController.reset()
+        GamePageController.reset()
+        OnBoardingController.reset()
+        ErrorInterface.reset()
+    }
+
+    function makeBar() {
+        const window = createTemporaryObject(mainComponent, testCase)
+        verify(window)
+        window.isLogged = true
+        window.isNetworkmapFinished = true
+        const loader = findChild(window, "navbarLoader")
+        tryCompare(loader, "status", Loader.Ready)
+        const toggle = findChild(loader.item, "proxySwitch")
+        verify(toggle, "the optimisation switch")
+        return {window: window, bar: loader.item, toggle: toggle, pages: findChild(window, "pagesLoader"),
+                field: findChild(loader.item, "searchField"), popup: findChild(loader.item, "searchPopup")}
+    }
+
+    function proxyCalls() { return AppController.calls.filter(c => c === "startProxy" || c === "stopProxy") }
+
+    function test_clicksWaitForThePendingStartOrStop() {
+        const m = makeBar()
+        verify(!m.toggle.checked)
+        compare(m.toggle.text, "Quorvan OFF")
+
+        m.toggle.toggle()
+        m.toggle.toggled()
+        verify(!m.toggle.checked, "the switch waits for the proxy")
+        m.toggle.toggle()
+        m.toggle.toggled()
+        compare(proxyCalls(), ["startProxy"], "a second click while starting does nothing")
+
+        AppController.proxyRunning = true
+        verify(m.toggle.checked)
+        compare(m.toggle.text, "Quorvan ON")
+        m.toggle.toggle()
+        m.toggle.toggled()
+        m.toggle.toggle()
+        m.toggle.toggled()
+        compare(proxyCalls(), ["startProxy", "stopProxy"])
+        verify(m.toggle.checked, "on until the proxy has stopped")
+        AppController.proxyRunning = false
+        verify(!m.toggle.checked)
+    }
+
+    function test_aStartThatFailsAtOnceTakesTheNextClick() {
+        AppController.startFails = true
+        const m = makeBar()
+        m.toggle.toggle()
+        m.toggle.toggled()
+        m.toggle.toggle()
+        m.toggle.toggled()
+        compare(proxyCalls(), ["startProxy", "startProxy"])
+        verify(!m.toggle.checked)
+    }
+
+    function test_searchText_data() {
+        const sixty = "Pocket".repeat(10)
+        return [
+            {tag: "60 characters are cut to 50", typed: sixty, kept: sixty.substring(0, 50), open: true, notFound: true},
+            {tag: "exactly 50 stay", typed: sixty.substring(0, 50), kept: sixty.substring(0, 50), open: true, notFound: true},
+            {tag: "blanks only", typed: "   ", kept: "   ", open: false, notFound: true},
+            {tag: "a match", typed: "pocket", kept: "pocket", open: true, notFound: false},
+            {tag: "no match", typed: "zzzz", kept: "zzzz", open: true, notFound: true},
+        ]
+    }
+    function test_searchText(data) {
+        const m = makeBar()
+        m.field.forceActiveFocus()
+        compare(AppController.tracked.map(t => t.event), ["topbar_search_client"])
+        m.field.text = data.typed
+        compare(m.field.text, data.kept)
+        compare(m.bar.searchedText, data.kept)
+        compare(m.popup.visible, data.open)
+        compare(m.bar.gameIsNotFound, data.notFound)
+        compare(findChild(m.bar, "searchClear").visible, data.open)
+        if (data.open && data.notFound) {
+            verify(findChild(m.bar, "searchNotFound").visible)
+            compare(findChild(m.bar, "searchNoResults").text, "No results")
+            compare(findChild(m.bar, "searchNotFoundText").text, "We could not find \"" + data.kept + "\".")
+        }
+    }
+
+    function test_resultOpensTheGamePage() {
+        const m = makeBar()
+        m.window.show() // the result rows are made only in a window on screen
+        m.field.forceActiveFocus()
+        m.field.text = "pocket"
+        const list = findChild(m.bar, "searchResults")
+        compare(list.count, 2)
+        tryVerify(() => list.itemAtIndex(0) !== null)
+        list.itemAtIndex(0).children[0].clicked(null) // the first row: Pocket Tactics
+        verify(!m.popup.visible)
+        compare(m.pages.currentPage, "GamePage")
+        const last = m.pages.pageStack[m.pages.pageStack.length - 1]
+        compare(last.data.appId, 4)
+        compare(last.data.category, "Game")
+        compare(m.field.text, "pocket", "the text stays while the field keeps the focus")
+
+        // Losing the focus clears the search.
+        m.field.focus = false
+        compare(m.field.text, "")
+        verify(!m.popup.visible)
+    }
+
+    function test_requestLinkOpensTheRequestPage() {
+        const m = makeBar()
+        m.field.forceActiveFocus()
+        m.field.text = "zzzz"
+        findChild(m.bar, "searchRequestLink").linkActivated("#")
+        verify(!m.popup.visible)
+        compare(m.pages.currentPage, "RequestGamePage")
+    }
+
+    function test_tourShadesTheBarAndSwallowsClicks() {
+        const m = makeBar()
+        m.window.show()
+        const shade = findChild(m.bar, "navbarTourShade")
+        verify(!shade.visible)
+        m.window.isTutorialStarted = true
+        m.window.isTutorialRunning = true
+        verify(shade.visible)
+        waitForRendering(m.bar)
+        mouseClick(m.toggle)
+        compare(proxyCalls(), [], "the switch under the shade gets no click")
+        m.window.isTutorialRunning = false
+        waitForRendering(m.bar)
+        mouseClick(m.toggle)
+        compare(proxyCalls(), ["startProxy"])
+    }
+}
