@@ -52,8 +52,7 @@ TestCase {
     // set-up fetched; without them every flag is the default game icon.
     function test_flagShowsAsItself() {
         const flag = "qrc:/qt/qml/quorvan/content/assets/images/flags/DE.png"
-        const probe = createTemporaryQmlObject("import QtQuick; Image { source: \"" + flag + "\" }", testCase)
-        if (probe.status !== Image.Ready)
+        if (!testHost.resourceExists(flag))
             skip("no country flags in this build (scripts/flags.sh)")
         const icon = createTemporaryObject(iconComponent, testCase, {iconSource: flag})
         tryCompare(icon, "status", Image.Ready)

@@ -4,6 +4,7 @@
 // their signals.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -72,6 +73,32 @@ public:
     }
 };
 
+// Stands in for the games' icons: a grey square for every game, as the icon cache serves a
+// game's icon once fetched.
+class AppIconStandIn final : public QQuickImageProvider {
+public:
+    AppIconStandIn() : QQuickImageProvider(QQuickImageProvider::Image) {}
+    QImage requestImage(const QString &, QSize *size, const QSize &requested) override
+    {
+        QImage image(requested.isValid() ? requested : QSize(64, 64), QImage::Format_ARGB32);
+        image.fill(Qt::gray);
+        if (size)
+            *size = image.size();
+        return image;
+    }
+};
+
+// What a test may ask of the host without a warning: whether a resource exists.
+class TestHost final : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    Q_INVOKABLE bool resourceExists(const QString &url) const
+    {
+        return url.startsWith(QLatin1String("qrc:/")) && QFile::exists(url.mid(3));
+    }
+};
+
 class Setup final : public QObject {
     Q_OBJECT
 public slots:
@@ -97,6 +124,8 @@ public slots:
         }
         engine->rootContext()->setContextProperty(QStringLiteral("languageSwitch"), new LanguageSwitch(engine));
         engine->addImageProvider(QStringLiteral("cache"), new CacheStandIn);
+        engine->addImageProvider(QStringLiteral("appicon"), new AppIconStandIn);
+        engine->rootContext()->setContextProperty(QStringLiteral("testHost"), new TestHost(engine));
     }
 };
 

@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <optional>
+#include "tests/support/testgroup.h"
 
 namespace {
 
@@ -174,5 +175,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestXvfbStart)
+QUORVAN_TEST_GUILESS(tst_xvfbstart, TestXvfbStart)
 #include "tst_xvfbstart.moc"

@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <vector>
+#include "tests/support/testgroup.h"
 
 // The stored scaling choice must reach Qt before the application object exists, so main() reads
 // every case first, with no application object at all, and the test class only checks what it
@@ -96,7 +97,7 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char **argv)
+static int runTest(int argc, char **argv)
 {
     for (Case &c : g_cases) {
         if (!runCase(c)) {
@@ -110,3 +111,5 @@ int main(int argc, char **argv)
 }
 
 #include "tst_highdpistart.moc"
+
+QUORVAN_TEST_FUNCTION(tst_highdpistart, runTest)
