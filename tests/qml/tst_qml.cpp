@@ -15,7 +15,8 @@
 namespace {
 
 const char *const moduleSingletons[] = {
-    "AppController", "AppIconsController", "BlurInterface", "BuildInfo", "ErrorInterface", "GamePageController",
+    "AppController", "AppIconsController", "BlurInterface", "BuildInfo", "ErrorInterface", "FpsBoostController",
+    "GamePageController",
     "GeneralSettingsController", "LoginController", "OnBoardingController", "ProfileController",
 };
 

@@ -19,6 +19,10 @@ QtObject {
     readonly property color textPrimary: "#E0E1E2"
     readonly property color textMuted: "#878D97"
     readonly property color textDim: "#555C68"
+    readonly property color textBright: "#F5F5F6"
+    readonly property color textSoft: "#C6C8CB"
+    readonly property color cardKey: "#6F7C8A"
+    readonly property color cardValue: "#DADBDD"
     readonly property color white: "#FFFFFF"
     readonly property color black: "#000000"
     readonly property color transparent: "transparent"
@@ -30,6 +34,15 @@ QtObject {
     readonly property color checkGreen: "#17A271"
     readonly property color currentEntry: "#0A4631"
     readonly property color newFeature: "#243C3E"
+    readonly property color primary: "#F52929"       // primary action buttons; accent on hover
+    readonly property color primaryDeep: "#C42121"   // the general modal's button
+    readonly property color available: "#4083FF"
+    readonly property color knobPressed: "#CCCCCC"
+    readonly property color listLight: "#F3F4F5"     // the language list's frame
+    readonly property color alert: "#FF243D"         // the auto-hiding toast's bar for warnings and errors
+    readonly property color toastDefault: "#621010"
+    readonly property color linkHover: "#808D82"
+    readonly property color modalScrim: "#99000000"
 
     // Severities: foreground on background
     readonly property color successFg: "#22EBA3"
@@ -44,6 +57,11 @@ QtObject {
     // Developer aids: the resize frame's grab areas when shown
     readonly property color handleEdge: "red"
     readonly property color handleCorner: "purple"
+
+    // A pressed or open box: its colour a step darker.
+    function pressed(c) { return Qt.darker(c, 1.2) }
+    // A faint ground in the colour of its text.
+    function tint(c) { return Qt.rgba(c.r, c.g, c.b, 0.1) }
 
     // Type faces
     readonly property string fontFamily: "Ubuntu"
