@@ -19,6 +19,28 @@
     </message>
 </context>
 <context>
+    <name>ComboBoxLocale</name>
+    <message>
+        <source>Language changed</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ComboBoxWindowSize</name>
+    <message>
+        <source>Max. (1440 x 810)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Min. (1080 x 608)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Window Size changed</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>CommunityServers</name>
     <message>
         <source>Community servers</source>
@@ -363,21 +385,36 @@
     </message>
 </context>
 <context>
+    <name>ModalComponentSetRoutesConfirmation</name>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Settings were not saved. Do you really want to leave?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Yes, I want to leave</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>ModalRegionRemovedComponent</name>
     <message>
-        <source>Region removed</source>
+        <source>Server Unavaliable</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>The region %1 you chose for %2 is no longer available.</source>
+        <source>Choose another server to continue optmizing the %1</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Close</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Choose a new region</source>
+        <source>Choose a region or a server</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -407,6 +444,55 @@
     </message>
     <message>
         <source>Change the method to %1 and try again?</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>NotificationsComponent</name>
+    <message>
+        <source>Loading...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There is a new message for you</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 new %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>messages</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>message</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>OptimizeButtonComponent</name>
+    <message>
+        <source>Ready to optimize?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add a game or app and ensure the best connection route.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>PaginationComponent</name>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Next</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -533,6 +619,13 @@
     </message>
 </context>
 <context>
+    <name>QuorvanToolTip</name>
+    <message>
+        <source>New</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Quorvan_Page</name>
     <message>
         <source>New</source>
@@ -647,6 +740,40 @@
     </message>
     <message>
         <source>The upload pre-test failed</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>StatusTag</name>
+    <message>
+        <source>Optimized</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Available</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ToggleSwitch</name>
+    <message>
+        <source>Keep me logged in.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Network Reset</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Yes, reset</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -19,6 +19,28 @@
     </message>
 </context>
 <context>
+    <name>ComboBoxLocale</name>
+    <message>
+        <source>Language changed</source>
+        <translation>Idioma alterado</translation>
+    </message>
+</context>
+<context>
+    <name>ComboBoxWindowSize</name>
+    <message>
+        <source>Max. (1440 x 810)</source>
+        <translation>Máx. (1440 x 810)</translation>
+    </message>
+    <message>
+        <source>Min. (1080 x 608)</source>
+        <translation>Mín. (1080 x 608)</translation>
+    </message>
+    <message>
+        <source>Window Size changed</source>
+        <translation>Tamanho da janela alterado</translation>
+    </message>
+</context>
+<context>
     <name>CommunityServers</name>
     <message>
         <source>Community servers</source>
@@ -363,22 +385,37 @@
     </message>
 </context>
 <context>
+    <name>ModalComponentSetRoutesConfirmation</name>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation>Alterações não salvas</translation>
+    </message>
+    <message>
+        <source>Settings were not saved. Do you really want to leave?</source>
+        <translation>As configurações não foram salvas. Deseja mesmo sair?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Yes, I want to leave</source>
+        <translation>Sim, quero sair</translation>
+    </message>
+</context>
+<context>
     <name>ModalRegionRemovedComponent</name>
     <message>
-        <source>Region removed</source>
-        <translation type="unfinished" />
+        <source>Server Unavaliable</source>
+        <translation>Servidor indisponível</translation>
     </message>
     <message>
-        <source>The region %1 you chose for %2 is no longer available.</source>
-        <translation type="unfinished" />
+        <source>Choose another server to continue optmizing the %1</source>
+        <translation>Escolha outro servidor para continuar otimizando %1</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Choose a new region</source>
-        <translation type="unfinished" />
+        <source>Choose a region or a server</source>
+        <translation>Escolha uma região ou um servidor</translation>
     </message>
 </context>
 <context>
@@ -408,6 +445,55 @@
     <message>
         <source>Change the method to %1 and try again?</source>
         <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>NotificationsComponent</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Carregando...</translation>
+    </message>
+    <message>
+        <source>There is a new message for you</source>
+        <translation>Há uma nova mensagem para você</translation>
+    </message>
+    <message>
+        <source>%1 new %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>messages</source>
+        <translation>mensagens novas</translation>
+    </message>
+    <message>
+        <source>message</source>
+        <translation>mensagem nova</translation>
+    </message>
+</context>
+<context>
+    <name>OptimizeButtonComponent</name>
+    <message>
+        <source>Ready to optimize?</source>
+        <translation>Pronto para otimizar?</translation>
+    </message>
+    <message>
+        <source>Add a game or app and ensure the best connection route.</source>
+        <translation>Adicione um jogo ou app e garanta a melhor rota de conexão.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+</context>
+<context>
+    <name>PaginationComponent</name>
+    <message>
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Próximo</translation>
     </message>
 </context>
 <context>
@@ -533,6 +619,13 @@
     </message>
 </context>
 <context>
+    <name>QuorvanToolTip</name>
+    <message>
+        <source>New</source>
+        <translation>Novo</translation>
+    </message>
+</context>
+<context>
     <name>Quorvan_Page</name>
     <message>
         <source>New</source>
@@ -648,6 +741,40 @@
     <message>
         <source>The upload pre-test failed</source>
         <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>StatusTag</name>
+    <message>
+        <source>Optimized</source>
+        <translation>Otimizado</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Disponível</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>Indisponível</translation>
+    </message>
+</context>
+<context>
+    <name>ToggleSwitch</name>
+    <message>
+        <source>Keep me logged in.</source>
+        <translation>Manter conectado.</translation>
+    </message>
+    <message>
+        <source>Network Reset</source>
+        <translation>Redefinição de rede</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Yes, reset</source>
+        <translation>Sim, redefinir</translation>
     </message>
 </context>
 <context>

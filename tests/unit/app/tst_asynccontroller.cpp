@@ -2,6 +2,9 @@
 #include "app/qmlsetup.h"
 #include "tests/support/apptestmain.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/networkscenario.h"
+#include "controllers/appcontroller.h"
+#include "storage/diskstorage.h"
 #include "tests/support/quietperiod.h"
 
 #include <QPointer>
@@ -13,10 +16,12 @@
 #include <QSignalSpy>
 #include <QThread>
 #include <QThreadPool>
+#include <QTemporaryDir>
 #include <QQuickWindow>
 #include <QVariantMap>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 #include <memory>
 #include <mutex>
@@ -243,6 +248,105 @@ struct SwitchHarness {
     QQmlEngine engine;
     std::unique_ptr<QObject> object;
     QQuickWindow *window = nullptr;
+    QString error;
+};
+
+// The general settings' language and window-size boxes in a window, with the main window's
+// members they use; the snack bars they ask for are recorded.
+struct SettingsBoxes {
+    SettingsBoxes()
+    {
+        static DiskStorage *store = NetworkScenario::initApplication();
+        storage = store;
+        engine.addImportPath(QString::fromLatin1(qmlModulesImportPath));
+        QQmlComponent component(&engine);
+        component.setData(R"(
+            import QtQuick
+            import QtQuick.Window
+            import quorvan
+            Window {
+                id: window
+                width: 640
+                height: 480
+                visible: true
+                property alias main: main
+                function appController() { return AppController }
+                function make(type) {
+                    return Qt.createQmlObject("import quorvan\n" + type + " { width: 292; height: 48 }", window.contentItem)
+                }
+                Item {
+                    id: main
+                    property real resizeAspectRatio: 1
+                    property string fontAwesome: ""
+                    property bool isSnackBarComponentVisible: false
+                    property var toasts: []
+                    function showToast(text, severity, timeout, isSnackBar) {
+                        if (severity === "success" && timeout === 4 && isSnackBar === true)
+                            toasts = toasts.concat([text])
+                    }
+                }
+            })",
+                          QUrl());
+        object.reset(component.create());
+        error = component.errorString();
+        window = qobject_cast<QQuickWindow *>(object.get());
+    }
+    AppController *appController()
+    {
+        QVariant result;
+        QMetaObject::invokeMethod(object.get(), "appController", Q_RETURN_ARG(QVariant, result));
+        return qobject_cast<AppController *>(result.value<QObject *>());
+    }
+    QObject *main() const { return object->property("main").value<QObject *>(); }
+    QObject *makeBox(const char *type)
+    {
+        QVariant box;
+        QMetaObject::invokeMethod(object.get(), "make", Q_RETURN_ARG(QVariant, box), Q_ARG(QVariant, QString::fromLatin1(type)));
+        return box.value<QObject *>();
+    }
+    QStringList toasts() const { return main()->property("toasts").toStringList(); }
+    // The user's choice: the index moves, then the box hears `activated`.
+    static void pickIndex(QObject *box, int index)
+    {
+        box->setProperty("currentIndex", index);
+        QMetaObject::invokeMethod(box, "activated", Q_ARG(int, index));
+    }
+    static void pick(QObject *box, const QString &value, const char *role)
+    {
+        int index = -1;
+        QMetaObject::invokeMethod(box, "indexOfValue", Q_RETURN_ARG(int, index), Q_ARG(QVariant, value));
+        Q_UNUSED(role);
+        QVERIFY(index >= 0);
+        pickIndex(box, index);
+    }
+    // The languages whose row carries the check mark, the list opened.
+    static QStringList checkedLanguages(QObject *box)
+    {
+        auto *popup = box->property("popup").value<QObject *>();
+        QMetaObject::invokeMethod(popup, "open");
+        QStringList codes;
+        const int all = 7;
+        QQuickItem *list = popup->property("contentItem").value<QQuickItem *>();
+        if (list && QTest::qWaitFor([&] { return list->property("count").toInt() == all; })) {
+            // The rows are the list's items, not its QObject children.
+            std::function<void(QQuickItem *, QQuickItem *)> walk = [&](QQuickItem *item, QQuickItem *row) {
+                if (item->property("acronym").isValid())
+                    row = item;
+                if (item->objectName() == QLatin1String("localeCheck") && item->isVisible() && row)
+                    codes << row->property("acronym").toString();
+                for (QQuickItem *child : item->childItems())
+                    walk(child, row);
+            };
+            walk(list, nullptr);
+        }
+        QMetaObject::invokeMethod(popup, "close");
+        return codes;
+    }
+
+    QQmlEngine engine;
+    std::unique_ptr<QObject> object;
+    QQuickWindow *window = nullptr;
+    DiskStorage *storage = nullptr;
     QString error;
 };
 
@@ -565,6 +669,100 @@ private Q_SLOTS:
         QCOMPARE(toggle->property("checked").toBool(), false);
     }
 
+    // The language and window-size boxes against the real AppController, its catalogues and a
+    // settings store of the test's own.
+    void languageBox_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("pick");
+        QTest::addColumn<bool>("catalogues");
+        QTest::addColumn<QString>("shownAtStart");
+        QTest::addColumn<QStringList>("checkedAtStart");
+        QTest::addColumn<QString>("storedAfter");
+        QTest::addColumn<QString>("shownAfter");
+        QTest::addColumn<QStringList>("toasts");
+
+        const QStringList none;
+        QTest::newRow("stored code shows its entry") << "es_ES" << "" << true << "Español (ES-ES)" << QStringList{"es_ES"}
+                                                     << "es_ES" << "Español (ES-ES)" << none;
+        QTest::newRow("unlisted language: English shown, nothing checked, nothing written")
+            << "ko_KR" << "" << true << "English (EN-US)" << none << "ko_KR" << "English (EN-US)" << none;
+        QTest::newRow("Spanish chosen") << "en_US" << "es_ES" << true << "English (EN-US)" << QStringList{"en_US"} << "es_ES"
+                                        << "Español (ES-ES)" << QStringList{"Language changed"};
+        QTest::newRow("Portuguese chosen: the notice in Portuguese")
+            << "en_US" << "pt_BR" << true << "English (EN-US)" << QStringList{"en_US"} << "pt_BR" << "Português (PT-BR)"
+            << QStringList{"Idioma alterado"};
+        QTest::newRow("English chosen over an unlisted language")
+            << "de_DE" << "en_US" << true << "English (EN-US)" << none << "en_US" << "English (EN-US)"
+            << QStringList{"Language changed"};
+        QTest::newRow("language in use chosen again: nothing") << "es_ES" << "es_ES" << true << "Español (ES-ES)"
+                                                              << QStringList{"es_ES"} << "es_ES" << "Español (ES-ES)" << none;
+        QTest::newRow("catalogue missing: nothing changes") << "es_ES" << "ru_RU" << false << "Español (ES-ES)"
+                                                            << QStringList{"es_ES"} << "es_ES" << "Español (ES-ES)" << none;
+    }
+    void languageBox()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, pick);
+        QFETCH(bool, catalogues);
+        QFETCH(QString, shownAtStart);
+        QFETCH(QStringList, checkedAtStart);
+        QFETCH(QString, storedAfter);
+        QFETCH(QString, shownAfter);
+        QFETCH(QStringList, toasts);
+
+        SettingsBoxes boxes;
+        QVERIFY2(boxes.window, qPrintable(boxes.error));
+        auto *app = boxes.appController();
+        QVERIFY(app);
+        QTemporaryDir empty;
+        app->setProperty("applicationLanguage", stored);
+        QCOMPARE(app->property("applicationLanguage").toString(), stored);
+        if (!catalogues)
+            app->translationsDirectory = empty.path();
+
+        QObject *box = boxes.makeBox("ComboBoxLocale");
+        QVERIFY(box);
+        QCOMPARE(box->property("displayText").toString(), shownAtStart);
+        QCOMPARE(boxes.checkedLanguages(box), checkedAtStart);
+        QCOMPARE(app->property("applicationLanguage").toString(), stored); // the completion writes nothing
+
+        if (!pick.isEmpty())
+            boxes.pick(box, pick, "acronym");
+        QCOMPARE(app->property("applicationLanguage").toString(), storedAfter);
+        QCOMPARE(boxes.storage->user.language.value().toString(), storedAfter);
+        QCOMPARE(box->property("displayText").toString(), shownAfter);
+        QCOMPARE(boxes.toasts(), toasts);
+        app->translationsDirectory = QStringLiteral(":/translations");
+        app->setProperty("applicationLanguage", QStringLiteral("en_US"));
+    }
+
+    void windowSizeBox()
+    {
+        SettingsBoxes boxes;
+        QVERIFY2(boxes.window, qPrintable(boxes.error));
+        auto *app = boxes.appController();
+        app->setProperty("applicationWindowSize", -1);
+        QObject *box = boxes.makeBox("ComboBoxWindowSize");
+        QVERIFY(box);
+        QCOMPARE(box->property("currentIndex").toInt(), -1);
+        QCOMPARE(box->findChild<QObject *>("windowSizeText")->property("text").toString(), QString());
+
+        boxes.pickIndex(box, 1);
+        QCOMPARE(boxes.main()->property("resizeAspectRatio").toReal(), 0.75);
+        QCOMPARE(app->property("applicationWindowSize").toInt(), 1);
+        QCOMPARE(boxes.storage->general.window_size.value().toInt(), 1);
+        QCOMPARE(boxes.toasts(), QStringList{"Window Size changed"});
+        QCOMPARE(box->findChild<QObject *>("windowSizeText")->property("text").toString(), QStringLiteral("(1080 x 608)"));
+
+        // Every pick applies, also of the entry already current.
+        boxes.pickIndex(box, 1);
+        QCOMPARE(boxes.toasts().size(), 2);
+        boxes.pickIndex(box, 0);
+        QCOMPARE(boxes.main()->property("resizeAspectRatio").toReal(), 1.0);
+        QCOMPARE(app->property("applicationWindowSize").toInt(), 0);
+        app->setProperty("applicationWindowSize", -1);
+    }
 };
 
 QUORVAN_APP_TEST_MAIN(TestAsyncController)
