@@ -31,6 +31,7 @@ TestCase {
     function init() {
         failOnWarning(/.*/)
         AppController.reset()
+        main.isTutorialRunning = false
         main.resizeAspectRatio = 1
         main.toasts = []
         main.isSnackBarComponentVisible = false
@@ -423,4 +424,73 @@ TestCase {
         compare(findChild(empty, "emptySentence").font.pixelSize, 12)
         compare(findChild(empty, "emptySecondLine").font.pixelSize, 11)
     }
+    Component {
+        id: ddiComponent
+        ComboBoxDDI {}
+    }
+    function test_dialCodes() {
+        const box = createTemporaryObject(ddiComponent, testCase, {width: 200})
+        compare(box.count, 243)
+        compare(new Set(box.model.map(e => e.dialCode)).size, 226)
+        compare(box.currentText, "+1")
+        compare(box.model[0].countryCode, "CA")
+        const order = box.model.map(e => e.dialCode)
+        compare(order.indexOf("+1876") < order.indexOf("+20"), true, "ordered as text")
+        compare(order.indexOf("+269") < order.indexOf("+27"), true)
+        let activations = 0
+        box.activated.connect(() => activations++)
+        main.resizeAspectRatio = 0.75
+        box.popup.open()
+        tryCompare(box.popup, "opened", true)
+        compare(box.popup.width, 102, "whatever the box's width")
+        compare(box.popup.height, 240)
+        const list = box.popup.contentItem
+        const us = box.model.findIndex(e => e.countryCode === "US")
+        list.positionViewAtIndex(us, ListView.Beginning)
+        const row = list.itemAtIndex(us)
+        verify(row)
+        compare(row.height, 36)
+        mouseClick(row)
+        compare(box.currentIndex, us)
+        compare(box.currentText, "+1", "the same code as Canada's: only the flag tells")
+        compare(activations, 0)
+        tryCompare(box.popup, "visible", false)
+    }
+
+    Component {
+        id: optimizeComponent
+        OptimizeButtonComponent {
+            width: 600
+            height: 80
+        }
+    }
+    property var optimizeEvents: []
+    function optimizeClicked() { optimizeEvents = optimizeEvents.concat(["optimizeClicked"]) }
+    QtObject {
+        id: pagesLoader
+        function navigate(source, name) { testCase.optimizeEvents = testCase.optimizeEvents.concat(["navigate:" + name]) }
+    }
+    function test_optimizeButton_data() {
+        return [
+            {tag: "home page", home: true, scale: 0.75, picture: "home.png"},
+            {tag: "connections", home: false, scale: 1, picture: "connections.png"},
+            {tag: "connections, compact", home: false, scale: 0.75, picture: "connections_min.png"},
+        ]
+    }
+    function test_optimizeButton(data) {
+        main.resizeAspectRatio = data.scale
+        const button = createTemporaryObject(optimizeComponent, testCase, {isHomePage: data.home})
+        verify(String(button.backgroundImage).endsWith("/communityServers/" + data.picture))
+        optimizeEvents = []
+        main.isTutorialRunning = true
+        button.clicked()
+        compare(optimizeEvents, [], "nothing during the tour")
+        main.isTutorialRunning = false
+        button.clicked()
+        compare(optimizeEvents, ["optimizeClicked", "navigate:GamesLibrary"])
+        compare(findChild(button, "buttonBackground").width, 596, "a 2-pixel ring of the glow")
+        button.movingGradientAnimation = false
+        compare(findChild(button, "buttonBackground").width, 600)
+    }
+
 }

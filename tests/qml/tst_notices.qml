@@ -302,4 +302,54 @@ TestCase {
         snackBarComponent.autohideTimeoutSec = 1
         toastMessageAutoHide.autohideTimeoutSec = 1
     }
+    Component {
+        id: generalModalComponent
+        GeneralModalComponent {
+            image: "loading-red-circle.png"
+            mainText: "A long title that wraps onto further lines of the panel"
+            secondaryText: ""
+            secondaryColor: "green"
+            buttonText: "Got it"
+        }
+    }
+    function test_generalModalOnlyReports() {
+        const modal = createTemporaryObject(generalModalComponent, testCase)
+        let actions = 0
+        let closes = 0
+        modal.buttonAction.connect(() => actions++)
+        modal.closeAction.connect(() => closes++)
+        modal.open()
+        tryCompare(modal, "opened", true)
+        mouseClick(findChild(modal.contentItem, "generalModalButton"))
+        mouseClick(findChild(modal.contentItem, "generalModalButton"))
+        mouseClick(findChild(modal.contentItem, "generalModalClose"))
+        compare(actions, 2)
+        compare(closes, 1)
+        verify(modal.opened, "its creator closes it")
+        main.resizeAspectRatio = 0.75
+        compare(modal.width, 278.25)
+        compare(modal.height, 337.5)
+    }
+
+    Component {
+        id: setRoutesComponent
+        ModalComponentSetRoutesConfirmation {}
+    }
+    function test_setRoutesConfirmation() {
+        const modal = createTemporaryObject(setRoutesComponent, testCase)
+        const heard = []
+        modal.leftButtonSetRouteClicked.connect(() => heard.push("left"))
+        modal.rightButtonSetRoutesClicked.connect(() => heard.push("right"))
+        main.isToastAutoHideVisible = true
+        modal.open()
+        tryCompare(main, "overlay", true)
+        verify(!main.isToastAutoHideVisible)
+        mouseClick(findChild(modal.footer, "modalLeftButton"))
+        mouseClick(findChild(modal.footer, "modalRightButton"))
+        compare(heard, ["left", "right"])
+        verify(modal.opened, "its hosts close it")
+        modal.close()
+        tryCompare(main, "overlay", false)
+    }
+
 }

@@ -14,9 +14,18 @@ Image {
     source: appId >= 0 ? "image://appicon/" + appId : defaultIcon
     fillMode: Image.PreserveAspectFit
 
-    Component.onCompleted: {
+    function loadIcon() {
         if (iconSource !== "" && typeof AppIconsController.load === "function")
             AppIconsController.load(iconSource, icon)
+    }
+    property bool completed: false
+    Component.onCompleted: {
+        completed = true
+        loadIcon()
+    }
+    onIconSourceChanged: {
+        if (completed)
+            loadIcon()
     }
     onStatusChanged: {
         if (status === Image.Error)

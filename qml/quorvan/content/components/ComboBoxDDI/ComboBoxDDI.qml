@@ -37,9 +37,10 @@ ComboBox {
             anchors.centerIn: parent
             spacing: 0
 
-            Image {
+            // Flags go through AppIcon: a country without its picture shows the default icon.
+            AppIcon {
                 objectName: "ddiFlag"
-                source: root.currentIndex >= 0 ? root.flagOf(root.model[root.currentIndex].countryCode) : ""
+                iconSource: root.currentIndex >= 0 ? root.flagOf(root.model[root.currentIndex].countryCode) : ""
                 Layout.preferredWidth: 14
                 Layout.preferredHeight: 14
                 Layout.leftMargin: 2
@@ -74,6 +75,7 @@ ComboBox {
         required property var modelData
         readonly property string countryCode: modelData.countryCode
         readonly property string dialCode: modelData.dialCode
+        objectName: "ddiRow"
         width: ListView.view ? ListView.view.width : root.width
         height: 48 * main.resizeAspectRatio
         color: rowMouse.containsMouse ? Theme.highlight : Theme.input
@@ -92,8 +94,8 @@ ComboBox {
             anchors.fill: parent
             spacing: 4
 
-            Image {
-                source: root.flagOf(row.countryCode)
+            AppIcon {
+                iconSource: root.flagOf(row.countryCode)
                 Layout.preferredWidth: 14
                 Layout.preferredHeight: 14
                 Layout.leftMargin: 14
