@@ -67,7 +67,7 @@ MouseArea {
             // Only the user's choice goes to the controller: an index set by the binding below,
             // or none at all (-1), must not write the setting back.
             host.activated.connect(function(index) {
-                if (index < 0 || !handler.controller)
+                if (index < 0 || !handler.controller || typeof handler.controller.asyncSetProperty !== "function")
                     return
                 handler.controller.asyncSetProperty(handler.propertyVar, host.currentText, host)
             })
