@@ -226,5 +226,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_APP_TEST_MAIN(TestUiKit)
+QUORVAN_APP_TEST(tst_uikit, TestUiKit)
 #include "tst_uikit.moc"

@@ -113,5 +113,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_APP_TEST_MAIN(TestNotificationPictures)
+QUORVAN_APP_TEST(tst_notificationpictures, TestNotificationPictures)
 #include "tst_notificationpictures.moc"

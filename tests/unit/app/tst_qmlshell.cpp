@@ -352,5 +352,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_APP_TEST_MAIN(TestQmlShell)
+QUORVAN_APP_TEST(tst_qmlshell, TestQmlShell)
 #include "tst_qmlshell.moc"

@@ -184,5 +184,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_FAKE_APP_TEST_MAIN(TestAppsFilterModel)
+QUORVAN_FAKE_APP_TEST(tst_appsfiltermodel, TestAppsFilterModel)
 #include "tst_appsfiltermodel.moc"
