@@ -9,8 +9,10 @@
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
+#include <utility>
 
 struct AsyncController::PendingWrite {
     QPointer<QQuickItem> item;
@@ -62,6 +64,7 @@ void AsyncController::finishPendingWrites()
         delete write->watcher;
     }
     pendingWrites.clear();
+    controlsToRestore.clear();
     pendingCount = 0;
 }
 
@@ -89,6 +92,8 @@ void AsyncController::asyncSetProperty(const QString &property, const QVariant &
     }));
     pendingWrites.push_back(write);
     ++pendingCount;
+    if (item && std::find(controlsToRestore.begin(), controlsToRestore.end(), item) == controlsToRestore.end())
+        controlsToRestore.emplace_back(item);
 }
 
 void AsyncController::onAsyncSetFinished(const std::shared_ptr<PendingWrite> &write)
@@ -98,14 +103,28 @@ void AsyncController::onAsyncSetFinished(const std::shared_ptr<PendingWrite> &wr
     if (write->failed)
         reannounceProperty(write->property);
 
-    if (pendingCount == 0 && write->item) {
-        write->item->setEnabled(true);
-        if (QQuickItem *handler = findChangeHandler(write->item)) {
-            if (auto *indicator = handler->property("loadIndicator").value<QQuickItem *>())
-                indicator->setProperty("visible", false);
-        }
-    }
+    if (pendingCount == 0)
+        restoreControls();
     write->watcher->deleteLater();
+}
+
+void AsyncController::restoreControls()
+{
+    // Two switches of one controller whose writes overlap both wait for the last one; then both
+    // come back, not only the one whose write happened to finish last.
+    const auto controls = std::exchange(controlsToRestore, {});
+    for (const QPointer<QQuickItem> &item : controls) {
+        if (!item)
+            continue; // closed (a modal) while its write ran
+        item->setEnabled(true);
+        QQuickItem *handler = findChangeHandler(item);
+        if (!handler)
+            continue;
+        if (auto *indicator = handler->property("loadIndicator").value<QQuickItem *>())
+            indicator->setProperty("visible", false);
+        if (handler->metaObject()->indexOfProperty("changePending") >= 0)
+            handler->setProperty("changePending", false);
+    }
 }
 
 void AsyncController::reannounceProperty(const QByteArray &name)

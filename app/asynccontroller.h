@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 
@@ -12,9 +13,10 @@ class QQuickItem;
 
 // Base of the QML controllers whose settings take long to apply (they change the system).
 // QML writes such a property through asyncSetProperty: the setter runs on Qt's global thread
-// pool so the window stays responsive, and once no write of this controller is pending the
-// control that started it is enabled again and its busy indicator hidden. Disabling the control
-// and showing the indicator is the QML side's part (AsyncChangeHandler).
+// pool so the window stays responsive, and once no write of this controller is pending every
+// control that started one since the controller was last idle is enabled again, its busy
+// indicator hidden and its handler told that nothing is pending. Showing the indicator is the
+// QML side's part (AsyncChangeHandler).
 //
 // Subclass setters run concurrently with the GUI thread and with each other: they must not
 // touch GUI objects, and their change signals reach QML queued.
@@ -43,6 +45,10 @@ private:
     // the value the controller really holds.
     void reannounceProperty(const QByteArray &name);
 
+    void restoreControls();
+
     std::uint16_t pendingCount = 0;
     std::vector<std::shared_ptr<PendingWrite>> pendingWrites;
+    // The controls that started a write since the controller was last idle, each once.
+    std::vector<QPointer<QQuickItem>> controlsToRestore;
 };

@@ -15,6 +15,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTimer>
+#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
@@ -119,6 +120,34 @@ void UserMessagesReceiver::dropTimer(QTimer *timer)
     timer->deleteLater();
 }
 
+namespace {
+
+// What the window reads of a message must have the shape it expects: the kinds and the picture
+// address as strings, the actions as objects; and a picture comes over https only, as the
+// message service serves it.
+bool hasSoundDisplayFields(const QJsonObject &message)
+{
+    for (const char *key : {"type", "content_type", "content"}) {
+        const auto value = message.constFind(QLatin1String(key));
+        if (value != message.constEnd() && !value->isString())
+            return false;
+    }
+    for (const char *key : {"content_action", "dismiss_action"}) {
+        const auto value = message.constFind(QLatin1String(key));
+        if (value != message.constEnd() && !value->isObject())
+            return false;
+    }
+    const auto content = message.constFind(QLatin1String("content"));
+    if (content != message.constEnd()) {
+        const QUrl url(content->toString(), QUrl::StrictMode);
+        if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 void UserMessagesReceiver::onMessagesReply(const QByteArray &body)
 {
     const QJsonDocument document = QJsonDocument::fromJson(body);
@@ -146,7 +175,7 @@ void UserMessagesReceiver::onMessagesReply(const QByteArray &body)
         const QJsonObject message = element.toObject();
         const qint64 id = message.value(QLatin1String("id")).toInteger(-1);
         const qint64 timestamp = message.value(QLatin1String("timestamp")).toInteger(-1);
-        if (id < 0 || timestamp < 0) {
+        if (id < 0 || timestamp < 0 || !hasSoundDisplayFields(message)) {
             log_warning_fmt(boost::format("[UserMessage] Invalid message: %1%") % compact(message));
             continue;
         }

@@ -17,9 +17,9 @@
 namespace {
 
 const char *const moduleSingletons[] = {
-    "AppController", "AppIconsController", "BlurInterface", "BuildInfo", "ErrorInterface", "GamePageController",
-    "GeneralSettingsController", "LoginController", "MultiInternetController", "OnBoardingController",
-    "ProfileController", "RecentAppsController", "SysMonController",
+    "AppController", "AppIconsController", "BlurInterface", "BuildInfo", "ErrorInterface", "FpsBoostController",
+    "GamePageController", "GeneralSettingsController", "LoginController", "MultiInternetController",
+    "OnBoardingController", "ProfileController", "RecentAppsController", "SysMonController",
 };
 
 // Objects the start-up hands over as context properties rather than as module types.

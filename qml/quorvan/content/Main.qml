@@ -877,18 +877,15 @@ ApplicationWindow {
             x: sidebar.width + 36
             width: parent.width - x - 36
             sourceComponent: ToastMessageComponent {
-                message: toastMessageLoader.message
-                buttonMessage: toastMessageLoader.buttonMessage
-                iconSource: toastMessageLoader.iconSource
-                auxMessage: main.toastAuxMessage
-                backgroundColor: toastMessageLoader.color
+                anchors.fill: parent
+                color: toastMessageLoader.color
                 borderColor: toastMessageLoader.borderColor
                 iconColor: toastMessageLoader.iconColor
-                onCloseClicked: {
+                onButtonClose: {
                     main.isToastVisible = false
                     toastMessageLoader.active = false
                 }
-                onActionClicked: {
+                onButtonAction: {
                     if (typeof main.toastButtonCallback === "function")
                         main.toastButtonCallback()
                 }
@@ -912,24 +909,21 @@ ApplicationWindow {
             y: parent.height * 0.1
             x: sidebar.width + 36
             width: parent.width - x - 36
-            sourceComponent: ToastMessageComponent {
-                autohideTimeoutSec: toastMessageAutoHide.autohideTimeoutSec
-                message: toastMessageAutoHide.message
-                buttonMessage: toastMessageAutoHide.buttonMessage
-                iconSource: toastMessageAutoHide.iconSource
-                auxMessage: toastMessageAutoHide.auxMessage
-                backgroundColor: toastMessageAutoHide.color
+            sourceComponent: ToastMessageAutoHideComponent {
+                anchors.fill: parent
+                color: toastMessageAutoHide.color
                 borderColor: toastMessageAutoHide.borderColor
                 iconColor: toastMessageAutoHide.iconColor
-                onCloseClicked: {
+                visible: opacity > 0
+                onVisibleChanged: {
+                    if (!visible)
+                        main.isToastAutoHideVisible = false
+                }
+                onButtonClose: {
                     main.isToastAutoHideVisible = false
                     toastMessageAutoHide.active = false
                 }
-                onTimedOut: {
-                    main.isToastAutoHideVisible = false
-                    toastMessageAutoHide.active = false
-                }
-                onActionClicked: {
+                onButtonAction: {
                     if (typeof main.toastButtonCallback === "function")
                         main.toastButtonCallback()
                 }
@@ -951,18 +945,16 @@ ApplicationWindow {
             anchors.bottom: parent.bottom
             anchors.bottomMargin: parent.height * 0.1
             width: 313
-            sourceComponent: ToastMessageComponent {
-                autohideTimeoutSec: snackBarComponent.autohideTimeoutSec
-                message: snackBarComponent.message
-                buttonMessage: snackBarComponent.buttonMessage
-                iconSource: snackBarComponent.iconSource
-                auxMessage: snackBarComponent.auxMessage
-                auxIsLink: snackBarComponent.auxIsLink
-                backgroundColor: Theme.input
-                onLinkActivated: main.proceedWithoutAutoLogin()
-                onCloseClicked: main.isSnackBarComponentVisible = false
-                onTimedOut: main.isSnackBarComponentVisible = false
+            sourceComponent: SnackBarComponent {
+                width: 313
+                color: Theme.input
+                onButtonClose: main.isSnackBarComponentVisible = false
             }
+        }
+
+        NotificationsComponent {
+            id: notificationsDialog
+            objectName: "notificationsDialog"
         }
 
         Loader {

@@ -27,6 +27,8 @@ QtObject {
     readonly property color textInactive: "#4A4D52"     // controls that cannot act now
     readonly property color textOverlay: "#DADCDD"      // second line of text over pictures
     readonly property color textLightDisabled: Qt.rgba(235 / 255, 236 / 255, 237 / 255, 0.4)
+    readonly property color cardKey: "#6F7C8A"
+    readonly property color cardValue: "#DADBDD"
     readonly property color white: "#FFFFFF"
     readonly property color black: "#000000"
     readonly property color transparent: "transparent"
@@ -46,6 +48,15 @@ QtObject {
     readonly property color discord: "#5865F2"
     readonly property color discordHover: "#717CF4"
     readonly property color discordPressed: "#444C9D"
+    readonly property color primary: "#F52929"       // primary action buttons; accent on hover
+    readonly property color primaryDeep: "#C42121"   // the general modal's button
+    readonly property color available: "#4083FF"
+    readonly property color knobPressed: "#CCCCCC"
+    readonly property color listLight: "#F3F4F5"     // the language list's frame
+    readonly property color alert: "#FF243D"         // the auto-hiding toast's bar for warnings and errors
+    readonly property color toastDefault: "#621010"
+    readonly property color linkHover: "#808D82"
+    readonly property color modalScrim: "#99000000"
 
     // Severities: foreground on background
     readonly property color successFg: "#22EBA3"
@@ -69,10 +80,10 @@ QtObject {
     readonly property color handleEdge: "red"
     readonly property color handleCorner: "purple"
 
-    // A control's colour while pressed
-    function pressed(colour) {
-        return Qt.darker(colour, 1.2)
-    }
+    // A pressed or open box: its colour a step darker.
+    function pressed(c) { return Qt.darker(c, 1.2) }
+    // A faint ground in the colour of its text.
+    function tint(c) { return Qt.rgba(c.r, c.g, c.b, 0.1) }
 
     // Type faces
     readonly property string fontFamily: "Ubuntu"

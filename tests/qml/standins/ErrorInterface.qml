@@ -10,9 +10,14 @@ QtObject {
     signal displayFsRemoved(int appId, string appName, string appCategory, string server, string countryCode)
     signal reuseDetected()
     signal displayAsiaAutomaticFSDialog()
+    signal userMessageAdded(var msg_id, var msg)
+    signal userMessageUpdated(var msg_id, var msg)
+    signal userMessageRemoved(var msg_id)
 
     function reset() { calls = [] }
     function leftButtonClicked() { calls = calls.concat(["leftButtonClicked"]) }
     function rightButtonClicked() { calls = calls.concat(["rightButtonClicked"]) }
     function dismissed() { calls = calls.concat(["dismissed"]) }
+    function notifyUserMessageShown(msg_id) { calls = calls.concat(["shown:" + msg_id]) }
+    function dontShowUserMessageAnymore(msg_id) { calls = calls.concat(["dontShow:" + msg_id]) }
 }

@@ -2,6 +2,10 @@
 #include "app/qmlsetup.h"
 #include "tests/support/apptestmain.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/networkscenario.h"
+#include "controllers/appcontroller.h"
+#include "storage/diskstorage.h"
+#include "tests/support/quietperiod.h"
 
 #include <QPointer>
 #include <QQmlComponent>
@@ -12,10 +16,15 @@
 #include <QSignalSpy>
 #include <QThread>
 #include <QThreadPool>
+#include <QTemporaryDir>
+#include <QQuickWindow>
+#include <QVariantMap>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 
 // A controller whose setters are slow: writes of the value 1 wait until the test opens the
@@ -102,6 +111,247 @@ private:
     std::atomic<int> value_{0};
 };
 
+
+// A settings controller for the switches: its setter takes delayMs, or refuses the value (leaves
+// it as it was) when refuse is set.
+class SwitchController final : public AsyncController {
+    Q_OBJECT
+    Q_PROPERTY(bool setting READ setting WRITE setSetting NOTIFY settingChanged)
+    Q_PROPERTY(QString choice READ choice WRITE setChoice NOTIFY choiceChanged)
+
+public:
+    ~SwitchController() override { finishPendingWrites(); }
+
+    bool setting() const { return setting_; }
+    void setSetting(bool value)
+    {
+        lastValue = value;
+        ++writes;
+        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs.load()));
+        if (!refuse)
+            setSettingNow(value);
+    }
+    void setSettingNow(bool value)
+    {
+        setting_ = value;
+        Q_EMIT settingChanged(value);
+    }
+    QString choice() const
+    {
+        std::lock_guard lock(mutex_);
+        return choice_;
+    }
+    void setChoice(const QString &choice)
+    {
+        if (QThread::currentThread() != thread())
+            ++writes;
+        {
+            std::lock_guard lock(mutex_);
+            choice_ = choice;
+        }
+        Q_EMIT choiceChanged(choice);
+    }
+
+    std::atomic<int> delayMs{0};
+    std::atomic<bool> refuse{false};
+    std::atomic<int> writes{0};
+    std::atomic<bool> lastValue{true};
+
+Q_SIGNALS:
+    void settingChanged(bool value);
+    void choiceChanged(QString choice);
+
+private:
+    std::atomic<bool> setting_{true};
+    mutable std::mutex mutex_;
+    QString choice_;
+};
+
+// A controller that offers no asynchronous writes.
+class PlainController final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool setting MEMBER setting NOTIFY settingChanged)
+
+public:
+    bool setting = true;
+
+Q_SIGNALS:
+    void settingChanged();
+};
+
+namespace {
+
+// Two toggle switches in a window, as a view places them, with the main window's members they
+// read; `changes` counts the switches' change signals.
+struct SwitchHarness {
+    explicit SwitchHarness(const QVariantMap &properties)
+    {
+        engine.addImportPath(QString::fromLatin1(qmlModulesImportPath));
+        QQmlComponent component(&engine);
+        component.setData(R"(
+            import QtQuick
+            import QtQuick.Window
+            import quorvan
+            Window {
+                id: window
+                width: 640
+                height: 480
+                visible: true
+                property var ctl: null
+                property string prop: ""
+                property bool noAuto: false
+                property string confirm: ""
+                property int changes: 0
+                property alias overlay: main.overlay
+                Item {
+                    id: main
+                    property bool overlay: false
+                    property string fontAwesome: ""
+                    property real resizeAspectRatio: 1
+                }
+                ToggleSwitch {
+                    objectName: "first"
+                    x: 20; y: 20; width: 120; height: 30
+                    controller: window.ctl
+                    propertyAsyncHandler: window.prop
+                    disableAutoToggle: window.noAuto
+                    confirmationMessage: window.confirm
+                    onChange: window.changes++
+                }
+                ToggleSwitch {
+                    objectName: "second"
+                    x: 20; y: 80; width: 120; height: 30
+                    controller: window.ctl
+                    propertyAsyncHandler: window.prop
+                    onChange: window.changes++
+                }
+            })",
+                          QUrl());
+        object.reset(component.createWithInitialProperties(properties));
+        error = component.errorString();
+        window = qobject_cast<QQuickWindow *>(object.get());
+        if (window && !QTest::qWaitForWindowExposed(window))
+            window = nullptr;
+    }
+    QObject *root() const { return object.get(); }
+    QQuickItem *item(const char *name) const { return window->findChild<QQuickItem *>(name); }
+    static QQuickItem *ring(QQuickItem *toggle)
+    {
+        return toggle->findChild<QQuickItem *>(QStringLiteral("asyncLoadIndicator"));
+    }
+    void click(QQuickItem *item) const
+    {
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    }
+
+    QQmlEngine engine;
+    std::unique_ptr<QObject> object;
+    QQuickWindow *window = nullptr;
+    QString error;
+};
+
+// The general settings' language and window-size boxes in a window, with the main window's
+// members they use; the snack bars they ask for are recorded.
+struct SettingsBoxes {
+    SettingsBoxes()
+    {
+        static DiskStorage *store = NetworkScenario::initApplication();
+        storage = store;
+        engine.addImportPath(QString::fromLatin1(qmlModulesImportPath));
+        QQmlComponent component(&engine);
+        component.setData(R"(
+            import QtQuick
+            import QtQuick.Window
+            import quorvan
+            Window {
+                id: window
+                width: 640
+                height: 480
+                visible: true
+                property alias main: main
+                function appController() { return AppController }
+                function make(type) {
+                    return Qt.createQmlObject("import quorvan\n" + type + " { width: 292; height: 48 }", window.contentItem)
+                }
+                Item {
+                    id: main
+                    property real resizeAspectRatio: 1
+                    property string fontAwesome: ""
+                    property bool isSnackBarComponentVisible: false
+                    property var toasts: []
+                    function showToast(text, severity, timeout, isSnackBar) {
+                        if (severity === "success" && timeout === 4 && isSnackBar === true)
+                            toasts = toasts.concat([text])
+                    }
+                }
+            })",
+                          QUrl());
+        object.reset(component.create());
+        error = component.errorString();
+        window = qobject_cast<QQuickWindow *>(object.get());
+    }
+    AppController *appController()
+    {
+        QVariant result;
+        QMetaObject::invokeMethod(object.get(), "appController", Q_RETURN_ARG(QVariant, result));
+        return qobject_cast<AppController *>(result.value<QObject *>());
+    }
+    QObject *main() const { return object->property("main").value<QObject *>(); }
+    QObject *makeBox(const char *type)
+    {
+        QVariant box;
+        QMetaObject::invokeMethod(object.get(), "make", Q_RETURN_ARG(QVariant, box), Q_ARG(QVariant, QString::fromLatin1(type)));
+        return box.value<QObject *>();
+    }
+    QStringList toasts() const { return main()->property("toasts").toStringList(); }
+    // The user's choice: the index moves, then the box hears `activated`.
+    static void pickIndex(QObject *box, int index)
+    {
+        box->setProperty("currentIndex", index);
+        QMetaObject::invokeMethod(box, "activated", Q_ARG(int, index));
+    }
+    static void pick(QObject *box, const QString &value, const char *role)
+    {
+        int index = -1;
+        QMetaObject::invokeMethod(box, "indexOfValue", Q_RETURN_ARG(int, index), Q_ARG(QVariant, value));
+        Q_UNUSED(role);
+        QVERIFY(index >= 0);
+        pickIndex(box, index);
+    }
+    // The languages whose row carries the check mark, the list opened.
+    static QStringList checkedLanguages(QObject *box)
+    {
+        auto *popup = box->property("popup").value<QObject *>();
+        QMetaObject::invokeMethod(popup, "open");
+        QStringList codes;
+        const int all = 7;
+        QQuickItem *list = popup->property("contentItem").value<QQuickItem *>();
+        if (list && QTest::qWaitFor([&] { return list->property("count").toInt() == all; })) {
+            // The rows are the list's items, not its QObject children.
+            std::function<void(QQuickItem *, QQuickItem *)> walk = [&](QQuickItem *item, QQuickItem *row) {
+                if (item->property("acronym").isValid())
+                    row = item;
+                if (item->objectName() == QLatin1String("localeCheck") && item->isVisible() && row)
+                    codes << row->property("acronym").toString();
+                for (QQuickItem *child : item->childItems())
+                    walk(child, row);
+            };
+            walk(list, nullptr);
+        }
+        QMetaObject::invokeMethod(popup, "close");
+        return codes;
+    }
+
+    QQmlEngine engine;
+    std::unique_ptr<QObject> object;
+    QQuickWindow *window = nullptr;
+    DiskStorage *storage = nullptr;
+    QString error;
+};
+
+} // namespace
+
 namespace {
 
 // Deletes the controller while its setter waits at the gate; the gate opens only once the
@@ -168,7 +418,7 @@ private Q_SLOTS:
         QTRY_VERIFY(control.item->isEnabled());
     }
 
-    void onlyTheLastFinishingWriteRestoresItsControl()
+    void everyControlComesBackWhenTheLastWriteFinishes()
     {
         SlowController controller;
         Control slow, fast;
@@ -181,7 +431,7 @@ private Q_SLOTS:
 
         controller.gate.release();
         QTRY_VERIFY(slow.restored());
-        QVERIFY(!fast.item->isEnabled());
+        QVERIFY(fast.restored());
     }
 
     void controlDestroyedDuringTheWriteIsLeftAlone()
@@ -258,36 +508,260 @@ private Q_SLOTS:
         QCOMPARE(probe->entered.available(), 0); // the second setter never ran
     }
 
-    void qmlHandlerDisablesAndControllerRestores()
+    void comboBoxSendsOnlyTheUsersChoice()
     {
         QQmlEngine engine;
         engine.addImportPath(QString::fromLatin1(qmlModulesImportPath));
-        SlowController controller;
-        engine.rootContext()->setContextProperty("controller", &controller);
+        SwitchController controller;
+        controller.setChoice(QStringLiteral("b"));
         QQmlComponent component(&engine);
         component.setData(R"(
             import QtQuick
+            import QtQuick.Controls.Basic
             import quorvan
-            Item {
-                property alias spinner: spinner
-                function start() { handler.change(controller, "value", 1) }
-                Item { id: spinner; visible: false }
-                AsyncChangeHandler { id: handler; loadIndicator: spinner }
+            ComboBox {
+                property var ctl
+                model: ["a", "b", "c"]
+                AsyncChangeHandler { controller: ctl; propertyVar: "choice" }
             })",
                           QUrl());
-        std::unique_ptr<QObject> root(component.create());
-        QVERIFY2(root, qPrintable(component.errorString()));
-        auto *item = qobject_cast<QQuickItem *>(root.get());
-        auto *spinner = root->property("spinner").value<QQuickItem *>();
+        std::unique_ptr<QObject> combo(component.createWithInitialProperties({{"ctl", QVariant::fromValue(&controller)}}));
+        QVERIFY2(combo, qPrintable(component.errorString()));
+        QCOMPARE(combo->property("currentIndex").toInt(), 1);
 
-        QMetaObject::invokeMethod(root.get(), "start");
-        QVERIFY(!item->isEnabled());
-        QVERIFY(spinner->isVisible());
+        // The controller's value moves the box; nothing goes back, also not for a value the list lacks.
+        controller.setChoice(QStringLiteral("c"));
+        QCOMPARE(combo->property("currentIndex").toInt(), 2);
+        controller.setChoice(QStringLiteral("zzz"));
+        QCOMPARE(combo->property("currentIndex").toInt(), -1);
+        QVERIFY(QTest::qWaitFor([&] { return QThreadPool::globalInstance()->activeThreadCount() == 0; }));
+        QCOMPARE(controller.writes.load(), 0);
 
-        controller.gate.release();
-        QTRY_VERIFY(item->isEnabled());
-        QVERIFY(!spinner->isVisible());
-        QCOMPARE(controller.value(), 1);
+        combo->setProperty("currentIndex", 0);
+        QMetaObject::invokeMethod(combo.get(), "activated", Q_ARG(int, 0));
+        QTRY_COMPARE(controller.choice(), QStringLiteral("a"));
+        QCOMPARE(controller.writes.load(), 1);
+    }
+
+    // Mode × action of the toggle switch, against a real controller whose setter takes 0, 50 ms or
+    // 1 s, or refuses the value.
+    void toggleSwitch_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<int>("delayMs");
+        QTest::addColumn<bool>("refuse");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("changes");
+        QTest::addColumn<int>("writes");
+        QTest::addColumn<bool>("modalOpened");
+        QTest::addColumn<bool>("finalChecked");
+        QTest::addColumn<bool>("ringShown");
+
+        QTest::newRow("direct: flips itself") << "direct" << 0 << false << "" << 1 << 0 << false << false << false;
+        QTest::newRow("direct, no auto toggle: owner decides") << "noauto" << 0 << false << "" << 1 << 0 << false << true << false;
+        QTest::newRow("controller without asyncSetProperty: direct, no modal")
+            << "plain" << 0 << false << "" << 1 << 0 << false << false << false;
+        QTest::newRow("async, setter 0 ms: no ring") << "async" << 0 << false << "" << 1 << 1 << false << false << false;
+        QTest::newRow("async, setter 50 ms: no ring") << "async" << 50 << false << "" << 1 << 1 << false << false << false;
+        QTest::newRow("async, setter 1 s: ring until done") << "async" << 1000 << false << "" << 1 << 1 << false << false << true;
+        QTest::newRow("async, refused at once: value kept, no ring")
+            << "async" << 0 << true << "" << 1 << 1 << false << true << false;
+        QTest::newRow("async, refused after 400 ms: value kept, ring gone")
+            << "async" << 400 << true << "" << 1 << 1 << false << true << true;
+        QTest::newRow("confirmation cancelled: nothing asked") << "confirm" << 0 << false << "cancel" << 0 << 0 << true << true << false;
+        QTest::newRow("confirmation accepted") << "confirm" << 0 << false << "accept" << 1 << 1 << true << false << false;
+    }
+
+    void toggleSwitch()
+    {
+        QFETCH(QString, mode);
+        QFETCH(int, delayMs);
+        QFETCH(bool, refuse);
+        QFETCH(QString, answer);
+        QFETCH(int, changes);
+        QFETCH(int, writes);
+        QFETCH(bool, modalOpened);
+        QFETCH(bool, finalChecked);
+        QFETCH(bool, ringShown);
+
+        SwitchController controller;
+        controller.delayMs = delayMs;
+        controller.refuse = refuse;
+        PlainController plain;
+        QObject *ctl = mode == "plain" ? static_cast<QObject *>(&plain)
+                       : (mode == "async" || mode == "confirm") ? &controller : nullptr;
+        SwitchHarness harness({{"ctl", QVariant::fromValue(ctl)},
+                               {"prop", ctl ? QStringLiteral("setting") : QString()},
+                               {"noAuto", mode == "noauto"},
+                               {"confirm", mode == "confirm" || mode == "plain" ? QStringLiteral("Restart?") : QString()}});
+        QVERIFY2(harness.window, qPrintable(harness.error));
+        QQuickItem *toggle = harness.item("first");
+        QVERIFY(toggle);
+        QQuickItem *ring = harness.ring(toggle);
+        QObject *modal = toggle->findChild<QObject *>(QStringLiteral("toggleConfirmation"));
+        QVERIFY(ring && modal);
+        QVERIFY(toggle->property("checked").toBool());
+        QSignalSpy opened(modal, SIGNAL(openedChanged()));
+        QSignalSpy ringChanges(ring, &QQuickItem::visibleChanged);
+
+        harness.click(toggle);
+        if (answer == "cancel" || answer == "accept") {
+            QTRY_VERIFY(modal->property("opened").toBool());
+            QVERIFY(harness.window->property("overlay").toBool());
+            auto *button = modal->findChild<QObject *>(answer == "accept" ? "modalRightButton" : "modalLeftButton");
+            QVERIFY(button);
+            QMetaObject::invokeMethod(button, "clicked");
+            QTRY_VERIFY(!modal->property("opened").toBool());
+            QTRY_VERIFY(!harness.window->property("overlay").toBool());
+        }
+
+        QTRY_COMPARE(controller.writes.load(), writes);
+        if (writes > 0) {
+            QCOMPARE(controller.lastValue.load(), false); // the negation of what the switch showed
+            if (ringShown)
+                QTRY_VERIFY2(ring->isVisible(), "the ring shows while the change is slow");
+            QTRY_VERIFY(!toggle->findChild<QObject *>(QStringLiteral("AsyncChangeHandler"))->property("changePending").toBool());
+        }
+        QTRY_COMPARE(toggle->property("checked").toBool(), finalChecked);
+        // The handler's 200 ms timer has run out by the end of this period.
+        QVERIFY(staysTrue([&] { return !ring->isVisible(); }, std::chrono::milliseconds(400)));
+        QCOMPARE(!ringChanges.isEmpty(), ringShown);
+        QCOMPARE(harness.root()->property("changes").toInt(), changes);
+        QCOMPARE(!opened.isEmpty(), modalOpened);
+        QCOMPARE(toggle->property("checked").toBool(), finalChecked);
+    }
+
+    void twoSwitchesOnOneControllerBothComeBack()
+    {
+        SwitchController controller;
+        controller.delayMs = 600;
+        SwitchHarness harness({{"ctl", QVariant::fromValue(&controller)}, {"prop", QStringLiteral("setting")}});
+        QVERIFY2(harness.window, qPrintable(harness.error));
+        QQuickItem *first = harness.item("first");
+        QQuickItem *second = harness.item("second");
+        QVERIFY(first && second && harness.ring(first) && harness.ring(second));
+
+        harness.click(first);
+        harness.click(first); // ignored: the first switch's change is still pending
+        harness.click(second);
+        QTRY_VERIFY(harness.ring(first)->isVisible());
+        QTRY_VERIFY(harness.ring(second)->isVisible());
+        QTRY_VERIFY(!harness.ring(first)->isVisible());
+        QTRY_VERIFY(!harness.ring(second)->isVisible());
+        QCOMPARE(controller.writes.load(), 2);
+        QVERIFY(!first->property("checked").toBool());
+        QVERIFY(!second->property("checked").toBool());
+        QCOMPARE(harness.root()->property("changes").toInt(), 2);
+    }
+
+    void disabledAsyncSwitchShowsTheValueAndTakesNoClicks()
+    {
+        SwitchController controller;
+        SwitchHarness harness({{"ctl", QVariant::fromValue(&controller)}, {"prop", QStringLiteral("setting")}});
+        QVERIFY2(harness.window, qPrintable(harness.error));
+        QQuickItem *toggle = harness.item("first");
+        QVERIFY(toggle);
+        toggle->setEnabled(false);
+        QVERIFY(toggle->property("checked").toBool());
+        harness.click(toggle);
+        QVERIFY(staysTrue([&] { return controller.writes == 0; }));
+        controller.setSettingNow(false);
+        QCOMPARE(toggle->property("checked").toBool(), false);
+    }
+
+    // The language and window-size boxes against the real AppController, its catalogues and a
+    // settings store of the test's own.
+    void languageBox_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("pick");
+        QTest::addColumn<bool>("catalogues");
+        QTest::addColumn<QString>("shownAtStart");
+        QTest::addColumn<QStringList>("checkedAtStart");
+        QTest::addColumn<QString>("storedAfter");
+        QTest::addColumn<QString>("shownAfter");
+        QTest::addColumn<QStringList>("toasts");
+
+        const QStringList none;
+        QTest::newRow("stored code shows its entry") << "es_ES" << "" << true << "Español (ES-ES)" << QStringList{"es_ES"}
+                                                     << "es_ES" << "Español (ES-ES)" << none;
+        QTest::newRow("unlisted language: English shown, nothing checked, nothing written")
+            << "ko_KR" << "" << true << "English (EN-US)" << none << "ko_KR" << "English (EN-US)" << none;
+        QTest::newRow("Spanish chosen") << "en_US" << "es_ES" << true << "English (EN-US)" << QStringList{"en_US"} << "es_ES"
+                                        << "Español (ES-ES)" << QStringList{"Language changed"};
+        QTest::newRow("Portuguese chosen: the notice in Portuguese")
+            << "en_US" << "pt_BR" << true << "English (EN-US)" << QStringList{"en_US"} << "pt_BR" << "Português (PT-BR)"
+            << QStringList{"Idioma alterado"};
+        QTest::newRow("English chosen over an unlisted language")
+            << "de_DE" << "en_US" << true << "English (EN-US)" << none << "en_US" << "English (EN-US)"
+            << QStringList{"Language changed"};
+        QTest::newRow("language in use chosen again: nothing") << "es_ES" << "es_ES" << true << "Español (ES-ES)"
+                                                              << QStringList{"es_ES"} << "es_ES" << "Español (ES-ES)" << none;
+        QTest::newRow("catalogue missing: nothing changes") << "es_ES" << "ru_RU" << false << "Español (ES-ES)"
+                                                            << QStringList{"es_ES"} << "es_ES" << "Español (ES-ES)" << none;
+    }
+    void languageBox()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, pick);
+        QFETCH(bool, catalogues);
+        QFETCH(QString, shownAtStart);
+        QFETCH(QStringList, checkedAtStart);
+        QFETCH(QString, storedAfter);
+        QFETCH(QString, shownAfter);
+        QFETCH(QStringList, toasts);
+
+        SettingsBoxes boxes;
+        QVERIFY2(boxes.window, qPrintable(boxes.error));
+        auto *app = boxes.appController();
+        QVERIFY(app);
+        QTemporaryDir empty;
+        app->setProperty("applicationLanguage", stored);
+        QCOMPARE(app->property("applicationLanguage").toString(), stored);
+        if (!catalogues)
+            app->translationsDirectory = empty.path();
+
+        QObject *box = boxes.makeBox("ComboBoxLocale");
+        QVERIFY(box);
+        QCOMPARE(box->property("displayText").toString(), shownAtStart);
+        QCOMPARE(boxes.checkedLanguages(box), checkedAtStart);
+        QCOMPARE(app->property("applicationLanguage").toString(), stored); // the completion writes nothing
+
+        if (!pick.isEmpty())
+            boxes.pick(box, pick, "acronym");
+        QCOMPARE(app->property("applicationLanguage").toString(), storedAfter);
+        QCOMPARE(boxes.storage->user.language.value().toString(), storedAfter);
+        QCOMPARE(box->property("displayText").toString(), shownAfter);
+        QCOMPARE(boxes.toasts(), toasts);
+        app->translationsDirectory = QStringLiteral(":/translations");
+        app->setProperty("applicationLanguage", QStringLiteral("en_US"));
+    }
+
+    void windowSizeBox()
+    {
+        SettingsBoxes boxes;
+        QVERIFY2(boxes.window, qPrintable(boxes.error));
+        auto *app = boxes.appController();
+        app->setProperty("applicationWindowSize", -1);
+        QObject *box = boxes.makeBox("ComboBoxWindowSize");
+        QVERIFY(box);
+        QCOMPARE(box->property("currentIndex").toInt(), -1);
+        QCOMPARE(box->findChild<QObject *>("windowSizeText")->property("text").toString(), QString());
+
+        boxes.pickIndex(box, 1);
+        QCOMPARE(boxes.main()->property("resizeAspectRatio").toReal(), 0.75);
+        QCOMPARE(app->property("applicationWindowSize").toInt(), 1);
+        QCOMPARE(boxes.storage->general.window_size.value().toInt(), 1);
+        QCOMPARE(boxes.toasts(), QStringList{"Window Size changed"});
+        QCOMPARE(box->findChild<QObject *>("windowSizeText")->property("text").toString(), QStringLiteral("(1080 x 608)"));
+
+        // Every pick applies, also of the entry already current.
+        boxes.pickIndex(box, 1);
+        QCOMPARE(boxes.toasts().size(), 2);
+        boxes.pickIndex(box, 0);
+        QCOMPARE(boxes.main()->property("resizeAspectRatio").toReal(), 1.0);
+        QCOMPARE(app->property("applicationWindowSize").toInt(), 0);
+        app->setProperty("applicationWindowSize", -1);
     }
 };
 

@@ -306,6 +306,43 @@ private Q_SLOTS:
         QTRY_VERIFY2(reportedIds().contains(QList<qint64>{1, 3}), qPrintable(QString::number(reportedIds().size())));
     }
 
+    // What the window shows must have the expected shape; anything else is dropped with a log
+    // line, and the well-formed messages of the same reply still arrive.
+    void malformedDisplayFieldsAreDropped_data()
+    {
+        QTest::addColumn<QJsonObject>("fields");
+        QTest::addColumn<bool>("kept");
+        const QJsonObject action{{"type", "no_action"}};
+        QTest::newRow("picture message") << QJsonObject{{"type", "dialog"}, {"content_type", "image_url"},
+                                                        {"content", "https://127.0.0.1:44343/a.png"},
+                                                        {"content_action", action}, {"dismiss_action", action}}
+                                         << true;
+        QTest::newRow("type not a string") << QJsonObject{{"type", 3}} << false;
+        QTest::newRow("content not a string") << QJsonObject{{"content", QJsonArray{"https://a/b.png"}}} << false;
+        QTest::newRow("action a string") << QJsonObject{{"content_action", "no_action"}} << false;
+        QTest::newRow("dismiss action null") << QJsonObject{{"dismiss_action", QJsonValue::Null}} << false;
+        QTest::newRow("picture over http") << QJsonObject{{"content", "http://127.0.0.1/a.png"}} << false;
+        QTest::newRow("picture from a file") << QJsonObject{{"content", "file:///etc/passwd"}} << false;
+        QTest::newRow("id a string") << QJsonObject{{"id", "9"}} << false;
+    }
+    void malformedDisplayFieldsAreDropped()
+    {
+        QFETCH(QJsonObject, fields);
+        QFETCH(bool, kept);
+        QJsonObject odd = message(9, 100);
+        for (auto it = fields.constBegin(); it != fields.constEnd(); ++it)
+            odd.insert(it.key(), it.value());
+        f->endpoints().setUserMessages({odd, message(10, 100)});
+        auto receiver = makeReceiver();
+        receiver->timing.poll = 1h;
+        QSignalSpy added(receiver.get(), &UserMessagesReceiver::messageAdded);
+        LogCapture log;
+        receiver->requestMessages();
+        QTRY_COMPARE(added.size(), kept ? 2 : 1);
+        QCOMPARE(added.last().at(0).toLongLong(), 10);
+        QCOMPARE(log.contains("[UserMessage] Invalid message: " + compact(odd).toStdString(), LogWarning), !kept);
+    }
+
     void noRequestWithoutAnAccount()
     {
         FakeAppServices::current()->setAccount(nullptr);

@@ -1,17 +1,160 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
 import quorvan
 
-// The language box: picking a language translates the whole interface at once.
+// The interface's language. A choice is written to AppController.applicationLanguage, which
+// loads the catalogue and retranslates the window, and confirmed with a snack bar in the new
+// language. The check mark follows the language in use, not the box's entry.
 ComboBox {
-    id: comboBox
+    id: root
 
-    property color comboboxColor: Theme.input
+    property bool initialized: false
+    property string comboboxColor: Theme.input.toString()
 
     width: 129
     height: 48
     textRole: "description"
     valueRole: "acronym"
+
+    function indexOfLanguage(code) {
+        for (let i = 0; i < model.length; ++i) {
+            if (model[i].acronym === code)
+                return i
+        }
+        return -1
+    }
+
+    Component.onCompleted: {
+        const default_lang = AppController.applicationLanguage
+        initialized = true
+        const index = indexOfLanguage(default_lang)
+        if (index >= 0)
+            currentIndex = index
+    }
+
+    // The user's choice, compared with the language in use (not with the entry shown, which is
+    // English while an unlisted language such as "ko_KR" is stored).
+    onActivated: function(index) {
+        if (!initialized || index < 0)
+            return
+        const previous = AppController.applicationLanguage
+        const chosen = model[index].acronym
+        if (chosen === previous)
+            return
+        AppController.applicationLanguage = chosen
+        if (AppController.applicationLanguage !== chosen) {
+            // The catalogue did not load: the language stays, and so does the entry.
+            const kept = indexOfLanguage(previous)
+            currentIndex = kept >= 0 ? kept : 0
+            return
+        }
+        if (main.isSnackBarComponentVisible)
+            main.isSnackBarComponentVisible = false
+        main.showToast(qsTr("Language changed"), "success", 4, true)
+    }
+
+    HoverHandler {
+        enabled: root.enabled
+        cursorShape: Qt.PointingHandCursor
+    }
+
+    background: Rectangle {
+        implicitWidth: 102
+        implicitHeight: root.height
+        radius: 5
+        color: root.down ? Theme.pressed(root.comboboxColor) : root.comboboxColor
+        layer.enabled: root.hovered || root.down
+    }
+
+    contentItem: Text {
+        objectName: "localeText"
+        text: root.displayText
+        color: Theme.textPrimary
+        font.family: Theme.fontFamily
+        font.pixelSize: 14
+        elide: Text.ElideRight
+        verticalAlignment: Text.AlignVCenter
+        leftPadding: 14
+    }
+
+    indicator: Text {
+        text: "\uf078"
+        font.family: main.fontAwesome
+        font.pixelSize: 20
+        color: Theme.textPrimary
+        anchors.right: parent.right
+        anchors.rightMargin: 15
+        anchors.verticalCenter: parent.verticalCenter
+    }
+
+    delegate: ItemDelegate {
+        id: row
+        required property int index
+        required property var modelData
+        readonly property string acronym: modelData.acronym
+        readonly property string description: modelData.description
+        width: root.width
+
+        HoverHandler {
+            cursorShape: Qt.PointingHandCursor
+        }
+        background: Rectangle {
+            color: root.highlightedIndex === row.index ? Theme.highlight : Theme.input
+        }
+        contentItem: RowLayout {
+            anchors.centerIn: parent
+            spacing: 10
+
+            Text {
+                text: row.description
+                color: Theme.textPrimary
+                font.family: Theme.fontFamily
+                font.pixelSize: 14
+                elide: Text.ElideRight
+                Layout.alignment: Qt.AlignVCenter
+            }
+            Item {
+                Layout.fillWidth: true
+            }
+            Text {
+                objectName: "localeCheck"
+                text: "\uf00c"
+                font.family: main.fontAwesome
+                font.pixelSize: 20
+                color: Theme.textPrimary
+                visible: row.acronym === AppController.applicationLanguage
+                Layout.alignment: Qt.AlignVCenter
+            }
+        }
+    }
+
+    popup: Popup {
+        y: root.height - 1
+        width: root.width
+        padding: 0
+        implicitHeight: contentItem.implicitHeight
+
+        contentItem: ListView {
+            implicitHeight: contentHeight
+            clip: true
+            interactive: false
+            // Qt 6.4's type descriptions leave out the type of ComboBox.delegateModel.
+            // qmllint disable type
+            model: root.popup.visible ? root.delegateModel : null
+            // qmllint enable type
+            currentIndex: root.highlightedIndex
+            ScrollIndicator.vertical: ScrollIndicator {}
+        }
+        background: Rectangle {
+            radius: 5
+            color: Theme.listLight
+            clip: true
+            layer.enabled: root.hovered || root.down
+        }
+    }
+
+    // Each language named in its own words, never translated.
     model: [
         {"acronym": "en_US", "description": "English (EN-US)", "countryCode": "US"},
         {"acronym": "pt_BR", "description": "Português (PT-BR)", "countryCode": "BR"},
@@ -21,29 +164,4 @@ ComboBox {
         {"acronym": "zh_TW", "description": "中文 - 繁體 (ZH-TW)", "countryCode": "TW"},
         {"acronym": "vi_VN", "description": "Tiếng Việt (VI-VN)", "countryCode": "VN"}
     ]
-
-    background: Rectangle {
-        radius: 5
-        color: comboBox.pressed ? Theme.pressed(comboBox.comboboxColor) : comboBox.comboboxColor
-    }
-    contentItem: Text {
-        leftPadding: 12
-        text: comboBox.displayText
-        color: Theme.textLight
-        font.family: Theme.fontFamily
-        font.pixelSize: 14
-        verticalAlignment: Text.AlignVCenter
-        elide: Text.ElideRight
-    }
-
-    Component.onCompleted: currentIndex = Math.max(0, indexOfValue(AppController.applicationLanguage))
-
-    onActivated: function(index) {
-        const acronym = valueAt(index)
-        if (acronym === AppController.applicationLanguage)
-            return
-        AppController.applicationLanguage = acronym
-        main.isSnackBarComponentVisible = false
-        main.showToast(qsTr("Language changed"), "success", 4)
-    }
 }

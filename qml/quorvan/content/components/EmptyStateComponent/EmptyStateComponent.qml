@@ -2,10 +2,10 @@ import QtQuick
 import QtQuick.Layouts
 import quorvan
 
-// An empty list's message: an icon in a ring, a heading, a line of explanation and an optional
-// line with a link.
+// The placeholder of an empty list or a search that found nothing: a glyph in a ring, a title,
+// a sentence and a second line; a link in either line is reported as linkActivatedAction.
 ColumnLayout {
-    id: emptyState
+    id: root
 
     required property string iconSource
     required property string noResultText
@@ -14,55 +14,85 @@ ColumnLayout {
 
     signal linkActivatedAction()
 
+    readonly property real uiScale: main.resizeAspectRatio
+
+    spacing: 0
     implicitWidth: parent ? parent.width : 0
-    spacing: 8
 
     Rectangle {
-        Layout.alignment: Qt.AlignHCenter
-        Layout.preferredWidth: 48
-        Layout.preferredHeight: 48
-        radius: width / 2
         color: Theme.transparent
-        border.width: 2
-        border.color: Theme.input
+        border.width: 1
+        border.color: Theme.track
+        radius: 32
+        Layout.preferredWidth: 40
+        Layout.preferredHeight: 40
+        Layout.topMargin: 15 * root.uiScale
+        Layout.alignment: Qt.AlignHCenter | Qt.AlignTop
+
         Text {
             anchors.centerIn: parent
-            text: emptyState.iconSource
-            color: Theme.textMuted
+            text: root.iconSource
+            color: Theme.textLight
             font.family: main.fontAwesome
-            font.pixelSize: 20
+            font.pixelSize: 13 * root.uiScale
         }
     }
     Text {
-        Layout.alignment: Qt.AlignHCenter
-        text: emptyState.noResultText
+        objectName: "emptyTitle"
+        text: root.noResultText
         color: Theme.textLight
-        font.family: Theme.fontFamily
-        font.pixelSize: 16
         font.weight: 600
+        font.pixelSize: Math.max(16 * root.uiScale, 14)
+        Layout.topMargin: 10
+        Layout.preferredHeight: 16
+        Layout.alignment: Qt.AlignHCenter | Qt.AlignTop
+    }
+    RowLayout {
+        height: 30
+        Layout.topMargin: 5
+        Layout.preferredWidth: root.width
+        Layout.alignment: Qt.AlignTop
+
+        Text {
+            id: sentence
+            objectName: "emptySentence"
+            text: root.textNotFound
+            color: Theme.textMuted
+            font.weight: 400
+            font.pixelSize: Math.max(14 * root.uiScale, 12)
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            linkColor: hoveredLink !== "" ? Theme.accent : Theme.white
+            Layout.fillWidth: true
+            Layout.rightMargin: 10
+            onLinkActivated: root.linkActivatedAction()
+
+            MouseArea {
+                anchors.fill: parent
+                acceptedButtons: Qt.NoButton
+                cursorShape: sentence.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
+            }
+        }
     }
     Text {
-        objectName: "emptyStateText"
-        Layout.fillWidth: true
+        id: secondLine
+        objectName: "emptySecondLine"
+        text: root.auxTextNotFound
+        color: Theme.textMuted
+        font.weight: 400
+        font.pixelSize: Math.max(12 * root.uiScale, 11)
         horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.WordWrap
-        text: emptyState.textNotFound
-        color: Theme.textMuted
-        font.family: Theme.fontFamily
-        font.pixelSize: 14
-        onLinkActivated: emptyState.linkActivatedAction()
-    }
-    Text {
-        objectName: "emptyStateAuxText"
+        linkColor: hoveredLink !== "" ? Theme.accent : Theme.white
+        Layout.preferredHeight: 26
+        Layout.topMargin: 9
+        Layout.bottomMargin: 3
         Layout.alignment: Qt.AlignHCenter
-        visible: emptyState.auxTextNotFound !== ""
-        textFormat: Text.RichText
-        text: "<style>a { color: " + (hoveredLink ? Theme.accent : Theme.white) + "; }</style>"
-              + emptyState.auxTextNotFound
-        color: Theme.textMuted
-        font.family: Theme.fontFamily
-        font.pixelSize: 14
-        onLinkActivated: emptyState.linkActivatedAction()
-        HoverHandler { cursorShape: parent.hoveredLink ? Qt.PointingHandCursor : Qt.ArrowCursor }
+        onLinkActivated: root.linkActivatedAction()
+
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.NoButton
+            cursorShape: secondLine.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
+        }
     }
 }

@@ -1,78 +1,233 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
 import quorvan
 
-// The modal base of the window's dialogs: a header, a rich-text body with links, and up to two
-// buttons; a button whose text is empty is not shown.
+// The window's common modal: a title with an optional close glyph, up to two paragraphs and up
+// to two buttons. It reports which button was used and leaves closing to its user; while a
+// controller applies a change behind the footer, a busy ring stands in for the buttons.
 Dialog {
     id: dialog
 
     property string headerText: ""
     property string bodyText: ""
+    property string subBodyText: ""
     property string buttonLeftText: ""
     property string buttonRightText: ""
     property bool isLeftButtonFocused: false
     property bool isRightButtonFocused: false
+    property bool isCloseButtonVisible: false
     property int dialogWidth: 0
-    property real buttonsWidth: 0
+    property var controller: FpsBoostController
+
+    property alias footerRectangle: footerRectangle
+    property alias asyncChangeHandler: asyncReset.children
+    property alias dialogSubBodyText: dialogSubBodyText
 
     signal leftButtonClicked()
     signal rightButtonClicked()
+    signal closeButtonClicked()
 
-    modal: true
-    anchors.centerIn: Overlay.overlay
-    width: dialogWidth > 0 ? dialogWidth : Math.max(500, buttonsWidth + 50)
-    padding: 24
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    closePolicy: Popup.CloseOnEscape
+    implicitWidth: dialogWidth !== 0 ? dialogWidth : Math.max(500, leftButton.implicitWidth + rightButton.implicitWidth + 50)
+    implicitHeight: headerRectangle.height + columnDialogBody.height + footerRectangle.height
 
-    background: Rectangle {
-        color: Theme.input
-        radius: Theme.radiusCard
+    onActiveFocusChanged: {
+        if (activeFocus)
+            (isLeftButtonFocused ? leftButton : rightButton).forceActiveFocus()
     }
 
-    contentItem: Column {
-        spacing: 16
+    background: Rectangle {
+        color: Theme.bar
+        radius: 6
+    }
 
-        Text {
+    header: Rectangle {
+        id: headerRectangle
+        objectName: "modalHeaderRectangle"
+        width: dialog.width
+        height: dialogHeaderText.contentHeight + 48
+        color: Theme.bar
+        radius: 6
+
+        Label {
+            id: dialogHeaderText
             objectName: "modalHeader"
-            width: dialog.availableWidth
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: 24
+            anchors.rightMargin: 24
+            anchors.verticalCenter: parent.verticalCenter
             text: dialog.headerText
+            wrapMode: Text.WordWrap
+            elide: Label.ElideRight
             color: Theme.textLight
             font.family: Theme.fontFamily
-            font.pixelSize: 20
-            font.bold: true
-            wrapMode: Text.Wrap
+            font.styleName: "Bold"
+            font.weight: 600
+            font.pixelSize: 18
         }
         Text {
-            objectName: "modalBody"
-            width: dialog.availableWidth
-            text: dialog.bodyText
-            textFormat: Text.RichText
-            color: Theme.textMuted
-            font.family: Theme.fontFamily
-            font.pixelSize: 14
-            wrapMode: Text.Wrap
-            onLinkActivated: function(link) { AppController.openUrl(link) }
-        }
-        Row {
+            id: closeButton
+            objectName: "modalCloseButton"
+            visible: dialog.isCloseButtonVisible
+            text: "\uf00d"
+            font.family: main.fontAwesome
+            font.pixelSize: 20 * main.resizeAspectRatio
+            color: Theme.textLight
+            width: 40
             anchors.right: parent.right
-            onImplicitWidthChanged: dialog.buttonsWidth = implicitWidth
-            spacing: 12
+            anchors.top: parent.top
+            anchors.topMargin: parent.height / 4
+            anchors.verticalCenter: parent.verticalCenter
+
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: {
+                    dialog.closeButtonClicked()
+                    dialog.close()
+                }
+            }
+        }
+        Rectangle {
+            width: dialog.width
+            height: 1
+            color: Theme.separator
+            anchors.bottom: parent.bottom
+        }
+    }
+
+    ColumnLayout {
+        id: columnDialogBody
+        objectName: "modalBodyColumn"
+        width: parent.width
+        spacing: 16
+
+        Label {
+            id: dialogBodyText
+            objectName: "modalBody"
+            visible: dialog.bodyText !== ""
+            text: dialog.bodyText
+            color: Theme.textLight
+            font.pixelSize: 16
+            font.weight: 600
+            wrapMode: Text.WordWrap
+            linkColor: hoveredLink !== "" ? Theme.accent : Theme.textLight
+            Layout.preferredWidth: 0.95 * columnDialogBody.width
+            Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
+            Layout.leftMargin: 12
+            Layout.topMargin: 6
+            Layout.bottomMargin: dialogSubBodyText.visible ? 0 : 33
+            // Only web addresses leave the program; the controller refuses anything else.
+            onLinkActivated: function(link) { AppController.openUrl(link) }
+
+            MouseArea {
+                anchors.fill: parent
+                acceptedButtons: Qt.NoButton
+                cursorShape: dialogBodyText.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
+            }
+        }
+        Label {
+            id: dialogSubBodyText
+            objectName: "modalSubBody"
+            visible: dialog.subBodyText !== ""
+            text: dialog.subBodyText
+            color: Theme.textMuted
+            font.pixelSize: 14
+            font.weight: 400
+            wrapMode: Text.WordWrap
+            Layout.preferredWidth: 0.95 * columnDialogBody.width
+            Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
+            Layout.leftMargin: 12
+            Layout.topMargin: dialogBodyText.visible ? 0 : 4
+            Layout.bottomMargin: dialogBodyText.visible ? 31 : 13
+        }
+    }
+
+    footer: Rectangle {
+        id: footerRectangle
+        objectName: "modalFooter"
+        property alias asyncChangeHandler: asyncReset
+        width: parent ? parent.width : dialog.width
+        height: 76
+        color: Theme.bar
+        radius: 6
+        visible: dialog.buttonLeftText !== "" || dialog.buttonRightText !== ""
+
+        Rectangle {
+            width: dialog.width
+            height: 1
+            color: Theme.separator
+            anchors.top: parent.top
+        }
+        RowLayout {
+            id: rowLayoutFooter
+            anchors.right: parent.right
+            anchors.rightMargin: 24
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 16
 
             Button {
+                id: leftButton
                 objectName: "modalLeftButton"
-                visible: dialog.buttonLeftText !== ""
                 text: dialog.buttonLeftText
+                visible: !asyncReset.loadIndicator.visible && dialog.buttonLeftText !== ""
                 focus: dialog.isLeftButtonFocused
+                leftPadding: 15
+                rightPadding: 15
+                topPadding: 10
+                bottomPadding: 10
+                font.pixelSize: 16
+                font.weight: Font.DemiBold
+                palette.buttonText: Theme.textLight
+                Layout.alignment: Qt.AlignRight
+                KeyNavigation.tab: rightButton
+                Keys.onEnterPressed: clicked()
                 onClicked: dialog.leftButtonClicked()
+                background: Rectangle {
+                    radius: 4
+                    color: leftButtonHoverHandler.hovered ? Theme.input : Theme.transparent
+                }
+                HoverHandler {
+                    id: leftButtonHoverHandler
+                    cursorShape: Qt.PointingHandCursor
+                }
             }
             Button {
+                id: rightButton
                 objectName: "modalRightButton"
-                visible: dialog.buttonRightText !== ""
                 text: dialog.buttonRightText
-                highlighted: true
-                focus: dialog.isRightButtonFocused
+                visible: !asyncReset.loadIndicator.visible && dialog.buttonRightText !== ""
+                focus: !dialog.isLeftButtonFocused
+                leftPadding: 15
+                rightPadding: 15
+                topPadding: 10
+                bottomPadding: 10
+                font.pixelSize: 16
+                font.weight: Font.DemiBold
+                palette.buttonText: Theme.textLight
+                Layout.alignment: Qt.AlignCenter
+                KeyNavigation.tab: leftButton
+                Keys.onEnterPressed: clicked()
                 onClicked: dialog.rightButtonClicked()
+                background: Rectangle {
+                    radius: 4
+                    color: rightButtonHoverHandler.hovered ? Theme.accent : Theme.primary
+                }
+                HoverHandler {
+                    id: rightButtonHoverHandler
+                    cursorShape: Qt.PointingHandCursor
+                }
             }
+        }
+        AsyncChangeHandler {
+            id: asyncReset
+            anchors.centerIn: parent
+            controller: dialog.controller
         }
     }
 }

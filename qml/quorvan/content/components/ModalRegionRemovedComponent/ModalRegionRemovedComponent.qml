@@ -1,27 +1,228 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Qt5Compat.GraphicalEffects
 import quorvan
 
-// The notice that a game's chosen region was removed, with a way to choose another.
-ModalComponent {
+// Tells that the final server or region saved for a game no longer exists: the game's icon, the
+// removed server with its flag in grey, and a button that opens the game's page to choose
+// another. Names from outside show as plain text.
+Dialog {
     id: dialog
 
     property string appName: ""
     property string category: ""
+    property int appId: 0
     property string server: ""
     property string countryCode: ""
-    property int appId: -1
 
     signal buttonClose()
 
-    headerText: qsTr("Region removed")
-    bodyText: qsTr("The region %1 you chose for %2 is no longer available.").arg(Scripts.escapeHtml(server))
-                                                                               .arg(Scripts.escapeHtml(appName))
-    buttonLeftText: qsTr("Close")
-    buttonRightText: qsTr("Choose a new region")
-    onLeftButtonClicked: buttonClose()
-    onRightButtonClicked: {
-        pagesLoader.navigate("views/GamePage/GamePage.qml", "GamePage", {"appId": appId})
-        close()
+    implicitWidth: 312
+    implicitHeight: 307
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    closePolicy: Popup.CloseOnEscape
+
+    // The page that opens for the game: the game page's data keys, in its order.
+    function pageData() {
+        return {"appId": appId, "gameIcon": "image://appicon/" + appId, "gameName": appName, "category": category}
+    }
+
+    background: Rectangle {
+        color: Theme.bar
+        border.color: Theme.input
+        border.width: 1
+        radius: 6
+    }
+
+    header: Rectangle {
+        id: headerRectangle
+        width: dialog.width
+        height: 20
+        radius: 4
+        color: Theme.bar
+
+        RowLayout {
+            anchors.fill: parent
+            spacing: 0
+
+            Text {
+                id: closeButton
+                objectName: "regionRemovedClose"
+                text: "\uf00d"
+                color: Theme.textLight
+                width: 40
+                height: 40
+                font.family: main.fontAwesome
+                font.pixelSize: Math.max(20 * main.resizeAspectRatio, 16)
+                Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
+                Layout.rightMargin: 10
+                Layout.topMargin: 5
+
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: dialog.buttonClose()
+                }
+            }
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 5
+
+        Loader {
+            objectName: "gameIconLoader"
+            active: dialog.appId !== 0
+            visible: active
+            Layout.alignment: Qt.AlignHCenter
+            sourceComponent: AppIcon {
+                objectName: "gameImage"
+                iconSource: "image://appicon/" + dialog.appId
+                width: 64
+                height: 64
+            }
+        }
+        RowLayout {
+            spacing: 8
+            Layout.preferredHeight: 48
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 10
+
+            Rectangle {
+                color: Theme.transparent
+                radius: 50
+                Layout.preferredWidth: 17
+                Layout.preferredHeight: 17
+
+                Loader {
+                    objectName: "flagLoader"
+                    active: dialog.countryCode !== ""
+                    visible: active
+                    sourceComponent: Item {
+                        width: 20
+                        height: 20
+
+                        Colorize {
+                            objectName: "flagGrey"
+                            anchors.fill: countryIcon
+                            source: countryIcon
+                            hue: 0
+                            saturation: 0
+                            lightness: 0
+                        }
+                        AppIcon {
+                            id: countryIcon
+                            objectName: "flagImage"
+                            width: 20
+                            height: 20
+                            smooth: true
+                            visible: false
+                            // A code without a flag shows the default icon, grey as well.
+                            iconSource: dialog.countryCode !== ""
+                                        ? "qrc:/qt/qml/quorvan/content/assets/images/flags/" + dialog.countryCode + ".png" : ""
+                        }
+                    }
+                }
+            }
+            Label {
+                id: labelServer
+                objectName: "regionServer"
+                text: dialog.server
+                textFormat: Text.PlainText
+                color: Theme.textSoft
+                font.pixelSize: 16
+                font.weight: 700
+                font.bold: true
+            }
+        }
+        Label {
+            id: dialogBodyText
+            text: qsTr("Server Unavaliable")
+            color: Theme.textLight
+            font.pixelSize: 18
+            font.weight: 700
+            font.bold: true
+            wrapMode: Text.WordWrap
+            Layout.alignment: Qt.AlignHCenter
+        }
+        Label {
+            id: dialogBodyAuxText
+            objectName: "regionExplanation"
+            text: qsTr("Choose another server to continue optmizing the %1").arg(dialog.appName)
+            textFormat: Text.PlainText
+            color: Theme.textMuted
+            font.pixelSize: 14
+            font.weight: 400
+            wrapMode: Text.WordWrap
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: 0.8 * parent.width
+            Layout.leftMargin: 20
+        }
+    }
+
+    footer: Rectangle {
+        id: footerRectangle
+        width: parent ? parent.width : dialog.width
+        height: 70
+        radius: 4
+        color: Theme.transparent
+
+        Rectangle {
+            id: routeSelection
+            objectName: "routeSelection"
+            width: 260
+            height: 44
+            radius: 4
+            color: routeSelectionMouseArea.containsMouse ? Theme.border : Theme.input
+            anchors.top: parent.top
+            anchors.topMargin: 5
+            anchors.horizontalCenter: parent.horizontalCenter
+
+            Label {
+                id: routesConfigLabelText
+                text: qsTr("Choose a region or a server")
+                font.family: Theme.fontFamily
+                font.bold: true
+                font.pixelSize: 16
+                color: Theme.textSoft
+                width: 0.82 * routeSelection.width
+                elide: Text.ElideRight
+                leftPadding: 10
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            Rectangle {
+                id: lineSeparator
+                width: 1
+                height: 44 * main.resizeAspectRatio
+                color: Theme.bar
+                anchors.left: routesConfigLabelText.right
+                anchors.leftMargin: 12
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            Text {
+                text: "\uf4d7"
+                color: Theme.textLight
+                font.family: main.fontAwesome
+                font.pixelSize: Math.max(14 * main.resizeAspectRatio, 10)
+                anchors.left: lineSeparator.right
+                anchors.leftMargin: 10
+                anchors.verticalCenter: routesConfigLabelText.verticalCenter
+            }
+            MouseArea {
+                id: routeSelectionMouseArea
+                objectName: "routeSelectionMouseArea"
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: {
+                    pagesLoader.navigate("../content/views/GamePage/GamePage.qml", "GamePage", dialog.pageData())
+                    dialog.close()
+                }
+            }
+        }
     }
 }

@@ -1,32 +1,173 @@
 import QtQuick
+import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import quorvan
 
-// The call to add a first game: a wide dashed-looking box with a title.
-Rectangle {
-    id: optimizeButton
+// The call to action of the connection bar while the user has no recent apps: a dark panel
+// with a picture, a rocket, "Ready to optimize?" and an "Add" label, and a red glow sweeping
+// along its edge. A click (not during the guided tour) tells the bar and opens the games library.
+Button {
+    id: optimizeGameButton
 
-    property string title: ""
-
-    signal clicked()
-
-    color: Theme.bar
-    radius: 8
-    border.width: 1
-    border.color: Theme.track
-
-    Text {
-        anchors.centerIn: parent
-        text: optimizeButton.title
-        color: Theme.textLight
-        font.family: Theme.fontFamily
-        font.pixelSize: 18
-        font.weight: 600
+    property bool isHomePage: false
+    property bool movingGradientAnimation: true
+    property url backgroundImage: {
+        const folder = "qrc:/qt/qml/quorvan/content/assets/images/communityServers/"
+        if (isHomePage)
+            return folder + (hovered ? "home_hover.png" : "home.png")
+        const compact = main.resizeAspectRatio < 1
+        return folder + "connections" + (hovered ? "_hover" : "") + (compact ? "_min" : "") + ".png"
     }
-    MouseArea {
-        objectName: "optimizeButtonArea"
-        anchors.fill: parent
+
+    hoverEnabled: true
+
+    onClicked: {
+        if (main.isTutorialRunning)
+            return
+        optimizeClicked()
+        pagesLoader.navigate("../content/views/GamesLibrary/GamesLibrary.qml", "GamesLibrary")
+    }
+
+    HoverHandler {
         cursorShape: Qt.PointingHandCursor
-        onClicked: optimizeButton.clicked()
+    }
+
+    background: Rectangle {
+        objectName: "gradientBorder"
+        radius: 6
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop {
+                color: Theme.transparent
+                NumberAnimation on position {
+                    from: -0.5; to: 1; duration: 3000
+                    loops: Animation.Infinite
+                    running: optimizeGameButton.movingGradientAnimation
+                }
+            }
+            GradientStop {
+                color: Theme.primary
+                NumberAnimation on position {
+                    from: -0.5; to: 1.5; duration: 3000
+                    loops: Animation.Infinite
+                    running: optimizeGameButton.movingGradientAnimation
+                }
+            }
+            GradientStop {
+                color: Theme.transparent
+                NumberAnimation on position {
+                    from: 0; to: 2; duration: 3000
+                    loops: Animation.Infinite
+                    running: optimizeGameButton.movingGradientAnimation
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: buttonBackground
+        objectName: "buttonBackground"
+        anchors.centerIn: parent
+        // Four times the gradient's border width (1, not drawn): a 2-pixel ring of the glow shows.
+        readonly property real ring: optimizeGameButton.movingGradientAnimation ? 4 : 0
+        width: parent.width - ring
+        height: parent.height - ring
+        radius: 6
+        color: optimizeGameButton.hovered ? Theme.bar : Theme.highlight
+        border.width: 1
+        border.color: color
+
+        Image {
+            id: backgroundImageElement
+            objectName: "backgroundImageElement"
+            anchors.fill: parent
+            anchors.margins: buttonBackground.border.width
+            source: optimizeGameButton.backgroundImage
+            fillMode: Image.PreserveAspectCrop
+            opacity: optimizeGameButton.hovered ? 0.9 : 1
+            layer.enabled: true
+            layer.effect: OpacityMaskComponent {
+                maskSource: mask
+            }
+        }
+        Rectangle {
+            id: mask
+            anchors.fill: backgroundImageElement
+            radius: 6
+            visible: false
+            layer.enabled: true
+            layer.smooth: enabled
+        }
+        RowLayout {
+            anchors.fill: parent
+            spacing: 0
+
+            Text {
+                id: rocketIcon
+                text: "\ue027"
+                font.family: main.fontAwesome
+                font.pixelSize: 26
+                color: Theme.textDim
+                Layout.leftMargin: 24
+                Layout.alignment: Qt.AlignVCenter
+            }
+            ColumnLayout {
+                spacing: 8
+                Layout.alignment: Qt.AlignVCenter
+                Layout.leftMargin: 16
+                Layout.preferredWidth: parent.width - rocketIcon.width
+
+                Text {
+                    text: qsTr("Ready to optimize?")
+                    color: Theme.textLight
+                    font.pixelSize: 16
+                    font.weight: 600
+                }
+                Text {
+                    text: qsTr("Add a game or app and ensure the best connection route.")
+                    color: Theme.textMuted
+                    font.pixelSize: 14
+                }
+            }
+            Rectangle {
+                id: addButton
+                color: Theme.transparent
+                radius: 4
+                // The label dims while the whole button is pressed.
+                opacity: optimizeGameButton.pressed ? 0.6 : 1
+                Layout.preferredHeight: 40
+                Layout.rightMargin: 24
+                Layout.preferredWidth: addButtonText.contentWidth + addButtonIcon.contentWidth + 40
+
+                RowLayout {
+                    id: addButtonRowLayout
+                    anchors.fill: parent
+                    anchors.leftMargin: 20
+                    anchors.rightMargin: 20
+                    spacing: 8
+
+                    Text {
+                        id: addButtonIcon
+                        text: "+"
+                        font.family: main.fontAwesome
+                        font.pixelSize: 16
+                        font.weight: 700
+                        color: Theme.textLight
+                        Layout.alignment: Qt.AlignCenter
+                    }
+                    Text {
+                        id: addButtonText
+                        text: qsTr("Add")
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 16
+                        font.weight: 700
+                        color: Theme.textLight
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        Layout.alignment: Qt.AlignCenter
+                    }
+                }
+            }
+        }
     }
 }

@@ -1,95 +1,129 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
 import quorvan
 
-// A passing message: icon, text, a second text, an optional action and a close button. With a
-// time-out it ends by itself.
+// The persistent toast at the top of the window: a severity icon, a bold line, a grey second
+// line, an optional action button and a close cross. It stays until closed or replaced.
 Rectangle {
-    id: toast
+    id: rectangleMessage
 
-    property string message: ""
-    property string auxMessage: ""
-    property string buttonMessage: ""
-    property string iconSource: ""
-    property color backgroundColor: Theme.input
-    property color iconColor: Theme.textLight
-    property color borderColor: Theme.border
-    property int autohideTimeoutSec: 0
-    // The second text is plain, unless the window vouches for its markup (the portal link's wait
-    // text, whose only link is the escaped fallback address).
-    property bool auxIsLink: false
+    property string message: toastMessage.message
+    property string auxMessage: toastMessage.auxMessage
+    property string buttonMessage: toastMessage.buttonMessage
+    property string iconSource: toastMessage.iconSource
+    property string borderColor: Theme.transparent.toString()
+    property string iconColor: Theme.textLight.toString()
 
-    signal closeClicked()
-    signal linkActivated(string link)
-    signal actionClicked()
-    signal timedOut()
+    signal buttonAction()
+    signal buttonClose()
 
-    color: backgroundColor
+    readonly property real uiScale: main.resizeAspectRatio
+
+    width: parent ? parent.width - 60 * uiScale : 0
+    height: 84 * uiScale
+    radius: 4
     border.width: 1
     border.color: borderColor
-    radius: Theme.radiusCard
-    implicitHeight: 84 * main.resizeAspectRatio
+    color: Theme.toastDefault
 
-    Timer {
-        running: toast.autohideTimeoutSec > 0
-        interval: toast.autohideTimeoutSec * 1000
-        onTriggered: toast.timedOut()
-    }
-
-    Row {
-        anchors.verticalCenter: parent.verticalCenter
-        anchors.left: parent.left
-        anchors.leftMargin: 16
-        spacing: 12
+    RowLayout {
+        anchors.fill: parent
+        anchors.margins: 10 * rectangleMessage.uiScale
 
         Text {
             objectName: "toastIcon"
-            text: toast.iconSource
-            color: toast.iconColor
+            text: rectangleMessage.iconSource
+            visible: rectangleMessage.iconSource !== ""
+            color: rectangleMessage.iconColor
             font.family: main.fontAwesome
-            font.pixelSize: 20
+            font.pixelSize: Math.max(16 * rectangleMessage.uiScale, 14)
+            Layout.bottomMargin: 5
         }
-        Column {
-            Text {
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignLeft
+            Layout.leftMargin: 15 * rectangleMessage.uiScale
+            Layout.bottomMargin: 5 * rectangleMessage.uiScale
+
+            Label {
+                id: messageLabel
                 objectName: "toastText"
-                text: toast.message
-                textFormat: Text.PlainText
-                color: Theme.textLight
+                text: rectangleMessage.message
+                color: Theme.white
                 font.family: Theme.fontFamily
-                font.pixelSize: 14
+                font.styleName: "Bold"
+                font.pixelSize: Math.max(16 * rectangleMessage.uiScale, 14)
+                wrapMode: Text.WordWrap
+                linkColor: hoveredLink !== "" ? Theme.linkHover : color
+                Layout.fillWidth: true
+                onLinkActivated: function(link) {
+                    Scripts.openAuthenticatedUrl(Scripts.getDynamicPath("pricing", "Software", "renew", "renew", true, ""), link)
+                }
+
+                MouseArea {
+                    anchors.fill: parent
+                    visible: rectangleMessage.message.indexOf("http") !== -1
+                    hoverEnabled: true
+                    acceptedButtons: Qt.NoButton
+                    cursorShape: messageLabel.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
+                }
             }
-            Text {
+            Label {
                 objectName: "toastAuxText"
-                text: toast.auxMessage
-                textFormat: toast.auxIsLink ? Text.StyledText : Text.PlainText
-                linkColor: Theme.textLight
-                onLinkActivated: function(link) { toast.linkActivated(link) }
-                visible: text !== ""
+                text: rectangleMessage.auxMessage
                 color: Theme.textMuted
                 font.family: Theme.fontFamily
-                font.pixelSize: 12
+                font.pixelSize: Math.max(14 * rectangleMessage.uiScale, 12)
+                wrapMode: Text.WordWrap
+                Layout.fillWidth: true
             }
         }
         Button {
+            id: buttonAction
             objectName: "toastAction"
-            visible: toast.buttonMessage !== ""
-            text: toast.buttonMessage
-            enabled: !main.isTutorialRunning
-            onClicked: toast.actionClicked()
+            visible: rectangleMessage.buttonMessage !== ""
+            text: rectangleMessage.buttonMessage
+            padding: 10
+            font.family: Theme.fontFamily
+            font.bold: true
+            font.pointSize: 10
+            palette.buttonText: Theme.white
+            Layout.rightMargin: 10
+            onClicked: rectangleMessage.buttonAction()
+            background: Rectangle {
+                color: rectangleMessage.color
+                radius: 4
+                border.width: 1
+                border.color: Theme.white
+            }
+            HoverHandler {
+                cursorShape: Qt.PointingHandCursor
+            }
         }
-    }
-    Text {
-        objectName: "toastClose"
-        anchors.right: parent.right
-        anchors.rightMargin: 16
-        anchors.verticalCenter: parent.verticalCenter
-        text: "\uf00d"
-        color: Theme.textMuted
-        font.family: main.fontAwesome
-        MouseArea {
-            anchors.fill: parent
-            enabled: !main.isTutorialRunning
-            onClicked: toast.closeClicked()
+        Rectangle {
+            visible: buttonAction.visible
+            color: Theme.track
+            Layout.preferredWidth: 1
+            Layout.preferredHeight: 0.7 * buttonAction.height
+            Layout.rightMargin: 15
+            Layout.alignment: Qt.AlignVCenter
+        }
+        Text {
+            objectName: "toastClose"
+            text: "\uf00d"
+            color: Theme.textLight
+            font.family: main.fontAwesome
+            font.pixelSize: 22 * rectangleMessage.uiScale
+            Layout.rightMargin: 15
+            Layout.bottomMargin: 5
+
+            MouseArea {
+                anchors.fill: parent
+                enabled: !main.isTutorialRunning
+                cursorShape: Qt.PointingHandCursor
+                onClicked: rectangleMessage.buttonClose()
+            }
         }
     }
 }

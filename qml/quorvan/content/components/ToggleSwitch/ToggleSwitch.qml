@@ -1,35 +1,111 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Window
+import QtQuick.Controls.Basic
 import quorvan
 
-// An on/off switch with its label. With disableAutoToggle the switch shows only the state its
-// owner confirms: a click is reported through `change` and the switch goes back to isChecked.
+// The on/off switch. Direct mode: a click flips it and `change` tells the owner (with
+// disableAutoToggle the owner decides through isChecked). Asynchronous mode, when `controller`
+// offers asyncSetProperty: it shows the controller's property propertyAsyncHandler and a click
+// asks the controller for the opposite, after a confirmation when confirmationMessage is set.
 Switch {
-    id: toggleSwitch
+    id: control
 
     property string message: ""
+    property var controller
     property bool isChecked: true
+    property string propertyAsyncHandler: ""
+    property bool isAsync: !!controller && typeof controller.asyncSetProperty === "function"
     property bool disableAutoToggle: false
+    property string confirmationMessage: ""
+    property string confirmationSubMessage: ""
+    property alias asyncHandler: asyncHandlerToggle
+    property alias confirmation: dialogConfirmation
 
     signal change(string action, bool value)
 
     checked: isChecked
-    text: message
+    text: qsTr("Keep me logged in.")
+    font.weight: 600
+    font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
 
-    onToggled: {
-        const value = checked
+    onIsCheckedChanged: {
         if (disableAutoToggle)
-            checked = Qt.binding(() => toggleSwitch.isChecked)
-        change(value ? "on" : "off", value)
+            checked = isChecked
+    }
+    onToggled: {
+        if (disableAutoToggle)
+            checked = control.isChecked
+        change("", false)
+    }
+
+    AsyncChangeHandler {
+        id: asyncHandlerToggle
+        anchors.fill: parent
+        visible: control.isAsync
+        controller: control.controller
+        propertyVar: control.propertyAsyncHandler
+        modalRef: control.confirmationMessage !== "" ? dialogConfirmation : null
+        // Only a change really asked counts: not the opening of the confirmation, never "Cancel".
+        onChangeRequested: control.change("", false)
+    }
+
+    ModalComponent {
+        id: dialogConfirmation
+        objectName: "toggleConfirmation"
+        controller: control.controller
+        headerText: qsTr("Network Reset")
+        width: 500
+        bodyText: control.confirmationMessage
+        subBodyText: control.confirmationSubMessage
+        buttonLeftText: qsTr("Cancel")
+        buttonRightText: qsTr("Yes, reset")
+        isLeftButtonFocused: false
+        focus: true
+        closePolicy: Popup.NoAutoClose
+        onLeftButtonClicked: close()
+        onRightButtonClicked: {
+            asyncHandlerToggle.handleDialogConfirmation()
+            close()
+        }
+        onOpenedChanged: main.overlay = opened
+    }
+
+    indicator: Rectangle {
+        objectName: "toggleTrack"
+        implicitWidth: 36
+        implicitHeight: 20
+        width: 36
+        height: asyncHandlerToggle.loadIndicator.visible ? 0 : 20
+        y: control.height / 2 - height / 2
+        radius: 13
+        border.width: 1
+        color: !control.enabled ? Theme.textDim : control.checked ? Theme.green : Theme.highlight
+        border.color: control.checked ? Theme.green : Theme.track
+
+        Rectangle {
+            objectName: "toggleKnob"
+            width: 16
+            height: asyncHandlerToggle.loadIndicator.visible ? 0 : 16
+            radius: height
+            anchors.verticalCenter: parent.verticalCenter
+            x: control.checked ? parent.width - width - 2 : 2
+            color: !control.enabled ? Theme.textMuted : control.down ? Theme.knobPressed : Theme.white
+
+            Behavior on x {
+                NumberAnimation { duration: 50 }
+            }
+        }
+        HoverHandler {
+            cursorShape: Qt.PointingHandCursor
+        }
     }
 
     contentItem: Text {
-        leftPadding: toggleSwitch.indicator.width + toggleSwitch.spacing
-        text: toggleSwitch.text
-        textFormat: Text.PlainText
-        color: Theme.textLight
-        font.family: Theme.fontFamily
-        font.pixelSize: 14
+        objectName: "toggleLabel"
+        text: control.message
+        font: control.font
+        color: Theme.white
         verticalAlignment: Text.AlignVCenter
+        leftPadding: control.indicator.width + control.spacing
     }
 }

@@ -1,0 +1,128 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import quorvan
+
+// A ready-made dialog: a picture across the top, a title, a coloured secondary text, one button
+// and a close glyph. It reports the button (buttonAction) and the glyph (closeAction) and never
+// closes itself.
+Dialog {
+    id: generalModalComponent
+
+    required property string image
+    required property string mainText
+    required property string secondaryText
+    required property string secondaryColor
+    required property string buttonText
+
+    signal buttonAction()
+    signal closeAction()
+
+    readonly property real r: main.resizeAspectRatio
+
+    width: 371 * r
+    height: 450 * r
+    modal: false
+    anchors.centerIn: parent
+
+    // The picture and texts lie in the content, over the whole dialog: a popup's background
+    // takes no clicks, and the button must.
+    padding: 0
+    background: Rectangle {
+        color: Theme.bar
+        border.color: Theme.input
+        radius: 8 * generalModalComponent.r
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 10 * generalModalComponent.r
+
+        Image {
+            objectName: "generalModalImage"
+            source: "../../assets/images/" + generalModalComponent.image
+            fillMode: Image.PreserveAspectCrop
+            Layout.fillWidth: true
+            Layout.preferredHeight: 250 * generalModalComponent.r
+        }
+        Rectangle {
+            color: Theme.bar
+            radius: 4 * generalModalComponent.r
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            ColumnLayout {
+                anchors.fill: parent
+                spacing: 10 * generalModalComponent.r
+
+                Label {
+                    objectName: "generalModalTitle"
+                    text: generalModalComponent.mainText
+                    color: Theme.white
+                    wrapMode: Text.Wrap
+                    font.family: Theme.fontFamily
+                    font.weight: 500
+                    font.pixelSize: 20
+                    Layout.alignment: Qt.AlignHCenter
+                }
+                Label {
+                    text: generalModalComponent.secondaryText
+                    color: generalModalComponent.secondaryColor
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignHCenter
+                    lineHeight: 1.5 * generalModalComponent.r
+                    font.family: Theme.fontFamily
+                    font.weight: 400
+                    font.pixelSize: 14 * generalModalComponent.r
+                    Layout.preferredWidth: 210 * generalModalComponent.r
+                    Layout.preferredHeight: 34 * generalModalComponent.r
+                    Layout.alignment: Qt.AlignHCenter
+                }
+                Button {
+                    objectName: "generalModalButton"
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.preferredHeight: 35 * generalModalComponent.r
+                    Layout.bottomMargin: 24 * generalModalComponent.r
+                    onClicked: generalModalComponent.buttonAction()
+                    background: Rectangle {
+                        color: Theme.primaryDeep
+                        radius: 4
+                    }
+                    contentItem: Text {
+                        text: generalModalComponent.buttonText
+                        color: Theme.white
+                        font.family: Theme.fontFamily
+                        font.weight: 600
+                        font.pixelSize: 14 * generalModalComponent.r
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                    HoverHandler {
+                        acceptedDevices: PointerDevice.Mouse
+                        cursorShape: Qt.PointingHandCursor
+                    }
+                }
+            }
+        }
+    }
+
+    Text {
+        objectName: "generalModalClose"
+        width: 40
+        height: 40
+        text: "\uf00d"
+        font.family: main.fontAwesome
+        font.pixelSize: 20 * generalModalComponent.r
+        color: Theme.textLight
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.topMargin: 10 * generalModalComponent.r
+        anchors.rightMargin: 10 * generalModalComponent.r
+
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: generalModalComponent.closeAction()
+        }
+    }
+}

@@ -1,0 +1,24 @@
+import QtQuick
+import quorvan
+
+// Asks before leaving route settings that were changed but not saved. It covers the page while
+// open; its hosts close it and decide what follows.
+ModalComponent {
+    id: dialogConfirmation
+
+    signal leftButtonSetRouteClicked()
+    signal rightButtonSetRoutesClicked()
+
+    headerText: qsTr("Unsaved Changes")
+    bodyText: qsTr("Settings were not saved. Do you really want to leave?")
+    buttonLeftText: qsTr("Cancel")
+    buttonRightText: qsTr("Yes, I want to leave")
+
+    onLeftButtonClicked: leftButtonSetRouteClicked()
+    onRightButtonClicked: rightButtonSetRoutesClicked()
+    onOpenedChanged: {
+        main.overlay = opened
+        if (!main.blur)
+            main.isToastAutoHideVisible = false
+    }
+}

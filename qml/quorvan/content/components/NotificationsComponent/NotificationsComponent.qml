@@ -1,0 +1,263 @@
+import QtQuick
+import QtQuick.Window
+import QtQuick.Controls
+import QtQuick.Controls.Basic
+import quorvan
+
+// The pop-up of the message service's picture messages: one at a time, in arrival order. A click
+// on the picture runs the message's action; closing otherwise runs its dismiss action. A message
+// whose picture loaded is reported shown; every message closed is reported not to be shown
+// again, except when its picture failed (it may come again).
+Dialog {
+    id: dialog
+
+    property string content: ""
+    property string contentType: ""
+    property bool isClickable: !!currentNotification && currentNotification.hasOwnProperty("content_action")
+                               && currentNotification.content_action !== "no_action"
+    property bool userHasPerformedAction: false
+    property var supportedContentTypes: ["image_url"]
+    property var supportedTypes: ["dialog"]
+    property var currentNotification: null
+    property var notifications: []
+    property bool isLoading: false
+    property alias timerLoad: timerLoad
+    // The picture of the message on show failed: close without the reports of a message seen.
+    property bool pictureFailed: false
+    // Where pictures may come from: the message service, over https. (Tests add local files.)
+    property var pictureSchemes: ["https"]
+
+    implicitWidth: 820
+    implicitHeight: 400
+    modal: true
+    closePolicy: Popup.NoAutoClose
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+
+    Overlay.modal: Rectangle {
+        color: Theme.modalScrim
+        radius: 20
+    }
+
+    function accepts(msg) {
+        return msg !== null && typeof msg === "object"
+                && supportedContentTypes.indexOf(msg.content_type) !== -1
+                && supportedTypes.indexOf(msg.type) !== -1
+                && typeof msg.content === "string"
+                && pictureSchemes.some(scheme => msg.content.indexOf(scheme + "://") === 0)
+    }
+
+    function setQueue(queue) {
+        notifications = queue
+        main.notificationsLength = queue.length
+    }
+
+    function showNextNotification() {
+        const next = notifications[0]
+        currentNotification = next
+        // Every message starts unanswered: a click on an earlier one does not count for it.
+        userHasPerformedAction = false
+        pictureFailed = false
+        // Emptied first, so the picture loads again (and reports again) for a repeated address.
+        content = ""
+        open()
+        content = next.content
+        contentType = next.content_type
+    }
+
+    function handleAction(action) {
+        Scripts.handleUserMessagesAction(action)
+        close()
+    }
+
+    function getPageParameters(appId) {
+        return GamePageController.getAppInfoById(appId)
+    }
+
+    function indexOfMessage(msg_id) {
+        for (let i = 0; i < notifications.length; ++i) {
+            if (notifications[i].id === msg_id)
+                return i
+        }
+        return -1
+    }
+
+    function applySizingRule(sourceSize, r) {
+        if (sourceSize.width > sourceSize.height) {
+            width = 820 * r
+            height = 400 * r
+        } else {
+            width = 600 * r
+            height = 600 * r
+        }
+    }
+
+    onOpenedChanged: {
+        main.overlay = opened
+        isLoading = opened
+        if (opened)
+            return
+        const closing = currentNotification
+        if (closing && !pictureFailed)
+            ErrorInterface.dontShowUserMessageAnymore(closing.id)
+        currentNotification = notifications.length > 0 ? notifications[0] : null
+        if (!currentNotification)
+            return
+        if (currentNotification.hasOwnProperty("dismiss_action") && !userHasPerformedAction && !pictureFailed)
+            handleAction(currentNotification.dismiss_action)
+        const rest = notifications.slice(1)
+        currentNotification = null
+        setQueue(rest)
+        if (notifications.length > 0)
+            showNextNotification()
+    }
+
+    background: Rectangle {
+        color: Theme.bar
+        border.width: 1
+        border.color: Theme.separator
+        radius: 6
+    }
+
+    // The picture covers the whole frame, under the header's close cross. (It lies in the
+    // content, not in the background: a popup's background takes no clicks.)
+    padding: 0
+    Item {
+        anchors.fill: parent
+        anchors.topMargin: -dialog.header.height
+
+        Loader {
+            anchors.fill: parent
+            active: dialog.contentType === "image_url"
+            visible: active
+            sourceComponent: Image {
+                objectName: "notificationImage"
+                property real resizeAspect: main.resizeAspectRatio
+                source: dialog.content
+                opacity: dialog.isLoading ? 0.3 : 1
+                onResizeAspectChanged: dialog.applySizingRule(sourceSize, resizeAspect)
+                onStatusChanged: {
+                    if (status === Image.Ready) {
+                        if (dialog.currentNotification)
+                            ErrorInterface.notifyUserMessageShown(dialog.currentNotification.id)
+                        dialog.applySizingRule(sourceSize, resizeAspect)
+                    } else if (status === Image.Error && dialog.opened) {
+                        dialog.pictureFailed = true
+                        dialog.close()
+                    }
+                    dialog.isLoading = false
+                }
+
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: dialog.isClickable ? Qt.PointingHandCursor : Qt.ArrowCursor
+                    onClicked: {
+                        dialog.userHasPerformedAction = true
+                        if (dialog.currentNotification && dialog.currentNotification.hasOwnProperty("content_action"))
+                            dialog.handleAction(dialog.currentNotification.content_action)
+                    }
+                }
+            }
+        }
+        LoadComponent {
+            anchors.fill: parent
+            auxText: qsTr("Loading...")
+            visible: dialog.isLoading
+        }
+    }
+
+    header: Rectangle {
+        id: headerRectangle
+        z: 1
+        width: dialog.width
+        height: 20
+        color: Theme.transparent
+        radius: 4
+
+        Text {
+            id: closeButton
+            objectName: "notificationClose"
+            text: "\uf00d"
+            color: Theme.textLight
+            font.family: main.fontAwesome
+            font.pixelSize: 22 * main.resizeAspectRatio
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.topMargin: 10
+            anchors.rightMargin: 10
+
+            MouseArea {
+                width: closeButton.width
+                height: closeButton.height
+                onClicked: dialog.close()
+                HoverHandler {
+                    cursorShape: Qt.PointingHandCursor
+                }
+            }
+        }
+    }
+
+    Timer {
+        id: timerLoad
+        property bool isUpdate: false
+        interval: 2000
+        repeat: false
+        triggeredOnStart: false
+        onTriggered: {
+            if (isUpdate) {
+                dialog.content = dialog.currentNotification.content
+                dialog.contentType = dialog.currentNotification.content_type
+            } else {
+                dialog.userHasPerformedAction = true
+                dialog.close()
+            }
+            dialog.isLoading = false
+        }
+    }
+
+    Connections {
+        id: connectionsNotifications
+        target: ErrorInterface
+
+        function onUserMessageAdded(msg_id, msg) {
+            if (!dialog.accepts(msg))
+                return
+            dialog.setQueue(dialog.notifications.concat([msg]))
+            if (main.visibility !== Window.Maximized) {
+                const count = dialog.notifications.length
+                tray.showMessage(qsTr("There is a new message for you"),
+                                 qsTr("%1 new %2").arg(count).arg(count > 1 ? qsTr("messages") : qsTr("message")))
+            }
+            if (!dialog.opened)
+                dialog.showNextNotification()
+        }
+        function onUserMessageUpdated(msg_id, msg) {
+            const index = dialog.indexOfMessage(msg_id)
+            if (index < 0 || !dialog.accepts(msg))
+                return
+            if (dialog.currentNotification && dialog.currentNotification.id === msg_id) {
+                dialog.isLoading = true
+                dialog.currentNotification = msg
+                timerLoad.isUpdate = true
+                timerLoad.start()
+            }
+            const queue = dialog.notifications.slice()
+            queue[index] = msg
+            dialog.setQueue(queue)
+        }
+        function onUserMessageRemoved(msg_id) {
+            const index = dialog.indexOfMessage(msg_id)
+            if (index < 0)
+                return
+            if (dialog.currentNotification && dialog.currentNotification.id === msg_id) {
+                dialog.isLoading = true
+                timerLoad.isUpdate = false
+                timerLoad.start()
+                return
+            }
+            const queue = dialog.notifications.slice()
+            queue.splice(index, 1)
+            dialog.setQueue(queue)
+        }
+    }
+}

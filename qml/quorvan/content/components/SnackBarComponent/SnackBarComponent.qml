@@ -1,0 +1,216 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import quorvan
+
+// The confirmation bar at the bottom of the window: a severity glyph, a bold line, a grey second
+// line, an optional button and a close cross; a bar along its bottom fills over
+// autohideTimeoutSec seconds and the snack bar goes when it is full.
+Rectangle {
+    id: rectangleMessage
+
+    property string message: snackBarComponent.message
+    property string severity: snackBarComponent.severity
+    property string iconSource: snackBarComponent.iconSource
+    property string buttonMessage: snackBarComponent.buttonMessage
+    property string auxMessage: snackBarComponent.auxMessage
+    property int autohideTimeoutSec: snackBarComponent.autohideTimeoutSec
+    // The second line is plain text unless the window vouches for its markup (the portal
+    // link's wait text, whose one link is the escaped fallback address).
+    property bool auxIsLink: snackBarComponent.auxIsLink === true
+    // When the run started (ms since 1970): the bar shows the time gone, whatever the ticks.
+    property real runStarted: 0
+
+    signal buttonAction()
+    signal buttonClose()
+
+    readonly property color severityColor: severity === "success" ? Theme.green
+                                           : severity === "error" ? Theme.errorFg : Theme.textPrimary
+
+    width: 313
+    height: 65 + 6 * labelAuxMessage.lineCount
+    radius: 4
+    color: Theme.input
+    border.width: 1
+    border.color: Theme.transparent
+
+    function startStopTimer() {
+        if (visible && autohideTimeoutSec !== 0) {
+            if (!timerProgressbar.running) {
+                runStarted = Date.now()
+                timerProgressbar.start()
+            }
+        } else {
+            timerProgressbar.stop()
+            progressBar.value = 0
+        }
+    }
+    Component.onCompleted: startStopTimer()
+    onAutohideTimeoutSecChanged: startStopTimer()
+
+    Timer {
+        id: timerProgressbar
+        interval: 10
+        repeat: true
+        onTriggered: {
+            if (progressBar.value < progressBar.to)
+                progressBar.value = Math.min(progressBar.to, 9 * (Date.now() - rectangleMessage.runStarted) / 1000)
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 5
+
+        RowLayout {
+            Layout.preferredWidth: parent.width
+            Layout.preferredHeight: 0.05 * parent.height
+            Layout.alignment: Qt.AlignRight
+
+            Text {
+                objectName: "snackBarClose"
+                text: "\uf00d"
+                color: Theme.textLight
+                font.family: main.fontAwesome
+                font.pixelSize: 22 * main.resizeAspectRatio
+                Layout.alignment: Qt.AlignRight
+                Layout.topMargin: 5
+                Layout.rightMargin: 10
+
+                MouseArea {
+                    anchors.fill: parent
+                    enabled: !main.isTutorialRunning
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: {
+                        rectangleMessage.buttonClose()
+                        rectangleMessage.startStopTimer()
+                        main.isSnackBarComponentVisible = false
+                        timerProgressbar.stop()
+                        progressBar.value = 0
+                    }
+                }
+            }
+        }
+        RowLayout {
+            id: contentRow
+            spacing: 0
+            Layout.preferredWidth: parent.width
+            Layout.preferredHeight: 0.95 * parent.height
+
+            Text {
+                id: snackBarIcon
+                objectName: "snackBarIcon"
+                text: rectangleMessage.iconSource
+                visible: rectangleMessage.iconSource !== ""
+                color: rectangleMessage.severityColor
+                font.family: main.fontAwesome
+                font.pixelSize: 22 * main.resizeAspectRatio
+                Layout.leftMargin: 10
+                Layout.rightMargin: 10
+            }
+            ColumnLayout {
+                id: textColumn
+                spacing: 0
+                Layout.preferredWidth: contentRow.width
+                Layout.preferredHeight: contentRow.height
+
+                Label {
+                    id: messageLabel
+                    objectName: "toastText"
+                    text: rectangleMessage.message
+                    color: Theme.textPrimary
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 14
+                    font.weight: 700
+                    font.styleName: "Bold"
+                    wrapMode: Text.WordWrap
+                    linkColor: hoveredLink !== "" ? Theme.linkHover : color
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignLeft
+                    Layout.leftMargin: 5
+                    onLinkActivated: function(link) { AppController.openUrl(link) }
+
+                    MouseArea {
+                        anchors.fill: parent
+                        visible: rectangleMessage.message.indexOf("http") !== -1
+                        hoverEnabled: true
+                        acceptedButtons: Qt.NoButton
+                        cursorShape: messageLabel.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
+                    }
+                }
+                Label {
+                    id: labelAuxMessage
+                    objectName: "toastAuxText"
+                    text: rectangleMessage.auxMessage
+                    textFormat: rectangleMessage.auxIsLink ? Text.StyledText : Text.PlainText
+                    visible: rectangleMessage.auxMessage !== ""
+                    color: Theme.textMuted
+                    linkColor: color
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 12
+                    font.weight: 400
+                    wrapMode: Text.WordWrap
+                    Layout.alignment: Qt.AlignLeft | Qt.AlignTop
+                    Layout.leftMargin: 5
+                    Layout.preferredWidth: 0.9 * textColumn.width
+                    // The wait for the portal ends here: the window stops it and opens the
+                    // fallback itself.
+                    onLinkActivated: main.proceedWithoutAutoLogin()
+
+                    HoverHandler {
+                        cursorShape: labelAuxMessage.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
+                    }
+                }
+            }
+            Button {
+                objectName: "snackBarAction"
+                visible: rectangleMessage.buttonMessage !== ""
+                text: rectangleMessage.buttonMessage
+                padding: 10
+                font.family: Theme.fontFamily
+                font.bold: true
+                font.pointSize: 10
+                palette.buttonText: Theme.white
+                onClicked: rectangleMessage.buttonAction()
+                background: Rectangle {
+                    color: rectangleMessage.color
+                    radius: 4
+                    border.width: 1
+                    border.color: Theme.white
+                }
+                HoverHandler {
+                    cursorShape: Qt.PointingHandCursor
+                }
+            }
+        }
+    }
+
+    ProgressBar {
+        id: progressBar
+        objectName: "snackBarProgress"
+        visible: rectangleMessage.autohideTimeoutSec !== 0
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        height: 4
+        width: parent.width
+        from: 0
+        to: 9 * rectangleMessage.autohideTimeoutSec
+        value: 0
+        onValueChanged: {
+            if (value === to && to > 0)
+                main.isSnackBarComponentVisible = false
+        }
+        contentItem: Rectangle {
+            implicitHeight: progressBar.height
+            width: progressBar.visualPosition * progressBar.width
+            radius: 6
+            color: rectangleMessage.severityColor
+        }
+        background: Rectangle {
+            implicitWidth: progressBar.width
+            implicitHeight: progressBar.height
+            radius: 6
+            color: Theme.transparent
+        }
+    }
+}

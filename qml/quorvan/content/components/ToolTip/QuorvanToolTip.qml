@@ -1,0 +1,108 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import quorvan
+
+// The hover tooltip: a bold title, an optional green "New" badge, and up to two paragraphs.
+// Title and description often carry outside names (a game, a server), so they show as plain
+// text; the extra paragraph is the program's own rich text.
+ToolTip {
+    id: root
+
+    required property string title
+    property string description: ""
+    property bool isNewFeature: false
+    property string extraInfo: ""
+
+    readonly property real uiScale: main.resizeAspectRatio
+
+    width: implicitWidth
+    implicitWidth: Math.max(description !== "" ? 320 : 0, (title !== "" ? titleMetrics.advanceWidth : 0) + (isNewFeature ? 48 : 0)) + 24
+    implicitHeight: contentItem.implicitHeight + 24 * uiScale
+
+    // The title's one line, measured as drawn (the badge's 48 count even without a title).
+    TextMetrics {
+        id: titleMetrics
+        text: root.title
+        font.family: Theme.fontFamily
+        font.pixelSize: 14
+        font.weight: 700
+    }
+
+    background: Rectangle {
+        color: Theme.track
+        radius: 8
+    }
+
+    contentItem: ColumnLayout {
+        Text {
+            objectName: "toolTipTitle"
+            text: root.title
+            textFormat: Text.PlainText
+            visible: root.title !== ""
+            color: Theme.textLight
+            font.family: Theme.fontFamily
+            font.pixelSize: 14
+            font.bold: true
+            font.weight: 700
+            width: 210 * root.uiScale
+            Layout.fillWidth: true
+            Layout.topMargin: root.description !== "" ? 6 * root.uiScale : 0
+            Layout.leftMargin: 6 * root.uiScale
+            Layout.rightMargin: 6 * root.uiScale
+
+            Loader {
+                active: root.isNewFeature
+                visible: active
+                width: active ? 48 : 0
+                anchors.right: parent.right
+                anchors.rightMargin: -5
+                sourceComponent: Rectangle {
+                    height: 18
+                    radius: 8
+                    color: Theme.newFeature
+
+                    Text {
+                        anchors.centerIn: parent
+                        text: qsTr("New")
+                        color: Theme.green
+                        font.pixelSize: 14
+                        font.bold: true
+                    }
+                }
+            }
+        }
+        Text {
+            objectName: "toolTipDescription"
+            text: root.description
+            textFormat: Text.PlainText
+            visible: root.description !== ""
+            color: Theme.textMuted
+            font.family: Theme.fontFamily
+            font.pixelSize: 14
+            font.weight: 500
+            wrapMode: Text.WordWrap
+            width: 320
+            Layout.fillWidth: true
+            Layout.bottomMargin: 6 * root.uiScale
+            Layout.leftMargin: 6 * root.uiScale
+            Layout.rightMargin: 6 * root.uiScale
+        }
+        Text {
+            objectName: "toolTipExtraInfo"
+            text: root.extraInfo
+            textFormat: Text.RichText
+            visible: root.extraInfo.length > 0
+            color: Theme.textMuted
+            font.family: Theme.fontFamily
+            font.pixelSize: 14
+            font.weight: 500
+            wrapMode: Text.WordWrap
+            width: 320
+            Layout.fillWidth: true
+            Layout.bottomMargin: 6 * root.uiScale
+            Layout.leftMargin: 6 * root.uiScale
+            Layout.rightMargin: 6 * root.uiScale
+        }
+    }
+}

@@ -1,0 +1,355 @@
+import QtQuick
+import QtQuick.Window
+import QtQuick.Controls.Basic
+import QtTest
+import quorvan
+
+// The modals and notices against stand-ins: the modal frame's size rule, the region modal's
+// page data, the notification pop-up's queue as event sequences, and the snack bar's and the
+// auto-hiding toast's run in time.
+TestCase {
+    id: testCase
+    name: "Notices"
+    when: windowShown
+    visible: true
+    width: 900
+    height: 700
+
+    property bool isTutorialRunning: main.isTutorialRunning
+
+    Item {
+        id: main
+        property real resizeAspectRatio: 1
+        property string fontAwesome: ""
+        property bool overlay: false
+        property bool blur: false
+        property bool isTutorialRunning: false
+        property bool isSnackBarComponentVisible: true
+        property bool isToastAutoHideVisible: true
+        property int notificationsLength: 0
+        property int visibility: Window.Windowed
+        function proceedWithoutAutoLogin() {}
+        function startTutorial() {}
+    }
+    QtObject {
+        id: tray
+        property var messages: []
+        function showMessage(title, text) { messages = messages.concat([title + ": " + text]) }
+    }
+    QtObject {
+        id: pagesLoader
+        property var navigations: []
+        function navigate(source, name, data) {
+            navigations = navigations.concat([{"source": source, "name": name, "data": JSON.stringify(data)}])
+        }
+    }
+    QtObject {
+        id: snackBarComponent
+        property string message: "Saved"
+        property string severity: "success"
+        property string iconSource: "\uf00c"
+        property string buttonMessage: ""
+        property string auxMessage: ""
+        property int autohideTimeoutSec: 1
+        property bool auxIsLink: false
+    }
+    QtObject {
+        id: toastMessageAutoHide
+        property string message: "Routes applied"
+        property string auxMessage: ""
+        property string severity: "info"
+        property string iconSource: "\uf06a"
+        property string buttonMessage: ""
+        property int autohideTimeoutSec: 1
+    }
+
+    function init() {
+        failOnWarning(/.*/)
+        AppController.reset()
+        ErrorInterface.reset()
+        tray.messages = []
+        pagesLoader.navigations = []
+        main.overlay = false
+        main.isTutorialRunning = false
+        main.resizeAspectRatio = 1
+        main.notificationsLength = 0
+        main.visibility = Window.Windowed
+        main.isSnackBarComponentVisible = true
+    }
+
+    Component {
+        id: modalComponent
+        ModalComponent {}
+    }
+    function test_modalSize_data() {
+        return [
+            {tag: "all empty", props: {}, width: 500, footer: false, column: "none"},
+            {tag: "fixed width", props: {dialogWidth: 517, bodyText: "Body"}, width: 517, footer: false, column: "first"},
+            {tag: "right button only", props: {buttonRightText: "OK", subBodyText: "Note"}, width: 500, footer: true,
+             column: "second"},
+            {tag: "wide captions", props: {buttonLeftText: "L".repeat(40), buttonRightText: "R".repeat(40),
+                                           bodyText: "Body", subBodyText: "Note"}, width: -1, footer: true, column: "both"},
+        ]
+    }
+    function test_modalSize(data) {
+        const modal = createTemporaryObject(modalComponent, testCase, data.props)
+        modal.open()
+        tryCompare(modal, "opened", true)
+        const left = findChild(modal.footer, "modalLeftButton")
+        const right = findChild(modal.footer, "modalRightButton")
+        const expectedWidth = data.width > 0 ? data.width : left.implicitWidth + right.implicitWidth + 50
+        verify(data.width > 0 || expectedWidth > 500)
+        compare(modal.implicitWidth, expectedWidth)
+        compare(modal.footer.visible, data.footer)
+        const body = findChild(modal.contentItem, "modalBody")
+        const sub = findChild(modal.contentItem, "modalSubBody")
+        const column = findChild(modal.contentItem, "modalBodyColumn")
+        const heights = {"none": 0, "first": 6 + body.height + 33, "second": 4 + sub.height + 13,
+                         "both": 6 + body.height + 16 + sub.height + 31}
+        compare(column.height, heights[data.column])
+        compare(modal.implicitHeight, modal.header.height + column.height + 76, "the footer counts even hidden")
+        modal.close()
+    }
+    function test_modalBusyFooterAndLinks() {
+        const modal = createTemporaryObject(modalComponent, testCase, {buttonLeftText: "No", buttonRightText: "Yes",
+                                                                        bodyText: "See <a href=\"https://help\">help</a>"})
+        modal.open()
+        const indicator = modal.footerRectangle.asyncChangeHandler.loadIndicator
+        indicator.visible = true
+        verify(!findChild(modal.footer, "modalLeftButton").visible)
+        verify(!findChild(modal.footer, "modalRightButton").visible)
+        indicator.visible = false
+        verify(findChild(modal.footer, "modalRightButton").visible)
+        findChild(modal.contentItem, "modalBody").linkActivated("https://help")
+        compare(AppController.openedUrls, ["https://help"])
+        verify(modal.opened, "a link leaves the modal open")
+    }
+
+    Component {
+        id: regionComponent
+        ModalRegionRemovedComponent {}
+    }
+    function test_regionModalOpensTheGamePage() {
+        const modal = createTemporaryObject(regionComponent, testCase, {appName: "<b>Pocket</b> Tactics", category: "Strategy",
+                                                                         appId: 0, server: "<i>São Paulo</i>"})
+        modal.open()
+        tryCompare(modal, "opened", true)
+        verify(!findChild(modal.contentItem, "gameIconLoader").visible, "no icon without a game id")
+        verify(!findChild(modal.contentItem, "flagLoader").visible, "no flag without a code")
+        compare(findChild(modal.contentItem, "regionServer").textFormat, Text.PlainText)
+        compare(findChild(modal.contentItem, "regionExplanation").text,
+                "Choose another server to continue optmizing the <b>Pocket</b> Tactics")
+        let closes = 0
+        modal.buttonClose.connect(() => closes++)
+        mouseClick(findChild(modal.header, "regionRemovedClose"))
+        compare(closes, 1)
+        verify(modal.opened, "the close glyph leaves closing to the host")
+        mouseClick(findChild(modal.footer, "routeSelectionMouseArea"))
+        compare(pagesLoader.navigations, [{"source": "../content/views/GamePage/GamePage.qml", "name": "GamePage",
+            "data": "{\"appId\":0,\"gameIcon\":\"image://appicon/0\",\"gameName\":\"<b>Pocket</b> Tactics\",\"category\":\"Strategy\"}"}])
+        tryCompare(modal, "opened", false)
+    }
+
+    Component {
+        id: notificationsComponent
+        NotificationsComponent {
+            pictureSchemes: ["file"]
+            timerLoad.interval: 50
+        }
+    }
+    function picture(name) { return Qt.resolvedUrl("fixtures/" + name).toString() }
+    function message(id, pictureName, extra) {
+        const msg = {"id": id, "timestamp": 1, "type": "dialog", "content_type": "image_url",
+                     "content": picture(pictureName || "landscape.png"),
+                     "content_action": {"type": "open_url", "url": "https://127.0.0.1:9/c" + id},
+                     "dismiss_action": {"type": "open_url", "url": "https://127.0.0.1:9/d" + id}}
+        Object.assign(msg, extra || {})
+        for (const key in msg) {
+            if (msg[key] === undefined)
+                delete msg[key]
+        }
+        return msg
+    }
+    function run(dialog, step) {
+        const [kind, id] = step.split(":")
+        const n = Number(id)
+        switch (kind) {
+        case "add": ErrorInterface.userMessageAdded(n, message(n)); break
+        case "addSquare": ErrorInterface.userMessageAdded(n, message(n, "square.png")); break
+        case "addPlain": ErrorInterface.userMessageAdded(n, message(n, "", {"content_action": undefined})); break
+        case "addBroken":
+            ignoreWarning(/missing\.png/)
+            ErrorInterface.userMessageAdded(n, message(n, "missing.png"))
+            break
+        case "addOther": ErrorInterface.userMessageAdded(n, message(n, "", {"type": "banner"})); break
+        case "addHttp": ErrorInterface.userMessageAdded(n, message(n, "", {"content": "http://127.0.0.1/a.png"})); break
+        case "update": ErrorInterface.userMessageUpdated(n, message(n, "square.png")); break
+        case "remove": ErrorInterface.userMessageRemoved(n); break
+        case "picture": {
+            const image = findChild(dialog.contentItem, "notificationImage")
+            verify(image, "the picture shows")
+            mouseClick(image)
+            break
+        }
+        case "cross": mouseClick(findChild(dialog.header, "notificationClose")); break
+        case "wait": tryCompare(dialog, "isLoading", false); tryVerify(() => !dialog.timerLoad.running); break
+        }
+    }
+    // Each row: steps, then what the services heard (shown and don't-show reports), the
+    // actions run, the tray notices and the queue's length.
+    function test_notifications_data() {
+        const notice = n => "There is a new message for you: " + n + " new " + (n > 1 ? "messages" : "message")
+        const d = id => "https://127.0.0.1:9/d" + id
+        const c = id => "https://127.0.0.1:9/c" + id
+        return [
+            {tag: "add", steps: ["add:1"], calls: ["shown:1"], urls: [], tray: [notice(1)], length: 1, open: true},
+            {tag: "add twice, cross", steps: ["add:1", "add:2", "cross"],
+             calls: ["shown:1", "dontShow:1", "shown:2"], urls: [d(1)], tray: [notice(1), notice(2)], length: 1, open: true},
+            {tag: "picture click", steps: ["add:1", "picture"], calls: ["shown:1", "dontShow:1"], urls: [c(1)],
+             tray: [notice(1)], length: 0, open: false},
+            {tag: "picture without action, then cross", steps: ["addPlain:1", "picture", "cross"],
+             calls: ["shown:1", "dontShow:1"], urls: [], tray: [notice(1)], length: 0, open: false},
+            {tag: "withdraw shown", steps: ["add:1", "add:2", "remove:1", "wait"],
+             calls: ["shown:1", "dontShow:1", "shown:2"], urls: [], tray: [notice(1), notice(2)], length: 1, open: true},
+            {tag: "withdraw waiting", steps: ["add:1", "add:2", "remove:2", "cross"], calls: ["shown:1", "dontShow:1"],
+             urls: [d(1)], tray: [notice(1), notice(2)], length: 0, open: false},
+            {tag: "update then withdraw", steps: ["add:1", "update:1", "remove:1", "wait"],
+             calls: ["shown:1", "dontShow:1"], urls: [], tray: [notice(1)], length: 0, open: false},
+            {tag: "update shows the new picture", steps: ["add:1", "update:1", "wait"],
+             calls: ["shown:1", "shown:1"], urls: [], tray: [notice(1)], length: 1, open: true},
+            {tag: "news for unknown ids", steps: ["add:1", "update:7", "remove:8"], calls: ["shown:1"], urls: [],
+             tray: [notice(1)], length: 1, open: true},
+            {tag: "load error: may come again", steps: ["addBroken:1", "add:2"], calls: ["shown:2"], urls: [],
+             tray: [notice(1), notice(1)], length: 1, open: true},
+            {tag: "not a dialog, not https", steps: ["addOther:1", "addHttp:2"], calls: [], urls: [], tray: [], length: 0,
+             open: false},
+        ]
+    }
+    function test_notifications(data) {
+        const dialog = createTemporaryObject(notificationsComponent, testCase)
+        for (const step of data.steps)
+            run(dialog, step)
+        compare(ErrorInterface.calls, data.calls)
+        compare(AppController.openedUrls, data.urls)
+        compare(tray.messages, data.tray)
+        compare(main.notificationsLength, data.length)
+        compare(dialog.opened, data.open)
+        compare(main.overlay, data.open)
+    }
+    function test_notificationsMaximisedAndSized() {
+        main.visibility = Window.Maximized
+        const dialog = createTemporaryObject(notificationsComponent, testCase)
+        run(dialog, "add:1")
+        compare(tray.messages, [], "no tray notice over a maximised window")
+        compare(dialog.width, 820)
+        compare(dialog.height, 400)
+        run(dialog, "cross")
+        main.resizeAspectRatio = 0.75
+        run(dialog, "addSquare:2")
+        compare(dialog.width, 450)
+        compare(dialog.height, 450)
+        compare(dialog.userHasPerformedAction, false)
+    }
+
+    Component {
+        id: snackBarComponentType
+        SnackBarComponent {}
+    }
+    Component {
+        id: autoHideComponent
+        ToastMessageAutoHideComponent {}
+    }
+    // T = 1 s: the bar runs one second of time, not 0.69 of it.
+    function test_snackBarRunsItsTime() {
+        const started = Date.now()
+        const bar = createTemporaryObject(snackBarComponentType, testCase)
+        tryVerify(() => !main.isSnackBarComponentVisible, 5000, "the snack bar goes when its bar is full")
+        const elapsed = Date.now() - started
+        verify(elapsed >= 950, "gone after " + elapsed + " ms")
+        compare(findChild(bar, "snackBarProgress").value, 9)
+    }
+    function test_autoHideToastRunsItsTime() {
+        const started = Date.now()
+        const toast = createTemporaryObject(autoHideComponent, testCase)
+        tryVerify(() => toast.opacity < 1, 5000, "the fade starts")
+        const fadeAt = Date.now() - started
+        verify(fadeAt >= 950, "fade after " + fadeAt + " ms")
+        tryVerify(() => !toast.visible, 5000, "the toast hides after its fade")
+        const progress = findChild(toast, "toastProgress")
+        compare(progress.value, progress.to, "the bar stays full")
+    }
+    function test_closeCrossesIgnoreClicksDuringTheTour_data() {
+        return [
+            {tag: "snack bar", component: snackBarComponentType, cross: "snackBarClose", props: {}},
+            // The host shows it whatever the tour: its visible follows the fade.
+            {tag: "auto-hiding toast", component: autoHideComponent, cross: "toastClose", props: {visible: true}},
+        ]
+    }
+    function test_closeCrossesIgnoreClicksDuringTheTour(data) {
+        snackBarComponent.autohideTimeoutSec = 0
+        toastMessageAutoHide.autohideTimeoutSec = 0
+        main.isTutorialRunning = true
+        const notice = createTemporaryObject(data.component, testCase, data.props)
+        let closes = 0
+        notice.buttonClose.connect(() => closes++)
+        const cross = findChild(notice, data.cross)
+        mouseClick(cross)
+        compare(closes, 0)
+        verify(main.isSnackBarComponentVisible)
+        main.isTutorialRunning = false
+        mouseClick(cross)
+        compare(closes, 1)
+        snackBarComponent.autohideTimeoutSec = 1
+        toastMessageAutoHide.autohideTimeoutSec = 1
+    }
+    Component {
+        id: generalModalComponent
+        GeneralModalComponent {
+            image: "loading-red-circle.png"
+            mainText: "A long title that wraps onto further lines of the panel"
+            secondaryText: ""
+            secondaryColor: "green"
+            buttonText: "Got it"
+        }
+    }
+    function test_generalModalOnlyReports() {
+        const modal = createTemporaryObject(generalModalComponent, testCase)
+        let actions = 0
+        let closes = 0
+        modal.buttonAction.connect(() => actions++)
+        modal.closeAction.connect(() => closes++)
+        modal.open()
+        tryCompare(modal, "opened", true)
+        mouseClick(findChild(modal.contentItem, "generalModalButton"))
+        mouseClick(findChild(modal.contentItem, "generalModalButton"))
+        mouseClick(findChild(modal.contentItem, "generalModalClose"))
+        compare(actions, 2)
+        compare(closes, 1)
+        verify(modal.opened, "its creator closes it")
+        main.resizeAspectRatio = 0.75
+        compare(modal.width, 278.25)
+        compare(modal.height, 337.5)
+    }
+
+    Component {
+        id: setRoutesComponent
+        ModalComponentSetRoutesConfirmation {}
+    }
+    function test_setRoutesConfirmation() {
+        const modal = createTemporaryObject(setRoutesComponent, testCase)
+        const heard = []
+        modal.leftButtonSetRouteClicked.connect(() => heard.push("left"))
+        modal.rightButtonSetRoutesClicked.connect(() => heard.push("right"))
+        main.isToastAutoHideVisible = true
+        modal.open()
+        tryCompare(main, "overlay", true)
+        verify(!main.isToastAutoHideVisible)
+        mouseClick(findChild(modal.footer, "modalLeftButton"))
+        mouseClick(findChild(modal.footer, "modalRightButton"))
+        compare(heard, ["left", "right"])
+        verify(modal.opened, "its hosts close it")
+        modal.close()
+        tryCompare(main, "overlay", false)
+    }
+
+}

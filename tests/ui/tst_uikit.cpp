@@ -1,0 +1,230 @@
+// The kit under a real renderer: the opacity mask's corners, the region modal's grey flag, and
+// pictures of a modal, the toasts, the snack bar and the optimise button for review.
+#include "app/qmlsetup.h"
+#include "tests/support/apptestmain.h"
+
+#include <QDir>
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// A window with the main window's members the kit reads; `scene` is the QML inside it.
+struct Scene {
+    explicit Scene(const QByteArray &scene)
+    {
+        engine.addImportPath(QString::fromLatin1(qmlModulesImportPath));
+        QQmlComponent component(&engine);
+        component.setData(R"(
+            import QtQuick
+            import QtQuick.Window
+            import QtQuick.Controls.Basic
+            import quorvan
+            Window {
+                id: window
+                width: 900
+                height: 600
+                visible: true
+                color: "blue"
+                property bool isTutorialRunning: false
+                Item {
+                    id: main
+                    property real resizeAspectRatio: 1
+                    property string fontAwesome: "Quorvan-Icons"
+                    property bool overlay: false
+                    property bool blur: false
+                    property bool isTutorialRunning: false
+                    property bool isSnackBarComponentVisible: true
+                    function proceedWithoutAutoLogin() {}
+                }
+                QtObject { id: pagesLoader; function navigate() {} }
+                function optimizeClicked() {}
+                QtObject {
+                    id: snackBarComponent
+                    property string message: "Language changed"
+                    property string severity: "success"
+                    property string iconSource: String.fromCharCode(0xf00c)
+                    property string buttonMessage: ""
+                    property string auxMessage: "Start the game and enjoy a stable connection."
+                    property int autohideTimeoutSec: 0
+                }
+                QtObject {
+                    id: toastMessage
+                    property string message: "Maintenance"
+                    property string auxMessage: "Frankfurt bridges restart at 03:00 UTC."
+                    property string buttonMessage: "Restart"
+                    property string iconSource: String.fromCharCode(0xf06a)
+                }
+                QtObject {
+                    id: toastMessageAutoHide
+                    property string message: "Routes applied successfully!"
+                    property string auxMessage: "Start the game and enjoy a stable connection."
+                    property string severity: "success"
+                    property string iconSource: String.fromCharCode(0xf00c)
+                    property string buttonMessage: ""
+                    property int autohideTimeoutSec: 0
+                }
+            )" + scene + "\n}",
+                          QUrl());
+        object.reset(component.create());
+        error = component.errorString();
+        window = qobject_cast<QQuickWindow *>(object.get());
+        if (window && !QTest::qWaitForWindowExposed(window))
+            window = nullptr;
+    }
+    QQuickItem *item(const char *name) const { return window->findChild<QQuickItem *>(name); }
+    // The window as drawn, once a frame has been rendered after the last change.
+    QImage grab() const
+    {
+        window->update();
+        QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
+        swapped.wait(2000);
+        return window->grabWindow();
+    }
+    void shoot(const char *name, QQuickItem *item) const
+    {
+        const QString dir = qEnvironmentVariable("QUORVAN_UI_SHOTS");
+        if (dir.isEmpty() || !item)
+            return;
+        QDir().mkpath(dir);
+        const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).adjusted(-8, -8, 8, 8);
+        const qreal ratio = window->effectiveDevicePixelRatio();
+        grab().copy(QRectF(area.topLeft() * ratio, area.size() * ratio).toAlignedRect().intersected(QRect(QPoint(), window->size() * ratio)))
+            .save(QDir(dir).filePath(QString::fromLatin1(name) + ".png"));
+    }
+
+    QQmlEngine engine;
+    std::unique_ptr<QObject> object;
+    QQuickWindow *window = nullptr;
+    QString error;
+};
+
+// The pixel that holds the item's point `local`.
+QPoint scenePoint(QQuickItem *item, QPointF local, qreal ratio)
+{
+    const QPointF at = item->mapToScene(local) * ratio;
+    return QPoint(int(at.x()), int(at.y()));
+}
+
+} // namespace
+
+class TestUiKit : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // A red picture under a white rectangle of radius 6: the corners outside the radius show the
+    // window's blue through, the inside stays red.
+    void maskLeavesTheCornersTransparent()
+    {
+        Scene scene(R"(
+            Rectangle {
+                id: picture
+                objectName: "picture"
+                x: 100; y: 100; width: 120; height: 80
+                color: "red"
+                layer.enabled: true
+                layer.effect: OpacityMaskComponent { maskSource: mask }
+            }
+            Rectangle {
+                id: mask
+                x: 100; y: 100; width: 120; height: 80
+                radius: 6
+                visible: false
+                layer.enabled: true
+            })");
+        QVERIFY2(scene.window, qPrintable(scene.error));
+        if (scene.window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
+            QSKIP("no hardware-style renderer here: the software renderer draws no shader");
+        QQuickItem *picture = scene.item("picture");
+        QVERIFY(picture);
+        const qreal ratio = scene.window->effectiveDevicePixelRatio();
+        const QImage image = scene.grab();
+        const QColor corner = image.pixelColor(scenePoint(picture, {0.5, 0.5}, ratio));
+        const QColor inside = image.pixelColor(scenePoint(picture, {60, 40}, ratio));
+        const QColor edge = image.pixelColor(scenePoint(picture, {60, 0.5}, ratio));
+        QCOMPARE(inside, QColor(255, 0, 0));
+        QCOMPARE(edge, QColor(255, 0, 0));
+        QVERIFY2(corner.blue() > 240 && corner.red() < 15, qPrintable(corner.name()));
+    }
+
+    // The flag is drawn only through the Colorize at saturation 0: grey, whatever the picture.
+    void regionModalFlagIsGrey()
+    {
+        Scene scene(R"(
+            ModalRegionRemovedComponent {
+                objectName: "regionModal"
+                appId: 0
+                appName: "Pocket Tactics"
+                category: "Strategy"
+                server: "São Paulo"
+                countryCode: "BR"
+                Component.onCompleted: open()
+            })");
+        QVERIFY2(scene.window, qPrintable(scene.error));
+        QQuickItem *flag = nullptr;
+        QTRY_VERIFY((flag = scene.window->contentItem()->findChild<QQuickItem *>("flagGrey"))
+                    || (flag = scene.window->findChild<QQuickItem *>("flagGrey")));
+        QTRY_VERIFY(flag->width() > 0);
+        const qreal ratio = scene.window->effectiveDevicePixelRatio();
+        const QImage image = scene.grab();
+        // The picture (a flag, or the default icon with its blue bar) shows without colour: its
+        // pixels differ from the dialog's ground in brightness, not in hue. The ground itself
+        // has a hue of 6 (0x111317), which edge pixels blend with.
+        int coloured = 0;
+        int drawn = 0;
+        const auto chroma = [](const QColor &c) {
+            return std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()});
+        };
+        for (int y = 0; y < int(flag->height()); ++y) {
+            for (int x = 0; x < int(flag->width()); ++x) {
+                const QColor c = image.pixelColor(scenePoint(flag, {x + 0.5, y + 0.5}, ratio));
+                if (c.lightness() > 40)
+                    ++drawn;
+                if (chroma(c) > 12)
+                    ++coloured;
+            }
+        }
+        QVERIFY2(drawn > 0, "the flag is drawn");
+        QCOMPARE(coloured, 0);
+        scene.shoot("region-modal", scene.window->contentItem());
+    }
+
+    void picturesForReview()
+    {
+        Scene scene(R"(
+            Column {
+                x: 20; y: 20; spacing: 20; width: 860
+                ToastMessageComponent { objectName: "toast"; width: 800; color: Theme.errorBg; borderColor: Theme.errorFg.toString(); iconColor: Theme.errorFg.toString() }
+                ToastMessageAutoHideComponent { objectName: "autoHideToast"; width: 800; color: Theme.successBg; borderColor: Theme.successFg.toString(); iconColor: Theme.successFg.toString() }
+                SnackBarComponent { objectName: "snackBar" }
+                OptimizeButtonComponent { objectName: "optimizeButton"; width: 800; height: 80; isHomePage: true }
+            }
+            ModalComponent {
+                objectName: "modal"
+                headerText: "Reset network configuration"
+                bodyText: "Network configuration has been reset. Restart the computer to complete the process."
+                subBodyText: "Saved routes stay as they are."
+                buttonLeftText: "Cancel"
+                buttonRightText: "Restart"
+                controller: null
+                Component.onCompleted: open()
+            })");
+        QVERIFY2(scene.window, qPrintable(scene.error));
+        for (const char *name : {"toast", "autoHideToast", "snackBar", "optimizeButton"}) {
+            QQuickItem *item = scene.item(name);
+            QVERIFY2(item && item->width() > 0 && item->height() > 0, name);
+            scene.shoot(name, item);
+        }
+        scene.shoot("modal", scene.window->contentItem());
+    }
+};
+
+QUORVAN_APP_TEST(tst_uikit, TestUiKit)
+#include "tst_uikit.moc"
