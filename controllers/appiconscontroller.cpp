@@ -5,6 +5,7 @@
 #include "storage/iconcache.h"
 #include "storage/iconcacherequesttracker.h"
 
+#include <QFile>
 #include <QQmlEngine>
 
 namespace {
@@ -25,6 +26,12 @@ AppIconsController::AppIconsController(QObject *parent) : QObject(parent) {}
 void AppIconsController::load(const QString &source, QObject *icon)
 {
     if (!source.startsWith(iconPrefix)) {
+        // A picture of the program's own that this build lacks (a country without a flag, or a
+        // build made without the flags) keeps the default icon rather than failing to load.
+        if (source.startsWith(QLatin1String("qrc:/")) && !QFile::exists(source.mid(3))) {
+            log_debug("[AppIconsController] No such picture: " + source.toStdString());
+            return;
+        }
         log_debug("[AppIconsController] Unsupported icon source: " + source.toStdString());
         setSource(icon, source);
         return;

@@ -12,6 +12,7 @@ TestCase {
     readonly property string defaultIcon: "qrc:/qt/qml/quorvan/content/assets/images/default-game-icon.png"
     readonly property string existing: "qrc:/qt/qml/quorvan/content/assets/images/default_process.png"
     readonly property string missing: "qrc:/qt/qml/quorvan/content/assets/images/flags/XX.png"
+    readonly property string unreadable: "file:///nonexistent/quorvan-missing.png"
 
     Component {
         id: iconComponent
@@ -36,8 +37,13 @@ TestCase {
     }
 
     function test_aPictureThatCannotLoadGivesTheDefault() {
-        ignoreWarning(/Cannot open: qrc:\/qt\/qml\/quorvan\/content\/assets\/images\/flags\/XX.png/)
-        const icon = createTemporaryObject(iconComponent, testCase, {iconSource: missing})
+        // A picture of the module that this build lacks is never tried: the default stays.
+        const lacking = createTemporaryObject(iconComponent, testCase, {iconSource: missing})
+        compare(String(lacking.source), defaultIcon)
+        tryCompare(lacking, "status", Image.Ready)
+
+        ignoreWarning(/Cannot open: file:\/\/\/nonexistent\/quorvan-missing.png/)
+        const icon = createTemporaryObject(iconComponent, testCase, {iconSource: unreadable})
         tryVerify(() => String(icon.source) === defaultIcon)
         tryCompare(icon, "status", Image.Ready)
 
@@ -45,7 +51,7 @@ TestCase {
         icon.iconSource = existing
         compare(String(icon.source), existing)
         tryCompare(icon, "status", Image.Ready)
-        compare(AppIconsController.loads, [missing, existing])
+        compare(AppIconsController.loads, [missing, unreadable, existing])
     }
 
     // A country's flag is a picture of the module, rendered at build time from the flags that

@@ -17,6 +17,7 @@ TestCase {
 
     QtObject {
         id: main
+        readonly property real resizeAspectRatio: testCase.resizeAspectRatio
         property string fontAwesome: "Quorvan Icons"
         property var popOverRequests: []
         function openPopOverCSAT(connectionId, appName, appIcon, expanded) {

@@ -18,6 +18,7 @@ TestCase {
 
     QtObject {
         id: main
+        readonly property real resizeAspectRatio: testCase.resizeAspectRatio
         property string fontAwesome: "Quorvan Icons"
         property string fontAwesomeBrandsRegular: "Font Awesome 6 Brands"
         property bool isAnimationRunning: false
@@ -215,8 +216,7 @@ TestCase {
         const page = makePage()
         const button = child(child(page, "step1"), "optimizeButton")
         verify(button.visible)
-        compare(button.title, "Ready to optimize?")
-        child(button, "optimizeButtonArea").clicked(null)
+        button.clicked()
         compare(AppController.calls, data.calls)
     }
 

@@ -18,6 +18,7 @@ TestCase {
 
     QtObject {
         id: main
+        readonly property real resizeAspectRatio: testCase.resizeAspectRatio
         property string fontAwesome: "Quorvan Icons"
         property string fontAwesomeBrandsRegular: "Font Awesome 6 Brands"
         property bool isAnimationRunning: false

@@ -43,7 +43,7 @@ TestCase {
     function test_clicksWaitForThePendingStartOrStop() {
         const m = makeBar()
         verify(!m.toggle.checked)
-        compare(m.toggle.text, "Quorvan OFF")
+        compare(m.toggle.message, "Quorvan OFF")
 
         m.toggle.toggle()
         m.toggle.toggled()
@@ -54,7 +54,7 @@ TestCase {
 
         AppController.proxyRunning = true
         verify(m.toggle.checked)
-        compare(m.toggle.text, "Quorvan ON")
+        compare(m.toggle.message, "Quorvan ON")
         m.toggle.toggle()
         m.toggle.toggled()
         m.toggle.toggle()

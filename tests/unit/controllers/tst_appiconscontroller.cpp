@@ -101,19 +101,26 @@ private Q_SLOTS:
     void otherSourcesPassThrough_data()
     {
         QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("shown");
         QTest::addColumn<std::string>("line");
-        QTest::newRow("resource") << "qrc:/icons/game.png" << std::string("[AppIconsController] Unsupported icon source: qrc:/icons/game.png");
-        QTest::newRow("not a number") << "image://appicon/x7" << std::string("[AppIconsController] Invalid icon source: image://appicon/x7");
+        QTest::newRow("file") << "file:///icons/game.png" << "file:///icons/game.png"
+                              << std::string("[AppIconsController] Unsupported icon source: file:///icons/game.png");
+        QTest::newRow("not a number") << "image://appicon/x7" << "image://appicon/x7"
+                                      << std::string("[AppIconsController] Invalid icon source: image://appicon/x7");
+        // A picture of the program's own that this build lacks keeps the view's default.
+        QTest::newRow("resource this build lacks") << "qrc:/icons/game.png" << QString()
+                                                   << std::string("[AppIconsController] No such picture: qrc:/icons/game.png");
     }
     void otherSourcesPassThrough()
     {
         QFETCH(QString, source);
+        QFETCH(QString, shown);
         QFETCH(std::string, line);
         Fixture fixture;
         AppIconsController controller;
         QObject *item = fixture.item();
         controller.load(source, item);
-        QCOMPARE(item->property("source").toString(), source);
+        QCOMPARE(item->property("source").toString(), shown);
         QVERIFY(log.contains(line, LogDebug));
     }
 

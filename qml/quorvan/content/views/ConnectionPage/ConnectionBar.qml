@@ -61,18 +61,13 @@ ColumnLayout {
         }
     }
 
+    // It opens the games library itself, and nothing during the tour; it calls the bar's
+    // optimizeClicked.
     OptimizeButtonComponent {
         objectName: "optimizeButton"
         visible: connectionBar.recentApps.length === 0
-        title: qsTr("Ready to optimize?")
         Layout.fillWidth: true
         Layout.preferredHeight: 80
-        onClicked: {
-            if (main.isTutorialRunning)
-                return
-            connectionBar.optimizeClicked()
-            connectionBar.openLibrary()
-        }
     }
 
     Flow {
@@ -88,7 +83,6 @@ ColumnLayout {
                 appData: modelData
                 onAppToggled: (appId, enabled) => connectionBar.appToggled(appId, enabled)
                 onConfigureRoutesClicked: appId => connectionBar.configureRoutesClicked(appId)
-                onOptimizeClicked: connectionBar.optimizeClicked()
             }
         }
         Rectangle {

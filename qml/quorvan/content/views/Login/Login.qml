@@ -64,7 +64,7 @@ Item {
             y: 60 * loginScreen.r
             width: 180
             height: 48
-            comboboxColor: Theme.panel
+            comboboxColor: Theme.panel.toString()
         }
     }
 
