@@ -16,7 +16,7 @@ namespace {
 
 const char *const moduleSingletons[] = {
     "AppController", "AppIconsController", "BlurInterface", "BuildInfo", "ErrorInterface", "GamePageController",
-    "GeneralSettingsController", "LoginController", "OnBoardingController", "ProfileController",
+    "GeneralSettingsController", "LoginController", "OnBoardingController", "ProfileController", "SysMonController",
 };
 
 // Objects the start-up hands over as context properties rather than as module types.

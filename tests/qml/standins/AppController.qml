@@ -14,6 +14,7 @@ QtObject {
     property var tracked: []
     property point cursor: Qt.point(0, 0)
     property var resizes: []
+    property bool startProxyResult: true
 
     function record(name) { calls = calls.concat([name]) }
     function reset() {
@@ -21,6 +22,7 @@ QtObject {
         numCommunityServers = 0
         applicationLanguage = "en_US"
         calls = []; openedUrls = []; tracked = []; resizes = []; cursor = Qt.point(0, 0)
+        startProxyResult = true
     }
 
     function getPortalApiUrl() { return "https://127.0.0.1:9" }
@@ -30,6 +32,16 @@ QtObject {
     function track(event, properties) {
         record("track:" + event)
         tracked = tracked.concat([{"event": event, "properties": properties}])
+    }
+    function trackApp(event, appId, properties) {
+        record("trackApp:" + event)
+        tracked = tracked.concat([{"event": event, "appId": appId, "properties": properties}])
+    }
+    function startProxy() {
+        record("startProxy")
+        if (startProxyResult)
+            proxyRunning = true
+        return startProxyResult
     }
     function getAbsCursorPos() { return cursor }
     function setOverrideCursor(shape) { record("setOverrideCursor:" + shape) }

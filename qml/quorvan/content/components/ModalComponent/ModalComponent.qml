@@ -9,6 +9,7 @@ Dialog {
 
     property string headerText: ""
     property string bodyText: ""
+    property string subBodyText: ""
     property string buttonLeftText: ""
     property string buttonRightText: ""
     property bool isLeftButtonFocused: false
@@ -52,6 +53,16 @@ Dialog {
             font.pixelSize: 14
             wrapMode: Text.Wrap
             onLinkActivated: function(link) { AppController.openUrl(link) }
+        }
+        Text {
+            objectName: "modalSubBody"
+            visible: dialog.subBodyText !== ""
+            width: dialog.availableWidth
+            text: dialog.subBodyText
+            color: Theme.textLight
+            font.family: Theme.fontFamily
+            font.pixelSize: 14
+            wrapMode: Text.Wrap
         }
         Row {
             anchors.right: parent.right
