@@ -46,7 +46,7 @@ ColumnLayout {
         objectName: "emptyStateText"
         Layout.fillWidth: true
         text: emptyState.textNotFound
-        textFormat: Text.RichText
+        textFormat: Text.StyledText
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
         color: Theme.textMuted
@@ -61,7 +61,7 @@ ColumnLayout {
         Layout.fillWidth: true
         visible: emptyState.auxTextNotFound !== ""
         text: emptyState.auxTextNotFound
-        textFormat: Text.RichText
+        textFormat: Text.StyledText
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
         color: Theme.textMuted

@@ -798,7 +798,8 @@ Quorvan_Page {
             readonly property bool isQuorvanOn: AppController.proxyRunning
             Layout.preferredWidth: containerRoot.width
             Layout.bottomMargin: 40
-            Layout.preferredHeight: diagram.visible ? diagram.height : emptyRectangle.height
+            // The diagram sizes itself; the area takes its height, or the empty panel's.
+            Layout.preferredHeight: diagram.visible ? diagram.implicitHeight : emptyRectangle.panelHeight
 
             ColumnLayout {
                 id: columnLayoutGamePage
@@ -834,9 +835,9 @@ Quorvan_Page {
                     readonly property real resizeAspectRatioEmptyState: main.resizeAspectRatio < 1 ? 0.535 : 1
                     readonly property bool isNoRouteSelected: !gamePageItem.showDisableButton
                     color: Theme.bar
+                    readonly property real panelHeight: 402 * resizeAspectRatioEmptyState
                     Layout.preferredWidth: columnLayoutGamePage.width
-                    Layout.preferredHeight: 402 * resizeAspectRatioEmptyState
-                    height: 402 * resizeAspectRatioEmptyState
+                    Layout.preferredHeight: panelHeight
                     visible: !diagram.visible
                              && (gamePageItem.showEmptyState || isNoRouteSelected || buttonServerUnavailable.visible)
 
