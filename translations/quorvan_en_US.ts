@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AdvancedConfigurationPopUp</name>
+    <message>
+        <source>Use local routes first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorvan will give preference to routes from your location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prefer IPv6 routes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorvan will give preference to IPv6 routes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download from Quorvan CDN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use specific game server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tandora® routes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TCP Routes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UDP Routes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AppUpdater</name>
     <message>
         <source>Cannot create a private folder for the update in %1</source>
@@ -16,6 +55,25 @@
     <name>AppsRegistry</name>
     <message>
         <source>Apps registry error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ComboboxRoutes</name>
+    <message>
+        <source>TCP Protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UDP Protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection-oriented protocol provides reliable communication with many features.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connectionless real-time transport protocol offers faster communication process but poor reliability.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -145,9 +203,218 @@
     </message>
 </context>
 <context>
+    <name>GamePage</name>
+    <message>
+        <source>Tutorial Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All regions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Africa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>North America</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>South America</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Europe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oceania</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a region or server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a region or server first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Routes applied successfully!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start the game and enjoy a stable connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings reset sucessfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Routes disabled successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply routes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the continent or region closest to the game server for best performance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show connection and hardware performance data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate the Game overlay to display real-time ping and hardware performance stats directly on your screen while gaming. Keep track of your connection speed and system usage without leaving the game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disables the optimization setting. May cause disconnection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Community</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server Unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redirect login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re-optimize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re-optimize all routes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you really want to optimize all routes again? This action may take a few seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes, re-optimize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server unavaliable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select another server to improve gameplay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not what you hoped for? &lt;a href=&quot;#&quot;&gt; Help Center &lt;/a&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No game route yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select route to improve gameplay. Diagram will appear.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Need guidance? &lt;a href=&quot;#&quot;&gt; Tutorial &lt;/a&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Successfully optimized routes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset app settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This will reset the route settings for this application, clearing any applied routes and advanced configurations.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to continue? </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes, reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GamePageController</name>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPv6 route</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPv4 route</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GamePageNetworkInterfacesModel</name>
     <message>
         <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GameRequestModel</name>
+    <message>
+        <source>Process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Packets sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Packets received</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -166,6 +433,25 @@
     </message>
 </context>
 <context>
+    <name>GeneralSettingsController</name>
+    <message>
+        <source>Cannot modify startup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot change packet redirection method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beta - WFP driver is not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Legacy - NDIS driver is not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>Help Center</source>
@@ -176,6 +462,56 @@
     <name>HomePage</name>
     <message>
         <source>Home</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HotKey</name>
+    <message>
+        <source>Failed to rebind to hot key {%1, %2}, GLE=%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HotKey error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LocationHelper</name>
+    <message>
+        <source>All Regions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>North America</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>South America</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Europe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Africa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oceania</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Antarctica</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -351,6 +687,10 @@
         <source>Network configuration has been reset. Restart the computer to complete the process.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Please wait or &lt;a href=&quot;%1&quot;&gt; proceed without auto-login &lt;/a&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MessageDialog</name>
@@ -360,6 +700,79 @@
     </message>
     <message>
         <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModalComponentSetRoutesConfirmation</name>
+    <message>
+        <source>Unsaved Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings were not saved. Do you really want to leave?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes, I want to leave</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModalOverlay</name>
+    <message>
+        <source>Apply in-game overlay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn off Windows performance counters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To apply in-game overlay, this option in FPS boost must be disabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take me there</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModalProxyDisabled</name>
+    <message>
+        <source>The Quorvan proxy is currently disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To optimize this connection, the Quorvan proxy must be enabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable and Apply Routes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Routes applied successfully!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start the game and enjoy a stable connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a region or server first.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -543,7 +956,7 @@
 <context>
     <name>RegionSelection</name>
     <message>
-        <source>Region selection</source>
+        <source>Select a route for %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -562,6 +975,120 @@
     </message>
     <message>
         <source>Established</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Scripts</name>
+    <message>
+        <source>B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Launcher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Streaming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emulator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>interface_order_%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please wait or &lt;a href=&quot;%1&quot;&gt; proceed without auto-login &lt;/a&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Authenticating your access</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ServersDropdown</name>
+    <message>
+        <source>CUSTOM REGIONS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>REGIONS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SERVERS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search for a region</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search for a server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RESULTS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We could not find &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not what you hoped for? &lt;a href=&quot;#&quot;&gt; Help Center &lt;/a&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Recommended)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update ping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -666,6 +1193,13 @@
     </message>
     <message>
         <source>Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WarningRoute</name>
+    <message>
+        <source>We don&apos;t recommend using only one route unless you have limited bandwidth. &lt;b&gt; Your game experience may suffer &lt;/b&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
