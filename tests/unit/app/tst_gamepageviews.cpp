@@ -1,5 +1,6 @@
-// The servers drop-down of the region selection on the real game page controller: its final
-// servers come from the controller's selection model, filtered by continent and search text.
+// The game page's views on the real game page controller: the servers drop-down's final servers
+// come from the controller's selection model, filtered by continent and search text; the advanced
+// settings' route counts and the reset reach the game itself.
 #include "apps/app.h"
 #include "apps/appsregistry.h"
 #include "app/qmlsetup.h"
@@ -10,6 +11,7 @@
 #include "core/initialdata.h"
 #include "didezerura/records.h"
 #include "engine/networkmap.h"
+#include "engine/networkmapcontroller.h"
 #include "models/recentapps.h"
 #include "storage/diskstorage.h"
 #include "tests/support/fakeappservices.h"
@@ -17,6 +19,7 @@
 
 #include <QGuiApplication>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -38,7 +41,7 @@ InitialFinalServer finalServer(std::int32_t id, const char *name, didezerura::QU
 }
 
 // A store, a network map that knows Frankfurt (Europe) and Dallas (North America), and game 7
-// with both as its final servers.
+// with both as its final servers and route counts of its own.
 struct Fixture {
     Fixture()
     {
@@ -57,6 +60,8 @@ struct Fixture {
         auto engineApp = std::make_shared<didezerura::ApplicationRecord>();
         engineApp->id = 7;
         engineApp->is_game = 1;
+        engineApp->tcp_routes_configurable = true;
+        engineApp->udp_routes_configurable = true;
         InitialApp info;
         info.engineApp = engineApp;
         info.id = 7;
@@ -134,9 +139,52 @@ bool click(QObject *host, int row)
     return clicked.toBool();
 }
 
+// The game page inside the members of the main window it reads.
+constexpr const char *pageHost = R"(
+import QtQuick
+import quorvan
+Item {
+    id: main
+    width: 1440
+    height: 810
+    property real resizeAspectRatio: 1
+    property bool isTutorialRunning: false
+    property bool resetRouteSettings: false
+    property bool continentSetted: false
+    property int finalServerId: 0
+    property bool overlay: false
+    property bool blur: false
+    property bool isToastAutoHideVisible: false
+    property string fontAwesome: ""
+    property int radiusWindow: 20
+    property var toasts: []
+    property alias page: page
+    signal updateOnBoardingDisableButton(bool newValue)
+    function isAppActive(name) { return false }
+    function showToast(text, severity) { toasts = toasts.concat([text]) }
+    function startTutorial() {}
+    QtObject {
+        id: pagesLoader
+        function navigate(source, name) {}
+        function goBack() {}
+    }
+    Item {
+        id: modalDisconnectionWarningDialog
+        property bool active: false
+    }
+    GamePage {
+        id: page
+        appId: 7
+        gameName: "Demo Arena"
+        width: main.width
+        height: main.height
+    }
+}
+)";
+
 } // namespace
 
-class TestServersDropdown : public QObject {
+class TestGamePageViews : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -146,7 +194,7 @@ private Q_SLOTS:
         QQmlEngine engine;
         engine.addImportPath(QString::fromLatin1(qmlModulesImportPath));
         QQmlComponent component(&engine);
-        component.setData(host, QUrl(QStringLiteral("qrc:/tst_serversdropdown/host.qml")));
+        component.setData(host, QUrl(QStringLiteral("qrc:/tst_gamepageviews/host.qml")));
         std::unique_ptr<QObject> root(component.create());
         QVERIFY2(root, qPrintable(component.errorString()));
         // The lists make their rows only in a window.
@@ -204,6 +252,48 @@ private Q_SLOTS:
         root->setParent(nullptr);
         qobject_cast<QQuickItem *>(root.get())->setParentItem(nullptr);
     }
+
+    void routeCountsAndResetReachTheGame()
+    {
+        Fixture fixture;
+        App *game = fixture.registry.apps.value(7);
+        QQmlEngine engine;
+        engine.addImportPath(QString::fromLatin1(qmlModulesImportPath));
+        NetworkMapController networkMap;
+        engine.rootContext()->setContextProperty(QStringLiteral("NetworkMapController"), &networkMap);
+        QQmlComponent component(&engine);
+        component.setData(pageHost, QUrl(QStringLiteral("qrc:/tst_gamepageviews/pagehost.qml")));
+        std::unique_ptr<QObject> root(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        auto *controller = engine.singletonInstance<GamePageController *>(qmlTypeId("quorvan", 1, 0, "GamePageController"));
+        QSignalSpy loaded(controller, &GamePageController::fsInfoLoaded);
+        controller->setAppId(7);
+        QVERIFY(loaded.size() == 1 || loaded.wait(5000));
+        controller->setNumTcpRoutesForUdp(1);
+        controller->setNumUdpRoutesForUdp(3);
+
+        auto *pageItem = root->property("page").value<QObject *>();
+        auto *popup = pageItem->findChild<QObject *>(QStringLiteral("popupAdvConfigs"));
+        QVERIFY(popup);
+        auto *tcpForUdp = popup->findChild<QObject *>(QStringLiteral("tcpRoutesForUdp"));
+        QVERIFY(tcpForUdp);
+        QCOMPARE(tcpForUdp->property("countRoutes").toInt(), 1);
+        // The UDP connections' pair 1/3: one more TCP route lowers the UDP routes first.
+        QMetaObject::invokeMethod(tcpForUdp, "stepUp");
+        QCOMPARE(controller->numTcpRoutesForUdp(), 2);
+        QCOMPARE(controller->numUdpRoutesForUdp(), 2);
+        QCOMPARE(int(game->tcp_routes_for_udp_connection()), 2);
+        QCOMPARE(int(game->udp_routes_for_udp_connection()), 2);
+
+        // The reset returns the game to its defaults and switches it off, and the boxes follow.
+        game->enable();
+        QMetaObject::invokeMethod(pageItem, "resetRoutes");
+        QVERIFY(!game->is_enabled());
+        QVERIFY(!controller->appEnabled());
+        QCOMPARE(tcpForUdp->property("countRoutes").toInt(), controller->numTcpRoutesForUdp());
+        QCOMPARE(root->property("toasts").toStringList(), QStringList{QStringLiteral("Settings reset sucessfully.")});
+        controller->setAppId(-1);
+    }
 };
 
 int main(int argc, char **argv)
@@ -213,9 +303,9 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     FakeAppServices services;
     services.setCommandLine(&cli);
-    TestServersDropdown test;
+    TestGamePageViews test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "tst_serversdropdown.moc"
+#include "tst_gamepageviews.moc"
