@@ -1,23 +1,33 @@
 # quorvan_add_test(NAME SOURCES a.cpp ... LIBS lib ... LABELS unit|integration|qml|ui [TIMEOUT s]
-#                  [IN group])
-# One Qt Test executable per test, run offscreen, with its own temporary HOME so that nothing
-# a test writes reaches the developer's real configuration. It links the core test support
-# (tests/support) and what LIBS names, nothing more: a test links the libraries it tests.
-# With IN, the test is one class of the executable `group` (quorvan_add_test_group): its
-# SOURCES and LIBS join that executable, and ctest runs it as `group NAME` under its own name.
+#                  [IN group] [DEFINES X=1 ...] [DEPENDS target ...])
+# A Qt Test class run offscreen, with its own temporary HOME so that nothing a test writes
+# reaches the developer's real configuration. The classes of one folder share one executable
+# (quorvan_add_test_group), `tests_<folder>` unless IN names another, so the build compiles,
+# scans and links one program per folder rather than one per class; ctest still runs each
+# class as a process of its own, `group NAME`, under the class's own name. The executable links
+# the core test support (tests/support) and what its classes' LIBS name, nothing more.
+# DEFINES are compile definitions of the test's own sources; DEPENDS are targets that must be
+# built before the test runs (the client, a test game).
 function(quorvan_add_test name)
-  cmake_parse_arguments(T "" "TIMEOUT;IN" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "" "TIMEOUT;IN" "SOURCES;LIBS;LABELS;DEFINES;DEPENDS" ${ARGN})
   if(T_IN)
     set(target ${T_IN})
-    target_sources(${target} PRIVATE ${T_SOURCES})
-    target_link_libraries(${target} PRIVATE ${T_LIBS})
-    add_test(NAME ${name} COMMAND ${target} ${name})
   else()
-    set(target ${name})
-    add_executable(${target} ${T_SOURCES})
-    target_link_libraries(${target} PRIVATE Qt6::Test quorvan_testsupport_core ${T_LIBS})
-    add_test(NAME ${name} COMMAND ${target})
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    string(REPLACE "/" "_" target ${folder})
+    if(NOT TARGET ${target})
+      quorvan_add_test_group(${target})
+    endif()
   endif()
+  target_sources(${target} PRIVATE ${T_SOURCES})
+  target_link_libraries(${target} PRIVATE ${T_LIBS})
+  if(T_DEFINES)
+    set_property(SOURCE ${T_SOURCES} APPEND PROPERTY COMPILE_DEFINITIONS ${T_DEFINES})
+  endif()
+  if(T_DEPENDS)
+    add_dependencies(${target} ${T_DEPENDS})
+  endif()
+  add_test(NAME ${name} COMMAND ${target} ${name})
   if(NOT T_LABELS)
     set(T_LABELS unit)
   endif()

@@ -57,6 +57,16 @@ void AccountEndpoints::install(DevServices &services)
         addImage(QStringLiteral("/cdn-banners/%1").arg(QLatin1String(name)),
                  resource(QStringLiteral(":/devservices/images/%1").arg(QLatin1String(name))));
     addImage(QStringLiteral("/v1/images/contracts/loopback-fibre.png"), resource(QStringLiteral(":/devservices/images/welcome.png")));
+    // The web site's pages that the home page opens in the browser: the blog, its posts and the
+    // knowledge base.
+    for (const char *path : {"/blog/", "/blog/season-3", "/blog/frankfurt", "/blog/welcome", "/knowledgebase"}) {
+        const QString title = QString::fromLatin1(path);
+        services.addEndpoint("GET", title, [title](const ServiceRequest &) {
+            return ServiceReply::text("<!doctype html><title>Quorvan " + title.toUtf8() + "</title><h1>"
+                                          + title.toUtf8() + "</h1>",
+                                      "text/html; charset=utf-8");
+        });
+    }
 }
 
 QJsonValue AccountEndpoints::withBase(const QJsonValue &value) const

@@ -112,6 +112,9 @@ bool AppsFilterModel::lessThan(const QModelIndex &left, const QModelIndex &right
             return l;
         role = AppsModel::Name;
     }
+    // Numbers as numbers: as text, 999 would sort after 1000.
+    if (role == AppsModel::Id || role == AppsModel::CreatedAt || role == AppsModel::GamePing)
+        return source->data(left, role).toLongLong() < source->data(right, role).toLongLong();
     return QString::localeAwareCompare(source->data(left, role).toString(), source->data(right, role).toString()) < 0;
 }
 

@@ -5,6 +5,8 @@
 #include <QSortFilterProxyModel>
 #include <QString>
 
+#include "models/appsmodel.h"
+
 // The games list as a view filters and sorts it: search over names (and tags), category, game
 // ping only, order by name or enabled first, and an index from initial letter to row for a jump
 // bar. Not final: QML creates it through a subclass of its own.
@@ -18,6 +20,19 @@ class AppsFilterModel : public QSortFilterProxyModel {
                    filterSearchTagsChanged)
 
 public:
+    // The games list's roles, reachable through the QML type's name (AppsModel.CreatedAt).
+    enum Roles {
+        Id = AppsModel::Id,
+        Name = AppsModel::Name,
+        Category = AppsModel::Category,
+        Tags = AppsModel::Tags,
+        Icon = AppsModel::Icon,
+        CreatedAt = AppsModel::CreatedAt,
+        Enabled = AppsModel::Enabled,
+        GamePing = AppsModel::GamePing,
+    };
+    Q_ENUM(Roles)
+
     // Over the application's games list when there is one.
     explicit AppsFilterModel(QObject *parent = nullptr);
 

@@ -29,11 +29,12 @@ configure() {
   cmake -S "$root" -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${@:2}" >/dev/null
 }
 
-# Runs one test executable from its build directory; a temporary HOME, as ctest gives it.
+# Runs one test from its build directory (its folder's program and the test's name); a temporary
+# HOME, as ctest gives it.
 run_test() {
   local home
   home="$(mktemp -d)"
-  echo "== $(basename "${!#}")" >&2
+  echo "== ${!#}" >&2
   if ! HOME="$home" "$@"; then
     failed=1
   fi
@@ -45,23 +46,25 @@ for run in "${runs[@]}"; do
     asan)
       dir="$root/build-asan"
       configure "$dir" -DQUORVAN_SANITIZE=ON
-      cmake --build "$dir" -j "$jobs" --target tst_relayload >&2
+      cmake --build "$dir" -j "$jobs" --target tests_integration_relay >&2
       # The tests turn leak detection off (cmake/QuorvanTest.cmake); this run wants it.
       ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-        run_test "$dir/tests/integration/relay/tst_relayload"
+        run_test "$dir/tests/integration/relay/tests_integration_relay" tst_relayload
       ;;
     tsan)
       dir="$root/build-tsan"
       configure "$dir" -DQUORVAN_TSAN=ON
-      cmake --build "$dir" -j "$jobs" --target tst_localserver tst_relayload tst_trafficshaper >&2
+      cmake --build "$dir" -j "$jobs" --target tests_integration_relay tests_unit_proxy >&2
       # Qt is not built with ThreadSanitizer: what it synchronises inside itself is not seen.
       export TSAN_OPTIONS="halt_on_error=0 second_deadlock_stack=1 suppressions=$root/scripts/tsan-qt.supp"
       # A thousand connections of a mebibyte take minutes under ThreadSanitizer.
       export QTEST_FUNCTION_TIMEOUT=1800000
       # libtsan of g++ 12 cannot map its shadow with the kernel's wide address randomisation.
-      for test in tests/integration/relay/tst_localserver tests/integration/relay/tst_relayload \
-                  tests/unit/proxy/tst_trafficshaper; do
-        run_test setarch "$(uname -m)" -R "$dir/$test"
+      for test in "integration/relay/tests_integration_relay tst_localserver" \
+                  "integration/relay/tests_integration_relay tst_relayload" \
+                  "unit/proxy/tests_unit_proxy tst_trafficshaper"; do
+        read -r program name <<<"$test"
+        run_test setarch "$(uname -m)" -R "$dir/tests/$program" "$name"
       done
       ;;
   esac

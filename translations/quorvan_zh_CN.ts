@@ -85,6 +85,25 @@
     </message>
 </context>
 <context>
+    <name>ConnectionBar</name>
+    <message>
+        <source>Connections</source>
+        <translation type="unfinished">连接</translation>
+    </message>
+    <message>
+        <source>Go to Connections</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready to optimize?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ConnectionDetails</name>
     <message>
         <source>Unknown</source>
@@ -154,6 +173,17 @@
     </message>
 </context>
 <context>
+    <name>DiscordModal</name>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>See tutorial</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DnsTest</name>
     <message>
         <source>Cannot determine the system DNS servers</source>
@@ -173,6 +203,39 @@
     </message>
     <message>
         <source>DNS resolution is not working, check your DNS configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DynamicCarousel</name>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Error</name>
+    <message>
+        <source>An error occured while loading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FTUEStartModal</name>
+    <message>
+        <source>Learn how to set up a game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip tutorial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -452,6 +515,17 @@
     </message>
 </context>
 <context>
+    <name>HardwareInfoCard</name>
+    <message>
+        <source>%1%2MHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>Help Center</source>
@@ -459,10 +533,53 @@
     </message>
 </context>
 <context>
+    <name>HelpCenter</name>
+    <message>
+        <source>Help Center</source>
+        <translation type="unfinished">帮助中心</translation>
+    </message>
+    <message>
+        <source>Tutorials</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discover tutorials to enhance your gaming experience.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get the assistance you need from our dedicated support team.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discord</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join our Discord server for real-time support and assistance from our gaming community.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HomePage</name>
     <message>
-        <source>Home</source>
-        <translation>首页</translation>
+        <source>Hardware Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to General Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latest added games</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -473,6 +590,60 @@
     </message>
     <message>
         <source>HotKey error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ISPModal</name>
+    <message>
+        <source>Claim</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LastSessionData</name>
+    <message>
+        <source>Last session data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rate connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower ping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average ping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average Jitter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Packet loss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No connections yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View data from your last session here and rate its quality.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready to optimize? &lt;a href=&quot;#&quot;&gt; Add connection &lt;/a&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -825,6 +996,21 @@
     </message>
 </context>
 <context>
+    <name>News</name>
+    <message>
+        <source>Stay in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View all posts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check it out!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PerformanceBoost</name>
     <message>
         <source>PC Boost</source>
@@ -951,6 +1137,29 @@
     <message>
         <source>New</source>
         <translation>新</translation>
+    </message>
+</context>
+<context>
+    <name>RAMInfoCard</name>
+    <message>
+        <source>%1 GB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -699,7 +699,8 @@ TestCase {
                             "Re-optimize", "Advanced settings", "Server unavailable", "Choose a region or server",
                             "Server unavaliable", "Select another server to improve gameplay",
                             "Not what you hoped for? <a href=\"#\"> Help Center </a>"])
-            verify(shown.indexOf(text) >= 0, text + " in " + JSON.stringify(shown))
+            // A rich text may carry its link style in front.
+            verify(shown.some(t => t === text || t.endsWith("</style>" + text)), text + " in " + JSON.stringify(shown))
         const dialogs = {
             "modalConfirmation": ["Reset app settings", "This will reset the route settings for this application, clearing any applied routes and advanced configurations.",
                                   "Do you want to continue? ", "Cancel", "Yes, reset"],

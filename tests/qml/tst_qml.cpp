@@ -16,7 +16,8 @@ namespace {
 
 const char *const moduleSingletons[] = {
     "AppController", "AppIconsController", "BlurInterface", "BuildInfo", "ErrorInterface", "GamePageController",
-    "GeneralSettingsController", "LoginController", "OnBoardingController", "ProfileController", "SysMonController",
+    "GeneralSettingsController", "LoginController", "OnBoardingController", "ProfileController",
+    "RecentAppsController", "SysMonController",
 };
 
 // Objects the start-up hands over as context properties rather than as module types.
@@ -63,6 +64,8 @@ public slots:
         static const bool registered = [] {
             for (const char *name : moduleSingletons)
                 qmlRegisterSingletonType(standIn(QString::fromLatin1(name)), "quorvan", 1, 0, name);
+            // The games list's sorting proxy, a module of its own in the program.
+            qmlRegisterType(standIn(QStringLiteral("AppsModel")), "AppsModel", 1, 0, "AppsModel");
             return true;
         }();
         Q_UNUSED(registered);

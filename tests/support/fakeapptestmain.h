@@ -2,22 +2,28 @@
 
 #include "core/commandlineinterface.h"
 #include "tests/support/fakeappservices.h"
+#include "tests/support/testgroup.h"
 
 #include <QCoreApplication>
 #include <QTest>
 
-// A Qt Test main for tests of the folders below the application object: a QCoreApplication
+// The main of a test in a group (testgroup.h) for tests of the folders below the application object: a QCoreApplication
 // and a FakeAppServices with an empty command line live for the whole run (Qt Test's own
 // arguments are not the client's).
-#define QUORVAN_FAKE_APP_TEST_MAIN(TestObject)                                                                         \
-    int main(int argc, char **argv)                                                                                    \
-    {                                                                                                                  \
-        const char *programOnly[] = {argv[0]};                                                                         \
-        CommandLineInterface cli(1, programOnly);                                                                      \
-        QCoreApplication app(argc, argv);                                                                              \
-        FakeAppServices services;                                                                                      \
-        services.setCommandLine(&cli);                                                                                 \
-        TestObject test;                                                                                               \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
-        return QTest::qExec(&test, argc, argv);                                                                        \
-    }
+#define QUORVAN_FAKE_APP_TEST(name, TestObject)                                                                        \
+    QUORVAN_TEST_FUNCTION(name, (::testgroup::runOnFakeApp<TestObject>))
+
+namespace testgroup {
+template <class Test>
+int runOnFakeApp(int argc, char **argv)
+{
+    const char *programOnly[] = {argv[0]};
+    CommandLineInterface cli(1, programOnly);
+    QCoreApplication app(argc, argv);
+    FakeAppServices services;
+    services.setCommandLine(&cli);
+    Test test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+} // namespace testgroup

@@ -37,3 +37,7 @@ int runOn(int argc, char **argv)
 // What QTEST_GUILESS_MAIN does, for a test in a group.
 #define QUORVAN_TEST_GUILESS(name, TestObject)                                                                          \
     QUORVAN_TEST_FUNCTION(name, (::testgroup::runOn<QCoreApplication, TestObject>))
+
+// What QTEST_MAIN does for a test that needs widgets, for a test in a group (the test includes
+// <QApplication>).
+#define QUORVAN_TEST_GUI(name, TestObject) QUORVAN_TEST_FUNCTION(name, (::testgroup::runOn<QApplication, TestObject>))

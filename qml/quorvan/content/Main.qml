@@ -331,6 +331,8 @@ ApplicationWindow {
             property bool openCSAT: false
             property bool expanded: false
             property bool answered: false
+            // The connection the last submitted rating was for: a rating shows only for it.
+            property var answeredConnectionId
             property int chosenRating: 0
             z: LayersManager.popupZ
             active: openCSAT && !main.blur

@@ -19,6 +19,8 @@ QtObject {
     readonly property color textPrimary: "#E0E1E2"
     readonly property color textMuted: "#878D97"
     readonly property color textDim: "#555C68"
+    readonly property color textSecondary: "#C6C8CB"  // card texts, figures
+    readonly property color textBright: "#F5F5F6"     // card titles
     readonly property color white: "#FFFFFF"
     readonly property color black: "#000000"
     readonly property color transparent: "transparent"
@@ -30,6 +32,10 @@ QtObject {
     readonly property color checkGreen: "#17A271"
     readonly property color currentEntry: "#0A4631"
     readonly property color newFeature: "#243C3E"
+    readonly property color orange: "#FF800B"         // middling usage
+    readonly property color meterTrack: "#2D2F36"     // the memory bar's track
+    readonly property color meterFill: "#3A57BA"      // the memory bar's fill
+    readonly property color inputClear: "#191D2400"   // the gauge's fade: #AARRGGBB, nearly clear
 
     // Severities: foreground on background
     readonly property color successFg: "#22EBA3"

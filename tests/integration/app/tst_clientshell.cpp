@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <csignal>
+#include "tests/support/testgroup.h"
 
 namespace {
 
@@ -102,5 +103,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestClientShell)
+QUORVAN_TEST_GUILESS(tst_clientshell, TestClientShell)
 #include "tst_clientshell.moc"

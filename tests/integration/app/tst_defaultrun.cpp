@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTest>
+#include "tests/support/testgroup.h"
 
 namespace {
 
@@ -127,5 +128,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDefaultRun)
+QUORVAN_TEST_GUILESS(tst_defaultrun, TestDefaultRun)
 #include "tst_defaultrun.moc"

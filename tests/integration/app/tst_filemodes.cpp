@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <sys/stat.h>
+#include "tests/support/testgroup.h"
 
 namespace {
 
@@ -114,5 +115,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFileModes)
+QUORVAN_TEST_GUILESS(tst_filemodes, TestFileModes)
 #include "tst_filemodes.moc"

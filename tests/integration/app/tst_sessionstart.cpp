@@ -287,5 +287,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_APP_TEST_MAIN(TestSessionStart)
+QUORVAN_APP_TEST(tst_sessionstart, TestSessionStart)
 #include "tst_sessionstart.moc"

@@ -146,5 +146,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_APP_TEST_MAIN(TestGamePageSession)
+QUORVAN_APP_TEST(tst_gamepagesession, TestGamePageSession)
 #include "tst_gamepagesession.moc"

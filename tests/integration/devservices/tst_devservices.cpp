@@ -23,6 +23,7 @@
 #include <QUrlQuery>
 
 #include <sys/stat.h>
+#include "tests/support/testgroup.h"
 
 using devservices::DevServices;
 using devservices::Fault;
@@ -291,5 +292,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDevServices)
+QUORVAN_TEST_GUILESS(tst_devservices, TestDevServices)
 #include "tst_devservices.moc"

@@ -3,6 +3,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include "tests/support/testgroup.h"
 
 class TestDiagnosticsServer : public QObject {
     Q_OBJECT
@@ -35,5 +36,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDiagnosticsServer)
+QUORVAN_TEST_GUILESS(tst_diagnosticsserver, TestDiagnosticsServer)
 #include "tst_diagnosticsserver.moc"

@@ -158,5 +158,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_APP_TEST_MAIN(TestAppsSession)
+QUORVAN_APP_TEST(tst_appssession, TestAppsSession)
 #include "tst_appssession.moc"

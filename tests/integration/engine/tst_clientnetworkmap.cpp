@@ -13,6 +13,7 @@
 
 #include <QProcessEnvironment>
 #include <QTest>
+#include "tests/support/testgroup.h"
 
 class TestClientNetworkMap : public QObject {
     Q_OBJECT
@@ -53,5 +54,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestClientNetworkMap)
+QUORVAN_TEST_GUILESS(tst_clientnetworkmap, TestClientNetworkMap)
 #include "tst_clientnetworkmap.moc"

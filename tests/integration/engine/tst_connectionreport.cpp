@@ -431,5 +431,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_APP_TEST_MAIN(TestConnectionReport)
+QUORVAN_APP_TEST(tst_connectionreport, TestConnectionReport)
 #include "tst_connectionreport.moc"

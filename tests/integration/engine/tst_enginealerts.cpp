@@ -20,6 +20,7 @@
 
 #include <mutex>
 #include <thread>
+#include "tests/support/testgroup.h"
 
 using namespace didezerura;
 using devservices::AccountEndpoints;
@@ -129,5 +130,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEngineAlerts)
+QUORVAN_TEST_GUILESS(tst_enginealerts, TestEngineAlerts)
 #include "tst_enginealerts.moc"

@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <future>
+#include "tests/support/testgroup.h"
 
 using namespace didezerura;
 using devservices::Fault;
@@ -529,5 +530,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEngineSignIn)
+QUORVAN_TEST_GUILESS(tst_enginesignin, TestEngineSignIn)
 #include "tst_enginesignin.moc"

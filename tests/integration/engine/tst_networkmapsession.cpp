@@ -283,5 +283,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_APP_TEST_MAIN(TestNetworkMapSession)
+QUORVAN_APP_TEST(tst_networkmapsession, TestNetworkMapSession)
 #include "tst_networkmapsession.moc"

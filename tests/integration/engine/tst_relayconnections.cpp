@@ -20,6 +20,7 @@
 #include <mutex>
 #include <set>
 #include <thread>
+#include "tests/support/testgroup.h"
 
 using namespace didezerura;
 namespace asio = boost::asio;
@@ -884,5 +885,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRelayConnections)
+QUORVAN_TEST_GUILESS(tst_relayconnections, TestRelayConnections)
 #include "tst_relayconnections.moc"

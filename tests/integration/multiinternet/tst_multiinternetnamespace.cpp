@@ -30,6 +30,7 @@
 
 #include <sched.h>
 #include <unistd.h>
+#include "tests/support/testgroup.h"
 
 namespace {
 QString skipReason;
@@ -159,7 +160,7 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char **argv)
+static int runTest(int argc, char **argv)
 {
     enterNamespace();
     const char *programOnly[] = {argv[0]};
@@ -174,3 +175,5 @@ int main(int argc, char **argv)
 }
 
 #include "tst_multiinternetnamespace.moc"
+
+QUORVAN_TEST_FUNCTION(tst_multiinternetnamespace, runTest)

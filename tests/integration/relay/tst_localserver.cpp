@@ -754,6 +754,6 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_FAKE_APP_TEST_MAIN(TestLocalServer)
+QUORVAN_FAKE_APP_TEST(tst_localserver, TestLocalServer)
 
 #include "tst_localserver.moc"

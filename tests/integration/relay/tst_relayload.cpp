@@ -223,6 +223,6 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_FAKE_APP_TEST_MAIN(TestRelayLoad)
+QUORVAN_FAKE_APP_TEST(tst_relayload, TestRelayLoad)
 
 #include "tst_relayload.moc"

@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
+#include "tests/support/testgroup.h"
 
 // The rule-check mode of the command line, run in the real client: the finding goes to the log
 // and into one warning box, then the process ends, also where no one can answer a box.
@@ -83,5 +84,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRuleCheckMode)
+QUORVAN_TEST_GUILESS(tst_rulecheckmode, TestRuleCheckMode)
 #include "tst_rulecheckmode.moc"

@@ -16,6 +16,7 @@
 #include <QStandardPaths>
 
 #include <thread>
+#include "tests/support/testgroup.h"
 
 class TestStartup : public QObject {
     Q_OBJECT
@@ -192,5 +193,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestStartup)
+QUORVAN_TEST_GUILESS(tst_startup, TestStartup)
 #include "tst_startup.moc"

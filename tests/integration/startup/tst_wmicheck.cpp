@@ -10,6 +10,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include "tests/support/testgroup.h"
 
 // The start-up's WMI check, run in the real client with an emulated WMI and scripted answers
 // set up by a platform scenario file.
@@ -177,5 +178,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestWmiCheck)
+QUORVAN_TEST_GUILESS(tst_wmicheck, TestWmiCheck)
 #include "tst_wmicheck.moc"

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <sys/stat.h>
+#include "tests/support/testgroup.h"
 
 namespace {
 
@@ -115,5 +116,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestStorageStartup)
+QUORVAN_TEST_GUILESS(tst_storagestartup, TestStorageStartup)
 #include "tst_storagestartup.moc"

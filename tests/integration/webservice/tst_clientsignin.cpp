@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QTest>
+#include "tests/support/testgroup.h"
 
 class TestClientSignIn : public QObject {
     Q_OBJECT
@@ -65,5 +66,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestClientSignIn)
+QUORVAN_TEST_GUILESS(tst_clientsignin, TestClientSignIn)
 #include "tst_clientsignin.moc"

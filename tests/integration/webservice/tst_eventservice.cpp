@@ -170,5 +170,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_APP_TEST_MAIN(TestEventService)
+QUORVAN_APP_TEST(tst_eventservice, TestEventService)
 #include "tst_eventservice.moc"

@@ -20,6 +20,7 @@
 #include <QUrl>
 
 #include <memory>
+#include "tests/support/testgroup.h"
 
 using devservices::ServiceReply;
 using State = RequestTracker::State;
@@ -258,5 +259,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRequestTracker)
+QUORVAN_TEST_GUILESS(tst_requesttracker, TestRequestTracker)
 #include "tst_requesttracker.moc"

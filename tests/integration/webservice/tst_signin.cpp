@@ -776,5 +776,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_APP_TEST_MAIN(TestSignIn)
+QUORVAN_APP_TEST(tst_signin, TestSignIn)
 #include "tst_signin.moc"

@@ -473,5 +473,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_APP_TEST_MAIN(TestWsNetworkAccessManager)
+QUORVAN_APP_TEST(tst_wsnetworkaccessmanager, TestWsNetworkAccessManager)
 #include "tst_wsnetworkaccessmanager.moc"

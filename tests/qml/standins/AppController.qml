@@ -14,6 +14,24 @@ QtObject {
     property var tracked: []
     property point cursor: Qt.point(0, 0)
     property var resizes: []
+    property bool discordModalShown: false
+    property string homepageNewsblogJson: ""
+    property string remoteBannersJson: "[]"
+    property string portalApiUrl: "https://127.0.0.1:9"
+    // The last session as the C++ object gives it; a test changes its values.
+    readonly property QtObject lastSessionData: QtObject {
+        property bool available: false
+        property string appName: ""
+        property string appIcon: ""
+        property string duration: ""
+        property string connectionId: ""
+        property bool isGame: false
+        property int minPing: 0
+        property int maxPing: 0
+        property int avgPing: 0
+        property int avgJitter: 0
+        property int pktLossPerc: 0
+    }
     property bool startProxyResult: true
 
     function record(name) { calls = calls.concat([name]) }
@@ -22,26 +40,33 @@ QtObject {
         numCommunityServers = 0
         applicationLanguage = "en_US"
         calls = []; openedUrls = []; tracked = []; resizes = []; cursor = Qt.point(0, 0)
+        discordModalShown = false; homepageNewsblogJson = ""; remoteBannersJson = "[]"
+        portalApiUrl = "https://127.0.0.1:9"
+        const s = lastSessionData
+        s.available = false; s.appName = ""; s.appIcon = ""; s.duration = ""; s.connectionId = ""; s.isGame = false
+        s.minPing = 0; s.maxPing = 0; s.avgPing = 0; s.avgJitter = 0; s.pktLossPerc = 0
         startProxyResult = true
     }
 
-    function getPortalApiUrl() { return "https://127.0.0.1:9" }
+    function getPortalApiUrl() { return portalApiUrl }
     function debugBanners() { return debugBannersOn }
-    function openUrl(url) { openedUrls = openedUrls.concat([String(url)]); return true }
+    function openUrl(url) {
+        record("openUrl:" + url)
+        openedUrls = openedUrls.concat([String(url)])
+        return true
+    }
+    function startProxy() {
+        record("startProxy")
+        return startProxyResult
+    }
     function migrateAppsFromAsiaToOceania() { record("migrateAppsFromAsiaToOceania") }
     function track(event, properties) {
         record("track:" + event)
         tracked = tracked.concat([{"event": event, "properties": properties}])
     }
     function trackApp(event, appId, properties) {
-        record("trackApp:" + event)
+        record("trackApp:" + event + ":" + appId)
         tracked = tracked.concat([{"event": event, "appId": appId, "properties": properties}])
-    }
-    function startProxy() {
-        record("startProxy")
-        if (startProxyResult)
-            proxyRunning = true
-        return startProxyResult
     }
     function getAbsCursorPos() { return cursor }
     function setOverrideCursor(shape) { record("setOverrideCursor:" + shape) }

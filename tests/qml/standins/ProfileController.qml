@@ -4,6 +4,7 @@ import QtQuick
 QtObject {
     id: profile
     property bool isDiscordPrepaid: false
+    property bool ispContractUpdated: false
     property string email: ""
     property int requestsMade: 0
     // The requests handed out, newest last: a test answers them with finish() or fail().
@@ -11,7 +12,7 @@ QtObject {
     // The next requests refuse to send, as one without a network does.
     property bool refuseSend: false
 
-    function reset() { requestsMade = 0; requests = []; refuseSend = false }
+    function reset() { requestsMade = 0; requests = []; refuseSend = false; ispContractUpdated = false; isDiscordPrepaid = false }
 
     // In the shape of the C++ portal request: it refuses what the real one refuses.
     readonly property Component requestComponent: Component {

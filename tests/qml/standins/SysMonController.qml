@@ -1,8 +1,27 @@
 pragma Singleton
 import QtQuick
 
-// Stand-in of the system monitor: whether the in-game overlay can run.
+// Stand-in of the system monitor: its switch, its figures, and the holds asked of it in order.
 QtObject {
+    property bool enabled: true
     property bool available: true
-    function reset() { available = true }
+    property string cpuName: ""
+    property int cpuFreq: 0
+    property int cpuUsage: 0
+    property string gpuName: ""
+    property int gpuFreq: 0
+    property int gpuUsage: 0
+    property string ramName: ""
+    property int ramUsage: 0
+    property int ramTotal: 0
+    property int ramUsed: 0
+    property var calls: []
+
+    function start() { calls = calls.concat(["start"]) }
+    function stop() { calls = calls.concat(["stop"]) }
+    function reset() {
+        enabled = true; available = true; calls = []
+        cpuName = ""; cpuFreq = 0; cpuUsage = 0; gpuName = ""; gpuFreq = 0; gpuUsage = 0
+        ramName = ""; ramUsage = 0; ramTotal = 0; ramUsed = 0
+    }
 }

@@ -76,5 +76,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_APP_TEST_MAIN(TestAppSystemObjects)
+QUORVAN_APP_TEST(tst_appsystemobjects, TestAppSystemObjects)
 #include "tst_appsystemobjects.moc"

@@ -291,5 +291,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_APP_TEST_MAIN(TestAsyncController)
+QUORVAN_APP_TEST(tst_asynccontroller, TestAsyncController)
 #include "tst_asynccontroller.moc"

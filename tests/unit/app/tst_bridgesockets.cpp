@@ -204,5 +204,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_FAKE_APP_TEST_MAIN(TestBridgeSockets)
+QUORVAN_FAKE_APP_TEST(tst_bridgesockets, TestBridgeSockets)
 #include "tst_bridgesockets.moc"

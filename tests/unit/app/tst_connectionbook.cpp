@@ -316,5 +316,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_FAKE_APP_TEST_MAIN(TestConnectionBook)
+QUORVAN_FAKE_APP_TEST(tst_connectionbook, TestConnectionBook)
 #include "tst_connectionbook.moc"

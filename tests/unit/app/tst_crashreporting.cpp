@@ -118,5 +118,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_APP_TEST_MAIN(TestCrashReporting)
+QUORVAN_APP_TEST(tst_crashreporting, TestCrashReporting)
 #include "tst_crashreporting.moc"

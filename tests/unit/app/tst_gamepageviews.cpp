@@ -16,6 +16,7 @@
 #include "storage/diskstorage.h"
 #include "tests/support/fakeappservices.h"
 #include "tests/support/tempdatadir.h"
+#include "tests/support/testgroup.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -296,7 +297,10 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char **argv)
+namespace {
+
+// The views need a GUI application; the controllers below them reach it through the fake services.
+int runGamePageViews(int argc, char **argv)
 {
     const char *programOnly[] = {argv[0]};
     CommandLineInterface cli(1, programOnly);
@@ -308,4 +312,7 @@ int main(int argc, char **argv)
     return QTest::qExec(&test, argc, argv);
 }
 
+} // namespace
+
+QUORVAN_TEST_FUNCTION(tst_gamepageviews, runGamePageViews)
 #include "tst_gamepageviews.moc"

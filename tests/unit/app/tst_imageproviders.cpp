@@ -205,5 +205,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_APP_TEST_MAIN(TestImageProviders)
+QUORVAN_APP_TEST(tst_imageproviders, TestImageProviders)
 #include "tst_imageproviders.moc"

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include "tests/support/testgroup.h"
 
 // The memory usage report's texts, and the process counters it reads.
 class TestMemoryReport : public QObject {
@@ -126,5 +127,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestMemoryReport)
+QUORVAN_TEST_GUILESS(tst_memoryreport, TestMemoryReport)
 #include "tst_memoryreport.moc"

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include <optional>
+#include "tests/support/testgroup.h"
 
 // The method a proxy run uses: the stored choice, the remote default for "auto" and the
 // drivers this machine can use, with the stored choice rewritten when its driver is missing.
@@ -113,5 +114,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPacketRedirectionChooser)
+QUORVAN_TEST_GUILESS(tst_packetredirectionchooser, TestPacketRedirectionChooser)
 #include "tst_packetredirectionchooser.moc"

@@ -295,5 +295,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_FAKE_APP_TEST_MAIN(TestProxyRun)
+QUORVAN_FAKE_APP_TEST(tst_proxyrun, TestProxyRun)
 #include "tst_proxyrun.moc"

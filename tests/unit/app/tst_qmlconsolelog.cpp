@@ -101,5 +101,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_APP_TEST_MAIN(TestQmlConsoleLog)
+QUORVAN_APP_TEST(tst_qmlconsolelog, TestQmlConsoleLog)
 #include "tst_qmlconsolelog.moc"

@@ -5,6 +5,7 @@
 #include "core/messagetype.h"
 #include "app/qmlsetup.h"
 #include "controllers/generalsettingscontroller.h"
+#include "controllers/sysmoncontroller.h"
 #include "engine/networkmapcontroller.h"
 #include "models/connectionsmodel.h"
 #include "webservice/mixpanelclient.h"
@@ -350,7 +351,54 @@ private Q_SLOTS:
         QVERIFY(log.contains("[Analytics] pre-login send failed", LogWarning));
         QCOMPARE(analytics.bodies.size(), withAddress ? 1 : 0);
     }
+
+    // The home page against the real controllers: it loads without a warning, holds the system
+    // monitor while it is shown (where the monitor can run) and gives the hold back when another
+    // page replaces it.
+    void homePageHoldsTheMonitorWhileShown()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/qt/qml/quorvan/")));
+        Shell shell;
+        QVERIFY(shell.load(QUrl(QString::fromLatin1(rootComponentUrl))));
+        auto *pages = shell.find<QQuickItem>("pagesLoader");
+        QVERIFY(pages);
+        auto *monitor = shell.engine.singletonInstance<SysMonController *>(qmlTypeId("quorvan", 1, 0, "SysMonController"));
+        QVERIFY(monitor);
+        const bool holds = monitor->available() && monitor->enabled();
+        auto shown = [pages] {
+            auto *page = pages->property("item").value<QObject *>();
+            return page ? page->objectName() : QString();
+        };
+        auto navigate = [pages](const char *source, const char *name) {
+            QMetaObject::invokeMethod(pages, "navigate", Q_ARG(QVariant, QString::fromLatin1(source)),
+                                      Q_ARG(QVariant, QString::fromLatin1(name)), Q_ARG(QVariant, QVariant()),
+                                      Q_ARG(QVariant, true));
+        };
+
+        LogCapture log;
+        navigate("views/HomePage/HomePage.qml", "HomePage");
+        QTRY_COMPARE(shown(), QString("HomePage"));
+        auto *page = pages->property("item").value<QObject *>();
+        auto *area = page->findChild<QQuickItem *>(QStringLiteral("yourComputer"));
+        QVERIFY(area);
+        QCOMPARE(area->isVisible(), holds);
+        // The latest games are the registry's, newest first.
+        auto *games = page->property("games").value<QObject *>();
+        QVERIFY(games);
+        QCOMPARE(games->property("sortRole").toInt(), 262);
+        QCOMPARE(games->property("sortAscending").toBool(), false);
+        QCOMPARE(log.contains("[SystemMonitor] started"), holds);
+
+        navigate("views/Help/Help.qml", "Help");
+        QTRY_COMPARE(shown(), QString("Help"));
+        if (holds) {
+            QTRY_VERIFY(log.contains("[SystemMonitor] stopped"));
+            QVERIFY(log.contains("[SystemMonitor] stopping..."));
+        } else {
+            QVERIFY(!log.contains("[SystemMonitor] stopping..."));
+        }
+    }
 };
 
-QUORVAN_APP_TEST_MAIN(TestQmlShell)
+QUORVAN_APP_TEST(tst_qmlshell, TestQmlShell)
 #include "tst_qmlshell.moc"

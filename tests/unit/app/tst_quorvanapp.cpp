@@ -319,5 +319,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_APP_TEST_MAIN(TestQuorvanApp)
+QUORVAN_APP_TEST(tst_quorvanapp, TestQuorvanApp)
 #include "tst_quorvanapp.moc"

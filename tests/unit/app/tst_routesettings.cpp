@@ -4,6 +4,7 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+#include "tests/support/testgroup.h"
 
 // The stored route settings reach the engine's four switches in a fixed order.
 class TestRouteSettings : public QObject {
@@ -56,5 +57,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRouteSettings)
+QUORVAN_TEST_GUILESS(tst_routesettings, TestRouteSettings)
 #include "tst_routesettings.moc"

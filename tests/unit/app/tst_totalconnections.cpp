@@ -3,6 +3,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
+#include "tests/support/testgroup.h"
 
 // The account's persistent count of proxied connections under "<user id>@<hardware id>".
 class TestTotalConnections : public QObject {
@@ -93,5 +94,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTotalConnections)
+QUORVAN_TEST_GUILESS(tst_totalconnections, TestTotalConnections)
 #include "tst_totalconnections.moc"

@@ -560,5 +560,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_FAKE_APP_TEST_MAIN(TestApp)
+QUORVAN_FAKE_APP_TEST(tst_app, TestApp)
 #include "tst_app.moc"

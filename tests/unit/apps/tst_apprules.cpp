@@ -133,5 +133,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_FAKE_APP_TEST_MAIN(TestAppRules)
+QUORVAN_FAKE_APP_TEST(tst_apprules, TestAppRules)
 #include "tst_apprules.moc"

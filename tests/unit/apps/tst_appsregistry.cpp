@@ -414,5 +414,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_FAKE_APP_TEST_MAIN(TestAppsRegistry)
+QUORVAN_FAKE_APP_TEST(tst_appsregistry, TestAppsRegistry)
 #include "tst_appsregistry.moc"

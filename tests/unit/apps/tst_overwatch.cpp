@@ -232,5 +232,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_FAKE_APP_TEST_MAIN(TestOverwatch)
+QUORVAN_FAKE_APP_TEST(tst_overwatch, TestOverwatch)
 #include "tst_overwatch.moc"

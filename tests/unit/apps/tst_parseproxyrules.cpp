@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include <stdexcept>
+#include "tests/support/testgroup.h"
 
 namespace {
 
@@ -345,5 +346,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestParseProxyRules)
+QUORVAN_TEST_GUILESS(tst_parseproxyrules, TestParseProxyRules)
 #include "tst_parseproxyrules.moc"

@@ -8,6 +8,7 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+#include "tests/support/testgroup.h"
 
 class TestRuleCheck : public QObject {
     Q_OBJECT
@@ -93,5 +94,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRuleCheck)
+QUORVAN_TEST_GUILESS(tst_rulecheck, TestRuleCheck)
 #include "tst_rulecheck.moc"

@@ -9,6 +9,7 @@
 #include <arpa/inet.h>
 
 #include <random>
+#include "tests/support/testgroup.h"
 
 using boost::asio::ip::make_address;
 
@@ -279,5 +280,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRuleMatch)
+QUORVAN_TEST_GUILESS(tst_rulematch, TestRuleMatch)
 #include "tst_rulematch.moc"

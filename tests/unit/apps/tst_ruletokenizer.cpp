@@ -2,6 +2,7 @@
 #include "apps/ruletokenizer.h"
 
 #include <QtTest>
+#include "tests/support/testgroup.h"
 
 namespace {
 
@@ -96,5 +97,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRuleTokenizer)
+QUORVAN_TEST_GUILESS(tst_ruletokenizer, TestRuleTokenizer)
 #include "tst_ruletokenizer.moc"

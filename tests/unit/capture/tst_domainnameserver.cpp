@@ -15,6 +15,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include "tests/support/testgroup.h"
 
 namespace {
 
@@ -360,5 +361,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDomainNameServer)
+QUORVAN_TEST_GUILESS(tst_domainnameserver, TestDomainNameServer)
 #include "tst_domainnameserver.moc"

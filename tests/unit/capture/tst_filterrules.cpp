@@ -8,6 +8,7 @@
 
 #include <bit>
 #include <vector>
+#include "tests/support/testgroup.h"
 
 namespace {
 
@@ -242,5 +243,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFilterRules)
+QUORVAN_TEST_GUILESS(tst_filterrules, TestFilterRules)
 #include "tst_filterrules.moc"

@@ -5,6 +5,7 @@
 
 #include <random>
 #include <vector>
+#include "tests/support/testgroup.h"
 
 namespace {
 
@@ -232,5 +233,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestIpPrefixTree)
+QUORVAN_TEST_GUILESS(tst_ipprefixtree, TestIpPrefixTree)
 #include "tst_ipprefixtree.moc"

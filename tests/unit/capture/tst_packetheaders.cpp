@@ -14,6 +14,7 @@
 #include <cstring>
 #include <random>
 #include <vector>
+#include "tests/support/testgroup.h"
 
 using Bytes = std::vector<std::uint8_t>;
 Q_DECLARE_METATYPE(Bytes)
@@ -658,5 +659,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPacketHeaders)
+QUORVAN_TEST_GUILESS(tst_packetheaders, TestPacketHeaders)
 #include "tst_packetheaders.moc"

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <thread>
 #include <unistd.h>
+#include "tests/support/testgroup.h"
 
 using namespace platform;
 using namespace std::chrono_literals;
@@ -392,5 +393,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestProxyConnOwnerCache)
+QUORVAN_TEST_GUILESS(tst_proxyconnownercache, TestProxyConnOwnerCache)
 #include "tst_proxyconnownercache.moc"

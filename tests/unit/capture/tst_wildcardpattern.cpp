@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include "tests/support/testgroup.h"
 
 class TestWildcardPattern : public QObject {
     Q_OBJECT
@@ -82,5 +83,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestWildcardPattern)
+QUORVAN_TEST_GUILESS(tst_wildcardpattern, TestWildcardPattern)
 #include "tst_wildcardpattern.moc"

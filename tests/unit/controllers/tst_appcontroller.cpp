@@ -215,5 +215,5 @@ private:
 };
 
 
-QUORVAN_APP_TEST_MAIN(TestAppController)
+QUORVAN_APP_TEST(tst_appcontroller, TestAppController)
 #include "tst_appcontroller.moc"

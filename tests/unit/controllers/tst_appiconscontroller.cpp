@@ -178,5 +178,5 @@ private:
     LogCapture log;
 };
 
-QUORVAN_FAKE_APP_TEST_MAIN(TestAppIconsController)
+QUORVAN_FAKE_APP_TEST(tst_appiconscontroller, TestAppIconsController)
 #include "tst_appiconscontroller.moc"

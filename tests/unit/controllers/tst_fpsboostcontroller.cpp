@@ -361,5 +361,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_FAKE_APP_TEST_MAIN(TestFpsBoostController)
+QUORVAN_FAKE_APP_TEST(tst_fpsboostcontroller, TestFpsBoostController)
 #include "tst_fpsboostcontroller.moc"

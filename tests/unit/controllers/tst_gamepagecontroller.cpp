@@ -598,5 +598,5 @@ private:
     LogCapture log;
 };
 
-QUORVAN_FAKE_APP_TEST_MAIN(TestGamePageController)
+QUORVAN_FAKE_APP_TEST(tst_gamepagecontroller, TestGamePageController)
 #include "tst_gamepagecontroller.moc"

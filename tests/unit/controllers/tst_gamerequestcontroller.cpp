@@ -263,5 +263,5 @@ private:
     LogCapture log;
 };
 
-QUORVAN_APP_TEST_MAIN(TestGameRequestController)
+QUORVAN_APP_TEST(tst_gamerequestcontroller, TestGameRequestController)
 #include "tst_gamerequestcontroller.moc"

@@ -190,5 +190,5 @@ private:
     LogCapture log;
 };
 
-QUORVAN_FAKE_APP_TEST_MAIN(TestGamesPingController)
+QUORVAN_FAKE_APP_TEST(tst_gamespingcontroller, TestGamesPingController)
 #include "tst_gamespingcontroller.moc"

@@ -481,5 +481,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_FAKE_APP_TEST_MAIN(TestGeneralSettingsController)
+QUORVAN_FAKE_APP_TEST(tst_generalsettingscontroller, TestGeneralSettingsController)
 #include "tst_generalsettingscontroller.moc"

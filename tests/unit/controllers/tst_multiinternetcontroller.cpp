@@ -301,5 +301,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_FAKE_APP_TEST_MAIN(TestMultiInternetController)
+QUORVAN_FAKE_APP_TEST(tst_multiinternetcontroller, TestMultiInternetController)
 #include "tst_multiinternetcontroller.moc"

@@ -131,5 +131,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_FAKE_APP_TEST_MAIN(TestProcessPicker)
+QUORVAN_FAKE_APP_TEST(tst_processpicker, TestProcessPicker)
 #include "tst_processpicker.moc"

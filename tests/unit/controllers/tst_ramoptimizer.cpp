@@ -269,5 +269,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_FAKE_APP_TEST_MAIN(TestRamOptimizer)
+QUORVAN_FAKE_APP_TEST(tst_ramoptimizer, TestRamOptimizer)
 #include "tst_ramoptimizer.moc"

@@ -161,5 +161,5 @@ private:
     LogCapture log;
 };
 
-QUORVAN_FAKE_APP_TEST_MAIN(TestRecentAppsController)
+QUORVAN_FAKE_APP_TEST(tst_recentappscontroller, TestRecentAppsController)
 #include "tst_recentappscontroller.moc"

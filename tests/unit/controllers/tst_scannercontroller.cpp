@@ -264,5 +264,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_FAKE_APP_TEST_MAIN(TestScannerController)
+QUORVAN_FAKE_APP_TEST(tst_scannercontroller, TestScannerController)
 #include "tst_scannercontroller.moc"

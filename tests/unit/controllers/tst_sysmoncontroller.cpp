@@ -380,5 +380,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_FAKE_APP_TEST_MAIN(TestSysMonController)
+QUORVAN_FAKE_APP_TEST(tst_sysmoncontroller, TestSysMonController)
 #include "tst_sysmoncontroller.moc"

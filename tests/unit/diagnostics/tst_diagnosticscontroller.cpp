@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <memory>
+#include "tests/support/testgroup.h"
 
 namespace {
 
@@ -213,5 +214,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDiagnosticsController)
+QUORVAN_TEST_GUILESS(tst_diagnosticscontroller, TestDiagnosticsController)
 #include "tst_diagnosticscontroller.moc"

@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
+#include "tests/support/testgroup.h"
 
 using namespace std::chrono_literals;
 using platform::EmulatedIcmpEcho;
@@ -301,5 +302,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDiagnosticServer)
+QUORVAN_TEST_GUILESS(tst_diagnosticserver, TestDiagnosticServer)
 #include "tst_diagnosticserver.moc"

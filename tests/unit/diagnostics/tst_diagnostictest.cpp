@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
+#include "tests/support/testgroup.h"
 
 using namespace std::chrono_literals;
 using platform::ScopedBacking;
@@ -296,5 +297,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDiagnosticTest)
+QUORVAN_TEST_GUILESS(tst_diagnostictest, TestDiagnosticTest)
 #include "tst_diagnostictest.moc"

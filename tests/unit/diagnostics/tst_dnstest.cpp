@@ -21,6 +21,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include "tests/support/testgroup.h"
 
 using namespace std::chrono_literals;
 using platform::ScopedBacking;
@@ -313,7 +314,7 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char **argv)
+static int runTest(int argc, char **argv)
 {
     // A network namespace of its own, before any thread exists, where private addresses can
     // be served from loopback and nothing leaves the machine.
@@ -331,3 +332,5 @@ int main(int argc, char **argv)
 }
 
 #include "tst_dnstest.moc"
+
+QUORVAN_TEST_FUNCTION(tst_dnstest, runTest)

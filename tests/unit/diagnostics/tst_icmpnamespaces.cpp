@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include "tests/support/testgroup.h"
 
 using platform::ScopedBacking;
 namespace icmpstatus = platform::icmpstatus;
@@ -205,7 +206,7 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char **argv)
+static int runTest(int argc, char **argv)
 {
     const int original = ::open("/proc/self/ns/net", O_RDONLY | O_CLOEXEC);
     const QString suffix = QString::number(::getpid());
@@ -231,3 +232,5 @@ int main(int argc, char **argv)
 }
 
 #include "tst_icmpnamespaces.moc"
+
+QUORVAN_TEST_FUNCTION(tst_icmpnamespaces, runTest)

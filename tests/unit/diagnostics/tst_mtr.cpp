@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include "tests/support/testgroup.h"
 
 using namespace std::chrono_literals;
 using platform::EmulatedIcmpEcho;
@@ -217,5 +218,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestMtr)
+QUORVAN_TEST_GUILESS(tst_mtr, TestMtr)
 #include "tst_mtr.moc"

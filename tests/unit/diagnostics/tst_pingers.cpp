@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include "tests/support/testgroup.h"
 
 using namespace std::chrono_literals;
 using platform::EmulatedIcmpEcho;
@@ -487,5 +488,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPingers)
+QUORVAN_TEST_GUILESS(tst_pingers, TestPingers)
 #include "tst_pingers.moc"

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QTest>
+#include "tests/support/testgroup.h"
 
 // The scenario of a black-box run replaces the outside targets; what it leaves out keeps the
 // product's value.
@@ -25,7 +26,7 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char **argv)
+static int runTest(int argc, char **argv)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("scenario.json"));
@@ -44,3 +45,5 @@ int main(int argc, char **argv)
 }
 
 #include "tst_probetargets.moc"
+
+QUORVAN_TEST_FUNCTION(tst_probetargets, runTest)

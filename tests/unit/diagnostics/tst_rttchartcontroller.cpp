@@ -10,6 +10,7 @@
 #include <QtCharts/QScatterSeries>
 
 #include <memory>
+#include "tests/support/testgroup.h"
 
 namespace {
 
@@ -178,10 +179,12 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char **argv)
+static int runTest(int argc, char **argv)
 {
     QApplication app(argc, argv);
     TestRttChartController test;
     return QTest::qExec(&test, argc, argv);
 }
 #include "tst_rttchartcontroller.moc"
+
+QUORVAN_TEST_FUNCTION(tst_rttchartcontroller, runTest)

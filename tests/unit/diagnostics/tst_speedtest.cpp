@@ -13,6 +13,7 @@
 #include <QTcpServer>
 #include <QTest>
 #include <QUrlQuery>
+#include "tests/support/testgroup.h"
 
 using namespace std::chrono_literals;
 
@@ -389,5 +390,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSpeedtest)
+QUORVAN_TEST_GUILESS(tst_speedtest, TestSpeedtest)
 #include "tst_speedtest.moc"

@@ -480,5 +480,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_APP_TEST_MAIN(TestClientBase)
+QUORVAN_APP_TEST(tst_clientbase, TestClientBase)
 #include "tst_clientbase.moc"

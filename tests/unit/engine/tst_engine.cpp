@@ -26,6 +26,7 @@
 #include <future>
 #include <memory>
 #include <sstream>
+#include "tests/support/testgroup.h"
 
 using namespace didezerura;
 
@@ -376,5 +377,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEngine)
+QUORVAN_TEST_GUILESS(tst_engine, TestEngine)
 #include "tst_engine.moc"

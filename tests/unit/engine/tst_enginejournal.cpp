@@ -6,6 +6,7 @@
 #include "didezerura/testing.h"
 
 #include <QtTest>
+#include "tests/support/testgroup.h"
 
 using namespace didezerura;
 
@@ -34,5 +35,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEngineJournal)
+QUORVAN_TEST_GUILESS(tst_enginejournal, TestEngineJournal)
 #include "tst_enginejournal.moc"

@@ -345,5 +345,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_APP_TEST_MAIN(TestNetworkMap)
+QUORVAN_APP_TEST(tst_networkmap, TestNetworkMap)
 #include "tst_networkmap.moc"

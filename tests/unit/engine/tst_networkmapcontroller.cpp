@@ -413,5 +413,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_APP_TEST_MAIN(TestNetworkMapController)
+QUORVAN_APP_TEST(tst_networkmapcontroller, TestNetworkMapController)
 #include "tst_networkmapcontroller.moc"

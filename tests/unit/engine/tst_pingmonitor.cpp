@@ -15,6 +15,7 @@
 #include <QJsonObject>
 #include <QDateTime>
 #include <QTest>
+#include "tests/support/testgroup.h"
 
 using platform::EmulatedIcmpEcho;
 using platform::IcmpEcho;
@@ -442,5 +443,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPingMonitor)
+QUORVAN_TEST_GUILESS(tst_pingmonitor, TestPingMonitor)
 #include "tst_pingmonitor.moc"

@@ -273,5 +273,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_APP_TEST_MAIN(TestPingRules)
+QUORVAN_APP_TEST(tst_pingrules, TestPingRules)
 #include "tst_pingrules.moc"

@@ -425,5 +425,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_APP_TEST_MAIN(TestPingTask)
+QUORVAN_APP_TEST(tst_pingtask, TestPingTask)
 #include "tst_pingtask.moc"

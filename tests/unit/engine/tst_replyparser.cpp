@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include "tests/support/testgroup.h"
 
 using namespace didezerura;
 using namespace didezerura::detail;
@@ -264,5 +265,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestReplyParser)
+QUORVAN_TEST_GUILESS(tst_replyparser, TestReplyParser)
 #include "tst_replyparser.moc"

@@ -13,6 +13,7 @@
 
 #include <mutex>
 #include <set>
+#include "tests/support/testgroup.h"
 
 using namespace didezerura;
 
@@ -480,5 +481,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRoutePings)
+QUORVAN_TEST_GUILESS(tst_routepings, TestRoutePings)
 #include "tst_routepings.moc"

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include <thread>
+#include "tests/support/testgroup.h"
 
 using tp = RTT_Samples::time_point;
 using ticks = RTT_Sample::duration;
@@ -238,5 +239,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRtt)
+QUORVAN_TEST_GUILESS(tst_rtt, TestRtt)
 #include "tst_rtt.moc"

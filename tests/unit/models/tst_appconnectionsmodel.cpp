@@ -157,5 +157,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_FAKE_APP_TEST_MAIN(TestAppConnectionsModel)
+QUORVAN_FAKE_APP_TEST(tst_appconnectionsmodel, TestAppConnectionsModel)
 #include "tst_appconnectionsmodel.moc"

@@ -6,6 +6,7 @@
 #include "tests/support/fakeapptestmain.h"
 
 #include <QAbstractItemModelTester>
+#include <QMetaEnum>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
@@ -120,14 +121,36 @@ private Q_SLOTS:
         QCOMPARE(shown(proxy), (QStringList{"A", "C", "B"}));
     }
 
-    void createdAtComparesAsText()
+    void numbersCompareAsNumbers_data()
     {
+        QTest::addColumn<int>("role");
+        QTest::addColumn<bool>("ascending");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("created, newest first") << int(AppsFilterModel::CreatedAt) << false
+                                              << QStringList{"newest", "new", "old"};
+        QTest::newRow("created, oldest first") << int(AppsFilterModel::CreatedAt) << true
+                                              << QStringList{"old", "new", "newest"};
+        QTest::newRow("id") << int(AppsFilterModel::Id) << true << QStringList{"old", "new", "newest"};
+    }
+    void numbersCompareAsNumbers()
+    {
+        QFETCH(int, role);
+        QFETCH(bool, ascending);
+        QFETCH(QStringList, expected);
         QStandardItemModel source;
-        fill(source, {{"old", "", "", false, false, 999}, {"new", "", "", false, false, 1000}});
+        fill(source, {{"new", "", "", false, false, 1000}, {"old", "", "", false, false, 999},
+                      {"newest", "", "", false, false, 20000}});
+        for (int row = 0; row < source.rowCount(); ++row)
+            source.item(row)->setData(source.item(row)->data(AppsModel::CreatedAt), AppsModel::Id);
         AppsFilterModel proxy;
         proxy.setSourceModel(&source);
-        proxy.setSortRole(AppsModel::CreatedAt);
-        QCOMPARE(shown(proxy), (QStringList{"new", "old"}));
+        proxy.setSortRole(role);
+        proxy.setSortAscending(ascending);
+        QCOMPARE(shown(proxy), expected);
+        // The roles reach QML through the type's name, with the list's numbers.
+        const QMetaEnum roles = QMetaEnum::fromType<AppsFilterModel::Roles>();
+        QCOMPARE(roles.keyToValue("CreatedAt"), 262);
+        QCOMPARE(roles.keyToValue("GamePing"), 264);
     }
 
     void letterIndexFollowsTheRowsAsShown()
@@ -184,5 +207,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_FAKE_APP_TEST_MAIN(TestAppsFilterModel)
+QUORVAN_FAKE_APP_TEST(tst_appsfiltermodel, TestAppsFilterModel)
 #include "tst_appsfiltermodel.moc"

@@ -138,5 +138,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_FAKE_APP_TEST_MAIN(TestAppsModel)
+QUORVAN_FAKE_APP_TEST(tst_appsmodel, TestAppsModel)
 #include "tst_appsmodel.moc"

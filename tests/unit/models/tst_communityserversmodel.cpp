@@ -191,5 +191,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_FAKE_APP_TEST_MAIN(TestCommunityServersModel)
+QUORVAN_FAKE_APP_TEST(tst_communityserversmodel, TestCommunityServersModel)
 #include "tst_communityserversmodel.moc"

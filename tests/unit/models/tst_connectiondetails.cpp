@@ -187,5 +187,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_FAKE_APP_TEST_MAIN(TestConnectionDetails)
+QUORVAN_FAKE_APP_TEST(tst_connectiondetails, TestConnectionDetails)
 #include "tst_connectiondetails.moc"

@@ -268,5 +268,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_FAKE_APP_TEST_MAIN(TestConnectionsModel)
+QUORVAN_FAKE_APP_TEST(tst_connectionsmodel, TestConnectionsModel)
 #include "tst_connectionsmodel.moc"

@@ -101,5 +101,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_FAKE_APP_TEST_MAIN(TestFsListModel)
+QUORVAN_FAKE_APP_TEST(tst_fslistmodel, TestFsListModel)
 #include "tst_fslistmodel.moc"

@@ -78,5 +78,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_FAKE_APP_TEST_MAIN(TestGamePageNetworkInterfacesModel)
+QUORVAN_FAKE_APP_TEST(tst_gamepagenetworkinterfacesmodel, TestGamePageNetworkInterfacesModel)
 #include "tst_gamepagenetworkinterfacesmodel.moc"

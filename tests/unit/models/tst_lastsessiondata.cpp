@@ -136,5 +136,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_FAKE_APP_TEST_MAIN(TestLastSessionData)
+QUORVAN_FAKE_APP_TEST(tst_lastsessiondata, TestLastSessionData)
 #include "tst_lastsessiondata.moc"

@@ -339,5 +339,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_FAKE_APP_TEST_MAIN(TestNetworkInterfacesModel)
+QUORVAN_FAKE_APP_TEST(tst_networkinterfacesmodel, TestNetworkInterfacesModel)
 #include "tst_networkinterfacesmodel.moc"

@@ -58,5 +58,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_FAKE_APP_TEST_MAIN(TestProcessPickerModel)
+QUORVAN_FAKE_APP_TEST(tst_processpickermodel, TestProcessPickerModel)
 #include "tst_processpickermodel.moc"

@@ -111,5 +111,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_FAKE_APP_TEST_MAIN(TestRecentApps)
+QUORVAN_FAKE_APP_TEST(tst_recentapps, TestRecentApps)
 #include "tst_recentapps.moc"

@@ -157,5 +157,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_FAKE_APP_TEST_MAIN(TestRoutesDetailsModel)
+QUORVAN_FAKE_APP_TEST(tst_routesdetailsmodel, TestRoutesDetailsModel)
 #include "tst_routesdetailsmodel.moc"

@@ -6,6 +6,7 @@
 #include "tests/support/logcapture.h"
 
 #include <QTest>
+#include "tests/support/testgroup.h"
 
 using namespace platform;
 
@@ -183,5 +184,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEnergyEfficientEthernet)
+QUORVAN_TEST_GUILESS(tst_energyefficientethernet, TestEnergyEfficientEthernet)
 #include "tst_energyefficientethernet.moc"

@@ -170,5 +170,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_FAKE_APP_TEST_MAIN(TestGatewayFinder)
+QUORVAN_FAKE_APP_TEST(tst_gatewayfinder, TestGatewayFinder)
 #include "tst_gatewayfinder.moc"

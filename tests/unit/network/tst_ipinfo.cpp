@@ -194,5 +194,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_FAKE_APP_TEST_MAIN(TestIpInfo)
+QUORVAN_FAKE_APP_TEST(tst_ipinfo, TestIpInfo)
 #include "tst_ipinfo.moc"

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <stdexcept>
+#include "tests/support/testgroup.h"
 
 class TestLocalAddresses : public QObject {
     Q_OBJECT
@@ -32,5 +33,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLocalAddresses)
+QUORVAN_TEST_GUILESS(tst_localaddresses, TestLocalAddresses)
 #include "tst_localaddresses.moc"

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include "tests/support/testgroup.h"
 
 using namespace platform;
 
@@ -107,5 +108,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestPhysicalNetworkAdapters)
+QUORVAN_TEST_GUILESS(tst_physicalnetworkadapters, TestPhysicalNetworkAdapters)
 #include "tst_physicalnetworkadapters.moc"

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include "tests/support/testgroup.h"
 
 using namespace platform;
 
@@ -37,5 +38,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestMessageBox)
+QUORVAN_TEST_GUI(tst_messagebox, TestMessageBox)
 #include "tst_messagebox.moc"

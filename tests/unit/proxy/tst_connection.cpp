@@ -148,6 +148,6 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_FAKE_APP_TEST_MAIN(TestConnection)
+QUORVAN_FAKE_APP_TEST(tst_connection, TestConnection)
 
 #include "tst_connection.moc"

@@ -122,6 +122,6 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_FAKE_APP_TEST_MAIN(TestConnectionArgs)
+QUORVAN_FAKE_APP_TEST(tst_connectionargs, TestConnectionArgs)
 
 #include "tst_connectionargs.moc"

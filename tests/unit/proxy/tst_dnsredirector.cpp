@@ -171,6 +171,6 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_FAKE_APP_TEST_MAIN(TestDnsRedirector)
+QUORVAN_FAKE_APP_TEST(tst_dnsredirector, TestDnsRedirector)
 
 #include "tst_dnsredirector.moc"

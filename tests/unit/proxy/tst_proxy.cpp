@@ -235,6 +235,6 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_FAKE_APP_TEST_MAIN(TestProxy)
+QUORVAN_FAKE_APP_TEST(tst_proxy, TestProxy)
 
 #include "tst_proxy.moc"

@@ -292,6 +292,6 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_FAKE_APP_TEST_MAIN(TestTrafficShaper)
+QUORVAN_FAKE_APP_TEST(tst_trafficshaper, TestTrafficShaper)
 
 #include "tst_trafficshaper.moc"

@@ -235,6 +235,6 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_FAKE_APP_TEST_MAIN(TestTrafficShaperController)
+QUORVAN_FAKE_APP_TEST(tst_trafficshapercontroller, TestTrafficShaperController)
 
 #include "tst_trafficshapercontroller.moc"

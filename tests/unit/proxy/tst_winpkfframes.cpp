@@ -31,6 +31,7 @@
 #include <arpa/inet.h>
 
 #include <cstring>
+#include "tests/support/testgroup.h"
 
 using namespace platform;
 using Bytes = std::vector<std::uint8_t>;
@@ -1036,7 +1037,7 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char **argv)
+static int runTest(int argc, char **argv)
 {
     // Loopback destinations above 127.0.0.0/24 stand for game servers.
     const char *arguments[] = {argv[0], "--dev", "--dont-ignore-127"};
@@ -1051,3 +1052,5 @@ int main(int argc, char **argv)
 }
 
 #include "tst_winpkfframes.moc"
+
+QUORVAN_TEST_FUNCTION(tst_winpkfframes, runTest)

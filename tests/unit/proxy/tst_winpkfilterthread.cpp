@@ -42,6 +42,7 @@
 #include <atomic>
 #include <mutex>
 #include <thread>
+#include "tests/support/testgroup.h"
 
 using namespace platform;
 using Post = EmulatedNfApi::Post;
@@ -850,7 +851,7 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char **argv)
+static int runTest(int argc, char **argv)
 {
     // Loopback destinations above 127.0.0.0/24 stand for game servers.
     const char *arguments[] = {argv[0], "--dev", "--dont-ignore-127"};
@@ -866,3 +867,5 @@ int main(int argc, char **argv)
 }
 
 #include "tst_winpkfilterthread.moc"
+
+QUORVAN_TEST_FUNCTION(tst_winpkfilterthread, runTest)

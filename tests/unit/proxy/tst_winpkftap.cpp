@@ -23,6 +23,7 @@
 #include <QTest>
 
 #include <arpa/inet.h>
+#include "tests/support/testgroup.h"
 
 Q_DECLARE_METATYPE(ProxyErrorCode)
 
@@ -150,7 +151,7 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char **argv)
+static int runTest(int argc, char **argv)
 {
     // Before any thread: a process with threads cannot enter a new user namespace.
     namespaceRefused = enterPrivateNetwork();
@@ -166,3 +167,5 @@ int main(int argc, char **argv)
 }
 
 #include "tst_winpkftap.moc"
+
+QUORVAN_TEST_FUNCTION(tst_winpkftap, runTest)

@@ -172,6 +172,6 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_FAKE_APP_TEST_MAIN(TestZombieConnCloser)
+QUORVAN_FAKE_APP_TEST(tst_zombieconncloser, TestZombieConnCloser)
 
 #include "tst_zombieconncloser.moc"

@@ -19,6 +19,7 @@
 #include <QTest>
 
 #include <cerrno>
+#include "tests/support/testgroup.h"
 
 using namespace platform;
 
@@ -123,7 +124,7 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char **argv)
+static int runTest(int argc, char **argv)
 {
     // Before any thread: a process with threads cannot enter a new user namespace.
     namespaceRefused = enterPrivateNetwork();
@@ -137,3 +138,5 @@ int main(int argc, char **argv)
 }
 
 #include "tst_tunnelkicknamespace.moc"
+
+QUORVAN_TEST_FUNCTION(tst_tunnelkicknamespace, runTest)

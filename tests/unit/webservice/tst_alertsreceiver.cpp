@@ -180,5 +180,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_FAKE_APP_TEST_MAIN(TestAlertsReceiver)
+QUORVAN_FAKE_APP_TEST(tst_alertsreceiver, TestAlertsReceiver)
 #include "tst_alertsreceiver.moc"

@@ -293,5 +293,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_APP_TEST_MAIN(TestAppUpdater)
+QUORVAN_APP_TEST(tst_appupdater, TestAppUpdater)
 #include "tst_appupdater.moc"

@@ -287,5 +287,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_FAKE_APP_TEST_MAIN(TestCachedImageProvider)
+QUORVAN_FAKE_APP_TEST(tst_cachedimageprovider, TestCachedImageProvider)
 #include "tst_cachedimageprovider.moc"

@@ -17,6 +17,7 @@
 #include <atomic>
 #include <memory>
 #include <thread>
+#include "tests/support/testgroup.h"
 
 using platform::StorageQueryResult;
 
@@ -271,5 +272,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestHardwareId)
+QUORVAN_TEST_GUILESS(tst_hardwareid, TestHardwareId)
 #include "tst_hardwareid.moc"

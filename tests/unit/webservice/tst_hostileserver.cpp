@@ -544,5 +544,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_APP_TEST_MAIN(TestHostileServer)
+QUORVAN_APP_TEST(tst_hostileserver, TestHostileServer)
 #include "tst_hostileserver.moc"

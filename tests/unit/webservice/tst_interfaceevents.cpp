@@ -134,5 +134,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_APP_TEST_MAIN(TestInterfaceEvents)
+QUORVAN_APP_TEST(tst_interfaceevents, TestInterfaceEvents)
 #include "tst_interfaceevents.moc"

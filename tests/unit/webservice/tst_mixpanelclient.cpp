@@ -366,5 +366,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_APP_TEST_MAIN(TestMixpanelClient)
+QUORVAN_APP_TEST(tst_mixpanelclient, TestMixpanelClient)
 #include "tst_mixpanelclient.moc"

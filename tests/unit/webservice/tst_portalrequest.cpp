@@ -131,5 +131,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_FAKE_APP_TEST_MAIN(TestPortalRequest)
+QUORVAN_FAKE_APP_TEST(tst_portalrequest, TestPortalRequest)
 #include "tst_portalrequest.moc"

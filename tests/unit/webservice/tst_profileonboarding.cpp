@@ -288,5 +288,5 @@ private:
     QStringList recorded;
 };
 
-QUORVAN_FAKE_APP_TEST_MAIN(TestProfileOnboarding)
+QUORVAN_FAKE_APP_TEST(tst_profileonboarding, TestProfileOnboarding)
 #include "tst_profileonboarding.moc"

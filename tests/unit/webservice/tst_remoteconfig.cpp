@@ -261,5 +261,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_APP_TEST_MAIN(TestRemoteConfig)
+QUORVAN_APP_TEST(tst_remoteconfig, TestRemoteConfig)
 #include "tst_remoteconfig.moc"

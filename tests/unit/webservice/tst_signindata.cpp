@@ -229,5 +229,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_APP_TEST_MAIN(TestSignInData)
+QUORVAN_APP_TEST(tst_signindata, TestSignInData)
 #include "tst_signindata.moc"

@@ -316,5 +316,5 @@ private Q_SLOTS:
     }
 };
 
-QUORVAN_FAKE_APP_TEST_MAIN(TestUserMessagesReceiver)
+QUORVAN_FAKE_APP_TEST(tst_usermessagesreceiver, TestUserMessagesReceiver)
 #include "tst_usermessagesreceiver.moc"

@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import quorvan
 
-// What a list or panel shows when it has nothing: an icon in a circle, a title, a message and
-// an optional line with a link, all across the parent's width.
+// An empty list's message: an icon in a ring, a heading, a line of explanation and an optional
+// line with a link.
 ColumnLayout {
     id: emptyState
 
@@ -14,61 +14,55 @@ ColumnLayout {
 
     signal linkActivatedAction()
 
+    implicitWidth: parent ? parent.width : 0
     spacing: 8
 
     Rectangle {
         Layout.alignment: Qt.AlignHCenter
-        Layout.preferredWidth: 40
-        Layout.preferredHeight: 40
-        radius: 32
+        Layout.preferredWidth: 48
+        Layout.preferredHeight: 48
+        radius: width / 2
         color: Theme.transparent
-        border.color: Theme.track
+        border.width: 2
+        border.color: Theme.input
         Text {
             anchors.centerIn: parent
             text: emptyState.iconSource
-            color: Theme.textLight
+            color: Theme.textMuted
             font.family: main.fontAwesome
-            font.pixelSize: 16
+            font.pixelSize: 20
         }
     }
     Text {
-        objectName: "emptyStateTitle"
-        Layout.fillWidth: true
+        Layout.alignment: Qt.AlignHCenter
         text: emptyState.noResultText
-        textFormat: Text.PlainText
-        horizontalAlignment: Text.AlignHCenter
         color: Theme.textLight
         font.family: Theme.fontFamily
         font.pixelSize: 16
-        font.bold: true
+        font.weight: 600
     }
     Text {
         objectName: "emptyStateText"
         Layout.fillWidth: true
-        text: emptyState.textNotFound
-        textFormat: Text.StyledText
-        wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        text: emptyState.textNotFound
         color: Theme.textMuted
-        linkColor: Theme.white
         font.family: Theme.fontFamily
         font.pixelSize: 14
         onLinkActivated: emptyState.linkActivatedAction()
-        HoverHandler { cursorShape: parent.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor }
     }
     Text {
-        objectName: "emptyStateAux"
-        Layout.fillWidth: true
+        objectName: "emptyStateAuxText"
+        Layout.alignment: Qt.AlignHCenter
         visible: emptyState.auxTextNotFound !== ""
-        text: emptyState.auxTextNotFound
-        textFormat: Text.StyledText
-        wrapMode: Text.Wrap
-        horizontalAlignment: Text.AlignHCenter
+        textFormat: Text.RichText
+        text: "<style>a { color: " + (hoveredLink ? Theme.accent : Theme.white) + "; }</style>"
+              + emptyState.auxTextNotFound
         color: Theme.textMuted
-        linkColor: hoveredLink !== "" ? Theme.errorRed : Theme.white
         font.family: Theme.fontFamily
         font.pixelSize: 14
         onLinkActivated: emptyState.linkActivatedAction()
-        HoverHandler { cursorShape: parent.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor }
+        HoverHandler { cursorShape: parent.hoveredLink ? Qt.PointingHandCursor : Qt.ArrowCursor }
     }
 }

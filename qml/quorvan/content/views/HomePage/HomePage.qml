@@ -1,7 +1,257 @@
 import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import AppsModel 1.0
 import quorvan
 
+// The page after sign-in: recent games, banners and the last session, the hardware figures,
+// news, the about block, the latest games and the help centre. It holds the system monitor
+// while it exists.
 Quorvan_Page {
+    id: homePage
+
+    property var games: appsModel
+    property bool isErrorMode: false
+    // Whether this page took a hold on the system monitor, so that only a taken hold is given back.
+    property bool holdsMonitor: false
+
+    // Offers the guided tour, or goes on with the one in progress.
+    function showInitialTutorialModal() {
+        if (!main.isTutorialStarted)
+            ftueStartModal.active = true
+        else
+            main.startTutorial()
+    }
+
+    function goToGeneralSettings() {
+        AppController.track("home_hwinfo_gotogeneralsettings")
+        pagesLoader.navigate("views/GeneralSettings/GeneralSettings.qml", "GeneralSettings", null, true)
+    }
+
     objectName: "HomePage"
-    title: qsTr("Home")
+
+    AppsModel {
+        id: appsModel
+        sortRole: AppsModel.CreatedAt
+        sortAscending: false
+    }
+
+    Component.onCompleted: {
+        if (SysMonController.enabled) {
+            SysMonController.start()
+            holdsMonitor = true
+        }
+    }
+    Component.onDestruction: {
+        if (holdsMonitor)
+            SysMonController.stop()
+    }
+
+    ISPModal {
+        id: ispModal
+        controller: ProfileController
+    }
+    DiscordModal {
+        id: discordModal
+    }
+    Loader {
+        id: ftueStartModal
+        objectName: "ftueStartModal"
+        active: false
+        sourceComponent: Component {
+            FTUEStartModal {}
+        }
+    }
+
+    ColumnLayout {
+        id: containerRoot
+        objectName: "containerRoot"
+        width: parent.width
+        spacing: 0
+
+        RecentApps {
+            Layout.topMargin: 36
+            Layout.preferredWidth: parent.width
+            isErrorMode: false
+        }
+
+        RowLayout {
+            objectName: "bannerRow"
+            spacing: 24
+            Layout.preferredHeight: resizeAspectRatio < 1 ? 290 : 350
+            Layout.fillWidth: true
+            Layout.topMargin: resizeAspectRatio < 1 ? 24 : 0
+            Layout.bottomMargin: resizeAspectRatio < 1 ? 0 : 34
+
+            BannerCarousel {
+                id: bannerCarousel
+                objectName: "bannerCarousel"
+                Layout.preferredHeight: 250
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignVCenter
+                Layout.topMargin: 10
+                isErrorMode: false
+                visible: filteredCarouselModelCount > 0
+            }
+            LastSessionData {
+                objectName: "lastSessionData"
+                Layout.preferredHeight: 250
+                Layout.fillWidth: true
+                Layout.topMargin: 10
+                Layout.alignment: Qt.AlignVCenter
+                isErrorMode: false
+            }
+        }
+
+        ColumnLayout {
+            id: yourComputer
+            objectName: "yourComputer"
+            Layout.bottomMargin: 40
+            Layout.preferredHeight: 250
+            Layout.preferredWidth: parent.width
+            visible: SysMonController.enabled && SysMonController.available
+
+            RowLayout {
+                Layout.bottomMargin: 30
+
+                Text {
+                    text: qsTr("Hardware Information")
+                    color: Theme.textPrimary
+                    font.family: Theme.fontFamily
+                    font.styleName: "Bold"
+                    font.weight: 600
+                    font.pixelSize: 24
+                }
+                Item { Layout.fillWidth: true }
+                Text {
+                    id: generalSettingsLink
+                    objectName: "generalSettingsLink"
+                    Layout.alignment: Qt.AlignVCenter
+                    Layout.rightMargin: 50
+                    text: qsTr("Go to General Settings")
+                    color: Theme.textMuted
+                    font.weight: 600
+                    font.pixelSize: 14
+
+                    MouseArea {
+                        objectName: "generalSettingsLinkArea"
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: homePage.goToGeneralSettings()
+                    }
+                    Text {
+                        objectName: "generalSettingsArrow"
+                        anchors.left: parent.right
+                        anchors.leftMargin: 8
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "\uf054"
+                        color: Theme.textLight
+                        font.family: main.fontAwesome
+                        font.pixelSize: Math.max(16 * resizeAspectRatio, 12)
+                        MouseArea {
+                            objectName: "generalSettingsArrowArea"
+                            anchors.fill: parent
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: homePage.goToGeneralSettings()
+                        }
+                    }
+                }
+            }
+
+            Flickable {
+                id: flickableHardwareInfo
+                objectName: "flickableHardwareInfo"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 400
+                boundsBehavior: Flickable.StopAtBounds
+                flickableDirection: Flickable.HorizontalFlick
+                contentWidth: rowLayout.width
+                contentHeight: rowLayout.height
+                interactive: false
+                ScrollBar.horizontal: ScrollBar { policy: ScrollBar.AlwaysOff }
+
+                RowLayout {
+                    id: rowLayout
+                    spacing: 2
+                    Layout.alignment: Qt.AlignVCenter
+                    Layout.fillWidth: true
+
+                    HardwareInfoCard {
+                        id: cpuInfoCard
+                        objectName: "cpuInfoCard"
+                        Layout.preferredHeight: 400
+                        Layout.preferredWidth: flickableHardwareInfo.width * 0.34
+                        hardwareName: SysMonController.cpuName
+                        hardwareFrequency: String(SysMonController.cpuFreq)
+                        hardwareUsage: SysMonController.cpuUsage
+                        hardwareType: "CPU"
+                    }
+                    HardwareInfoCard {
+                        id: gpuInfoCard
+                        objectName: "gpuInfoCard"
+                        Layout.preferredHeight: 400
+                        Layout.preferredWidth: flickableHardwareInfo.width * 0.34
+                        hardwareName: SysMonController.gpuName
+                        hardwareFrequency: String(SysMonController.gpuFreq)
+                        hardwareUsage: SysMonController.gpuUsage
+                        hardwareType: "GPU"
+                    }
+                    RAMInfoCard {
+                        id: ramInfoCard
+                        objectName: "ramInfoCard"
+                        Layout.preferredHeight: 400
+                        Layout.preferredWidth: flickableHardwareInfo.width * 0.34
+                        Layout.rightMargin: 5
+                        hardwareName: SysMonController.ramName
+                        hardwareUsage: SysMonController.ramUsage
+                        hardwareTotal: SysMonController.ramTotal
+                        hardwareUsed: SysMonController.ramUsed
+                        hideFrequency: true
+                        hardwareType: "RAM"
+                    }
+                }
+                // Where the page's own error mode shows: over the cards.
+                Error {
+                    objectName: "hardwareError"
+                    visible: homePage.isErrorMode
+                    width: flickableHardwareInfo.width
+                    height: flickableHardwareInfo.height
+                }
+            }
+        }
+
+        News {
+            objectName: "news"
+            Layout.preferredHeight: resizeAspectRatio < 1 ? 330 : 420
+            Layout.fillWidth: true
+            isErrorMode: false
+        }
+
+        AboutQuorvan {
+            Layout.preferredHeight: 270
+            Layout.preferredWidth: parent.width
+            Layout.topMargin: 30
+            Layout.bottomMargin: 20
+            isErrorMode: false
+        }
+
+        DynamicCarousel {
+            objectName: "latestGames"
+            Layout.preferredHeight: 190
+            Layout.fillWidth: true
+            Layout.rightMargin: 5
+            Layout.bottomMargin: 5
+            listViewModel: homePage.games
+            itemDelegateWidth: 285
+            itemDelegateHeight: 95
+            carouselTitle: qsTr("Latest added games")
+            carouselType: "latestAdded"
+            isErrorMode: false
+        }
+
+        HelpCenter {
+            objectName: "helpCenter"
+            isErrorMode: false
+        }
+    }
 }

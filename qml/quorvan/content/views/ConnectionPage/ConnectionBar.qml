@@ -1,0 +1,126 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import quorvan
+
+// The games the user optimised last, as cards, with an "Add" tile; with none yet, a call to
+// optimise a first one. On the home page it carries a header with the way to the connections.
+ColumnLayout {
+    id: connectionBar
+
+    property bool isHomePage: false
+
+    signal appToggled(int appId, bool enabled)
+    signal configureRoutesClicked(int appId)
+    signal optimizeClicked()
+
+    readonly property var recentApps: RecentAppsController.recentApps
+    readonly property int shownCount: Math.min(recentApps.length, resizeAspectRatio === 1 ? 7 : 5)
+
+    function openLibrary() {
+        pagesLoader.navigate("../content/views/GamesLibrary/GamesLibrary.qml", "GamesLibrary")
+    }
+
+    spacing: 0
+
+    RowLayout {
+        objectName: "connectionBarHeader"
+        visible: connectionBar.isHomePage
+        Layout.fillWidth: true
+        Layout.bottomMargin: 24
+
+        Text {
+            text: qsTr("Connections")
+            color: Theme.textPrimary
+            font.family: Theme.fontFamily
+            font.pixelSize: 24
+            font.weight: 600
+        }
+        Item { Layout.fillWidth: true }
+        Button {
+            objectName: "goToConnections"
+            Layout.preferredHeight: 44
+            contentItem: RowLayout {
+                spacing: 8
+                Text {
+                    text: qsTr("Go to Connections")
+                    color: Theme.textLight
+                    font.pixelSize: 16
+                    font.weight: 600
+                }
+                Text {
+                    text: "\uf054"
+                    color: Theme.textLight
+                    font.family: main.fontAwesome
+                    font.pixelSize: Math.max(16 * resizeAspectRatio, 12)
+                }
+            }
+            background: Rectangle { color: Theme.transparent }
+            HoverHandler { cursorShape: Qt.PointingHandCursor }
+            onClicked: pagesLoader.navigate("views/ConnectionPage/ConnectionPage.qml", "ConnectionPage", null, true)
+        }
+    }
+
+    OptimizeButtonComponent {
+        objectName: "optimizeButton"
+        visible: connectionBar.recentApps.length === 0
+        title: qsTr("Ready to optimize?")
+        Layout.fillWidth: true
+        Layout.preferredHeight: 80
+        onClicked: {
+            if (main.isTutorialRunning)
+                return
+            connectionBar.optimizeClicked()
+            connectionBar.openLibrary()
+        }
+    }
+
+    Flow {
+        objectName: "recentAppsFlow"
+        visible: connectionBar.recentApps.length > 0
+        Layout.fillWidth: true
+        spacing: 24
+
+        Repeater {
+            model: connectionBar.recentApps.slice(0, connectionBar.shownCount)
+            CardsConnectionDelegate {
+                required property var modelData
+                appData: modelData
+                onAppToggled: (appId, enabled) => connectionBar.appToggled(appId, enabled)
+                onConfigureRoutesClicked: appId => connectionBar.configureRoutesClicked(appId)
+                onOptimizeClicked: connectionBar.optimizeClicked()
+            }
+        }
+        Rectangle {
+            objectName: "addTile"
+            width: 301
+            height: 90
+            radius: 8
+            color: Theme.bar
+            border.width: 1
+            border.color: Theme.track
+            Row {
+                anchors.centerIn: parent
+                spacing: 8
+                Text {
+                    text: "\uf067"
+                    color: Theme.textLight
+                    font.family: main.fontAwesome
+                    font.pixelSize: 16
+                }
+                Text {
+                    text: qsTr("Add")
+                    color: Theme.textLight
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 16
+                    font.weight: 600
+                }
+            }
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: connectionBar.openLibrary()
+            }
+        }
+    }
+}

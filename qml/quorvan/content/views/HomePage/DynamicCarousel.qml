@@ -1,0 +1,189 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import quorvan
+
+// A titled row of game cards that scrolls sideways, stepped by two arrows; a card opens its
+// game's page.
+Item {
+    id: dynamicCarousel
+
+    property var listViewModel: []
+    property int itemDelegateWidth: 0
+    property int itemDelegateHeight: 0
+    property string carouselTitle: ""
+    property string carouselType: ""
+    property bool isErrorMode: false
+
+    function openGame(row) {
+        pagesLoader.navigate("../content/views/GamePage/GamePage.qml", "GamePage",
+                             {"appId": row.id, "gameName": row.name, "gameIcon": row.icon, "category": row.category})
+    }
+
+    ColumnLayout {
+        id: column
+        anchors.fill: parent
+        spacing: 0
+
+        Label {
+            objectName: "carouselTitle"
+            text: dynamicCarousel.carouselTitle
+            color: Theme.textPrimary
+            font.family: Theme.fontFamily
+            font.styleName: "Bold"
+            font.weight: 600
+            font.pixelSize: 24
+        }
+
+        RowLayout {
+            Layout.topMargin: 20
+            Layout.preferredWidth: column.width
+            Layout.preferredHeight: column.height
+            visible: !dynamicCarousel.isErrorMode
+
+            ListView {
+                id: carousel
+                objectName: "carousel"
+                orientation: ListView.Horizontal
+                clip: true
+                spacing: 19
+                Layout.fillWidth: true
+                Layout.preferredHeight: dynamicCarousel.itemDelegateHeight
+                model: dynamicCarousel.listViewModel
+
+                delegate: Rectangle {
+                    id: carouselDelegate
+                    required property var model
+                    required property int index
+                    width: dynamicCarousel.itemDelegateWidth
+                    height: carousel.height
+                    radius: 6
+                    color: Theme.bar
+
+                    MouseArea {
+                        objectName: "carouselCardArea"
+                        anchors.fill: parent
+                        HoverHandler { cursorShape: Qt.PointingHandCursor }
+                        onClicked: {
+                            if (dynamicCarousel.carouselType === "latestAdded")
+                                AppController.trackApp("home_latestaddedapp_click", carouselDelegate.model.id)
+                            carousel.currentIndex = carouselDelegate.index
+                            dynamicCarousel.openGame(carouselDelegate.model)
+                        }
+                    }
+
+                    Item {
+                        anchors.fill: parent
+                        anchors.margins: 15
+                        visible: dynamicCarousel.carouselType !== "gameplays"
+
+                        RowLayout {
+                            AppIcon {
+                                objectName: "gameImage"
+                                iconSource: carouselDelegate.model.icon === null || carouselDelegate.model.icon === undefined
+                                            ? "" : carouselDelegate.model.icon
+                                fillMode: Image.PreserveAspectFit
+                                Layout.preferredWidth: 70 * resizeAspectRatio
+                                Layout.preferredHeight: 60 * resizeAspectRatio
+                                Layout.alignment: Qt.AlignVCenter
+                            }
+                            ColumnLayout {
+                                Layout.alignment: Qt.AlignVCenter
+                                Text {
+                                    objectName: "gameName"
+                                    text: carouselDelegate.model.name
+                                    textFormat: Text.PlainText
+                                    Layout.preferredWidth: dynamicCarousel.itemDelegateWidth * 0.6 * resizeAspectRatio
+                                    elide: Text.ElideRight
+                                    color: Theme.textSecondary
+                                    font.pixelSize: 18 * resizeAspectRatio
+                                    font.weight: 600
+                                }
+                                Text {
+                                    id: buttonPlay
+                                    objectName: "buttonPlay"
+                                    Layout.alignment: Qt.AlignVCenter
+                                    visible: dynamicCarousel.carouselType === "mostPlayed"
+                                    text: qsTr("Play")
+                                    color: Theme.textMuted
+                                    font.pixelSize: 14
+                                    font.weight: 600
+                                    MouseArea {
+                                        objectName: "playArea"
+                                        anchors.fill: parent
+                                        cursorShape: Qt.PointingHandCursor
+                                        onClicked: dynamicCarousel.openGame(carouselDelegate.model)
+                                    }
+                                    Text {
+                                        anchors.left: parent.right
+                                        anchors.leftMargin: 8
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        text: "\uf054"
+                                        color: Theme.textLight
+                                        font.family: main.fontAwesome
+                                        font.pixelSize: Math.max(14 * resizeAspectRatio, 12)
+                                    }
+                                }
+                                Text {
+                                    id: gameCategory
+                                    objectName: "gameCategory"
+                                    Layout.alignment: Qt.AlignVCenter
+                                    visible: dynamicCarousel.carouselType === "latestAdded"
+                                    text: carouselDelegate.model.category === undefined ? "" : carouselDelegate.model.category
+                                    textFormat: Text.PlainText
+                                    color: Theme.textMuted
+                                    font.pixelSize: 14 * resizeAspectRatio
+                                    font.weight: 600
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        RowLayout {
+            Layout.preferredWidth: column.width
+            Layout.preferredHeight: column.height
+
+            Text {
+                id: leftArrow
+                objectName: "leftArrow"
+                enabled: carousel.contentX > 0
+                text: "\uf177"
+                color: enabled ? Theme.textLight : Theme.highlight
+                font.family: main.fontAwesome
+                font.pixelSize: Math.max(16 * resizeAspectRatio, 14)
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: carousel.contentX = Math.max(0, carousel.contentX - dynamicCarousel.itemDelegateWidth)
+                }
+            }
+            Item { Layout.fillWidth: true }
+            Text {
+                id: rightArrow
+                objectName: "rightArrow"
+                enabled: carousel.contentX < carousel.contentWidth - carousel.width
+                text: "\uf178"
+                color: enabled ? Theme.textLight : Theme.highlight
+                font.family: main.fontAwesome
+                font.pixelSize: Math.max(16 * resizeAspectRatio, 14)
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: {
+                        const end = carousel.contentWidth - carousel.width
+                        carousel.contentX = Math.min(carousel.contentX + dynamicCarousel.itemDelegateWidth, end)
+                    }
+                }
+            }
+        }
+
+        Error {
+            objectName: "carouselError"
+            visible: dynamicCarousel.isErrorMode
+            Layout.preferredWidth: column.width
+            Layout.preferredHeight: column.height
+            Layout.alignment: Qt.AlignCenter
+        }
+    }
+}

@@ -1,0 +1,193 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import quorvan
+
+// The foot of the home page: tutorial, support and community cards whose "Go to" link starts
+// the tour or opens the page in the browser.
+ColumnLayout {
+    id: helpCenter
+
+    required property bool isErrorMode
+
+    readonly property string discordAddress: "https://discord.com"
+
+    // Each click sends its event before its action, and ends the carousel's first use.
+    function helpCenterClicked(modelData) {
+        if (modelData.key === "tutorials") {
+            AppController.track("home_help_tutorialstart")
+            main.startTutorial()
+        } else if (modelData.key === "support") {
+            AppController.track("home_help_support")
+            AppController.openUrl(modelData.linkTo)
+        } else if (modelData.key === "discord") {
+            AppController.track("home_help_discord")
+            AppController.openUrl(modelData.linkTo)
+        }
+        OnBoardingController.firstOnboardingCarouselUsage = false
+    }
+
+    Layout.fillWidth: true
+    Layout.preferredHeight: 300 * resizeAspectRatio
+    Layout.topMargin: 15
+    Layout.bottomMargin: 15 * resizeAspectRatio
+    Layout.rightMargin: 30 * resizeAspectRatio
+
+    Text {
+        text: qsTr("Help Center")
+        color: Theme.textPrimary
+        font.family: Theme.fontFamily
+        font.styleName: "Bold"
+        font.weight: 600
+        font.pixelSize: 24
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        visible: !helpCenter.isErrorMode
+
+        ListView {
+            id: listView
+            objectName: "helpCenterList"
+            orientation: ListView.Horizontal
+            interactive: false
+            spacing: 15 * resizeAspectRatio
+            Layout.topMargin: 20 * resizeAspectRatio
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.alignment: Qt.AlignVCenter
+            ScrollBar.horizontal: ScrollBar {
+                policy: sidebar.state !== "close" ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
+            }
+            model: [
+                {"key": "tutorials", "title": qsTr("Tutorials"),
+                 "subtitle": qsTr("Discover tutorials to enhance your gaming experience."),
+                 "icon": "\uf737", "font": main.fontAwesome, "linkTo": ""},
+                {"key": "support", "title": qsTr("Support"),
+                 "subtitle": qsTr("Get the assistance you need from our dedicated support team."),
+                 "icon": "\uf590", "font": main.fontAwesome,
+                 "linkTo": String(AppController.getPortalApiUrl()).replace(/\/+$/, "")
+                           + "/knowledgebase?utm_source=Software_V5&utm_medium=General&utm_campaign=stay_in_blog_post"
+                           + "&utm_content=alwayson"},
+                {"key": "discord", "title": qsTr("Discord"),
+                 "subtitle": qsTr("Join our Discord server for real-time support and assistance from our gaming community."),
+                 "icon": "\uf392", "font": main.fontAwesomeBrandsRegular,
+                 "linkTo": helpCenter.discordAddress
+                           + "/invite/quorvan?utm_source=Software_V5&utm_medium=General&utm_campaign=button_discord"
+                           + "&utm_content=alwayson"}
+            ]
+
+            delegate: Rectangle {
+                id: card
+                required property var modelData
+                readonly property bool linkHovered: mouseAreaHelpCenterText.containsMouse
+                                                    || mouseAreaHelpCenterIcon.containsMouse
+                objectName: "helpCard_" + modelData.key
+                width: listView.width * 0.325
+                height: 220 * resizeAspectRatio
+                color: Theme.bar
+                radius: 4
+
+                Rectangle {
+                    id: content
+                    anchors.fill: parent
+                    anchors.margins: 20 * resizeAspectRatio
+                    anchors.topMargin: 0
+                    anchors.leftMargin: 0
+                    color: Theme.transparent
+
+                    ColumnLayout {
+                        id: columnroot
+                        spacing: 0
+
+                        Text {
+                            text: card.modelData.icon
+                            font.family: card.modelData.font
+                            color: Theme.textLight
+                            font.pixelSize: 22 * resizeAspectRatio
+                            Layout.preferredWidth: 24
+                            Layout.preferredHeight: 24
+                            Layout.leftMargin: 20 * resizeAspectRatio
+                            Layout.topMargin: 15 * resizeAspectRatio
+                        }
+                        Text {
+                            text: card.modelData.title
+                            color: Theme.textBright
+                            font.pixelSize: 18 * resizeAspectRatio
+                            font.weight: 600
+                            wrapMode: Text.WordWrap
+                            Layout.preferredWidth: content.width * 0.8 * resizeAspectRatio
+                            Layout.topMargin: 24 * resizeAspectRatio
+                            Layout.leftMargin: 20 * resizeAspectRatio
+                        }
+                        Text {
+                            text: card.modelData.subtitle
+                            color: Theme.textMuted
+                            font.pixelSize: 14 * resizeAspectRatio
+                            font.weight: 400
+                            wrapMode: Text.WordWrap
+                            Layout.alignment: Qt.AlignVCenter
+                            Layout.topMargin: 8 * resizeAspectRatio
+                            Layout.leftMargin: 20 * resizeAspectRatio
+                            Layout.preferredWidth: content.width * 0.97
+                            Layout.preferredHeight: content.height * 0.2
+                        }
+                        Text {
+                            id: link
+                            objectName: "helpLink"
+                            text: qsTr("Go to")
+                            color: card.linkHovered ? Theme.accent : Theme.textBright
+                            font.pixelSize: 14 * resizeAspectRatio
+                            font.weight: 600
+                            wrapMode: Text.WordWrap
+                            topPadding: 5 * resizeAspectRatio
+                            Layout.topMargin: 35 * resizeAspectRatio
+                            Layout.bottomMargin: 20 * resizeAspectRatio
+                            Layout.leftMargin: 20 * resizeAspectRatio
+
+                            Text {
+                                objectName: "helpLinkIcon"
+                                text: "\uf08e"
+                                font.family: main.fontAwesome
+                                font.pixelSize: 13 * resizeAspectRatio
+                                width: 16
+                                height: 16
+                                color: card.linkHovered ? Theme.accent : Theme.textLight
+                                anchors.top: parent.top
+                                anchors.left: parent.right
+                                anchors.leftMargin: 10 * resizeAspectRatio
+                                anchors.topMargin: 9 * resizeAspectRatio
+
+                                MouseArea {
+                                    id: mouseAreaHelpCenterIcon
+                                    objectName: "mouseAreaHelpCenterIcon"
+                                    anchors.fill: parent
+                                    hoverEnabled: true
+                                    cursorShape: Qt.PointingHandCursor
+                                    onClicked: helpCenter.helpCenterClicked(card.modelData)
+                                }
+                            }
+                            MouseArea {
+                                id: mouseAreaHelpCenterText
+                                objectName: "mouseAreaHelpCenterText"
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                cursorShape: Qt.PointingHandCursor
+                                onClicked: helpCenter.helpCenterClicked(card.modelData)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Error {
+        objectName: "helpError"
+        visible: helpCenter.isErrorMode
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        Layout.alignment: Qt.AlignCenter
+    }
+}

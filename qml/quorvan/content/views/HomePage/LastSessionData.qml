@@ -1,0 +1,345 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import quorvan
+
+// The last finished game session beside the banners: the game, a way to rate its connection
+// (or the rating given), its length and ping figures; an empty state when there was none.
+Item {
+    id: lastSession
+
+    property bool isErrorMode: false
+    property var session: AppController.lastSessionData
+
+    // A rating belongs to the connection it was given for: a later session asks again.
+    readonly property bool ratedThisSession: !!session && popOverCSAT.answered
+                                             && popOverCSAT.answeredConnectionId === session.connectionId
+    readonly property bool hasSession: !!session && session.available
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: resizeAspectRatio < 1 ? 10 : 24
+
+        Label {
+            id: labelTitle
+            text: qsTr("Last session data")
+            color: Theme.textPrimary
+            font.family: Theme.fontFamily
+            font.pixelSize: 24
+            font.weight: 600
+            font.styleName: "Bold"
+        }
+
+        Rectangle {
+            id: fixedRectangle
+            objectName: "fixedRectangle"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 250 * resizeAspectRatio
+            Layout.alignment: Qt.AlignVCenter
+            color: Theme.bar
+            radius: 8
+            visible: !lastSession.isErrorMode
+
+            ColumnLayout {
+                id: rowLayout
+                objectName: "sessionRows"
+                anchors.fill: parent
+                spacing: 0
+                visible: lastSession.hasSession
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 44
+                    Layout.leftMargin: 24
+                    Layout.topMargin: 15
+
+                    AppIcon {
+                        id: imgGameLastSession
+                        objectName: "imgGameLastSession"
+                        Layout.preferredWidth: 40
+                        Layout.preferredHeight: 40
+                        Layout.alignment: Qt.AlignVCenter
+                        fillMode: Image.PreserveAspectFit
+                        iconSource: lastSession.hasSession && typeof lastSession.session.appIcon === "string"
+                                    ? lastSession.session.appIcon : ""
+                    }
+                    Label {
+                        objectName: "sessionAppName"
+                        Layout.fillWidth: true
+                        Layout.leftMargin: 12
+                        Layout.rightMargin: 24
+                        Layout.preferredHeight: parent.height
+                        Layout.alignment: Qt.AlignVCenter
+                        verticalAlignment: Text.AlignVCenter
+                        text: lastSession.hasSession ? lastSession.session.appName : ""
+                        textFormat: Text.PlainText
+                        wrapMode: Text.WordWrap
+                        maximumLineCount: 2
+                        elide: Text.ElideRight
+                        color: Theme.textBright
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 16
+                        font.weight: 500
+                        font.styleName: "Bold"
+                    }
+                    Rectangle {
+                        id: openPopOverCSATButton
+                        objectName: "openPopOverCSATButton"
+                        Layout.preferredWidth: openPopOverCSATButtonIcon.width + openPopOverCSATButtonText.width + 40
+                        Layout.preferredHeight: 44
+                        Layout.leftMargin: 24
+                        Layout.rightMargin: 24
+                        Layout.alignment: Qt.AlignVCenter
+                        z: 1
+                        radius: 4
+                        border.width: 1
+                        border.color: Theme.track
+                        color: openPopOverCSATButtonMouseArea.containsMouse ? Theme.highlight : Theme.transparent
+                        visible: lastSession.hasSession && typeof lastSession.session.connectionId === "string"
+                                 && lastSession.session.connectionId !== "" && lastSession.session.isGame === true
+                                 && !lastSession.ratedThisSession
+
+                        RowLayout {
+                            anchors.fill: parent
+                            anchors.leftMargin: 14
+                            anchors.rightMargin: 14
+                            spacing: 0
+                            Text {
+                                id: openPopOverCSATButtonIcon
+                                Layout.alignment: Qt.AlignCenter
+                                text: "\uf005"
+                                color: Theme.textLight
+                                font.family: main.fontAwesome
+                                font.pixelSize: 16
+                            }
+                            Text {
+                                id: openPopOverCSATButtonText
+                                Layout.alignment: Qt.AlignCenter
+                                Layout.leftMargin: 12
+                                Layout.rightMargin: 14
+                                text: qsTr("Rate connection")
+                                color: Theme.textLight
+                                font.family: Theme.fontFamily
+                                font.pixelSize: 16
+                                font.weight: 600
+                            }
+                        }
+                        MouseArea {
+                            id: openPopOverCSATButtonMouseArea
+                            objectName: "openPopOverCSATButtonMouseArea"
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: main.openPopOverCSAT(lastSession.session.connectionId, lastSession.session.appName,
+                                                            lastSession.session.appIcon, true)
+                        }
+                    }
+                    RowLayout {
+                        id: popOverCSATVisualAnswer
+                        objectName: "popOverCSATVisualAnswer"
+                        Layout.preferredWidth: openPopOverCSATButtonIcon.width + openPopOverCSATButtonText.width + 36
+                        Layout.preferredHeight: 44
+                        Layout.leftMargin: 24
+                        Layout.rightMargin: 24
+                        Layout.alignment: Qt.AlignVCenter
+                        z: 1
+                        visible: lastSession.hasSession && lastSession.session.isGame === true
+                                 && lastSession.ratedThisSession
+
+                        Repeater {
+                            model: ["bad", "regular", "great"]
+                            Image {
+                                required property string modelData
+                                required property int index
+                                objectName: "face_" + modelData
+                                Layout.alignment: Qt.AlignVCenter
+                                sourceSize.width: 28
+                                sourceSize.height: 28
+                                source: "qrc:/qt/qml/quorvan/content/assets/images/icons/" + modelData
+                                        + (popOverCSAT.chosenRating === index + 1 ? "_selected" : "_gray") + ".png"
+                            }
+                        }
+                    }
+                }
+
+                RowLayout {
+                    spacing: 12
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 30
+                    Layout.leftMargin: 24
+                    Layout.topMargin: 0
+                    Layout.alignment: Qt.AlignVCenter
+                    Label {
+                        text: qsTr("Duration")
+                        wrapMode: Text.WordWrap
+                        color: Theme.textMuted
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 16
+                        font.weight: 400
+                    }
+                    Label {
+                        objectName: "sessionDuration"
+                        text: lastSession.hasSession ? lastSession.session.duration : ""
+                        horizontalAlignment: Text.AlignRight
+                        wrapMode: Text.WordWrap
+                        color: Theme.textLight
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 16
+                        font.weight: 600
+                    }
+                }
+
+                ColumnLayout {
+                    id: statistics
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Layout.topMargin: 10
+                    spacing: resizeAspectRatio < 1 ? 8 : 0
+
+                    RowLayout {
+                        id: captions
+                        Layout.leftMargin: 24
+                        // The frame's width, which the statistics column takes: a width read from
+                        // the column these rows size is not laid out again when it changes.
+                        Layout.preferredWidth: fixedRectangle.width
+                        Label {
+                            id: lastSessionLowerPing
+                            Layout.preferredWidth: captions.Layout.preferredWidth / 4 - 16
+                            Layout.alignment: Qt.AlignLeft
+                            text: qsTr("Lower ping")
+                            wrapMode: Text.WordWrap
+                            color: Theme.textMuted
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 14
+                            font.weight: 600
+                        }
+                        Label {
+                            id: lastSessionAveragePing
+                            objectName: "lastSessionAveragePing"
+                            Layout.preferredWidth: captions.Layout.preferredWidth / 4 - 16
+                            Layout.alignment: Qt.AlignLeft
+                            text: qsTr("Average ping")
+                            wrapMode: Text.WordWrap
+                            color: Theme.textMuted
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 14
+                            font.weight: 600
+                        }
+                        Label {
+                            id: lastSessionAverageJitter
+                            Layout.preferredWidth: captions.Layout.preferredWidth / 4 - 16
+                            Layout.alignment: Qt.AlignLeft
+                            text: qsTr("Average Jitter")
+                            wrapMode: Text.WordWrap
+                            color: Theme.textMuted
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 14
+                            font.weight: 600
+                        }
+                        Label {
+                            id: lastSessionPacketLoss
+                            Layout.preferredWidth: captions.Layout.preferredWidth / 4 - 16
+                            Layout.alignment: Qt.AlignLeft
+                            text: qsTr("Packet loss")
+                            wrapMode: Text.WordWrap
+                            color: Theme.textMuted
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 14
+                            font.weight: 600
+                        }
+                    }
+                    Rectangle {
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 1
+                        Layout.margins: 24
+                        Layout.topMargin: 12
+                        Layout.bottomMargin: 12
+                        color: Theme.track
+                    }
+                    RowLayout {
+                        Layout.leftMargin: 24
+                        Layout.preferredWidth: fixedRectangle.width
+                        Label {
+                            objectName: "sessionMinPing"
+                            Layout.preferredWidth: lastSessionLowerPing.Layout.preferredWidth
+                            Layout.alignment: Qt.AlignLeft
+                            text: qsTr("%1 ms").arg(lastSession.hasSession ? lastSession.session.minPing : 0)
+                            wrapMode: Text.WordWrap
+                            color: Theme.textSecondary
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 14
+                            font.weight: 400
+                        }
+                        Label {
+                            objectName: "sessionAvgPing"
+                            Layout.preferredWidth: lastSessionAveragePing.Layout.preferredWidth
+                            Layout.alignment: Qt.AlignLeft
+                            text: qsTr("%1 ms").arg(lastSession.hasSession ? lastSession.session.avgPing : 0)
+                            wrapMode: Text.WordWrap
+                            color: Theme.textSecondary
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 14
+                            font.weight: 400
+                        }
+                        Label {
+                            objectName: "sessionAvgJitter"
+                            Layout.preferredWidth: lastSessionAverageJitter.Layout.preferredWidth
+                            Layout.alignment: Qt.AlignLeft
+                            text: qsTr("%1 ms").arg(lastSession.hasSession ? lastSession.session.avgJitter : 0)
+                            wrapMode: Text.WordWrap
+                            color: Theme.textSecondary
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 14
+                            font.weight: 400
+                        }
+                        Label {
+                            objectName: "sessionPacketLoss"
+                            Layout.preferredWidth: lastSessionPacketLoss.Layout.preferredWidth
+                            // A figure and a sign, the same in every language.
+                            text: (lastSession.hasSession ? lastSession.session.pktLossPerc : 0) + " %"
+                            wrapMode: Text.WordWrap
+                            color: Theme.textSecondary
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 14
+                            font.weight: 400
+                        }
+                    }
+                }
+                Item {
+                    Layout.preferredHeight: 24
+                }
+            }
+
+            Rectangle {
+                id: exceptionsRectangle
+                objectName: "exceptionsRectangle"
+                anchors.fill: parent
+                radius: 4
+                color: Theme.bar
+                visible: !lastSession.hasSession
+
+                EmptyStateComponent {
+                    objectName: "sessionEmptyState"
+                    width: parent.width
+                    height: parent.height * 0.6
+                    anchors.top: parent.top
+                    anchors.topMargin: (parent.height / 5) * resizeAspectRatio
+                    iconSource: "\uf8dd"
+                    noResultText: qsTr("No connections yet")
+                    textNotFound: qsTr("View data from your last session here and rate its quality.")
+                    auxTextNotFound: qsTr("Ready to optimize? <a href=\"#\"> Add connection </a>")
+                    onLinkActivatedAction: pagesLoader.navigate("../content/views/GamesLibrary/GamesLibrary.qml",
+                                                                "GamesLibrary")
+                }
+            }
+        }
+
+        Error {
+            objectName: "sessionError"
+            visible: lastSession.isErrorMode
+            Layout.preferredWidth: parent.width
+            Layout.preferredHeight: 250 * resizeAspectRatio
+            Layout.alignment: Qt.AlignCenter
+        }
+    }
+}

@@ -1,0 +1,197 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import quorvan
+
+// The memory card of the home page: a bar filled to the share in use, the used, available and
+// total gigabytes, and the memory's name.
+Item {
+    id: hardwareData
+
+    property string hardwareName: ""
+    property int hardwareUsage: 0
+    property int hardwareTotal: 0
+    // Not shown: a change only refreshes the figures.
+    property int hardwareUsed: 0
+    property string hardwareType: ""
+    property bool hideFrequency: false
+
+    // The gigabytes come from the share and the rounded total, each rounded on its own.
+    function updateDisplay() {
+        const total = Math.round(hardwareTotal / 1024)
+        usedGBText.text = qsTr("%1 GB").arg((total * hardwareUsage / 100).toFixed(1))
+        availableGBText.text = qsTr("%1 GB").arg((total * (100 - hardwareUsage) / 100).toFixed(1))
+        inUseDisplay.text = qsTr("%1%").arg(Math.round(hardwareUsage))
+        availableDisplay.text = qsTr("%1%").arg(100 - hardwareUsage)
+        totalDisplay.text = qsTr("%1 GB").arg(total)
+        progressBar.value = hardwareUsage / 100
+        updateProgressBar()
+    }
+
+    function updateProgressBar() {
+        progressBar.contentItem.width = progressBar.width * progressBar.value
+    }
+
+    Component.onCompleted: updateDisplay()
+    onHardwareUsageChanged: updateDisplay()
+    onHardwareTotalChanged: updateDisplay()
+    onHardwareUsedChanged: updateDisplay()
+    onWidthChanged: updateProgressBar()
+
+    Rectangle {
+        id: rectangleRootCircularComponent
+        objectName: "rectangleRootCircularComponent"
+        width: flickableHardwareInfo.width * 0.315
+        height: 200
+        color: Theme.bar
+        radius: 10
+
+        ColumnLayout {
+            anchors.fill: parent
+            anchors.margins: 10
+            spacing: 0
+
+            ProgressBar {
+                id: progressBar
+                objectName: "progressBar"
+                Layout.fillWidth: true
+                Layout.leftMargin: 10
+                Layout.rightMargin: 10
+                Layout.topMargin: 10
+                implicitHeight: 5
+                value: hardwareData.hardwareUsage / 100
+                background: Rectangle {
+                    implicitHeight: 5
+                    color: Theme.meterTrack
+                    radius: height / 2
+                }
+                contentItem: Rectangle {
+                    objectName: "progressFill"
+                    color: Theme.meterFill
+                    width: progressBar.width * progressBar.value
+                    height: progressBar.height
+                    radius: height / 2
+                }
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
+                Layout.topMargin: 30
+                spacing: 0
+
+                ColumnLayout {
+                    spacing: 0
+                    Layout.preferredWidth: 95
+                    Layout.alignment: Qt.AlignHCenter
+                    Text {
+                        id: usedGBText
+                        objectName: "usedGBText"
+                        Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
+                        color: Theme.textMuted
+                        font.pixelSize: 12
+                    }
+                    Text {
+                        id: inUseDisplay
+                        objectName: "inUseDisplay"
+                        Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
+                        Layout.topMargin: 2
+                        Layout.bottomMargin: 4
+                        color: Theme.white
+                        font.pixelSize: 24
+                        font.weight: 700
+                    }
+                    Text {
+                        Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
+                        text: qsTr("In use")
+                        color: Theme.textMuted
+                        font.pixelSize: 12
+                        font.weight: 600
+                    }
+                }
+                Rectangle {
+                    Layout.preferredWidth: 1
+                    Layout.preferredHeight: 77
+                    Layout.alignment: Qt.AlignVCenter
+                    color: Theme.input
+                }
+                ColumnLayout {
+                    spacing: 0
+                    Layout.preferredWidth: 95
+                    Layout.alignment: Qt.AlignHCenter
+                    Text {
+                        id: availableGBText
+                        objectName: "availableGBText"
+                        Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
+                        color: Theme.textMuted
+                        font.pixelSize: 12
+                    }
+                    Text {
+                        id: availableDisplay
+                        objectName: "availableDisplay"
+                        Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
+                        Layout.topMargin: 2
+                        Layout.bottomMargin: 4
+                        color: Theme.white
+                        font.pixelSize: 24
+                        font.weight: 700
+                    }
+                    Text {
+                        Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
+                        text: qsTr("Available")
+                        color: Theme.textMuted
+                        font.pixelSize: 12
+                        font.weight: 600
+                    }
+                }
+                Rectangle {
+                    Layout.preferredWidth: 1
+                    Layout.preferredHeight: 77
+                    Layout.alignment: Qt.AlignVCenter
+                    color: Theme.input
+                }
+                ColumnLayout {
+                    spacing: 0
+                    Layout.preferredWidth: 95
+                    Layout.alignment: Qt.AlignHCenter
+                    // Holds the place of the other columns' gigabyte line.
+                    Text {
+                        id: blankspace
+                        objectName: "blankspace"
+                        Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
+                        color: Theme.textMuted
+                        font.pixelSize: 12
+                    }
+                    Text {
+                        id: totalDisplay
+                        objectName: "totalDisplay"
+                        Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
+                        Layout.topMargin: 2
+                        Layout.bottomMargin: 4
+                        color: Theme.white
+                        font.pixelSize: 24
+                        font.weight: 700
+                    }
+                    Text {
+                        Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
+                        text: qsTr("Total")
+                        color: Theme.textMuted
+                        font.pixelSize: 12
+                        font.weight: 600
+                    }
+                }
+            }
+
+            Text {
+                objectName: "ramName"
+                Layout.alignment: Qt.AlignHCenter
+                Layout.topMargin: 11
+                Layout.bottomMargin: 10
+                text: hardwareData.hardwareName
+                textFormat: Text.PlainText
+                color: Theme.textSecondary
+                font.pixelSize: 14
+            }
+        }
+    }
+}

@@ -1,0 +1,253 @@
+import QtQuick
+import QtQuick.Layouts
+import QtTest
+import quorvan
+
+// The home page's information cards against stand-ins: the hardware gauge's colours, the memory
+// figures, and the last session card's states, survey and empty state.
+TestCase {
+    id: testCase
+    name: "HomeCards"
+    when: windowShown
+    visible: true
+    width: 1200
+    height: 700
+
+    property real resizeAspectRatio: 1
+
+    QtObject {
+        id: main
+        property string fontAwesome: "Quorvan Icons"
+        property var popOverRequests: []
+        function openPopOverCSAT(connectionId, appName, appIcon, expanded) {
+            popOverRequests = popOverRequests.concat([[connectionId, appName, appIcon, expanded]])
+        }
+    }
+    QtObject {
+        id: pagesLoader
+        function navigate(pageSource, pageName, data, popLast) {
+            AppController.record("navigate:" + pageSource + ":" + pageName + ":" + data + ":" + popLast)
+        }
+    }
+    QtObject {
+        id: popOverCSAT
+        property bool answered: false
+        property var answeredConnectionId
+        property int chosenRating: 0
+    }
+    Item {
+        id: flickableHardwareInfo
+        width: 1000
+        height: 400
+    }
+
+    Component {
+        id: hardwareComponent
+        HardwareInfoCard { width: 340; height: 400 }
+    }
+    Component {
+        id: ramComponent
+        RAMInfoCard { width: 340; height: 400 }
+    }
+    Component {
+        id: sessionComponent
+        LastSessionData { width: 700; height: 300 }
+    }
+
+    function init() {
+        failOnWarning(/.*/)
+        AppController.reset()
+        resizeAspectRatio = 1
+        main.popOverRequests = []
+        popOverCSAT.answered = false
+        popOverCSAT.answeredConnectionId = undefined
+        popOverCSAT.chosenRating = 0
+    }
+
+    function child(parentItem, name) {
+        const found = findChild(parentItem, name)
+        verify(found, name + " exists")
+        return found
+    }
+
+    function test_arcColour_data() {
+        return [
+            {tag: "CPU 40", type: "CPU", usage: 40, colour: "#22EBA3"},
+            {tag: "CPU 41", type: "CPU", usage: 41, colour: "#FF800B"},
+            {tag: "GPU 70", type: "GPU", usage: 70, colour: "#FF800B"},
+            {tag: "GPU 71", type: "GPU", usage: 71, colour: "#EC4046"},
+            {tag: "RAM 30", type: "RAM", usage: 30, colour: "#22EBA3"},
+            {tag: "RAM 31", type: "RAM", usage: 31, colour: "#FF800B"},
+            {tag: "RAM 50", type: "RAM", usage: 50, colour: "#FF800B"},
+            {tag: "RAM 51", type: "RAM", usage: 51, colour: "#EC4046"},
+            {tag: "other type", type: "cpu", usage: 90, colour: "transparent"},
+            {tag: "empty type", type: "", usage: 10, colour: "transparent"},
+        ]
+    }
+    function test_arcColour(data) {
+        const card = createTemporaryObject(hardwareComponent, testCase, {hardwareType: data.type})
+        verify(Qt.colorEqual(card.getColorBasedOnUsageAndType(data.usage, data.type), data.colour))
+        // A change of usage repaints the arc in the colour of the new figure.
+        card.hardwareUsage = data.usage
+        const canvas = child(card, "canvas")
+        tryVerify(() => canvas.arcColor !== "" && Qt.colorEqual(canvas.arcColor, data.colour), 5000,
+                  "the arc is painted in " + data.colour)
+        compare(child(card, "percentage").text, data.usage + "%")
+    }
+
+    function test_hardwareTexts() {
+        const card = createTemporaryObject(hardwareComponent, testCase, {hardwareType: "GPU"})
+        // Before the first sample: zeros, the type standing in for the name.
+        compare(child(card, "frequencyText").text, " MHz")
+        compare(child(card, "percentage").text, "0%")
+        compare(child(card, "hardwareName").text, "GPU")
+        card.hardwareFrequency = String(3600)
+        card.hardwareName = "<b>Vendor</b> GPU"
+        compare(child(card, "frequencyText").text, "3600 MHz")
+        compare(child(card, "hardwareName").text, "<b>Vendor</b> GPU")
+        compare(child(card, "hardwareName").textFormat, Text.PlainText)
+        card.hideFrequency = true
+        verify(!child(card, "frequencyText").visible)
+        compare(child(card, "rectangleRootCircularComponent").width, 318)
+    }
+
+    function test_ramFigures_data() {
+        return [
+            {tag: "nothing yet", total: 0, usage: 0, used: "0.0 GB", inUse: "0%", available: "0.0 GB", free: "100%",
+             all: "0 GB"},
+            {tag: "16 GB at 45 %", total: 16384, usage: 45, used: "7.2 GB", inUse: "45%", available: "8.8 GB",
+             free: "55%", all: "16 GB"},
+            {tag: "a half rounds up", total: 7680, usage: 50, used: "4.0 GB", inUse: "50%", available: "4.0 GB",
+             free: "50%", all: "8 GB"},
+            {tag: "each figure rounded alone", total: 25600, usage: 29, used: "7.3 GB", inUse: "29%",
+             available: "17.8 GB", free: "71%", all: "25 GB"},
+            {tag: "all in use", total: 8192, usage: 100, used: "8.0 GB", inUse: "100%", available: "0.0 GB",
+             free: "0%", all: "8 GB"},
+        ]
+    }
+    function test_ramFigures(data) {
+        const card = createTemporaryObject(ramComponent, testCase)
+        card.hardwareTotal = data.total
+        card.hardwareUsage = data.usage
+        compare(child(card, "usedGBText").text, data.used)
+        compare(child(card, "inUseDisplay").text, data.inUse)
+        compare(child(card, "availableGBText").text, data.available)
+        compare(child(card, "availableDisplay").text, data.free)
+        compare(child(card, "totalDisplay").text, data.all)
+        compare(child(card, "blankspace").text, "")
+        const bar = child(card, "progressBar")
+        const fill = child(card, "progressFill")
+        verify(Math.abs(fill.width - bar.width * data.usage / 100) < 0.5, "the fill covers the share in use")
+    }
+
+    function test_ramUsedAloneRefreshesAndNameIsPlain() {
+        const card = createTemporaryObject(ramComponent, testCase, {hardwareTotal: 16384, hardwareUsage: 45})
+        card.hardwareUsed = 7000
+        compare(child(card, "usedGBText").text, "7.2 GB")
+        compare(child(card, "ramName").text, "")
+        card.hardwareName = "<i>Maker</i> 123"
+        compare(child(card, "ramName").textFormat, Text.PlainText)
+        compare(child(card, "rectangleRootCircularComponent").width, 315)
+    }
+
+    function setSession(values) {
+        const s = AppController.lastSessionData
+        for (const key in values)
+            s[key] = values[key]
+    }
+
+    function test_sessionStates_data() {
+        return [
+            {tag: "error mode", error: true, available: true, isGame: true, conn: "c1", answered: false, ans: undefined,
+             button: false, faces: false, empty: false, panel: true},
+            {tag: "no session", error: false, available: false, isGame: true, conn: "c1", answered: false,
+             ans: undefined, button: false, faces: false, empty: true, panel: false},
+            {tag: "game not rated", error: false, available: true, isGame: true, conn: "c1", answered: false,
+             ans: undefined, button: true, faces: false, empty: false, panel: false},
+            {tag: "game without connection", error: false, available: true, isGame: true, conn: "", answered: false,
+             ans: undefined, button: false, faces: false, empty: false, panel: false},
+            {tag: "not a game, rated", error: false, available: true, isGame: false, conn: "c1", answered: true,
+             ans: "c1", button: false, faces: false, empty: false, panel: false},
+            {tag: "this session rated", error: false, available: true, isGame: true, conn: "c1", answered: true,
+             ans: "c1", button: false, faces: true, empty: false, panel: false},
+            {tag: "an earlier session rated", error: false, available: true, isGame: true, conn: "c2",
+             answered: true, ans: "c1", button: true, faces: false, empty: false, panel: false},
+        ]
+    }
+    function test_sessionStates(data) {
+        setSession({available: data.available, isGame: data.isGame, connectionId: data.conn, appName: "Demo Arena",
+                    appIcon: "image://appicon/7"})
+        popOverCSAT.answered = data.answered
+        popOverCSAT.answeredConnectionId = data.ans
+        const card = createTemporaryObject(sessionComponent, testCase, {isErrorMode: data.error})
+        compare(child(card, "openPopOverCSATButton").visible, data.button, "button")
+        compare(child(card, "popOverCSATVisualAnswer").visible, data.faces, "faces")
+        compare(child(card, "exceptionsRectangle").visible, data.empty, "empty state")
+        compare(child(card, "sessionError").visible, data.panel, "error panel")
+        compare(child(card, "fixedRectangle").visible, !data.error, "frame")
+        compare(child(card, "sessionRows").visible, !data.error && data.available, "figures")
+    }
+
+    function test_sessionFiguresFollowTheObject() {
+        const card = createTemporaryObject(sessionComponent, testCase)
+        verify(child(card, "exceptionsRectangle").visible)
+        // A session ends while the page is open.
+        setSession({available: true, appName: "Pocket Tactics", duration: "01:02:03", minPing: 1250, avgPing: 0,
+                    avgJitter: 7, pktLossPerc: 3})
+        verify(!child(card, "exceptionsRectangle").visible)
+        compare(child(card, "sessionAppName").text, "Pocket Tactics")
+        compare(child(card, "sessionDuration").text, "01:02:03")
+        compare(child(card, "sessionMinPing").text, "1250 ms")
+        compare(child(card, "sessionAvgPing").text, "0 ms")
+        compare(child(card, "sessionAvgJitter").text, "7 ms")
+        compare(child(card, "sessionPacketLoss").text, "3 %")
+        setSession({minPing: 12})
+        compare(child(card, "sessionMinPing").text, "12 ms")
+        compare(child(card, "sessionAppName").textFormat, Text.PlainText)
+    }
+
+    function test_rateButtonOpensTheSurveyExpanded() {
+        setSession({available: true, isGame: true, connectionId: "conn-9", appName: "Demo Arena",
+                    appIcon: "image://appicon/7"})
+        const card = createTemporaryObject(sessionComponent, testCase)
+        const area = child(card, "openPopOverCSATButtonMouseArea")
+        mouseMove(area, area.width / 2, area.height / 2)
+        tryVerify(() => Qt.colorEqual(child(card, "openPopOverCSATButton").color, "#242933"), 2000, "hover fill")
+        mouseClick(area)
+        compare(main.popOverRequests, [["conn-9", "Demo Arena", "image://appicon/7", true]])
+        mouseMove(card, 1, 1)
+        tryVerify(() => Qt.colorEqual(child(card, "openPopOverCSATButton").color, "transparent"), 2000, "rest fill")
+    }
+
+    function test_facesShowTheChosenRating() {
+        setSession({available: true, isGame: true, connectionId: "c1"})
+        popOverCSAT.answered = true
+        popOverCSAT.answeredConnectionId = "c1"
+        popOverCSAT.chosenRating = 2
+        const card = createTemporaryObject(sessionComponent, testCase)
+        const base = "qrc:/qt/qml/quorvan/content/assets/images/icons/"
+        compare(String(child(card, "face_bad").source), base + "bad_gray.png")
+        compare(String(child(card, "face_regular").source), base + "regular_selected.png")
+        compare(String(child(card, "face_great").source), base + "great_gray.png")
+        tryCompare(child(card, "face_regular"), "status", Image.Ready)
+        popOverCSAT.chosenRating = 0
+        compare(String(child(card, "face_regular").source), base + "regular_gray.png")
+    }
+
+    function test_emptyStateLinkOpensTheLibrary() {
+        const card = createTemporaryObject(sessionComponent, testCase)
+        const empty = child(card, "sessionEmptyState")
+        compare(empty.noResultText, "No connections yet")
+        compare(empty.iconSource, "\uf8dd")
+        empty.linkActivatedAction()
+        compare(AppController.calls,
+                ["navigate:../content/views/GamesLibrary/GamesLibrary.qml:GamesLibrary:undefined:undefined"])
+    }
+
+    function test_scale() {
+        resizeAspectRatio = 0.75
+        const card = createTemporaryObject(sessionComponent, testCase)
+        compare(child(card, "fixedRectangle").Layout.preferredHeight, 187.5)
+        compare(child(card, "sessionError").Layout.preferredHeight, 187.5)
+    }
+}

@@ -1,0 +1,331 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtTest
+import quorvan
+
+// The home page against stand-ins: its hold on the system monitor, the hardware area, the way to
+// the general settings, the tour's offer, the recent games strip and the page's texts.
+TestCase {
+    id: testCase
+    name: "HomePage"
+    when: windowShown
+    visible: true
+    width: 1600
+    height: 900
+
+    property real resizeAspectRatio: 1
+
+    QtObject {
+        id: main
+        property string fontAwesome: "Quorvan Icons"
+        property string fontAwesomeBrandsRegular: "Font Awesome 6 Brands"
+        property bool isAnimationRunning: false
+        property int radiusWindow: 20
+        property bool isTutorialStarted: false
+        property bool isTutorialRunning: false
+        property bool userClosedBanner: false
+        property bool bannerCarouselVisible: false
+        function startTutorial() { AppController.record("startTutorial") }
+        function openPopOverCSAT(connectionId, appName, appIcon, expanded) { AppController.record("openPopOverCSAT") }
+    }
+    QtObject {
+        id: pagesLoader
+        property var lastData: null
+        function navigate(pageSource, pageName, data, popLast) {
+            lastData = data
+            AppController.record("navigate:" + pageSource + ":" + pageName + ":" + data + ":" + popLast)
+        }
+    }
+    QtObject {
+        id: popOverCSAT
+        property bool answered: false
+        property var answeredConnectionId
+        property int chosenRating: 0
+    }
+    QtObject {
+        id: sidebar
+        property string state: "close"
+    }
+
+    Component {
+        id: pageComponent
+        HomePage { width: 1500; height: 850 }
+    }
+
+    function init() {
+        failOnWarning(/.*/)
+        AppController.reset()
+        SysMonController.reset()
+        RecentAppsController.reset()
+        OnBoardingController.reset()
+        ProfileController.reset()
+        AppIconsController.reset()
+        AppController.homepageNewsblogJson = "[]"
+        resizeAspectRatio = 1
+        main.isTutorialStarted = false
+        main.isTutorialRunning = false
+    }
+
+    // Finds an item once the layouts have placed it (lists make their cards after that).
+    function child(parentItem, name) {
+        tryVerify(() => findChild(parentItem, name) !== null, 2000, name + " exists")
+        return findChild(parentItem, name)
+    }
+
+    property int pagesGone: 0
+    // Destroys the page and waits until it is gone, with everything its destruction calls.
+    function destroyPage(page) {
+        const gone = pagesGone
+        Qt.createQmlObject("import QtQuick; QtObject { Component.onDestruction: testCase.pagesGone += 1 }", page)
+        page.destroy()
+        tryVerify(() => pagesGone === gone + 1, 2000, "the page is destroyed")
+    }
+
+    function makePage() {
+        const page = createTemporaryObject(pageComponent, testCase)
+        verify(page, "HomePage.qml loads")
+        return page
+    }
+
+    function test_monitorHold_data() {
+        return [
+            {tag: "enabled", enabled: true, available: true, calls: ["start", "stop"], area: true},
+            {tag: "switched off", enabled: false, available: true, calls: [], area: false},
+            // The monitor itself ignores the start where it cannot run; the page gives back what it took.
+            {tag: "not available", enabled: true, available: false, calls: ["start", "stop"], area: false},
+        ]
+    }
+    function test_monitorHold(data) {
+        SysMonController.enabled = data.enabled
+        SysMonController.available = data.available
+        const page = makePage()
+        compare(SysMonController.calls, data.calls.slice(0, 1))
+        compare(child(page, "yourComputer").visible, data.area)
+        destroyPage(page)
+        compare(SysMonController.calls, data.calls, "stop only after a start")
+    }
+
+    function test_monitorSwitchedOffWhileShown() {
+        const page = makePage()
+        SysMonController.enabled = false
+        verify(!child(page, "yourComputer").visible)
+        destroyPage(page)
+        compare(SysMonController.calls, ["start", "stop"])
+    }
+
+    function test_hardwareCardsFollowTheMonitor() {
+        const page = makePage()
+        const cpu = child(page, "cpuInfoCard")
+        const ram = child(page, "ramInfoCard")
+        compare(child(cpu, "frequencyText").text, "0 MHz")
+        compare(child(cpu, "percentage").text, "0%")
+        SysMonController.cpuName = "Loopback CPU"
+        SysMonController.cpuFreq = 3600
+        SysMonController.cpuUsage = 37
+        SysMonController.ramTotal = 16384
+        SysMonController.ramUsage = 45
+        compare(child(cpu, "hardwareName").text, "Loopback CPU")
+        compare(child(cpu, "frequencyText").text, "3600 MHz")
+        compare(child(cpu, "percentage").text, "37%")
+        compare(child(ram, "totalDisplay").text, "16 GB")
+        compare(child(child(page, "gpuInfoCard"), "hardwareName").text, "GPU")
+        const flick = child(page, "flickableHardwareInfo")
+        verify(!flick.interactive)
+        compare(flick.ScrollBar.horizontal.policy, ScrollBar.AlwaysOff)
+    }
+
+    function test_generalSettingsLink_data() {
+        return [{tag: "link", area: "generalSettingsLinkArea"}, {tag: "arrow", area: "generalSettingsArrowArea"}]
+    }
+    function test_generalSettingsLink(data) {
+        const page = makePage()
+        child(page, data.area).clicked(null)
+        compare(AppController.calls, ["track:home_hwinfo_gotogeneralsettings",
+                                      "navigate:views/GeneralSettings/GeneralSettings.qml:GeneralSettings:null:true"])
+        compare(AppController.tracked[0].properties, undefined)
+    }
+
+    function test_tourOffer() {
+        const page = makePage()
+        const loader = child(page, "ftueStartModal")
+        verify(!loader.active)
+        page.showInitialTutorialModal()
+        verify(loader.active)
+        tryVerify(() => loader.item && loader.item.opened, 2000, "the offer opens itself")
+        page.showInitialTutorialModal()
+        verify(loader.active, "a second call changes nothing")
+        compare(AppController.calls, [])
+        // Its close glyph resets the tour and unloads it.
+        const resets = OnBoardingController.resets
+        mouseClick(child(loader.item.contentItem, "ftueStartClose"))
+        tryVerify(() => !loader.active, 2000, "closing unloads the offer")
+        compare(OnBoardingController.resets, resets + 1)
+        // In a tour, the tour goes on without the offer.
+        main.isTutorialStarted = true
+        page.showInitialTutorialModal()
+        verify(!loader.active)
+        compare(AppController.calls, ["startTutorial"])
+    }
+
+    function test_tourOfferSkip() {
+        const page = makePage()
+        const loader = child(page, "ftueStartModal")
+        page.showInitialTutorialModal()
+        tryVerify(() => loader.item && loader.item.opened, 2000)
+        OnBoardingController.isOnboardingCompleted = false
+        OnBoardingController.isOnboardingInProgress = true
+        main.isTutorialRunning = true
+        mouseClick(child(loader.item.contentItem, "ftueSkip"))
+        tryVerify(() => !loader.active, 2000)
+        verify(OnBoardingController.isOnboardingCompleted)
+        verify(!OnBoardingController.isOnboardingInProgress)
+        verify(!main.isTutorialRunning)
+        compare(AppController.calls, ["startProxy"])
+    }
+
+    function test_tourFindsTheStrip() {
+        const page = makePage()
+        const strip = child(page, "step1")
+        verify(strip.isHomePage)
+        verify(!child(strip, "recentAppsError").visible)
+    }
+
+    function test_stripClicks() {
+        RecentAppsController.recentApps = [{"id": 7, "name": "Pocket Tactics", "category": "Strategy",
+                                            "icon": "image://appicon/7", "enabled": true}]
+        const page = makePage()
+        const strip = child(page, "step1")
+        verify(!child(strip, "optimizeButton").visible)
+        child(strip, "cardBody").clicked(null)
+        compare(AppController.calls, ["trackApp:home_recentapp_routeconfig:7",
+                                      "navigate:../content/views/GamePage/GamePage.qml:GamePage:[object Object]:undefined"])
+        compare(pagesLoader.lastData.appId, 7)
+    }
+
+    function test_stripOptimize_data() {
+        return [
+            {tag: "outside a tour", tour: false, calls: ["track:home_recentapp_optimize",
+             "navigate:../content/views/GamesLibrary/GamesLibrary.qml:GamesLibrary:undefined:undefined"]},
+            {tag: "in a tour", tour: true, calls: []},
+        ]
+    }
+    function test_stripOptimize(data) {
+        main.isTutorialRunning = data.tour
+        const page = makePage()
+        const button = child(child(page, "step1"), "optimizeButton")
+        verify(button.visible)
+        compare(button.title, "Ready to optimize?")
+        child(button, "optimizeButtonArea").clicked(null)
+        compare(AppController.calls, data.calls)
+    }
+
+    function test_stripShowsSevenOrFive_data() {
+        return [{tag: "large", ratio: 1, cards: 7}, {tag: "compact", ratio: 0.75, cards: 5}]
+    }
+    function test_stripShowsSevenOrFive(data) {
+        resizeAspectRatio = data.ratio
+        let apps = []
+        for (let i = 1; i <= 9; ++i)
+            apps.push({"id": i, "name": "Game " + i, "category": "", "icon": "image://appicon/" + i, "enabled": false})
+        RecentAppsController.recentApps = apps
+        const page = makePage()
+        const flow = child(page, "recentAppsFlow")
+        // The cards and the "Add" tile, besides the repeater.
+        compare(flow.children.length - 1, data.cards + 1)
+    }
+
+    function test_scale_data() {
+        return [
+            {tag: "compact", ratio: 0.75, rowHeight: 290, rowTop: 24, rowBottom: 0, news: 330, arrow: 12},
+            {tag: "large", ratio: 1, rowHeight: 350, rowTop: 0, rowBottom: 34, news: 420, arrow: 16},
+        ]
+    }
+    function test_scale(data) {
+        resizeAspectRatio = data.ratio
+        const page = makePage()
+        const row = child(page, "bannerRow")
+        compare(row.Layout.preferredHeight, data.rowHeight)
+        compare(row.Layout.topMargin, data.rowTop)
+        compare(row.Layout.bottomMargin, data.rowBottom)
+        compare(child(page, "news").Layout.preferredHeight, data.news)
+        compare(child(page, "generalSettingsArrow").font.pixelSize, data.arrow)
+    }
+
+    function test_sessionCardSpansTheRowWithoutBanners() {
+        const page = makePage()
+        const row = child(page, "bannerRow")
+        verify(!child(page, "bannerCarousel").visible)
+        tryVerify(() => Math.abs(child(page, "lastSessionData").width - row.width) < 1, 2000,
+                  "the session card takes the whole row")
+    }
+
+    // The last session's figures stand in columns under their captions, a quarter of the card each.
+    function test_sessionFiguresStandUnderTheirCaptions() {
+        const s = AppController.lastSessionData
+        s.available = true
+        s.appName = "Pocket Tactics"
+        const page = makePage()
+        const card = child(page, "lastSessionData")
+        const caption = child(card, "lastSessionAveragePing")
+        const value = child(card, "sessionAvgPing")
+        tryVerify(() => caption.width > 100 && Math.abs(caption.width - (card.width / 4 - 16)) < 1, 2000,
+                  "a quarter of the card")
+        compare(value.width, caption.width)
+        compare(value.mapToItem(card, 0, 0).x, caption.mapToItem(card, 0, 0).x)
+    }
+
+    function test_sectionsAreInNormalMode() {
+        const page = makePage()
+        for (const name of ["recentAppsError", "hardwareError", "newsError", "carouselError", "helpError",
+                            "sessionError"])
+            verify(!child(page, name).visible, name)
+        compare(page.games.sortRole, 262)
+        compare(page.games.sortAscending, false)
+    }
+
+    function test_ispNotice() {
+        ProfileController.ispContractUpdated = true
+        const page = makePage()
+        const notice = findChild(page, "ispClaim")
+        verify(notice)
+        tryVerify(() => notice.visible, 2000, "the notice shows itself")
+        mouseClick(notice)
+        verify(!ProfileController.ispContractUpdated)
+        tryVerify(() => !notice.visible, 2000)
+    }
+
+    // Every text of the page's own parts as the product words it, typos included.
+    function test_pageTexts() {
+        RecentAppsController.recentApps = []
+        const page = makePage()
+        tryVerify(() => findChild(page, "helpCard_discord") !== null, 2000, "the help centre's cards are made")
+        let texts = new Set()
+        const walk = item => {
+            if (typeof item.text === "string")
+                texts.add(item.text)
+            for (const key of ["noResultText", "textNotFound", "auxTextNotFound", "title"])
+                if (typeof item[key] === "string")
+                    texts.add(item[key])
+            for (let i = 0; i < item.children.length; ++i)
+                walk(item.children[i])
+            if (item.contentItem && item.contentItem !== item && item.contentItem.children)
+                walk(item.contentItem)
+        }
+        walk(page)
+        const expected = [
+            "Connections", "Go to Connections", "Ready to optimize?", "Last session data", "Rate connection",
+            "Duration", "Lower ping", "Average ping", "Average Jitter", "Packet loss", "No connections yet",
+            "View data from your last session here and rate its quality.",
+            "Ready to optimize? <a href=\"#\"> Add connection </a>", "Hardware Information",
+            "Go to General Settings", "Use", "In use", "Available", "Total", "Stay in", "View all posts",
+            "Latest added games", "Help Center", "Tutorials", "Support", "Discord", "Go to",
+            "Discover tutorials to enhance your gaming experience.",
+            "Get the assistance you need from our dedicated support team.",
+            "Join our Discord server for real-time support and assistance from our gaming community.",
+            "An error occured while loading", "Try again",
+        ]
+        for (const text of expected)
+            verify(texts.has(text), "shows \"" + text + "\"")
+    }
+}

@@ -1,0 +1,358 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtTest
+import quorvan
+
+// The home page's scrolling sections against stand-ins: the latest games carousel, the news
+// list, the help centre and the error panel.
+TestCase {
+    id: testCase
+    name: "HomeSections"
+    when: windowShown
+    visible: true
+    width: 1400
+    height: 800
+
+    property real resizeAspectRatio: 1
+
+    QtObject {
+        id: main
+        property string fontAwesome: "Quorvan Icons"
+        property string fontAwesomeBrandsRegular: "Font Awesome 6 Brands"
+        property bool isAnimationRunning: false
+        property int radiusWindow: 20
+        function startTutorial() { AppController.record("startTutorial") }
+    }
+    QtObject {
+        id: pagesLoader
+        property var lastData: null
+        function navigate(pageSource, pageName, data, popLast) {
+            lastData = data
+            AppController.record("navigate:" + pageSource + ":" + pageName)
+        }
+    }
+    QtObject {
+        id: sidebar
+        property string state: "close"
+    }
+
+    ListModel { id: games }
+
+    Component {
+        id: carouselComponent
+        DynamicCarousel {
+            width: 1000
+            height: 190
+            listViewModel: games
+            itemDelegateWidth: 285
+            itemDelegateHeight: 95
+            carouselTitle: "Latest added games"
+            carouselType: "latestAdded"
+        }
+    }
+    Component {
+        id: newsComponent
+        News { width: 1000; height: 420 }
+    }
+    Component {
+        id: helpComponent
+        HelpCenter { width: 1200; height: 300; isErrorMode: false }
+    }
+    Component {
+        id: errorComponent
+        Error { width: 400; height: 200 }
+    }
+
+    function init() {
+        failOnWarning(/.*/)
+        AppController.reset()
+        OnBoardingController.reset()
+        resizeAspectRatio = 1
+        main.isAnimationRunning = false
+        sidebar.state = "close"
+        pagesLoader.lastData = null
+        games.clear()
+    }
+
+    // Finds an item once the layouts have placed it (lists make their cards after that).
+    function child(parentItem, name) {
+        tryVerify(() => findChild(parentItem, name) !== null, 2000, name + " exists")
+        return findChild(parentItem, name)
+    }
+
+    function fillGames(count) {
+        for (let i = 0; i < count; ++i)
+            games.append({"id": 100 + i, "name": "Game " + i, "icon": "image://appicon/" + (100 + i),
+                          "category": "Shooter"})
+    }
+
+    // Steps of a sideways list by its arrows, whatever the section: the list starts at 0, the
+    // right arrow steps by a card's width up to the end, the left one back to 0.
+    function checkStepping(section, list, left, right, step, count) {
+        tryVerify(() => list.count === count, 2000, "all cards made")
+        const end = list.contentWidth - list.width
+        if (end <= 0) {
+            verify(!left.enabled && !right.enabled, "nothing to scroll")
+            verify(Qt.colorEqual(left.color, "#242933") && Qt.colorEqual(right.color, "#242933"))
+            return
+        }
+        verify(!left.enabled && right.enabled)
+        mouseClick(right)
+        compare(list.contentX, Math.min(step, end))
+        verify(left.enabled && Qt.colorEqual(left.color, "#EBECED"))
+        while (right.enabled)
+            mouseClick(right)
+        compare(list.contentX, end, "the last step stops at the end")
+        verify(Qt.colorEqual(right.color, "#242933"))
+        list.contentX = step - 10
+        mouseClick(left)
+        compare(list.contentX, 0, "back to the start, exactly")
+        verify(!left.enabled)
+        mouseClick(left)
+        compare(list.contentX, 0, "a disabled arrow does nothing")
+    }
+
+    function test_carouselSteps_data() {
+        return [
+            {tag: "empty", count: 0},
+            {tag: "all fit", count: 3},
+            {tag: "wider than the view", count: 12},
+        ]
+    }
+    function test_carouselSteps(data) {
+        fillGames(data.count)
+        const carousel = createTemporaryObject(carouselComponent, testCase)
+        checkStepping(carousel, child(carousel, "carousel"), child(carousel, "leftArrow"),
+                      child(carousel, "rightArrow"), 285, data.count)
+    }
+
+    function test_newsSteps_data() {
+        return [
+            {tag: "no posts", count: 0, ratio: 1},
+            {tag: "posts that fit", count: 2, ratio: 1},
+            {tag: "more than fit", count: 9, ratio: 1},
+            {tag: "more than fit, compact", count: 9, ratio: 0.75},
+        ]
+    }
+    function test_newsSteps(data) {
+        resizeAspectRatio = data.ratio
+        let posts = []
+        for (let i = 0; i < data.count; ++i)
+            posts.push({"title": "Post " + i, "linkTo": "/blog/" + i})
+        AppController.homepageNewsblogJson = JSON.stringify(posts)
+        const news = createTemporaryObject(newsComponent, testCase)
+        checkStepping(news, child(news, "newsCarousel"), child(news, "newsLeftArrow"), child(news, "newsRightArrow"),
+                      284 * data.ratio, data.count)
+    }
+
+    function test_carouselCardClick_data() {
+        return [
+            {tag: "latest added", mode: "latestAdded", calls: ["trackApp:home_latestaddedapp_click:102",
+                                                               "navigate:../content/views/GamePage/GamePage.qml:GamePage"],
+             category: true, play: false},
+            {tag: "most played", mode: "mostPlayed", calls: ["navigate:../content/views/GamePage/GamePage.qml:GamePage"],
+             category: false, play: true},
+            {tag: "gameplays", mode: "gameplays", calls: ["navigate:../content/views/GamePage/GamePage.qml:GamePage"],
+             category: false, play: false},
+            {tag: "no mode", mode: "", calls: ["navigate:../content/views/GamePage/GamePage.qml:GamePage"],
+             category: false, play: false},
+        ]
+    }
+    function test_carouselCardClick(data) {
+        fillGames(4)
+        const carousel = createTemporaryObject(carouselComponent, testCase, {carouselType: data.mode})
+        const list = child(carousel, "carousel")
+        tryCompare(list, "count", 4)
+        list.currentIndex = 0
+        tryVerify(() => list.itemAtIndex(2) !== null, 2000, "the third card is laid out")
+        const card = list.itemAtIndex(2)
+        compare(child(card, "gameCategory").visible, data.category)
+        compare(child(card, "buttonPlay").visible, data.play)
+        compare(child(card, "gameName").visible, data.mode !== "gameplays")
+        mouseClick(child(card, "carouselCardArea"), 5, 5)
+        compare(AppController.calls, data.calls)
+        compare(list.currentIndex, 2)
+        compare(pagesLoader.lastData, {"appId": 102, "gameName": "Game 2", "gameIcon": "image://appicon/102",
+                                       "category": "Shooter"})
+    }
+
+    function test_carouselErrorModeKeepsTitleAndArrows() {
+        fillGames(12)
+        const carousel = createTemporaryObject(carouselComponent, testCase, {isErrorMode: true})
+        verify(!child(carousel, "carousel").visible)
+        verify(child(carousel, "carouselError").visible)
+        verify(child(carousel, "carouselTitle").visible)
+        verify(child(carousel, "rightArrow").visible)
+    }
+
+    function test_newsParsing_data() {
+        return [
+            {tag: "empty text", text: "", titles: []},
+            {tag: "empty list", text: "[]", titles: []},
+            {tag: "an object", text: "{}", titles: []},
+            {tag: "null", text: "null", titles: []},
+            {tag: "a JSON string", text: "\"[1]\"", titles: []},
+            {tag: "malformed", text: "[{\"title\": ", titles: []},
+            {tag: "non-objects skipped", text: "[1, null, \"x\", [2], {\"title\": \"Kept\"}]", titles: ["Kept"]},
+            {tag: "order kept", text: "[{\"title\": \"B\"}, {\"title\": \"A\"}]", titles: ["B", "A"]},
+        ]
+    }
+    function test_newsParsing(data) {
+        AppController.homepageNewsblogJson = data.text
+        const news = createTemporaryObject(newsComponent, testCase)
+        compare(news.newsData.map(post => post.title), data.titles)
+        const list = child(news, "newsCarousel")
+        tryCompare(list, "count", data.titles.length)
+        if (data.titles.length === 0)
+            verify(!child(news, "newsRightArrow").enabled && !child(news, "newsLeftArrow").enabled)
+    }
+
+    function test_newsCardTexts() {
+        AppController.homepageNewsblogJson = JSON.stringify([
+            {"title": "<b>Season 3</b>", "excerpt": "", "linkTo": "/blog/season-3"},
+            {"excerpt": "Only a text", "linkTo": "/blog/x"}])
+        const news = createTemporaryObject(newsComponent, testCase)
+        const list = child(news, "newsCarousel")
+        tryCompare(list, "count", 2)
+        const first = list.itemAtIndex(0)
+        compare(child(first, "newsTitle").text, "<b>Season 3</b>")
+        compare(child(first, "newsTitle").textFormat, Text.PlainText)
+        compare(child(first, "newsExcerpt").text, "Check it out!")
+        compare(first.width, 284)
+        compare(first.height, 316)
+        const second = list.itemAtIndex(1)
+        compare(child(second, "newsTitle").text, "")
+        compare(child(second, "newsExcerpt").text, "Only a text")
+    }
+
+    function test_newsClickSendsThenOpens() {
+        AppController.portalApiUrl = "https://127.0.0.1:44343/"
+        AppController.homepageNewsblogJson = JSON.stringify([{"title": "T", "linkTo": "/blog/season-3"}])
+        const news = createTemporaryObject(newsComponent, testCase)
+        const list = child(news, "newsCarousel")
+        tryCompare(list, "count", 1)
+        const address = "https://127.0.0.1:44343/blog/season-3?utm_source=Software_V5&utm_medium=General"
+                      + "&utm_campaign=stay_in_blog_post&utm_content=alwayson"
+        // A click on the picture reaches the card's area.
+        mouseClick(child(list.itemAtIndex(0), "newsPicture"))
+        compare(AppController.calls, ["track:home_blog_click", "openUrl:" + address])
+        compare(AppController.tracked[0].properties, {"url": address})
+        // The border around the content takes no click.
+        AppController.calls = []
+        mouseClick(list.itemAtIndex(0), 2, 2)
+        compare(AppController.calls, [])
+        // "View all posts", also in error mode.
+        news.isErrorMode = true
+        mouseClick(child(news, "viewAllPostsButton"))
+        compare(AppController.calls, ["track:home_blog_viewmore", "openUrl:https://127.0.0.1:44343/blog/"
+                                      + "?utm_source=Software_V5&utm_medium=General&utm_campaign=stay_in_blog_post"
+                                      + "&utm_content=alwayson"])
+        verify(child(news, "newsError").visible)
+    }
+
+    function test_newsHostileLinks_data() {
+        return [
+            {tag: "another host", link: "//evil.example/x"},
+            {tag: "a full address", link: "https://evil.example/x"},
+            {tag: "user part", link: "/x@evil.example"},
+            {tag: "backslash", link: "/\\evil.example"},
+            {tag: "double slash inside", link: "/blog//x"},
+            {tag: "relative", link: "blog/x"},
+            {tag: "missing", link: undefined},
+            {tag: "not text", link: 42},
+        ]
+    }
+    function test_newsHostileLinks(data) {
+        let post = {"title": "T"}
+        if (data.link !== undefined)
+            post.linkTo = data.link
+        AppController.homepageNewsblogJson = JSON.stringify([post])
+        const news = createTemporaryObject(newsComponent, testCase)
+        const list = child(news, "newsCarousel")
+        tryCompare(list, "count", 1)
+        mouseClick(child(list.itemAtIndex(0), "newsCardArea"))
+        compare(AppController.calls, [], "inert: no event, nothing opened")
+    }
+
+    function test_newsPicturesWaitForThePage() {
+        main.isAnimationRunning = true
+        AppController.homepageNewsblogJson = JSON.stringify([
+            {"title": "T", "imageUrl": "https://127.0.0.1:9/a.png"}, {"title": "U", "imageUrl": "http://127.0.0.1:9/b.png"}])
+        const news = createTemporaryObject(newsComponent, testCase)
+        const list = child(news, "newsCarousel")
+        tryCompare(list, "count", 2)
+        const picture = child(list.itemAtIndex(0), "newsPicture")
+        compare(String(picture.source), "")
+        compare(picture.sourceSize.width, 279)
+        // Only the address matters here: the picture is dropped again before it could load.
+        main.isAnimationRunning = false
+        compare(String(picture.source), "https://127.0.0.1:9/a.png")
+        compare(String(child(list.itemAtIndex(1), "newsPicture").source), "", "https only")
+        main.isAnimationRunning = true
+        compare(String(picture.source), "")
+    }
+
+    function test_helpCentreCards_data() {
+        return [
+            {tag: "tutorials", key: "tutorials", calls: ["track:home_help_tutorialstart", "startTutorial"]},
+            {tag: "support", key: "support", calls: ["track:home_help_support",
+                "openUrl:https://127.0.0.1:9/knowledgebase?utm_source=Software_V5&utm_medium=General"
+                + "&utm_campaign=stay_in_blog_post&utm_content=alwayson"]},
+            {tag: "discord", key: "discord", calls: ["track:home_help_discord",
+                "openUrl:https://discord.com/invite/quorvan?utm_source=Software_V5&utm_medium=General"
+                + "&utm_campaign=button_discord&utm_content=alwayson"]},
+        ]
+    }
+    function test_helpCentreCards(data) {
+        const help = createTemporaryObject(helpComponent, testCase)
+        const card = child(help, "helpCard_" + data.key)
+        for (const area of ["mouseAreaHelpCenterText", "mouseAreaHelpCenterIcon"]) {
+            AppController.calls = []
+            OnBoardingController.firstOnboardingCarouselUsage = true
+            mouseClick(child(card, area))
+            compare(AppController.calls, data.calls, area)
+            compare(OnBoardingController.firstOnboardingCarouselUsage, false, "the flag is cleared")
+        }
+        // The rest of the card takes no click.
+        AppController.calls = []
+        mouseClick(card, card.width / 2, 30)
+        compare(AppController.calls, [])
+    }
+
+    function test_helpCentreHoverColoursTextAndIcon() {
+        const help = createTemporaryObject(helpComponent, testCase)
+        const card = child(help, "helpCard_support")
+        const link = child(card, "helpLink")
+        const icon = child(card, "helpLinkIcon")
+        verify(Qt.colorEqual(link.color, "#F5F5F6") && Qt.colorEqual(icon.color, "#EBECED"))
+        mouseMove(icon, icon.width / 2, icon.height / 2)
+        tryVerify(() => Qt.colorEqual(link.color, "#EC4046") && Qt.colorEqual(icon.color, "#EC4046"), 2000)
+        mouseMove(help, 1, 1)
+        tryVerify(() => Qt.colorEqual(link.color, "#F5F5F6") && Qt.colorEqual(icon.color, "#EBECED"), 2000)
+    }
+
+    function test_helpCentreErrorModeAndScrollBar() {
+        const help = createTemporaryObject(helpComponent, testCase, {width: 900})
+        const list = child(help, "helpCenterList")
+        compare(list.ScrollBar.horizontal.policy, ScrollBar.AlwaysOff)
+        sidebar.state = "open"
+        compare(list.ScrollBar.horizontal.policy, ScrollBar.AsNeeded)
+        help.isErrorMode = true
+        verify(!list.visible)
+        verify(child(help, "helpError").visible)
+    }
+
+    function test_errorPanel_data() {
+        return [{tag: "compact", ratio: 0.75, size: 24}, {tag: "large", ratio: 1, size: 28}]
+    }
+    function test_errorPanel(data) {
+        resizeAspectRatio = data.ratio
+        const panel = createTemporaryObject(errorComponent, testCase)
+        compare(child(panel, "errorIcon").font.pixelSize, data.size)
+        compare(child(panel, "errorText").text, "An error occured while loading")
+        mouseClick(child(panel, "errorTryAgain"))
+        compare(AppController.calls, [], "Try again does nothing")
+        verify(panel.visible)
+    }
+}
