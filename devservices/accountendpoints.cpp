@@ -53,9 +53,17 @@ void AccountEndpoints::install(DevServices &services)
     services.addEndpoint("GET", AlertsPath, [this](const ServiceRequest &r) { return alerts(r); });
     services.addEndpoint("POST", AlertsReadPath, [this](const ServiceRequest &r) { return alertsRead(r); });
     services.addEndpoint("POST", PasswordPath, [this](const ServiceRequest &r) { return changePassword(r); });
-    for (const char *name : {"welcome.png", "season.png"})
+    for (const char *name : {"welcome.png", "season.png", "welcome-en_US.png", "season-en_US.png", "season-pt_BR.png"})
         addImage(QStringLiteral("/cdn-banners/%1").arg(QLatin1String(name)),
-                 resource(QStringLiteral(":/devservices/images/%1").arg(QLatin1String(name))));
+                 resource(QStringLiteral(":/devservices/images/%1.png")
+                              .arg(QString::fromLatin1(name).section('-', 0, 0).section('.', 0, 0))));
+    // The site's and portal's pages that the sign-in screen opens in the browser.
+    for (const char *page : {"/password/reset", "/register", "/login"}) {
+        services.addEndpoint("GET", page, [page](const ServiceRequest &) {
+            return ServiceReply::text(QByteArray("<html><body><h1>Quorvan</h1><p>") + page + "</p></body></html>",
+                                      "text/html; charset=utf-8");
+        });
+    }
     addImage(QStringLiteral("/v1/images/contracts/loopback-fibre.png"), resource(QStringLiteral(":/devservices/images/welcome.png")));
     // The web site's pages that the home page opens in the browser: the blog, its posts and the
     // knowledge base.
@@ -229,8 +237,8 @@ ServiceReply AccountEndpoints::changePassword(const ServiceRequest &request)
     const auto body = request.json();
     if (!body)
         return ServiceReply::error(400, QStringLiteral("The request is not a JSON object"));
-    const QString current = body->value("current_password").toString();
-    const QString next = body->value("new_password").toString();
+    const QString current = body->value("oldPassword").toString();
+    const QString next = body->value("newPassword").toString();
     QJsonArray accounts = services_.catalogue().accounts();
     for (qsizetype i = 0; i < accounts.size(); ++i) {
         QJsonObject account = accounts[i].toObject();
@@ -244,7 +252,7 @@ ServiceReply AccountEndpoints::changePassword(const ServiceRequest &request)
         account.insert("requirePasswordChange", false);
         accounts[i] = account;
         services_.catalogue().set("accounts", accounts);
-        return ServiceReply::json(QJsonObject());
+        return ServiceReply::json(QJsonObject(), 201);
     }
     return unauthorised();
 }

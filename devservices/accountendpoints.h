@@ -26,7 +26,8 @@ class DevServices;
 //   GET  /downloads/<file>, /downloads/<file>.sig     an installer and its detached signature
 //   GET  /cdn-banners/<image>, /v1/images/contracts/<image>   pictures
 //   GET  /v1/alerts, POST /v1/alerts/read             alert scripts for the engine (Bearer token)
-//   POST /v1/account/password                         the portal's password change (Bearer token)
+//   GET  /password/reset, /register, /login           the site's pages the sign-in screen links to
+//   POST /auth/change-password                        the portal's password change (Bearer token; 201)
 //   GET  /v1/stats                                    the statistics of the home page (Bearer token)
 // Installers are signed with the key the services make at start (UpdateSigner): a client trusts
 // it only when told to (developer mode, or the key file named on its command line).
@@ -41,7 +42,7 @@ public:
     static constexpr const char *UpdateCheckPath = "/check_update";
     static constexpr const char *AlertsPath = "/v1/alerts";
     static constexpr const char *AlertsReadPath = "/v1/alerts/read";
-    static constexpr const char *PasswordPath = "/v1/account/password";
+    static constexpr const char *PasswordPath = "/auth/change-password";
     static constexpr const char *StatsPath = "/v1/stats";
     // The key the client identifies itself with to the configuration and update services.
     static constexpr const char *ClientKeyHeader = "X-Quorvan-Auth";
@@ -126,7 +127,11 @@ private:
     std::optional<Update> update_;
     QJsonArray alerts_;
     QList<qint64> readMarks_;
-    QJsonObject stats_;
+    // The home page's statistics document.
+    QJsonObject stats_{{"applicationCountOfAddedInLastMonth", 90},
+                       {"totalNumberOfApplications", 5678},
+                       {"connectionCountLastSevenDays", 1250000},
+                       {"totalNumberOfServices", 1250}};
 };
 
 } // namespace devservices

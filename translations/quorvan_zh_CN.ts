@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AboutQuorvan</name>
+    <message>
+        <source>Games Added in the Last Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Games Supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Connections This Week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Servers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Quorvan</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AdvancedConfigurationPopUp</name>
     <message>
         <source>Use local routes first</source>
@@ -55,6 +78,32 @@
     <name>AppsRegistry</name>
     <message>
         <source>Apps registry error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BannerCarousel</name>
+    <message>
+        <source>&lt;b&gt;Enter the arena!&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show your skills in the &lt;b&gt;1st &lt;/b&gt; national &lt;b&gt;tournament&lt;/b&gt; &lt;br&gt; and &lt;b&gt;compete for cash prizes.&lt;/b&gt; &lt;br&gt;&lt;br&gt;&lt;b&gt;Quorvan Champs:&lt;/b&gt; where champions connect!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For you</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ComboBoxLocale</name>
+    <message>
+        <source>Language changed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -648,6 +697,48 @@
     </message>
 </context>
 <context>
+    <name>LoadingRect</name>
+    <message>
+        <source>Looking for updates... </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LoadingScreen</name>
+    <message>
+        <source>North America</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>South America</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Europe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Africa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oceania</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The route analysis failed: optimization was not started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analyzing routes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LocationHelper</name>
     <message>
         <source>All Regions</source>
@@ -689,36 +780,16 @@
 <context>
     <name>Login</name>
     <message>
-        <source>Version %1</source>
+        <source>AN AI-POWERED</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>E-mail</source>
-        <translation>电子邮件</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>密码</translation>
-    </message>
-    <message>
-        <source>Remember me</source>
-        <translation>记住我</translation>
-    </message>
-    <message>
-        <source>Sign in</source>
-        <translation>登录</translation>
-    </message>
-    <message>
-        <source>Sign in with Discord</source>
+        <source>GAME OPTIMIZATION</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Signed in</source>
+        <source>PLATFORM</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sign out</source>
-        <translation>退出登录</translation>
     </message>
 </context>
 <context>
@@ -753,6 +824,89 @@
     </message>
     <message>
         <source>Authentication successful. You may close this page and go back to the Quorvan app</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LoginFormRect</name>
+    <message>
+        <source>Invalid email or password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please sign in on %1 to activate your account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please confirm your email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You cannot participate in this closed beta test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internal error: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email cannot be empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a valid Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password cannot be empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep me logged in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forgot password?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Your Discord login requires confirmation!&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to Quorvan portal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue with Discord</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t have an account?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Register</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -860,6 +1014,22 @@
     </message>
     <message>
         <source>Please wait or &lt;a href=&quot;%1&quot;&gt; proceed without auto-login &lt;/a&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is a new message for you</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 new %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>messages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>message</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1025,17 +1195,6 @@
     </message>
 </context>
 <context>
-    <name>ProfileController</name>
-    <message>
-        <source>Nobody is signed in</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The portal answered HTTP %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>ProxyRun</name>
     <message>
         <source>Proxy error</source>
@@ -1075,6 +1234,61 @@
     </message>
     <message>
         <source>Please disable Firewall or add Quorvan to exceptions. If error persist contact our support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PwdChangeRect</name>
+    <message>
+        <source>Reset your password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password you received is temporary. We ask that you reset it now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm new password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your password must include:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At least 8 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At least a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At least a symbol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At least a lowercase letter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At least an uppercase letter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Oops, something went wrong!&lt;/b&gt; Please try again, and if the issue persists, contact support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm and Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Looking for updates... </source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -13,6 +13,7 @@
 #include "core/protectedliteral.h"
 #include "webservice/replylimit.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -23,7 +24,7 @@
 namespace {
 
 const char *defaultPortalApi() { return QUORVAN_PROTECTED_LITERAL(0x7c1f5a9e3b2d6a17ULL, "https://127.0.0.1:44343"); }
-const char *passwordPath() { return QUORVAN_PROTECTED_LITERAL(0xe4a83c6f1d9b2e28ULL, "/v1/account/password"); }
+const char *passwordPath() { return QUORVAN_PROTECTED_LITERAL(0xe4a83c6f1d9b2e28ULL, "/auth/change-password"); }
 
 // The portal's base address: "https://" and the command line's "portalapi" when given.
 QString portalApi()
@@ -33,6 +34,12 @@ QString portalApi()
     if (cli && !cli->portalapi.empty())
         return QStringLiteral("https://") + QString::fromStdString(cli->portalapi);
     return QString::fromLatin1(defaultPortalApi());
+}
+
+// A text as a JSON string literal, quotes included.
+QByteArray jsonString(const QString &text)
+{
+    return QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
 }
 
 } // namespace
@@ -120,19 +127,19 @@ QString ProfileController::clientId() const { return QString::number(account_ ? 
 void ProfileController::changePassword(const QString &currentPassword, const QString &newPassword)
 {
     if (!account_ || account_->token.isEmpty()) {
-        Q_EMIT passwordChangeFinished(false, tr("Nobody is signed in"));
+        log_warning("Password change: nobody is signed in");
+        Q_EMIT passwordChangeFinished(false, 0, QString(), false);
         return;
     }
     QNetworkRequest request(QUrl(portalApi() + QString::fromLatin1(passwordPath())));
-    request.setRawHeader("Accept", "application/json");
-    request.setRawHeader("Content-Type", "application/json");
     request.setRawHeader("Authorization", "Bearer " + account_->token.toUtf8());
-    const QByteArray body = QJsonDocument(QJsonObject{{"current_password", currentPassword},
-                                                      {"new_password", newPassword}})
-                                .toJson(QJsonDocument::Compact);
+    request.setRawHeader("Content-Type", "application/json");
+    // The members in this order, which a QJsonObject (sorting its keys) would not keep.
+    const QByteArray body = "{\"oldPassword\":" + jsonString(currentPassword) + ",\"newPassword\":"
+                            + jsonString(newPassword) + "}";
     // The token and both passwords go to the portal only: a redirect elsewhere is not followed.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    request.setTransferTimeout(30000);
+    request.setTransferTimeout(static_cast<int>(passwordChangeTimeout_.count()));
     if (!network_manager_)
         network_manager_ = new QNetworkAccessManager(this);
     QNetworkReply *reply = network_manager_->post(request, body);
@@ -140,24 +147,24 @@ void ProfileController::changePassword(const QString &currentPassword, const QSt
     const std::weak_ptr<Account> account = account_;
     connect(reply, &QNetworkReply::finished, this, [this, reply, account] {
         reply->deleteLater();
-        const QByteArray answer = reply->readAll();
+        const QString answer = QString::fromUtf8(reply->readAll());
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (reply->error() == QNetworkReply::NoError && status >= 200 && status < 300) {
+        // Only "created" is a change: any other answer, even another success, is not.
+        if (status == 201) {
             log_info("Password changed");
             if (const auto changed = account.lock(); changed && changed == account_ && changed->requirePasswordChange) {
                 changed->requirePasswordChange = false;
                 Q_EMIT passwordChangeRequiredChanged(false);
             }
-            Q_EMIT passwordChangeFinished(true, QString());
+            Q_EMIT passwordChangeFinished(true, status, QString(), false);
             return;
         }
-        QString message = QJsonDocument::fromJson(answer).object().value(QLatin1String("error")).toString();
-        if (message.isEmpty() && reply->error() == QNetworkReply::NoError)
-            message = tr("The portal answered HTTP %1").arg(status);
-        else if (message.isEmpty())
-            message = reply->errorString();
-        log_warning("Password change failed: " + message.toStdString());
-        Q_EMIT passwordChangeFinished(false, message);
+        const bool timedOut = status == 0 && reply->error() == QNetworkReply::OperationCanceledError;
+        if (status != 0)
+            log_warning("Password change failed: HTTP " + std::to_string(status));
+        else
+            log_warning("Password change failed: " + reply->errorString().toStdString());
+        Q_EMIT passwordChangeFinished(false, status, answer, timedOut);
     });
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <chrono>
 #include <memory>
 
 struct Account;
@@ -56,6 +57,8 @@ public:
     // Asks the portal to replace the signed-in user's password; the answer comes with
     // passwordChangeFinished. Neither password is kept or logged.
     Q_INVOKABLE void changePassword(const QString &currentPassword, const QString &newPassword);
+    // How long a password change may take (30 s); tests shorten it.
+    void setPasswordChangeTimeout(std::chrono::milliseconds timeout) { passwordChangeTimeout_ = timeout; }
 
     // A sign-in request to the portal for the interface (the portal links that open signed in):
     // the request carries the account token itself, to the portal only. Owned by the caller's
@@ -76,8 +79,9 @@ Q_SIGNALS:
     void ispContractNameChanged(QString value);
     void ispContractImageUrlChanged(QString value);
     void ipAddressChanged(QString value);
-    // succeeded, and the portal's explanation when it refused.
-    void passwordChangeFinished(bool succeeded, QString message);
+    // succeeded (the portal answered 201), the HTTP status (0 when no answer came), the answer's
+    // text when it refused, and whether the request ran out of time.
+    void passwordChangeFinished(bool succeeded, int status, QString reply, bool timedOut);
 
 private:
     void announce();
@@ -85,4 +89,5 @@ private:
 
     std::shared_ptr<Account> account_;
     QNetworkAccessManager *network_manager_ = nullptr;
+    std::chrono::milliseconds passwordChangeTimeout_ = std::chrono::seconds(30);
 };

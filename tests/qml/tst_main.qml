@@ -155,4 +155,25 @@ TestCase {
         compare(window.trayIcon.lastMessage.title, "Title")
         compare(window.trayIcon.lastMessage.text, "Text")
     }
+
+    // The notice of new messages after a sign-in that completed while minimised: timed by the
+    // window, since the loading screen that asks for it is gone by then.
+    function test_trayNoticeOfNewMessages_data() {
+        return [
+            {tag: "no message", count: 0, notice: null},
+            {tag: "one message", count: 1, notice: {"title": "There is a new message for you", "text": "1 new message"}},
+            {tag: "three messages", count: 3, notice: {"title": "There is a new message for you", "text": "3 new messages"}},
+        ]
+    }
+    function test_trayNoticeOfNewMessages(data) {
+        const window = makeMain()
+        const timer = findChild(window, "timerSystemTrayNotification")
+        verify(timer)
+        compare(timer.interval, 5000)
+        timer.interval = 1
+        window.notificationsLength = data.count
+        window.startTrayNotification()
+        tryVerify(() => !timer.running, 1000, "the timer fires")
+        compare(window.trayIcon.lastMessage, data.notice)
+    }
 }

@@ -9,6 +9,7 @@
 #include <QQmlEngine>
 #include <QLocale>
 #include <QTranslator>
+#include <QQuickImageProvider>
 #include <QtQml/qqml.h>
 #include <QtQuickTest/quicktest.h>
 
@@ -16,8 +17,8 @@ namespace {
 
 const char *const moduleSingletons[] = {
     "AppController", "AppIconsController", "BlurInterface", "BuildInfo", "ErrorInterface", "GamePageController",
-    "GeneralSettingsController", "LoginController", "OnBoardingController", "ProfileController",
-    "RecentAppsController", "SysMonController",
+    "GeneralSettingsController", "LoginController", "MultiInternetController", "OnBoardingController",
+    "ProfileController", "RecentAppsController", "SysMonController",
 };
 
 // Objects the start-up hands over as context properties rather than as module types.
@@ -55,6 +56,22 @@ private:
     QTranslator translator_;
 };
 
+// Stands in for the image cache: serves the module's own pictures by their resource address and
+// fails every other one, as the cache does for a picture it cannot fetch.
+class CacheStandIn final : public QQuickImageProvider {
+public:
+    CacheStandIn() : QQuickImageProvider(QQuickImageProvider::Image) {}
+    QImage requestImage(const QString &id, QSize *size, const QSize &) override
+    {
+        QImage image;
+        if (id.startsWith(QLatin1String("qrc:/")))
+            image.load(id.mid(3));
+        if (size)
+            *size = image.size();
+        return image;
+    }
+};
+
 class Setup final : public QObject {
     Q_OBJECT
 public slots:
@@ -79,6 +96,7 @@ public slots:
             engine->rootContext()->setContextProperty(QString::fromLatin1(name), object);
         }
         engine->rootContext()->setContextProperty(QStringLiteral("languageSwitch"), new LanguageSwitch(engine));
+        engine->addImageProvider(QStringLiteral("cache"), new CacheStandIn);
     }
 };
 

@@ -249,6 +249,24 @@ ApplicationWindow {
         reportMainScreen()
     }
 
+    // The tray notice of new messages, 5 s after a sign-in that completed while the window was
+    // minimised: timed here, since the loading screen that asks for it is replaced at once.
+    function startTrayNotification() {
+        timerSystemTrayNotification.restart()
+    }
+    function showNewMessagesNotice() {
+        if (main.notificationsLength > 0)
+            tray.showMessage(qsTr("There is a new message for you"), qsTr("%1 new %2").arg(main.notificationsLength)
+                             .arg(main.notificationsLength > 1 ? qsTr("messages") : qsTr("message")))
+    }
+    Timer {
+        id: timerSystemTrayNotification
+        objectName: "timerSystemTrayNotification"
+        interval: 5000
+        repeat: false
+        onTriggered: main.showNewMessagesNotice()
+    }
+
     readonly property QtObject trayIcon: tray
     TrayIcon {
         id: tray

@@ -21,6 +21,12 @@ QtObject {
     readonly property color textDim: "#555C68"
     readonly property color textSecondary: "#C6C8CB"  // card texts, figures
     readonly property color textBright: "#F5F5F6"     // card titles
+    readonly property color textSoft: "#C6C8CB"         // captions beside links
+    readonly property color textGrey: "#95999D"         // explanations on panels
+    readonly property color textTitle: "#FEFEF6"        // full-window titles
+    readonly property color textInactive: "#4A4D52"     // controls that cannot act now
+    readonly property color textOverlay: "#DADCDD"      // second line of text over pictures
+    readonly property color textLightDisabled: Qt.rgba(235 / 255, 236 / 255, 237 / 255, 0.4)
     readonly property color white: "#FFFFFF"
     readonly property color black: "#000000"
     readonly property color transparent: "transparent"
@@ -36,6 +42,10 @@ QtObject {
     readonly property color meterTrack: "#2D2F36"     // the memory bar's track
     readonly property color meterFill: "#3A57BA"      // the memory bar's fill
     readonly property color inputClear: "#191D2400"   // the gauge's fade: #AARRGGBB, nearly clear
+    readonly property color buttonRed: "#F52929"      // main buttons at rest
+    readonly property color discord: "#5865F2"
+    readonly property color discordHover: "#717CF4"
+    readonly property color discordPressed: "#444C9D"
 
     // Severities: foreground on background
     readonly property color successFg: "#22EBA3"
@@ -46,6 +56,10 @@ QtObject {
     readonly property color errorBg: "#211810"
     readonly property color infoFg: "#4083FF"
     readonly property color infoBg: "#101826"
+    readonly property color infoTint: "#1A4083FF"     // info blue at 10 %
+    readonly property color warningTint: Qt.rgba(235 / 255, 131 / 255, 34 / 255, 0.1) // errorFg at 10 %
+    readonly property color loginErrorBg: "#471616"
+    readonly property color loginErrorBorder: "#621010"
 
     // Game page: warnings, the unavailable server, the apply button's ring, the beta badge
     readonly property color warningAmber: "#946B18"
@@ -61,12 +75,14 @@ QtObject {
     readonly property color betaText: "#4083FF"
     readonly property color knobPressed: "#cccccc"
 
-    // A pressed control's fill: its own colour, darker.
-    function pressed(color, factor) { return Qt.darker(color, factor) }
-
     // Developer aids: the resize frame's grab areas when shown
     readonly property color handleEdge: "red"
     readonly property color handleCorner: "purple"
+
+    // A control's colour while pressed
+    function pressed(colour) {
+        return Qt.darker(colour, 1.2)
+    }
 
     // Type faces
     readonly property string fontFamily: "Ubuntu"

@@ -33,11 +33,16 @@ QtObject {
         property int pktLossPerc: 0
     }
     property bool startProxyResult: true
+    property bool generalOnboardingCreateAccountClicked: false
+    property string generalOnboardingSurvey: ""
+    property string quorvanStatsJson: ""
 
     function record(name) { calls = calls.concat([name]) }
     function reset() {
         applicationWindowSize = -1; proxyRunning = false; generalOnboardingState = 1; debugBannersOn = false
         numCommunityServers = 0
+        generalOnboardingCreateAccountClicked = false; generalOnboardingSurvey = ""; quorvanStatsJson = ""
+        remoteBannersJson = "[]"
         applicationLanguage = "en_US"
         calls = []; openedUrls = []; tracked = []; resizes = []; cursor = Qt.point(0, 0)
         discordModalShown = false; homepageNewsblogJson = ""; remoteBannersJson = "[]"

@@ -3,11 +3,21 @@ import QtQuick
 
 // Stand-in of the sign-in controller: answers from its properties, records every call.
 QtObject {
+    enum LoginFailureReason {
+        TokenNotFound = 0, EmailNotApproved = 2, EmailConfirmationRequired = 3, SocialAccountEmailRequired = 4,
+        CbtNotAllowed = 5, InternalError = 6, Other = 7
+    }
+
     property bool devMode: false
     property bool startMinimized: false
     property bool savedCredentials: false
     property bool autoLoginStarts: true
     property var calls: []
+    // The arguments of the sign-ins and credential updates asked for, newest last.
+    property var logins: []
+    property var credentials: []
+    // Whether startLogin starts a sign-in (announcing it before it returns, as the real one does).
+    property bool loginStarts: true
     property string loginStatus: ""
     property int loginProgress: 0
 
@@ -17,10 +27,12 @@ QtObject {
     signal loginStarted()
     signal loginSuccessful(var initialData)
     signal loginFailed(int reason, string message)
+    signal startNetworkMapAfterLogin()
 
     function record(name) { calls = calls.concat([name]) }
     function reset() {
         devMode = false; startMinimized = false; savedCredentials = false; autoLoginStarts = true; calls = []
+        logins = []; credentials = []; loginStarts = true; loginStatus = ""; loginProgress = 0
     }
 
     function isDevMode() { return devMode }
@@ -30,6 +42,15 @@ QtObject {
     function onCloseRequested() { record("onCloseRequested") }
     function mainScreenShown() { record("mainScreenShown") }
     function logout(flush) { record("logout") }
-    function startLogin(email, password, save) { record("startLogin"); return true }
+    function startLogin(email, password, save) {
+        record("startLogin")
+        logins = logins.concat([{"email": email, "password": password, "save": save}])
+        if (loginStarts)
+            loginStarted()
+        return loginStarts
+    }
+    function updateCredentials(email, password, save) {
+        credentials = credentials.concat([{"email": email, "password": password, "save": save}])
+    }
     function startDiscordAuth() { record("startDiscordAuth"); return true }
 }

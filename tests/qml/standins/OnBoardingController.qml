@@ -7,9 +7,12 @@ QtObject {
     property bool isOnboardingCompleted: true
     property bool firstOnboardingCarouselUsage: true
     property int resets: 0
+    property int carouselUsageWrites: 0
+    onFirstOnboardingCarouselUsageChanged: carouselUsageWrites += 1
 
     function reset() {
         step = 0; isOnboardingInProgress = false; isOnboardingCompleted = true; firstOnboardingCarouselUsage = true
+        carouselUsageWrites = 0
         resets += 1
     }
 }

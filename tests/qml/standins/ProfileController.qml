@@ -6,13 +6,27 @@ QtObject {
     property bool isDiscordPrepaid: false
     property bool ispContractUpdated: false
     property string email: ""
+    property bool passwordChangeRequired: false
+    property string affiliateId: "0"
+    property string country: ""
+    // The password changes asked for, newest last: a test answers with passwordChangeFinished.
+    property var passwordChanges: []
+
+    signal passwordChangeFinished(bool succeeded, int status, string reply, bool timedOut)
+
+    function changePassword(oldPassword, newPassword) {
+        passwordChanges = passwordChanges.concat([{"oldPassword": oldPassword, "newPassword": newPassword}])
+    }
     property int requestsMade: 0
     // The requests handed out, newest last: a test answers them with finish() or fail().
     property var requests: []
     // The next requests refuse to send, as one without a network does.
     property bool refuseSend: false
 
-    function reset() { requestsMade = 0; requests = []; refuseSend = false; ispContractUpdated = false; isDiscordPrepaid = false }
+    function reset() {
+        requestsMade = 0; requests = []; refuseSend = false; ispContractUpdated = false; isDiscordPrepaid = false
+        passwordChangeRequired = false; affiliateId = "0"; country = ""; passwordChanges = []
+    }
 
     // In the shape of the C++ portal request: it refuses what the real one refuses.
     readonly property Component requestComponent: Component {

@@ -131,7 +131,9 @@ private Q_SLOTS:
 
         for (const char *id : {"appicon", "processicon", "cache", "icon"})
             QVERIFY2(shell.engine.imageProvider(QString::fromLatin1(id)), id);
-        QCOMPARE(shell.find<QQuickItem>("versionText")->property("text").toString(), QString("Version 5.16.3"));
+        // The window opens on the sign-in screen, in its loading state while the update check runs.
+        QVERIFY(shell.find<QQuickItem>("loginFormRect"));
+        QVERIFY(shell.find<QQuickItem>("loadingRect")->isVisible());
     }
 
     void graphicsApiNames_data()

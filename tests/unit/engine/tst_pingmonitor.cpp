@@ -14,6 +14,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QDateTime>
+#include <QScopeGuard>
 #include <QTest>
 #include "tests/support/testgroup.h"
 
@@ -383,6 +384,10 @@ private Q_SLOTS:
         QFETCH(QString, line);
         QFETCH(int, protocol);
         QFETCH(QString, target);
+        // When the echo answers, a lookup that outlasts its time-out gives way to the echo
+        // without a word of its reply: the reply must win that race even on a busy machine.
+        PingMonitor::setTimeScale(echoAnswered ? 0.5 : 0.02);
+        const auto restoreScale = qScopeGuard([] { PingMonitor::setTimeScale(0.02); });
         Services services;
         services.local.monitoring().setTarget(QStringLiteral("127.0.0.1"), status, answer);
         auto echo = std::make_shared<EmulatedIcmpEcho>();

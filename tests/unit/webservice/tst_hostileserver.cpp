@@ -436,7 +436,7 @@ private Q_SLOTS:
             break;
         }
         case Kind::Profile: {
-            path = "/v1/account/password";
+            path = "/auth/change-password";
             server->route(path, HostileServer::huge(hugeBody, announced));
             signIn();
             app->commandLine()->portalapi = server->hostPort().toStdString();
@@ -510,7 +510,7 @@ private Q_SLOTS:
             break;
         }
         case Kind::Profile: {
-            path = "/v1/account/password";
+            path = "/auth/change-password";
             server->route(path, HostileServer::redirect(status, elsewhere.url(path)));
             app->commandLine()->portalapi = server->hostPort().toStdString();
             auto profile = std::make_unique<ProfileController>();

@@ -15,6 +15,7 @@
 #include <QJsonArray>
 #include <QMetaProperty>
 #include <QSignalSpy>
+#include <QTcpServer>
 
 using ServicesFixture = ServicesFixtureOn<FakeAppServices>;
 
@@ -128,20 +129,23 @@ private Q_SLOTS:
         LogCapture log;
         profile.changePassword("wrong-password", "NewPassword-2026");
         QTRY_COMPARE(finished.size(), 1);
-        QCOMPARE(finished[0], (QList<QVariant>{false, "The current password is wrong."}));
+        QCOMPARE(finished[0].mid(0, 2), (QList<QVariant>{false, 403}));
+        QVERIFY(finished[0][2].toString().contains("The current password is wrong."));
+        QCOMPARE(finished[0][3].toBool(), false);
         QVERIFY(profile.passwordChangeRequired());
 
         profile.changePassword("QuorvanDemo-2026", "NewPassword-2026");
         QTRY_COMPARE(finished.size(), 2);
-        QCOMPARE(finished[1], (QList<QVariant>{true, QString()}));
+        QCOMPARE(finished[1], (QList<QVariant>{true, 201, QString(), false}));
         QVERIFY(!profile.passwordChangeRequired());
         QCOMPARE(required.size(), 1);
-        app->commandLine()->portalapi.clear();
 
         const auto requests = f->services->requests(AccountEndpoints::PasswordPath);
         QCOMPARE(requests.size(), 2);
         QCOMPARE(requests[1].request.bearerToken(), signedIn->token);
-        QCOMPARE(requests[1].request.json()->value("new_password").toString(), QString("NewPassword-2026"));
+        QCOMPARE(requests[1].request.header("content-type"), QByteArray("application/json"));
+        QCOMPARE(requests[1].request.body,
+                 QByteArray(R"({"oldPassword":"QuorvanDemo-2026","newPassword":"NewPassword-2026"})"));
         for (const QString &text : log.texts())
             QVERIFY(!text.contains("QuorvanDemo-2026") && !text.contains("NewPassword-2026"));
 
@@ -149,7 +153,51 @@ private Q_SLOTS:
         Q_EMIT app->events()->loggedOut();
         profile.changePassword("a", "b");
         QCOMPARE(finished.size(), 3);
-        QCOMPARE(finished[2].first().toBool(), false);
+        QCOMPARE(finished[2], (QList<QVariant>{false, 0, QString(), false}));
+        app->commandLine()->portalapi.clear();
+    }
+
+    // Only "created" changes the password; every other ending is a failure the form can tell.
+    void passwordChangeEndings_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("timedOut");
+        QTest::newRow("200 is no change") << 200 << 200 << false;
+        QTest::newRow("server error") << 500 << 500 << false;
+        QTest::newRow("no answer in time") << -1 << 0 << true;
+        QTest::newRow("connection refused") << -2 << 0 << false;
+    }
+    void passwordChangeEndings()
+    {
+        QFETCH(int, fault);
+        QFETCH(int, status);
+        QFETCH(bool, timedOut);
+        FakeAppServices *app = FakeAppServices::current();
+        auto signedIn = account(1003, "DE");
+        signedIn->requirePasswordChange = true;
+        app->commandLine()->portalapi = f->hostPort().toStdString();
+        if (fault == -2) {
+            // A port that was just free: nothing listens there.
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost));
+            app->commandLine()->portalapi = QStringLiteral("127.0.0.1:%1").arg(probe.serverPort()).toStdString();
+        }
+        if (fault == -1)
+            f->services->addFault(AccountEndpoints::PasswordPath, devservices::Fault::stall(std::chrono::seconds(3)));
+        else if (fault > 0)
+            f->services->addFault(AccountEndpoints::PasswordPath, devservices::Fault::statusCode(fault, 1));
+        ProfileController profile;
+        profile.setPasswordChangeTimeout(std::chrono::milliseconds(300));
+        Q_EMIT app->events()->loggedIn();
+        QSignalSpy finished(&profile, &ProfileController::passwordChangeFinished);
+        profile.changePassword("QuorvanDemo-2026", "NewPassword-2026");
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
+        QCOMPARE(finished[0][0].toBool(), false);
+        QCOMPARE(finished[0][1].toInt(), status);
+        QCOMPARE(finished[0][3].toBool(), timedOut);
+        QVERIFY(profile.passwordChangeRequired());
+        app->commandLine()->portalapi.clear();
     }
 
     void aFreshTourReadsItsDefaults()

@@ -74,7 +74,7 @@ private Q_SLOTS:
         QVERIFY(config->received);
         QCOMPARE(config->default_method, QString("nfsdk"));
         QVERIFY(config->homepage_newsblog_json.startsWith("[{\"title\":\"Season 3 servers are live\""));
-        QVERIFY(config->remote_banners_json.contains(f->services->baseUrl() + "/cdn-banners/welcome.png"));
+        QVERIFY(config->remote_banners_json.contains(f->services->baseUrl() + "/cdn-banners/welcome-"));
         QCOMPARE(config->redirect_login_apps.value("DE"), (QList<qint32>{1, 5}));
         QCOMPARE(config->redirect_login_apps.value("BR"), (QList<qint32>{2}));
         QCOMPARE(config->overlay_apps, (QList<qint32>{1, 2, 3}));

@@ -14,7 +14,7 @@ ComboBox {
 
     background: Rectangle {
         radius: 4
-        color: box.pressed ? Theme.pressed(box.checkedColor, 1.2) : box.checkedColor
+        color: box.pressed ? Theme.pressed(box.checkedColor) : box.checkedColor
         border.color: Theme.track
     }
     contentItem: Text {

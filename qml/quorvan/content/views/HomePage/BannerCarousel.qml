@@ -1,41 +1,458 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import quorvan
 
-// The banners of the home page, from the remote configuration.
+// The "For you" box of the home page: the banners of the remote configuration (or the built-in
+// ones) that suit the account, one page each, with their action button and a 5 s advance.
 Item {
-    id: banners
+    id: bannerCarousel
 
     property bool isErrorMode: false
-    property int filteredCarouselModelCount: 0
+    property var currentBanner: rows.get(swipeView.currentIndex)
+    property bool isBannerLoading: false
+    property int filteredCarouselModelCount: rows.count
+    property var localBanners: [
+        {
+            "key": "getting_started",
+            "image_base_url": "qrc:/qt/qml/quorvan/content/assets/images/home/getting-started-",
+            "primary_button_text": {
+                "en_US": "Start tutorial", "pt_BR": "Iniciar tutorial", "es_ES": "Comenzar tutorial",
+                "vi_VN": "Bắt đầu hướng dẫn", "ru_RU": "Начать обучение", "zh_CN": "开始教程",
+                "zh_TW": "開始引導教學"
+            },
+            "primary_button_action": {"type": "start_tutorial", "tutorial": "main"},
+            "visible": {"onboarding_done": false}
+        },
+        {
+            "key": "tournament",
+            "image_base_url": "qrc:/qt/qml/quorvan/content/assets/images/home/tournament-",
+            "image_locales": ["pt_BR"],
+            "primary_button_text": {"pt_BR": "Participar agora"},
+            "primary_button_action": {
+                "type": "open_url",
+                "url": AppController.getPortalApiUrl() + "/champs",
+                "event": "banner_home_click",
+                "event_params": {"action": "participe_now", "campaign": "champs2025", "content": "first_tournament",
+                                 "page": "home"}
+            },
+            "visible": {"country": ["BR"]}
+        }
+    ]
+    property var bannersData: undefined
+    property var deprecatedData: ({
+        "tournament": {
+            "contentPosition": "left",
+            "intro": qsTr("<b>Enter the arena!</b>"),
+            "description": getDescriptionTournamentText()
+        }
+    })
 
-    // Keeps the banners that are to show; the window hides the row when none is left.
+    function getDescriptionTournamentText() {
+        return qsTr("Show your skills in the <b>1st </b> national <b>tournament</b> <br> and <b>compete for cash prizes.</b> <br><br><b>Quorvan Champs:</b> where champions connect!")
+    }
+
+    function isBannerVisible(banner) {
+        const criteria = banner.visible
+        if (typeof criteria.affiliate === "boolean"
+                && criteria.affiliate !== (ProfileController.affiliateId !== "0"))
+            return false
+        if (typeof criteria.country === "object"
+                && !(Array.isArray(criteria.country) && criteria.country.indexOf(ProfileController.country) !== -1))
+            return false
+        if (typeof criteria.onboarding_done === "boolean"
+                && criteria.onboarding_done !== OnBoardingController.isOnboardingCompleted)
+            return false
+        return true
+    }
+
+    // A record that is no object, or whose criteria are null, cannot be read: it is left out.
+    function isReadable(banner) {
+        if (banner === null || typeof banner !== "object" || Array.isArray(banner))
+            return false
+        const criteria = banner.visible
+        if (criteria === null)
+            return false
+        if (typeof criteria === "object" && !Array.isArray(criteria))
+            return criteria.affiliate !== null && criteria.country !== null && criteria.onboarding_done !== null
+        return true
+    }
+
     function updateModel() {
-        let list = []
+        isBannerLoading = true
+        const isDevMode = LoginController.isDevMode()
+        rows.clear()
+        const data = {}
+        bannersData = data
+        let banners = localBanners
         try {
             const parsed = JSON.parse(AppController.remoteBannersJson)
-            if (Array.isArray(parsed))
-                list = parsed.filter(banner => banner !== null && typeof banner === "object")
-        } catch (e) {
-            console.log("[BannerCarousel] The banners are not JSON:", e.message)
+            if (!Array.isArray(parsed))
+                throw new TypeError("not a list: " + JSON.stringify(parsed))
+            if (parsed.length > 0)
+                banners = parsed
+            else
+                console.info("No remote banners defined, falling back to local ones")
+        } catch (error) {
+            console.error("Invalid remote banners: " + error.message)
         }
-        filteredCarouselModelCount = list.length
+        for (const banner of banners) {
+            if (!isReadable(banner))
+                continue
+            const criteria = banner.visible
+            if (typeof criteria === "object" && !Array.isArray(criteria) && !isDevMode && !isBannerVisible(banner))
+                continue
+            // The record is there before its page is. A row holds the key and its own action (as
+            // text: rows of one list model take one type per field, and records differ).
+            data[banner.key] = banner
+            const action = banner.primary_button_action
+            rows.append({"key": String(banner.key), "actionJson":
+                action !== null && typeof action === "object" && !Array.isArray(action) ? JSON.stringify(action) : ""})
+        }
+        isBannerLoading = false
         if (!main.userClosedBanner)
-            main.bannerCarouselVisible = list.length > 0
+            main.bannerCarouselVisible = rows.count > 0
     }
 
-    Component.onCompleted: updateModel()
+    // The pages whose picture could not be loaded leave, last first so the rows keep their places.
+    function removeFailedBanners() {
+        for (let i = pages.count - 1; i >= 0; --i) {
+            const page = pages.itemAt(i)
+            if (page && page.failed)
+                rows.remove(i)
+        }
+        currentBanner = rows.get(swipeView.currentIndex)
+    }
 
-    Rectangle {
+    function imageSource(key, failedOnce) {
+        const record = bannersData ? bannersData[key] : undefined
+        if (!record)
+            return ""
+        const extension = typeof record.image_extension === "string" ? record.image_extension : "png"
+        const language = AppController.applicationLanguage
+        const locales = record.image_locales
+        let locale
+        if (Array.isArray(locales) && locales.length === 0)
+            locale = ""
+        else if (failedOnce)
+            locale = "en_US"
+        else if (!Array.isArray(locales))
+            locale = language
+        else if (locales.indexOf(language) !== -1)
+            locale = language
+        else if (locales.indexOf("en_US") !== -1)
+            locale = "en_US"
+        else
+            locale = locales[0]
+        return "image://cache/" + record.image_base_url + locale + (extension !== "" ? "." + extension : "")
+    }
+
+    // This Qt's QML tools lack the description of ListModel: the file reaches the model through
+    // `rows`, whose members they do not check.
+    // qmllint disable
+    ListModel {
+        id: filteredCarouselModel
+        objectName: "filteredCarouselModel"
+    }
+    // qmllint enable
+    readonly property var rows: filteredCarouselModel
+
+    Component.onCompleted: {
+        updateModel()
+        if (rows.count > 0)
+            currentBanner = rows.get(0)
+    }
+
+    ColumnLayout {
         anchors.fill: parent
-        visible: !banners.isErrorMode
+        spacing: 24
+
+        Label {
+            id: labelTitle
+            text: qsTr("For you")
+            color: Theme.textPrimary
+            font.family: Theme.fontFamily
+            font.styleName: "Bold"
+            font.weight: 600
+            font.pixelSize: 24
+        }
+
+        Item {
+            id: stage
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            SwipeView {
+                id: swipeView
+                objectName: "swipeView"
+                width: stage.width
+                height: rows.count > 0 ? 250 * main.resizeAspectRatio : 0
+                clip: true
+                spacing: 0
+                interactive: false
+                currentIndex: 0
+                visible: !bannerCarousel.isErrorMode && rows.count > 0 && main.bannerCarouselVisible
+                layer.enabled: true
+                layer.smooth: true
+                layer.effect: OpacityMaskComponent {
+                    maskSource: mask
+                }
+
+                onCurrentIndexChanged: bannerCarousel.currentBanner = rows.get(currentIndex)
+
+                Repeater {
+                    id: pages
+                    model: rows
+                    delegate: Rectangle {
+                        id: page
+                        required property int index
+                        required property string key
+                        property bool failed: false
+                        readonly property var deprecatedModel: bannerCarousel.deprecatedData[key] || ({})
+                        objectName: "bannerPage"
+                        width: swipeView.width
+                        height: swipeView.height
+                        radius: 8
+                        color: Theme.black
+                        gradient: ResultsLoadingAnimation {
+                            enabled: bannerCarousel.isBannerLoading || !bannerImage.item
+                                     || bannerImage.item.status !== Image.Ready
+                        }
+
+                        Loader {
+                            id: bannerImage
+                            objectName: "bannerImage"
+                            anchors.top: parent.top
+                            width: parent.width
+                            active: !bannerCarousel.isBannerLoading
+                            visible: active
+                            sourceComponent: Image {
+                                id: picture
+                                property bool firstImageLoadFailed: false
+                                width: bannerImage.width
+                                fillMode: Image.PreserveAspectFit
+                                asynchronous: true
+                                source: bannerCarousel.imageSource(page.key, firstImageLoadFailed)
+                                onStatusChanged: {
+                                    if (status !== Image.Error)
+                                        return
+                                    // One more try under the English picture, unless that was it.
+                                    const retry = bannerCarousel.imageSource(page.key, true)
+                                    if (!firstImageLoadFailed && retry !== String(source)) {
+                                        firstImageLoadFailed = true
+                                        return
+                                    }
+                                    page.failed = true
+                                    Qt.callLater(bannerCarousel.removeFailedBanners)
+                                }
+
+                                ColumnLayout {
+                                    id: contentLayout
+                                    readonly property bool contentPositionCenter: page.deprecatedModel.contentPosition !== "left"
+                                    anchors.fill: parent
+                                    anchors.margins: 23 * main.resizeAspectRatio
+                                    anchors.leftMargin: contentPositionCenter ? 0 : 32
+                                    spacing: 0
+
+                                    TextEdit {
+                                        Layout.alignment: contentLayout.contentPositionCenter ? Qt.AlignHCenter : Qt.AlignLeft
+                                        verticalAlignment: Text.AlignVCenter
+                                        readOnly: true
+                                        textFormat: TextEdit.RichText
+                                        text: page.deprecatedModel.intro || ""
+                                        visible: text !== ""
+                                        color: Theme.textLight
+                                        font.family: Theme.displayFontFamily
+                                        font.weight: 700
+                                        font.pixelSize: 20 * main.resizeAspectRatio
+                                    }
+                                    TextEdit {
+                                        Layout.alignment: contentLayout.contentPositionCenter ? Qt.AlignHCenter : Qt.AlignLeft
+                                        verticalAlignment: Text.AlignVCenter
+                                        readOnly: true
+                                        textFormat: TextEdit.RichText
+                                        text: page.deprecatedModel.description || ""
+                                        visible: text !== ""
+                                        color: Theme.textOverlay
+                                        font.weight: 400
+                                        font.pixelSize: 14 * main.resizeAspectRatio
+                                    }
+                                }
+
+                                HoverHandler {
+                                    id: imageHoverHandler
+                                    onHoveredChanged: hovered ? autoSwipeTimer.stop() : autoSwipeTimer.start()
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+
+            Rectangle {
+                objectName: "bottomBar"
+                width: swipeView.width
+                height: main.resizeAspectRatio < 1 ? 62 : 72
+                anchors.bottom: swipeView.bottom
+                color: Theme.bar
+                radius: 8
+
+                PageIndicator {
+                    id: indicator
+                    objectName: "indicator"
+                    readonly property bool canSwipe: swipeView.count > 1
+                    readonly property bool isEnabled: !bannerCarousel.isBannerLoading
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 26
+                    anchors.left: parent.left
+                    count: swipeView.count
+                    currentIndex: swipeView.currentIndex
+                    visible: swipeView.count > 0 && !bannerCarousel.isErrorMode && rows.count > 0
+                    delegate: null
+
+                    RowLayout {
+                        width: swipeView.width
+                        anchors.left: parent.left
+                        anchors.leftMargin: 24
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 24
+
+                        Arrow {
+                            objectName: "previousArrow"
+                            shown: indicator.canSwipe
+                            live: indicator.isEnabled
+                            glyph: "\u276e"
+                            canAct: indicator.currentIndex > 0
+                            onActed: {
+                                swipeView.currentIndex -= 1
+                                autoSwipeTimer.restart()
+                            }
+                        }
+                        Text {
+                            objectName: "positionText"
+                            visible: indicator.canSwipe
+                            text: qsTr("%1 of %2").arg(indicator.currentIndex + 1).arg(indicator.count)
+                            color: indicator.isEnabled ? Theme.textPrimary : Theme.textInactive
+                            font.pixelSize: 16
+                        }
+                        Arrow {
+                            objectName: "nextArrow"
+                            shown: indicator.canSwipe
+                            live: indicator.isEnabled
+                            glyph: "\u276f"
+                            canAct: indicator.currentIndex < indicator.count - 1
+                            onActed: {
+                                swipeView.currentIndex += 1
+                                autoSwipeTimer.restart()
+                            }
+                        }
+                        Item {
+                            Layout.fillWidth: true
+                        }
+                        Button {
+                            id: buttonAction
+                            objectName: "buttonAction"
+                            // The banner's caption of the language, else the English one, else none.
+                            function getPrimaryButtonText() {
+                                const banner = bannerCarousel.currentBanner
+                                if (!banner || !bannerCarousel.bannersData)
+                                    return ""
+                                const record = bannerCarousel.bannersData[banner.key]
+                                const texts = record && record.primary_button_text ? record.primary_button_text : {}
+                                return texts[AppController.applicationLanguage] || texts["en_US"] || ""
+                            }
+                            readonly property string buttonText: getPrimaryButtonText()
+
+                            Layout.preferredWidth: contentItem.implicitWidth + 35
+                            Layout.preferredHeight: 44
+                            Layout.rightMargin: 48
+                            visible: buttonText !== ""
+                            onClicked: {
+                                const banner = bannerCarousel.currentBanner
+                                if (banner && banner.actionJson !== "")
+                                    Scripts.handleUserMessagesAction(JSON.parse(banner.actionJson))
+                            }
+                            background: Rectangle {
+                                color: buttonActionHoverHandler.hovered ? Theme.track : Theme.transparent
+                                radius: 4
+                                border.color: Theme.track
+                            }
+                            contentItem: Text {
+                                objectName: "buttonActionText"
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                                textFormat: Text.PlainText
+                                text: buttonAction.buttonText
+                                visible: text !== ""
+                                color: Theme.textLight
+                                font.family: Theme.fontFamily
+                                font.weight: 600
+                                font.pixelSize: 16
+                            }
+                            HoverHandler {
+                                id: buttonActionHoverHandler
+                                cursorShape: Qt.PointingHandCursor
+                                onHoveredChanged: hovered ? autoSwipeTimer.stop() : autoSwipeTimer.start()
+                            }
+                        }
+                    }
+                }
+            }
+
+            Timer {
+                id: autoSwipeTimer
+                objectName: "autoSwipeTimer"
+                interval: 5000
+                repeat: true
+                running: swipeView.count > 1
+                onTriggered: swipeView.currentIndex = (swipeView.currentIndex + 1) % swipeView.count
+            }
+
+            Error {
+                objectName: "bannerError"
+                width: stage.width
+                height: stage.height
+                anchors.verticalCenter: stage.verticalCenter
+                visible: bannerCarousel.isErrorMode
+            }
+
+            Rectangle {
+                id: mask
+                width: swipeView.width
+                height: swipeView.height
+                radius: 8
+                visible: false
+                layer.enabled: true
+                layer.smooth: true
+            }
+        }
+    }
+
+    component Arrow: Rectangle {
+        id: arrow
+        property string glyph
+        property bool canAct: false
+        property bool shown: false
+        property bool live: false
+        readonly property color glyphColor: canAct && live ? Theme.white : Theme.textInactive
+        signal acted()
+        Layout.preferredWidth: 32
+        Layout.preferredHeight: 32
         color: Theme.bar
-        radius: 8
-    }
-    Error {
-        visible: banners.isErrorMode
-        width: parent.width
-        height: parent.height
-        anchors.fill: parent
+        visible: shown
+        Text {
+            anchors.centerIn: parent
+            text: arrow.glyph
+            font.pixelSize: 20
+            color: arrow.glyphColor
+        }
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: arrow.live ? Qt.PointingHandCursor : Qt.ArrowCursor
+            onClicked: {
+                if (arrow.canAct && arrow.live)
+                    arrow.acted()
+            }
+        }
     }
 }

@@ -228,6 +228,7 @@ Quorvan_Page {
         }
 
         AboutQuorvan {
+            objectName: "aboutQuorvan"
             Layout.preferredHeight: 270
             Layout.preferredWidth: parent.width
             Layout.topMargin: 30

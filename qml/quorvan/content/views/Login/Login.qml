@@ -1,173 +1,177 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import quorvan
 
-// The sign-in page: e-mail and password, Discord, the start's progress and the outcome. The
-// window is frameless: the top strip drags it and carries its buttons.
-Rectangle {
-    id: page
+// The sign-in screen: the background art, the language box, the marketing column and one of
+// three panels (the sign-in form, the password change, the sign-in's progress). The panels
+// switch one another through this screen's ids; the screen only holds the flags.
+Item {
+    id: loginScreen
 
-    property bool isLoading: false
+    readonly property real r: main.resizeAspectRatio
+    property bool needsUpdate: main.needsUpdate
+    // Follows the window's flag until a panel assigns it; from then on the panels decide.
+    property bool isLoading: main.autoLoginEnabled
 
-    color: Theme.panel
-    radius: main.radiusWindow
+    width: main.width
+    height: main.height
 
     MouseArea {
         objectName: "dragStrip"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        height: 40 * main.resizeAspectRatio
-        onPressed: main.startSystemMove()
+        height: 70 * loginScreen.r
+        onClicked: forceActiveFocus()
+
+        DragHandler {
+            id: dragMainWindow
+            target: null
+            onActiveChanged: {
+                if (active)
+                    main.startSystemMove()
+            }
+        }
     }
+
+    Image {
+        id: bgImageLogin
+        anchors.fill: parent
+        source: "qrc:/qt/qml/quorvan/content/assets/images/login/bg-image-login.png"
+        sourceSize.width: parent.width
+        sourceSize.height: parent.height
+        fillMode: Image.PreserveAspectCrop
+        clip: true
+        layer.enabled: true
+        layer.effect: OpacityMaskComponent {
+            maskSource: mask
+        }
+
+        Rectangle {
+            id: mask
+            anchors.fill: parent
+            radius: main.radiusWindow
+            visible: false
+            layer.enabled: true
+            layer.smooth: true
+        }
+
+        ComboBoxLocale {
+            id: languageComboBox
+            objectName: "languageComboBox"
+            x: 100 * loginScreen.r
+            y: 60 * loginScreen.r
+            width: 180
+            height: 48
+            comboboxColor: Theme.panel
+        }
+    }
+
     WindowButtons {
+        id: actionButtons
+        anchors.top: parent.top
+        anchors.topMargin: 26 * loginScreen.r
         anchors.right: parent.right
         anchors.rightMargin: 15
-        anchors.top: parent.top
-        anchors.topMargin: 15 * main.resizeAspectRatio
     }
 
-    Column {
-        anchors.centerIn: parent
-        spacing: 12
+    RowLayout {
+        anchors.fill: parent
+        anchors.topMargin: 60 * loginScreen.r
+        spacing: 15 * loginScreen.r
 
-        Image {
-            anchors.horizontalCenter: parent.horizontalCenter
-            source: "../../assets/images/icons/logo.svg"
-            sourceSize.width: 96
-            sourceSize.height: 96
-        }
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: "Quorvan"
-            color: Theme.textLight
-            font.family: Theme.fontFamily
-            font.pixelSize: 28
-        }
-        Text {
-            objectName: "versionText"
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: qsTr("Version %1").arg(BuildInfo.getQuorvanVersion())
-            color: Theme.textMuted
-            font.family: Theme.fontFamily
-            font.pixelSize: 14
-        }
-        Form {
-            objectName: "loginView"
-            anchors.horizontalCenter: parent.horizontalCenter
-        }
-    }
+        ColumnLayout {
+            Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
+            Layout.leftMargin: 100 * loginScreen.r
+            Layout.preferredWidth: 400 * loginScreen.r
+            spacing: 10 * loginScreen.r
 
-    component Form: Column {
-    id: view
+            Image {
+                id: bgInfosImage
+                Layout.preferredWidth: 256 * loginScreen.r
+                Layout.preferredHeight: 55 * loginScreen.r
+                Layout.topMargin: 20 * loginScreen.r
+                source: "qrc:/qt/qml/quorvan/content/assets/images/login/login-button-bg.svg"
+                sourceSize.width: 256 * loginScreen.r
+                sourceSize.height: 55 * loginScreen.r
+            }
 
-    property bool signedIn: false
-    property string failure: ""
+            ColumnLayout {
+                id: headlines
+                Layout.topMargin: 20 * loginScreen.r
+                Layout.bottomMargin: 40 * loginScreen.r
+                spacing: 0
 
-    spacing: 10
-    width: 320
+                Text {
+                    objectName: "headline1"
+                    Layout.preferredWidth: headlines.width
+                    wrapMode: Text.WordWrap
+                    text: qsTr("AN AI-POWERED")
+                    color: Theme.white
+                    font.pixelSize: 48 * loginScreen.r
+                    font.weight: 800
+                }
+                Text {
+                    wrapMode: Text.WordWrap
+                    text: qsTr("GAME OPTIMIZATION")
+                    color: Theme.white
+                    font.pixelSize: 48 * loginScreen.r
+                    font.weight: 800
+                }
+                Text {
+                    wrapMode: Text.WordWrap
+                    text: qsTr("PLATFORM")
+                    color: Theme.white
+                    font.pixelSize: 48 * loginScreen.r
+                    font.weight: 300
+                }
+            }
 
-    Connections {
-        target: LoginController
-        function onLoginStarted() { view.failure = "" }
-        function onLoginFailed(reason, message) { view.failure = message }
-        function onLoginSuccessful(initial_data) {
-            view.signedIn = true
-            NetworkMapController.startNetworkMap(false, initial_data)
-            pagesLoader.navigate("views/LoadingScreen/LoadingScreen.qml", "LoadingScreen", {"isLogin": true})
-        }
-        function onLoggedOut(creds_flushed, about_to_quit) {
-            view.signedIn = false
-            main.isLogged = false
-        }
-    }
+            Image {
+                id: bgInfosVadazidid
+                Layout.preferredWidth: 503 * loginScreen.r
+                Layout.preferredHeight: 120 * loginScreen.r
+                Layout.topMargin: 40 * loginScreen.r
+                source: "qrc:/qt/qml/quorvan/content/assets/images/login/login-multi-info-bg.svg"
+                sourceSize.width: 503 * loginScreen.r
+                sourceSize.height: 120 * loginScreen.r
+            }
 
-    TextField {
-        id: email
-        objectName: "emailField"
-        width: parent.width
-        visible: !view.signedIn
-        placeholderText: qsTr("E-mail")
-        inputMethodHints: Qt.ImhEmailCharactersOnly
-    }
-    TextField {
-        id: password
-        objectName: "passwordField"
-        width: parent.width
-        visible: !view.signedIn
-        placeholderText: qsTr("Password")
-        echoMode: TextInput.Password
-        onAccepted: signIn.clicked()
-    }
-    CheckBox {
-        id: remember
-        objectName: "rememberBox"
-        visible: !view.signedIn
-        text: qsTr("Remember me")
-        palette.windowText: Theme.textLight
-    }
-    Row {
-        spacing: 10
-        visible: !view.signedIn
-        Button {
-            id: signIn
-            objectName: "signInButton"
-            text: qsTr("Sign in")
-            enabled: email.text.length > 0 && password.text.length > 0 && !busy.visible
-            onClicked: LoginController.startLogin(email.text, password.text, remember.checked)
+            Image {
+                id: bgInfosBottom
+                Layout.preferredWidth: 647 * loginScreen.r
+                Layout.preferredHeight: 70 * loginScreen.r
+                Layout.topMargin: 28 * loginScreen.r
+                source: "qrc:/qt/qml/quorvan/content/assets/images/login/login-bottom-info-bg.svg"
+                sourceSize.width: 647 * loginScreen.r
+                sourceSize.height: 70 * loginScreen.r
+            }
         }
-        Button {
-            objectName: "discordButton"
-            text: qsTr("Sign in with Discord")
-            enabled: !busy.visible
-            onClicked: LoginController.startDiscordAuth()
+
+        LoginFormRect {
+            id: loginFormRect
+            objectName: "loginFormRect"
+
+            // What a sign-in that must change its password hands to the password change form.
+            property bool rememberCredentials: false
+            property string email: ""
+            property string oldPassword: ""
+            property var networkMapInitialData: undefined
+
+            visible: !loginScreen.isLoading
+        }
+
+        PwdChangeRect {
+            id: pwdChangeRect
+            objectName: "pwdChangeRect"
+            visible: false
+        }
+
+        LoadingRect {
+            id: loadingRect
+            objectName: "loadingRect"
+            visible: loginScreen.isLoading
         }
     }
-    ProgressBar {
-        id: busy
-        objectName: "loginProgress"
-        width: parent.width
-        from: 0
-        to: 100
-        value: LoginController.loginProgress
-        visible: LoginController.loginProgress > 0 && !view.signedIn
-    }
-    Text {
-        objectName: "loginStatus"
-        width: parent.width
-        color: Theme.textMuted
-        text: view.signedIn ? qsTr("Signed in") : LoginController.loginStatus
-        wrapMode: Text.Wrap
-    }
-    // The network map of the session: its run's status and progress.
-    Text {
-        objectName: "networkMapStatus"
-        width: parent.width
-        color: Theme.textMuted
-        visible: view.signedIn && NetworkMapController.status.length > 0
-        text: NetworkMapController.status
-    }
-    ProgressBar {
-        objectName: "networkMapProgress"
-        width: parent.width
-        from: 0
-        to: 100
-        value: NetworkMapController.progress
-        visible: view.signedIn && NetworkMapController.progress < 100
-    }
-    Text {
-        objectName: "loginFailure"
-        width: parent.width
-        color: Theme.accent
-        visible: view.failure.length > 0
-        text: view.failure
-        wrapMode: Text.Wrap
-    }
-    Button {
-        objectName: "signOutButton"
-        visible: view.signedIn
-        text: qsTr("Sign out")
-        onClicked: LoginController.logout(false)
-    }
-}
 }

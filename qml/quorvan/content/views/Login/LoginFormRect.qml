@@ -1,0 +1,639 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import quorvan
+
+// The sign-in form: e-mail and password checked as the user types, "Keep me logged in", the
+// recovery and registration links, Discord, and a text for every way a sign-in can fail.
+Rectangle {
+    id: formRectangle
+
+    readonly property real r: main.resizeAspectRatio
+
+    Layout.preferredWidth: main.resizeAspectRatio === 1 ? 380 : 330
+    Layout.preferredHeight: (errorLoginRectangle.visible ? 560 : 502) * r
+    Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
+    Layout.rightMargin: 100
+    color: Theme.panel
+    radius: 6
+
+    function validateEmail(email) {
+        errorLoginRectangle.visible = false
+        if (!email)
+            return false
+        return /^[^\s@]+@[^\s@]+\.[^\s@]+$/.test(email)
+    }
+
+    function validatePassword(password) {
+        errorLoginRectangle.visible = false
+        return password.length > 0
+    }
+
+    // The maker's site and portal pages are served from the portal's address.
+    function sitePage(path, query) {
+        return AppController.getPortalApiUrl() + path + (query ? "?" + query : "")
+    }
+
+    function siteAddress() {
+        return AppController.getPortalApiUrl().replace(/^https?:\/\//, "")
+    }
+
+    function showError(error) {
+        errorLoginText.text = error
+    }
+
+    function clearError() {
+        errorLoginText.text = ""
+        errorLoginRectangle.visible = false
+    }
+
+    function showDiscordWarning() {
+        errorLoginRectangle.visible = false
+        discordWarningRectangle.visible = true
+        textFieldEmail.borderColor = Theme.input
+        textFieldPassword.borderColor = Theme.input
+    }
+
+    // The failure text of a sign-in: outside texts (the server's message) stay plain.
+    function failureText(errcode, message) {
+        switch (errcode) {
+        case LoginController.TokenNotFound:
+            return qsTr("Invalid email or password")
+        case LoginController.EmailNotApproved:
+            return qsTr("Please sign in on %1 to activate your account").arg(formRectangle.siteAddress())
+        case LoginController.EmailConfirmationRequired:
+            return qsTr("Please confirm your email")
+        case LoginController.CbtNotAllowed:
+            return qsTr("You cannot participate in this closed beta test")
+        case LoginController.Other:
+            if (message === "username invalid-email")
+                return qsTr("Invalid email or password")
+            if (message === "Email already taken")
+                return null
+            return message
+        case LoginController.InternalError:
+            return qsTr("Internal error: ") + message
+        case LoginController.SocialAccountEmailRequired:
+            return null
+        default:
+            return qsTr("Unknown error: ") + errcode
+        }
+    }
+
+    // The onboarding survey answered before the sign-in. Answers that do not parse go as the
+    // bare event: the survey was answered, and a retry could not read them either.
+    function sendSurvey() {
+        if (AppController.generalOnboardingCreateAccountClicked)
+            AppController.track("general_onboarding_create_account")
+        let answers = null
+        try {
+            answers = JSON.parse(AppController.generalOnboardingSurvey)
+        } catch (error) {
+            console.warn("The onboarding survey's answers do not parse: " + error)
+        }
+        if (answers !== null && typeof answers === "object")
+            AppController.track("general_onboarding_answer", answers)
+        else
+            AppController.track("general_onboarding_answer")
+        AppController.generalOnboardingSurvey = ""
+        AppController.generalOnboardingState = Main.OnboardingState.SurveySent
+    }
+
+    Keys.onReturnPressed: {
+        if (!textFieldEmail.validateEmailField())
+            return
+        if (!textFieldPassword.validatePasswordField())
+            return
+        buttonLogin.startTypedSignIn()
+    }
+
+    Connections {
+        target: LoginController
+        function onLoginStarted() {
+            buttonLogin.typedSignIn = buttonLogin.startingTypedSignIn
+            buttonLogin.startingTypedSignIn = false
+            formRectangle.clearError()
+            loginScreen.isLoading = true
+        }
+    }
+
+    ColumnLayout {
+        id: form
+        anchors.fill: parent
+        anchors.margins: 35 * formRectangle.r
+
+        Image {
+            id: imageLogo
+            Layout.alignment: Qt.AlignHCenter
+            source: "qrc:/qt/qml/quorvan/content/assets/images/logo-quorvan.png"
+            sourceSize.width: 134 * formRectangle.r
+            sourceSize.height: 28 * formRectangle.r
+            fillMode: Image.PreserveAspectCrop
+        }
+
+        ColumnLayout {
+            objectName: "fieldsColumn"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.topMargin: 20 * formRectangle.r
+            spacing: 0
+            visible: !loginScreen.isLoading
+
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.minimumHeight: 48 * formRectangle.r
+                spacing: -5
+
+                TextField {
+                    id: textFieldEmail
+                    objectName: "textFieldEmail"
+
+                    property string errorMessage: ""
+                    property color borderColor: Theme.input
+
+                    function validateEmailField() {
+                        if (text === "") {
+                            errorMessage = qsTr("Email cannot be empty")
+                            textFieldEmail.borderColor = Theme.accent
+                            return false
+                        }
+                        if (!formRectangle.validateEmail(text)) {
+                            errorMessage = qsTr("Please enter a valid Email")
+                            textFieldEmail.borderColor = Theme.accent
+                            return false
+                        }
+                        errorMessage = ""
+                        textFieldEmail.borderColor = Theme.input
+                        return true
+                    }
+
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 48 * formRectangle.r
+                    leftPadding: 15
+                    verticalAlignment: TextInput.AlignVCenter
+                    placeholderText: qsTr("Enter email")
+                    placeholderTextColor: Theme.textDim
+                    color: Theme.white
+                    hoverEnabled: true
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Math.max(14 * formRectangle.r, 12)
+                    inputMethodHints: Qt.ImhEmailCharactersOnly
+                    KeyNavigation.tab: textFieldPassword
+                    // The field's frame (textFieldEmailRectangle): red while the address is wrong.
+                    background: Rectangle {
+                        radius: 4
+                        color: Theme.input
+                        border.width: 1
+                        border.color: textFieldEmail.borderColor
+                    }
+
+                    // An address holds no whitespace: typed or pasted, it goes at once.
+                    onTextChanged: {
+                        const cleaned = text.trim().replace(/\s/g, "")
+                        if (cleaned !== text)
+                            text = cleaned
+                    }
+                    onEditingFinished: validateEmailField()
+                    Component.onCompleted: errorMessage = ""
+                }
+            }
+
+            Label {
+                id: errorLabelEmail
+                objectName: "errorLabelEmail"
+                Layout.preferredWidth: 240
+                Layout.preferredHeight: 18
+                Layout.topMargin: 4 * formRectangle.r
+                text: textFieldEmail.errorMessage
+                visible: text !== ""
+                color: Theme.accent
+                font.pixelSize: 12
+            }
+
+            TextField {
+                id: textFieldPassword
+                objectName: "textFieldPassword"
+
+                property string errorMessage: ""
+                property color borderColor: Theme.input
+
+                function validatePasswordField() {
+                    if (text === "") {
+                        errorMessage = qsTr("Password cannot be empty")
+                        textFieldPassword.borderColor = Theme.accent
+                        return false
+                    }
+                    errorMessage = ""
+                    textFieldPassword.borderColor = Theme.input
+                    return true
+                }
+
+                Layout.fillWidth: true
+                Layout.minimumHeight: 48 * formRectangle.r
+                Layout.topMargin: (errorLabelEmail.visible ? 8 : 16) * formRectangle.r
+                leftPadding: 15
+                rightPadding: showHideToolButton.width + 15
+                verticalAlignment: TextInput.AlignVCenter
+                placeholderText: qsTr("Enter password")
+                placeholderTextColor: Theme.textDim
+                color: Theme.white
+                hoverEnabled: false
+                echoMode: showHideToolButton.checked ? TextInput.Normal : TextInput.Password
+                font.family: Theme.fontFamily
+                font.styleName: "Regular"
+                font.pixelSize: Math.max(14 * formRectangle.r, 12)
+                // The field's frame (textFieldPasswordRectangle): red while the password is wrong.
+                background: Rectangle {
+                    radius: 4
+                    color: Theme.input
+                    border.width: 1
+                    border.color: textFieldPassword.borderColor
+                }
+                onEditingFinished: validatePasswordField()
+
+                Text {
+                    id: showHideToolButton
+                    objectName: "showHideToolButton"
+
+                    property bool checked: false
+
+                    anchors.right: parent.right
+                    anchors.rightMargin: 15
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: checked ? "\uf06e" : "\uf070"
+                    color: Theme.textLight
+                    font.family: main.fontAwesome
+                    font.pixelSize: Math.max(14 * formRectangle.r, 10)
+
+                    MouseArea {
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: showHideToolButton.checked = !showHideToolButton.checked
+                    }
+                }
+            }
+
+            Label {
+                id: errorLabelPassword
+                objectName: "errorLabelPassword"
+                Layout.preferredWidth: 240 * formRectangle.r
+                Layout.preferredHeight: 18 * formRectangle.r
+                Layout.topMargin: 4 * formRectangle.r
+                text: textFieldPassword.errorMessage
+                visible: text !== ""
+                color: Theme.accent
+                font.pixelSize: 12
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.topMargin: (errorLabelPassword.visible ? 8 : 16) * formRectangle.r
+                spacing: 8 * formRectangle.r
+
+                CheckBox {
+                    id: rememberCredentials
+                    objectName: "rememberCredentials"
+                    Layout.preferredWidth: 24 * formRectangle.r
+                    Layout.preferredHeight: 24 * formRectangle.r
+                    Layout.topMargin: main.resizeAspectRatio === 1 ? 3 : 2
+                    checked: true
+                    contentItem: null
+                    indicator: Rectangle {
+                        anchors.centerIn: parent
+                        width: 18 * formRectangle.r
+                        height: 18 * formRectangle.r
+                        radius: 3 * formRectangle.r
+                        border.width: 1
+                        color: !rememberCredentials.enabled ? Theme.track
+                                : rememberCredentials.checked ? Theme.greenLight : Theme.transparent
+                        border.color: !rememberCredentials.enabled ? Theme.track
+                                : rememberCredentials.checked ? Theme.greenLight : Theme.textDim
+                        Text {
+                            anchors.centerIn: parent
+                            visible: rememberCredentials.checked
+                            text: "\uf00c"
+                            color: Theme.black
+                            font.family: main.fontAwesome
+                            font.pixelSize: 14 * formRectangle.r
+                        }
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: rememberCredentials.checked = !rememberCredentials.checked
+                    }
+                }
+                Text {
+                    text: qsTr("Keep me logged in")
+                    color: Theme.textLight
+                    font.pixelSize: 12
+                    font.bold: true
+                }
+                Item {
+                    Layout.fillWidth: true
+                }
+                Label {
+                    id: labelForgotPassword
+                    objectName: "labelForgotPassword"
+                    Layout.alignment: Qt.AlignRight
+                    text: qsTr("Forgot password?")
+                    color: mouseAreaForgotPassword.containsMouse ? Theme.textLight : Theme.textDim
+                    font.pixelSize: 12
+                    font.bold: true
+                    font.styleName: "Bold"
+                    font.underline: true
+                    font.capitalization: Font.MixedCase
+                    MouseArea {
+                        id: mouseAreaForgotPassword
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: AppController.openUrl(formRectangle.sitePage("/password/reset",
+                                "utm_source=Software_V5&utm_medium=Login&utm_campaign=button_password&utm_content=alwayson"))
+                    }
+                }
+            }
+
+            Rectangle {
+                id: errorLoginRectangle
+                objectName: "errorLoginRectangle"
+                Layout.fillWidth: true
+                Layout.topMargin: 16 * formRectangle.r
+                Layout.preferredHeight: 44 * formRectangle.r
+                visible: false
+                radius: 4
+                border.width: 1
+                color: Theme.loginErrorBg
+                border.color: Theme.loginErrorBorder
+
+                Text {
+                    id: iconLoginError
+                    anchors.left: parent.left
+                    anchors.leftMargin: 16 * formRectangle.r
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "\uf06a"
+                    color: Theme.accent
+                    font.family: main.fontAwesome
+                    font.pixelSize: Math.max(14 * formRectangle.r, 10)
+                }
+                Text {
+                    id: errorLoginText
+                    objectName: "errorLoginText"
+                    anchors.left: iconLoginError.right
+                    anchors.leftMargin: 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width * 0.85
+                    wrapMode: Text.WordWrap
+                    textFormat: Text.PlainText
+                    color: Theme.white
+                    opacity: buttonLogin.enabled ? 1 : 0.4
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 12 * formRectangle.r
+                }
+            }
+
+            Rectangle {
+                id: discordWarningRectangle
+                objectName: "discordWarningRectangle"
+                Layout.fillWidth: true
+                Layout.topMargin: 16 * formRectangle.r
+                Layout.preferredHeight: 72 * formRectangle.r
+                visible: false
+                radius: 4
+                border.width: 1
+                color: Theme.infoTint
+                border.color: Theme.transparent
+
+                Text {
+                    id: iconLoginDiscordInfo
+                    anchors.left: parent.left
+                    anchors.leftMargin: 16 * formRectangle.r
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "\uf05a"
+                    color: Theme.infoFg
+                    font.family: main.fontAwesome
+                    font.pixelSize: Math.max(14 * formRectangle.r, 10)
+                }
+                Text {
+                    id: infoDiscordLoginText
+                    objectName: "infoDiscordLoginText"
+                    anchors.left: iconLoginDiscordInfo.right
+                    anchors.leftMargin: 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width * 0.85
+                    wrapMode: Text.WordWrap
+                    lineHeight: 1.3
+                    textFormat: Text.RichText
+                    color: Theme.infoFg
+                    linkColor: Theme.infoFg
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Math.max(14 * formRectangle.r, 12)
+                    text: qsTr("<b>Your Discord login requires confirmation!</b>") + " <a href='"
+                          + Scripts.escapeHtml(formRectangle.sitePage("/login")) + "'>" + qsTr("Go to Quorvan portal")
+                          + "</a>"
+                    onLinkActivated: function(link) { AppController.openUrl(link) }
+
+                    MouseArea {
+                        anchors.fill: parent
+                        acceptedButtons: Qt.NoButton
+                        cursorShape: parent.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
+                    }
+                }
+            }
+
+            Button {
+                id: buttonLogin
+                objectName: "buttonLogin"
+
+                // Only a sign-in this form started with the typed password may lead to the password
+                // change: Discord or saved credentials leave whatever the field holds unused.
+                property bool typedSignIn: false
+                property bool startingTypedSignIn: false
+
+                function startTypedSignIn() {
+                    startingTypedSignIn = true
+                    LoginController.startLogin(textFieldEmail.text, textFieldPassword.text, rememberCredentials.checked)
+                    startingTypedSignIn = false
+                }
+
+                function validateFields() {
+                    return textFieldEmail.validateEmailField() && textFieldPassword.validatePasswordField()
+                }
+
+                Layout.fillWidth: true
+                Layout.minimumHeight: 44 * formRectangle.r
+                Layout.topMargin: 24 * formRectangle.r
+                enabled: textFieldEmail.text !== "" && textFieldPassword.text !== "" && validateFields()
+                hoverEnabled: true
+                onClicked: startTypedSignIn()
+
+                background: Rectangle {
+                    objectName: "buttonLoginRectangle"
+                    radius: 4
+                    color: !buttonLogin.enabled ? Theme.highlight
+                            : buttonLoginHover.hovered ? Theme.accent : Theme.buttonRed
+                    Behavior on color { ColorAnimation { duration: 50; easing.type: Easing.Linear } }
+                }
+                contentItem: Text {
+                    text: qsTr("Login")
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    color: buttonLogin.enabled ? Theme.white : Theme.textLight
+                    opacity: buttonLogin.enabled ? 1 : 0.4
+                    font.family: Theme.fontFamily
+                    font.weight: 600
+                    font.pixelSize: 16 * formRectangle.r
+                }
+                HoverHandler {
+                    id: buttonLoginHover
+                    cursorShape: Qt.PointingHandCursor
+                }
+                HoverHandler {
+                    cursorShape: Qt.PointingHandCursor
+                }
+
+                Connections {
+                    target: LoginController
+
+                    function onLoginSuccessful(initialData) {
+                        if (buttonLogin.typedSignIn && ProfileController.passwordChangeRequired
+                                && textFieldPassword.text !== "") {
+                            loginFormRect.rememberCredentials = rememberCredentials.checked
+                            loginFormRect.email = textFieldEmail.text
+                            loginFormRect.oldPassword = textFieldPassword.text
+                            loginScreen.isLoading = false
+                            loginFormRect.visible = false
+                            pwdChangeRect.visible = true
+                            loginFormRect.networkMapInitialData = initialData
+                            return
+                        }
+                        NetworkMapController.startNetworkMap(true, initialData)
+                    }
+
+                    function onLoginFailed(errcode, message) {
+                        loginScreen.isLoading = false
+                        errorLoginRectangle.visible = true
+                        discordWarningRectangle.visible = false
+                        textFieldEmail.borderColor = Theme.accent
+                        textFieldPassword.borderColor = Theme.accent
+                        const text = formRectangle.failureText(errcode, message)
+                        if (text === null) {
+                            formRectangle.showDiscordWarning()
+                            errorLoginText.text = ""
+                        } else {
+                            errorLoginText.text = text
+                        }
+                    }
+
+                    // The survey's events go out first: the navigation destroys this page.
+                    function onStartNetworkMapAfterLogin() {
+                        if (AppController.generalOnboardingState === Main.OnboardingState.SurveyDone)
+                            formRectangle.sendSurvey()
+                        pagesLoader.navigate("../content/views/LoadingScreen/LoadingScreen.qml", "LoadingScreen",
+                                             {"isLogin": true})
+                    }
+
+                    function onLoggedOut(credentials_flushed, about_to_quit) {
+                        if (about_to_quit)
+                            return
+                        main.isLogged = false
+                        if (credentials_flushed) {
+                            textFieldEmail.clear()
+                            textFieldPassword.clear()
+                        }
+                    }
+                }
+            }
+
+            Text {
+                Layout.alignment: Qt.AlignHCenter
+                Layout.topMargin: 12 * formRectangle.r
+                text: qsTr("OR")
+                color: Theme.textMuted
+                font.family: Theme.fontFamily
+                font.pixelSize: 12
+                font.bold: true
+                font.styleName: "Bold"
+            }
+
+            Button {
+                id: buttonDiscordLogin
+                objectName: "buttonDiscordLogin"
+                Layout.fillWidth: true
+                Layout.minimumHeight: 44 * formRectangle.r
+                Layout.topMargin: 12 * formRectangle.r
+                hoverEnabled: true
+                onClicked: LoginController.startDiscordAuth()
+
+                background: Rectangle {
+                    radius: 4
+                    color: buttonDiscordLogin.pressed ? Theme.discordPressed
+                            : discordLoginHover.hovered ? Theme.discordHover : Theme.discord
+                    Behavior on color { ColorAnimation { duration: 50; easing.type: Easing.Linear } }
+                }
+                contentItem: Item {
+                    RowLayout {
+                        anchors.fill: parent
+                        spacing: 10 * formRectangle.r
+                        Item { Layout.fillWidth: true }
+                        Text {
+                            text: "\uf392"
+                            color: Theme.textLight
+                            font.family: main.fontAwesomeBrandsRegular
+                            font.pixelSize: 18 * formRectangle.r
+                        }
+                        Text {
+                            text: qsTr("Continue with Discord")
+                            color: Theme.textLight
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            font.family: Theme.fontFamily
+                            font.bold: true
+                            font.pixelSize: 16 * formRectangle.r
+                        }
+                        Item { Layout.fillWidth: true }
+                    }
+                }
+                HoverHandler {
+                    id: discordLoginHover
+                    cursorShape: Qt.PointingHandCursor
+                }
+            }
+
+            RowLayout {
+                Layout.preferredWidth: form.width
+                Layout.alignment: Qt.AlignHCenter
+                Layout.topMargin: 32 * formRectangle.r
+
+                Item { Layout.fillWidth: true }
+                Label {
+                    text: qsTr("Don't have an account?")
+                    color: Theme.textSoft
+                }
+                Label {
+                    id: labelCreateAccount
+                    objectName: "labelCreateAccount"
+                    text: qsTr("Register")
+                    color: mouseAreaCreateAccount.containsMouse ? Theme.accent : Theme.textDim
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 12
+                    font.styleName: "Bold"
+                    font.underline: true
+                    MouseArea {
+                        id: mouseAreaCreateAccount
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: AppController.openUrl(formRectangle.sitePage("/register",
+                                "utm_source=Software_V5&utm_medium=Login&utm_campaign=button_register&utm_content=alwayson"))
+                    }
+                }
+                Item { Layout.fillWidth: true }
+            }
+
+            Item {
+                Layout.fillHeight: true
+            }
+        }
+    }
+}

@@ -1,0 +1,330 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import quorvan
+
+// The forced password change after a sign-in with a temporary password: two fields, the five
+// rules checked as the user types, and the change sent by the profile controller, which holds
+// the account's token. Success goes on into the application as an ordinary sign-in does.
+Rectangle {
+    id: formRectangle
+
+    readonly property real r: main.resizeAspectRatio
+
+    // The rules on the new password, in the order of the checklist.
+    function rules(password) {
+        return [password.length >= 8, /[0-9]/.test(password), /[!@#$%^&*()_+\-=\[\]{};':"\\|,.<>\/?]/.test(password),
+                /[a-z]/.test(password), /[A-Z]/.test(password)]
+    }
+
+    function failed() {
+        loginScreen.isLoading = false
+        pwdChangeRect.visible = true
+        errorRectangleItem.visible = true
+    }
+
+    Layout.preferredWidth: 380 * r
+    Layout.preferredHeight: main.resizeAspectRatio === 1 ? 572 : 472
+    Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
+    Layout.rightMargin: 100
+    color: Theme.panel
+    radius: 6
+
+    Connections {
+        target: ProfileController
+        enabled: buttonLogin.pending !== ""
+
+        function onPasswordChangeFinished(succeeded, status, reply, timedOut) {
+            const newPassword = buttonLogin.pending
+            buttonLogin.pending = ""
+            if (status === 0) {
+                console.warn(timedOut ? "XHR request timed out" : "XHR request encountered an error")
+                formRectangle.failed()
+                return
+            }
+            console.info("XHR request completed with status: " + status)
+            if (!succeeded) {
+                console.warn(reply)
+                console.warn("Password change failed with status: " + status)
+                formRectangle.failed()
+                return
+            }
+            console.info("Password change successful")
+            LoginController.updateCredentials(loginFormRect.email, newPassword, loginFormRect.rememberCredentials)
+            loginFormRect.clearError()
+            loginScreen.isLoading = true
+            NetworkMapController.startNetworkMap(true, loginFormRect.networkMapInitialData)
+        }
+    }
+
+    ColumnLayout {
+        id: form
+        anchors.fill: parent
+        anchors.margins: 35 * formRectangle.r
+        spacing: 16 * formRectangle.r
+
+        Image {
+            id: imageLogo
+            Layout.alignment: Qt.AlignHCenter
+            source: "qrc:/qt/qml/quorvan/content/assets/images/logo-quorvan.png"
+            sourceSize.width: 134 * formRectangle.r
+            sourceSize.height: 28 * formRectangle.r
+            fillMode: Image.PreserveAspectCrop
+        }
+        Text {
+            Layout.topMargin: 16 * formRectangle.r
+            text: qsTr("Reset your password")
+            color: Theme.textLight
+            font.family: Theme.fontFamily
+            font.bold: true
+            font.pixelSize: 18 * formRectangle.r
+        }
+        Text {
+            Layout.fillWidth: true
+            wrapMode: Text.WordWrap
+            text: qsTr("The password you received is temporary. We ask that you reset it now.")
+            color: Theme.textGrey
+            font.family: Theme.fontFamily
+            font.pixelSize: Math.max(14 * formRectangle.r, 12)
+        }
+
+        PasswordField {
+            id: textFieldNewPassword
+            objectName: "textFieldNewPassword"
+            placeholderText: qsTr("New password")
+        }
+        PasswordField {
+            id: textFieldConfirmNewPassword
+            objectName: "textFieldConfirmNewPassword"
+            placeholderText: qsTr("Confirm new password")
+        }
+
+        ColumnLayout {
+            id: passwordRequirementsColumn
+            objectName: "passwordRequirementsColumn"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: 6
+
+            Text {
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
+                text: qsTr("Your password must include:")
+                color: Theme.textGrey
+                font.family: Theme.fontFamily
+                font.pixelSize: Math.max(14 * formRectangle.r, 12)
+            }
+            Column {
+                Layout.fillWidth: true
+                Repeater {
+                    id: ruleRows
+                    objectName: "ruleRows"
+                    model: [qsTr("At least 8 characters"), qsTr("At least a number"), qsTr("At least a symbol"),
+                            qsTr("At least a lowercase letter"), qsTr("At least an uppercase letter")]
+                    delegate: Item {
+                        id: ruleRow
+                        required property int index
+                        required property string modelData
+                        readonly property bool met: formRectangle.rules(textFieldNewPassword.text)[index]
+                        width: parent.width
+                        height: (index === 0 ? 16 + 6 : 16 * formRectangle.r)
+                        RowLayout {
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            anchors.bottom: parent.bottom
+                            height: 16
+                            Text {
+                                objectName: "ruleIcon"
+                                text: ruleRow.met ? "\uf00c" : "\ue59b"
+                                color: ruleRow.met ? Theme.green : Theme.errorFg
+                                font.family: main.fontAwesome
+                                font.pixelSize: Math.max(14 * formRectangle.r, 12)
+                            }
+                            Text {
+                                Layout.fillWidth: true
+                                text: ruleRow.modelData
+                                color: Theme.white
+                                font.family: Theme.fontFamily
+                                font.bold: true
+                                font.pixelSize: 12
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        Item {
+            id: errorRectangleItem
+            objectName: "errorRectangleItem"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 92
+            visible: false
+
+            Rectangle {
+                id: errorRectangle
+                anchors.fill: parent
+                radius: 4
+                color: Theme.warningTint
+
+                RowLayout {
+                    anchors.fill: parent
+                    anchors.margins: 16
+                    spacing: 12
+                    Text {
+                        Layout.alignment: Qt.AlignVCenter
+                        text: "\uf06a"
+                        color: Theme.errorFg
+                        font.family: main.fontAwesome
+                        font.pixelSize: 16
+                    }
+                    Text {
+                        Layout.fillWidth: true
+                        Layout.alignment: Qt.AlignVCenter
+                        wrapMode: Text.WordWrap
+                        textFormat: Text.RichText
+                        text: qsTr("<b>Oops, something went wrong!</b> Please try again, and if the issue persists, contact support.")
+                        color: Theme.errorFg
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 14
+                        font.weight: 400
+                    }
+                }
+            }
+        }
+
+        Button {
+            id: buttonLogin
+            objectName: "buttonConfirm"
+
+            // The new password of the request on its way; empty while none is.
+            property string pending: ""
+
+            Layout.fillWidth: true
+            Layout.minimumHeight: 40 * formRectangle.r
+            Layout.bottomMargin: 20 * formRectangle.r
+            hoverEnabled: true
+            enabled: formRectangle.rules(textFieldNewPassword.text).every(met => met)
+                     && textFieldConfirmNewPassword.text === textFieldNewPassword.text
+            background: Rectangle {
+                radius: 6
+                color: buttonLogin.enabled ? Theme.buttonRed : Theme.highlight
+            }
+            contentItem: Text {
+                text: qsTr("Confirm and Login")
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                color: buttonLogin.enabled ? Theme.white : Theme.textLightDisabled
+                font.family: Theme.fontFamily
+                font.weight: 600
+                font.pixelSize: Math.max(16 * formRectangle.r, 14)
+            }
+            HoverHandler {
+                cursorShape: Qt.PointingHandCursor
+            }
+
+            onClicked: {
+                console.info("Requesting password change")
+                passwordRequirementsColumn.visible = false
+                const oldPassword = loginFormRect.oldPassword
+                pending = textFieldNewPassword.text
+                pwdChangeRect.visible = false
+                loginScreen.isLoading = true
+                ProfileController.changePassword(oldPassword, pending)
+            }
+        }
+
+        ColumnLayout {
+            id: animRoot
+            objectName: "pwdAnimRoot"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: loginScreen.isLoading
+
+            Item {
+                Layout.fillHeight: true
+            }
+            Item {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.topMargin: 10
+
+                Image {
+                    id: loadingLogo
+                    anchors.centerIn: parent
+                    source: "../../assets/images/loading-red-circle.png"
+                    smooth: true
+                    RotationAnimation on rotation {
+                        id: rotationAnimation
+                        from: 0
+                        to: 360
+                        duration: 4500
+                        loops: Animation.Infinite
+                        running: animRoot.visible
+                    }
+                }
+                Label {
+                    id: percentageLabel
+                    anchors.centerIn: loadingLogo
+                    text: LoginController.loginProgress + "%"
+                    color: Theme.white
+                    font.pixelSize: 14
+                    font.weight: 600
+                }
+                Label {
+                    id: textLoading
+                    anchors.horizontalCenter: loadingLogo.horizontalCenter
+                    anchors.top: loadingLogo.bottom
+                    anchors.topMargin: 15 * formRectangle.r
+                    textFormat: Text.PlainText
+                    text: loginScreen.needsUpdate ? qsTr("Looking for updates... ") : LoginController.loginStatus + "..."
+                    color: Theme.textBright
+                    font.pixelSize: 18 * formRectangle.r
+                    font.weight: 600
+                }
+            }
+            Item {
+                Layout.fillHeight: true
+            }
+        }
+    }
+
+    // A masked field with its own eye toggle.
+    component PasswordField: TextField {
+        id: field
+        property alias eye: eyeToggle
+
+        Layout.fillWidth: true
+        Layout.minimumHeight: 48 * main.resizeAspectRatio
+        verticalAlignment: TextInput.AlignVCenter
+        rightPadding: eyeToggle.width + 16 * main.resizeAspectRatio
+        echoMode: eyeToggle.checked ? TextInput.Normal : TextInput.Password
+        color: Theme.white
+        placeholderTextColor: Theme.textDim
+        font.family: Theme.fontFamily
+        font.styleName: "Regular"
+        font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
+        background: Rectangle {
+            radius: 6
+            color: Theme.input
+            border.color: Theme.input
+        }
+
+        Text {
+            id: eyeToggle
+            property bool checked: false
+            anchors.right: parent.right
+            anchors.rightMargin: 16 * main.resizeAspectRatio
+            anchors.verticalCenter: parent.verticalCenter
+            text: checked ? "\uf06e" : "\uf070"
+            color: Theme.textLight
+            font.family: main.fontAwesome
+            font.pixelSize: 16 * main.resizeAspectRatio
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: eyeToggle.checked = !eyeToggle.checked
+            }
+        }
+    }
+}

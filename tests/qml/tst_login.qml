@@ -1,0 +1,465 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import quorvan
+
+// The sign-in screen against stand-in controllers: its panel switch, the form's checks and
+// results, the password change and the loading panel. `main` and `pagesLoader` stand in for the
+// window the page loader creates the screen in.
+TestCase {
+    id: testCase
+    name: "Login"
+    when: windowShown
+    // A test case is hidden by default, and hidden items take no pointer.
+    visible: true
+    width: 1440
+    height: 810
+
+    QtObject {
+        id: main
+        property real resizeAspectRatio: 1
+        property real width: 1440
+        property real height: 810
+        property bool needsUpdate: false
+        property bool autoLoginEnabled: true
+        property int radiusWindow: 20
+        property string fontAwesome: "Ubuntu"
+        property string fontAwesomeBrandsRegular: "Ubuntu"
+        property bool isLogged: true
+        property bool isSnackBarComponentVisible: false
+        property int moves: 0
+        function startSystemMove() { moves += 1 }
+        function showToast(text, severity, seconds) {}
+        function showMinimized() {}
+        function close() {}
+    }
+
+    QtObject {
+        id: pagesLoader
+        property var navigations: []
+        function navigate(source, name, data) {
+            navigations = navigations.concat([{"source": source, "name": name, "data": data,
+                                               "tracked": AppController.tracked.length}])
+        }
+    }
+
+    Component {
+        id: loginComponent
+        Login {}
+    }
+
+    function init() {
+        failOnWarning(/.*/)
+        LoginController.reset()
+        AppController.reset()
+        ProfileController.reset()
+        NetworkMapController.reset()
+        main.autoLoginEnabled = false
+        main.needsUpdate = false
+        main.isLogged = true
+        main.resizeAspectRatio = 1
+        pagesLoader.navigations = []
+    }
+
+    function makeScreen(properties) {
+        const screen = createTemporaryObject(loginComponent, testCase, properties || {})
+        verify(screen, "Login.qml loads")
+        return screen
+    }
+    function item(screen, name) {
+        const found = findChild(screen, name)
+        verify(found, name)
+        return found
+    }
+    function visiblePanel(screen) {
+        return ["loginFormRect", "pwdChangeRect", "loadingRect"].filter(name => item(screen, name).visible)
+    }
+    function fill(screen, email, password) {
+        item(screen, "textFieldEmail").text = email
+        item(screen, "textFieldPassword").text = password
+    }
+
+    function test_panelSwitch() {
+        main.autoLoginEnabled = true
+        const screen = makeScreen()
+        compare(visiblePanel(screen), ["loadingRect"], "the update check runs at first")
+        main.autoLoginEnabled = false
+        compare(visiblePanel(screen), ["loginFormRect"])
+        LoginController.loginStarted()
+        compare(visiblePanel(screen), ["loadingRect"])
+        main.autoLoginEnabled = false
+        main.autoLoginEnabled = true
+        main.autoLoginEnabled = false
+        compare(visiblePanel(screen), ["loadingRect"], "the window's flag no longer rules once assigned")
+        LoginController.loginFailed(LoginController.TokenNotFound, "")
+        compare(visiblePanel(screen), ["loginFormRect"])
+
+        main.autoLoginEnabled = true
+        const afterLogout = makeScreen({isLoading: false})
+        compare(visiblePanel(afterLogout), ["loginFormRect"], "a screen after a logout opens on its form")
+    }
+
+    function test_emailCheck_data() {
+        return [
+            {tag: "a space typed is removed", typed: "a b@c.d", text: "ab@c.d", error: "", enabled: true},
+            {tag: "tab and line break", typed: "\ta@b.c\n", text: "a@b.c", error: "", enabled: true},
+            {tag: "one character each", typed: "a@b.c", text: "a@b.c", error: "", enabled: true},
+            {tag: "two points in a row", typed: "a@b..c", text: "a@b..c", error: "", enabled: true},
+            {tag: "no point", typed: "a@b", text: "a@b", error: "Please enter a valid Email", enabled: false},
+            {tag: "nothing before @", typed: "@b.c", text: "@b.c", error: "Please enter a valid Email", enabled: false},
+            {tag: "nothing before the point", typed: "a@.c", text: "a@.c", error: "Please enter a valid Email", enabled: false},
+            {tag: "second @", typed: "a@b@c.d", text: "a@b@c.d", error: "Please enter a valid Email", enabled: false},
+        ]
+    }
+    function test_emailCheck(data) {
+        const screen = makeScreen()
+        fill(screen, data.typed, "secret")
+        compare(item(screen, "textFieldEmail").text, data.text)
+        compare(item(screen, "buttonLogin").enabled, data.enabled)
+        compare(item(screen, "errorLabelEmail").text, data.error)
+        compare(item(screen, "errorLabelEmail").visible, data.error !== "")
+        compare(String(findChild(screen, "textFieldEmail").background.border.color),
+                data.error === "" ? String(Theme.input) : String(Theme.accent))
+    }
+
+    function test_typingThroughTheKeyboard() {
+        const screen = makeScreen()
+        const email = item(screen, "textFieldEmail")
+        email.forceActiveFocus()
+        keyClick(Qt.Key_A)
+        keyClick(Qt.Key_Space)
+        keyClick(Qt.Key_B)
+        compare(email.text, "ab")
+        keyClick(Qt.Key_Tab)
+        verify(item(screen, "textFieldPassword").activeFocus, "Tab moves to the password")
+    }
+
+    function test_returnAndEnter() {
+        const screen = makeScreen()
+        const email = item(screen, "textFieldEmail")
+        email.forceActiveFocus()
+        keyClick(Qt.Key_Return)
+        compare(item(screen, "errorLabelEmail").text, "Email cannot be empty")
+        compare(item(screen, "errorLabelPassword").text, "", "the password is not checked then")
+        compare(LoginController.logins.length, 0)
+
+        fill(screen, "user@quorvan.test", "   ")
+        email.forceActiveFocus()
+        keyClick(Qt.Key_Enter)
+        compare(LoginController.logins.length, 0, "the keypad Enter only ends the editing")
+        item(screen, "rememberCredentials").checked = false
+        keyClick(Qt.Key_Return)
+        compare(LoginController.logins, [{"email": "user@quorvan.test", "password": "   ", "save": false}])
+        compare(visiblePanel(screen), ["loadingRect"], "the sign-in started before the key returned")
+    }
+
+    function test_failureTexts_data() {
+        return [
+            {tag: "token not found", reason: 0, message: "", text: "Invalid email or password", discord: false},
+            {tag: "not approved", reason: 2, message: "", text: /activate your account/, discord: false},
+            {tag: "confirm", reason: 3, message: "", text: "Please confirm your email", discord: false},
+            {tag: "social account", reason: 4, message: "", text: "", discord: true},
+            {tag: "closed beta", reason: 5, message: "", text: "You cannot participate in this closed beta test", discord: false},
+            {tag: "internal", reason: 6, message: "No login method available",
+             text: "Internal error: No login method available", discord: false},
+            {tag: "other, invalid e-mail", reason: 7, message: "username invalid-email",
+             text: "Invalid email or password", discord: false},
+            {tag: "other, e-mail taken", reason: 7, message: "Email already taken", text: "", discord: true},
+            {tag: "other, server text with markup", reason: 7, message: "<b>Banned</b> <img src='x'>",
+             text: "<b>Banned</b> <img src='x'>", discord: false},
+            {tag: "unknown reason", reason: 9, message: "whatever", text: "Unknown error: 9", discord: false},
+        ]
+    }
+    function test_failureTexts(data) {
+        const screen = makeScreen()
+        fill(screen, "user@quorvan.test", "secret")
+        item(screen, "buttonLogin").clicked()
+        compare(visiblePanel(screen), ["loadingRect"])
+        LoginController.loginFailed(data.reason, data.message)
+        compare(visiblePanel(screen), ["loginFormRect"])
+        const text = item(screen, "errorLoginText")
+        if (data.text instanceof RegExp)
+            verify(data.text.test(text.text), text.text)
+        else
+            compare(text.text, data.text)
+        compare(text.textFormat, Text.PlainText)
+        compare(item(screen, "errorLoginRectangle").visible, !data.discord)
+        compare(item(screen, "discordWarningRectangle").visible, data.discord)
+        const border = data.discord ? Theme.input : Theme.accent
+        compare(String(item(screen, "textFieldEmail").background.border.color), String(border))
+        compare(String(item(screen, "textFieldPassword").background.border.color), String(border))
+    }
+
+    function test_resultBoxesLifeCycle() {
+        const screen = makeScreen()
+        fill(screen, "user@quorvan.test", "secret")
+        LoginController.loginFailed(LoginController.TokenNotFound, "")
+        const errorBox = item(screen, "errorLoginRectangle")
+        verify(errorBox.visible)
+        compare(item(screen, "errorLoginText").opacity, 1)
+        item(screen, "textFieldPassword").text = "secret2"
+        verify(!errorBox.visible, "typing while both fields hold text hides the box")
+        compare(item(screen, "errorLoginText").text, "Invalid email or password", "its text stays")
+        item(screen, "textFieldPassword").text = ""
+        compare(item(screen, "errorLoginText").opacity, 0.4)
+
+        LoginController.loginFailed(LoginController.Other, "Email already taken")
+        const discordBox = item(screen, "discordWarningRectangle")
+        verify(discordBox.visible)
+        const link = item(screen, "infoDiscordLoginText")
+        verify(link.text.indexOf("Go to Quorvan portal") !== -1, link.text)
+        link.linkActivated("https://127.0.0.1:9/login")
+        compare(AppController.openedUrls, ["https://127.0.0.1:9/login"])
+        LoginController.loginStarted()
+        compare(item(screen, "errorLoginText").text, "")
+        screen.isLoading = false
+        verify(discordBox.visible, "stays while a new sign-in starts")
+        LoginController.loginFailed(LoginController.TokenNotFound, "")
+        verify(!discordBox.visible)
+    }
+
+    function test_links() {
+        const screen = makeScreen()
+        const forgot = item(screen, "labelForgotPassword")
+        mouseClick(forgot)
+        mouseClick(item(screen, "labelCreateAccount"))
+        compare(AppController.openedUrls, [
+            "https://127.0.0.1:9/password/reset?utm_source=Software_V5&utm_medium=Login&utm_campaign=button_password&utm_content=alwayson",
+            "https://127.0.0.1:9/register?utm_source=Software_V5&utm_medium=Login&utm_campaign=button_register&utm_content=alwayson"])
+        mouseClick(item(screen, "buttonDiscordLogin"))
+        compare(LoginController.calls.filter(c => c === "startDiscordAuth").length, 1)
+        const eye = item(screen, "showHideToolButton")
+        const password = item(screen, "textFieldPassword")
+        compare(password.echoMode, TextInput.Password)
+        mouseClick(eye)
+        compare(password.echoMode, TextInput.Normal)
+        mouseClick(eye)
+        compare(password.echoMode, TextInput.Password)
+    }
+
+    function test_success_data() {
+        return [
+            {tag: "no change required", required: false, typed: true, leftover: "secret", change: false},
+            {tag: "typed sign-in must change", required: true, typed: true, leftover: "secret", change: true},
+            {tag: "Discord with leftover text", required: true, typed: false, leftover: "secret", change: false},
+            {tag: "Discord, empty field", required: true, typed: false, leftover: "", change: false},
+        ]
+    }
+    function test_success(data) {
+        ProfileController.passwordChangeRequired = data.required
+        const screen = makeScreen()
+        fill(screen, "user@quorvan.test", data.leftover)
+        item(screen, "rememberCredentials").checked = false
+        if (data.typed)
+            item(screen, "buttonLogin").clicked()
+        else
+            LoginController.loginStarted()
+        const initial = {"token": "initial-data"}
+        LoginController.loginSuccessful(initial)
+        if (data.change) {
+            compare(visiblePanel(screen), ["pwdChangeRect"])
+            compare(NetworkMapController.started.length, 0)
+            const form = item(screen, "loginFormRect")
+            compare(form.email, "user@quorvan.test")
+            compare(form.oldPassword, "secret")
+            compare(form.rememberCredentials, false)
+            compare(form.networkMapInitialData, initial)
+        } else {
+            compare(visiblePanel(screen), ["loadingRect"])
+            compare(NetworkMapController.started, [true])
+            compare(NetworkMapController.initialData, [initial])
+        }
+    }
+
+    function test_networkMapPhase_data() {
+        return [
+            {tag: "survey answered, account created", state: 1, created: true, survey: "{\"goal\":\"ping\"}",
+             events: ["general_onboarding_create_account", "general_onboarding_answer"], properties: {"goal": "ping"},
+             after: 2},
+            {tag: "survey answered", state: 1, created: false, survey: "{\"goal\":\"ping\"}",
+             events: ["general_onboarding_answer"], properties: {"goal": "ping"}, after: 2},
+            {tag: "survey text unreadable", state: 1, created: false, survey: "{not json",
+             events: ["general_onboarding_answer"], properties: undefined, after: 2, warns: true},
+            {tag: "already sent", state: 2, created: true, survey: "", events: [], after: 2},
+            {tag: "not shown", state: 0, created: true, survey: "{}", events: [], after: 0},
+        ]
+    }
+    function test_networkMapPhase(data) {
+        AppController.generalOnboardingState = data.state
+        AppController.generalOnboardingCreateAccountClicked = data.created
+        AppController.generalOnboardingSurvey = data.survey
+        const screen = makeScreen()
+        if (data.warns)
+            ignoreWarning(/The onboarding survey's answers do not parse/)
+        LoginController.startNetworkMapAfterLogin()
+        compare(pagesLoader.navigations.length, 1)
+        const navigation = pagesLoader.navigations[0]
+        compare(navigation.source, "../content/views/LoadingScreen/LoadingScreen.qml")
+        compare(navigation.name, "LoadingScreen")
+        compare(navigation.data, {"isLogin": true})
+        compare(navigation.tracked, data.events.length, "the events went out before the navigation")
+        compare(AppController.tracked.map(t => t.event), data.events)
+        if (data.events.length > 0)
+            compare(AppController.tracked[data.events.length - 1].properties, data.properties)
+        compare(AppController.generalOnboardingState, data.after)
+        if (data.state === 1)
+            compare(AppController.generalOnboardingSurvey, "")
+        LoginController.startNetworkMapAfterLogin()
+        compare(AppController.tracked.length, data.events.length, "a second phase sends nothing")
+    }
+
+    function test_loggedOut_data() {
+        return [
+            {tag: "quitting", flushed: true, quitting: true, logged: true, text: "user@quorvan.test"},
+            {tag: "credentials erased", flushed: true, quitting: false, logged: false, text: ""},
+            {tag: "credentials kept", flushed: false, quitting: false, logged: false, text: "user@quorvan.test"},
+        ]
+    }
+    function test_loggedOut(data) {
+        const screen = makeScreen()
+        fill(screen, "user@quorvan.test", "secret")
+        LoginController.loggedOut(data.flushed, data.quitting)
+        compare(main.isLogged, data.logged)
+        compare(item(screen, "textFieldEmail").text, data.text)
+        compare(item(screen, "textFieldPassword").text, data.text === "" ? "" : "secret")
+    }
+
+    function test_loadingPanel() {
+        main.autoLoginEnabled = true
+        main.needsUpdate = true
+        const screen = makeScreen()
+        const status = item(screen, "textLoading")
+        compare(status.text, "Looking for updates... ")
+        compare(item(screen, "percentageLabel").text, "0%")
+        verify(item(screen, "rotationAnimation").running)
+        main.needsUpdate = false
+        compare(status.text, "...")
+        LoginController.loginStatus = "Logging in"
+        LoginController.loginProgress = 57
+        compare(status.text, "Logging in...")
+        compare(item(screen, "percentageLabel").text, "57%")
+        LoginController.loginStatus = "<b>engine</b>"
+        compare(status.textFormat, Text.PlainText)
+        LoginController.loginFailed(LoginController.TokenNotFound, "")
+        verify(!item(screen, "rotationAnimation").running, "the ring stops with its panel hidden")
+    }
+
+    function test_smallWindow() {
+        main.resizeAspectRatio = 0.75
+        main.autoLoginEnabled = true
+        const screen = makeScreen()
+        const panel = item(screen, "loadingRect")
+        tryCompare(panel, "width", 285)
+        compare(panel.height, 316.5)
+        compare(item(screen, "languageComboBox").width, 180)
+        main.autoLoginEnabled = false
+        tryCompare(item(screen, "loginFormRect"), "width", 330)
+    }
+
+    // The password change: the screen as the sign-in form leaves it when the change is due.
+    function passwordScreen(remember) {
+        ProfileController.passwordChangeRequired = true
+        const screen = makeScreen()
+        fill(screen, "temp@quorvan.test", "Temporary-1")
+        item(screen, "rememberCredentials").checked = remember
+        item(screen, "buttonLogin").clicked()
+        LoginController.loginSuccessful({"token": "initial-data"})
+        compare(visiblePanel(screen), ["pwdChangeRect"])
+        return screen
+    }
+    function ruleStates(screen) {
+        const rows = findChild(screen, "ruleRows")
+        verify(rows)
+        compare(rows.count, 5)
+        const states = []
+        for (let i = 0; i < 5; ++i)
+            states.push(rows.itemAt(i).met)
+        return states
+    }
+
+    function test_passwordRules_data() {
+        return [
+            {tag: "empty", password: "", rules: [false, false, false, false, false]},
+            {tag: "seven characters of every kind", password: "Abcde1!", rules: [false, true, true, true, true]},
+            {tag: "eight of every kind", password: "Abcdef1!", rules: [true, true, true, true, true]},
+            {tag: "no uppercase", password: "abcdef1!", rules: [true, true, true, true, false]},
+            {tag: "no lowercase", password: "ABCDEF1!", rules: [true, true, true, false, true]},
+            {tag: "no digit", password: "Abcdefg!", rules: [true, false, true, true, true]},
+            {tag: "blank, backtick and tilde are no symbols", password: "Abcdef1 `~", rules: [true, true, false, true, true]},
+            {tag: "question mark", password: "?", rules: [false, false, true, false, false]},
+            {tag: "backslash", password: "\\", rules: [false, false, true, false, false]},
+            {tag: "accented letters are no letters", password: "Éàü1!ñçÖ", rules: [true, true, true, false, false]},
+            {tag: "outside the BMP counts two", password: "Ab1!\u{1F600}\u{1F600}", rules: [true, true, true, true, true]},
+        ]
+    }
+    function test_passwordRules(data) {
+        const screen = passwordScreen(true)
+        const newPassword = item(screen, "textFieldNewPassword")
+        const confirm = item(screen, "textFieldConfirmNewPassword")
+        newPassword.text = data.password
+        compare(ruleStates(screen), data.rules)
+        const all = data.rules.every(met => met)
+        confirm.text = data.password
+        compare(item(screen, "buttonConfirm").enabled, all)
+        if (all) {
+            confirm.text = data.password.toLowerCase()
+            verify(!item(screen, "buttonConfirm").enabled, "the confirmation differs in case")
+        }
+    }
+
+    function test_passwordChange_data() {
+        return [
+            {tag: "created", succeeded: true, status: 201, reply: "", timedOut: false,
+             logs: [/Password change successful/]},
+            {tag: "200 is no change", succeeded: false, status: 200, reply: "{}", timedOut: false,
+             warns: [/^\{\}$/, /Password change failed with status: 200/]},
+            {tag: "server error", succeeded: false, status: 500, reply: "<html>oops</html>", timedOut: false,
+             warns: [/oops/, /Password change failed with status: 500/]},
+            {tag: "refused connection", succeeded: false, status: 0, reply: "", timedOut: false,
+             warns: [/XHR request encountered an error/]},
+            {tag: "no answer", succeeded: false, status: 0, reply: "", timedOut: true, warns: [/XHR request timed out/]},
+        ]
+    }
+    function test_passwordChange(data) {
+        const screen = passwordScreen(data.tag === "created" ? false : true)
+        const panel = item(screen, "pwdChangeRect")
+        findChild(panel, "textFieldNewPassword").text = "Abcdef1!"
+        findChild(panel, "textFieldConfirmNewPassword").text = "Abcdef1!"
+        const confirm = findChild(panel, "buttonConfirm")
+        verify(confirm.enabled)
+        confirm.clicked()
+        compare(ProfileController.passwordChanges, [{"oldPassword": "Temporary-1", "newPassword": "Abcdef1!"}])
+        compare(visiblePanel(screen), ["loadingRect"])
+        verify(!findChild(panel, "passwordRequirementsColumn").visible)
+        for (const warning of data.warns || [])
+            ignoreWarning(warning)
+        ProfileController.passwordChangeFinished(data.succeeded, data.status, data.reply, data.timedOut)
+        if (data.succeeded) {
+            compare(visiblePanel(screen), ["loadingRect"])
+            compare(LoginController.credentials, [{"email": "temp@quorvan.test", "password": "Abcdef1!", "save": false}])
+            compare(NetworkMapController.started, [true])
+            compare(NetworkMapController.initialData, [{"token": "initial-data"}])
+        } else {
+            compare(visiblePanel(screen), ["pwdChangeRect"])
+            verify(findChild(panel, "errorRectangleItem").visible)
+            verify(!findChild(panel, "passwordRequirementsColumn").visible, "the rules stay hidden")
+            verify(confirm.enabled, "the fields keep their text")
+            compare(LoginController.credentials.length, 0)
+            compare(NetworkMapController.started.length, 0)
+        }
+        // A late or repeated answer of the same request changes nothing.
+        ProfileController.passwordChangeFinished(true, 201, "", false)
+        compare(NetworkMapController.started.length, data.succeeded ? 1 : 0)
+    }
+
+    function test_eyeTogglesAreIndependent() {
+        const screen = passwordScreen(true)
+        const first = item(screen, "textFieldNewPassword")
+        const second = item(screen, "textFieldConfirmNewPassword")
+        compare(first.echoMode, TextInput.Password)
+        compare(second.echoMode, TextInput.Password)
+        mouseClick(first.eye)
+        compare(first.echoMode, TextInput.Normal)
+        compare(second.echoMode, TextInput.Password)
+    }
+}
