@@ -231,6 +231,18 @@
             <source>Home</source>
             <translation>الرئيسية</translation>
         </message>
+        <message>
+            <source>Hardware Information</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Go to General Settings</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Latest added games</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>HotKey</name>
@@ -315,6 +327,18 @@
         <message>
             <source>Sign out</source>
             <translation>تسجيل الخروج</translation>
+        </message>
+        <message>
+            <source>AN AI-POWERED</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>GAME OPTIMIZATION</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PLATFORM</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -456,6 +480,22 @@
         </message>
         <message>
             <source>Please wait or &lt;a href="%1"&gt; proceed without auto-login &lt;/a&gt;</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>There is a new message for you</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 new %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>messages</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>message</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -690,6 +730,10 @@
         <name>RegionSelection</name>
         <message>
             <source>Region selection</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Select a route for %1</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -1006,6 +1050,774 @@
         </message>
         <message>
             <source>Yes, reset</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>AboutQuorvan</name>
+        <message>
+            <source>Games Added in the Last Month</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Total Games Supported</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Total Connections This Week</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Number of Servers</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>About Quorvan</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>AdvancedConfigurationPopUp</name>
+        <message>
+            <source>Use local routes first</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Quorvan will give preference to routes from your location</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Prefer IPv6 routes</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Quorvan will give preference to IPv6 routes</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Download from Quorvan CDN</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Use specific game server</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tandora® routes</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>TCP Routes</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>UDP Routes</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>BannerCarousel</name>
+        <message>
+            <source>&lt;b&gt;Enter the arena!&lt;/b&gt;</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Show your skills in the &lt;b&gt;1st &lt;/b&gt; national &lt;b&gt;tournament&lt;/b&gt; &lt;br&gt; and &lt;b&gt;compete for cash prizes.&lt;/b&gt; &lt;br&gt;&lt;br&gt;&lt;b&gt;Quorvan Champs:&lt;/b&gt; where champions connect!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>For you</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 of %2</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>ComboboxRoutes</name>
+        <message>
+            <source>TCP Protocol</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>UDP Protocol</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The connection-oriented protocol provides reliable communication with many features.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Connectionless real-time transport protocol offers faster communication process but poor reliability.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>ConnectionBar</name>
+        <message>
+            <source>Connections</source>
+            <translation type="unfinished">الاتصالات</translation>
+        </message>
+        <message>
+            <source>Go to Connections</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ready to optimize?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Add</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>DiscordModal</name>
+        <message>
+            <source>Close</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>See tutorial</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>DynamicCarousel</name>
+        <message>
+            <source>Play</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>Error</name>
+        <message>
+            <source>An error occured while loading</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>FTUEStartModal</name>
+        <message>
+            <source>Learn how to set up a game.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Skip tutorial</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Start</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>GamePage</name>
+        <message>
+            <source>Tutorial Game</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>All regions</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Africa</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Asia</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>North America</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>South America</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Europe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Oceania</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Choose a region or server</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Choose a region or server first.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Routes applied successfully!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Start the game and enjoy a stable connection.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Settings reset sucessfully.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Routes disabled successfully.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Reset settings</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Apply routes</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Server</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Choose the continent or region closest to the game server for best performance.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Show connection and hardware performance data</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Activate the Game overlay to display real-time ping and hardware performance stats directly on your screen while gaming. Keep track of your connection speed and system usage without leaving the game.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Disables the optimization setting. May cause disconnection.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Community</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Automatic</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Server Unavailable</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Server unavailable</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Redirect login</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Re-optimize</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Advanced settings</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Re-optimize all routes</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Do you really want to optimize all routes again? This action may take a few seconds.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation type="unfinished">إلغاء</translation>
+        </message>
+        <message>
+            <source>Yes, re-optimize</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Server unavaliable</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Select another server to improve gameplay</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Not what you hoped for? &lt;a href="#"&gt; Help Center &lt;/a&gt;</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No game route yet</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Select route to improve gameplay. Diagram will appear.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Need guidance? &lt;a href="#"&gt; Tutorial &lt;/a&gt;</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Successfully optimized routes.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Reset app settings</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>This will reset the route settings for this application, clearing any applied routes and advanced configurations.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Do you want to continue? </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Yes, reset</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>HardwareInfoCard</name>
+        <message>
+            <source>%1%2MHz</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Use</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>HelpCenter</name>
+        <message>
+            <source>Help Center</source>
+            <translation type="unfinished">مركز المساعدة</translation>
+        </message>
+        <message>
+            <source>Tutorials</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Discover tutorials to enhance your gaming experience.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Support</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Get the assistance you need from our dedicated support team.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Discord</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Join our Discord server for real-time support and assistance from our gaming community.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Go to</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>ISPModal</name>
+        <message>
+            <source>Claim</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>LastSessionData</name>
+        <message>
+            <source>Last session data</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Rate connection</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Duration</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Lower ping</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Average ping</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Average Jitter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Packet loss</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 ms</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No connections yet</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>View data from your last session here and rate its quality.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ready to optimize? &lt;a href="#"&gt; Add connection &lt;/a&gt;</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>LoadingRect</name>
+        <message>
+            <source>Looking for updates... </source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>LoadingScreen</name>
+        <message>
+            <source>North America</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>South America</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Europe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Asia</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Africa</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Oceania</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The route analysis failed: optimization was not started</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Analyzing routes</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>LoginFormRect</name>
+        <message>
+            <source>Invalid email or password</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please sign in on %1 to activate your account</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please confirm your email</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>You cannot participate in this closed beta test</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Internal error: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unknown error: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Email cannot be empty</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please enter a valid Email</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Enter email</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Password cannot be empty</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Enter password</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Keep me logged in</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Forgot password?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&lt;b&gt;Your Discord login requires confirmation!&lt;/b&gt;</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Go to Quorvan portal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Login</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>OR</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Continue with Discord</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Don't have an account?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Register</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>ModalOverlay</name>
+        <message>
+            <source>Apply in-game overlay</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Turn off Windows performance counters</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>To apply in-game overlay, this option in FPS boost must be disabled.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation type="unfinished">إلغاء</translation>
+        </message>
+        <message>
+            <source>Take me there</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>ModalProxyDisabled</name>
+        <message>
+            <source>The Quorvan proxy is currently disabled</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>To optimize this connection, the Quorvan proxy must be enabled.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation type="unfinished">إلغاء</translation>
+        </message>
+        <message>
+            <source>Enable and Apply Routes</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Routes applied successfully!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Start the game and enjoy a stable connection.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Choose a region or server first.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>News</name>
+        <message>
+            <source>Stay in</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>View all posts</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Check it out!</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>PwdChangeRect</name>
+        <message>
+            <source>Reset your password</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The password you received is temporary. We ask that you reset it now.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>New password</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Confirm new password</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Your password must include:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>At least 8 characters</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>At least a number</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>At least a symbol</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>At least a lowercase letter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>At least an uppercase letter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&lt;b&gt;Oops, something went wrong!&lt;/b&gt; Please try again, and if the issue persists, contact support.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Confirm and Login</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Looking for updates... </source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>RAMInfoCard</name>
+        <message>
+            <source>%1 GB</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1%</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>In use</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Available</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Total</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>ServersDropdown</name>
+        <message>
+            <source>CUSTOM REGIONS</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>REGIONS</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SERVERS</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Search for a region</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Search for a server</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>RESULTS</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No results</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>We could not find "%1".</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Not what you hoped for? &lt;a href="#"&gt; Help Center &lt;/a&gt;</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>(Recommended)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Update ping</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 ms</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>WarningRoute</name>
+        <message>
+            <source>We don't recommend using only one route unless you have limited bandwidth. &lt;b&gt; Your game experience may suffer &lt;/b&gt;</source>
             <translation type="unfinished" />
         </message>
     </context>

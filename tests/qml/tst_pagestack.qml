@@ -90,7 +90,7 @@ TestCase {
         m.pages.navigate("views/HomePage/HomePage.qml", "HomePage")
         m.pages.navigate("views/GamePage/GamePage.qml", "GamePage", {"appId": 3})
         m.window.resetRouteSettings = true
-        m.pages.navigate("views/RegionSelection/RegionSelection.qml", "RegionSelection", {"appId": 3})
+        m.pages.navigate("views/GamePage/RegionSelection.qml", "RegionSelection", {"appId": 3})
         compare(m.pages.currentPage, "RegionSelection", "its own region selection never asks")
         m.pages.navigate("views/Help/Help.qml", "Help")
         compare(m.pages.currentPage, "RegionSelection", "the page stays until the answer")

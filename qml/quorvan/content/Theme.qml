@@ -75,6 +75,18 @@ QtObject {
     // The developer's log window
     readonly property color consoleBackground: "#1E1E1E"
     readonly property color consoleText: "#F4F4F4"
+    // Game page: warnings, the unavailable server, the apply button's ring, the beta badge
+    readonly property color warningAmber: "#946B18"
+    readonly property color warningBannerBg: "#312408"
+    readonly property color warningIcon: "#F7B228"
+    readonly property color errorRed: "#EC4046"
+    readonly property color errorRedBg: "#311a1e"
+    readonly property color applyFill: "#F52929"
+    readonly property color applyRingDark: "#A10A0B"
+    readonly property color applyRingLight: "#EEBACD"
+    readonly property color overlayLabel: "#F5F5F6"
+    readonly property color betaBadge: Qt.rgba(34 / 255, 108 / 255, 235 / 255, 0.1)
+    readonly property color betaText: "#4083FF"
 
     // Developer aids: the resize frame's grab areas when shown
     readonly property color handleEdge: "red"

@@ -34,6 +34,7 @@ QtObject {
         property int avgJitter: 0
         property int pktLossPerc: 0
     }
+    property bool startProxyResult: true
     property bool generalOnboardingCreateAccountClicked: false
     property string generalOnboardingSurvey: ""
     property string quorvanStatsJson: ""
@@ -53,6 +54,7 @@ QtObject {
         const s = lastSessionData
         s.available = false; s.appName = ""; s.appIcon = ""; s.duration = ""; s.connectionId = ""; s.isGame = false
         s.minPing = 0; s.maxPing = 0; s.avgPing = 0; s.avgJitter = 0; s.pktLossPerc = 0
+        startProxyResult = true
     }
 
     function getPortalApiUrl() { return portalApiUrl }
@@ -63,7 +65,10 @@ QtObject {
         openedUrls = openedUrls.concat([String(url)])
         return true
     }
-    function startProxy() { record("startProxy"); return !startFails }
+    function startProxy() {
+        record("startProxy")
+        return startFails ? false : startProxyResult
+    }
     function migrateAppsFromAsiaToOceania() { record("migrateAppsFromAsiaToOceania") }
     function track(event, properties) {
         record("track:" + event)

@@ -11,6 +11,10 @@ Rectangle {
     property url bannerSource: ""
     property bool showBackArrow: false
     property bool isNew: false
+    // A 40 x 40 icon left of the title, when given.
+    property string subpageGameIcon: ""
+    // A page that asks before it goes back handles backClicked itself.
+    property bool backGoesBack: true
     property int appId: -1
     property alias headerButtons: headerRow.data
     default property alias content: column.data
@@ -19,7 +23,7 @@ Rectangle {
 
     color: Theme.panel
     radius: main.radiusWindow
-    onBackClicked: pagesLoader.goBack()
+    onBackClicked: if (backGoesBack) pagesLoader.goBack()
 
     Image {
         id: banner
@@ -50,9 +54,21 @@ Rectangle {
                 onClicked: page.backClicked()
             }
         }
+        Image {
+            objectName: "pageGameIcon"
+            visible: page.subpageGameIcon !== ""
+            anchors.verticalCenter: parent.verticalCenter
+            width: 40
+            height: 40
+            source: page.subpageGameIcon
+            sourceSize.width: 40
+            sourceSize.height: 40
+            fillMode: Image.PreserveAspectFit
+        }
         Text {
             objectName: "pageTitle"
             text: page.title
+            textFormat: Text.PlainText
             color: Theme.textLight
             font.family: Theme.fontFamily
             font.pixelSize: 28 * main.resizeAspectRatio

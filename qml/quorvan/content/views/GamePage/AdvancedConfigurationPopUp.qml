@@ -1,0 +1,322 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import quorvan
+
+// The game's advanced route settings under the game page's "Advanced settings" button: route
+// preferences, the CDN, one chosen game server and the route counts. Every control writes its
+// change to the game page's controller at once; closing neither confirms nor undoes anything.
+Popup {
+    id: popupAdvConfigs
+
+    readonly property bool areRoutesForTcpConfigurable: GamePageController.supportsTcp && GamePageController.routesConfigurable
+    readonly property bool areRoutesForUdpConfigurable: GamePageController.supportsUdp && GamePageController.routesConfigurable
+    readonly property bool singleUdpRoute: GamePageController.numUdpRoutesForUdp + GamePageController.numTcpRoutesForUdp === 1
+    readonly property bool singleTcpRoute: GamePageController.numUdpRoutesForTcp + GamePageController.numTcpRoutesForTcp === 1
+    readonly property var preferences: [
+        {"title": qsTr("Use local routes first"), "auxText": qsTr("Quorvan will give preference to routes from your location"),
+         "propName": "preferLocalRoutes"},
+        {"title": qsTr("Prefer IPv6 routes"), "auxText": qsTr("Quorvan will give preference to IPv6 routes"),
+         "propName": "preferIPv6Routes", "visibleProp": "ipv6RoutesAvailable"}
+    ]
+    // The largest number of routes of one connection protocol.
+    readonly property int maxRoutesPerConnection: 4
+
+    function openClosePopUp() {
+        if (opened)
+            close()
+        else
+            open()
+    }
+
+    // A route box stops following the controller once its count was set; this brings all four
+    // back in line, in a fixed order.
+    function resetComboBoxValues() {
+        udpRoutesForUdp.countRoutes = GamePageController.numUdpRoutesForUdp
+        udpRoutesForTcp.countRoutes = GamePageController.numUdpRoutesForTcp
+        tcpRoutesForUdp.countRoutes = GamePageController.numTcpRoutesForUdp
+        tcpRoutesForTcp.countRoutes = GamePageController.numTcpRoutesForTcp
+    }
+
+    // A changed count lowers its partner first when the pair would exceed the limit, so every
+    // pair the controller receives is one it accepts.
+    function routeCountChanged(box, partner, property) {
+        if (box.countRoutes + partner.countRoutes > maxRoutesPerConnection)
+            partner.countRoutes = maxRoutesPerConnection - box.countRoutes
+        GamePageController[property] = box.countRoutes
+    }
+
+    width: 360 * main.resizeAspectRatio
+    height: contentLayout.height + 30 * main.resizeAspectRatio
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    onOpened: contentLayout.forceActiveFocus()
+
+    background: Rectangle {
+        color: Theme.input
+        radius: 6
+    }
+
+    ColumnLayout {
+        id: contentLayout
+        width: popupAdvConfigs.availableWidth
+        spacing: 5 * main.resizeAspectRatio
+
+        // The rows sit in a positioner of their own: the list is rebuilt when the language changes.
+        Column {
+            Layout.fillWidth: true
+            spacing: contentLayout.spacing
+            Repeater {
+                model: popupAdvConfigs.preferences
+                delegate: Row {
+                    id: sectionRow
+                    required property var modelData
+                    objectName: "preference_" + modelData.propName
+                    visible: !modelData.visibleProp || GamePageController[modelData.visibleProp] === true
+                    spacing: 5 * main.resizeAspectRatio
+                    width: parent ? parent.width : 0
+                    height: 45 * main.resizeAspectRatio
+
+                    ToggleSwitch {
+                        id: sectionCheckBox
+                        objectName: "sectionCheckBox"
+                        isChecked: GamePageController[sectionRow.modelData.propName] === true
+                        onCheckedChanged: GamePageController[sectionRow.modelData.propName] = checked
+                    }
+                    Column {
+                        width: sectionRow.width - sectionCheckBox.width - 5 * main.resizeAspectRatio
+                        spacing: 0
+                        Text {
+                            id: titleOpt
+                            width: parent.width
+                            text: sectionRow.modelData.title
+                            color: Theme.white
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Math.max(16 * main.resizeAspectRatio, 12)
+                            font.weight: 600 * main.resizeAspectRatio
+                            elide: Text.ElideRight
+                            MouseArea {
+                                id: toolButtonTitleOptButtonMouseArea
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                cursorShape: Qt.PointingHandCursor
+                            }
+                            QuorvanToolTip {
+                                visible: toolButtonTitleOptButtonMouseArea.containsMouse
+                                title: titleOpt.text
+                            }
+                        }
+                        Text {
+                            id: auxOpt
+                            width: parent.width
+                            text: sectionRow.modelData.auxText
+                            color: Theme.textDim
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Math.max(16 * main.resizeAspectRatio, 12)
+                            elide: Text.ElideRight
+                            MouseArea {
+                                id: toolButtonAuxOptButtonMouseArea
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                cursorShape: Qt.PointingHandCursor
+                            }
+                            QuorvanToolTip {
+                                visible: toolButtonAuxOptButtonMouseArea.containsMouse
+                                title: auxOpt.text
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        RowLayout {
+            objectName: "cdnRow"
+            visible: GamePageController.downloadFromQuorvanCDNisAvailable
+            spacing: 10
+            Layout.fillWidth: true
+            Layout.preferredHeight: visible ? 40 * main.resizeAspectRatio : 0
+
+            ToggleSwitch {
+                id: toggleCheckBoxDNS
+                objectName: "toggleCheckBoxDNS"
+                isChecked: GamePageController.downloadFromQuorvanCDN
+                Layout.alignment: Qt.AlignTop
+                onCheckedChanged: GamePageController.downloadFromQuorvanCDN = checked
+            }
+            ColumnLayout {
+                spacing: 5 * main.resizeAspectRatio
+                Layout.fillHeight: true
+                Layout.preferredWidth: contentLayout.width - toggleCheckBoxDNS.width - 20 * main.resizeAspectRatio
+                Label {
+                    id: titleDNS
+                    text: qsTr("Download from Quorvan CDN")
+                    color: Theme.white
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
+                    font.weight: 600
+                }
+                Label {
+                    text: qsTr("Download from Quorvan CDN")
+                    color: Theme.textDim
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
+                }
+            }
+        }
+
+        RowLayout {
+            id: specificServerRow
+            objectName: "specificServerRow"
+            visible: !!GamePageController.gameServers && GamePageController.gameServers.length > 0
+            spacing: 5 * main.resizeAspectRatio
+            Layout.fillWidth: true
+            Layout.preferredHeight: visible ? 40 * main.resizeAspectRatio : 0
+
+            ToggleSwitch {
+                id: specificServerToggle
+                objectName: "specificServerToggle"
+                isChecked: GamePageController.useSpecificGameServer
+                Layout.alignment: Qt.AlignVCenter
+                onCheckedChanged: GamePageController.useSpecificGameServer = checked
+            }
+            Text {
+                id: specificServerTitleOpt
+                text: qsTr("Use specific game server")
+                color: Theme.white
+                font.family: Theme.fontFamily
+                font.pixelSize: Math.max(16 * main.resizeAspectRatio, 12)
+                font.weight: 600 * main.resizeAspectRatio
+                elide: Text.ElideRight
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignVCenter
+                MouseArea {
+                    id: toolButtonSpecificGameServerButtonMouseArea
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                }
+                QuorvanToolTip {
+                    visible: toolButtonSpecificGameServerButtonMouseArea.containsMouse
+                    title: specificServerTitleOpt.text
+                }
+            }
+        }
+
+        ComboBoxComponent {
+            id: comboboxSpecificServer
+            objectName: "comboboxSpecificServer"
+            visible: specificServerRow.visible
+            checkedColor: Theme.bar
+            enabled: specificServerToggle.checked
+            model: GamePageController.gameServers
+            currentIndex: GamePageController.selectedGameServerIndex
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignHCenter
+            // Only the user's choice is stored: a refilled list moving the index is not one.
+            onActivated: index => GamePageController.selectedGameServerIndex = index
+        }
+
+        Label {
+            objectName: "udpHeading"
+            visible: popupAdvConfigs.areRoutesForUdpConfigurable
+            text: qsTr("Tandora® routes")
+            color: Theme.white
+            font.family: Theme.fontFamily
+            font.styleName: "normal"
+            font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
+            Layout.fillWidth: true
+            Layout.leftMargin: 7 * main.resizeAspectRatio
+            Layout.topMargin: 8 * main.resizeAspectRatio
+            Layout.bottomMargin: 8 * main.resizeAspectRatio
+        }
+        RowLayout {
+            id: comboboxesUDP
+            objectName: "comboboxesUDP"
+            visible: popupAdvConfigs.areRoutesForUdpConfigurable
+            spacing: 10
+            Layout.fillWidth: true
+            Layout.leftMargin: 7 * main.resizeAspectRatio
+
+            ComboboxRoutes {
+                id: tcpRoutesForUdp
+                objectName: "tcpRoutesForUdp"
+                isTCP: true
+                routeTypeName: qsTr("TCP Routes")
+                countRoutes: GamePageController.numTcpRoutesForUdp
+                minRoutes: GamePageController.minTcpRoutesForUdp
+                maxRoutes: GamePageController.maxTcpRoutesForUdp
+                borderColor: popupAdvConfigs.singleUdpRoute ? Theme.warningAmber : Theme.transparent
+                onCountRoutesChanged: popupAdvConfigs.routeCountChanged(tcpRoutesForUdp, udpRoutesForUdp, "numTcpRoutesForUdp")
+            }
+            ComboboxRoutes {
+                id: udpRoutesForUdp
+                objectName: "udpRoutesForUdp"
+                isTCP: false
+                routeTypeName: qsTr("UDP Routes")
+                countRoutes: GamePageController.numUdpRoutesForUdp
+                minRoutes: GamePageController.minUdpRoutesForUdp
+                maxRoutes: GamePageController.maxUdpRoutesForUdp
+                borderColor: popupAdvConfigs.singleUdpRoute ? Theme.warningAmber : Theme.transparent
+                onCountRoutesChanged: popupAdvConfigs.routeCountChanged(udpRoutesForUdp, tcpRoutesForUdp, "numUdpRoutesForUdp")
+            }
+        }
+        WarningRoute {
+            id: rectangleWarningOneUDPRoute
+            objectName: "rectangleWarningOneUDPRoute"
+            visible: comboboxesUDP.visible && popupAdvConfigs.singleUdpRoute
+            Layout.preferredWidth: comboboxesUDP.width
+            Layout.leftMargin: 7
+        }
+
+        Label {
+            objectName: "tcpHeading"
+            visible: popupAdvConfigs.areRoutesForTcpConfigurable
+            text: qsTr("Tandora® routes")
+            color: Theme.white
+            font.family: Theme.fontFamily
+            font.styleName: "normal"
+            font.pixelSize: 14
+            Layout.fillWidth: true
+            Layout.leftMargin: 20 * main.resizeAspectRatio
+            Layout.topMargin: 20 * main.resizeAspectRatio
+        }
+        RowLayout {
+            id: comboboxesTCP
+            objectName: "comboboxesTCP"
+            visible: popupAdvConfigs.areRoutesForTcpConfigurable
+            spacing: 10
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 10 * main.resizeAspectRatio
+
+            ComboboxRoutes {
+                id: tcpRoutesForTcp
+                objectName: "tcpRoutesForTcp"
+                isTCP: true
+                routeTypeName: qsTr("TCP Routes")
+                countRoutes: GamePageController.numTcpRoutesForTcp
+                minRoutes: GamePageController.minTcpRoutesForTcp
+                maxRoutes: GamePageController.maxTcpRoutesForTcp
+                borderColor: popupAdvConfigs.singleTcpRoute ? Theme.warningAmber : Theme.transparent
+                onCountRoutesChanged: popupAdvConfigs.routeCountChanged(tcpRoutesForTcp, udpRoutesForTcp, "numTcpRoutesForTcp")
+            }
+            ComboboxRoutes {
+                id: udpRoutesForTcp
+                objectName: "udpRoutesForTcp"
+                isTCP: false
+                routeTypeName: qsTr("UDP Routes")
+                countRoutes: GamePageController.numUdpRoutesForTcp
+                minRoutes: GamePageController.minUdpRoutesForTcp
+                maxRoutes: GamePageController.maxUdpRoutesForTcp
+                borderColor: popupAdvConfigs.singleTcpRoute ? Theme.warningAmber : Theme.transparent
+                onCountRoutesChanged: popupAdvConfigs.routeCountChanged(udpRoutesForTcp, tcpRoutesForTcp, "numUdpRoutesForTcp")
+            }
+        }
+        WarningRoute {
+            id: rectangleWarningOneTCPRoute
+            objectName: "rectangleWarningOneTCPRoute"
+            visible: comboboxesTCP.visible && popupAdvConfigs.singleTcpRoute
+            Layout.fillWidth: true
+        }
+    }
+}

@@ -1,0 +1,517 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import quorvan
+
+// The parts of the controls' backgrounds and contents are named: other parts of the page and the
+// guided tour refer to them.
+// qmllint disable deferred-property-id
+
+// Where the user picks the end of a game's traffic: a continent or region for the automatic
+// choice, a final server by hand, or a community server, with a search over the list shown.
+// The region selection places three, which share the game page controller's one final-server
+// selection controller.
+Item {
+    id: root
+
+    property var controller: GamePageController.fsSelectionController
+    property string serverType: ""
+    property bool isSearchingMode: false
+    property bool isEmptyState: false
+    property var availableFsRegionsContinents
+    property var continentFiltered
+    property var continents: Array.isArray(availableFsRegionsContinents) ? (continentFiltered || [])
+        : controller && controller.continents ? controller.continents : []
+    property var modelFilterRegions
+    property var mockedContinentsModel: [
+        {"regionCode": "NA"}, {"regionCode": "EU"}, {"regionCode": "AS"},
+        {"regionCode": "SA"}, {"regionCode": "AF"}, {"regionCode": "OC"}
+    ]
+    property string currentCountryCode: main.isTutorialRunning ? "US" : ""
+    // The longest search text kept.
+    readonly property int maxSearchLength: 50
+
+    signal serverSelectionChanged(var serverName, var serverId, var stayOnCurrentView)
+    signal hoverStateChanged(var isHovered, var regionCode)
+
+    implicitWidth: 360
+
+    function goToContinents() {
+        if (controller === null || controller === undefined)
+            return
+        controller.selectedContinent = ""
+        stack.currentIndex = 0
+    }
+
+    function getRegionName(name, regionCode) {
+        const result = !name || GamePageController.groupRegionsByContinent
+            ? LocationHelper.codeToContinentName(regionCode) : name
+        return result ? String(result) : ""
+    }
+
+    function getRegionText() {
+        const regions = GamePageController.availableFsRegions
+        if (GamePageController.regionSelectionAvailable && regions && regions.length > 0 && serverType === "auto")
+            return qsTr("CUSTOM REGIONS")
+        if (serverType === "auto")
+            return qsTr("REGIONS")
+        return qsTr("SERVERS")
+    }
+
+    function resetSearchForAServer() {
+        if (controller)
+            controller.serversFilter = ""
+        stack.currentIndex = 0
+        if (controller)
+            controller.selectedContinent = ""
+        isSearchingMode = false
+        isEmptyState = false
+    }
+
+    function communityServers() {
+        const servers = GamePageController.communityServers
+        return servers ? Array.from(servers) : []
+    }
+
+    function search(text) {
+        const input = text.toLowerCase()
+        if (text === "") {
+            if (serverType === "community")
+                continents = communityServers()
+            else if (serverType === "auto")
+                continents = continentFiltered || []
+            resetSearchForAServer()
+            return
+        }
+        isSearchingMode = true
+        if (serverType === "community") {
+            continents = communityServers().filter(server => String(server.name || "").toLowerCase().includes(input))
+            isEmptyState = continents.length === 0
+        } else if (serverType === "auto") {
+            // On the continent's name of the entry's code, in the interface's language.
+            continents = Array.from(continentFiltered || [])
+                .filter(entry => getRegionName("", entry.regionCode).toLowerCase().includes(input))
+            isEmptyState = continents.length === 0
+        } else if (serverType === "manual") {
+            if (controller)
+                controller.serversFilter = text
+            stack.currentIndex = 1
+            modelFilterRegions = []
+            isEmptyState = serversListView.count === 0
+        }
+    }
+
+    function continentClicked(row) {
+        if (serverType === "community") {
+            GamePageController.communityServerId = row.id
+            serverSelectionChanged(row.name, row.id, false)
+            return
+        }
+        GamePageController.communityServerId = 0
+        const selectionId = row.id === "WD" ? "" : row.id
+        const continentCode = row.regionCode === "WD" ? "" : row.regionCode
+        const regionsGiven = Array.isArray(availableFsRegionsContinents)
+        const auto = serverType === "auto"
+        // One choice per click: a bare continent of the ungrouped list is the same choice twice.
+        if (!GamePageController.groupRegionsByContinent && regionsGiven && auto)
+            serverSelectionChanged(row.name, selectionId, false)
+        else if (!row.name && auto)
+            serverSelectionChanged("", selectionId, false)
+        if (controller)
+            controller.selectedContinent = continentCode
+        if (regionsGiven && auto) {
+            modelFilterRegions = availableFsRegionsContinents.filter(
+                entry => String(entry.regionCode).includes(row.regionCode))
+            stack.currentIndex = 2
+        } else {
+            stack.currentIndex = 1
+        }
+    }
+
+    onVisibleChanged: resetSearchForAServer()
+
+    Rectangle {
+        id: serversRectangleRoot
+        width: root.width
+        height: root.height
+        color: Theme.bar
+        radius: 6
+
+        ColumnLayout {
+            anchors.fill: parent
+
+            TextField {
+                id: textFieldSearchRoutes
+                objectName: "textFieldSearchRoutes"
+                Layout.margins: 12
+                Layout.fillWidth: true
+                implicitHeight: 44
+                verticalAlignment: TextInput.AlignVCenter
+                placeholderText: root.serverType === "auto" ? qsTr("Search for a region") : qsTr("Search for a server")
+                placeholderTextColor: Theme.textDim
+                font.family: Theme.fontFamily
+                font.styleName: "Regular"
+                font.pixelSize: 14
+                color: Theme.white
+                leftPadding: searchIconButton.width
+                Behavior on implicitWidth { NumberAnimation { duration: 130; easing.type: Easing.InOutQuad } }
+                onTextChanged: {
+                    if (text.length > root.maxSearchLength) {
+                        text = text.substring(0, root.maxSearchLength)
+                        return
+                    }
+                    root.search(text)
+                }
+                background: Rectangle {
+                    id: textFieldSearchRoutesRectangle
+                    radius: 6
+                    color: Theme.input
+                    border.color: Theme.input
+                }
+                Text {
+                    id: searchIconButton
+                    anchors.left: parent.left
+                    anchors.top: parent.top
+                    anchors.leftMargin: 10 * main.resizeAspectRatio
+                    anchors.topMargin: 12
+                    width: 40
+                    height: 40
+                    text: "\uf002"
+                    color: Theme.textLight
+                    font.family: main.fontAwesome
+                    font.pixelSize: 16
+                }
+            }
+
+            Item {
+                objectName: "headerRow"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 48
+                Layout.bottomMargin: -10
+
+                RowLayout {
+                    width: parent.width
+                    height: parent.height
+                    spacing: 0
+
+                    Text {
+                        id: chevronTextIcon
+                        objectName: "chevronTextIcon"
+                        visible: stack.currentIndex > 0 && !root.isSearchingMode
+                        text: "\uf053"
+                        color: Theme.textLight
+                        font.family: main.fontAwesome
+                        font.pixelSize: Math.max(18 * main.resizeAspectRatio, 14)
+                        Layout.leftMargin: 20
+                        MouseArea {
+                            anchors.fill: parent
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: root.goToContinents()
+                        }
+                    }
+                    Label {
+                        objectName: "captionLabel"
+                        visible: !root.isSearchingMode
+                        text: stack.currentIndex > 0
+                              ? LocationHelper.codeToContinentName(root.controller ? root.controller.selectedContinent : undefined)
+                              : root.getRegionText()
+                        font.pixelSize: 11
+                        font.capitalization: Font.AllUppercase
+                        color: Theme.textMuted
+                        verticalAlignment: Text.AlignVCenter
+                        Layout.leftMargin: stack.currentIndex === 1 ? 13 : 20
+                        Layout.preferredWidth: parent.width - (chevronTextIcon.width + 10)
+                        Layout.bottomMargin: 5
+                    }
+                    Label {
+                        objectName: "resultsLabel"
+                        visible: root.isSearchingMode
+                        text: qsTr("RESULTS")
+                        font.pixelSize: 11
+                        font.capitalization: Font.AllUppercase
+                        color: Theme.textMuted
+                        verticalAlignment: Text.AlignVCenter
+                        Layout.leftMargin: 20
+                        Layout.preferredWidth: parent.width - (chevronTextIcon.width + 10)
+                        Layout.bottomMargin: 5
+                    }
+                }
+                MouseArea {
+                    objectName: "headerMouseArea"
+                    anchors.fill: parent
+                    onClicked: root.goToContinents()
+                    HoverHandler { cursorShape: Qt.PointingHandCursor }
+                }
+            }
+
+            EmptyStateComponent {
+                objectName: "searchEmptyState"
+                Layout.preferredHeight: 125
+                Layout.preferredWidth: parent.width
+                Layout.alignment: Qt.AlignHCenter
+                visible: root.isEmptyState && root.isSearchingMode
+                iconSource: "\uf002"
+                noResultText: qsTr("No results")
+                textNotFound: qsTr("We could not find \"%1\".").arg(Scripts.escapeHtml(textFieldSearchRoutes.text))
+                auxTextNotFound: qsTr("Not what you hoped for? <a href=\"#\"> Help Center </a>")
+                onLinkActivatedAction: pagesLoader.navigate("views/Help/Help", "Help")
+            }
+
+            StackLayout {
+                id: stack
+                objectName: "stack"
+                Layout.fillHeight: true
+                Layout.fillWidth: true
+
+                ListView {
+                    id: continentsListView
+                    objectName: "continentsListView"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    clip: true
+                    model: main.isTutorialRunning ? root.mockedContinentsModel : root.continents
+                    ScrollBar.vertical: ScrollBar {
+                        width: 10
+                        policy: continentsListView.contentHeight > continentsListView.height
+                                ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+                    }
+                    delegate: Rectangle {
+                        id: rectContinent
+                        required property var modelData
+                        readonly property bool isCommunity: root.serverType === "community"
+                        readonly property string rowName: modelData && modelData.name ? String(modelData.name) : ""
+                        objectName: "continentRow"
+                        height: 45
+                        width: serversRectangleRoot.width
+                        color: mouseareaContinent.containsMouse ? Theme.border : Theme.transparent
+
+                        RowLayout {
+                            anchors.fill: parent
+                            anchors.leftMargin: rectContinent.isCommunity ? 16 : 0
+
+                            Label {
+                                id: labelContinent
+                                objectName: "labelContinent"
+                                text: rectContinent.isCommunity ? rectContinent.rowName
+                                      : root.getRegionName(rectContinent.rowName, rectContinent.modelData.regionCode)
+                                textFormat: Text.PlainText
+                                color: Theme.textPrimary
+                                font.pixelSize: 14
+                                font.weight: 400
+                                elide: Text.ElideRight
+                                Layout.bottomMargin: 2
+                                Layout.leftMargin: rectContinent.isCommunity ? 8 + 30 : 16
+                                Layout.preferredWidth: rectContinent.modelData.regionCode === "WD" ? implicitWidth + 10
+                                    : parent.width * (main.resizeAspectRatio < 1 ? 0.22 : 0.17)
+
+                                Loader {
+                                    id: providerImageLoader
+                                    active: rectContinent.isCommunity
+                                    visible: active
+                                    width: 30
+                                    height: 30
+                                    anchors.right: parent.left
+                                    anchors.rightMargin: 8
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    sourceComponent: Image {
+                                        readonly property string picture: String(rectContinent.modelData.providerImage || "")
+                                        // Pictures from elsewhere come only over https, through the image cache.
+                                        source: /^https:\/\//i.test(picture) ? "image://cache/" + picture : ""
+                                        sourceSize.width: 30
+                                        sourceSize.height: 30
+                                        fillMode: Image.PreserveAspectFit
+                                    }
+                                }
+                                Loader {
+                                    id: labelRecommended
+                                    active: rectContinent.modelData.regionCode === "WD"
+                                    anchors.left: parent.right
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    sourceComponent: Label {
+                                        text: qsTr("(Recommended)")
+                                        color: Theme.textMuted
+                                        font.pixelSize: 14
+                                        font.weight: 400
+                                    }
+                                }
+                            }
+                            Item { Layout.fillWidth: true }
+                            Loader {
+                                objectName: "pingLoader"
+                                active: rectContinent.isCommunity
+                                visible: active
+                                Layout.alignment: Qt.AlignRight
+                                Layout.rightMargin: 16
+                                sourceComponent: Label {
+                                    objectName: "communityPing"
+                                    readonly property real ping: Number(rectContinent.modelData.ping)
+                                    text: ping > 0 ? ping + " ms" : "-"
+                                    color: Theme.textMuted
+                                    font.family: Theme.fontFamily
+                                    font.pixelSize: 12
+                                    font.weight: 400
+                                }
+                            }
+                            Loader {
+                                id: chevronContinent
+                                objectName: "chevronContinent"
+                                active: (rectContinent.rowName !== "" && GamePageController.groupRegionsByContinent
+                                         && !rectContinent.isCommunity) || root.serverType === "manual"
+                                visible: active
+                                Layout.rightMargin: 16
+                                sourceComponent: Text {
+                                    text: "\uf054"
+                                    font.family: main.fontAwesome
+                                    color: Theme.textLight
+                                    font.pixelSize: Math.max(18 * main.resizeAspectRatio, 14)
+                                }
+                            }
+                        }
+                        MouseArea {
+                            id: mouseareaContinent
+                            objectName: "mouseareaContinent"
+                            anchors.fill: parent
+                            anchors.bottomMargin: 2
+                            hoverEnabled: true
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: root.continentClicked(rectContinent.modelData)
+                            onContainsMouseChanged: root.hoverStateChanged(containsMouse, rectContinent.modelData.regionCode)
+                        }
+                    }
+                }
+
+                ListView {
+                    id: serversListView
+                    objectName: "serversListView"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    clip: true
+                    model: root.controller && root.controller.servers ? root.controller.servers : []
+                    onCountChanged: root.isEmptyState = root.isSearchingMode && count === 0
+                    ScrollBar.vertical: ScrollBar {
+                        id: verticalScrollBar
+                        width: 10
+                        policy: serversListView.count > 5 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+                    }
+                    delegate: Rectangle {
+                        id: serverRow
+                        required property var model
+                        readonly property string display: String(model.display || "")
+                        readonly property var serverId: model.id
+                        readonly property string countryCode: String(model.countryCode || "")
+                        readonly property string ping: String(model.ping || "-")
+                        readonly property bool isUpdatePingButton: !!model.isUpdatePingButton
+                        objectName: "serverRow"
+                        height: 48
+                        width: serversRectangleRoot.width
+                        color: Theme.transparent
+
+                        RowLayout {
+                            width: serversListView.width
+                            height: 48
+                            spacing: 8
+                            Rectangle {
+                                color: Theme.transparent
+                                radius: 50
+                                Layout.preferredWidth: 17
+                                Layout.preferredHeight: 17
+                                Layout.leftMargin: 20
+                                Image {
+                                    id: gameImage
+                                    anchors.fill: parent
+                                    source: /^[A-Z]{2}$/.test(serverRow.countryCode)
+                                            ? "qrc:/qt/qml/quorvan/content/assets/images/flags/" + serverRow.countryCode + ".png" : ""
+                                    sourceSize.width: 17
+                                    sourceSize.height: 17
+                                }
+                            }
+                            Label {
+                                id: labelServers
+                                Layout.fillWidth: true
+                                text: serverRow.display
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                color: Theme.textPrimary
+                                font.pixelSize: 14
+                                font.weight: 400
+                            }
+                            Label {
+                                id: labelPing
+                                objectName: "labelPing"
+                                Layout.alignment: Qt.AlignRight
+                                Layout.leftMargin: 5
+                                Layout.preferredWidth: serverRow.isUpdatePingButton ? 85 : 50
+                                Layout.rightMargin: serverRow.isUpdatePingButton && AppController.applicationLanguage === "ru_RU" ? 30 : 0
+                                color: Theme.textMuted
+                                font.pixelSize: 12
+                                font.weight: 400
+                                font.underline: serverRow.isUpdatePingButton
+                                text: serverRow.isUpdatePingButton ? qsTr("Update ping")
+                                      : serverRow.ping !== "-" ? qsTr("%1 ms").arg(serverRow.ping) : "-"
+                            }
+                        }
+                        MouseArea {
+                            id: mouseAreaServers
+                            objectName: "mouseAreaServers"
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            cursorShape: enabled ? Qt.PointingHandCursor : Qt.ForbiddenCursor
+                            onEntered: serverRow.color = Theme.border
+                            onExited: serverRow.color = Theme.transparent
+                            onClicked: {
+                                root.currentCountryCode = serverRow.countryCode
+                                root.serverSelectionChanged(serverRow.display, serverRow.serverId, serverRow.isUpdatePingButton)
+                            }
+                        }
+                    }
+                }
+
+                ListView {
+                    id: availableFsRegionsContinentsListView
+                    objectName: "availableFsRegionsContinentsListView"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    clip: true
+                    model: root.modelFilterRegions || []
+                    onCountChanged: root.isEmptyState = root.isSearchingMode && count === 0
+                    ScrollBar.vertical: ScrollBar {
+                        width: 10
+                        policy: availableFsRegionsContinentsListView.count > 5 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+                    }
+                    delegate: Rectangle {
+                        id: regionRow
+                        required property var modelData
+                        objectName: "regionRow"
+                        height: 48
+                        width: serversRectangleRoot.width
+                        color: Theme.transparent
+                        RowLayout {
+                            width: availableFsRegionsContinentsListView.width
+                            height: 48
+                            spacing: 8
+                            Label {
+                                Layout.leftMargin: 20
+                                Layout.fillWidth: true
+                                text: String(regionRow.modelData.name || "")
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                color: Theme.textPrimary
+                                font.pixelSize: 14
+                                font.weight: 400
+                            }
+                        }
+                        MouseArea {
+                            objectName: "mouseAreaRegion"
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            cursorShape: enabled ? Qt.PointingHandCursor : Qt.ForbiddenCursor
+                            onEntered: regionRow.color = Theme.border
+                            onExited: regionRow.color = Theme.transparent
+                            onClicked: root.serverSelectionChanged(regionRow.modelData.name, regionRow.modelData.id, false)
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,8 +1,0 @@
-import QtQuick
-import quorvan
-
-Quorvan_Page {
-    objectName: "RegionSelection"
-    showBackArrow: true
-    title: qsTr("Region selection")
-}

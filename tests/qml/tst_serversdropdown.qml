@@ -1,0 +1,254 @@
+import QtQuick
+import QtTest
+import quorvan
+
+// The servers drop-down as the region selection places it: what each kind lists, what a click
+// writes and emits, and the search.
+TestCase {
+    id: testCase
+    name: "ServersDropdown"
+    when: windowShown
+
+    // Shown: the lists and layouts lay out only in a window on the screen.
+    Component {
+        id: mainComponent
+        Main {}
+    }
+    ListModel { id: servers }
+    ListModel { id: noServers }
+    SignalSpy { id: picks; signalName: "serverSelectionChanged" }
+
+    readonly property var parisAndTokyo: [
+        {"id": 11, "name": "Paris", "continent": "EU"},
+        {"id": 12, "name": "Frankfurt", "continent": "EU"},
+        {"id": 21, "name": "Tokyo", "continent": "AS"}
+    ]
+
+    function init() {
+        failOnWarning(/.*/)
+        LoginController.reset()
+        AppController.reset()
+        GamePageController.reset()
+        OnBoardingController.reset()
+        ErrorInterface.reset()
+        // Codes that name no flag picture: the flags are not what these tests look at.
+        servers.clear()
+        servers.append({"display": "Frankfurt 1", "id": 3, "countryCode": "", "ping": "36", "isUpdatePingButton": false})
+        servers.append({"display": "Paris 2", "id": 4, "countryCode": "fr", "ping": "-", "isUpdatePingButton": true})
+        servers.append({"display": "Oslo", "id": 5, "countryCode": "", "ping": "-", "isUpdatePingButton": false})
+        GamePageController.fsSelectionController.servers = servers
+        GamePageController.fsSelectionController.continents = [{"regionCode": "EU"}, {"regionCode": "AS"}]
+        picks.clear()
+    }
+
+    // The region selection of game 7 and its drop-down of the kind `name`.
+    function open(name, values) {
+        // What the offscreen platform says of every window it shows.
+        ignoreWarning("This plugin does not support propagateSizeHints()")
+        const window = createTemporaryObject(mainComponent, testCase)
+        const pages = findChild(window, "pagesLoader")
+        tryCompare(pages, "status", Loader.Ready)
+        for (const key in values || {})
+            GamePageController[key] = values[key]
+        pages.navigate("views/HomePage/HomePage", "HomePage")
+        pages.navigate("views/GamePage/RegionSelection", "RegionSelection", {"appId": 7, "gameName": "Demo Arena"})
+        tryCompare(pages, "currentPage", "RegionSelection")
+        const dropdown = findChild(pages.item, name)
+        verify(dropdown, name)
+        picks.target = dropdown
+        waitForRendering(dropdown)
+        GamePageController.startRecording()
+        return {window: window, pages: pages, dropdown: dropdown, stack: findChild(dropdown, "stack")}
+    }
+
+    function rows(item, name) {
+        layOut(item)
+        const found = []
+        const walk = node => {
+            const kids = node.children || []
+            for (let i = 0; i < kids.length; ++i) {
+                if (kids[i].objectName === name && kids[i].visible)
+                    found.push(kids[i])
+                walk(kids[i])
+            }
+        }
+        walk(item)
+        return found
+    }
+    // The rows shown once the list has laid them out.
+    function tryList(read, expected, message) {
+        tryVerify(() => JSON.stringify(read()) === JSON.stringify(expected), 5000,
+                  (message || "") + " " + JSON.stringify(read()) + " instead of " + JSON.stringify(expected))
+    }
+    // The window is not shown, so the lists lay out their rows when asked.
+    function layOut(item) {
+        for (const name of ["continentsListView", "serversListView", "availableFsRegionsContinentsListView"]) {
+            const list = findChild(item, name)
+            if (list)
+                list.forceLayout()
+        }
+    }
+    function listed(m) {
+        layOut(m.dropdown)
+        return rows(findChild(m.dropdown, "continentsListView"), "labelContinent").map(label => label.text)
+    }
+    function clickRow(m, index) {
+        const list = findChild(m.dropdown, "continentsListView")
+        let row = []
+        tryVerify(() => (row = rows(list, "mouseareaContinent")).length > index, 5000, "row " + index)
+        row[index].clicked(null)
+    }
+    function search(m, text) {
+        findChild(m.dropdown, "textFieldSearchRoutes").text = text
+    }
+    function emitted() {
+        const all = []
+        for (let i = 0; i < picks.count; ++i)
+            all.push([picks.signalArguments[i][0], picks.signalArguments[i][1], picks.signalArguments[i][2]])
+        return all
+    }
+
+    function test_continentClick_data() {
+        return [
+            {tag: "auto region, ungrouped", name: "serversDropdownAuto", values: {availableFsRegions: parisAndTokyo},
+             row: 0, picks: [["Paris", 11, false]], continent: "EU", page: 2, regions: ["Paris", "Frankfurt"]},
+            {tag: "auto region, grouped", name: "serversDropdownAuto",
+             values: {availableFsRegions: parisAndTokyo, groupRegionsByContinent: true},
+             row: 0, picks: [], continent: "EU", page: 2, regions: ["Paris", "Frankfurt"]},
+            {tag: "auto continent, once", name: "serversDropdownAuto", values: {},
+             row: 1, picks: [["", "AS", false]], continent: "AS", page: 2, regions: [""]},
+            {tag: "manual", name: "serversDropdown", values: {}, row: 0, picks: [], continent: "EU", page: 1},
+        ]
+    }
+    function test_continentClick(data) {
+        const m = open(data.name, data.values)
+        clickRow(m, data.row)
+        compare(JSON.stringify(emitted()), JSON.stringify(data.picks))
+        compare(GamePageController.fsSelectionController.selectedContinent, data.continent)
+        compare(m.stack.currentIndex, data.page)
+        if (data.regions)
+            compare(JSON.stringify(m.dropdown.modelFilterRegions.map(r => r.name)), JSON.stringify(data.regions))
+    }
+
+    function test_communityRows() {
+        const m = open("serversDropdownCommunity", {communityServers: [
+            {"id": 9, "name": "Slow", "continent": "EU", "providerImage": "http://127.0.0.1/x.png", "ping": 80},
+            {"id": 8, "name": "<b>Fast</b>", "continent": "EU", "providerImage": "", "ping": 0}]})
+        tryList(() => listed(m), ["<b>Fast</b>", "Slow"], "by ping, as text")
+        tryList(() => rows(m.dropdown, "communityPing").map(label => label.text), ["-", "80 ms"])
+        clickRow(m, 1)
+        compare(emitted(), [["Slow", 9, false]])
+        compare(GamePageController.calls, ["communityServerId=9", "autoFsContinent=9"])
+    }
+
+    function test_serverRows() {
+        const m = open("serversDropdown", {})
+        clickRow(m, 0)
+        compare(m.stack.currentIndex, 1)
+        const list = findChild(m.dropdown, "serversListView")
+        tryCompare(list, "count", 3)
+        tryList(() => rows(list, "labelPing").map(label => label.text), ["36 ms", "Update ping", "-"])
+        const areas = rows(list, "mouseAreaServers")
+        areas[1].clicked(null)
+        compare(emitted(), [["Paris 2", 4, true]], "a server without a ping keeps the page")
+        compare(m.dropdown.currentCountryCode, "fr")
+        compare(findChild(m.dropdown, "captionLabel").text, "Europe")
+        findChild(m.dropdown, "headerMouseArea").clicked(null)
+        compare(m.stack.currentIndex, 0)
+        compare(GamePageController.fsSelectionController.selectedContinent, "")
+    }
+
+    function test_captions_data() {
+        return [
+            {tag: "custom regions", name: "serversDropdownAuto", values: {availableFsRegions: parisAndTokyo, regionSelectionAvailable: true},
+             text: "CUSTOM REGIONS"},
+            {tag: "regions", name: "serversDropdownAuto", values: {}, text: "REGIONS"},
+            {tag: "servers", name: "serversDropdown", values: {}, text: "SERVERS"},
+        ]
+    }
+    function test_captions(data) {
+        const m = open(data.name, data.values)
+        compare(findChild(m.dropdown, "captionLabel").text, data.text)
+        compare(findChild(m.dropdown, "textFieldSearchRoutes").placeholderText,
+                data.name === "serversDropdownAuto" ? "Search for a region" : "Search for a server")
+    }
+
+    function test_automaticSearch_data() {
+        return [
+            {tag: "eur", text: "eur", listed: ["Paris", "Frankfurt"], empty: false},
+            {tag: "EUR", text: "EUR", listed: ["Paris", "Frankfurt"], empty: false},
+            {tag: "leading blank", text: " eur", listed: [], empty: true},
+            {tag: "a city's own name", text: "tokyo", listed: [], empty: true},
+        ]
+    }
+    function test_automaticSearch(data) {
+        const m = open("serversDropdownAuto", {availableFsRegions: parisAndTokyo})
+        search(m, data.text)
+        verify(m.dropdown.isSearchingMode)
+        compare(listed(m), data.listed)
+        compare(findChild(m.dropdown, "searchEmptyState").visible, data.empty)
+        compare(findChild(m.dropdown, "resultsLabel").visible, true)
+        search(m, "")
+        verify(!m.dropdown.isSearchingMode)
+        tryList(() => listed(m), ["Paris", "Frankfurt", "Tokyo"])
+    }
+
+    function test_searchKeepsFiftyCharactersAndShowsTheTextAsText() {
+        const m = open("serversDropdownAuto", {})
+        const field = findChild(m.dropdown, "textFieldSearchRoutes")
+        search(m, "<b>x</b>" + "y".repeat(60))
+        compare(field.text.length, 50)
+        compare(field.text, ("<b>x</b>" + "y".repeat(60)).substring(0, 50))
+        const message = findChild(findChild(m.dropdown, "searchEmptyState"), "emptyStateText").text
+        verify(message.indexOf("&lt;b&gt;x&lt;/b&gt;") > 0, message)
+    }
+
+    function test_manualSearch() {
+        const m = open("serversDropdown", {})
+        search(m, "Fra")
+        compare(GamePageController.fsSelectionController.serversFilter, "Fra")
+        compare(m.stack.currentIndex, 1)
+        verify(!findChild(m.dropdown, "searchEmptyState").visible)
+        GamePageController.fsSelectionController.servers = noServers
+        tryVerify(() => findChild(m.dropdown, "searchEmptyState").visible, 5000, "the list's emptiness follows while searching")
+        search(m, "")
+        compare(GamePageController.fsSelectionController.serversFilter, "")
+        compare(m.stack.currentIndex, 0)
+        verify(!m.dropdown.isEmptyState)
+    }
+
+    function test_communitySearch() {
+        const m = open("serversDropdownCommunity", {communityServers: [
+            {"id": 9, "name": "Slow", "continent": "EU", "providerImage": "", "ping": 80},
+            {"id": 8, "name": "Fast", "continent": "EU", "providerImage": "", "ping": 10}]})
+        search(m, "SL")
+        tryList(() => listed(m), ["Slow"])
+        search(m, "")
+        tryList(() => listed(m), ["Slow", "Fast"], "cleared: the controller's order")
+    }
+
+    function test_tourShowsTheMockedContinentsOnlyWhileItRuns() {
+        const m = open("serversDropdownAuto", {})
+        m.window.isTutorialRunning = true
+        tryList(() => listed(m), ["North America", "Europe", "Asia", "South America", "Africa", "Oceania"])
+        m.window.isTutorialRunning = false
+        tryList(() => listed(m), ["Europe", "Asia"])
+    }
+
+    function test_regionSelectionWritesThePick_data() {
+        return [
+            {tag: "region", name: "serversDropdownAuto", values: {availableFsRegions: parisAndTokyo, regionSelectionAvailable: true},
+             row: 0, calls: ["autoFsContinent=11", "setSelectedStaticFs:-1", "autoFsRegion=11"]},
+            {tag: "continent", name: "serversDropdownAuto", values: {regionSelectionAvailable: true}, row: 0,
+             calls: ["autoFsContinent=EU", "setSelectedStaticFs:-1"]},
+        ]
+    }
+    function test_regionSelectionWritesThePick(data) {
+        const m = open(data.name, data.values)
+        clickRow(m, data.row)
+        compare(GamePageController.calls, data.calls)
+        verify(m.window.resetRouteSettings)
+        verify(m.window.continentSetted)
+        tryCompare(m.pages, "currentPage", "HomePage")
+    }
+}

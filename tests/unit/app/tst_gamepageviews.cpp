@@ -1,0 +1,318 @@
+// The game page's views on the real game page controller: the servers drop-down's final servers
+// come from the controller's selection model, filtered by continent and search text; the advanced
+// settings' route counts and the reset reach the game itself.
+#include "apps/app.h"
+#include "apps/appsregistry.h"
+#include "app/qmlsetup.h"
+#include "controllers/fsselectioncontroller.h"
+#include "controllers/gamepagecontroller.h"
+#include "core/commandlineinterface.h"
+#include "core/datacenters.h"
+#include "core/initialdata.h"
+#include "didezerura/records.h"
+#include "engine/networkmap.h"
+#include "engine/networkmapcontroller.h"
+#include "models/recentapps.h"
+#include "storage/diskstorage.h"
+#include "tests/support/fakeappservices.h"
+#include "tests/support/tempdatadir.h"
+#include "tests/support/testgroup.h"
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QtQml/qqml.h>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+InitialFinalServer finalServer(std::int32_t id, const char *name, didezerura::QUORVAN_CONTINENT continent)
+{
+    InitialFinalServer record;
+    record.id = id;
+    record.name = QString::fromLatin1(name);
+    record.continent = continent;
+    return record;
+}
+
+// A store, a network map that knows Frankfurt (Europe) and Dallas (North America), and game 7
+// with both as its final servers and route counts of its own.
+struct Fixture {
+    Fixture()
+    {
+        QString error;
+        home.dataDirectory().mkpath(QStringLiteral("."));
+        if (!store.open(home.dataDirectory(), error))
+            qFatal("cannot open the store: %s", qPrintable(error));
+        InitialData data;
+        data.finalServers = {finalServer(10, "Frankfurt", 4), finalServer(20, "Dallas", 1)};
+        map->load_servers(data);
+        services()->setStorage(&store);
+        services()->setNetworkMap(map);
+        services()->setAppsRegistry(&registry);
+        services()->setRecentApps(&recent);
+
+        auto engineApp = std::make_shared<didezerura::ApplicationRecord>();
+        engineApp->id = 7;
+        engineApp->is_game = 1;
+        engineApp->tcp_routes_configurable = true;
+        engineApp->udp_routes_configurable = true;
+        InitialApp info;
+        info.engineApp = engineApp;
+        info.id = 7;
+        info.displayName = QStringLiteral("Demo Arena");
+        info.category = QStringLiteral("Shooter");
+        info.finalServerIds = {10, 20};
+        registry.apps.insert(7, new App(info, std::make_shared<Datacenters>(), &registry));
+    }
+    ~Fixture()
+    {
+        services()->setRecentApps(nullptr);
+        services()->setAppsRegistry(nullptr);
+        services()->setNetworkMap(nullptr);
+        services()->setStorage(nullptr);
+    }
+    static FakeAppServices *services() { return FakeAppServices::current(); }
+
+    TempDataDir home;
+    DiskStorage store;
+    std::shared_ptr<NetworkMap> map = std::make_shared<NetworkMap>();
+    AppsRegistry registry{map, nullptr};
+    RecentApps recent{store.state.recent_apps};
+};
+
+// The drop-down inside the few members of the main window it reads.
+constexpr const char *host = R"(
+import QtQuick
+import quorvan
+Item {
+    id: main
+    width: 800
+    height: 600
+    property real resizeAspectRatio: 1
+    property bool isTutorialRunning: false
+    property string fontAwesome: ""
+    property alias dropdown: dropdown
+    function find(item, name) {
+        for (let i = 0; i < item.children.length; ++i) {
+            if (item.children[i].objectName === name)
+                return item.children[i]
+            const found = find(item.children[i], name)
+            if (found)
+                return found
+        }
+        return null
+    }
+    function clickServer(index) {
+        const row = find(dropdown, "serversListView").itemAtIndex(index)
+        for (let i = 0; row && i < row.children.length; ++i) {
+            if (row.children[i].objectName === "mouseAreaServers") {
+                row.children[i].clicked(null)
+                return true
+            }
+        }
+        return false
+    }
+    QtObject {
+        id: pagesLoader
+        function navigate(source, name) {}
+    }
+    ServersDropdown {
+        id: dropdown
+
+        serverType: "manual"
+        width: 400
+        height: 500
+    }
+}
+)";
+
+bool click(QObject *host, int row)
+{
+    QVariant clicked;
+    QMetaObject::invokeMethod(host, "clickServer", Q_RETURN_ARG(QVariant, clicked), Q_ARG(QVariant, row));
+    return clicked.toBool();
+}
+
+// The game page inside the members of the main window it reads.
+constexpr const char *pageHost = R"(
+import QtQuick
+import quorvan
+Item {
+    id: main
+    width: 1440
+    height: 810
+    property real resizeAspectRatio: 1
+    property bool isTutorialRunning: false
+    property bool resetRouteSettings: false
+    property bool continentSetted: false
+    property int finalServerId: 0
+    property bool overlay: false
+    property bool blur: false
+    property bool isToastAutoHideVisible: false
+    property string fontAwesome: ""
+    property int radiusWindow: 20
+    property var toasts: []
+    property alias page: page
+    signal updateOnBoardingDisableButton(bool newValue)
+    function isAppActive(name) { return false }
+    function showToast(text, severity) { toasts = toasts.concat([text]) }
+    function startTutorial() {}
+    QtObject {
+        id: pagesLoader
+        function navigate(source, name) {}
+        function goBack() {}
+    }
+    Item {
+        id: modalDisconnectionWarningDialog
+        property bool active: false
+    }
+    GamePage {
+        id: page
+        appId: 7
+        gameName: "Demo Arena"
+        width: main.width
+        height: main.height
+    }
+}
+)";
+
+} // namespace
+
+class TestGamePageViews : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void listsSearchesAndPicksTheGamesServers()
+    {
+        Fixture fixture;
+        QQmlEngine engine;
+        engine.addImportPath(QString::fromLatin1(qmlModulesImportPath));
+        QQmlComponent component(&engine);
+        component.setData(host, QUrl(QStringLiteral("qrc:/tst_gamepageviews/host.qml")));
+        std::unique_ptr<QObject> root(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        // The lists make their rows only in a window.
+        QQuickWindow window;
+        qobject_cast<QQuickItem *>(root.get())->setParentItem(window.contentItem());
+        window.resize(800, 600);
+        window.show();
+        auto *page = engine.singletonInstance<GamePageController *>(qmlTypeId("quorvan", 1, 0, "GamePageController"));
+        QVERIFY(page);
+        QSignalSpy loaded(page, &GamePageController::fsInfoLoaded);
+        page->setAppId(7);
+        QVERIFY(loaded.size() == 1 || loaded.wait(5000));
+
+        auto *dropdown = root->property("dropdown").value<QQuickItem *>();
+        QVERIFY(dropdown);
+        auto *stack = dropdown->findChild<QQuickItem *>(QStringLiteral("stack"));
+        auto *servers = dropdown->findChild<QQuickItem *>(QStringLiteral("serversListView"));
+        QVERIFY(stack && servers);
+        QSignalSpy picks(dropdown, SIGNAL(serverSelectionChanged(QVariant, QVariant, QVariant)));
+
+        // A continent of the game opens its servers only.
+        const QVariantMap europe{{QStringLiteral("regionCode"), QStringLiteral("EU")}};
+        QMetaObject::invokeMethod(dropdown, "continentClicked", Q_ARG(QVariant, europe));
+        QCOMPARE(page->fsSelectionController()->selectedContinent(), QStringLiteral("EU"));
+        QCOMPARE(stack->property("currentIndex").toInt(), 1);
+        QTRY_COMPARE(servers->property("count").toInt(), 1);
+        QVERIFY(picks.isEmpty());
+
+        // A search from the list of continents looks through every server, ignoring case.
+        QMetaObject::invokeMethod(dropdown, "goToContinents");
+        QCOMPARE(page->fsSelectionController()->selectedContinent(), QString());
+        auto *field = dropdown->findChild<QObject *>(QStringLiteral("textFieldSearchRoutes"));
+        field->setProperty("text", QStringLiteral("DAL"));
+        QCOMPARE(page->fsSelectionController()->serversFilter(), QStringLiteral("DAL"));
+        QCOMPARE(stack->property("currentIndex").toInt(), 1);
+        QTRY_COMPARE(servers->property("count").toInt(), 1);
+        QVERIFY(!dropdown->property("isEmptyState").toBool());
+
+        // Once, as soon as the list has made the row.
+        bool clicked = false;
+        QTRY_VERIFY2(clicked = clicked || click(root.get(), 0), "no row to click");
+        QCOMPARE(picks.size(), 1);
+        QCOMPARE(picks.at(0).at(0).value<QVariant>().toString(), QStringLiteral("Dallas"));
+        QCOMPARE(picks.at(0).at(1).value<QVariant>().toInt(), 20);
+
+        field->setProperty("text", QStringLiteral("zzz"));
+        QTRY_COMPARE(servers->property("count").toInt(), 0);
+        QVERIFY(dropdown->property("isEmptyState").toBool());
+
+        field->setProperty("text", QString());
+        QCOMPARE(page->fsSelectionController()->serversFilter(), QString());
+        QCOMPARE(stack->property("currentIndex").toInt(), 0);
+        QTRY_COMPARE(servers->property("count").toInt(), 2);
+        page->setAppId(-1);
+        root->setParent(nullptr);
+        qobject_cast<QQuickItem *>(root.get())->setParentItem(nullptr);
+    }
+
+    void routeCountsAndResetReachTheGame()
+    {
+        Fixture fixture;
+        App *game = fixture.registry.apps.value(7);
+        QQmlEngine engine;
+        engine.addImportPath(QString::fromLatin1(qmlModulesImportPath));
+        NetworkMapController networkMap;
+        engine.rootContext()->setContextProperty(QStringLiteral("NetworkMapController"), &networkMap);
+        QQmlComponent component(&engine);
+        component.setData(pageHost, QUrl(QStringLiteral("qrc:/tst_gamepageviews/pagehost.qml")));
+        std::unique_ptr<QObject> root(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        auto *controller = engine.singletonInstance<GamePageController *>(qmlTypeId("quorvan", 1, 0, "GamePageController"));
+        QSignalSpy loaded(controller, &GamePageController::fsInfoLoaded);
+        controller->setAppId(7);
+        QVERIFY(loaded.size() == 1 || loaded.wait(5000));
+        controller->setNumTcpRoutesForUdp(1);
+        controller->setNumUdpRoutesForUdp(3);
+
+        auto *pageItem = root->property("page").value<QObject *>();
+        auto *popup = pageItem->findChild<QObject *>(QStringLiteral("popupAdvConfigs"));
+        QVERIFY(popup);
+        auto *tcpForUdp = popup->findChild<QObject *>(QStringLiteral("tcpRoutesForUdp"));
+        QVERIFY(tcpForUdp);
+        QCOMPARE(tcpForUdp->property("countRoutes").toInt(), 1);
+        // The UDP connections' pair 1/3: one more TCP route lowers the UDP routes first.
+        QMetaObject::invokeMethod(tcpForUdp, "stepUp");
+        QCOMPARE(controller->numTcpRoutesForUdp(), 2);
+        QCOMPARE(controller->numUdpRoutesForUdp(), 2);
+        QCOMPARE(int(game->tcp_routes_for_udp_connection()), 2);
+        QCOMPARE(int(game->udp_routes_for_udp_connection()), 2);
+
+        // The reset returns the game to its defaults and switches it off, and the boxes follow.
+        game->enable();
+        QMetaObject::invokeMethod(pageItem, "resetRoutes");
+        QVERIFY(!game->is_enabled());
+        QVERIFY(!controller->appEnabled());
+        QCOMPARE(tcpForUdp->property("countRoutes").toInt(), controller->numTcpRoutesForUdp());
+        QCOMPARE(root->property("toasts").toStringList(), QStringList{QStringLiteral("Settings reset sucessfully.")});
+        controller->setAppId(-1);
+    }
+};
+
+namespace {
+
+// The views need a GUI application; the controllers below them reach it through the fake services.
+int runGamePageViews(int argc, char **argv)
+{
+    const char *programOnly[] = {argv[0]};
+    CommandLineInterface cli(1, programOnly);
+    QGuiApplication app(argc, argv);
+    FakeAppServices services;
+    services.setCommandLine(&cli);
+    TestGamePageViews test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+} // namespace
+
+QUORVAN_TEST_FUNCTION(tst_gamepageviews, runGamePageViews)
+#include "tst_gamepageviews.moc"
