@@ -199,7 +199,7 @@ TestCase {
         search(m, "<b>x</b>" + "y".repeat(60))
         compare(field.text.length, 50)
         compare(field.text, ("<b>x</b>" + "y".repeat(60)).substring(0, 50))
-        const message = findChild(findChild(m.dropdown, "searchEmptyState"), "emptyStateText").text
+        const message = findChild(findChild(m.dropdown, "searchEmptyState"), "emptySentence").text
         verify(message.indexOf("&lt;b&gt;x&lt;/b&gt;") > 0, message)
     }
 

@@ -371,8 +371,8 @@ private Q_SLOTS:
         }
         QTRY_COMPARE(connection->upstream_bytes.load(), offset);
         QTRY_COMPARE(connection->downstream_bytes.load(), offset);
-        QCOMPARE(echo.tcpBytesIn.load(), offset);
-        QCOMPARE(echo.tcpBytesOut.load(), offset);
+        QTRY_COMPARE(echo.tcpBytesIn.load(), offset);
+        QTRY_COMPARE(echo.tcpBytesOut.load(), offset);
 
         // Half-close: the server's whole reply still comes, then its FIN.
         const std::string last = patternBytes(offset, 100000);
