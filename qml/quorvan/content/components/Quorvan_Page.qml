@@ -8,7 +8,13 @@ Rectangle {
     id: page
 
     property string title: ""
-    property url bannerSource: ""
+    // The banner's file in the pages' banner folder, in the variant of the window's size; shown
+    // while the page has a title.
+    property string headerImage: ""
+    property url bannerSource: title !== "" && headerImage !== ""
+                               ? "qrc:/qt/qml/quorvan/content/assets/images/pageHeros/"
+                                 + (main.resizeAspectRatio < 1 ? "1080x608" : "1440x810") + "/" + headerImage
+                               : ""
     property bool showBackArrow: false
     property bool isNew: false
     // A 40 x 40 icon left of the title, when given.
@@ -30,7 +36,7 @@ Rectangle {
         objectName: "pageBanner"
         anchors.left: parent.left
         anchors.right: parent.right
-        height: status === Image.Ready ? 200 * main.resizeAspectRatio : 0
+        height: status === Image.Ready ? 195 : 0
         source: page.bannerSource
         fillMode: Image.PreserveAspectCrop
     }

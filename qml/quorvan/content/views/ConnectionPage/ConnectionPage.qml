@@ -2,6 +2,7 @@ import QtQuick
 import quorvan
 
 Quorvan_Page {
+    headerImage: "Connections.png"
     objectName: "ConnectionPage"
     title: qsTr("Connections")
 }

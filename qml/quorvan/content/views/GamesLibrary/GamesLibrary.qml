@@ -2,6 +2,7 @@ import QtQuick
 import quorvan
 
 Quorvan_Page {
+    headerImage: "Library.png"
     objectName: "GamesLibrary"
     title: qsTr("Library")
 }

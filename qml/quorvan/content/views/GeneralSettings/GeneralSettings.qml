@@ -2,6 +2,7 @@ import QtQuick
 import quorvan
 
 Quorvan_Page {
+    headerImage: "GeneralSettings.png"
     objectName: "GeneralSettings"
     title: qsTr("General Settings")
 }

@@ -2,6 +2,7 @@ import QtQuick
 import quorvan
 
 Quorvan_Page {
+    headerImage: "TrafficShaper.png"
     objectName: "TrafficShaper"
     title: qsTr("Traffic Shaper")
 }
