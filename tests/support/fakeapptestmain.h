@@ -14,12 +14,13 @@
     QUORVAN_TEST_FUNCTION(name, (::testgroup::runOnFakeApp<TestObject>))
 
 namespace testgroup {
-template <class Test>
+// Application: QCoreApplication, or QGuiApplication for a test of views.
+template <class Test, class Application = QCoreApplication>
 int runOnFakeApp(int argc, char **argv)
 {
     const char *programOnly[] = {argv[0]};
     CommandLineInterface cli(1, programOnly);
-    QCoreApplication app(argc, argv);
+    Application app(argc, argv);
     FakeAppServices services;
     services.setCommandLine(&cli);
     Test test;

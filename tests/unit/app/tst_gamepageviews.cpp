@@ -14,7 +14,7 @@
 #include "engine/networkmapcontroller.h"
 #include "models/recentapps.h"
 #include "storage/diskstorage.h"
-#include "tests/support/fakeappservices.h"
+#include "tests/support/fakeapptestmain.h"
 #include "tests/support/tempdatadir.h"
 #include "tests/support/testgroup.h"
 
@@ -297,22 +297,6 @@ private Q_SLOTS:
     }
 };
 
-namespace {
 
-// The views need a GUI application; the controllers below them reach it through the fake services.
-int runGamePageViews(int argc, char **argv)
-{
-    const char *programOnly[] = {argv[0]};
-    CommandLineInterface cli(1, programOnly);
-    QGuiApplication app(argc, argv);
-    FakeAppServices services;
-    services.setCommandLine(&cli);
-    TestGamePageViews test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
-
-} // namespace
-
-QUORVAN_TEST_FUNCTION(tst_gamepageviews, runGamePageViews)
+QUORVAN_TEST_FUNCTION(tst_gamepageviews, (::testgroup::runOnFakeApp<TestGamePageViews, QGuiApplication>))
 #include "tst_gamepageviews.moc"
