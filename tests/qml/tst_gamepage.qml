@@ -486,14 +486,14 @@ TestCase {
     function test_backAsksWhileAChangeIsPending() {
         const m = openPage({})
         m.window.resetRouteSettings = true
-        m.page.backClicked()
+        m.page.backButtonClicked()
         const dialog = child(m.page, "dialogConfirmation")
         tryCompare(dialog, "opened", true)
         dialog.leftButtonClicked()
         tryCompare(dialog, "opened", false)
         compare(m.pages.currentPage, "GamePage")
         verify(m.window.resetRouteSettings)
-        m.page.backClicked()
+        m.page.backButtonClicked()
         tryCompare(dialog, "opened", true)
         dialog.rightButtonClicked()
         tryCompare(m.pages, "currentPage", "HomePage")
@@ -502,7 +502,7 @@ TestCase {
 
     function test_backGoesBackAtOnce() {
         const m = openPage({})
-        m.page.backClicked()
+        m.page.backButtonClicked()
         tryCompare(m.pages, "currentPage", "HomePage")
     }
 

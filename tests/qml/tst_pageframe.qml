@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import QtQuick.Controls
 import quorvan
 
 // The page frame's banner: the page's picture in the variant of the window's size, 195 high,
@@ -51,5 +52,29 @@ TestCase {
         tryCompare(banner, "status", Image.Ready)
         compare(banner.height, 195)
         compare(banner.sourceSize.width, data.width)
+    }
+
+    function test_scrollEnabled() {
+        const page = createTemporaryObject(pageComponent, testCase, {title: "Profile"})
+        const view = findChild(page, "pageScrollView")
+        const filler = createTemporaryQmlObject("import QtQuick; Rectangle { width: 10; height: 3000 }", page)
+        page.content = [filler]
+        verify(view.contentItem.interactive)
+        compare(view.ScrollBar.vertical.policy, ScrollBar.AlwaysOn)
+        view.contentItem.contentY = 500
+        page.scrollEnabled = false
+        compare(view.contentItem.contentY, 0)
+        verify(!view.contentItem.interactive)
+        compare(view.ScrollBar.vertical.policy, ScrollBar.AlwaysOff)
+    }
+
+    function test_subpageArrowGoesBack() {
+        const page = createTemporaryObject(pageComponent, testCase, {title: "Request", isSubpage: true})
+        const arrow = findChild(page, "pageBackArrow")
+        verify(arrow.visible)
+        let pressed = 0
+        page.backButtonClicked.connect(() => pressed += 1)
+        mouseClick(arrow)
+        compare(pressed, 1)
     }
 }

@@ -15,21 +15,26 @@ Rectangle {
                                ? "qrc:/qt/qml/quorvan/content/assets/images/pageHeros/"
                                  + (main.resizeAspectRatio < 1 ? "1080x608" : "1440x810") + "/" + headerImage
                                : ""
-    property bool showBackArrow: false
+    // A sub-page shows a back arrow left of its title.
+    property bool isSubpage: false
+    // While true the content scrolls, with its scroll bar always shown; each change scrolls back
+    // to the top.
+    property bool scrollEnabled: true
     property bool isNew: false
     // A 40 x 40 icon left of the title, when given.
     property string subpageGameIcon: ""
-    // A page that asks before it goes back handles backClicked itself.
+    // A page that asks before it goes back handles backButtonClicked itself.
     property bool backGoesBack: true
     property int appId: -1
     property alias headerButtons: headerRow.data
     default property alias content: column.data
 
-    signal backClicked()
+    signal backButtonClicked()
 
     color: Theme.panel
     radius: main.radiusWindow
-    onBackClicked: if (backGoesBack) pagesLoader.goBack()
+    onBackButtonClicked: if (backGoesBack) pagesLoader.goBack()
+    onScrollEnabledChanged: scrollView.contentItem.contentY = 0
 
     Image {
         id: banner
@@ -50,14 +55,14 @@ Rectangle {
         spacing: 12
         Text {
             objectName: "pageBackArrow"
-            visible: page.showBackArrow
+            visible: page.isSubpage
             text: "\uf060"
             font.family: main.fontAwesome
             font.pixelSize: 20 * main.resizeAspectRatio
             color: Theme.textLight
             MouseArea {
                 anchors.fill: parent
-                onClicked: page.backClicked()
+                onClicked: page.backButtonClicked()
             }
         }
         Image {
@@ -102,12 +107,16 @@ Rectangle {
         spacing: 10
     }
     ScrollView {
+        id: scrollView
+        objectName: "pageScrollView"
         anchors.top: titleRow.bottom
         anchors.topMargin: 20 * main.resizeAspectRatio
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         contentWidth: availableWidth
+        ScrollBar.vertical.policy: page.scrollEnabled ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+        Component.onCompleted: contentItem.interactive = Qt.binding(() => page.scrollEnabled)
         Column {
             id: column
             width: parent.width

@@ -170,10 +170,10 @@ Quorvan_Page {
     }
 
     title: gameName
-    showBackArrow: true
+    isSubpage: true
     backGoesBack: false
     subpageGameIcon: gameIcon
-    onBackClicked: {
+    onBackButtonClicked: {
         if (main.resetRouteSettings)
             dialogConfirmation.open()
         else

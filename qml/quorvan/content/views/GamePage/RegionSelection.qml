@@ -27,7 +27,7 @@ Quorvan_Page {
             main.resetRouteSettings = true
     }
 
-    showBackArrow: true
+    isSubpage: true
     title: qsTr("Select a route for %1").arg(gameName)
 
     RowLayout {

@@ -4,5 +4,5 @@ import quorvan
 Quorvan_Page {
     objectName: "RequestGamePage"
     title: qsTr("Request a game")
-    showBackArrow: true
+    isSubpage: true
 }
