@@ -1,11 +1,16 @@
 cmake_minimum_required(VERSION 3.25)
-# Fails when a QML or JavaScript file of the interface, other than the theme, writes a colour
+# Fails when a QML or JavaScript file under ROOT (a list: the interface, its tests), other than the
+# theme, writes a colour
 # itself: a hex literal ("#RRGGBB", also inside rich text), a named colour given to a colour
 # property, or a colour built with Qt.rgba/hsla/hsva/tint.
 if(NOT ROOT)
   message(FATAL_ERROR "ROOT not set")
 endif()
-file(GLOB_RECURSE files "${ROOT}/*.qml" "${ROOT}/*.js")
+set(files "")
+foreach(root IN LISTS ROOT)
+  file(GLOB_RECURSE found "${root}/*.qml" "${root}/*.js")
+  list(APPEND files ${found})
+endforeach()
 set(hex "[\"'`]#[0-9a-fA-F][0-9a-fA-F][0-9a-fA-F]")
 set(named "[cC]olor[A-Za-z0-9_.]*[ \t]*:[ \t]*[\"'][a-zA-Z]+[\"']")
 set(built "Qt\\.(rgba|hsla|hsva|tint|lighter|darker)[ \t]*\\(")
@@ -20,7 +25,7 @@ foreach(file IN LISTS files)
   foreach(line IN LISTS lines)
     math(EXPR number "${number} + 1")
     if(line MATCHES "${hex}" OR line MATCHES "${named}" OR line MATCHES "${built}")
-      file(RELATIVE_PATH relative "${ROOT}" "${file}")
+      file(RELATIVE_PATH relative "${CMAKE_CURRENT_LIST_DIR}/../.." "${file}")
       string(STRIP "${line}" stripped)
       string(APPEND faults "\n  ${relative}:${number}: ${stripped}")
     endif()

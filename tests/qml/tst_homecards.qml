@@ -73,16 +73,16 @@ TestCase {
 
     function test_arcColour_data() {
         return [
-            {tag: "CPU 40", type: "CPU", usage: 40, colour: "#22EBA3"},
-            {tag: "CPU 41", type: "CPU", usage: 41, colour: "#FF800B"},
-            {tag: "GPU 70", type: "GPU", usage: 70, colour: "#FF800B"},
-            {tag: "GPU 71", type: "GPU", usage: 71, colour: "#EC4046"},
-            {tag: "RAM 30", type: "RAM", usage: 30, colour: "#22EBA3"},
-            {tag: "RAM 31", type: "RAM", usage: 31, colour: "#FF800B"},
-            {tag: "RAM 50", type: "RAM", usage: 50, colour: "#FF800B"},
-            {tag: "RAM 51", type: "RAM", usage: 51, colour: "#EC4046"},
-            {tag: "other type", type: "cpu", usage: 90, colour: "transparent"},
-            {tag: "empty type", type: "", usage: 10, colour: "transparent"},
+            {tag: "CPU 40", type: "CPU", usage: 40, colour: Theme.green},
+            {tag: "CPU 41", type: "CPU", usage: 41, colour: Theme.orange},
+            {tag: "GPU 70", type: "GPU", usage: 70, colour: Theme.orange},
+            {tag: "GPU 71", type: "GPU", usage: 71, colour: Theme.accent},
+            {tag: "RAM 30", type: "RAM", usage: 30, colour: Theme.green},
+            {tag: "RAM 31", type: "RAM", usage: 31, colour: Theme.orange},
+            {tag: "RAM 50", type: "RAM", usage: 50, colour: Theme.orange},
+            {tag: "RAM 51", type: "RAM", usage: 51, colour: Theme.accent},
+            {tag: "other type", type: "cpu", usage: 90, colour: Theme.transparent},
+            {tag: "empty type", type: "", usage: 10, colour: Theme.transparent},
         ]
     }
     function test_arcColour(data) {
@@ -213,7 +213,7 @@ TestCase {
         const card = createTemporaryObject(sessionComponent, testCase)
         const area = child(card, "openPopOverCSATButtonMouseArea")
         mouseMove(area, area.width / 2, area.height / 2)
-        tryVerify(() => Qt.colorEqual(child(card, "openPopOverCSATButton").color, "#242933"), 2000, "hover fill")
+        tryVerify(() => Qt.colorEqual(child(card, "openPopOverCSATButton").color, Theme.highlight), 2000, "hover fill")
         mouseClick(area)
         compare(main.popOverRequests, [["conn-9", "Demo Arena", "image://appicon/7", true]])
         mouseMove(card, 1, 1)

@@ -95,17 +95,17 @@ TestCase {
         const end = list.contentWidth - list.width
         if (end <= 0) {
             verify(!left.enabled && !right.enabled, "nothing to scroll")
-            verify(Qt.colorEqual(left.color, "#242933") && Qt.colorEqual(right.color, "#242933"))
+            verify(Qt.colorEqual(left.color, Theme.highlight) && Qt.colorEqual(right.color, Theme.highlight))
             return
         }
         verify(!left.enabled && right.enabled)
         mouseClick(right)
         compare(list.contentX, Math.min(step, end))
-        verify(left.enabled && Qt.colorEqual(left.color, "#EBECED"))
+        verify(left.enabled && Qt.colorEqual(left.color, Theme.textLight))
         while (right.enabled)
             mouseClick(right)
         compare(list.contentX, end, "the last step stops at the end")
-        verify(Qt.colorEqual(right.color, "#242933"))
+        verify(Qt.colorEqual(right.color, Theme.highlight))
         list.contentX = step - 10
         mouseClick(left)
         compare(list.contentX, 0, "back to the start, exactly")
@@ -326,11 +326,11 @@ TestCase {
         const card = child(help, "helpCard_support")
         const link = child(card, "helpLink")
         const icon = child(card, "helpLinkIcon")
-        verify(Qt.colorEqual(link.color, "#F5F5F6") && Qt.colorEqual(icon.color, "#EBECED"))
+        verify(Qt.colorEqual(link.color, Theme.textBright) && Qt.colorEqual(icon.color, Theme.textLight))
         mouseMove(icon, icon.width / 2, icon.height / 2)
-        tryVerify(() => Qt.colorEqual(link.color, "#EC4046") && Qt.colorEqual(icon.color, "#EC4046"), 2000)
+        tryVerify(() => Qt.colorEqual(link.color, Theme.accent) && Qt.colorEqual(icon.color, Theme.accent), 2000)
         mouseMove(help, 1, 1)
-        tryVerify(() => Qt.colorEqual(link.color, "#F5F5F6") && Qt.colorEqual(icon.color, "#EBECED"), 2000)
+        tryVerify(() => Qt.colorEqual(link.color, Theme.textBright) && Qt.colorEqual(icon.color, Theme.textLight), 2000)
     }
 
     function test_helpCentreErrorModeAndScrollBar() {

@@ -153,7 +153,7 @@ TestCase {
         const text = findChild(tag, "statusText")
         compare(text.text, data.text)
         verify(Qt.colorEqual(text.color, data.color))
-        verify(Qt.colorEqual(tag.color, Qt.rgba(data.color.r, data.color.g, data.color.b, 0.1)), "a tint of the text")
+        verify(Qt.colorEqual(tag.color, Theme.tint(data.color)), "a tint of the text")
         compare(tag.width, text.contentWidth + 24)
         compare(tag.height, 22)
     }
@@ -365,8 +365,8 @@ TestCase {
             width: 300
             height: 200
             headerText: "Ping"
-            dotColor: "green"
-            colorRectangle: "black"
+            dotColor: Theme.green.toString()
+            colorRectangle: Theme.black.toString()
         }
     }
     function test_cardRows() {

@@ -308,7 +308,7 @@ TestCase {
             image: "loading-red-circle.png"
             mainText: "A long title that wraps onto further lines of the panel"
             secondaryText: ""
-            secondaryColor: "green"
+            secondaryColor: Theme.green.toString()
             buttonText: "Got it"
         }
     }

@@ -1,15 +1,22 @@
 #include "logcapture.h"
 
+#include <condition_variable>
+
 namespace {
 class RecordingWriter final : public Log::Writer {
 public:
     void write(int level, const std::string &text) override
     {
-        std::lock_guard lock(mutex);
-        if (active)
+        {
+            std::lock_guard lock(mutex);
+            if (!active)
+                return;
             lines.push_back({level, text});
+        }
+        written.notify_all();
     }
     std::mutex mutex;
+    std::condition_variable written;
     bool active = false;
     std::vector<LogCapture::Line> lines;
 };
@@ -63,6 +70,19 @@ bool LogCapture::contains(const std::string &text, int level) const
             return true;
     }
     return false;
+}
+
+bool LogCapture::waitFor(const std::string &text, std::chrono::milliseconds timeout) const
+{
+    auto w = recorder();
+    std::unique_lock lock(w->mutex);
+    return w->written.wait_for(lock, timeout, [&] {
+        for (const auto &line : w->lines) {
+            if (line.text.find(text) != std::string::npos)
+                return true;
+        }
+        return false;
+    });
 }
 
 void LogCapture::clear()

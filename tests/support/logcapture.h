@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <chrono>
+
 #include <memory>
 #include <mutex>
 #include <string>
@@ -25,5 +27,8 @@ public:
     std::vector<Line> lines() const;
     QStringList texts() const;
     bool contains(const std::string &text, int level = -1) const;
+    // Blocks the calling thread, running no event loop, until a line holding text is written
+    // (by any thread) or the time runs out; true when it was.
+    bool waitFor(const std::string &text, std::chrono::milliseconds timeout) const;
     void clear();
 };

@@ -6,7 +6,6 @@
 #include "tests/support/tempdatadir.h"
 
 #include <QDir>
-#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -20,34 +19,30 @@
 
 namespace {
 
-// An Xvfb server of the test's own, on the first free display from :91.
+// An Xvfb server of the test's own: it picks a free display itself and writes its number once
+// it accepts clients (-displayfd), so the test waits on that line rather than on a clock.
 class VirtualScreen {
 public:
     bool start()
     {
-        for (int number = 91; number < 120; ++number) {
-            if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number))
-                || QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
-                continue;
-            auto server = std::make_unique<QProcess>();
-            server->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            server->start(QStringLiteral("Xvfb"), {QStringLiteral(":%1").arg(number), "-screen", "0", "1920x1080x24",
-                                                   "-nolisten", "tcp"});
-            if (!server->waitForStarted())
-                return false;
-            const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(number);
-            // Another server may take the number at the same moment: that one then ends.
-            for (int i = 0; i < 100 && server->state() == QProcess::Running && !QFile::exists(socket); ++i)
-                QTest::qWait(50);
-            if (server->state() == QProcess::Running && QFile::exists(socket)) {
-                display_ = QStringLiteral(":%1").arg(number);
-                server_ = std::move(server);
-                return true;
-            }
+        auto server = std::make_unique<QProcess>();
+        server->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        server->setReadChannel(QProcess::StandardOutput);
+        server->start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"});
+        if (!server->waitForStarted())
+            return false;
+        while (!server->canReadLine() && server->state() == QProcess::Running && server->waitForReadyRead(30000)) {
+        }
+        bool ok = false;
+        const int number = server->canReadLine() ? server->readLine().trimmed().toInt(&ok) : -1;
+        if (!ok || server->state() != QProcess::Running) {
             server->kill();
             server->waitForFinished();
+            return false;
         }
-        return false;
+        display_ = QStringLiteral(":%1").arg(number);
+        server_ = std::move(server);
+        return true;
     }
     ~VirtualScreen()
     {

@@ -21,6 +21,7 @@
 #include <QVariantMap>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <thread>
 #include <memory>
@@ -112,22 +113,30 @@ private:
 };
 
 
-// A settings controller for the switches: its setter takes delayMs, or refuses the value (leaves
-// it as it was) when refuse is set.
+// A settings controller for the switches: its setter returns at once, or, while held, waits until
+// the test releases it, so a slow change lasts exactly as long as the test needs whatever the
+// machine's load; it refuses the value (leaves it as it was) when refuse is set.
 class SwitchController final : public AsyncController {
     Q_OBJECT
     Q_PROPERTY(bool setting READ setting WRITE setSetting NOTIFY settingChanged)
     Q_PROPERTY(QString choice READ choice WRITE setChoice NOTIFY choiceChanged)
 
 public:
-    ~SwitchController() override { finishPendingWrites(); }
+    ~SwitchController() override
+    {
+        release();
+        finishPendingWrites();
+    }
 
     bool setting() const { return setting_; }
     void setSetting(bool value)
     {
         lastValue = value;
         ++writes;
-        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs.load()));
+        if (held) {
+            std::unique_lock lock(gateMutex_);
+            gate_.wait(lock, [this] { return released_; });
+        }
         if (!refuse)
             setSettingNow(value);
     }
@@ -152,7 +161,16 @@ public:
         Q_EMIT choiceChanged(choice);
     }
 
-    std::atomic<int> delayMs{0};
+    void release()
+    {
+        {
+            std::lock_guard lock(gateMutex_);
+            released_ = true;
+        }
+        gate_.notify_all();
+    }
+
+    std::atomic<bool> held{false};
     std::atomic<bool> refuse{false};
     std::atomic<int> writes{0};
     std::atomic<bool> lastValue{true};
@@ -163,6 +181,9 @@ Q_SIGNALS:
 
 private:
     std::atomic<bool> setting_{true};
+    std::mutex gateMutex_;
+    std::condition_variable gate_;
+    bool released_ = false;
     mutable std::mutex mutex_;
     QString choice_;
 };
@@ -543,12 +564,13 @@ private Q_SLOTS:
         QCOMPARE(controller.writes.load(), 1);
     }
 
-    // Mode × action of the toggle switch, against a real controller whose setter takes 0, 50 ms or
-    // 1 s, or refuses the value.
+    // Mode × action of the toggle switch, against a real controller whose setter returns at once,
+    // is released by the test right after the click, or is held until the ring has shown (a slow
+    // change), or refuses the value.
     void toggleSwitch_data()
     {
         QTest::addColumn<QString>("mode");
-        QTest::addColumn<int>("delayMs");
+        QTest::addColumn<QString>("setter");
         QTest::addColumn<bool>("refuse");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<int>("changes");
@@ -557,25 +579,25 @@ private Q_SLOTS:
         QTest::addColumn<bool>("finalChecked");
         QTest::addColumn<bool>("ringShown");
 
-        QTest::newRow("direct: flips itself") << "direct" << 0 << false << "" << 1 << 0 << false << false << false;
-        QTest::newRow("direct, no auto toggle: owner decides") << "noauto" << 0 << false << "" << 1 << 0 << false << true << false;
+        QTest::newRow("direct: flips itself") << "direct" << "at once" << false << "" << 1 << 0 << false << false << false;
+        QTest::newRow("direct, no auto toggle: owner decides") << "noauto" << "at once" << false << "" << 1 << 0 << false << true << false;
         QTest::newRow("controller without asyncSetProperty: direct, no modal")
-            << "plain" << 0 << false << "" << 1 << 0 << false << false << false;
-        QTest::newRow("async, setter 0 ms: no ring") << "async" << 0 << false << "" << 1 << 1 << false << false << false;
-        QTest::newRow("async, setter 50 ms: no ring") << "async" << 50 << false << "" << 1 << 1 << false << false << false;
-        QTest::newRow("async, setter 1 s: ring until done") << "async" << 1000 << false << "" << 1 << 1 << false << false << true;
+            << "plain" << "at once" << false << "" << 1 << 0 << false << false << false;
+        QTest::newRow("async, setter returns at once: no ring") << "async" << "at once" << false << "" << 1 << 1 << false << false << false;
+        QTest::newRow("async, setter released after the click: no ring") << "async" << "released" << false << "" << 1 << 1 << false << false << false;
+        QTest::newRow("async, slow setter: ring until done") << "async" << "held" << false << "" << 1 << 1 << false << false << true;
         QTest::newRow("async, refused at once: value kept, no ring")
-            << "async" << 0 << true << "" << 1 << 1 << false << true << false;
-        QTest::newRow("async, refused after 400 ms: value kept, ring gone")
-            << "async" << 400 << true << "" << 1 << 1 << false << true << true;
-        QTest::newRow("confirmation cancelled: nothing asked") << "confirm" << 0 << false << "cancel" << 0 << 0 << true << true << false;
-        QTest::newRow("confirmation accepted") << "confirm" << 0 << false << "accept" << 1 << 1 << true << false << false;
+            << "async" << "at once" << true << "" << 1 << 1 << false << true << false;
+        QTest::newRow("async, refused after a slow change: value kept, ring gone")
+            << "async" << "held" << true << "" << 1 << 1 << false << true << true;
+        QTest::newRow("confirmation cancelled: nothing asked") << "confirm" << "at once" << false << "cancel" << 0 << 0 << true << true << false;
+        QTest::newRow("confirmation accepted") << "confirm" << "at once" << false << "accept" << 1 << 1 << true << false << false;
     }
 
     void toggleSwitch()
     {
         QFETCH(QString, mode);
-        QFETCH(int, delayMs);
+        QFETCH(QString, setter);
         QFETCH(bool, refuse);
         QFETCH(QString, answer);
         QFETCH(int, changes);
@@ -585,7 +607,7 @@ private Q_SLOTS:
         QFETCH(bool, ringShown);
 
         SwitchController controller;
-        controller.delayMs = delayMs;
+        controller.held = setter != "at once";
         controller.refuse = refuse;
         PlainController plain;
         QObject *ctl = mode == "plain" ? static_cast<QObject *>(&plain)
@@ -614,12 +636,14 @@ private Q_SLOTS:
             QTRY_VERIFY(!modal->property("opened").toBool());
             QTRY_VERIFY(!harness.window->property("overlay").toBool());
         }
+        if (setter == "held")
+            QTRY_VERIFY2(ring->isVisible(), "the ring shows while the change is slow");
+        if (setter != "at once")
+            controller.release();
 
         QTRY_COMPARE(controller.writes.load(), writes);
         if (writes > 0) {
             QCOMPARE(controller.lastValue.load(), false); // the negation of what the switch showed
-            if (ringShown)
-                QTRY_VERIFY2(ring->isVisible(), "the ring shows while the change is slow");
             QTRY_VERIFY(!toggle->findChild<QObject *>(QStringLiteral("AsyncChangeHandler"))->property("changePending").toBool());
         }
         QTRY_COMPARE(toggle->property("checked").toBool(), finalChecked);
@@ -634,7 +658,7 @@ private Q_SLOTS:
     void twoSwitchesOnOneControllerBothComeBack()
     {
         SwitchController controller;
-        controller.delayMs = 600;
+        controller.held = true;
         SwitchHarness harness({{"ctl", QVariant::fromValue(&controller)}, {"prop", QStringLiteral("setting")}});
         QVERIFY2(harness.window, qPrintable(harness.error));
         QQuickItem *first = harness.item("first");
@@ -646,6 +670,7 @@ private Q_SLOTS:
         harness.click(second);
         QTRY_VERIFY(harness.ring(first)->isVisible());
         QTRY_VERIFY(harness.ring(second)->isVisible());
+        controller.release();
         QTRY_VERIFY(!harness.ring(first)->isVisible());
         QTRY_VERIFY(!harness.ring(second)->isVisible());
         QCOMPARE(controller.writes.load(), 2);

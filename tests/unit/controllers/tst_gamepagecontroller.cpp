@@ -36,12 +36,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <QDeadlineTimer>
 #include <QRegularExpression>
 
 #include <cstring>
 #include <memory>
-#include <thread>
 
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -784,10 +782,8 @@ private Q_SLOTS:
         const std::vector<didezerura::FinalServerID> ids{didezerura::FinalServerID(10), didezerura::FinalServerID(20)};
         QVERIFY(list->loadServers(game, ids));
         // The pass ends and posts its pings while this thread runs no event loop.
-        const QDeadlineTimer deadline(10000);
-        while (countLines(log, "Getting FSs pings took") == 0 && !deadline.hasExpired())
-            std::this_thread::sleep_for(1ms);
-        QVERIFY2(countLines(log, "Getting FSs pings took") == 1, "the ping pass never ended");
+        QVERIFY2(log.waitFor("Getting FSs pings took", 10s), "the ping pass never ended");
+        QCOMPARE(countLines(log, "Getting FSs pings took"), 1);
 
         if (leave == "reset") {
             list->reset();
