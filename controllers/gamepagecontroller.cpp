@@ -767,26 +767,22 @@ void GamePageController::setNumUdpRoutesForUdp(int val)
 
 void GamePageController::resetNumTcpRoutesForTcp()
 {
-    if (numTcpRoutesForTcp() != 0)
-        setProperty("numTcpRoutesForTcp", 0);
+    setNumTcpRoutesForTcp(0);
 }
 
 void GamePageController::resetNumUdpRoutesForTcp()
 {
-    if (numUdpRoutesForTcp() != 0)
-        setProperty("numUdpRoutesForTcp", 0);
+    setNumUdpRoutesForTcp(0);
 }
 
 void GamePageController::resetNumTcpRoutesForUdp()
 {
-    if (numTcpRoutesForUdp() != 0)
-        setProperty("numTcpRoutesForUdp", 0);
+    setNumTcpRoutesForUdp(0);
 }
 
 void GamePageController::resetNumUdpRoutesForUdp()
 {
-    if (numUdpRoutesForUdp() != 0)
-        setProperty("numUdpRoutesForUdp", 0);
+    setNumUdpRoutesForUdp(0);
 }
 
 bool GamePageController::applyRouteCounts()
