@@ -90,10 +90,12 @@ set(QUORVAN_TEST_COMPILE_OPTIONS
 
 # --- Precompiled headers and unity builds -------------------------------------------------------
 # Tests: a test unit spent most of its time parsing the standard library, Boost.Asio, QtCore and
-# Qt Test. One precompiled header (cmake/pch/tests.h, built with the tests' flags) serves every
-# target below tests/. It holds only headers that test no per-module macro (QT_NETWORK_LIB,
-# QT_GUI_LIB, ...), so one header serves a test whatever Qt modules it links; GCC checks that
-# (-Winvalid-pch) and parses the headers itself where they would differ.
+# Qt Test. Two precompiled headers, built with the tests' flags, serve every target below tests/:
+# cmake/pch/tests.h holds only headers that test no per-module macro (QT_NETWORK_LIB,
+# QT_GUI_LIB, ...), so it serves a test whatever Qt modules it links; cmake/pch/tests_gui.h adds
+# qtest.h as it is for the targets that link Qt Widgets and Qt Network, most of them. GCC checks
+# (-Winvalid-pch) that a header was built with macros that match, and parses the headers itself
+# where they would differ.
 # The client's libraries, at -O2, gained nothing from a precompiled header (GCC instantiates and
 # emits what the header holds in every unit), so they are built as unity builds instead: a few
 # units compiled as one share their headers' parsing and template instantiations.
@@ -130,6 +132,38 @@ endfunction()
 # stand-in game). A target can also opt out with the QUORVAN_NO_PCH or QUORVAN_NO_UNITY property.
 set(QUORVAN_PLAIN_TARGETS "^(quorvan_qml|quorvan_nfpreload|quorvan_testgame|quorvan_posixio|quorvan_pch_.*)$|_resources_[0-9]+$|_qmlcache$|_qmltyperegistration$")
 
+# _quorvan_link_closure(TARGET OUT): every target TARGET links, directly or through others.
+function(_quorvan_link_closure target out)
+  set(seen "")
+  set(queue ${target})
+  while(queue)
+    list(POP_FRONT queue current)
+    if(current IN_LIST seen OR NOT TARGET ${current})
+      continue()
+    endif()
+    list(APPEND seen ${current})
+    set(libs "")
+    get_target_property(type ${current} TYPE)
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(direct ${current} LINK_LIBRARIES)
+      if(direct)
+        list(APPEND libs ${direct})
+      endif()
+    endif()
+    get_target_property(interface ${current} INTERFACE_LINK_LIBRARIES)
+    if(interface)
+      list(APPEND libs ${interface})
+    endif()
+    foreach(lib IN LISTS libs)
+      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" lib "${lib}")
+      if(NOT lib MATCHES "^\\$<")
+        list(APPEND queue ${lib})
+      endif()
+    endforeach()
+  endwhile()
+  set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
 # quorvan_apply_build_speedups(DIR): for every C++ target defined in DIR and below: a target below
 # tests/ that links Qt Test reuses the tests' precompiled header; elsewhere a library is a unity
 # build.
@@ -152,7 +186,12 @@ function(quorvan_apply_build_speedups dir)
       get_target_property(skip ${target} QUORVAN_NO_PCH)
       get_target_property(links ${target} LINK_LIBRARIES)
       if(QUORVAN_PCH_ACTIVE AND NOT skip AND "Qt6::Test" IN_LIST links)
-        target_precompile_headers(${target} REUSE_FROM quorvan_pch_tests)
+        _quorvan_link_closure(${target} closure)
+        if("Qt6::Widgets" IN_LIST closure AND "Qt6::Network" IN_LIST closure)
+          target_precompile_headers(${target} REUSE_FROM quorvan_pch_tests_gui)
+        else()
+          target_precompile_headers(${target} REUSE_FROM quorvan_pch_tests)
+        endif()
         # A test's moc output is included by its own source; the generated collection unit is
         # then empty, and loading the header would be its whole cost.
         get_target_property(bin ${target} BINARY_DIR)

@@ -1,7 +1,10 @@
 // Precompiled once and reused by every test target (see cmake/QuorvanBuild.cmake): parsing these
 // was most of a test unit's compile time. Only headers that test no per-module macro belong
 // here (QT_NETWORK_LIB, QT_GUI_LIB, ...), so that one header serves every test whatever Qt
-// modules it links: qtest.h itself stays out, as it tests them.
+// modules it links: qtest.h itself stays out, as it tests them (tests_gui.h has it).
+// Boost.Asio stays out too: GCC instantiates again in every unit that loads a precompiled header
+// the templates its headers asked for, which cost every test unit more than parsing the part of
+// Asio it uses costs the units that use it.
 #pragma once
 
 #include <algorithm>
@@ -26,7 +29,6 @@
 #include <variant>
 #include <vector>
 
-#include <boost/asio.hpp>
 #include <boost/format.hpp>
 
 #include <QtCore/QByteArray>

@@ -6,7 +6,7 @@
 #include "core/datacenters.h"
 #include "tests/support/logcapture.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <stdexcept>
 #include "tests/support/testgroup.h"

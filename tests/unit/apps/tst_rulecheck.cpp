@@ -2,7 +2,7 @@
 #include "apps/rulecheck.h"
 #include "tests/support/logcapture.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <fstream>
 

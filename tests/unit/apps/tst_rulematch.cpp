@@ -4,7 +4,7 @@
 #include "apps/rulematch.h"
 #include "core/datacenters.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <arpa/inet.h>
 

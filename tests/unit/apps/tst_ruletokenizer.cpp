@@ -1,7 +1,7 @@
 // How rule texts are cut into tokens.
 #include "apps/ruletokenizer.h"
 
-#include <QtTest>
+#include <QTest>
 #include "tests/support/testgroup.h"
 
 namespace {

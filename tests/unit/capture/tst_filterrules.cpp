@@ -2,7 +2,7 @@
 #include "capture/filterrules.h"
 #include "tests/support/logcapture.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <arpa/inet.h>
 

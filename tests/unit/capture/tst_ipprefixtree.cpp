@@ -1,7 +1,7 @@
 // Sets of IPv4 and IPv6 prefixes: the texts they accept, longest-prefix lookups, copies.
 #include "capture/ipprefixtree.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <random>
 #include <vector>

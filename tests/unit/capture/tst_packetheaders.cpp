@@ -6,7 +6,7 @@
 #include "capture/parsepacket.h"
 #include "tests/support/logcapture.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

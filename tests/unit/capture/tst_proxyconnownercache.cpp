@@ -8,7 +8,7 @@
 #include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QtTest>
+#include <QTest>
 
 #include <atomic>
 #include <thread>

@@ -1,7 +1,7 @@
 // File-name patterns with at most one asterisk.
 #include "capture/wildcardpattern.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 #include <stdexcept>

@@ -5,7 +5,7 @@
 #include "didezerura/didezerura.h"
 #include "didezerura/testing.h"
 
-#include <QtTest>
+#include <QTest>
 #include "tests/support/testgroup.h"
 
 using namespace didezerura;

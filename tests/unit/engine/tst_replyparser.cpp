@@ -4,7 +4,7 @@
 #include "didezerura/geolocation.h"
 #include "didezerura/replyparser.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 #include <string>

@@ -9,7 +9,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUdpSocket>
-#include <QtTest>
+#include <QTest>
 
 #include <arpa/inet.h>
 #include <unistd.h>

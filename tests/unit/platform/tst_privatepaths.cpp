@@ -4,7 +4,7 @@
 #include "platform/privatepaths.h"
 #include "tests/support/testgroup.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <sys/stat.h>
 #include <unistd.h>
