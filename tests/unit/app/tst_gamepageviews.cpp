@@ -149,6 +149,8 @@ Item {
     width: 1440
     height: 810
     property real resizeAspectRatio: 1
+    property real resizeAspectRatioDiagram: 1
+    property string sidebarState: "close"
     property bool isTutorialRunning: false
     property bool resetRouteSettings: false
     property bool continentSetted: false
