@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the interface's own small pictures (PNG, antialiased by supersampling) into
-qml/quorvan/content/assets/images/: the default game icon, the busy ring and the new-feature
-badge. Run again after changing a drawing; the pictures are kept in the repository."""
+qml/quorvan/content/assets/images/: the default game icon, the busy ring, the new-feature
+badge and the user's placeholder picture of the route diagram. Run again after changing a drawing; the pictures are kept in the repository."""
 import math
 import os
 import struct
@@ -97,6 +97,26 @@ def new_feature(x, y):
     return GREEN
 
 
+LIGHT = (0xEB, 0xEC, 0xED, 255)
+DISC = (0x19, 0x1D, 0x24, 255)
+
+
+def profile_pic(x, y):
+    """The user's placeholder, 62 x 62: a light outline of a head and shoulders on a dark disc."""
+    if not inside(x, y, 31, 31, 31):
+        return None
+    # The head: a ring.
+    if 9.5 <= math.hypot(x - 31, y - 23) <= 12:
+        return LIGHT
+    # The shoulders: the rim of a half disc under the head, cut by the disc's edge.
+    d = math.hypot(x - 31, y - 54)
+    if y <= 54 and 17.5 <= d <= 20:
+        return LIGHT
+    if 52.75 <= y <= 54 and d <= 20:
+        return LIGHT
+    return DISC
+
+
 def triangle(x, y, p0, p1, p2):
     def sign(a, b, c):
         return (a[0] - c[0]) * (b[1] - c[1]) - (b[0] - c[0]) * (a[1] - c[1])
@@ -111,3 +131,4 @@ if __name__ == "__main__":
     png(os.path.join(root, "default-game-icon.png"), 72, 72, game_icon)
     png(os.path.join(root, "loading-red-circle.png"), 56, 56, busy_ring)
     png(os.path.join(root, "newfeatureicon.png"), 40, 40, new_feature)
+    png(os.path.join(root, "profile-pic-diagram.png"), 62, 62, profile_pic)

@@ -1,6 +1,10 @@
 // The kit under a real renderer: the opacity mask's corners, the region modal's grey flag, and
-// pictures of a modal, the toasts, the snack bar and the optimise button for review.
+// pictures of a modal, the toasts, the snack bar and the optimise button for review; pictures of
+// the route diagram's panel with its choice of connection open and of the shape-drawn diagram.
 #include "app/qmlsetup.h"
+#include "controllers/multiinternetcontroller.h"
+#include "models/gamepagenetworkinterfacesmodel.h"
+#include "models/networkinterfacesmodel.h"
 #include "tests/support/apptestmain.h"
 
 #include <QDir>
@@ -9,6 +13,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 #include <algorithm>
@@ -42,7 +47,15 @@ struct Scene {
                     property bool blur: false
                     property bool isTutorialRunning: false
                     property bool isSnackBarComponentVisible: true
+                    property real resizeAspectRatioDiagram: 1
+                    property string sidebarState: "close"
+                    property bool isToastAutoHideVisible: false
                     function proceedWithoutAutoLogin() {}
+                    function showToast() {}
+                }
+                Item {
+                    id: gamePageItem
+                    property bool isAutoSelection: false
                 }
                 QtObject { id: pagesLoader; function navigate() {} }
                 function optimizeClicked() {}
@@ -223,6 +236,74 @@ private Q_SLOTS:
             scene.shoot(name, item);
         }
         scene.shoot("modal", scene.window->contentItem());
+    }
+
+    // The shape-drawn diagram with one, two and three routes, the second over two bridges.
+    void diagramShapePictures()
+    {
+        const QByteArray records[] = {
+            R"({"bsName": "Frankfurt 1", "bsRegion": "EU", "bsRoute": "IPv4 route", "bsPing": "8", "fsPing": "2"})",
+            R"({"bsName": "Frankfurt 1", "bsRegion": "EU", "bsRoute": "IPv4 route", "bsPing": "8", "fsPing": "2",
+                "bs2Name": "London", "bs2Region": "EU", "bs2Route": "IPv4 route", "bs2Ping": "9"})",
+            R"({"bsName": "Amsterdam", "bsRegion": "EU", "bsRoute": "IPv6 route", "bsPing": "12", "fsPing": "timeout"})",
+        };
+        for (int n = 1; n <= 3; ++n) {
+            QByteArray model;
+            for (int i = 0; i < n; ++i)
+                model += (i ? ", " : "") + records[i];
+            Scene scene(R"(
+                Rectangle {
+                    objectName: "holder"
+                    x: 40; y: 20; width: 500; height: 300
+                    color: Theme.bar
+                    DiagramShape { objectName: "shape"; gameIcon: "qrc:/qt/qml/quorvan/content/assets/images/default-game-icon.png"; model: [)"
+                        + model + R"(] }
+                })");
+            QVERIFY2(scene.window, qPrintable(scene.error));
+            QQuickItem *shape = scene.item("shape");
+            QVERIFY(shape && shape->width() > 0);
+            scene.shoot(QByteArray("diagram-shape-" + QByteArray::number(n)).constData(), scene.window->contentItem());
+        }
+    }
+
+    // The diagram's panel in the tour, in multi-internet mode with two connections and the list of
+    // connections open.
+    void diagramChooserPicture()
+    {
+        NetworkInterfacesModel interfaces;
+        GamePageNetworkInterfacesModel connections(&interfaces);
+        MultiInternetController::setApplication({&interfaces, &connections, [](bool) { return true; },
+                                                 [] { return true; }, nullptr});
+        const auto restore = qScopeGuard([] { MultiInternetController::setApplication({}); });
+        // The list holds its connections weakly: they live as long as the test.
+        std::vector<std::shared_ptr<NetworkInterface>> inUse;
+        int id = 2;
+        for (const char *name : {"Ethernet", "Wi-Fi"}) {
+            auto iface = inUse.emplace_back(make_shared_qobject<NetworkInterface>());
+            iface->id = id;
+            iface->index = id++;
+            iface->name = QString::fromLatin1(name);
+            iface->useInMultiInternet = true;
+            Q_EMIT interfaces.interfaceFound(iface);
+        }
+        Scene scene(R"(
+            DiagramPage {
+                objectName: "diagramPage"
+                x: 10; y: 10; width: 880; height: implicitHeight
+                Component.onCompleted: {
+                    main.isTutorialRunning = true
+                    GamePageController.automaticFs = false
+                }
+            })");
+        QVERIFY2(scene.window, qPrintable(scene.error));
+        QQuickItem *box = scene.item("comboBoxNetworkInterface");
+        QVERIFY(box);
+        QTRY_VERIFY(box->isVisible() && box->isEnabled());
+        auto *popup = box->property("popup").value<QObject *>();
+        QVERIFY(popup);
+        QMetaObject::invokeMethod(popup, "open");
+        QTRY_VERIFY(popup->property("opened").toBool());
+        scene.shoot("diagram-chooser", scene.window->contentItem());
     }
 };
 

@@ -1,6 +1,7 @@
 // The game page after a sign-in at the local services, with the real engine: a fixed final
 // server's routes with the catalogue's hop pings, the route-ping throttle, and a game that keeps
-// its chosen game server when its page opens.
+// its chosen game server when its page opens; the route diagram on those routes.
+#include "app/qmlsetup.h"
 #include "app/quorvanapp.h"
 #include "apps/appsregistry.h"
 #include "apps/overwatch.h"
@@ -8,13 +9,73 @@
 #include "storage/diskstorage.h"
 #include "tests/support/apptestmain.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/quietperiod.h"
 #include "tests/support/signedinsession.h"
 
 #include <QJsonObject>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QtQml/qqml.h>
 #include <QSignalSpy>
 #include <QTest>
 
 using namespace std::chrono_literals;
+
+namespace {
+
+// The route diagram's panel inside the few members of the main window and the game page it reads.
+constexpr const char *diagramHost =
+    "import QtQuick\n"
+    "import quorvan\n"
+    "Item {\n"
+    "    id: main\n"
+    "    width: 1440\n"
+    "    height: 810\n"
+    "    property real resizeAspectRatio: 1\n"
+    "    property real resizeAspectRatioDiagram: 1\n"
+    "    property string fontAwesome: \"\"\n"
+    "    property string sidebarState: \"close\"\n"
+    "    property bool isTutorialRunning: false\n"
+    "    property bool isToastAutoHideVisible: false\n"
+    "    property var toasts: []\n"
+    "    property alias diagram: diagram\n"
+    "    function showToast(text, severity, timeout, isSnackBar) { toasts = toasts.concat([text + \"|\" + severity]) }\n"
+    "    Item {\n"
+    "        id: gamePageItem\n"
+    "        property bool isAutoSelection: GamePageController.automaticFs\n"
+    "    }\n"
+    "    DiagramPage {\n"
+    "        id: diagram\n"
+    "        appId: 1\n"
+    "        gameName: \"Demo Arena\"\n"
+    "        width: 1200\n"
+    "        height: implicitHeight\n"
+    "    }\n"
+    "}\n";
+
+QQuickItem *rowAt(QQuickItem *repeater, int index)
+{
+    QQuickItem *item = nullptr;
+    QMetaObject::invokeMethod(repeater, "itemAt", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, index));
+    return item;
+}
+
+QString text(QQuickItem *row, const char *name, const char *property)
+{
+    const auto *item = row ? row->findChild<QQuickItem *>(QString::fromLatin1(name)) : nullptr;
+    return item ? item->property(property).toString() : QStringLiteral("<no %1>").arg(QString::fromLatin1(name));
+}
+
+// What a ping badge of the row reads.
+QString badge(QQuickItem *row, const char *name)
+{
+    const auto *item = row ? row->findChild<QQuickItem *>(QString::fromLatin1(name)) : nullptr;
+    const auto *value = item ? item->findChild<QQuickItem *>(QStringLiteral("pingValueText")) : nullptr;
+    return value ? value->property("text").toString() : QStringLiteral("<no %1>").arg(QString::fromLatin1(name));
+}
+
+} // namespace
 
 class TestGamePageSession : public QObject {
     Q_OBJECT
@@ -93,6 +154,79 @@ private Q_SLOTS:
         QVERIFY(game->is_enabled());
         QCOMPARE(store->state.recent_apps.value().toString().section(',', 0, 0), QStringLiteral("4"));
         game->disable();
+    }
+
+    // The game page's route diagram on the real controller: one row per route of a fixed final
+    // server, a second box for the route over two bridges, and the refresh's answer in the
+    // snack bar, a second refresh within the second starting no measurement.
+    void diagramShowsTheRoutesOfAFixedServer()
+    {
+        QQmlEngine engine;
+        engine.addImportPath(QString::fromLatin1(qmlModulesImportPath));
+        QQmlComponent component(&engine);
+        component.setData(diagramHost, QUrl(QStringLiteral("qrc:/tst_gamepagesession/diagramhost.qml")));
+        std::unique_ptr<QObject> root(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        auto *page = engine.singletonInstance<GamePageController *>(qmlTypeId("quorvan", 1, 0, "GamePageController"));
+        QVERIFY(page);
+        auto now = std::chrono::steady_clock::now();
+        page->setSteadyClock([&now] { return now; });
+        QVERIFY(open(*page, 1));
+        page->setNumTcpRoutesForTcp(1);
+        page->setNumUdpRoutesForTcp(0);
+        page->setNumTcpRoutesForUdp(0);
+        page->setNumUdpRoutesForUdp(4);
+        page->setAutomaticFs(false);
+        // London: Frankfurt 1 on to London ahead of the routes over one bridge.
+        page->setSelectedStaticFs(202);
+        QTRY_VERIFY_WITH_TIMEOUT(page->canApplyRoutes() && page->routes().size() == 4, 30000);
+
+        auto *diagram = root->property("diagram").value<QQuickItem *>();
+        QVERIFY(diagram);
+        auto *rows = diagram->findChild<QQuickItem *>(QStringLiteral("repeaterRoutes"));
+        QVERIFY(rows);
+        QTRY_COMPARE(rows->property("count").toInt(), 4);
+        QCOMPARE(diagram->findChild<QQuickItem *>(QStringLiteral("destinationBox"))->property("bsName").toString(),
+                 QStringLiteral("London"));
+        const QJsonArray routes = page->routes();
+        for (int i = 0; i < routes.size(); ++i) {
+            const QJsonObject route = routes.at(i).toObject();
+            QQuickItem *row = rowAt(rows, i);
+            QVERIFY(row);
+            QCOMPARE(text(row, "serverComponent", "bsName"), route.value("bsName").toString());
+            QCOMPARE(badge(row, "pingLeftSide"), route.value("bsPing").toString() + QStringLiteral(" ms"));
+            QCOMPARE(badge(row, "pingRightSide"), route.value("fsPing").toString() + QStringLiteral(" ms"));
+            const bool twoBridges = route.contains("bs2Name");
+            QCOMPARE(row->property("isMultiBridge").toBool(), twoBridges);
+            QCOMPARE(row->findChild<QQuickItem *>(QStringLiteral("secondServerComponent")) != nullptr, twoBridges);
+            if (twoBridges) {
+                QCOMPARE(text(row, "secondServerComponent", "bsName"), route.value("bs2Name").toString());
+                QCOMPARE(badge(row, "pingMiddleBridge"), route.value("bs2Ping").toString() + QStringLiteral(" ms"));
+            }
+        }
+        QCOMPARE(text(rowAt(rows, 0), "secondServerComponent", "bsName"), QStringLiteral("London"));
+        QCOMPARE(badge(rowAt(rows, 0), "pingLeftSide"), QStringLiteral("8 ms"));
+
+        // A refresh measures the routes' pings once.
+        LogCapture log;
+        QObject *refresh = diagram->findChild<QObject *>(QStringLiteral("updateDiagramButton"));
+        QVERIFY(refresh);
+        now += 2s;
+        QMetaObject::invokeMethod(refresh, "clicked");
+        const QStringList success{QStringLiteral("Diagram updated successfully.|success")};
+        QCOMPARE(root->property("toasts").toStringList(), success);
+        QVERIFY(log.waitFor("NetworkMap task started", 20s));
+        QCOMPARE(log.texts().filter(QStringLiteral("NetworkMap task started")).size(), 1);
+        QVERIFY(!log.contains("Request to update pings will be rejected"));
+
+        // Within the second the controller drops the request, and says yes all the same.
+        now += 500ms;
+        QMetaObject::invokeMethod(refresh, "clicked");
+        QCOMPARE(root->property("toasts").toStringList(), success + success);
+        QVERIFY(log.contains("Request to update pings will be rejected because previous update was done 500 ms. ago",
+                             LogWarning));
+        QVERIFY(staysTrue([&log] { return log.texts().filter(QStringLiteral("NetworkMap task started")).size() == 1; }));
+        page->setAppId(-1);
     }
 
     void aGameKeepsItsGameServerWhenItsPageOpens()

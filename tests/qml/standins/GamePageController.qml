@@ -54,6 +54,17 @@ QtObject {
     readonly property int minUdpRoutesForUdp: 1
     readonly property int maxUdpRoutesForUdp: 4
 
+    // What the route diagram reads and asks: `updateRoutesPing` answers `updateRoutesPingResult`.
+    property string fsContinent: ""
+    property string userLocation: ""
+    property int lastEstimatedPing: 0
+    property int networkInterfaceListIndex: 0
+    property bool updateRoutesPingResult: true
+    function updateRoutesPing() {
+        calls = calls.concat(["updateRoutesPing"])
+        return updateRoutesPingResult
+    }
+
     property QtObject fsSelectionController: QtObject {
         property string serversFilter: "unchanged"
         property string selectedContinent: ""
@@ -87,6 +98,7 @@ QtObject {
     onAutoFsContinentChanged: record("autoFsContinent=" + autoFsContinent)
     onAutoFsRegionChanged: record("autoFsRegion=" + autoFsRegion)
     onAutomaticFsChanged: record("automaticFs=" + automaticFs)
+    onNetworkInterfaceListIndexChanged: record("networkInterfaceListIndex=" + networkInterfaceListIndex)
 
     function reset() {
         recording = false
@@ -105,6 +117,7 @@ QtObject {
         selectedGameServerIndex = 0; useSpecificGameServer = false; routesConfigurable = false
         supportsTcp = false; supportsUdp = false
         numTcpRoutesForTcp = 0; numUdpRoutesForTcp = 0; numTcpRoutesForUdp = 0; numUdpRoutesForUdp = 0
+        fsContinent = ""; userLocation = ""; lastEstimatedPing = 0; networkInterfaceListIndex = 0; updateRoutesPingResult = true
     }
     function resetSettings() {
         calls = calls.concat(["resetSettings:" + appId])

@@ -6,12 +6,15 @@
 #include "app/qmlsetup.h"
 #include "controllers/fsselectioncontroller.h"
 #include "controllers/gamepagecontroller.h"
+#include "controllers/multiinternetcontroller.h"
 #include "core/commandlineinterface.h"
 #include "core/datacenters.h"
 #include "core/initialdata.h"
 #include "didezerura/records.h"
 #include "engine/networkmap.h"
 #include "engine/networkmapcontroller.h"
+#include "models/gamepagenetworkinterfacesmodel.h"
+#include "models/networkinterfacesmodel.h"
 #include "models/recentapps.h"
 #include "storage/diskstorage.h"
 #include "tests/support/fakeapptestmain.h"
@@ -24,6 +27,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtQml/qqml.h>
 #include <QTest>
@@ -149,6 +153,8 @@ Item {
     width: 1440
     height: 810
     property real resizeAspectRatio: 1
+    property real resizeAspectRatioDiagram: 1
+    property string sidebarState: "close"
     property bool isTutorialRunning: false
     property bool resetRouteSettings: false
     property bool continentSetted: false
@@ -182,6 +188,58 @@ Item {
     }
 }
 )";
+
+// The route diagram's panel inside the few members of the main window and the game page it reads.
+constexpr const char *diagramHost = R"(
+import QtQuick
+import quorvan
+Item {
+    id: main
+    width: 1440
+    height: 810
+    property real resizeAspectRatio: 1
+    property real resizeAspectRatioDiagram: 1
+    property string fontAwesome: ""
+    property string sidebarState: "close"
+    property bool isTutorialRunning: false
+    property bool isToastAutoHideVisible: false
+    property alias diagram: diagram
+    function showToast(text, severity, timeout, isSnackBar) {}
+    Item {
+        id: gamePageItem
+        property bool isAutoSelection: GamePageController.automaticFs
+    }
+    DiagramPage {
+        id: diagram
+        width: 1200
+        height: implicitHeight
+    }
+}
+)";
+
+std::shared_ptr<NetworkInterface> connection(int id, const char *name)
+{
+    auto iface = make_shared_qobject<NetworkInterface>();
+    iface->id = id;
+    iface->index = id;
+    iface->name = QString::fromLatin1(name);
+    iface->useInMultiInternet = true;
+    return iface;
+}
+
+// The multi-internet switch of the application object, as the controller hears it.
+class MultiInternetSwitch final : public QObject {
+    Q_OBJECT
+public:
+    bool on = false;
+    void set(bool value)
+    {
+        on = value;
+        Q_EMIT enableMultiInternetChanged(value);
+    }
+Q_SIGNALS:
+    void enableMultiInternetChanged(bool);
+};
 
 } // namespace
 
@@ -252,6 +310,82 @@ private Q_SLOTS:
         page->setAppId(-1);
         root->setParent(nullptr);
         qobject_cast<QQuickItem *>(root.get())->setParentItem(nullptr);
+    }
+
+    // The diagram's choice of connection on the game page's real list of connections: "All" and
+    // the connections in multi-internet use, the choice going to the controller and back.
+    void diagramChoosesTheConnection()
+    {
+        Fixture fixture;
+        NetworkInterfacesModel interfaces;
+        GamePageNetworkInterfacesModel connections(&interfaces);
+        MultiInternetSwitch multiInternet;
+        MultiInternetController::setApplication({&interfaces, &connections,
+                                                 [&multiInternet](bool on) { multiInternet.set(on); return true; },
+                                                 [&multiInternet] { return multiInternet.on; }, &multiInternet});
+        fixture.services()->setGamePageInterfacesModel(&connections);
+        const auto restore = qScopeGuard([&fixture] {
+            MultiInternetController::setApplication({});
+            fixture.services()->setGamePageInterfacesModel(nullptr);
+        });
+        auto wired = connection(2, "Ethernet");
+        auto wireless = connection(3, "Wi-Fi");
+        Q_EMIT interfaces.interfaceFound(wired);
+        Q_EMIT interfaces.interfaceFound(wireless);
+        multiInternet.set(true);
+
+        QQmlEngine engine;
+        engine.addImportPath(QString::fromLatin1(qmlModulesImportPath));
+        QQmlComponent component(&engine);
+        component.setData(diagramHost, QUrl(QStringLiteral("qrc:/tst_gamepageviews/diagramhost.qml")));
+        std::unique_ptr<QObject> root(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        auto *controller = engine.singletonInstance<GamePageController *>(qmlTypeId("quorvan", 1, 0, "GamePageController"));
+        QSignalSpy loaded(controller, &GamePageController::fsInfoLoaded);
+        controller->setAppId(7);
+        QVERIFY(loaded.size() == 1 || loaded.wait(5000));
+        controller->setAutomaticFs(false);
+
+        auto *diagram = root->property("diagram").value<QQuickItem *>();
+        auto *row = diagram->findChild<QQuickItem *>(QStringLiteral("multiInternetRow"));
+        auto *box = diagram->findChild<QQuickItem *>(QStringLiteral("comboBoxNetworkInterface"));
+        auto *shown = diagram->findChild<QQuickItem *>(QStringLiteral("comboBoxNetworkInterfaceText"));
+        auto *caption = diagram->findChild<QQuickItem *>(QStringLiteral("estimatedPingLabel"));
+        QVERIFY(row && box && shown && caption);
+
+        // "All" and two connections: a choice to make.
+        QVERIFY(row->isVisible());
+        QVERIFY(box->isEnabled());
+        QCOMPARE(shown->property("text").toString(), QStringLiteral("All"));
+        QCOMPARE(caption->property("text").toString(), QStringLiteral("Estimated ping (All)"));
+        QMetaObject::invokeMethod(box, "activated", Q_ARG(int, 2));
+        QCOMPARE(controller->property("networkInterfaceListIndex").toInt(), 2);
+        QCOMPARE(shown->property("text").toString(), QStringLiteral("Wi-Fi"));
+        QCOMPARE(caption->property("text").toString(), QStringLiteral("Estimated ping (Wi-Fi)"));
+        // The controller goes back to all connections: so does the box.
+        QVERIFY(controller->setProperty("networkInterfaceListIndex", 0));
+        QCOMPARE(box->property("currentIndex").toInt(), 0);
+        QCOMPARE(shown->property("text").toString(), QStringLiteral("All"));
+
+        // One connection left: nothing to choose, its name shown.
+        wireless->setUseInMultiInternet(false);
+        QVERIFY(row->isVisible());
+        QVERIFY(!box->isEnabled());
+        QCOMPARE(shown->property("text").toString(), QStringLiteral("Ethernet"));
+        QCOMPARE(caption->property("text").toString(), QStringLiteral("Estimated ping (Ethernet)"));
+        // None: the row goes.
+        wired->setUseInMultiInternet(false);
+        QVERIFY(!row->isVisible());
+        QCOMPARE(caption->property("text").toString(), QStringLiteral("Estimated ping"));
+        // One comes back: the row with it.
+        wired->setUseInMultiInternet(true);
+        QVERIFY(row->isVisible());
+        QCOMPARE(shown->property("text").toString(), QStringLiteral("Ethernet"));
+        // Multi-internet off: the row goes.
+        multiInternet.set(false);
+        QVERIFY(!row->isVisible());
+        QCOMPARE(caption->property("text").toString(), QStringLiteral("Estimated ping"));
+        controller->setAppId(-1);
     }
 
     void routeCountsAndResetReachTheGame()

@@ -807,16 +807,12 @@ Quorvan_Page {
                 height: mainlyRect.height
                 spacing: 0
 
-                // Where the route diagram of the game goes; until it exists, a panel of its size.
-                Rectangle {
+                DiagramPage {
                     id: diagram
                     objectName: "diagram"
-                    property int appId: gamePageItem.appId
-                    property string gameName: gamePageItem.gameName
-                    property string gameIcon: gamePageItem.gameIcon
-                    color: Theme.bar
-                    radius: 4
-                    implicitHeight: 402
+                    appId: gamePageItem.appId
+                    gameName: gamePageItem.gameName
+                    gameIcon: gamePageItem.gameIcon
                     Layout.fillWidth: true
                     Layout.alignment: Qt.AlignTop
                     visible: GamePageController.communityServerId > 0

@@ -1,0 +1,31 @@
+import QtQuick
+import quorvan
+
+// The ping of one leg of a route, shown as given. A plain count of milliseconds gets the unit
+// while the final server is the user's choice; "timeout", a placeholder or a text that already
+// carries a unit is left alone.
+Rectangle {
+    property string ping: ""
+    property string pingText: GamePageController.automaticFs ? "" : qsTr(" ms")
+
+    readonly property real ratio: main.resizeAspectRatioDiagram
+    readonly property string shownText: /^[0-9]+$/.test(ping) ? ping + pingText : ping
+
+    implicitWidth: 60 * ratio
+    implicitHeight: 28
+    color: Theme.bar
+    radius: 6
+    border.width: 2
+    border.color: Theme.track
+
+    Text {
+        objectName: "pingValueText"
+        anchors.centerIn: parent
+        text: parent.shownText
+        textFormat: Text.PlainText
+        color: Theme.textSecondary
+        font.family: Theme.fontFamily
+        font.pixelSize: Math.max(12 * parent.ratio, 10)
+        wrapMode: Text.WordWrap
+    }
+}

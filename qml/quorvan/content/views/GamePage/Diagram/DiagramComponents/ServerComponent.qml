@@ -1,0 +1,157 @@
+import QtQuick
+import QtQuick.Layouts
+import quorvan
+
+// One server of the route diagram: its name and region above, a route label and an emblem in the
+// darker band below. Whatever does not fit is elided, and the whole text shows in a tool tip
+// while the pointer rests on it.
+Rectangle {
+    id: serverComponent
+
+    property string bsName: ""
+    property string bsRoute: ""
+    property string bsRegion: ""
+    property color borderColor: Theme.green
+    // A glyph of the icon font in place of the logo.
+    property string icon: ""
+
+    readonly property real ratio: main.resizeAspectRatioDiagram
+
+    implicitWidth: 148 * ratio
+    implicitHeight: 78
+    color: Theme.bar
+    radius: 4
+    border.width: 2
+    border.color: borderColor
+
+    RowLayout {
+        id: upperRow
+        width: serverComponent.width
+        height: serverComponent.height / 2
+
+        Text {
+            id: bsNameText
+            objectName: "bsNameText"
+            text: serverComponent.bsName
+            textFormat: Text.PlainText
+            color: Theme.textLight
+            font.family: Theme.fontFamily
+            font.capitalization: Font.Capitalize
+            font.pixelSize: Math.max(14 * serverComponent.ratio, 12)
+            elide: Text.ElideRight
+            Layout.fillWidth: true
+            Layout.leftMargin: 8
+            Layout.alignment: Qt.AlignLeft
+
+            HoverHandler {
+                id: serverNameHoverHandler
+                objectName: "serverNameHoverHandler"
+                enabled: bsNameText.truncated
+                cursorShape: Qt.PointingHandCursor
+            }
+            QuorvanToolTip {
+                objectName: "serverNameToolTip"
+                title: bsNameText.text
+                visible: serverNameHoverHandler.hovered && bsNameText.truncated
+            }
+        }
+
+        Text {
+            id: bsRegionText
+            objectName: "bsRegionText"
+            text: serverComponent.bsRegion.slice(0, 2)
+            textFormat: Text.PlainText
+            color: Theme.textDim
+            font.family: Theme.fontFamily
+            font.capitalization: Font.Capitalize
+            font.pixelSize: Math.max(12 * serverComponent.ratio, 10)
+            Layout.preferredWidth: upperRow.width / 6
+            Layout.rightMargin: 2
+            Layout.alignment: Qt.AlignRight
+
+            HoverHandler {
+                id: bsRegionHoverHandler
+                objectName: "bsRegionHoverHandler"
+                enabled: serverComponent.bsRegion.length > bsRegionText.text.length
+                cursorShape: Qt.PointingHandCursor
+            }
+            QuorvanToolTip {
+                objectName: "bsRegionToolTip"
+                title: serverComponent.bsRegion
+                visible: bsRegionHoverHandler.hovered && bsRegionText.text.length < serverComponent.bsRegion.length
+            }
+        }
+    }
+
+    Rectangle {
+        color: Theme.input
+        radius: 0
+        width: serverComponent.width
+        height: serverComponent.height / 2
+        anchors.bottom: serverComponent.bottom
+        anchors.left: serverComponent.left
+        anchors.right: serverComponent.right
+        anchors.bottomMargin: 2
+        anchors.leftMargin: 2
+        anchors.rightMargin: 2
+
+        RowLayout {
+            id: bandRow
+            anchors.fill: parent
+
+            Text {
+                id: bsRouteText
+                objectName: "bsRouteText"
+                text: serverComponent.bsRoute
+                textFormat: Text.PlainText
+                color: Theme.textMuted
+                font.family: Theme.fontFamily
+                font.capitalization: Font.Capitalize
+                font.pixelSize: Math.max(14 * serverComponent.ratio, 12)
+                elide: Text.ElideRight
+                Layout.fillWidth: true
+                Layout.leftMargin: 8
+                Layout.alignment: Qt.AlignLeft
+
+                HoverHandler {
+                    id: bsRouteHoverHandler
+                    objectName: "bsRouteHoverHandler"
+                    cursorShape: Qt.PointingHandCursor
+                }
+                QuorvanToolTip {
+                    objectName: "bsRouteToolTip"
+                    title: bsRouteText.text
+                    visible: bsRouteHoverHandler.hovered && bsRouteText.truncated
+                }
+            }
+
+            Loader {
+                objectName: "logoLoader"
+                active: !serverComponent.icon
+                visible: active
+                Layout.alignment: Qt.AlignRight
+                Layout.rightMargin: 8 * serverComponent.ratio
+                Layout.preferredWidth: Math.max(15 * serverComponent.ratio, 13)
+                Layout.preferredHeight: Math.max(15 * serverComponent.ratio, 13)
+                sourceComponent: Image {
+                    source: "../../../../assets/images/icons/logo.svg"
+                }
+            }
+
+            Loader {
+                objectName: "glyphLoader"
+                active: !!serverComponent.icon
+                visible: active
+                Layout.alignment: Qt.AlignRight
+                Layout.rightMargin: 2
+                Layout.preferredWidth: bandRow.width / 6
+                sourceComponent: Text {
+                    text: serverComponent.icon
+                    color: Theme.textLight
+                    font.family: main.fontAwesome
+                    font.pixelSize: Math.max(14 * serverComponent.ratio, 10)
+                }
+            }
+        }
+    }
+}
