@@ -281,7 +281,8 @@ void AppUpdater::downloadPackage(const QString &package_url)
     const QDeadlineTimer deadline(bounds.deadline);
     auto *downloader = new FileDownloader(applicationNetworkAccessManager(), this);
     downloader->setMaximumSize(bounds.packageBytes);
-    downloader->setDeadline(std::chrono::milliseconds(std::max<qint64>(1, deadline.remainingTime())));
+    // The whole deadline, not what the timer reads a moment later: the message names it.
+    downloader->setDeadline(bounds.deadline);
     connect(downloader, &FileDownloader::progress_changed, this, &AppUpdater::package_download_progress);
     connect(downloader, &FileDownloader::completed, this, [this, package_url, target, deadline](const QString &error) {
         if (error.isEmpty())
