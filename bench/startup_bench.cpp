@@ -2,7 +2,10 @@
 // loaded and its main window asked to show (the "RHI backend: " line, which the start-up writes
 // right after the root component has loaded), on the offscreen platform with software drawing,
 // in a fresh home each run. Prints the median and the fastest of five runs (wall clock: the
-// start-up spends much of its time outside this process's threads).
+// start-up spends much of its time outside this process's threads), as built (every QML file
+// compiled ahead of time) and with the compiled units set aside (QML_DISABLE_DISK_CACHE: the
+// engine then parses and compiles the QML sources the program carries too, as it did before
+// they were compiled at build), and the ratio of the two medians.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,7 +21,7 @@
 
 namespace {
 
-std::optional<qint64> oneStart()
+std::optional<qint64> oneStart(bool aheadOfTime)
 {
     QTemporaryDir home;
     if (!home.isValid())
@@ -33,6 +36,10 @@ std::optional<qint64> oneStart()
     environment.insert("XDG_RUNTIME_DIR", home.filePath("runtime"));
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     environment.insert("QT_QUICK_BACKEND", "software");
+    if (aheadOfTime)
+        environment.remove("QML_DISABLE_DISK_CACHE");
+    else
+        environment.insert("QML_DISABLE_DISK_CACHE", "1");
     const QString log = home.filePath("config/Quorvan/client.log");
 
     QProcess client;
@@ -63,20 +70,38 @@ std::optional<qint64> oneStart()
 
 } // namespace
 
-int main(int argc, char **argv)
+struct Figures {
+    qint64 median = 0;
+    qint64 fastest = 0;
+};
+
+std::optional<Figures> measure(bool aheadOfTime)
 {
-    QCoreApplication app(argc, argv);
     std::vector<qint64> runs;
     for (int i = 0; i < 5; ++i) {
-        const std::optional<qint64> ms = oneStart();
-        if (!ms) {
-            std::fprintf(stderr, "startup_bench: the client did not load its interface\n");
-            return 1;
-        }
+        const std::optional<qint64> ms = oneStart(aheadOfTime);
+        if (!ms)
+            return std::nullopt;
         runs.push_back(*ms);
     }
     std::sort(runs.begin(), runs.end());
-    std::printf("startup_to_window_median_ms %lld\n", static_cast<long long>(runs[runs.size() / 2]));
-    std::printf("startup_to_window_fastest_ms %lld\n", static_cast<long long>(runs.front()));
+    return Figures{runs[runs.size() / 2], runs.front()};
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const std::optional<Figures> compiled = measure(true);
+    const std::optional<Figures> fromSource = measure(false);
+    if (!compiled || !fromSource) {
+        std::fprintf(stderr, "startup_bench: the client did not load its interface\n");
+        return 1;
+    }
+    std::printf("startup_to_window_median_ms %lld\n", static_cast<long long>(compiled->median));
+    std::printf("startup_to_window_fastest_ms %lld\n", static_cast<long long>(compiled->fastest));
+    std::printf("startup_to_window_qml_from_source_median_ms %lld\n", static_cast<long long>(fromSource->median));
+    std::printf("startup_to_window_qml_from_source_fastest_ms %lld\n", static_cast<long long>(fromSource->fastest));
+    std::printf("startup_to_window_compiled_vs_source_ratio %.2f\n",
+                static_cast<double>(compiled->median) / static_cast<double>(std::max<qint64>(1, fromSource->median)));
     return 0;
 }
