@@ -263,6 +263,9 @@ TestCase {
         manual.openInfo()
         verify(!manual.rectTextDropdown.visible)
         tryCompare(findChild(m.page, "tabSelectionView"), "height", 591)
+        compare(findChild(m.page, "tabSelectionView").width, 640)
+        compare(findChild(m.page, "step4").width, 320)
+        compare(panel.width, 320)
     }
 
     function test_faqTexts() {
@@ -284,6 +287,9 @@ TestCase {
         const button = findChild(m.page, "whatsDifferenceButton")
         verify(button.visible)
         verify(m.page.scrollEnabled)
+        tryCompare(findChild(m.page, "step4"), "width", 240)
+        compare(findChild(m.page, "tabSelectionView").width, 480)
+        compare(findChild(m.page, "card_automatic").width, 240)
         const dialog = findChild(m.page, "whatsTheDifferenceDialog")
         findChild(m.page, "whatsDifferenceMouseArea").clicked(null)
         tryCompare(dialog, "opened", true)

@@ -256,6 +256,8 @@ Quorvan_Page {
             spacing: 24
             Layout.alignment: Qt.AlignTop | Qt.AlignHCenter
             Layout.preferredWidth: 320 * main.resizeAspectRatio
+            // Its cards fill it; it keeps its own width.
+            Layout.fillWidth: false
 
             // A positioner between the layout and the repeater: the cards are rebuilt whenever
             // the selection changes.
@@ -323,6 +325,7 @@ Quorvan_Page {
             property real resizeAspectRatioServersDropdown: main.resizeAspectRatio < 1 ? 0.685 : 1
             spacing: 10
             Layout.preferredWidth: 640 * main.resizeAspectRatio
+            Layout.fillWidth: false
             Layout.preferredHeight: 591 * resizeAspectRatioServersDropdown
             Layout.alignment: Qt.AlignTop
 
