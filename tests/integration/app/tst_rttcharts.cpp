@@ -6,11 +6,13 @@
 #include "engine/rtt_samplesgenerator.h"
 #include "tests/support/apptestmain.h"
 
+#include <QDir>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -119,6 +121,26 @@ class TestRttCharts : public QObject {
         return result;
     }
     static QVariant object(QObject *o) { return QVariant::fromValue(o); }
+    // With QUORVAN_SHOTS naming a folder (a run under Xvfb), the charts as the step left them are
+    // saved there as NAME.png for review, once the chart in `area` has drawn (charts draw their
+    // scene later than the window's other items).
+    void shot(const char *name, const QRect &area)
+    {
+        const QString folder = qEnvironmentVariable("QUORVAN_SHOTS");
+        if (folder.isEmpty())
+            return;
+        QImage picture;
+        const auto drawn = [&] {
+            picture = view->grabWindow();
+            QSet<QRgb> colours;
+            for (int y = area.top(); y <= area.bottom(); y += 3)
+                for (int x = area.left(); x <= area.right(); x += 3)
+                    colours.insert(picture.pixel(x, y));
+            return colours.size() > 8;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(drawn(), 10000);
+        QVERIFY(picture.save(QDir(folder).filePath(QString::fromLatin1(name) + ".png")));
+    }
 
 private Q_SLOTS:
     void init()
@@ -171,6 +193,8 @@ private Q_SLOTS:
             {{"A", "keepLast"}, {"A:latency", "A:jitter", "-", "-"}, 31},
             {{"", QVariant()}, {"-", "-", "-", "-"}, 1},
         };
+        call(chart, "showHideSeries", {"A", "all"});
+        shot("rttchart-server-a", QRect(0, 0, 1000, 300));
         for (const auto &step : steps) {
             call(chart, "showHideSeries", step.args);
             QCOMPARE(call(rootObject, "visibleSeries").toStringList(), step.shown);
@@ -225,6 +249,12 @@ private Q_SLOTS:
         call(rootObject, "addRoute", {"Route 3", object(&middle)});
         QCOMPARE(call(details, "seriesCount").toInt(), 3);
         QCOMPARE(yMax("details"), 91.0);
+        QObject *periodPopup = item("details", "customCombobox")->property("popup").value<QObject *>();
+        QVERIFY(QMetaObject::invokeMethod(periodPopup, "open"));
+        QTRY_VERIFY(periodPopup->property("opened").toBool());
+        shot("pingdetails-three-routes-period-open", QRect(0, 400, 800, 200));
+        QMetaObject::invokeMethod(periodPopup, "close");
+        QTRY_VERIFY(!periodPopup->property("visible").toBool());
 
         QCOMPARE(item("details", "legend")->property("seriesCount").toInt(), 3);
         QQuickItem *entry = nullptr;
