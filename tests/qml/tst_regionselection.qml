@@ -341,6 +341,8 @@ TestCase {
         verify(label.text.startsWith("Find out more <font"), label.text)
         label.linkActivated(/href='([^']*)'/.exec(label.text)[1])
         compare(AppController.openedUrls, ["https://127.0.0.1:9/knowledgebase"])
+        if (data.ratio !== 1)
+            verify(findChild(m.page, "whatsTheDifferenceDialog").opened, "the dialog stays open")
     }
 
     function test_backArrowLeavesWithoutWriting() {
