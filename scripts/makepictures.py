@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Draws the interface's own small pictures (PNG, antialiased by supersampling) into
 qml/quorvan/content/assets/images/: the default game icon, the busy ring, the new-feature
-badge and the user's placeholder picture of the route diagram. Run again after changing a drawing; the pictures are kept in the repository."""
+badge, the user's placeholder picture of the route diagram and the Discord card's background
+(resting and hovered). Run again after changing a drawing; the pictures are kept in the
+repository."""
 import math
 import os
 import struct
@@ -117,6 +119,27 @@ def profile_pic(x, y):
     return DISC
 
 
+def discord_background(hovered):
+    """305 x 90, rounded: the card's dark ground turning blue-violet towards the left edge, with
+    faint rings; the hovered one lighter."""
+    base = (0x11, 0x13, 0x17)
+    violet = (0x6A, 0x5C, 0xF0) if hovered else (0x4B, 0x44, 0xC8)
+    lift = 14 if hovered else 0
+    rings = ((52, 20, 34), (96, 78, 22), (28, 84, 16), (150, 8, 18))
+
+    def shade(x, y):
+        if not rounded(x, y, 0, 0, 305, 90, 6):
+            return None
+        t = max(0.0, 1 - x / 190) ** 1.6
+        c = [base[i] + lift + (violet[i] - base[i] - lift) * t for i in range(3)]
+        for cx, cy, r in rings:
+            d = math.hypot(x - cx, y - cy)
+            if abs(d - r) < 1.0:
+                c = [v + (255 - v) * 0.12 * t for v in c]
+        return (round(c[0]), round(c[1]), round(c[2]), 255)
+    return shade
+
+
 def triangle(x, y, p0, p1, p2):
     def sign(a, b, c):
         return (a[0] - c[0]) * (b[1] - c[1]) - (b[0] - c[0]) * (a[1] - c[1])
@@ -132,3 +155,5 @@ if __name__ == "__main__":
     png(os.path.join(root, "loading-red-circle.png"), 56, 56, busy_ring)
     png(os.path.join(root, "newfeatureicon.png"), 40, 40, new_feature)
     png(os.path.join(root, "profile-pic-diagram.png"), 62, 62, profile_pic)
+    png(os.path.join(root, "connectionsDiscordBackground.png"), 305, 90, discord_background(False))
+    png(os.path.join(root, "connectionsDiscordBackgroundHovered.png"), 305, 90, discord_background(True))

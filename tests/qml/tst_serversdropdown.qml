@@ -53,6 +53,9 @@ TestCase {
         pages.navigate("views/HomePage/HomePage", "HomePage")
         pages.navigate("views/GamePage/RegionSelection", "RegionSelection", {"appId": 7, "gameName": "Demo Arena"})
         tryCompare(pages, "currentPage", "RegionSelection")
+        // Only the list of the selected way is shown.
+        pages.item.setTabSelected({"serversDropdownAuto": "automatic", "serversDropdown": "manual",
+                                   "serversDropdownCommunity": "community"}[name], true)
         const dropdown = findChild(pages.item, name)
         verify(dropdown, name)
         picks.target = dropdown
@@ -110,13 +113,14 @@ TestCase {
 
     function test_continentClick_data() {
         return [
-            {tag: "auto region, ungrouped", name: "serversDropdownAuto", values: {availableFsRegions: parisAndTokyo},
+            {tag: "auto region, ungrouped", name: "serversDropdownAuto",
+             values: {availableFsRegions: parisAndTokyo, regionSelectionAvailable: true},
              row: 0, picks: [["Paris", 11, false]], continent: "EU", page: 2, regions: ["Paris", "Frankfurt"]},
             {tag: "auto region, grouped", name: "serversDropdownAuto",
-             values: {availableFsRegions: parisAndTokyo, groupRegionsByContinent: true},
+             values: {availableFsRegions: parisAndTokyo, groupRegionsByContinent: true, regionSelectionAvailable: true},
              row: 0, picks: [], continent: "EU", page: 2, regions: ["Paris", "Frankfurt"]},
-            {tag: "auto continent, once", name: "serversDropdownAuto", values: {},
-             row: 1, picks: [["", "AS", false]], continent: "AS", page: 2, regions: [""]},
+            {tag: "auto continent, once", name: "serversDropdownAuto", values: {continentSelectionAvailable: true},
+             row: 0, picks: [["", "AS", false]], continent: "AS", page: 2, regions: [""]},
             {tag: "manual", name: "serversDropdown", values: {}, row: 0, picks: [], continent: "EU", page: 1},
         ]
     }
@@ -134,9 +138,9 @@ TestCase {
         const m = open("serversDropdownCommunity", {communityServers: [
             {"id": 9, "name": "Slow", "continent": "EU", "providerImage": "http://127.0.0.1/x.png", "ping": 80},
             {"id": 8, "name": "<b>Fast</b>", "continent": "EU", "providerImage": "", "ping": 0}]})
-        tryList(() => listed(m), ["<b>Fast</b>", "Slow"], "by ping, as text")
-        tryList(() => rows(m.dropdown, "communityPing").map(label => label.text), ["-", "80 ms"])
-        clickRow(m, 1)
+        tryList(() => listed(m), ["Slow", "<b>Fast</b>"], "by ping, not measured last, as text")
+        tryList(() => rows(m.dropdown, "communityPing").map(label => label.text), ["80 ms", "-"])
+        clickRow(m, 0)
         compare(emitted(), [["Slow", 9, false]])
         compare(GamePageController.calls, ["communityServerId=9", "autoFsContinent=9"])
     }
@@ -182,7 +186,7 @@ TestCase {
         ]
     }
     function test_automaticSearch(data) {
-        const m = open("serversDropdownAuto", {availableFsRegions: parisAndTokyo})
+        const m = open("serversDropdownAuto", {availableFsRegions: parisAndTokyo, regionSelectionAvailable: true})
         search(m, data.text)
         verify(m.dropdown.isSearchingMode)
         compare(listed(m), data.listed)
@@ -228,19 +232,20 @@ TestCase {
     }
 
     function test_tourShowsTheMockedContinentsOnlyWhileItRuns() {
-        const m = open("serversDropdownAuto", {})
+        const m = open("serversDropdownAuto", {continentSelectionAvailable: true})
         m.window.isTutorialRunning = true
         tryList(() => listed(m), ["North America", "Europe", "Asia", "South America", "Africa", "Oceania"])
         m.window.isTutorialRunning = false
-        tryList(() => listed(m), ["Europe", "Asia"])
+        tryList(() => listed(m), ["Asia", "Europe"])
     }
 
     function test_regionSelectionWritesThePick_data() {
         return [
             {tag: "region", name: "serversDropdownAuto", values: {availableFsRegions: parisAndTokyo, regionSelectionAvailable: true},
              row: 0, calls: ["autoFsContinent=11", "setSelectedStaticFs:-1", "autoFsRegion=11"]},
-            {tag: "continent", name: "serversDropdownAuto", values: {regionSelectionAvailable: true}, row: 0,
-             calls: ["autoFsContinent=EU", "setSelectedStaticFs:-1"]},
+            {tag: "continent", name: "serversDropdownAuto",
+             values: {regionSelectionAvailable: true, continentSelectionAvailable: true}, row: 0,
+             calls: ["autoFsContinent=AS", "setSelectedStaticFs:-1"]},
         ]
     }
     function test_regionSelectionWritesThePick(data) {

@@ -92,6 +92,14 @@ QtObject {
     readonly property color handleEdge: "red"
     readonly property color handleCorner: "purple"
 
+    // Region selection's way cards and notices; the charts' legend
+    readonly property color radioRing: "#D0D5DD"
+    readonly property color recommendedBg: "#132925"
+    readonly property color notAvailableBg: "#202225"
+    readonly property color attentionBg: "#2D2613"
+    readonly property color legendHoverFill: "#101215"
+    readonly property color legendHoverBorder: "#3A3F46"
+
     // A pressed or open box: its colour a step darker.
     function pressed(c) { return Qt.darker(c, 1.2) }
     // A faint ground in the colour of its text.

@@ -25,6 +25,8 @@ QtObject {
     property var routes: []
     property bool regionSelectionAvailable: false
     property bool groupRegionsByContinent: false
+    property bool continentSelectionAvailable: false
+    property bool worldwideSelectionAvailable: false
     property bool serverUnavailable: false
     property bool supportsOverlay: false
     property bool overlayEnabled: false
@@ -111,6 +113,7 @@ QtObject {
         automaticFs = true; availableFsRegions = []; canApplyRoutes = false; communityServerId = 0
         communityServers = []; fsAvailable = false; hasRoute = false; routes = []
         regionSelectionAvailable = false; groupRegionsByContinent = false; serverUnavailable = false
+        continentSelectionAvailable = false; worldwideSelectionAvailable = false
         supportsOverlay = false; overlayEnabled = false; proxifyLauncherAvailable = false; proxifyLauncher = false
         ipv6RoutesAvailable = false; preferIPv6Routes = false; preferLocalRoutes = false
         downloadFromQuorvanCDN = true; downloadFromQuorvanCDNisAvailable = false; gameServers = []
@@ -131,6 +134,11 @@ QtObject {
         if (appId >= 0 && !enabled)
             appEnabled = false
     }
+    // A continent is available where the manual list has final servers.
+    function isContinentAvailable(code) {
+        return Array.from(fsSelectionController.continents || []).some(c => c.regionCode === code)
+    }
+    function updateCommunityServersPing() { calls = calls.concat(["updateCommunityServersPing"]) }
     function setSelectedStaticFs(id) { calls = calls.concat(["setSelectedStaticFs:" + id]) }
     function optimizeRoutes() { calls = calls.concat(["optimizeRoutes"]) }
     function recheckIPv6Availability() { calls = calls.concat(["recheckIPv6Availability"]) }

@@ -79,9 +79,10 @@ ColumnLayout {
         Repeater {
             model: connectionBar.recentApps.slice(0, connectionBar.shownCount)
             CardsConnectionDelegate {
-                required property var modelData
-                appData: modelData
-                onAppToggled: (appId, enabled) => connectionBar.appToggled(appId, enabled)
+                width: 301
+                height: 90
+                // Connected signal to signal: a card that its own change rebuilt away still reports.
+                Component.onCompleted: appToggled.connect(connectionBar.appToggled)
                 onConfigureRoutesClicked: appId => connectionBar.configureRoutesClicked(appId)
             }
         }

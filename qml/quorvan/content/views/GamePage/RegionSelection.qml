@@ -1,25 +1,191 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Controls.Basic
 import quorvan
 
-// Where a game's route is chosen: the automatic choice (the game's regions, else its
-// continents), a final server by hand, or a community server. A pick is written to the game
-// page's controller and marked as not yet applied; the game page applies it.
+// Where a game's route is chosen: automatically in a region, a continent or the world, a final
+// server by hand, or a community server. Switching between the ways writes nothing; a pick in
+// the shown list is written to the game page's controller and marked as not yet applied, and the
+// game page applies it.
 Quorvan_Page {
     id: regionSelection
     objectName: "RegionSelection"
 
+    enum TypeSelectionEnum {
+        Auto = 0,
+        Manual = 1,
+        Community = 2
+    }
+
     property string gameName: ""
     property string category: ""
+    // The guided tour passes these when it shows the page; nothing here depends on them.
+    property bool selectAutomatic: false
+    property bool selectManual: false
+    property bool showDisconnectGame: false
 
-    // The automatic choice's entries: the game's regions, else its continents.
-    readonly property var automaticEntries: {
-        const regions = GamePageController.availableFsRegions
-        if (regions && regions.length > 0)
-            return Array.from(regions).map(r => ({"regionCode": r.continent, "id": r.id, "name": r.name}))
-        const controller = GamePageController.fsSelectionController
-        const continents = controller && controller.continents ? Array.from(controller.continents) : []
-        return continents.map(c => ({"regionCode": c.regionCode, "id": c.regionCode, "name": ""}))
+    property var availableFsRegions: GamePageController.availableFsRegions
+    property var communityServers: GamePageController.communityServers
+    property var tabItems: initTabsState()
+
+    // The continent codes offered when the game has no regions of its own; "" is the world.
+    property var regions: [
+        {"regionCode": ""}, {"regionCode": "AF"}, {"regionCode": "AS"}, {"regionCode": "NA"},
+        {"regionCode": "SA"}, {"regionCode": "EU"}, {"regionCode": "OC"}
+    ]
+    property var filteredFsRegions: []
+    property var continentFiltered: []
+
+    property var faqTexts: ({
+        "auto": {
+            "title": qsTr("Automatic server selection"),
+            "primaryText": qsTr("Quorvan dynamically selects the most efficient routes for your connection, optimizing it based on the game region, either globally or continentally."),
+            "secondaryText": whenToUse(qsTr("For reduced latency and improved stability without needing to know the game server location."))
+        },
+        "manual": {
+            "title": qsTr("Manual server selection"),
+            "primaryText": qsTr("You select the Quorvan server closest to the game server to optimize your connection and potentially reduce latency."),
+            "secondaryText": whenToUse(qsTr("For reduced latency and improved stability, or to force a specific region by selecting a nearby server."))
+        },
+        "community": {
+            "title": qsTr("Community server selection"),
+            "primaryText": qsTr("Quorvan dynamically selects the most efficient routes for your connection, optimizing it based on the Community server region."),
+            "secondaryText": whenToUse(qsTr("For reduced latency and improved stability when connecting to a Community server."))
+        }
+    })
+
+    function whenToUse(answer) {
+        return "<font color='" + Theme.textLight + "'><b>" + qsTr("When to use it?") + "</b></font> " + answer
+    }
+    function faqText(key, field) {
+        const entry = faqTexts ? faqTexts[key] : undefined
+        const value = entry ? entry[field] : undefined
+        return typeof value === "string" ? value : ""
+    }
+    function listLength(list) {
+        return list && list.length > 0 ? list.length : 0
+    }
+
+    function getTabByType(type) {
+        const items = tabItems || []
+        for (let i = 0; i < items.length; ++i) {
+            if (items[i].type === type)
+                return items[i]
+        }
+        return null
+    }
+    function isTabSelected(type) {
+        const tab = getTabByType(type)
+        return tab ? tab.selected : false
+    }
+    function isTabVisible(type) {
+        const tab = getTabByType(type)
+        return tab ? tab.visible : false
+    }
+    function isTabEnabled(type) {
+        const tab = getTabByType(type)
+        return tab ? tab.enabled : false
+    }
+
+    function initTabsState() {
+        const tutorial = main.isTutorialRunning
+        const c = GamePageController
+        const fs = c.fsSelectionController
+        const autoEnabled = tutorial || c.continentSelectionAvailable || c.worldwideSelectionAvailable
+        const autoSelected = tutorial ? false : (c.automaticFs && c.communityServerId === 0 && autoEnabled)
+        const manualEnabled = listLength(fs ? fs.continents : null) > 0
+        const manualSelected = manualEnabled && !c.automaticFs && c.communityServerId === 0
+        const communityAvailable = listLength(c.communityServers) > 0
+        const communitySelected = c.communityServerId > 0 || !(autoSelected || manualSelected)
+        return [
+            {"index": 0, "type": "automatic", "title": qsTr("Automatic server selection"),
+             "auxText": qsTr("Choose the region you're going to play, and we will find our closest server."),
+             "selected": !!autoSelected, "enabled": !!autoEnabled, "visible": true},
+            {"index": 1, "type": "manual", "title": qsTr("Manual server selection"),
+             "auxText": qsTr("Select one of our servers close to the server you're going to play."),
+             "selected": !!manualSelected, "enabled": manualEnabled, "visible": true},
+            {"index": 2, "type": "community", "title": qsTr("Community server selection"),
+             "auxText": qsTr("Select one of those listed community servers that you want to connect."),
+             "selected": communitySelected, "enabled": communityAvailable, "visible": communityAvailable}
+        ]
+    }
+
+    function rebuildCards() {
+        tabsRepeater.model = []
+        tabsRepeater.model = tabItems
+    }
+
+    function sortTabItems() {
+        const items = tabItems
+        items.sort((a, b) => {
+            if (a.enabled && !b.enabled)
+                return -1
+            if (!a.enabled && b.enabled)
+                return 1
+            return a.index - b.index
+        })
+        tabItems = items
+        rebuildCards()
+    }
+
+    function setTabSelected(type, selected) {
+        for (const tab of tabItems)
+            tab.selected = tab.type === type ? selected : false
+        rebuildCards()
+        serversDropdownAuto.visible = isTabSelected("automatic")
+        serversDropdown.visible = isTabSelected("manual")
+        serversDropdownCommunity.visible = isTabSelected("community")
+    }
+
+    function formatAvailableRegions() {
+        const c = GamePageController
+        const available = Array.from(availableFsRegions || [])
+        let entries
+        let firsts
+        if (c.regionSelectionAvailable && available.length > 0) {
+            entries = available.map(r => ({"regionCode": textOf(r.continent), "id": r.id, "name": textOf(r.name)}))
+            const seen = {}
+            firsts = entries.filter(entry => {
+                if (seen[entry.regionCode])
+                    return false
+                seen[entry.regionCode] = true
+                return true
+            })
+        } else {
+            entries = regions.filter(r => r.regionCode !== "" || c.worldwideSelectionAvailable)
+                .map(r => r.regionCode === "" ? {"regionCode": "WD", "id": 0, "name": ""}
+                                               : {"regionCode": r.regionCode, "id": r.regionCode, "name": ""})
+            firsts = entries.filter(entry => entry.regionCode === "WD"
+                                     || (c.continentSelectionAvailable && c.isContinentAvailable(entry.regionCode)))
+        }
+        filteredFsRegions = entries
+        continentFiltered = firsts
+    }
+    function textOf(value) {
+        return value === undefined || value === null ? "" : String(value)
+    }
+
+    // Measured servers by ping, the ones not measured yet last.
+    function sortedCommunityServers() {
+        const pingOf = server => {
+            const ping = Number(server ? server.ping : 0)
+            return ping > 0 ? ping : Infinity
+        }
+        return Array.from(communityServers || []).sort((a, b) => {
+            const pa = pingOf(a)
+            const pb = pingOf(b)
+            return pa === pb ? 0 : (pa < pb ? -1 : 1)
+        })
+    }
+
+    function toggleDropdown(dropdownType) {
+        automaticDropdown.rectTextDropdown.visible = dropdownType === RegionSelection.TypeSelectionEnum.Auto
+                ? !automaticDropdown.rectTextDropdown.visible : false
+        manualDropdown.rectTextDropdown.visible = dropdownType === RegionSelection.TypeSelectionEnum.Manual
+                ? !manualDropdown.rectTextDropdown.visible : false
+        communityDropdown.rectTextDropdown.visible = dropdownType === RegionSelection.TypeSelectionEnum.Community
+                ? !communityDropdown.rectTextDropdown.visible : false
     }
 
     function markChanged() {
@@ -29,63 +195,338 @@ Quorvan_Page {
 
     isSubpage: true
     title: qsTr("Select a route for %1").arg(gameName)
+    headerImage: "Connections.png"
+    scrollEnabled: main.resizeAspectRatio < 1
+
+    Component.onCompleted: {
+        formatAvailableRegions()
+        sortTabItems()
+    }
+
+    headerButtons: Item {
+        objectName: "whatsDifferenceButton"
+        visible: main.resizeAspectRatio < 1
+        width: whatsDifferenceLabel.width + 40
+        height: whatsDifferenceLabel.height + 4
+
+        Label {
+            id: whatsDifferenceLabel
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: qsTr("What's the difference?")
+            font.family: Theme.fontFamily
+            font.pixelSize: 18
+            font.weight: 600
+            color: Theme.textLight
+        }
+        Text {
+            x: whatsDifferenceLabel.x + whatsDifferenceLabel.width + 10
+            y: 4
+            text: "\uf059"
+            font.family: main.fontAwesome
+            font.pixelSize: 14
+            color: Theme.textLight
+        }
+        MouseArea {
+            objectName: "whatsDifferenceMouseArea"
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: whatsTheDifferenceDialog.open()
+        }
+        ModalWhatsTheDifference {
+            id: whatsTheDifferenceDialog
+            objectName: "whatsTheDifferenceDialog"
+            faqTexts: regionSelection.faqTexts
+            onOpenedChanged: {
+                main.overlay = opened
+                if (!main.overlay)
+                    main.isToastAutoHideVisible = false
+            }
+        }
+    }
 
     RowLayout {
+        id: containerRoot
+        objectName: "containerRoot"
         width: parent ? parent.width : 0
-        height: 480
-        spacing: 16
+        spacing: 24
 
-        ServersDropdown {
-            id: serversDropdownAuto
-            objectName: "serversDropdownAuto"
-            serverType: "auto"
-            availableFsRegionsContinents: regionSelection.automaticEntries
-            continentFiltered: regionSelection.automaticEntries
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            onServerSelectionChanged: (serverName, serverId, stayOnCurrentView) => {
-                GamePageController.automaticFs = true
-                GamePageController.autoFsContinent = String(serverId)
-                regionSelection.markChanged()
-                GamePageController.setSelectedStaticFs(-1)
-                main.continentSetted = true
-                // Only a region's id is one; a continent code or the world is not.
-                if (GamePageController.regionSelectionAvailable && typeof serverId === "number")
-                    GamePageController.autoFsRegion = serverId
-                if (!stayOnCurrentView)
-                    pagesLoader.goBack()
+        ColumnLayout {
+            id: tabSelection
+            objectName: "step4"
+            spacing: 24
+            Layout.alignment: Qt.AlignTop | Qt.AlignHCenter
+            Layout.preferredWidth: 320 * main.resizeAspectRatio
+            // Its cards fill it; it keeps its own width.
+            Layout.fillWidth: false
+
+            // A positioner between the layout and the repeater: the cards are rebuilt whenever
+            // the selection changes.
+            Column {
+                spacing: 24
+                Layout.fillWidth: true
+                Repeater {
+                    id: tabsRepeater
+                    objectName: "tabsRepeater"
+                    model: regionSelection.tabItems
+                    CardServerSelection {
+                        id: cardDelegate
+                        required property var modelData
+                        objectName: "card_" + modelData.type
+                        width: tabSelection.width
+                        selected: modelData.selected
+                        enabled: modelData.enabled
+                        visible: modelData.visible
+                        type: modelData.type
+                        cardTitle: modelData.title
+                        cardAuxText: modelData.auxText
+                        onMouseAreaClicked: regionSelection.setTabSelected(cardDelegate.type, true)
+                    }
+                }
+            }
+            Rectangle {
+                objectName: "noAutomaticNotice"
+                visible: !regionSelection.isTabEnabled("automatic")
+                color: Theme.bar
+                border.color: Theme.transparent
+                border.width: 1
+                radius: 4
+                Layout.preferredWidth: tabSelection.width
+                Layout.preferredHeight: 60 * main.resizeAspectRatio
+
+                RowLayout {
+                    anchors.fill: parent
+                    anchors.rightMargin: 20
+                    Text {
+                        Layout.alignment: Qt.AlignLeft
+                        Layout.leftMargin: 10
+                        text: "\uf06a"
+                        color: Theme.textLight
+                        font.family: main.fontAwesome
+                        font.pixelSize: Math.max(14 * main.resizeAspectRatio, 10)
+                    }
+                    Label {
+                        id: warningOnlyManualLabel
+                        objectName: "warningOnlyManualLabel"
+                        Layout.preferredWidth: parent.width * 0.9
+                        wrapMode: Text.WordWrap
+                        text: qsTr("This %1 does not have automatic choice.").arg(regionSelection.category)
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 14
+                        font.weight: 400
+                        color: Theme.textMuted
+                    }
+                }
             }
         }
-        ServersDropdown {
-            id: serversDropdown
-            objectName: "serversDropdown"
-            serverType: "manual"
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            onServerSelectionChanged: (serverName, serverId, stayOnCurrentView) => {
-                main.finalServerId = serverId
-                GamePageController.automaticFs = false
-                regionSelection.markChanged()
-                GamePageController.setSelectedStaticFs(serverId)
-                GamePageController.autoFsContinent = ""
-                if (!stayOnCurrentView)
-                    pagesLoader.goBack()
+
+        ColumnLayout {
+            id: tabSelectionView
+            objectName: "tabSelectionView"
+            property real resizeAspectRatioServersDropdown: main.resizeAspectRatio < 1 ? 0.685 : 1
+            spacing: 10
+            Layout.preferredWidth: 640 * main.resizeAspectRatio
+            Layout.fillWidth: false
+            Layout.preferredHeight: 591 * resizeAspectRatioServersDropdown
+            Layout.alignment: Qt.AlignTop
+
+            ServersDropdown {
+                id: serversDropdownAuto
+                objectName: "serversDropdownAuto"
+                serverType: "auto"
+                visible: regionSelection.isTabSelected("automatic")
+                availableFsRegionsContinents: regionSelection.filteredFsRegions
+                continentFiltered: GamePageController.regionSelectionAvailable
+                                   && regionSelection.listLength(GamePageController.availableFsRegions) > 0
+                                   && !GamePageController.groupRegionsByContinent
+                                   ? regionSelection.filteredFsRegions : regionSelection.continentFiltered
+                Layout.fillWidth: true
+                Layout.preferredHeight: tabSelectionView.height
+                Layout.alignment: Qt.AlignTop
+                onServerSelectionChanged: (serverName, serverId, stayOnCurrentView) => {
+                    GamePageController.automaticFs = true
+                    GamePageController.autoFsContinent = String(serverId)
+                    regionSelection.markChanged()
+                    GamePageController.setSelectedStaticFs(-1)
+                    main.continentSetted = true
+                    // Only a region's id is one: a continent code or the world is not.
+                    if (GamePageController.regionSelectionAvailable && typeof serverId === "number")
+                        GamePageController.autoFsRegion = serverId
+                    if (!stayOnCurrentView)
+                        pagesLoader.goBack()
+                }
+            }
+            ServersDropdown {
+                id: serversDropdown
+                objectName: "serversDropdown"
+                serverType: "manual"
+                visible: regionSelection.isTabSelected("manual")
+                Layout.fillWidth: true
+                Layout.preferredHeight: tabSelectionView.height - rectAttention.height - rectAttention.anchors.topMargin
+                Layout.alignment: Qt.AlignTop
+                onServerSelectionChanged: (serverName, serverId, stayOnCurrentView) => {
+                    main.finalServerId = serverId
+                    GamePageController.automaticFs = !regionSelection.isTabSelected("manual")
+                    regionSelection.markChanged()
+                    GamePageController.setSelectedStaticFs(serverId)
+                    GamePageController.autoFsContinent = ""
+                    if (!stayOnCurrentView)
+                        pagesLoader.goBack()
+                }
+
+                Rectangle {
+                    id: rectAttention
+                    objectName: "rectAttention"
+                    width: serversDropdown.width
+                    height: warningLabel.height + 27
+                    color: Theme.attentionBg
+                    radius: 4
+                    anchors.top: parent.bottom
+                    anchors.topMargin: 8
+
+                    RowLayout {
+                        anchors.fill: parent
+                        spacing: 0
+                        Text {
+                            Layout.alignment: Qt.AlignLeft | Qt.AlignTop
+                            Layout.leftMargin: 16
+                            Layout.topMargin: 16
+                            text: "\uf06a"
+                            color: warningLabel.color
+                            font.family: main.fontAwesome
+                            font.pixelSize: 14
+                        }
+                        Label {
+                            id: warningLabel
+                            objectName: "warningLabel"
+                            Layout.fillWidth: true
+                            Layout.leftMargin: 16
+                            rightPadding: 16
+                            wrapMode: Text.WordWrap
+                            text: qsTr("<b>Attention.</b> To guarantee stability and reduce latency when manually selecting, you must choose the Quorvan server closest to the game server, otherwise the service may lose efficiency.")
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 14
+                            font.weight: 400
+                            color: Theme.warningFg
+                        }
+                    }
+                }
+            }
+            ServersDropdown {
+                id: serversDropdownCommunity
+                objectName: "serversDropdownCommunity"
+                serverType: "community"
+                visible: regionSelection.isTabSelected("community")
+                continents: regionSelection.sortedCommunityServers()
+                Layout.fillWidth: true
+                Layout.preferredHeight: 534
+                Layout.alignment: Qt.AlignTop
+                Component.onCompleted: GamePageController.updateCommunityServersPing()
+                onServerSelectionChanged: (serverName, serverId, stayOnCurrentView) => {
+                    main.finalServerId = serverId
+                    GamePageController.autoFsContinent = String(serverId)
+                    GamePageController.automaticFs = !regionSelection.isTabSelected("manual")
+                    regionSelection.markChanged()
+                    if (!stayOnCurrentView)
+                        pagesLoader.goBack()
+                }
             }
         }
-        ServersDropdown {
-            id: serversDropdownCommunity
-            objectName: "serversDropdownCommunity"
-            serverType: "community"
-            continents: Array.from(GamePageController.communityServers || []).sort((a, b) => a.ping - b.ping)
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            onServerSelectionChanged: (serverName, serverId, stayOnCurrentView) => {
-                main.finalServerId = serverId
-                GamePageController.autoFsContinent = String(serverId)
-                GamePageController.automaticFs = true
-                regionSelection.markChanged()
-                if (!stayOnCurrentView)
-                    pagesLoader.goBack()
+
+        Rectangle {
+            id: rectangleFAQ
+            objectName: "rectangleFAQ"
+            visible: main.resizeAspectRatio === 1
+            color: Theme.bar
+            radius: 4
+            Layout.preferredWidth: 320
+            Layout.preferredHeight: columnFAQ.implicitHeight + 60
+            Layout.alignment: Qt.AlignTop
+
+            ColumnLayout {
+                id: columnFAQ
+                anchors.fill: parent
+                anchors.margins: 24 * main.resizeAspectRatio
+                spacing: 0
+
+                RowLayout {
+                    spacing: 10
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 20
+                    Layout.alignment: Qt.AlignTop
+                    Text {
+                        text: "\uf059"
+                        color: Theme.textDim
+                        font.family: main.fontAwesome
+                        font.pixelSize: 14
+                    }
+                    Label {
+                        id: labelWhatsDifference
+                        Layout.fillWidth: true
+                        wrapMode: Text.WordWrap
+                        text: qsTr("What's the difference?")
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 16
+                        font.weight: 500
+                        color: Theme.white
+                    }
+                }
+                DropDownFAQ {
+                    id: automaticDropdown
+                    objectName: "automaticDropdown"
+                    title: qsTr("Automatic")
+                    primaryText: regionSelection.faqText("auto", "primaryText")
+                    secondaryText: regionSelection.faqText("auto", "secondaryText")
+                    Layout.preferredWidth: 272
+                    Layout.topMargin: 20
+                    Layout.alignment: Qt.AlignTop
+                    onOpenInfo: regionSelection.toggleDropdown(RegionSelection.TypeSelectionEnum.Auto)
+                }
+                DropDownFAQ {
+                    id: manualDropdown
+                    objectName: "manualDropdown"
+                    title: qsTr("Manual")
+                    primaryText: regionSelection.faqText("manual", "primaryText")
+                    secondaryText: regionSelection.faqText("manual", "secondaryText")
+                    Layout.preferredWidth: 272
+                    Layout.topMargin: 20
+                    Layout.alignment: Qt.AlignTop
+                    onOpenInfo: regionSelection.toggleDropdown(RegionSelection.TypeSelectionEnum.Manual)
+                }
+                DropDownFAQ {
+                    id: communityDropdown
+                    objectName: "communityDropdown"
+                    title: qsTr("Community")
+                    visible: regionSelection.listLength(regionSelection.communityServers) > 0
+                    primaryText: regionSelection.faqText("community", "primaryText")
+                    secondaryText: regionSelection.faqText("community", "secondaryText")
+                    Layout.preferredWidth: 272
+                    Layout.topMargin: 20
+                    Layout.alignment: Qt.AlignTop
+                    onOpenInfo: regionSelection.toggleDropdown(RegionSelection.TypeSelectionEnum.Community)
+                }
+                Label {
+                    id: labelFindOutMore
+                    objectName: "labelFindOutMore"
+                    Layout.alignment: Qt.AlignTop
+                    Layout.topMargin: 22
+                    Layout.leftMargin: 2
+                    Layout.preferredWidth: parent.width
+                    wrapMode: Text.WordWrap
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 14
+                    font.weight: 400
+                    font.bold: true
+                    color: Theme.textDim
+                    text: qsTr("Find out more ") + "<font color='" + Theme.textLight + "'>\n<a href='"
+                          + whatsTheDifferenceDialog.knowledgeBaseUrl + "'>" + qsTr("FAQ") + "</a>.</font>"
+                    onLinkActivated: link => AppController.openUrl(link)
+
+                    MouseArea {
+                        anchors.fill: parent
+                        acceptedButtons: Qt.NoButton
+                        cursorShape: labelFindOutMore.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
+                    }
+                }
             }
         }
     }

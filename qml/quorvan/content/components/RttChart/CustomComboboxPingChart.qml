@@ -1,0 +1,114 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Basic
+import quorvan
+
+// The parts of the box are named for the tests that read them.
+// qmllint disable deferred-property-id
+
+// The period of a connection's ping chart: the last 1, 5, 15 or 30 minutes, written into the
+// chart's controller (the document that places the box names it `controller`).
+ComboBox {
+    id: root
+
+    width: 122
+    height: 36
+    textRole: "label"
+    valueRole: "value"
+    model: [
+        {"label": qsTr("1 min"), "value": 1},
+        {"label": qsTr("5 min"), "value": 5},
+        {"label": qsTr("15 min"), "value": 15},
+        {"label": qsTr("30 min"), "value": 30}
+    ]
+
+    onCurrentValueChanged: controller.visibleDatapoints = currentValue
+
+    HoverHandler { cursorShape: Qt.PointingHandCursor }
+
+    background: Rectangle {
+        implicitWidth: 102
+        implicitHeight: root.height
+        radius: 5
+        color: root.down ? Theme.pressed(Theme.input) : Theme.input
+        layer.enabled: root.hovered || root.down
+    }
+
+    contentItem: Item {
+        height: root.background.height
+        Text {
+            objectName: "periodIcon"
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.right: textCombo.left
+            anchors.rightMargin: 10 * main.resizeAspectRatio
+            text: "\uf0b0"
+            font.family: main.fontAwesome
+            font.pixelSize: 14 * main.resizeAspectRatio
+            color: root.enabled ? Theme.textLight : Theme.textMuted
+        }
+        Text {
+            id: textCombo
+            objectName: "textCombo"
+            anchors.left: parent.left
+            anchors.leftMargin: 35 * main.resizeAspectRatio
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.displayText
+            font.family: Theme.fontFamily
+            font.pixelSize: 14
+            color: Theme.textMuted
+            elide: Text.ElideRight
+        }
+    }
+
+    indicator: Text {
+        id: indicator
+        objectName: "periodIndicator"
+        x: root.width - width - 15 * main.resizeAspectRatio
+        y: (root.height - height) / 2
+        text: "\uf078"
+        font.family: main.fontAwesome
+        font.pixelSize: 14 * main.resizeAspectRatio
+        color: root.enabled ? Theme.textLight : Theme.textMuted
+    }
+
+    delegate: ItemDelegate {
+        id: entry
+        required property int index
+        required property var modelData
+        width: root.width
+        height: 48 * main.resizeAspectRatio
+        leftPadding: 15 * main.resizeAspectRatio
+        contentItem: Text {
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+            text: entry.modelData.label
+            font.family: Theme.fontFamily
+            color: Theme.textMuted
+        }
+        background: Rectangle {
+            color: entry.index === root.highlightedIndex ? Theme.border : Theme.input
+        }
+        HoverHandler { cursorShape: Qt.PointingHandCursor }
+    }
+
+    popup: Popup {
+        objectName: "periodPopup"
+        y: root.height - 1
+        x: 0
+        width: root.width
+        implicitHeight: periodList.implicitHeight
+        padding: 0
+
+        contentItem: ListView {
+            id: periodList
+            objectName: "periodList"
+            implicitHeight: contentHeight
+            // Qt 6.4's type descriptions leave out the type of ComboBox.delegateModel.
+            // qmllint disable type
+            model: root.popup.visible ? root.delegateModel : null
+            clip: true
+            currentIndex: root.highlightedIndex
+            ScrollIndicator.vertical: ScrollIndicator {}
+        }
+    }
+}

@@ -1,0 +1,233 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtQuick.Controls.Basic
+import quorvan
+
+// Explains the three ways of choosing a final server, one at a time, with a link to the FAQ.
+// The texts come from the owner (faqTexts); the dialog only picks the entry shown.
+Dialog {
+    id: dialog
+
+    property var faqTexts
+    property string selectedFaqOption: "auto"
+
+    // The knowledge base on the product's site, always over https.
+    readonly property string knowledgeBaseUrl: String(AppController.getPortalApiUrl()).replace(/\/+$/, "")
+                                               .replace(/^http:\/\//i, "https://") + "/knowledgebase"
+    readonly property var shownEntry: faqTexts && faqTexts[selectedFaqOption] ? faqTexts[selectedFaqOption] : ({})
+
+    function entryText(field) {
+        const value = shownEntry[field]
+        return typeof value === "string" ? value : ""
+    }
+
+    closePolicy: Popup.CloseOnPressOutside
+    implicitWidth: 383
+    implicitHeight: 385
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+
+    background: Rectangle {
+        color: Theme.input
+        radius: 6
+    }
+
+    header: Rectangle {
+        id: headerRectangle
+        width: dialog.width
+        height: 56
+        color: Theme.input
+        radius: 4
+
+        RowLayout {
+            anchors.fill: parent
+            spacing: 0
+            Text {
+                id: whatsDifferenceText
+                Layout.alignment: Qt.AlignVCenter | Qt.AlignLeft
+                Layout.leftMargin: 24
+                text: qsTr("What's the difference?")
+                font.family: Theme.fontFamily
+                font.pixelSize: 18
+                font.weight: 600
+                color: Theme.textLight
+            }
+            Text {
+                id: closeButton
+                objectName: "closeButton"
+                Layout.alignment: Qt.AlignVCenter | Qt.AlignRight
+                Layout.rightMargin: 24
+                width: 40
+                height: 40
+                text: "\uf00d"
+                font.family: main.fontAwesome
+                font.pixelSize: 20
+                color: Theme.textLight
+                MouseArea {
+                    objectName: "closeMouseArea"
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: dialog.close()
+                }
+            }
+        }
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 1
+            color: Theme.separator
+        }
+    }
+
+    ColumnLayout {
+        id: contentColumn
+        anchors.fill: parent
+        anchors.topMargin: 8
+        anchors.leftMargin: 13
+        anchors.rightMargin: 13
+        anchors.bottomMargin: 13
+        spacing: 0
+
+        RowLayout {
+            Layout.preferredWidth: contentColumn.width
+            Layout.alignment: Qt.AlignHCenter
+            FAQButton {
+                id: faqButtonAutomatic
+                objectName: "faqButtonAutomatic"
+                buttonText: qsTr("Automatic")
+                isSelected: true
+                Layout.preferredHeight: 44
+                Layout.fillWidth: true
+                onButtonClicked: {
+                    isSelected = !isSelected
+                    faqButtonManual.isSelected = false
+                    faqButtonCommunity.isSelected = false
+                    dialog.selectedFaqOption = "auto"
+                }
+            }
+            FAQButton {
+                id: faqButtonManual
+                objectName: "faqButtonManual"
+                buttonText: qsTr("Manual")
+                Layout.preferredHeight: 44
+                Layout.fillWidth: true
+                onButtonClicked: {
+                    isSelected = !isSelected
+                    faqButtonAutomatic.isSelected = false
+                    faqButtonCommunity.isSelected = false
+                    dialog.selectedFaqOption = "manual"
+                }
+            }
+            FAQButton {
+                id: faqButtonCommunity
+                objectName: "faqButtonCommunity"
+                buttonText: qsTr("Community")
+                Layout.preferredHeight: 44
+                Layout.fillWidth: true
+                onButtonClicked: {
+                    isSelected = !isSelected
+                    faqButtonAutomatic.isSelected = false
+                    faqButtonManual.isSelected = false
+                    dialog.selectedFaqOption = "community"
+                }
+            }
+        }
+        Rectangle {
+            Layout.preferredWidth: 333
+            Layout.preferredHeight: 200
+            Layout.topMargin: 16
+            color: Theme.transparent
+            radius: 4
+            border.width: 1
+            border.color: Theme.separator
+
+            ColumnLayout {
+                id: columnLayoutFAQ
+                anchors.fill: parent
+                anchors.topMargin: 14
+                anchors.rightMargin: 10
+                anchors.leftMargin: 18
+                anchors.bottomMargin: 52
+
+                Label {
+                    objectName: "answerTitle"
+                    Layout.preferredWidth: columnLayoutFAQ.width * 0.91
+                    Layout.alignment: Qt.AlignLeft | Qt.AlignTop
+                    wrapMode: Text.WordWrap
+                    text: dialog.entryText("title")
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 16
+                    font.weight: 500
+                    color: Theme.textLight
+                }
+                Label {
+                    objectName: "answerPrimary"
+                    Layout.preferredWidth: columnLayoutFAQ.width * 0.93
+                    Layout.alignment: Qt.AlignLeft | Qt.AlignTop
+                    wrapMode: Text.WordWrap
+                    text: dialog.entryText("primaryText")
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 14
+                    font.weight: 400
+                    color: Theme.textMuted
+                }
+                Text {
+                    id: questionIcon
+                    Layout.alignment: Qt.AlignLeft | Qt.AlignTop
+                    text: "\uf059"
+                    font.family: main.fontAwesome
+                    font.pixelSize: 18
+                    color: Theme.textMuted
+                    antialiasing: true
+
+                    Label {
+                        objectName: "answerSecondary"
+                        anchors.left: parent.right
+                        anchors.leftMargin: 5
+                        anchors.top: parent.top
+                        width: columnLayoutFAQ.width * 0.87
+                        wrapMode: Text.WordWrap
+                        text: dialog.entryText("secondaryText")
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 14
+                        font.weight: 400
+                        color: Theme.textMuted
+                    }
+                }
+            }
+        }
+    }
+
+    footer: Rectangle {
+        id: footerRectangle
+        width: parent ? parent.width : dialog.width
+        height: 35
+        color: Theme.transparent
+        radius: 4
+
+        Label {
+            id: labelFindOutMore
+            objectName: "labelFindOutMore"
+            anchors.left: parent.left
+            anchors.leftMargin: 24
+            anchors.top: parent.top
+            width: parent.width
+            wrapMode: Text.WordWrap
+            font.family: Theme.fontFamily
+            font.pixelSize: 14
+            font.weight: 400
+            font.bold: true
+            color: Theme.textDim
+            text: qsTr("Find out more ") + "<font color='" + Theme.textLight + "'>\n<a href='"
+                  + dialog.knowledgeBaseUrl + "'>" + qsTr("FAQ") + "</a>.</font>"
+            onLinkActivated: link => AppController.openUrl(link)
+
+            MouseArea {
+                anchors.fill: parent
+                acceptedButtons: Qt.NoButton
+                cursorShape: labelFindOutMore.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
+            }
+        }
+    }
+}
