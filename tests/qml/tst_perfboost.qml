@@ -551,6 +551,26 @@ TestCase {
         verify(!child(row, "checkbox").checked)
     }
 
+    // The room between the box and the icon (the spacings and the spacer) toggles nothing.
+    function test_pickerGapsDoNotToggle() {
+        const page = openPage(allTweaks(false))
+        const drawer = openDrawer(page)
+        addRows([[11, "/opt/a/alpha", "alpha", "Alpha Tool"]])
+        const list = child(drawer.contentItem, "processListView")
+        tryVerify(() => list.itemAtIndex(0), 2000, "the row is made")
+        const row = list.itemAtIndex(0)
+        const box = child(row, "checkbox")
+        const icon = child(row, "processIcon")
+        for (let x = box.x + box.width + 1; x < icon.x; x += 4)
+            mouseClick(row, x, row.height / 2)
+        compare(ProcessPicker.numSelected, 0)
+        // A press outside closes the drawer like its Cancel, and the monitor stops with it.
+        mouseClick(page, 20, page.height / 2)
+        tryVerify(() => !child(page, "addAppDrawer").active, 2000, "a press outside closes the drawer")
+        compare(main.overlay, false)
+        compare(ProcessPicker.calls[ProcessPicker.calls.length - 1], "stopMonitor")
+    }
+
     function test_addFromProcesses_data() {
         return [
             {tag: "one new", rows: [0], known: [], toast: "1 App added in allow list."},
