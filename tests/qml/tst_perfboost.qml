@@ -310,7 +310,7 @@ TestCase {
 
     function test_notRecommendedDialog() {
         const page = openPage(allTweaks(false))
-        const dialog = child(card(page, "disableWinPerfCounters"), "notRecommendedDialog")
+        const dialog = child(card(page, "disableWinPerfCounters"), "dialog")
         mouseClick(child(card(page, "disableWinPerfCounters"), "warningText"))
         tryCompare(dialog, "opened", true)
         compare(main.overlay, true)

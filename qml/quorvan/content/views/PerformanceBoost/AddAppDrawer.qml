@@ -9,6 +9,7 @@ import quorvan
 // per showing; while it exists the process monitor runs.
 Popup {
     id: addAppDrawer
+    objectName: "addAppDrawer"
 
     property bool isRunningProcessTab: true
     property var selectedFilePaths: []
@@ -495,6 +496,7 @@ Popup {
                                 }
                                 HoverHandler {
                                     id: browseButtonHoverHandler
+                                    objectName: "browseButtonHoverHandler"
                                     cursorShape: Qt.PointingHandCursor
                                 }
                             }
@@ -543,6 +545,7 @@ Popup {
 
                         Column {
                             id: selectedFilesColumn
+                            objectName: "selectedFilesColumn"
                             width: parent.width
                             spacing: 8
 
@@ -600,6 +603,7 @@ Popup {
                                                 Layout.fillWidth: true
                                                 HoverHandler {
                                                     id: filePathHoverHandler
+                                                    objectName: "filePathHoverHandler"
                                                     cursorShape: Qt.PointingHandCursor
                                                 }
                                                 QuorvanToolTip {
@@ -622,6 +626,7 @@ Popup {
                                             }
                                             MouseArea {
                                                 id: removeButtonMouseArea
+                                                objectName: "removeButtonMouseArea"
                                                 anchors.fill: parent
                                                 cursorShape: Qt.PointingHandCursor
                                                 onClicked: addAppDrawer.removeFileAt(fileRow.index)
@@ -681,6 +686,7 @@ Popup {
                     }
                     HoverHandler {
                         id: cancelButtonHoverHandler
+                        objectName: "cancelButtonHoverHandler"
                         cursorShape: Qt.PointingHandCursor
                     }
                 }

@@ -7,6 +7,7 @@ import quorvan
 // grey label otherwise, lighter under the pointer.
 Button {
     id: pfButton
+    objectName: "pfButton"
 
     property bool isSelected: false
     property string buttonText: ""

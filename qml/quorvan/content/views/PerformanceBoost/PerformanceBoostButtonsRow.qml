@@ -7,6 +7,7 @@ import quorvan
 // right. It keeps no state: the tab binds the selection in and decides what a click does.
 RowLayout {
     id: buttonsRow
+    objectName: "buttonsRow"
 
     property bool isDefaultButtonSelected
     property bool isHighPerformanceButtonSelected
@@ -33,6 +34,7 @@ RowLayout {
 
         HoverHandler {
             id: systemPerformanceHoverHandler
+            objectName: "systemPerformanceHoverHandler"
         }
         QuorvanToolTip {
             objectName: "systemPerformanceToolTip"
@@ -44,6 +46,7 @@ RowLayout {
 
     Item {
         id: itemPerformance
+        objectName: "itemPerformance"
         Layout.fillWidth: true
     }
 

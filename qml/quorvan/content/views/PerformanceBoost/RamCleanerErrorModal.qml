@@ -7,6 +7,7 @@ import quorvan
 // destroys it once it has closed.
 Dialog {
     id: errorModal
+    objectName: "errorModal"
 
     width: 581
     height: contentColumn.implicitHeight + 24
@@ -31,6 +32,7 @@ Dialog {
 
     Column {
         id: contentColumn
+        objectName: "contentColumn"
         anchors.fill: parent
         spacing: 0
 
@@ -84,6 +86,7 @@ Dialog {
 
             Column {
                 id: contentLayout
+                objectName: "contentLayout"
                 anchors.fill: parent
                 anchors.leftMargin: 24
                 anchors.rightMargin: 24

@@ -110,6 +110,7 @@ Item {
 
             ColumnLayout {
                 id: allowListColumn
+                objectName: "allowListColumn"
                 anchors.fill: parent
                 anchors.margins: 24
                 spacing: 24
@@ -179,6 +180,7 @@ Item {
                         }
                         HoverHandler {
                             id: addAppButtonHoverHandler
+                            objectName: "addAppButtonHoverHandler"
                             cursorShape: Qt.PointingHandCursor
                         }
                     }
@@ -323,6 +325,7 @@ Item {
                                     }
                                     HoverHandler {
                                         id: deleteButtonHoverHandler
+                                        objectName: "deleteButtonHoverHandler"
                                         cursorShape: Qt.PointingHandCursor
                                     }
                                     onClicked: ramCleanerTab.removeEntry(allowListRow.itemData.name || "",

@@ -7,6 +7,7 @@ import quorvan
 // enclosing tab's isCleaning, shared by both cards of the tab.
 Rectangle {
     id: ramStatusCard
+    objectName: "ramStatusCard"
 
     color: Theme.bar
     radius: 8
@@ -18,6 +19,7 @@ Rectangle {
 
     ColumnLayout {
         id: ramStatusColumn
+        objectName: "ramStatusColumn"
         anchors.fill: parent
         anchors.margins: 24
         spacing: 24
@@ -44,6 +46,7 @@ Rectangle {
 
                 HoverHandler {
                     id: helpIconHoverHandler
+                    objectName: "helpIconHoverHandler"
                     cursorShape: Qt.PointingHandCursor
                 }
                 QuorvanToolTip {
@@ -64,6 +67,7 @@ Rectangle {
 
                 RowLayout {
                     id: statusRow
+                    objectName: "statusRow"
                     anchors.centerIn: parent
                     spacing: 4
 
@@ -75,6 +79,7 @@ Rectangle {
                     }
                     Text {
                         id: statusText
+                        objectName: "statusText"
                         text: qsTr("Needs cleaning")
                         font.family: Theme.fontFamily
                         font.pixelSize: 14
@@ -116,6 +121,7 @@ Rectangle {
                 }
                 HoverHandler {
                     id: cancelButtonHoverHandler
+                    objectName: "cancelButtonHoverHandler"
                     cursorShape: Qt.PointingHandCursor
                 }
             }

@@ -310,6 +310,7 @@ Item {
                                     }
                                     HoverHandler {
                                         id: settingInfoHoverHandler
+                                        objectName: "settingInfoHoverHandler"
                                         cursorShape: Qt.PointingHandCursor
                                     }
                                 }
@@ -335,6 +336,7 @@ Item {
 
                             MouseArea {
                                 id: mainTextMouseArea
+                                objectName: "mainTextMouseArea"
                                 anchors.fill: parent
                                 hoverEnabled: true
                                 cursorShape: Qt.ArrowCursor
@@ -364,6 +366,7 @@ Item {
 
                             MouseArea {
                                 id: auxTextMouseArea
+                                objectName: "auxTextMouseArea"
                                 anchors.fill: parent
                                 hoverEnabled: true
                                 cursorShape: Qt.ArrowCursor
@@ -399,7 +402,7 @@ Item {
 
                             ModalComponent {
                                 id: dialog
-                                objectName: "notRecommendedDialog"
+                                objectName: "dialog"
                                 headerText: qsTr("Not recommended if...")
                                 subBodyText: card.modelData.notRecommendedText
                                 buttonLeftText: ""
