@@ -9,6 +9,7 @@
 #include "system/ramcleanup.h"
 #include "system/systeminfo.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -155,6 +156,15 @@ bool RamOptimizer::addExceptions(const QStringList &exePaths)
     publish_exceptions();
     write_exceptions();
     return true;
+}
+
+QString RamOptimizer::pathFromUrl(const QUrl &url)
+{
+    // Decoded, so that an escaped "%" or "#" is the file's own character; a share's URL keeps
+    // its host as a UNC path, the form a process started from the share reports.
+    if (!url.isLocalFile())
+        return {};
+    return QDir::toNativeSeparators(url.toLocalFile());
 }
 
 bool RamOptimizer::removeExceptions(const QStringList &exePaths)

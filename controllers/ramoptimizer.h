@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 #include <atomic>
@@ -56,6 +57,9 @@ public:
     Q_INVOKABLE bool addExceptions(const QStringList &exePaths);
     Q_INVOKABLE bool removeExceptions(const QStringList &exePaths);
     Q_INVOKABLE void clearExceptions();
+    // The path an allow-list entry takes for a chosen or dropped file: the local file in the
+    // system's own separators, "" for a URL that names no local file.
+    Q_INVOKABLE static QString pathFromUrl(const QUrl &url);
 
     struct ExceptionEntry {
         QString path;

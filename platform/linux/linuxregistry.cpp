@@ -1,8 +1,10 @@
 #include "../datadirectory.h"
 #include "../emulated/emulatedregistry.h"
 #include "../ipinterfaces.h"
+#include "../scenario.h"
 
 #include <QDir>
+#include <QJsonObject>
 
 #include <net/if.h>
 
@@ -38,6 +40,28 @@ void seedMachine(EmulatedRegistry &registry)
                 registry.closeKey(key);
         }
         if_freenameindex(names);
+    }
+
+    // The scenario's adapter with Energy Efficient Ethernet (platform WMI): its class key, with
+    // the setting on unless the scenario says "enabled": false.
+    if (const Scenario *scenario = Scenario::current()) {
+        const QJsonObject adapter = scenario->section(QStringLiteral("eeeAdapter"));
+        if (!adapter.isEmpty()) {
+            const std::wstring path = L"SYSTEM\\CurrentControlSet\\Control\\Class\\{4d36e972-e325-11ce-bfc1-08002be10318}\\"
+                                      + QStringLiteral("%1").arg(adapter.value(QStringLiteral("device")).toInt(7), 4, 10, QLatin1Char('0')).toStdWString();
+            RegistryHandle key = 0;
+            if (!registry.keyExists(RegistryHive::LocalMachine, path)
+                && registry.createKey(RegistryHive::LocalMachine, path, KeyAllAccess, key) == 0) {
+                const std::wstring value = adapter.value(QStringLiteral("enabled")).toBool(true) ? L"1" : L"0";
+                std::vector<std::uint8_t> bytes;
+                for (wchar_t c : value + L'\0') {
+                    bytes.push_back(static_cast<std::uint8_t>(c & 0xFF));
+                    bytes.push_back(static_cast<std::uint8_t>((c >> 8) & 0xFF));
+                }
+                registry.setValue(key, L"*EEE", RegSz, bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+                registry.closeKey(key);
+            }
+        }
     }
 }
 

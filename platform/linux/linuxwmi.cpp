@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonObject>
 #include <QSysInfo>
 
 #include <algorithm>
@@ -118,6 +119,35 @@ void seedVideoControllers(EmulatedWmi &wmi)
     }
 }
 
+// The scenario's adapter's device number, which also names its registry key.
+int eeeAdapterDevice(const QJsonObject &adapter)
+{
+    return adapter.value(QStringLiteral("device")).toInt(7);
+}
+
+// A physical adapter that offers Energy Efficient Ethernet (its "*EEE" setting), which no
+// adapter of this machine does.
+void seedEeeAdapter(EmulatedWmi &wmi, const QJsonObject &adapter)
+{
+    if (adapter.isEmpty())
+        return;
+    const std::wstring name = adapter.value(QStringLiteral("name")).toString(QStringLiteral("Ethernet")).toStdWString();
+    const int device = eeeAdapterDevice(adapter);
+    wmi.addInstance(L"ROOT\\CIMV2", L"Win32_NetworkAdapter",
+                    {{L"DeviceID", std::to_wstring(device)},
+                     {L"Name", name},
+                     {L"ProductName", name},
+                     {L"MACAddress", WmiValue(std::wstring(L"02:00:00:00:EE:01"))},
+                     {L"PhysicalAdapter", true},
+                     {L"InterfaceIndex", static_cast<std::int32_t>(device)},
+                     {L"NetConnectionID", name}});
+    wmi.addInstance(L"ROOT\\StandardCimv2", L"MSFT_NetAdapterAdvancedPropertySettingData",
+                    {{L"Name", name},
+                     {L"DisplayName", std::wstring(L"Energy Efficient Ethernet")},
+                     {L"RegistryKeyword", std::wstring(L"*EEE")},
+                     {L"RegistryValue", std::wstring(L"1")}});
+}
+
 HResult hresultOf(const QJsonValue &value)
 {
     if (value.isDouble())
@@ -142,6 +172,7 @@ std::shared_ptr<Wmi> DefaultBacking<Wmi>::create()
     seedProcessor(*wmi);
     seedVideoControllers(*wmi);
     if (const Scenario *scenario = Scenario::current()) {
+        seedEeeAdapter(*wmi, scenario->section(QStringLiteral("eeeAdapter")));
         const QJsonObject section = scenario->section(QStringLiteral("wmi"));
         const QString state = section.value(QStringLiteral("state")).toString(QStringLiteral("healthy"));
         if (state == QLatin1String("broken")) {

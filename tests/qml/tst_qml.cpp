@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -14,12 +16,17 @@
 #include <QtQml/qqml.h>
 #include <QtQuickTest/quicktest.h>
 
+#include "models/processpickermodel.h"
+#include "platform/emulated/emulatedversionresources.h"
+#include "platform/provider.h"
+
 namespace {
 
 const char *const moduleSingletons[] = {
     "AppController", "AppIconsController", "BlurInterface", "BuildInfo", "ErrorInterface", "FpsBoostController",
     "GamePageController", "GeneralSettingsController", "LoginController", "MultiInternetController",
     "OnBoardingController", "ProfileController", "RecentAppsController", "SysMonController",
+    "RamOptimizer", "ProcessPicker",
 };
 
 // Objects the start-up hands over as context properties rather than as module types.
@@ -91,12 +98,53 @@ public:
 // What a test may ask of the host without a warning: whether a resource exists.
 class TestHost final : public QObject {
     Q_OBJECT
+    // The real model of running processes, which the process picker's stand-in shows.
+    Q_PROPERTY(QObject *processModel READ processModel CONSTANT)
 public:
     using QObject::QObject;
+    QObject *processModel() { return &processModel_; }
     Q_INVOKABLE bool resourceExists(const QString &url) const
     {
         return url.startsWith(QLatin1String("qrc:/")) && QFile::exists(url.mid(3));
     }
+    // A running process as the process picker's monitor adds it to its model; a product name
+    // given here is the executable's version resource.
+    Q_INVOKABLE void addProcessRow(QObject *model, int pid, const QString &path, const QString &imageName,
+                                   const QString &productName = QString())
+    {
+        auto *picker = qobject_cast<ProcessPickerModel *>(model);
+        if (!picker)
+            return;
+        if (!productName.isEmpty()) {
+            platform::VersionBlock block;
+            block.translations.push_back({0x0409, 0x04B0});
+            block.strings[{0x0409, 0x04B0}][L"ProductName"] = productName.toStdWString();
+            versions_->addFile(path.toStdWString(), block);
+        }
+        picker->addProcess(std::uint32_t(pid), path.toStdWString(), imageName.toStdWString());
+    }
+    // A file (empty) under the host's temporary folder, for dialogs that take existing files only.
+    Q_INVOKABLE QUrl makeFile(const QString &relativePath)
+    {
+        const QString path = QDir(files_.path()).filePath(relativePath);
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        return QUrl::fromLocalFile(path);
+    }
+    Q_INVOKABLE QString filesFolder() const { return files_.path(); }
+    // Empties the model as the monitor's start does.
+    Q_INVOKABLE void clearProcessRows(QObject *model)
+    {
+        if (auto *picker = qobject_cast<ProcessPickerModel *>(model))
+            picker->clear();
+    }
+
+private:
+    QTemporaryDir files_;
+    ProcessPickerModel processModel_;
+    std::shared_ptr<platform::EmulatedVersionResources> versions_ = std::make_shared<platform::EmulatedVersionResources>();
+    platform::ScopedBacking<platform::VersionResources> versionsScope_{versions_};
 };
 
 class Setup final : public QObject {
@@ -125,6 +173,8 @@ public slots:
         engine->rootContext()->setContextProperty(QStringLiteral("languageSwitch"), new LanguageSwitch(engine));
         engine->addImageProvider(QStringLiteral("cache"), new CacheStandIn);
         engine->addImageProvider(QStringLiteral("appicon"), new AppIconStandIn);
+        // Executables' icons: the same grey square, as for a file whose icon is the default one.
+        engine->addImageProvider(QStringLiteral("icon"), new AppIconStandIn);
         engine->rootContext()->setContextProperty(QStringLiteral("testHost"), new TestHost(engine));
     }
 };

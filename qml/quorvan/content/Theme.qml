@@ -57,6 +57,12 @@ QtObject {
     readonly property color toastDefault: "#621010"
     readonly property color linkHover: "#808D82"
     readonly property color modalScrim: "#99000000"
+    readonly property color cleaningDue: "#EDD80D"      // the RAM cleaner's "Needs cleaning" badge
+    readonly property color cleaningDueTint: "#1AEDD80D" // its background, at 10 %
+    readonly property color dividerDark: "#232529"      // dividers and frames of the PC boost page
+    readonly property color greenSource: "#22EB9C"      // the chosen source and an armed drop zone
+    readonly property color memoryBarStart: Qt.rgba(64 / 255, 131 / 255, 255 / 255, 0.25) // available at 25 %
+    readonly property color memoryBarEnd: Qt.rgba(64 / 255, 131 / 255, 255 / 255, 0.5)    // available at 50 %: also the sweep
 
     // Severities: foreground on background
     readonly property color successFg: "#22EBA3"

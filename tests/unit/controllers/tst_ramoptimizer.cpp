@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <thread>
+#include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -266,6 +267,29 @@ private Q_SLOTS:
         optimizer.updateStats();
         QVERIFY(log.contains("[RamCleanup] Unavailable", LogError));
         QCOMPARE(optimizer.ramTotal(), 0);
+    }
+
+    // A chosen or dropped file's URL becomes the path a running process of it reports, so that
+    // the allow list protects it; escapes are the file's own characters.
+    void pathFromUrl_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("blank") << "" << "";
+        QTest::newRow("local") << "file:///opt/Tools/app.exe" << "/opt/Tools/app.exe";
+        QTest::newRow("escaped blank") << "file:///opt/My%20Tools/app.exe" << "/opt/My Tools/app.exe";
+        QTest::newRow("escaped percent") << "file:///opt/100%25/app.exe" << "/opt/100%/app.exe";
+        QTest::newRow("escaped hash") << "file:///opt/%23tools/app.exe" << "/opt/#tools/app.exe";
+        QTest::newRow("letter case kept") << "file:///opt/Tools/App.EXE" << "/opt/Tools/App.EXE";
+        QTest::newRow("share") << "file://server/share/app.exe" << "//server/share/app.exe";
+        QTest::newRow("web address") << "https://example.invalid/app.exe" << "";
+        QTest::newRow("relative") << "app.exe" << "";
+    }
+    void pathFromUrl()
+    {
+        QFETCH(QString, url);
+        QFETCH(QString, path);
+        QCOMPARE(RamOptimizer::pathFromUrl(QUrl(url)), QDir::toNativeSeparators(path));
     }
 };
 

@@ -1,0 +1,341 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import quorvan
+
+// The RAM cleaner: the memory status card and the allow list, the programs a clean-up leaves
+// alone; or, where the cleaner cannot run, the notice that says so.
+Item {
+    id: ramCleanerTab
+
+    // Set by the status cards: a clean-up runs.
+    property bool isCleaning: false
+    // The cleaner decides once whether it can run; the answer never changes afterwards.
+    readonly property bool cleanerAvailable: RamOptimizer.isAvailable()
+    readonly property int exceptionCount: RamOptimizer.exceptions.length
+
+    // The blocked notice is a fixed card: its height is the tab's.
+    implicitHeight: cleanerAvailable ? mainColumn.implicitHeight : blockedCard.height
+
+    function escaped(text) {
+        return String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+    }
+
+    // Runs here rather than in the row: the row goes with the list it shows, so the message's
+    // name is taken before the removal and the notice shown only for a removal that happened.
+    function removeEntry(name, path) {
+        if (RamOptimizer.removeExceptions([path]))
+            main.showToast(qsTr("Allow list updated!"), "success", 5, true, "",
+                           qsTr("%1 was removed.").arg(escaped(name)))
+    }
+
+    Component.onCompleted: {
+        if (!cleanerAvailable)
+            AppController.track("ram_cleaner_error_displayed")
+    }
+
+    Timer {
+        objectName: "refreshTimer"
+        running: true
+        interval: 1000
+        repeat: true
+        onTriggered: {
+            if (ramCleanerTab.cleanerAvailable)
+                RamOptimizer.updateStats()
+        }
+    }
+
+    // The second card stands above the window's dimming cover while a clean-up runs, so that
+    // its Cancel stays within reach.
+    Popup {
+        id: ramCleanerPopup
+        objectName: "ramCleanerPopup"
+        x: ramStatusCard.x
+        y: ramStatusCard.y
+        width: ramStatusCard.width
+        height: ramStatusCard.height
+        padding: 0
+        closePolicy: Popup.NoAutoClose
+        visible: ramCleanerTab.isCleaning
+        background: RamStatusCard {
+            objectName: "popupStatusCard"
+        }
+    }
+
+    Rectangle {
+        id: blockedCard
+        objectName: "blockedCard"
+        width: ramCleanerTab.width
+        height: 492
+        color: Theme.bar
+        radius: 8
+        visible: !ramCleanerTab.cleanerAvailable
+
+        EmptyStateComponent {
+            objectName: "blockedNotice"
+            anchors.centerIn: parent
+            width: blockedCard.width - 48
+            iconSource: "\uf05e"
+            noResultText: qsTr("This feature is blocked on your system")
+            textNotFound: qsTr("Quorvan couldn't access the system resources needed to run it.")
+            auxTextNotFound: qsTr("Want to know what might be causing this? <a href='#'>See possible solutions</a>")
+            onLinkActivatedAction: {
+                AppController.track("ram_cleaner_error_info_click")
+                modalRamCleaner.active = true
+            }
+        }
+    }
+
+    Column {
+        id: mainColumn
+        objectName: "mainColumn"
+        anchors.fill: parent
+        spacing: 24
+        visible: ramCleanerTab.cleanerAvailable
+
+        RamStatusCard {
+            id: ramStatusCard
+            objectName: "ramStatusCard"
+            width: mainColumn.width
+            height: 188
+        }
+
+        Rectangle {
+            id: allowListCard
+            objectName: "allowListCard"
+            width: mainColumn.width
+            height: ramCleanerTab.exceptionCount > 0 ? allowListColumn.implicitHeight + 48 : 328
+            color: Theme.bar
+            radius: 8
+
+            ColumnLayout {
+                id: allowListColumn
+                objectName: "allowListColumn"
+                anchors.fill: parent
+                anchors.margins: 24
+                spacing: 24
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 44
+                    spacing: 16
+
+                    Text {
+                        text: qsTr("Allow list")
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 16
+                        font.weight: 700
+                        font.bold: true
+                        color: Theme.textLight
+                    }
+                    Rectangle {
+                        Layout.preferredWidth: 1
+                        Layout.preferredHeight: 22
+                        color: Theme.dividerDark
+                    }
+                    Text {
+                        text: qsTr("Don't clean these apps")
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 14
+                        color: Theme.textMuted
+                    }
+                    Item {
+                        Layout.fillWidth: true
+                    }
+                    Button {
+                        objectName: "addAppButton"
+                        Layout.preferredHeight: 44
+                        Layout.preferredWidth: addAppButtonContent.implicitWidth + 28
+                        onClicked: addAppDrawer.active = true
+
+                        background: Rectangle {
+                            radius: 4
+                            border.width: 1
+                            border.color: Theme.track
+                            color: addAppButtonHoverHandler.hovered ? Theme.input : Theme.transparent
+                        }
+                        // Drawn over the background; the button's own content stays empty.
+                        RowLayout {
+                            id: addAppButtonContent
+                            objectName: "addAppButtonContent"
+                            anchors.centerIn: parent
+                            spacing: 8
+
+                            Text {
+                                text: "\uf067"
+                                font.family: main.fontAwesome
+                                font.pixelSize: 16
+                                color: Theme.textLight
+                                Layout.alignment: Qt.AlignCenter
+                            }
+                            Text {
+                                text: qsTr("Add App")
+                                font.family: Theme.fontFamily
+                                font.pixelSize: 16
+                                font.weight: 700
+                                font.bold: true
+                                color: Theme.textLight
+                                Layout.alignment: Qt.AlignCenter
+                            }
+                        }
+                        HoverHandler {
+                            id: addAppButtonHoverHandler
+                            objectName: "addAppButtonHoverHandler"
+                            cursorShape: Qt.PointingHandCursor
+                        }
+                    }
+                }
+
+                EmptyStateComponent {
+                    objectName: "allowListEmptyState"
+                    Layout.fillWidth: true
+                    visible: ramCleanerTab.exceptionCount === 0
+                    iconSource: "\uf129"
+                    noResultText: qsTr("No exceptions added")
+                    textNotFound: qsTr("Keep your essential apps untouched")
+                    auxTextNotFound: qsTr("Prefer not to clean a specific app? <a href='#'>Add app</a>")
+                    onLinkActivatedAction: addAppDrawer.active = true
+                }
+
+                Column {
+                    id: tableHeader
+                    objectName: "tableHeader"
+                    visible: ramCleanerTab.exceptionCount > 0
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    spacing: 0
+
+                    RowLayout {
+                        width: tableHeader.width
+                        height: 48
+                        spacing: 0
+
+                        Item {
+                            Layout.preferredWidth: 414
+                            Layout.fillHeight: true
+                            Text {
+                                anchors.left: parent.left
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: qsTr("Application")
+                                font.family: Theme.fontFamily
+                                font.pixelSize: 14
+                                font.weight: 500
+                                color: Theme.textMuted
+                            }
+                        }
+                        Item {
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+                            Text {
+                                anchors.left: parent.left
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: qsTr("Local")
+                                font.family: Theme.fontFamily
+                                font.pixelSize: 14
+                                font.weight: 500
+                                color: Theme.textMuted
+                            }
+                        }
+                        Item {
+                            Layout.preferredWidth: 24
+                            Layout.fillHeight: true
+                        }
+                    }
+
+                    Rectangle {
+                        width: tableHeader.width
+                        height: 1
+                        color: Theme.highlight
+                    }
+
+                    Repeater {
+                        objectName: "allowListRows"
+                        model: RamOptimizer.exceptions
+
+                        delegate: RowLayout {
+                            id: allowListRow
+                            objectName: "allowListRow"
+                            required property var modelData
+                            property var itemData: modelData
+
+                            width: tableHeader.width
+                            height: 48
+                            spacing: 0
+
+                            Item {
+                                Layout.preferredWidth: 414
+                                Layout.fillHeight: true
+                                RowLayout {
+                                    anchors.left: parent.left
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: parent.width
+                                    spacing: 8
+
+                                    Image {
+                                        objectName: "rowIcon"
+                                        Layout.preferredWidth: 20
+                                        Layout.preferredHeight: 20
+                                        fillMode: Image.PreserveAspectFit
+                                        source: allowListRow.itemData.icon || ""
+                                    }
+                                    Text {
+                                        objectName: "rowName"
+                                        Layout.fillWidth: true
+                                        text: allowListRow.itemData.name || ""
+                                        textFormat: Text.PlainText
+                                        elide: Text.ElideRight
+                                        font.family: Theme.fontFamily
+                                        font.pixelSize: 12
+                                        color: Theme.textLight
+                                    }
+                                }
+                            }
+                            Item {
+                                Layout.fillWidth: true
+                                Layout.fillHeight: true
+                                Text {
+                                    objectName: "rowPath"
+                                    anchors.left: parent.left
+                                    anchors.right: parent.right
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: allowListRow.itemData.path || ""
+                                    textFormat: Text.PlainText
+                                    elide: Text.ElideRight
+                                    font.family: Theme.fontFamily
+                                    font.pixelSize: 12
+                                    color: Theme.textLight
+                                }
+                            }
+                            Item {
+                                Layout.preferredWidth: 24
+                                Layout.fillHeight: true
+                                Button {
+                                    objectName: "deleteButton"
+                                    width: 24
+                                    height: 24
+                                    anchors.centerIn: parent
+                                    background: Rectangle { color: Theme.transparent }
+                                    contentItem: Text {
+                                        text: "\uf1f8"
+                                        font.family: main.fontAwesome
+                                        font.pixelSize: 14
+                                        horizontalAlignment: Text.AlignHCenter
+                                        verticalAlignment: Text.AlignVCenter
+                                        color: deleteButtonHoverHandler.hovered ? Theme.textLight : Theme.textMuted
+                                    }
+                                    HoverHandler {
+                                        id: deleteButtonHoverHandler
+                                        objectName: "deleteButtonHoverHandler"
+                                        cursorShape: Qt.PointingHandCursor
+                                    }
+                                    onClicked: ramCleanerTab.removeEntry(allowListRow.itemData.name || "",
+                                                                         allowListRow.itemData.path || "")
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

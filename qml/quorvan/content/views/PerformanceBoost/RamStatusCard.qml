@@ -1,0 +1,332 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import quorvan
+
+// Memory in use and free, and the clean-up's start and stop. The running state is the
+// enclosing tab's isCleaning, shared by both cards of the tab.
+Rectangle {
+    id: ramStatusCard
+    objectName: "ramStatusCard"
+
+    color: Theme.bar
+    radius: 8
+
+    // One decimal (or none), halves rounded up, always a decimal point.
+    function gigabytes(mb, decimals) {
+        return (mb / 1024).toFixed(decimals)
+    }
+
+    ColumnLayout {
+        id: ramStatusColumn
+        objectName: "ramStatusColumn"
+        anchors.fill: parent
+        anchors.margins: 24
+        spacing: 24
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+
+            Text {
+                text: qsTr("RAM cleaner")
+                font.family: Theme.fontFamily
+                font.pixelSize: 18
+                font.weight: 700
+                font.bold: true
+                color: Theme.textLight
+            }
+
+            Text {
+                objectName: "helpIcon"
+                text: "\uf059"
+                font.family: main.fontAwesome
+                font.pixelSize: 16
+                color: helpIconHoverHandler.hovered ? Theme.textDim : Theme.track
+
+                HoverHandler {
+                    id: helpIconHoverHandler
+                    objectName: "helpIconHoverHandler"
+                    cursorShape: Qt.PointingHandCursor
+                }
+                QuorvanToolTip {
+                    objectName: "helpToolTip"
+                    title: qsTr("Boost system performance by clearing unnecessary memory.<br>Useful after extended use or when multiple apps are running.")
+                    visible: helpIconHoverHandler.hovered
+                }
+            }
+
+            Rectangle {
+                objectName: "needsCleaningBadge"
+                visible: RamOptimizer.ramOptimizationNeeded
+                Layout.leftMargin: 8
+                Layout.preferredHeight: 24
+                Layout.preferredWidth: statusRow.implicitWidth + 16
+                color: Theme.cleaningDueTint
+                radius: 4
+
+                RowLayout {
+                    id: statusRow
+                    objectName: "statusRow"
+                    anchors.centerIn: parent
+                    spacing: 4
+
+                    Text {
+                        text: "\uf06a"
+                        font.family: main.fontAwesome
+                        font.pixelSize: 12
+                        color: Theme.cleaningDue
+                    }
+                    Text {
+                        id: statusText
+                        objectName: "statusText"
+                        text: qsTr("Needs cleaning")
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 14
+                        color: Theme.cleaningDue
+                    }
+                }
+            }
+
+            Item {
+                Layout.fillWidth: true
+            }
+
+            Button {
+                objectName: "cancelButton"
+                visible: isCleaning
+                Layout.preferredHeight: 44
+                Layout.preferredWidth: contentItem.implicitWidth + 28
+                onClicked: {
+                    RamOptimizer.abortOptimization()
+                    isCleaning = false
+                    main.overlay = false
+                }
+
+                background: Rectangle {
+                    radius: 4
+                    border.width: 1
+                    border.color: Theme.track
+                    color: cancelButtonHoverHandler.hovered ? Theme.input : Theme.transparent
+                }
+                contentItem: Text {
+                    objectName: "cancelButtonContent"
+                    text: qsTr("Cancel")
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 16
+                    font.weight: 500
+                    color: Theme.textLight
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+                HoverHandler {
+                    id: cancelButtonHoverHandler
+                    objectName: "cancelButtonHoverHandler"
+                    cursorShape: Qt.PointingHandCursor
+                }
+            }
+
+            Button {
+                id: cleanButton
+                objectName: "cleanButton"
+                enabled: !isCleaning
+                Layout.leftMargin: 8
+                Layout.preferredHeight: 44
+                Layout.preferredWidth: contentItem.implicitWidth + 28
+                onClicked: {
+                    AppController.track("ram_cleaner_used")
+                    if (isCleaning)
+                        return
+                    isCleaning = true
+                    // A refused start gets no completion: the card goes back to rest at once
+                    // rather than waiting under the cover for the user's Cancel.
+                    if (!RamOptimizer.optimizeRam()) {
+                        isCleaning = false
+                        return
+                    }
+                    main.overlay = true
+                }
+
+                background: Rectangle {
+                    objectName: "cleanButtonBackground"
+                    radius: 4
+                    color: isCleaning ? Theme.highlight : cleanButton.hovered ? Theme.accent : Theme.primary
+                }
+                contentItem: RowLayout {
+                    objectName: "cleanButtonContent"
+                    spacing: 8
+
+                    Image {
+                        objectName: "broomIcon"
+                        source: "qrc:/qt/qml/quorvan/content/assets/images/icons/broom-wide-circle-bolt.svg"
+                        Layout.preferredWidth: 24
+                        Layout.preferredHeight: 24
+                        Layout.leftMargin: 4
+                        opacity: isCleaning ? 0.5 : 1
+                    }
+                    Text {
+                        objectName: "cleanLabel"
+                        text: qsTr("Clean")
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 16
+                        font.weight: 700
+                        font.bold: true
+                        color: isCleaning ? Theme.textMuted : Theme.textLight
+                    }
+                }
+                HoverHandler {
+                    enabled: !isCleaning
+                    cursorShape: Qt.PointingHandCursor
+                }
+            }
+        }
+
+        Rectangle {
+            id: usageTrack
+            Layout.fillWidth: true
+            Layout.preferredHeight: 24
+            color: Theme.input
+            radius: 4
+
+            Rectangle {
+                id: progressBar
+                objectName: "progressBar"
+                // Set, not bound: while the total is unknown the bar keeps the width it has.
+                function follow() {
+                    if (RamOptimizer.ramTotal > 0)
+                        width = usageTrack.width * RamOptimizer.ramUsed / RamOptimizer.ramTotal
+                }
+                width: 0
+                Component.onCompleted: follow()
+
+                Connections {
+                    target: RamOptimizer
+                    function onRamUsedChanged() { progressBar.follow() }
+                    function onRamTotalChanged() { progressBar.follow() }
+                }
+                Connections {
+                    target: usageTrack
+                    function onWidthChanged() { progressBar.follow() }
+                }
+                height: usageTrack.height
+                radius: 4
+                clip: true
+                gradient: Gradient {
+                    orientation: Gradient.Horizontal
+                    GradientStop { position: 0; color: Theme.memoryBarStart }
+                    GradientStop { position: 1; color: Theme.memoryBarEnd }
+                }
+
+                Behavior on width {
+                    NumberAnimation { duration: 500; easing.type: Easing.InOutQuad }
+                }
+
+                Rectangle {
+                    objectName: "sweepBand"
+                    visible: isCleaning
+                    width: progressBar.width / 3
+                    height: progressBar.height
+                    gradient: Gradient {
+                        orientation: Gradient.Horizontal
+                        GradientStop { position: 0; color: Theme.transparent }
+                        GradientStop { position: 0.5; color: Theme.memoryBarEnd }
+                        GradientStop { position: 1; color: Theme.transparent }
+                    }
+
+                    NumberAnimation on x {
+                        from: progressBar.width
+                        to: -progressBar.width / 3
+                        duration: 1000
+                        loops: Animation.Infinite
+                        running: isCleaning
+                    }
+                }
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 0
+
+            Rectangle {
+                Layout.preferredWidth: 14
+                Layout.preferredHeight: 14
+                Layout.leftMargin: 5
+                Layout.rightMargin: 5
+                color: Theme.available
+                radius: 4
+            }
+            Text {
+                text: qsTr("Used")
+                font.family: Theme.fontFamily
+                font.pixelSize: 14
+                font.weight: 700
+                font.bold: true
+                color: Theme.textLight
+                Layout.leftMargin: 4
+            }
+            Text {
+                objectName: "usedFigure"
+                text: qsTr("%1 GB").arg(ramStatusCard.gigabytes(RamOptimizer.ramUsed, 1))
+                font.family: Theme.fontFamily
+                font.pixelSize: 14
+                color: Theme.textMuted
+                Layout.leftMargin: 4
+            }
+            Item {
+                Layout.preferredWidth: 16
+            }
+            Rectangle {
+                Layout.preferredWidth: 14
+                Layout.preferredHeight: 14
+                Layout.leftMargin: 5
+                Layout.rightMargin: 5
+                color: Theme.input
+                border.width: 1
+                border.color: Theme.track
+                radius: 4
+            }
+            Text {
+                text: qsTr("Free")
+                font.family: Theme.fontFamily
+                font.pixelSize: 14
+                font.weight: 700
+                font.bold: true
+                color: Theme.textLight
+                Layout.leftMargin: 4
+            }
+            Text {
+                objectName: "freeFigure"
+                text: qsTr("%1 GB").arg(ramStatusCard.gigabytes(RamOptimizer.ramTotal - RamOptimizer.ramUsed, 1))
+                font.family: Theme.fontFamily
+                font.pixelSize: 14
+                color: Theme.textMuted
+                Layout.leftMargin: 4
+            }
+            Item {
+                Layout.fillWidth: true
+            }
+            Text {
+                objectName: "totalFigure"
+                text: qsTr("%1 GB total").arg(ramStatusCard.gigabytes(RamOptimizer.ramTotal, 0))
+                font.family: Theme.fontFamily
+                font.pixelSize: 14
+                color: Theme.textMuted
+            }
+        }
+    }
+
+    Connections {
+        target: RamOptimizer
+        function onRamOptimizationDone(success, mbSaved) {
+            if (success)
+                main.showToast(qsTr("Memory cleaned successfully"), "success", 5, true, "",
+                               qsTr("%1 GB of RAM is now free.").arg(ramStatusCard.gigabytes(mbSaved, 1)))
+            else
+                main.showToast(qsTr("Memory could not be cleaned"), "warning", 5, true, "",
+                               qsTr("No process memory could be freed."))
+            isCleaning = false
+            main.overlay = false
+        }
+    }
+}
