@@ -101,8 +101,7 @@ xvfb-run -a -s "-screen 0 ${screen}x24" bash -c '
   if [ "$QUORVAN_SHOT_SIGNED_IN" = 1 ]; then
     window=$(xdotool search --sync --onlyvisible --name "^Quorvan$" | head -n 1)
     xdotool windowfocus --sync "$window"
-    # The form takes the keys as a user types them: the first Tab reaches the e-mail field.
-    xdotool key Tab
+    # The form takes the keys as a user types them, the e-mail field first.
     xdotool type --delay 20 "demo@quorvan.test"
     xdotool key Tab
     xdotool type --delay 20 "QuorvanDemo-2026"

@@ -17,6 +17,14 @@ Rectangle {
     color: Theme.panel
     radius: 6
 
+    // The keys go to the e-mail field from the start, as a sign-in form is expected to take them.
+    function focusEmail() {
+        if (visible && textFieldEmail.text === "")
+            textFieldEmail.forceActiveFocus()
+    }
+    onVisibleChanged: focusEmail()
+    Component.onCompleted: focusEmail()
+
     function validateEmail(email) {
         errorLoginRectangle.visible = false
         if (!email)
