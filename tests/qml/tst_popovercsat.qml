@@ -134,6 +134,7 @@ Item {
                 {tag: "180 + 50 pasted keeps 20", start: "a".repeat(180), at: 180, add: "0123456789".repeat(5),
                  text: "a".repeat(180) + "01234567890123456789"},
                 {tag: "an emoji at the limit goes whole", start: "a".repeat(199), at: 199, add: emoji, text: "a".repeat(199)},
+                {tag: "set as a whole keeps its first 200", start: "b".repeat(20) + a200, at: -1, add: "", text: "b".repeat(20) + "a".repeat(180)},
                 {tag: "markup stays plain text", start: "", at: 0, add: "<b>bold</b>", text: "<b>bold</b>"},
             ]
         }
@@ -142,8 +143,10 @@ Item {
             mouseClick(child("addCommentButton"))
             const field = child("feedbackText")
             field.text = data.start
-            field.cursorPosition = data.at
-            field.insert(data.at, data.add)
+            if (data.at >= 0) {
+                field.cursorPosition = data.at
+                field.insert(data.at, data.add)
+            }
             compare(field.text, data.text)
             compare(child("letterCount").text, data.text.length + "/200")
         }

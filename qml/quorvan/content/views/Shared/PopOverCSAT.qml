@@ -62,13 +62,18 @@ Column {
         const limit = 200
         if (feedbackText.length <= limit)
             return
-        const end = feedbackText.cursorPosition
+        let end = feedbackText.cursorPosition
         let start = end - (feedbackText.length - limit)
+        // A text set as a whole, with the cursor before the excess: its first 200 stay.
+        if (start < 0) {
+            start = limit
+            end = feedbackText.length
+        }
         const text = feedbackText.text
         const code = index => text.charCodeAt(index)
         if (start > 0 && code(start) >= 0xDC00 && code(start) <= 0xDFFF && code(start - 1) >= 0xD800 && code(start - 1) <= 0xDBFF)
             start -= 1
-        feedbackText.remove(Math.max(0, start), end)
+        feedbackText.remove(start, end)
     }
 
     function submit() {
