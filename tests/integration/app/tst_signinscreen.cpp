@@ -8,6 +8,8 @@
 #include "app/qmlsetup.h"
 #include "app/quorvanapp.h"
 #include "core/account.h"
+#include "core/sessionsummary.h"
+#include "models/lastsessiondata.h"
 #include "controllers/logincontroller.h"
 #include "core/commandlineinterface.h"
 #include "core/errorinterface.h"
@@ -106,12 +108,29 @@ class TestSignInScreen : public QObject {
             return found;
         return item->findChild<QObject *>(QString::fromLatin1(name));
     }
-    // Opens the survey for connection "c-1", rated `score`, with the comment "ok", the box ticked.
-    bool rateAndSubmit(int score)
+    // Opens the survey for connection "c-1" (from the last-session card's "Rate connection" when
+    // `fromCard`), rated `score`, with the comment "ok", the box ticked.
+    bool rateAndSubmit(int score, bool fromCard = false)
     {
-        QMetaObject::invokeMethod(find("main"), "openPopOverCSAT", Q_ARG(QVariant, "c-1"),
-                                  Q_ARG(QVariant, "Pocket Tactics"), Q_ARG(QVariant, "image://appicon/7"),
-                                  Q_ARG(QVariant, true));
+        if (fromCard) {
+            // The last session of a game, as a stopped session leaves it.
+            SessionSummary summary;
+            summary.app_id = 4;
+            summary.connection_id = QStringLiteral("c-1");
+            summary.duration = 600;
+            app()->lastSession()->set(summary);
+            auto *card = qobject_cast<QQuickItem *>(find("openPopOverCSATButtonMouseArea"));
+            if (!card || !QTest::qWaitFor([card] { return card->isVisible() && card->width() > 0; }, 5000))
+                return false;
+            // The card may lie outside the window's width: its click is signalled, not placed.
+            void *noEvent = nullptr;
+            if (!QMetaObject::invokeMethod(card, "clicked", QGenericArgument("QQuickMouseEvent*", &noEvent)))
+                return false;
+        } else {
+            QMetaObject::invokeMethod(find("main"), "openPopOverCSAT", Q_ARG(QVariant, "c-1"),
+                                      Q_ARG(QVariant, "Pocket Tactics"), Q_ARG(QVariant, "image://appicon/7"),
+                                      Q_ARG(QVariant, true));
+        }
         if (!QTest::qWaitFor([this] { return popover() != nullptr; }, 5000))
             return false;
         QObject *rating = popoverChild(("rateEmojiButton" + std::to_string(score - 1)).c_str());
@@ -258,7 +277,7 @@ private Q_SLOTS:
     void theSurveyAnswerReachesTheEventService_data()
     {
         QTest::addColumn<QString>("outcome");
-        QTest::newRow("delivered") << "200";
+        QTest::newRow("delivered, from the last-session card") << "200";
         QTest::newRow("server error") << "500";
         QTest::newRow("refused") << "refused";
         QTest::newRow("no answer in time") << "stall";
@@ -307,7 +326,7 @@ private Q_SLOTS:
                                            storedAtPost = store->state.dont_show_csat.value();
                                    });
         QSignalSpy finished(profile, &ProfileController::csatReportFinished);
-        QVERIFY(rateAndSubmit(3));
+        QVERIFY(rateAndSubmit(3, outcome == "200"));
         if (outcome == "double") {
             // A real second click: the pressed button no longer takes it.
             auto *button = qobject_cast<QQuickItem *>(popoverChild("sendButton"));
