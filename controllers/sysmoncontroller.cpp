@@ -56,6 +56,7 @@ SysMonController::SysMonController(QObject *parent) : QObject(parent)
 bool SysMonController::construct()
 {
     if (PerformanceCounters::is_disabled()) {
+        performanceCountersDisabled_ = true;
         log_warning("[SystemMonitor] Not available, because performance counters are disabled");
         return false;
     }

@@ -27,6 +27,7 @@ class SysMonController final : public QObject {
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(bool available READ available NOTIFY availableChanged)
+    Q_PROPERTY(bool performanceCountersDisabled READ performanceCountersDisabled CONSTANT)
     Q_PROPERTY(bool enabled READ enabled WRITE setEnabled RESET resetEnabled NOTIFY enabledChanged)
     Q_PROPERTY(QString cpuName READ cpuName NOTIFY cpuNameChanged)
     Q_PROPERTY(int cpuUsage READ cpuUsage NOTIFY cpuUsageChanged)
@@ -48,6 +49,8 @@ public:
     ~SysMonController() override;
 
     bool available() const { return available_; }
+    // The monitor gave up at its first check: the Windows performance counters are switched off.
+    bool performanceCountersDisabled() const { return performanceCountersDisabled_; }
     bool enabled() const;
     QString cpuName() const { return cpuName_; }
     int cpuUsage() const { return cpuUsage_; }
@@ -118,6 +121,7 @@ private:
     void assign(T SysMonController::*field, void (SysMonController::*changed)(T), T value);
 
     bool available_ = true;
+    bool performanceCountersDisabled_ = false;
     QString cpuName_, gpuName_, ramName_;
     int cpuUsage_ = 0, cpuFreq_ = 0, gpuUsage_ = 0, gpuFreq_ = 0;
     int ramUsage_ = 0, ramTotal_ = 0, ramUsed_ = 0, fps_ = 0;

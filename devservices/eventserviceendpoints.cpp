@@ -6,7 +6,7 @@ namespace devservices {
 
 void EventServiceEndpoints::install(DevServices &services)
 {
-    for (const char *path : {ErrorPath, AppConnReportPath, UserPingsReportPath})
+    for (const char *path : {ErrorPath, AppConnReportPath, UserPingsReportPath, ConnectionCsatReportPath})
         services.addEndpoint("POST", path, [this](const ServiceRequest &r) { return accept(r); });
 }
 

@@ -12,7 +12,7 @@ namespace devservices {
 
 class DevServices;
 
-// The event service: error events and the connection and ping reports, each a compact JSON
+// The event service: error events, the connection and ping reports and the survey answers, each a compact JSON
 // object POSTed with "Content-Type: application/json". Answers {} or 400 for a body that is
 // not a JSON object.
 class EventServiceEndpoints {
@@ -20,6 +20,8 @@ public:
     static constexpr const char *ErrorPath = "/event.v1.EventService/Error";
     static constexpr const char *AppConnReportPath = "/event.v1.EventService/AppConnReport";
     static constexpr const char *UserPingsReportPath = "/event.v1.EventService/UserPingsReport";
+    // The satisfaction survey's answer; its raw body is in the services' request record.
+    static constexpr const char *ConnectionCsatReportPath = "/event.v1.EventService/ConnectionCsatReport";
 
     void install(DevServices &services);
 

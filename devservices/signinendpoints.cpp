@@ -95,6 +95,12 @@ ServiceReply SignInEndpoints::signIn(const ServiceRequest &request)
     const QString email = account->value("email").toString();
     QJsonObject location = catalogue.location();
     location.insert("ip", request.peer.toString());
+    QJsonObject user{{"id", userId},
+                     {"email", email},
+                     {"affiliateId", account->value("affiliateId").toInt()},
+                     {"clientId", account->value("clientId").toInt()}};
+    if (const QJsonObject subscription = account->value("subscription").toObject(); !subscription.isEmpty())
+        user.insert("subscription", subscription);
     QJsonObject reply{
         {"session_id", QUuid::createUuid().toString(QUuid::WithoutBraces)},
         {"user_id", userId},
@@ -102,10 +108,7 @@ ServiceReply SignInEndpoints::signIn(const ServiceRequest &request)
         {"account",
          QJsonObject{{"token", services_.tokens().issue(userId, email)},
                      {"requirePasswordChange", account->value("requirePasswordChange").toBool()},
-                     {"user", QJsonObject{{"id", userId},
-                                          {"email", email},
-                                          {"affiliateId", account->value("affiliateId").toInt()},
-                                          {"clientId", account->value("clientId").toInt()}}}}},
+                     {"user", user}}},
         {"location", location},
         {"ping_rule", catalogue.pingRule()},
     };

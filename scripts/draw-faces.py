@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Draws the six 28 x 28 rating faces of the last session card (a face per score, in colour and
-in grey) as PNG files into the folder given: draw-faces.py qml/quorvan/content/assets/images/icons"""
+in grey) as PNG files into the folder given: draw-faces.py qml/quorvan/content/assets/images/icons
+With --survey it draws the survey pop-over's nine 40 x 40 faces instead (a face per score at rest,
+under the pointer and chosen): draw-faces.py --survey qml/quorvan/content/assets/images/popOverCSAT"""
 import math
 import struct
 import sys
@@ -35,12 +37,12 @@ def pixel(kind, colour, x, y):
     return colour
 
 
-def draw(kind, colour):
+def draw(kind, colour, size=SIZE):
     rows = []
-    big = SIZE * SCALE
-    for py in range(SIZE):
+    big = size * SCALE
+    for py in range(size):
         row = bytearray([0])
-        for px in range(SIZE):
+        for px in range(size):
             acc, alpha = [0, 0, 0], 0
             for sy in range(SCALE):
                 for sx in range(SCALE):
@@ -61,9 +63,24 @@ def draw(kind, colour):
     def chunk(tag, data):
         return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
 
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
+    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
     return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
 
+
+# The survey's faces: yellow at rest and under the pointer, "Great" in its own warm colours; the
+# chosen face is a shade deeper.
+SURVEY = {
+    "bad": {"": (0xF5, 0xC5, 0x18), "_hover": (0xFF, 0xD6, 0x3A), "_selected": (0xF0, 0xA8, 0x10)},
+    "regular": {"": (0xF5, 0xC5, 0x18), "_hover": (0xFF, 0xD6, 0x3A), "_selected": (0xF0, 0xA8, 0x10)},
+    "great": {"": (0xE8, 0x3A, 0x3A), "_hover": (0xF2, 0x7A, 0x5A), "_selected": (0xB0, 0x4A, 0xC8)},
+}
+
+if sys.argv[1] == "--survey":
+    out = Path(sys.argv[2])
+    for kind, looks in SURVEY.items():
+        for suffix, colour in looks.items():
+            (out / f"{kind}{suffix}.png").write_bytes(draw(kind, colour, 40))
+    sys.exit(0)
 
 out = Path(sys.argv[1])
 for kind, colour in COLOURS.items():

@@ -47,7 +47,18 @@ std::optional<QString> addressProblem(const QString &value)
 
 EventService::EventService(const std::shared_ptr<const Account> &account, const QString &authenticationSessionId,
                            QObject *parent)
-    : QObject(parent), host(QString::fromLatin1(defaultHost))
+    : QObject(parent), host(configuredHost())
+{
+    if (account) {
+        sessionJson.insert(QStringLiteral("user_id"), account->userId);
+        sessionJson.insert(QStringLiteral("authentication_token"), account->token);
+        sessionJson.insert(QStringLiteral("authentication_session_id"), authenticationSessionId);
+    } else {
+        log_error("[EventService] Account is not defined");
+    }
+}
+
+QString EventService::configuredHost()
 {
     const AppServices *services = AppServices::instance();
     const CommandLineInterface *cli = services ? services->commandLine() : nullptr;
@@ -56,19 +67,12 @@ EventService::EventService(const std::shared_ptr<const Account> &account, const 
         if (const auto problem = addressProblem(value)) {
             log_error_fmt(boost::format("[EventService] Cannot use address from CLI (%1%): %2%") % *problem % value);
         } else {
-            host = value;
             if (Log::isCreated())
-                log_debug_fmt(boost::format("[EventService] Use address from CLI: %1%") % host);
+                log_debug_fmt(boost::format("[EventService] Use address from CLI: %1%") % value);
+            return value;
         }
     }
-
-    if (account) {
-        sessionJson.insert(QStringLiteral("user_id"), account->userId);
-        sessionJson.insert(QStringLiteral("authentication_token"), account->token);
-        sessionJson.insert(QStringLiteral("authentication_session_id"), authenticationSessionId);
-    } else {
-        log_error("[EventService] Account is not defined");
-    }
+    return QString::fromLatin1(defaultHost);
 }
 
 void EventService::setTransferTimeout(std::chrono::milliseconds timeout)

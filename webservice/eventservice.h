@@ -30,6 +30,10 @@ public:
     EventService(const std::shared_ptr<const Account> &account, const QString &authenticationSessionId,
                  QObject *parent = nullptr);
 
+    // The event service's host and optional ":port": the command line's "eventservice" when it
+    // names one, else defaultHost (a malformed value is logged and not used).
+    static QString configuredHost();
+
     void sendError(const QString &message);
     void postJson(const QString &path, const QJsonObject &object);
     // `path` begins with "/"; `body` is serialised JSON.

@@ -3,6 +3,7 @@
 #include "portalrequest.h"
 
 #include <QPointer>
+#include <QTimer>
 
 #include <QJSEngine>
 
@@ -11,6 +12,7 @@
 #include "core/commandlineinterface.h"
 #include "core/log.h"
 #include "core/protectedliteral.h"
+#include "webservice/eventservice.h"
 #include "webservice/replylimit.h"
 
 #include <QJsonArray>
@@ -24,6 +26,7 @@
 namespace {
 
 const char *defaultPortalApi() { return QUORVAN_PROTECTED_LITERAL(0x7c1f5a9e3b2d6a17ULL, "https://127.0.0.1:44343"); }
+const char *csatReportPath() { return "/event.v1.EventService/ConnectionCsatReport"; }
 const char *passwordPath() { return QUORVAN_PROTECTED_LITERAL(0xe4a83c6f1d9b2e28ULL, "/auth/change-password"); }
 
 // The portal's base address: "https://" and the command line's "portalapi" when given.
@@ -188,5 +191,77 @@ PortalRequest *ProfileController::makePortalRequest()
         return self && self->account_ ? self->account_->token : QString();
     });
     QJSEngine::setObjectOwnership(request, QJSEngine::JavaScriptOwnership);
+    return request;
+}
+
+// --- Satisfaction survey ---
+
+namespace {
+
+constexpr qsizetype csatFeedbackLimit = 200;
+
+// At most the limit, and never half of a surrogate pair at the cut.
+QString cappedFeedback(const QString &feedback)
+{
+    if (feedback.size() <= csatFeedbackLimit)
+        return feedback;
+    QString capped = feedback.left(csatFeedbackLimit);
+    if (capped.back().isHighSurrogate())
+        capped.chop(1);
+    return capped;
+}
+
+} // namespace
+
+void ProfileController::finishCsatReportLater(int request)
+{
+    // Queued, so the caller has its number before the ending arrives.
+    QTimer::singleShot(0, this, [this, request] { Q_EMIT csatReportFinished(request, false, 0); });
+}
+
+int ProfileController::sendCsatReport(const QString &connectionId, int score, const QString &feedback)
+{
+    const int request = ++lastCsatRequest_;
+    if (!account_ || account_->token.isEmpty()) {
+        log_warning("[CSAT] Request failed: nobody is signed in");
+        finishCsatReportLater(request);
+        return request;
+    }
+    if (score < 1 || score > 3) {
+        log_warning_fmt(boost::format("[CSAT] Request failed: score %1% is not 1 to 3") % score);
+        finishCsatReportLater(request);
+        return request;
+    }
+    // The members in the service's order, which a QJsonObject (sorting its keys) would not keep.
+    const QByteArray body = "{\"session\":{\"user_id\":" + jsonString(userId()) + ",\"authentication_token\":"
+                            + jsonString(account_->token) + ",\"authentication_session_id\":" + jsonString(sessionId())
+                            + "},\"connection_id\":" + jsonString(connectionId) + ",\"score\":" + QByteArray::number(score)
+                            + ",\"feedback\":" + jsonString(cappedFeedback(feedback)) + "}";
+    QNetworkRequest post(QUrl(QStringLiteral("https://") + EventService::configuredHost()
+                              + QString::fromLatin1(csatReportPath())));
+    post.setRawHeader("Content-Type", "application/json");
+    post.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    // The token travels in the body: a redirect elsewhere is not followed.
+    post.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    post.setTransferTimeout(static_cast<int>(csatReportTimeout_.count()));
+    if (!network_manager_)
+        network_manager_ = new QNetworkAccessManager(this);
+    QNetworkReply *reply = network_manager_->post(post, body);
+    ReplyLimit::apply(reply, ReplyLimit::json, "CSAT");
+    connect(reply, &QNetworkReply::finished, this, [this, reply, request] {
+        reply->deleteLater();
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (status == 0) {
+            log_warning_fmt(boost::format("[CSAT] Request failed: %1% %2%") % static_cast<int>(reply->error())
+                            % reply->errorString().toStdString());
+            Q_EMIT csatReportFinished(request, false, 0);
+            return;
+        }
+        log_info_fmt(boost::format("[CSAT] Status Code: %1% %2%") % status
+                     % reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().toStdString());
+        // Only the size: an answer is no place to copy into the log.
+        log_debug_fmt(boost::format("[CSAT] Response: %1% bytes") % reply->readAll().size());
+        Q_EMIT csatReportFinished(request, status >= 200 && status < 300, status);
+    });
     return request;
 }

@@ -71,6 +71,15 @@ public:
     // Takes the application's current account and announces every notified property.
     void refresh();
 
+    // --- Satisfaction survey ---
+    // Sends the user's rating of a connection (score 1 to 3) and comment to the event service
+    // with the account's credentials, so the token never reaches QML. Returns the request's
+    // number (from 1); csatReportFinished with that number always follows, later, also when
+    // nothing could be sent. The comment is cut to 200 UTF-16 units without splitting a pair.
+    Q_INVOKABLE int sendCsatReport(const QString &connectionId, int score, const QString &feedback);
+    // How long a survey report may go without progress (30 s); tests shorten it.
+    void setCsatReportTimeout(std::chrono::milliseconds timeout) { csatReportTimeout_ = timeout; }
+
 Q_SIGNALS:
     void sessionIdChanged(QString value);
     void emailChanged(QString value);
@@ -87,6 +96,11 @@ Q_SIGNALS:
     // text when it refused, and whether the request ran out of time.
     void passwordChangeFinished(bool succeeded, int status, QString reply, bool timedOut);
 
+    // --- Satisfaction survey ---
+    // The survey report `request` ended: delivered when the service answered 2xx; the HTTP
+    // status, 0 when no answer came (refused, TLS failure, time-out, nothing sent).
+    void csatReportFinished(int request, bool delivered, int status);
+
 private:
     void announce();
     void dropAccount();
@@ -94,4 +108,9 @@ private:
     std::shared_ptr<Account> account_;
     QNetworkAccessManager *network_manager_ = nullptr;
     std::chrono::milliseconds passwordChangeTimeout_ = std::chrono::seconds(30);
+
+    // --- Satisfaction survey ---
+    void finishCsatReportLater(int request);
+    int lastCsatRequest_ = 0;
+    std::chrono::milliseconds csatReportTimeout_ = std::chrono::seconds(30);
 };

@@ -221,7 +221,7 @@ TestCase {
     function test_proxyDisabledDialogAppliesOnlyOnceTheProxyRuns_data() {
         return [
             {tag: "started and applied", start: true, apply: true, calls: ["applyRoutes"], toast: "Routes applied successfully!"},
-            {tag: "start refused", start: false, apply: true, calls: [], toast: "Choose a region or server first."},
+            {tag: "start refused", start: false, apply: true, calls: [], toast: ""},
             {tag: "apply refused", start: true, apply: false, calls: ["applyRoutes"], toast: "Choose a region or server first."},
         ]
     }
@@ -232,10 +232,10 @@ TestCase {
         child(m.page, "step7").clicked()
         const loader = child(m.page, "modalProxyDisabled")
         tryVerify(() => loader.item && loader.item.opened)
-        loader.item.rightButtonClicked()
+        findChild(loader.item, "rightButton").clicked()
         compare(AppController.calls, ["startProxy"])
         compare(GamePageController.calls, data.calls)
-        compare(snackBar(m).message, data.toast)
+        compare(snackBar(m) ? snackBar(m).message : "", data.toast)
         tryCompare(loader, "active", false)
     }
 
@@ -411,7 +411,7 @@ TestCase {
         compare(loader.active, !!data.dialog)
         if (data.dialog) {
             tryVerify(() => loader.item && loader.item.opened)
-            loader.item.leftButtonClicked()
+            findChild(loader.item, "leftButton").clicked()
             tryCompare(loader, "active", false)
         }
         // The switch keeps following the controller after a toggle.

@@ -23,6 +23,8 @@ TestCase {
         property string fontAwesomeBrandsRegular: "Font Awesome 6 Brands"
         property bool isAnimationRunning: false
         property int radiusWindow: 20
+        property bool overlay: false
+        property string fontAwesomeCustomQuorvan: "Quorvan Icons"
         property bool isTutorialStarted: false
         property bool isTutorialRunning: false
         property bool userClosedBanner: false
@@ -43,6 +45,10 @@ TestCase {
         property bool answered: false
         property var answeredConnectionId
         property int chosenRating: 0
+    }
+    QtObject {
+        id: notificationsDialog
+        property bool visible: false
     }
     QtObject {
         id: sidebar
@@ -287,9 +293,12 @@ TestCase {
     function test_ispNotice() {
         ProfileController.ispContractUpdated = true
         const page = makePage()
+        const reveal = findChild(page, "ispFindOut")
+        verify(reveal)
+        tryVerify(() => reveal.visible, 2000, "the notice shows itself")
+        mouseClick(reveal)
         const notice = findChild(page, "ispClaim")
-        verify(notice)
-        tryVerify(() => notice.visible, 2000, "the notice shows itself")
+        tryVerify(() => notice.visible, 2000, "the reveal")
         mouseClick(notice)
         verify(!ProfileController.ispContractUpdated)
         tryVerify(() => !notice.visible, 2000)

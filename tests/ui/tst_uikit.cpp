@@ -1,6 +1,7 @@
 // The kit under a real renderer: the opacity mask's corners, the region modal's grey flag, and
-// pictures of a modal, the toasts, the snack bar and the optimise button for review; pictures of
-// the route diagram's panel with its choice of connection open and of the shape-drawn diagram.
+// pictures of a modal, the toasts, the snack bar, the optimise button and the shared dialogs for
+// review; pictures of the route diagram's panel with its choice of connection open and of the
+// shape-drawn diagram.
 #include "app/qmlsetup.h"
 #include "controllers/multiinternetcontroller.h"
 #include "models/gamepagenetworkinterfacesmodel.h"
@@ -17,6 +18,7 @@
 #include <QSignalSpy>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -50,13 +52,17 @@ struct Scene {
                     property real resizeAspectRatioDiagram: 1
                     property string sidebarState: "close"
                     property bool isToastAutoHideVisible: false
+                    property int radiusWindow: 20
+                    property string fontAwesomeCustomQuorvan: "Quorvan-Icons"
                     function proceedWithoutAutoLogin() {}
+                    function startTutorial() {}
                     function showToast() {}
                 }
                 Item {
                     id: gamePageItem
                     property bool isAutoSelection: false
                 }
+                QtObject { id: notificationsDialog; property bool visible: false }
                 QtObject { id: pagesLoader; function navigate() {} }
                 function optimizeClicked() {}
                 QtObject {
@@ -304,6 +310,108 @@ private Q_SLOTS:
         QMetaObject::invokeMethod(popup, "open");
         QTRY_VERIFY(popup->property("opened").toBool());
         scene.shoot("diagram-chooser", scene.window->contentItem());
+    }
+
+    // The shared dialogs in their states, for review: the survey folded, open, at its limit and
+    // after a failed sending; the Discord welcome on its first and fourth feature; the provider's
+    // prize closed and revealed; the game page's two notices.
+    void sharedDialogsForReview()
+    {
+        Scene scene(R"(
+            Loader {
+                id: popOverCSAT
+                objectName: "popOverCSAT"
+                property var connectionId: "c-1"
+                property var appName: "Pocket Tactics"
+                property string appIcon: ""
+                property bool openCSAT: true
+                property bool expanded: false
+                property bool answered: false
+                property var answeredConnectionId
+                property int chosenRating: 0
+                active: openCSAT
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.margins: 32
+                sourceComponent: PopOverCSAT {}
+            }
+            DiscordModal { objectName: "discordModal" }
+            ISPModal {
+                objectName: "ispModal"
+                controller: QtObject { property bool ispContractUpdated: false; property string ispContractImageUrl: "" }
+            }
+            Loader { id: overlayNotice; objectName: "overlayNotice"; active: false; sourceComponent: ModalOverlay { Component.onCompleted: open() } }
+            Loader { id: proxyNotice; objectName: "proxyNotice"; active: false; sourceComponent: ModalProxyDisabled { Component.onCompleted: open() } }
+            )");
+        QVERIFY2(scene.window, qPrintable(scene.error));
+        scene.window->resize(1000, 900);
+        QObject *host = scene.window->findChild<QObject *>("popOverCSAT");
+        QVERIFY(host);
+        const auto popover = [&] { return host->property("item").value<QQuickItem *>(); };
+        const auto part = [&](const char *name) { return popover() ? popover()->findChild<QQuickItem *>(name) : nullptr; };
+        QTRY_VERIFY(popover() && part("popOverCSATHeader") && part("popOverCSATHeader")->y() == 0);
+        scene.shoot("survey-folded", popover());
+        host->setProperty("expanded", true);
+        QTRY_COMPARE(popover()->height(), 345.0);
+        scene.shoot("survey-open", popover());
+        QMetaObject::invokeMethod(part("addCommentButton"), "clicked");
+        part("feedbackText")->setProperty("text", QString(220, QLatin1Char('a')));
+        QTRY_COMPARE(popover()->height(), 430.0);
+        scene.shoot("survey-limit", popover());
+        // Without an account nothing can be sent: the answer fails and Submit comes back.
+        QQuickItem *great = nullptr;
+        for (QQuickItem *child : popover()->findChildren<QQuickItem *>())
+            if (child->objectName() == QLatin1String("rateEmojiButton2"))
+                great = child;
+        if (!great) {
+            std::function<QQuickItem *(QQuickItem *)> walk = [&](QQuickItem *item) -> QQuickItem * {
+                if (item->objectName() == QLatin1String("rateEmojiButton2"))
+                    return item;
+                for (QQuickItem *child : item->childItems())
+                    if (QQuickItem *found = walk(child))
+                        return found;
+                return nullptr;
+            };
+            great = walk(popover());
+        }
+        QVERIFY(great);
+        great->setProperty("checked", true);
+        QMetaObject::invokeMethod(part("sendButton"), "clicked");
+        QTRY_VERIFY(part("sendButton")->isEnabled());
+        scene.shoot("survey-failed", popover());
+        host->setProperty("openCSAT", false);
+
+        QObject *discord = scene.window->findChild<QObject *>("discordModal");
+        QVERIFY(discord);
+        QMetaObject::invokeMethod(discord, "open");
+        QTRY_VERIFY(discord->property("opened").toBool());
+        scene.shoot("discord-tile1", scene.window->contentItem());
+        discord->setProperty("selectedIndex", 3);
+        scene.shoot("discord-tile4", scene.window->contentItem());
+        QMetaObject::invokeMethod(discord, "close");
+        QTRY_VERIFY(!discord->property("visible").toBool());
+
+        QObject *isp = scene.window->findChild<QObject *>("ispModal");
+        QVERIFY(isp);
+        isp->setProperty("showISPDialog", true);
+        QTRY_VERIFY(isp->property("opened").toBool());
+        scene.shoot("isp-teaser", scene.window->contentItem());
+        QMetaObject::invokeMethod(isp, "reveal");
+        QObject *claim = isp->findChild<QObject *>("ispClaim");
+        QTRY_VERIFY(claim && claim->property("opacity").toDouble() == 1.0);
+        scene.shoot("isp-revealed", scene.window->contentItem());
+        QMetaObject::invokeMethod(isp, "claim");
+        QTRY_VERIFY(!isp->property("visible").toBool());
+
+        for (const char *name : {"overlayNotice", "proxyNotice"}) {
+            QObject *loader = scene.window->findChild<QObject *>(name);
+            QVERIFY(loader);
+            loader->setProperty("active", true);
+            QTRY_VERIFY(loader->property("item").value<QObject *>()
+                        && loader->property("item").value<QObject *>()->property("opened").toBool());
+            scene.shoot(name, scene.window->contentItem());
+            loader->setProperty("active", false);
+        }
     }
 };
 

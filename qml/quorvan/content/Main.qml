@@ -1050,6 +1050,14 @@ ApplicationWindow {
         function onReuseDetected() {
             modalDialogForReuseDetected.active = true
         }
+        // The survey that comes by itself waits for no dialog: while one is up it is dropped.
+        // The stored choice is read here, since its property announces no change.
+        function onDisplayCsat(connectionId, appName, appIcon) {
+            if (main.overlay || modalDialogForErrorInterface.active)
+                return
+            if (!AppController.dontShowCsat)
+                main.openPopOverCSAT(connectionId, appName, appIcon, true)
+        }
         function onDisplayAsiaAutomaticFSDialog() {
             modalDialogForAsiaAutomaticFSDialog.headerText = "<font style='font-weight: bold; font-size: 18px;'>"
                     + qsTr("Connection rules have been updated") + "</font>"

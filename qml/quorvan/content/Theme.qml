@@ -94,6 +94,18 @@ QtObject {
     readonly property color betaBadge: Qt.rgba(34 / 255, 108 / 255, 235 / 255, 0.1)
     readonly property color betaText: "#4083FF"
 
+    // Shared dialogs: the Discord welcome's feature tiles (base, and per accent the hover and
+    // selected start colour with its border) and the prize dialog's button text
+    readonly property color tileBase: "#22252B"
+    readonly property color tileBorder: "#555960"
+    readonly property color tileRed: "#31191E"
+    readonly property color tileRedBorder: "#8F2D32"
+    readonly property color tileGreen: "#13332C"
+    readonly property color tileGreenBorder: "#1B8F67"
+    readonly property color tilePurple: "#251537"
+    readonly property color tilePurpleBorder: "#621C91"
+    readonly property color buttonTextBright: "#FBFBFB"
+
     // Developer aids: the resize frame's grab areas when shown
     readonly property color handleEdge: "red"
     readonly property color handleCorner: "purple"

@@ -1,15 +1,22 @@
 // The sign-in screen end to end: the window's QML against the real controllers, the real engine
 // and the local services. A typed sign-in with "Keep me logged in" reaches the home page and
 // saves the credentials; an account that must change its password passes the change and its
-// new password signs in next time.
+// new password signs in next time. After a sign-in, the shared dialogs: the survey's answer
+// reaches the event service with the account's session, the Discord partner is welcomed once
+// and a new provider contract is revealed.
 
 #include "app/qmlsetup.h"
 #include "app/quorvanapp.h"
+#include "core/account.h"
+#include "core/sessionsummary.h"
+#include "models/lastsessiondata.h"
 #include "controllers/logincontroller.h"
 #include "core/commandlineinterface.h"
 #include "core/errorinterface.h"
 #include "devservices/accountendpoints.h"
 #include "devservices/catalogue.h"
+#include "devservices/eventserviceendpoints.h"
+#include "webservice/profilecontroller.h"
 #include "engine/networkmapcontroller.h"
 #include "models/connectionsmodel.h"
 #include "platform/emulated/emulatednetworkinformation.h"
@@ -26,6 +33,7 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -86,6 +94,59 @@ class TestSignInScreen : public QObject {
         auto *window = qobject_cast<QQuickWindow *>(find("main"));
         QVERIFY(window);
         QVERIFY(window->grabWindow().save(QDir(folder).filePath(QString::fromLatin1(name) + ".png")));
+    }
+
+    // The survey pop-over on show, or null.
+    QObject *popover() { return find("popOverCSAT")->property("item").value<QObject *>(); }
+    QObject *popoverChild(const char *name)
+    {
+        QObject *item = popover();
+        if (!item)
+            return nullptr;
+        // The rating buttons are the repeater's items: visual children only.
+        if (QQuickItem *found = findItem(qobject_cast<QQuickItem *>(item), name))
+            return found;
+        return item->findChild<QObject *>(QString::fromLatin1(name));
+    }
+    // Opens the survey for connection "c-1" (from the last-session card's "Rate connection" when
+    // `fromCard`), rated `score`, with the comment "ok", the box ticked.
+    bool rateAndSubmit(int score, bool fromCard = false)
+    {
+        if (fromCard) {
+            // The last session of a game, as a stopped session leaves it.
+            SessionSummary summary;
+            summary.app_id = 4;
+            summary.connection_id = QStringLiteral("c-1");
+            summary.duration = 600;
+            app()->lastSession()->set(summary);
+            auto *card = qobject_cast<QQuickItem *>(find("openPopOverCSATButtonMouseArea"));
+            if (!card || !QTest::qWaitFor([card] { return card->isVisible() && card->width() > 0; }, 5000))
+                return false;
+            // The card may lie outside the window's width: its click is signalled, not placed.
+            void *noEvent = nullptr;
+            if (!QMetaObject::invokeMethod(card, "clicked", QGenericArgument("QQuickMouseEvent*", &noEvent)))
+                return false;
+        } else {
+            QMetaObject::invokeMethod(find("main"), "openPopOverCSAT", Q_ARG(QVariant, "c-1"),
+                                      Q_ARG(QVariant, "Pocket Tactics"), Q_ARG(QVariant, "image://appicon/7"),
+                                      Q_ARG(QVariant, true));
+        }
+        if (!QTest::qWaitFor([this] { return popover() != nullptr; }, 5000))
+            return false;
+        QObject *rating = popoverChild(("rateEmojiButton" + std::to_string(score - 1)).c_str());
+        QObject *box = popoverChild("checkboxComponent");
+        QObject *comment = popoverChild("addCommentButton");
+        QObject *send = popoverChild("sendButton");
+        if (!rating || !box || !comment || !send)
+            return false;
+        rating->setProperty("checked", true);
+        box->setProperty("checked", true);
+        QMetaObject::invokeMethod(comment, "clicked");
+        popoverChild("feedbackText")->setProperty("text", "ok");
+        if (!send->property("enabled").toBool())
+            return false;
+        QMetaObject::invokeMethod(send, "clicked");
+        return true;
     }
 
     void logout()
@@ -208,6 +269,177 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(currentPage(), QString("HomePage"), 30000);
         QVERIFY(!find("pwdChangeRect") || !find("pwdChangeRect")->property("visible").toBool());
         QCOMPARE(services->requests(AccountEndpoints::PasswordPath).size(), 1);
+        logout();
+    }
+
+    // The survey's answer, on the real profile controller: the choice is stored before the POST,
+    // the body is the service's, and only a delivered answer is recorded.
+    void theSurveyAnswerReachesTheEventService_data()
+    {
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("delivered, from the last-session card") << "200";
+        QTest::newRow("server error") << "500";
+        QTest::newRow("refused") << "refused";
+        QTest::newRow("no answer in time") << "stall";
+        QTest::newRow("closed mid-request") << "close";
+        QTest::newRow("rating changed while sending") << "changed";
+        QTest::newRow("double click") << "double";
+    }
+    void theSurveyAnswerReachesTheEventService()
+    {
+        QFETCH(QString, outcome);
+        if (currentPage() != QLatin1String("HomePage")) {
+            signIn(QString::fromLatin1(devservices::Catalogue::DemoEmail), "QuorvanDemo-2026");
+            QTRY_COMPARE_WITH_TIMEOUT(currentPage(), QString("HomePage"), 30000);
+        }
+        QObject *host = find("popOverCSAT");
+        host->setProperty("openCSAT", false);
+        host->setProperty("answered", false);
+        host->setProperty("chosenRating", 0);
+        QTRY_VERIFY(!popover());
+        auto *profile = engine->singletonInstance<ProfileController *>(qmlTypeId("quorvan", 1, 0, "ProfileController"));
+        QVERIFY(profile);
+        profile->setCsatReportTimeout(std::chrono::milliseconds(outcome == "stall" ? 300 : 30000));
+        const QString path = QString::fromLatin1(devservices::EventServiceEndpoints::ConnectionCsatReportPath);
+        auto *devs = static_cast<devservices::DevServices *>(services.get());
+        devs->clearRequests();
+        devs->clearFaults();
+        store->state.dont_show_csat.set_value(false);
+        const std::string eventService = app()->commandLine()->eventservice;
+        QTcpServer probe;
+        if (outcome == "500")
+            devs->addFault(path, devservices::Fault::statusCode(500));
+        else if (outcome == "stall")
+            devs->addFault(path, devservices::Fault::stall(std::chrono::seconds(5)));
+        else if (outcome == "close")
+            devs->addFault(path, devservices::Fault::stall(std::chrono::milliseconds(500)));
+        else if (outcome == "refused") {
+            QVERIFY(probe.listen(QHostAddress::LocalHost));
+            app()->commandLine()->eventservice = QStringLiteral("127.0.0.1:%1").arg(probe.serverPort()).toStdString();
+            probe.close();
+        }
+        // What the store held when the POST arrived.
+        QVariant storedAtPost;
+        const auto watch = connect(devs, &devservices::DevServices::requestReceived, this,
+                                   [&](const QString &, const QString &received) {
+                                       if (received == path)
+                                           storedAtPost = store->state.dont_show_csat.value();
+                                   });
+        QSignalSpy finished(profile, &ProfileController::csatReportFinished);
+        QVERIFY(rateAndSubmit(3, outcome == "200"));
+        if (outcome == "double") {
+            // A real second click: the pressed button no longer takes it.
+            auto *button = qobject_cast<QQuickItem *>(popoverChild("sendButton"));
+            QVERIFY(button && !button->isEnabled());
+            QTest::mouseClick(button->window(), Qt::LeftButton, {},
+                              button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+        }
+        if (outcome == "changed")
+            popoverChild("rateEmojiButton0")->setProperty("checked", true);
+        if (outcome == "close")
+            host->setProperty("openCSAT", false);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 15000);
+        disconnect(watch);
+        app()->commandLine()->eventservice = eventService;
+
+        const bool delivered = outcome == "200" || outcome == "changed" || outcome == "double";
+        QCOMPARE(store->state.dont_show_csat.value().toBool(), true);
+        const auto posts = devs->requests(path);
+        QCOMPARE(posts.size(), outcome == "refused" ? 0 : 1);
+        if (!posts.isEmpty()) {
+            QVERIFY2(storedAtPost.toBool(), "stored before the POST");
+            const QString token = app()->account()->token;
+            QCOMPARE(posts[0].request.body,
+                     R"({"session":{"user_id":"1001","authentication_token":")" + token.toUtf8()
+                         + R"(","authentication_session_id":")" + profile->sessionId().toUtf8()
+                         + R"("},"connection_id":"c-1","score":3,"feedback":"ok"})");
+        }
+        if (outcome == "close") {
+            QVERIFY(!host->property("answered").toBool());
+            return;
+        }
+        QCOMPARE(host->property("answered").toBool(), delivered);
+        if (delivered) {
+            QCOMPARE(host->property("chosenRating").toInt(), 3);
+            QCOMPARE(host->property("answeredConnectionId").toString(), QString("c-1"));
+            QTRY_VERIFY(!popover());
+            if (outcome == "200")
+                shot("survey-sent");
+        } else {
+            QVERIFY(host->property("openCSAT").toBool());
+            QTRY_VERIFY(popoverChild("sendButton")->property("enabled").toBool());
+            QCOMPARE(host->property("chosenRating").toInt(), 0);
+            if (outcome == "500")
+                shot("survey-failed");
+        }
+    }
+
+    void theDiscordPartnerIsWelcomedOnce()
+    {
+        if (currentPage() == QLatin1String("HomePage"))
+            logout();
+        store->state.discord_modal_shown.erase();
+        signIn("discord@quorvan.test", "QuorvanDemo-2026");
+        QTRY_COMPARE_WITH_TIMEOUT(currentPage(), QString("HomePage"), 30000);
+        QObject *close = find("discordClose");
+        QVERIFY(close);
+        QObject *dialog = close->parent();
+        while (dialog && !dialog->inherits("QQuickPopup"))
+            dialog = dialog->parent();
+        QVERIFY(dialog);
+        auto *profile = engine->singletonInstance<ProfileController *>(qmlTypeId("quorvan", 1, 0, "ProfileController"));
+        QVERIFY2(profile->isDiscordPrepaid(), qPrintable(app()->account()->email + " " + app()->account()->origin + " " + QString::number(app()->account()->clientId)));
+        QTRY_VERIFY2(dialog->property("opened").toBool(),
+                     qPrintable(QString("visible %1 show %2").arg(dialog->property("visible").toBool())
+                                    .arg(dialog->property("showDiscordModal").toBool())));
+        shot("discord-welcome");
+        QMetaObject::invokeMethod(close, "clicked");
+        QCOMPARE(store->state.discord_modal_shown.value().toInt(), 1);
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        logout();
+    }
+
+    void theProviderContractIsRevealed()
+    {
+        if (currentPage() == QLatin1String("HomePage"))
+            logout();
+        store->isp_contract.name.erase();
+        signIn("contract@quorvan.test", "QuorvanDemo-2026");
+        QTRY_COMPARE_WITH_TIMEOUT(currentPage(), QString("HomePage"), 30000);
+        QObject *findOut = find("ispFindOut");
+        QVERIFY(findOut);
+        QObject *dialog = findOut->parent();
+        while (dialog && !dialog->inherits("QQuickPopup"))
+            dialog = dialog->parent();
+        QVERIFY(dialog);
+        // The services' messages come first: the prize waits until they are read.
+        QObject *notifications = find("notificationsDialog");
+        const auto ready = [&] {
+            if (notifications && notifications->property("visible").toBool())
+                QMetaObject::invokeMethod(notifications, "close");
+            return dialog->property("opened").toBool();
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(ready(), qPrintable(QString("show %1, notifications %2")
+                                                          .arg(dialog->property("showISPDialog").toBool())
+                                                          .arg(notifications && notifications->property("visible").toBool())),
+                                  15000);
+        shot("isp-teaser");
+        QVERIFY(QMetaObject::invokeMethod(dialog, "reveal"));
+        QObject *claim = dialog->findChild<QObject *>("ispClaim");
+        QVERIFY(claim);
+        QTRY_VERIFY2(ready() && claim->property("visible").toBool(),
+                     qPrintable(QString("find out %1 %2").arg(findOut->property("visible").toBool())
+                                    .arg(findOut->property("opacity").toDouble())));
+        // The provider's logo comes from the services through the picture cache.
+        QObject *logo = dialog->findChild<QObject *>("logoISP");
+        QVERIFY(logo->property("source").toString().startsWith("image://cache/https://"));
+        QTRY_VERIFY_WITH_TIMEOUT(ready() && logo->property("status").toInt() == 1, 15000);
+        QTRY_VERIFY(ready() && claim->property("opacity").toDouble() == 1.0);
+        shot("isp-revealed");
+        QMetaObject::invokeMethod(dialog, "claim");
+        auto *profile = engine->singletonInstance<ProfileController *>(qmlTypeId("quorvan", 1, 0, "ProfileController"));
+        QVERIFY(!profile->ispContractUpdated());
+        QTRY_VERIFY(!dialog->property("visible").toBool());
         logout();
     }
 };

@@ -17,6 +17,10 @@ QtObject {
     property point cursor: Qt.point(0, 0)
     property var resizes: []
     property bool discordModalShown: false
+    onDiscordModalShownChanged: record("discordModalShown=" + discordModalShown)
+    // The survey's stored choice; each write is recorded, in order with the other calls.
+    property bool dontShowCsat: false
+    onDontShowCsatChanged: record("dontShowCsat=" + dontShowCsat)
     property string homepageNewsblogJson: ""
     property string remoteBannersJson: "[]"
     property string portalApiUrl: "https://127.0.0.1:9"
@@ -55,6 +59,8 @@ QtObject {
         s.available = false; s.appName = ""; s.appIcon = ""; s.duration = ""; s.connectionId = ""; s.isGame = false
         s.minPing = 0; s.maxPing = 0; s.avgPing = 0; s.avgJitter = 0; s.pktLossPerc = 0
         startProxyResult = true
+        dontShowCsat = false
+        calls = []
     }
 
     function getPortalApiUrl() { return portalApiUrl }

@@ -9,6 +9,7 @@ QtObject {
                          string buttonRightText, bool isLeftButtonFocused)
     signal displayFsRemoved(int appId, string appName, string appCategory, string server, string countryCode)
     signal reuseDetected()
+    signal displayCsat(string connection_id, string app_name, string app_id)
     signal displayAsiaAutomaticFSDialog()
     signal userMessageAdded(var msg_id, var msg)
     signal userMessageUpdated(var msg_id, var msg)

@@ -13,6 +13,18 @@ QtObject {
     property var passwordChanges: []
 
     signal passwordChangeFinished(bool succeeded, int status, string reply, bool timedOut)
+    signal csatReportFinished(int request, bool delivered, int status)
+    property string ispContractImageUrl: ""
+    // The survey reports asked for, newest last ({request, connectionId, score, feedback}); a
+    // test answers them with csatReportFinished.
+    property var csatReports: []
+
+    function sendCsatReport(connectionId, score, feedback) {
+        const request = csatReports.length + 1
+        csatReports = csatReports.concat([{"request": request, "connectionId": connectionId, "score": score,
+                                           "feedback": feedback}])
+        return request
+    }
 
     function changePassword(oldPassword, newPassword) {
         passwordChanges = passwordChanges.concat([{"oldPassword": oldPassword, "newPassword": newPassword}])
@@ -26,6 +38,7 @@ QtObject {
     function reset() {
         requestsMade = 0; requests = []; refuseSend = false; ispContractUpdated = false; isDiscordPrepaid = false
         passwordChangeRequired = false; affiliateId = "0"; country = ""; passwordChanges = []
+        csatReports = []; ispContractImageUrl = ""
     }
 
     // In the shape of the C++ portal request: it refuses what the real one refuses.

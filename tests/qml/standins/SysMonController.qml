@@ -5,6 +5,7 @@ import QtQuick
 QtObject {
     property bool enabled: true
     property bool available: true
+    property bool performanceCountersDisabled: true
     property string cpuName: ""
     property int cpuFreq: 0
     property int cpuUsage: 0
@@ -23,7 +24,7 @@ QtObject {
     function start() { calls = calls.concat(["start"]) }
     function stop() { calls = calls.concat(["stop"]) }
     function reset() {
-        enabled = true; available = true; calls = []
+        enabled = true; available = true; performanceCountersDisabled = true; calls = []
         cpuName = ""; cpuFreq = 0; cpuUsage = 0; gpuName = ""; gpuFreq = 0; gpuUsage = 0
         ramName = ""; ramUsage = 0; ramTotal = 0; ramUsed = 0
     }

@@ -105,6 +105,7 @@ private Q_SLOTS:
         }
         SysMonController monitor;
         QVERIFY(!monitor.available());
+        QCOMPARE(monitor.performanceCountersDisabled(), fault == QLatin1String("counters"));
         QVERIFY2(log.contains(warning.toStdString(), LogWarning), qPrintable(log.texts().join('\n')));
         QCOMPARE(log.texts().filter(QStringLiteral("[SystemMonitor] Not available")).size()
                      + log.texts().filter(QStringLiteral("Register")).size(),
@@ -126,6 +127,7 @@ private Q_SLOTS:
         {
             SysMonController monitor;
             QVERIFY(monitor.available());
+            QVERIFY(!monitor.performanceCountersDisabled());
             QCOMPARE(monitor.cpuName(), QStringLiteral("AMD Ryzen 7 5800X"));
         }
         m.service->setCpuName("unknown_cpu");

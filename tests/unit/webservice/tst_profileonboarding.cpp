@@ -10,6 +10,7 @@
 #include "webservice/mixpanelclient.h"
 #include "webservice/onboardingcontroller.h"
 #include "webservice/profilecontroller.h"
+#include "devservices/eventserviceendpoints.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -202,6 +203,109 @@ private Q_SLOTS:
         QCOMPARE(finished[0][3].toBool(), timedOut);
         QVERIFY(profile.passwordChangeRequired());
         app->commandLine()->portalapi.clear();
+    }
+
+    // The survey's answer goes to the event service as the exact body it expects, with the
+    // token that QML never sees; only what the service took counts as delivered.
+    void theSurveyAnswerIsPostedInTheServicesOrder()
+    {
+        FakeAppServices *app = FakeAppServices::current();
+        auto signedIn = account(1001, "DE");
+        app->commandLine()->eventservice = f->hostPort().toStdString();
+        ProfileController profile;
+        Q_EMIT app->events()->loggedIn();
+        QSignalSpy finished(&profile, &ProfileController::csatReportFinished);
+        LogCapture log;
+
+        const int first = profile.sendCsatReport("c-1", 3, "ok");
+        QVERIFY(first > 0);
+        QCOMPARE(finished.size(), 0); // the caller holds its number before the ending
+        QTRY_COMPARE(finished.size(), 1);
+        QCOMPARE(finished[0], (QList<QVariant>{first, true, 200}));
+        auto requests = f->services->requests(devservices::EventServiceEndpoints::ConnectionCsatReportPath);
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests[0].request.method, QByteArray("POST"));
+        QCOMPARE(requests[0].request.header("content-type"), QByteArray("application/json"));
+        QCOMPARE(requests[0].request.body,
+                 R"({"session":{"user_id":"1001","authentication_token":")" + signedIn->token.toUtf8()
+                     + R"(","authentication_session_id":"session-1001"},"connection_id":"c-1","score":3,"feedback":"ok"})");
+        QVERIFY(log.contains("[CSAT] Status Code: 200", LogInfo));
+        for (const QString &text : log.texts())
+            QVERIFY2(!text.contains(signedIn->token) && !text.contains("connection_id"), qPrintable(text));
+
+        // Markup and quotes are plain text, escaped; the comment is cut at 200 units and a pair
+        // that the cut would split goes whole.
+        const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+        const QString markup = "<b>\"x\"</b>\\";
+        const QString feedback = markup + QString(199 - markup.size(), 'a') + emoji + "tail";
+        QCOMPARE(feedback.left(200).back().isHighSurrogate(), true);
+        const int second = profile.sendCsatReport("c-2", 1, feedback);
+        QCOMPARE(second, first + 1);
+        QTRY_COMPARE(finished.size(), 2);
+        requests = f->services->requests(devservices::EventServiceEndpoints::ConnectionCsatReportPath);
+        QCOMPARE(requests.size(), 2);
+        const QJsonObject sent = requests[1].request.json().value_or(QJsonObject());
+        QCOMPARE(sent.value("feedback").toString(), feedback.left(199));
+        QCOMPARE(sent.value("score").toInt(), 1);
+        QVERIFY(sent.value("score").isDouble());
+        app->commandLine()->eventservice.clear();
+    }
+
+    void surveyAnswerEndings_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("delivered");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("posts");
+        QTest::newRow("server error") << "500" << false << 500 << 1;
+        QTest::newRow("not found") << "404" << false << 404 << 1;
+        QTest::newRow("no answer in time") << "stall" << false << 0 << 1;
+        // Qt sends a POST again once when the connection drops before an answer.
+        QTest::newRow("connection dropped") << "close" << false << 0 << -1;
+        QTest::newRow("connection refused") << "refused" << false << 0 << 0;
+        QTest::newRow("nobody signed in") << "signed out" << false << 0 << 0;
+        QTest::newRow("score out of range") << "score" << false << 0 << 0;
+    }
+    void surveyAnswerEndings()
+    {
+        QFETCH(QString, fault);
+        QFETCH(bool, delivered);
+        QFETCH(int, status);
+        QFETCH(int, posts);
+        FakeAppServices *app = FakeAppServices::current();
+        account(1001, "DE");
+        app->commandLine()->eventservice = f->hostPort().toStdString();
+        const QString path = devservices::EventServiceEndpoints::ConnectionCsatReportPath;
+        QTcpServer probe;
+        if (fault == "refused") {
+            // A port that was just free: nothing listens there.
+            QVERIFY(probe.listen(QHostAddress::LocalHost));
+            app->commandLine()->eventservice = QStringLiteral("127.0.0.1:%1").arg(probe.serverPort()).toStdString();
+            probe.close();
+        } else if (fault == "stall") {
+            f->services->addFault(path, devservices::Fault::stall(std::chrono::seconds(5)));
+        } else if (fault == "close") {
+            f->services->addFault(path, devservices::Fault::closeConnection(-1));
+        } else if (fault == "signed out") {
+            app->setAccount(nullptr);
+        } else if (fault != "score") {
+            f->services->addFault(path, devservices::Fault::statusCode(fault.toInt()));
+        }
+        ProfileController profile;
+        profile.setCsatReportTimeout(std::chrono::milliseconds(300));
+        Q_EMIT app->events()->loggedIn();
+        QSignalSpy finished(&profile, &ProfileController::csatReportFinished);
+        LogCapture log;
+        const int request = profile.sendCsatReport("c-1", fault == "score" ? 4 : 2, "");
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
+        QCOMPARE(finished[0], (QList<QVariant>{request, delivered, status}));
+        if (posts >= 0)
+            QCOMPARE(f->services->requests(path).size(), posts);
+        if (status == 0)
+            QVERIFY2(log.contains("[CSAT] Request failed"), qPrintable(log.texts().join('\n')));
+        else
+            QVERIFY(log.contains("[CSAT] Status Code: " + std::to_string(status)));
+        app->commandLine()->eventservice.clear();
     }
 
     void aFreshTourReadsItsDefaults()
