@@ -20,6 +20,7 @@ const char *const moduleSingletons[] = {
     "AppController", "AppIconsController", "BlurInterface", "BuildInfo", "ErrorInterface", "FpsBoostController",
     "GamePageController", "GeneralSettingsController", "LoginController", "MultiInternetController",
     "OnBoardingController", "ProfileController", "RecentAppsController", "SysMonController",
+    "GamesPingController", "DiagnosticsController", "ScannerController",
 };
 
 // Objects the start-up hands over as context properties rather than as module types.
@@ -110,6 +111,8 @@ public slots:
                 qmlRegisterSingletonType(standIn(QString::fromLatin1(name)), "quorvan", 1, 0, name);
             // The start-up's own module of the games list (registerStartupQmlTypes).
             qmlRegisterType(standIn(QStringLiteral("AppsModel")), "AppsModel", 1, 0, "AppsModel");
+            qmlRegisterType(standIn(QStringLiteral("CommunityServersModel")), "CommunityServersModel", 1, 0,
+                            "CommunityServersModel");
             return true;
         }();
         Q_UNUSED(registered);
