@@ -40,6 +40,11 @@ TestCase {
         Diagnostics { anchors.fill: parent }
     }
 
+    Component {
+        id: continentsComponent
+        ContinentSelection { anchors.fill: parent }
+    }
+
     property var page: null
 
     function init() {
@@ -466,5 +471,15 @@ TestCase {
         tryVerify(() => popup.item && popup.item.opened)
         compare(item("historyListView", popup.item.contentItem).count, 0)
         compare(item("historyListView", popup.item.contentItem).height, 0)
+    }
+
+    // Opened from the history without a list: the page asks for the game's continents itself.
+    function test_continent_selection_binds_its_own_list() {
+        GamesPingController.continents = {10: [{"continent": "EU", "cities": ["Paris"]}]}
+        const selection = createTemporaryObject(continentsComponent, testCase,
+                                                {"appId": 10, "gameName": "Mythic", "gameIcon": "image://appicon/10"})
+        verify(selection)
+        compare(selection.availableContinents, [{"continent": "EU", "cities": ["Paris"]}])
+        compare(selection.title, "Mythic")
     }
 }

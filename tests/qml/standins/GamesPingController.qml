@@ -5,12 +5,10 @@ import QtQuick
 QtObject {
     property var history: []
     property var continents: ({})
-    property var calls: []
 
-    function record(name) { calls = calls.concat([name]) }
-    function reset() { history = []; continents = ({}); calls = [] }
+    function reset() { history = []; continents = ({}) }
     function getHistory() { return history }
-    function getContinents(appId) { record("getContinents:" + appId); return continents[appId] || [] }
+    function getContinents(appId) { return continents[appId] || [] }
     function hasCustomRegions(appId) { return false }
     function getCustomRegions(appId) { return [] }
 }
