@@ -10,6 +10,7 @@
 #include "tests/support/apptestmain.h"
 #include "tests/support/signedinsession.h"
 
+#include <QDir>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -111,11 +112,21 @@ class TestCommunityServersPage : public QObject {
         click(item("sortButton"));
         const QString name = QStringLiteral("sortOption_") + QString::fromLatin1(option);
         QTRY_VERIFY(findItem(quickWindow()->contentItem(), name) && item(name)->isVisible());
+        shot("community-servers-sort");
         QQuickItem *choice = item(name);
         click(choice);
         QTRY_VERIFY(!choice->isVisible());
     }
     void search(const QString &text) { item("textFieldSearch")->setProperty("text", text); }
+    // With QUORVAN_SHOTS naming a folder, the window as the step left it is saved there as
+    // NAME.png for review.
+    void shot(const char *name)
+    {
+        const QString folder = qEnvironmentVariable("QUORVAN_SHOTS");
+        if (folder.isEmpty())
+            return;
+        QVERIFY(quickWindow()->grabWindow().save(QDir(folder).filePath(QString::fromLatin1(name) + ".png")));
+    }
     QString storedFavourites() { return session->store->community_servers.favorite.value().toString(); }
 
 private Q_SLOTS:
@@ -183,6 +194,7 @@ private Q_SLOTS:
         QCOMPARE(cardIds(), (QList<int>{5001}));
         search(QStringLiteral("zzzz"));
         QTRY_VERIFY(item("emptyState")->isVisible());
+        shot("community-servers-empty-search");
         QVERIFY(!item("cardContainer")->isVisible());
         search(QString());
         QTRY_COMPARE(cardIds().size(), 3);
@@ -194,6 +206,7 @@ private Q_SLOTS:
         QQuickItem *heart = item("favoritesIconMouseArea", item("serverCard_5001"));
         click(heart);
         QTRY_COMPARE(storedFavourites(), QStringLiteral("[5001]"));
+        shot("community-servers-favourite");
         QCOMPARE(item("favoritesIcon", item("serverCard_5001"))->property("font").value<QFont>().family(),
                  QStringLiteral("Quorvan Icons"));
         // A new page reads the mark from the model.
