@@ -4,6 +4,7 @@
 
 #include "app/qmlsetup.h"
 #include "app/quorvanapp.h"
+#include "webservice/onboardingcontroller.h"
 #include "platform/emulated/recordingurlopener.h"
 #include "platform/provider.h"
 #include "storage/diskstorage.h"
@@ -52,6 +53,43 @@ Window {
         objectName: "pageLoader"
         anchors.fill: parent
         source: "qrc:/qt/qml/quorvan/content/views/CommunityServers/CommunityServers.qml"
+    }
+}
+)";
+
+// The same for the network analyzer.
+const char *const analyzerQml = R"(
+import QtQuick
+import QtQuick.Window
+import quorvan
+
+Window {
+    id: main
+    width: 1440
+    height: 1000
+    visible: true
+    property real resizeAspectRatio: 1
+    property string fontAwesome: "Quorvan Icons"
+    property string fontAwesomeClassicRegular: "Quorvan Icons Regular"
+    property int radiusWindow: 20
+    property bool overlay: false
+    property int currentTabIndexDiagnosticsPage: 0
+    QtObject {
+        id: navbarLoader
+        property real height: 0
+    }
+    QtObject {
+        id: pagesLoader
+        objectName: "pagesLoader"
+        property var navigations: []
+        function navigate(pageSource, pageName, data, popLast) {
+            navigations = navigations.concat([{"pageName": pageName, "data": data}])
+        }
+    }
+    Loader {
+        objectName: "pageLoader"
+        anchors.fill: parent
+        source: "qrc:/qt/qml/quorvan/content/views/ConnectionDiagnostics/Diagnostics.qml"
     }
 }
 )";
@@ -248,6 +286,61 @@ private Q_SLOTS:
         QTRY_COMPARE(opener->opened().size(), before + 1);
         QVERIFY(opener->opened().constLast().toString().endsWith(QStringLiteral("/community/5001")));
         QCOMPARE(opener->opened().constLast().scheme(), QStringLiteral("https"));
+    }
+
+    // The analyzer over the real settings: it introduces itself once per run until "Don't show
+    // again" is stored, and lists the stored game pings newest first.
+    void analyzerIntroducesItselfAndListsThePings()
+    {
+        window.reset();
+        auto *onboarding =
+            engine->singletonInstance<OnBoardingController *>(qmlTypeId("quorvan", 1, 0, "OnBoardingController"));
+        QVERIFY(onboarding);
+        onboarding->setSkipShowOnboardingCarousel(false);
+        onboarding->setDiagnosticsOnboardingShown(false);
+        session->store->internet_diagnostic.games_ping.set_value(QStringLiteral(
+            R"([{"appId":1,"appName":"Demo Arena","timestamp":1705000000,"isp":"Loop"},)"
+            R"({"appId":3,"appName":"Mythic Realms","timestamp":1705003600,"isp":"Loop"}])"));
+        QQmlComponent component(engine.get());
+        component.setData(analyzerQml, QUrl(QStringLiteral("qrc:/tst_communityserverspage/Analyzer.qml")));
+        window.reset(component.create());
+        QVERIFY2(window, qPrintable(component.errorString()));
+        QVERIFY(QTest::qWaitForWindowExposed(quickWindow()));
+        QTRY_VERIFY(page());
+
+        QObject *modal = page()->findChild<QObject *>("modalOnboarding");
+        QVERIFY(modal);
+        QTRY_VERIFY(modal->property("item").value<QObject *>()
+                    && modal->property("item").value<QObject *>()->property("opened").toBool());
+        QVERIFY(onboarding->diagnosticsOnboardingShown());
+        QVERIFY(window->property("overlay").toBool());
+        // Finishing with the box as it starts (checked) stores the choice.
+        QVERIFY(QMetaObject::invokeMethod(modal->property("item").value<QObject *>(), "finish"));
+        QTRY_VERIFY(!modal->property("active").toBool());
+        QCOMPARE(session->store->state.skip_diagnostics_onboarding.value().toInt(), 1);
+        QVERIFY(!window->property("overlay").toBool());
+
+        QObject *tab = page()->findChild<QObject *>("pingMonitoringTab");
+        QVERIFY(tab);
+        QVERIFY(QMetaObject::invokeMethod(tab, "viewHistoryClicked"));
+        QObject *history = page()->findChild<QObject *>("historyPopup");
+        QTRY_VERIFY(history->property("item").value<QObject *>());
+        QObject *popup = history->property("item").value<QObject *>();
+        QTRY_VERIFY(popup->property("opened").toBool());
+        const QVariantList rows = popup->property("historyData").toList();
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.at(0).toMap().value("appName").toString(), QStringLiteral("Mythic Realms"));
+        QVERIFY(QMetaObject::invokeMethod(popup, "close"));
+        QTRY_VERIFY(!history->property("active").toBool());
+        QVERIFY(!window->property("overlay").toBool());
+        window.reset();
+
+        // A new page in the same run does not introduce itself again.
+        onboarding->setSkipShowOnboardingCarousel(false);
+        window.reset(component.create());
+        QTRY_VERIFY(page());
+        QVERIFY(!page()->findChild<QObject *>("modalOnboarding")->property("active").toBool());
+        session->store->internet_diagnostic.games_ping.set_value(QString());
     }
 };
 
