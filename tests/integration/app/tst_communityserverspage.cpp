@@ -7,11 +7,15 @@
 #include "webservice/onboardingcontroller.h"
 #include "platform/emulated/recordingurlopener.h"
 #include "platform/provider.h"
+#include "devservices/accountendpoints.h"
+#include "tests/support/localservices.h"
 #include "storage/diskstorage.h"
 #include "tests/support/apptestmain.h"
 #include "tests/support/signedinsession.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -286,6 +290,39 @@ private Q_SLOTS:
         QTRY_COMPARE(opener->opened().size(), before + 1);
         QVERIFY(opener->opened().constLast().toString().endsWith(QStringLiteral("/community/5001")));
         QCOMPARE(opener->opened().constLast().scheme(), QStringLiteral("https"));
+    }
+
+    // The page's analytics events as the local services receive them (a batch leaves ten
+    // seconds after its first event).
+    void eventsReachTheServices()
+    {
+        const auto events = [this](const QString &name) {
+            QList<QJsonObject> found;
+            for (const QJsonObject &batch : session->services->account().analyticsBatches()) {
+                for (const QJsonValue &event : batch.value("app_events").toArray()) {
+                    if (event.toObject().value("name").toString() == name)
+                        found.append(event.toObject().value("props").toObject());
+                }
+            }
+            return found;
+        };
+        QQuickItem *field = item("textFieldSearch");
+        for (int i = 0; i < 2; ++i) {
+            click(field);
+            QTRY_VERIFY(field->hasActiveFocus());
+            field->setFocus(false);
+        }
+        QQuickItem *carousel = item("carousel");
+        QQuickItem *chip = item("genre_TowerDefense");
+        carousel->setProperty("contentX", std::min(chip->x(), carousel->property("contentWidth").toReal() - carousel->width()));
+        QTRY_VERIFY(chip->mapToItem(carousel, QPointF(0, 0)).x() >= 0);
+        click(chip);
+        QCOMPARE(page()->findChild<QObject *>("communityServersModel")->property("genre").toString(),
+                 QStringLiteral("TowerDefense"));
+        QCOMPARE(cardIds(), QList<int>());
+        QTRY_VERIFY_WITH_TIMEOUT(!events("click_cs_genre_filter").isEmpty(), 30000);
+        QCOMPARE(events("click_cs_genre_filter").constLast().value("genre").toString(), QStringLiteral("TowerDefense"));
+        QCOMPARE(events("click_cs_search").size(), 2);
     }
 
     // The analyzer over the real settings: it introduces itself once per run until "Don't show
