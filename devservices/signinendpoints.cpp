@@ -7,6 +7,7 @@
 
 #include "didezerura/autherrors.h"
 
+#include <QFile>
 #include <QUuid>
 
 namespace devservices {
@@ -28,6 +29,15 @@ void SignInEndpoints::install(DevServices &services)
     services.addEndpoint("GET", "/v1/community-servers",
                          [this](const ServiceRequest &r) { return document(r, "community_servers"); });
     services.addEndpoint("GET", "/v1/webservices", [this](const ServiceRequest &r) { return webServices(r); });
+    // The community servers' pictures and their provider's logo that the catalogue names.
+    const std::pair<const char *, const char *> pictures[] = {{"/v1/images/community/5001.png", "season.png"},
+                                                              {"/v1/images/community/5002.png", "welcome.png"},
+                                                              {"/v1/images/providers/loophost.png", "app.png"}};
+    for (const auto &[path, file] : pictures) {
+        QFile picture(QStringLiteral(":/devservices/images/") + QLatin1String(file));
+        const QByteArray bytes = picture.open(QIODevice::ReadOnly) ? picture.readAll() : QByteArray();
+        services.addEndpoint("GET", path, [bytes](const ServiceRequest &) { return ServiceReply::text(bytes, "image/png"); });
+    }
 }
 
 void SignInEndpoints::scriptRefusal(const QString &text, int times) { refusals_.append({text, times}); }

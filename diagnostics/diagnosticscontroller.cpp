@@ -1,6 +1,7 @@
 #include "diagnosticscontroller.h"
 
 #include "core/log.h"
+#include "diagnostics/probetargets.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -275,4 +276,9 @@ void DiagnosticsController::addLogLine(const QString &message, const QString &se
     Q_EMIT logMessage(line);
     log_.append(line);
     Q_EMIT logChanged(log_);
+}
+
+QString DiagnosticsController::internetHost()
+{
+    return probetargets::current().internetHost;
 }

@@ -57,6 +57,8 @@ class DiagnosticsController final : public QObject {
     Q_PROPERTY(bool enabled READ enabled WRITE setEnabled RESET resetEnabled NOTIFY enabledChanged)
     Q_PROPERTY(QString awsEndpoint READ awsEndpoint WRITE setAwsEndpoint RESET resetAwsEndpoint NOTIFY awsEndpointChanged)
     Q_PROPERTY(QList<DiagnosticsLogLine *> log READ log NOTIFY logChanged)
+    // The host of the network analyzer's "Internet" entry (the probe targets' table).
+    Q_PROPERTY(QString internetHost READ internetHost CONSTANT)
 
 public:
     // The settings come from the source installed by the program (none: nothing is stored).
@@ -69,6 +71,7 @@ public:
     bool enabled() const { return enabled_; }
     QString awsEndpoint() const { return awsEndpoint_; }
     QList<DiagnosticsLogLine *> log() const { return log_; }
+    static QString internetHost();
 
     Q_INVOKABLE QList<DiagnosticServer *> getServers() const { return servers_; }
     Q_INVOKABLE DiagnosticServer *addServer(QString host, QString ping_method, bool is_custom);

@@ -35,6 +35,7 @@ Targets initialTargets()
     const QJsonObject section = scenario->section(QStringLiteral("probeTargets"));
     takeText(section, "dnsPingDomain", targets.dnsPingDomain);
     takeText(section, "scannerHost", targets.scannerHost);
+    takeText(section, "internetHost", targets.internetHost);
     const int port = section.value(QLatin1String("dnsPort")).toInt(0);
     if (port > 0 && port < 65536)
         targets.dnsPort = static_cast<quint16>(port);

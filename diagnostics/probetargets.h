@@ -36,6 +36,8 @@ struct Targets {
     // The host the connection scanner's ping test and route trace aim at: a public DNS
     // resolver's name.
     QString scannerHost = QStringLiteral("one.one.one.one");
+    // The network analyzer's "Internet" entry: a large public web site that answers ICMP echo.
+    QString internetHost = QStringLiteral("www.wikipedia.org");
     // The port DNS servers are asked on.
     quint16 dnsPort = 53;
     SpeedtestService speedtest;

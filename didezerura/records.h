@@ -202,6 +202,7 @@ struct CommunityServerRecord {
     std::uint32_t address = 0; // IPv4, network byte order
     std::uint32_t max_players = 0;
     std::uint64_t updated_at = 0;
+    std::optional<std::int32_t> status; // 1 = online; absent when the service reports none
 };
 
 // A web-service endpoint with the round trip the engine measured to it.

@@ -526,6 +526,7 @@ Error ReplyParser::community_servers(const std::string &body, LinkCache &links,
         server->provider = text(o, "provider");
         server->provider_image = image(o, "provider_image");
         server->website = text(o, "website");
+        server->status = optionalInt(o, "status");
         // The record keeps the address in network byte order.
         const auto bytes = boost::asio::ip::address_v4(address).to_bytes();
         std::memcpy(&server->address, bytes.data(), sizeof server->address);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/communityserversmodel.h"
+
 #include <QSortFilterProxyModel>
 #include <QString>
 #include <QStringList>
@@ -15,6 +17,31 @@ class CommunityServersFilterModel : public QSortFilterProxyModel {
     Q_PROPERTY(QStringList regions READ regions WRITE setRegions NOTIFY regionsFilterChanged)
 
 public:
+    // The list model's roles, under the names the views sort and read by
+    // (CommunityServersModel.CreatedAt and so on).
+    enum ModelRoles {
+        Id = CommunityServersModel::Id,
+        Name = CommunityServersModel::Name,
+        CreatedAt = CommunityServersModel::CreatedAt,
+        GameName = CommunityServersModel::GameName,
+        GameDescription = CommunityServersModel::GameDescription,
+        Category = CommunityServersModel::Category,
+        Genres = CommunityServersModel::Genres,
+        Region = CommunityServersModel::Region,
+        Image = CommunityServersModel::Image,
+        AppId = CommunityServersModel::AppId,
+        AppName = CommunityServersModel::AppName,
+        AppIcon = CommunityServersModel::AppIcon,
+        AppCategory = CommunityServersModel::AppCategory,
+        Provider = CommunityServersModel::Provider,
+        ProviderImage = CommunityServersModel::ProviderImage,
+        Website = CommunityServersModel::Website,
+        Online = CommunityServersModel::Online,
+        Optimized = CommunityServersModel::Optimized,
+        Favorite = CommunityServersModel::Favorite,
+    };
+    Q_ENUM(ModelRoles)
+
     // Over the application's community servers list when there is one.
     explicit CommunityServersFilterModel(QObject *parent = nullptr);
 

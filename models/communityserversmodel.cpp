@@ -115,8 +115,7 @@ QVariant CommunityServersModel::data(const QModelIndex &index, int role) const
     case Website:
         return text(s.website);
     case Online:
-        // The sign-in's record carries no status: no server is known to be online.
-        return false;
+        return s.status && *s.status == 1;
     case Optimized: {
         if (!app || !app->is_enabled())
             return false;

@@ -7,7 +7,9 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out="${QUORVAN_FONTS_DIR:-$root/.fonts}"
 packages=(@fontsource/ubuntu@5.3.0 @fortawesome/fontawesome-free@6.7.2)
 stamp="$out/.packages"
-if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "${packages[*]}" ]; then
+# The packages and what is made of them: a change of either makes the files again.
+made="${packages[*]} +regular-face"
+if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$made" ]; then
   exit 0
 fi
 work="$(mktemp -d)"
@@ -16,4 +18,4 @@ trap 'rm -rf "$work"' EXIT
 timeout 300 npm install --no-save --no-audit --no-fund --ignore-scripts --fetch-timeout=60000 \
   --fetch-retries=1 --prefix "$work" "${packages[@]}" >&2
 /usr/bin/python3 "$root/scripts/makefonts.py" "$work/node_modules" "$out"
-echo "${packages[*]}" >"$stamp"
+echo "$made" >"$stamp"

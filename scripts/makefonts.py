@@ -5,8 +5,8 @@ makefonts.py NODE_MODULES OUT_DIR
 
 Ubuntu Regular and Light: the Latin, Latin-ext and Cyrillic subsets of @fontsource/ubuntu merged
 into one TrueType file each. The icon font: Font Awesome Free Solid under our own family name,
-"Quorvan Icons" (the OFL reserves the name "Font Awesome" for the unmodified font), and Font
-Awesome Free Brands as published. The licences go along.
+"Quorvan Icons" (the OFL reserves the name "Font Awesome" for the unmodified font), its Regular
+face (the outlined icons) as "Quorvan Icons Regular", and Font Awesome Free Brands as published. The licences go along.
 """
 import shutil
 import sys
@@ -85,19 +85,20 @@ def add_own_glyphs(font: TTFont) -> None:
     font["maxp"].numGlyphs = len(order)
 
 
-def renamed(source: Path, family: str, out: Path) -> None:
+def renamed(source: Path, family: str, out: Path, style: str = "Solid", own_glyphs: bool = True) -> None:
     font = TTFont(source)
-    add_own_glyphs(font)
-    postscript = family.replace(" ", "") + "-Solid"
+    if own_glyphs:
+        add_own_glyphs(font)
+    postscript = family.replace(" ", "") + "-" + style
     for record in font["name"].names:
         if record.nameID in (1, 16):
             record.string = family
         elif record.nameID == 4:
-            record.string = family + " Solid"
+            record.string = family + " " + style
         elif record.nameID == 6:
             record.string = postscript
         elif record.nameID == 17:
-            record.string = "Solid"
+            record.string = style
         elif record.nameID == 3:
             record.string = postscript
     font.save(out)
@@ -112,6 +113,8 @@ def main() -> int:
     merged_ubuntu(ubuntu / "files", 300, out / "Ubuntu-Light.ttf")
     shutil.copyfile(ubuntu / "LICENSE", out / "Ubuntu-LICENSE.txt")
     renamed(awesome / "webfonts" / "fa-solid-900.ttf", "Quorvan Icons", out / "Quorvan-Icons.ttf")
+    renamed(awesome / "webfonts" / "fa-regular-400.ttf", "Quorvan Icons Regular", out / "Quorvan-Icons-Regular.ttf",
+            style="Regular", own_glyphs=False)
     shutil.copyfile(awesome / "webfonts" / "fa-brands-400.ttf", out / "Font-Awesome-Free-Brands.ttf")
     shutil.copyfile(awesome / "LICENSE.txt", out / "Font-Awesome-LICENSE.txt")
     return 0

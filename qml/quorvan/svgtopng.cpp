@@ -1,6 +1,8 @@
-// A build tool: renders the country flags (SVG) to the PNG pictures the interface shows.
-// Usage: quorvan_svgtopng WIDTH HEIGHT IN_DIR OUT_DIR CODE...; each CODE (upper case) is read
-// from IN_DIR/<code in lower case>.svg and written to OUT_DIR/<CODE>.png.
+// A build tool: renders pictures drawn as SVG (the country flags, our own drawings) to the PNG
+// pictures the interface shows.
+// Usage: quorvan_svgtopng WIDTH HEIGHT IN_DIR OUT_DIR NAME...; each NAME (a flag's code in upper
+// case, a drawing's name) is read from IN_DIR/<name in lower case>.svg and written to
+// OUT_DIR/<NAME>.png.
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -29,7 +31,7 @@ int main(int argc, char **argv)
         const QString code = QString::fromLocal8Bit(argv[i]);
         QSvgRenderer renderer(in.filePath(code.toLower() + QStringLiteral(".svg")));
         if (!renderer.isValid()) {
-            std::fprintf(stderr, "quorvan_svgtopng: cannot read the flag %s\n", argv[i]);
+            std::fprintf(stderr, "quorvan_svgtopng: cannot read %s\n", argv[i]);
             return 1;
         }
         QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
@@ -39,7 +41,7 @@ int main(int argc, char **argv)
         renderer.render(&painter);
         painter.end();
         if (!image.save(out.filePath(code + QStringLiteral(".png")))) {
-            std::fprintf(stderr, "quorvan_svgtopng: cannot write the flag %s\n", argv[i]);
+            std::fprintf(stderr, "quorvan_svgtopng: cannot write %s\n", argv[i]);
             return 1;
         }
     }

@@ -27,6 +27,7 @@ const char *const moduleSingletons[] = {
     "GamePageController", "GeneralSettingsController", "LoginController", "MultiInternetController",
     "OnBoardingController", "ProfileController", "RecentAppsController", "SysMonController",
     "RamOptimizer", "ProcessPicker",
+    "GamesPingController", "DiagnosticsController", "ScannerController",
 };
 
 // Objects the start-up hands over as context properties rather than as module types.
@@ -158,6 +159,8 @@ public slots:
                 qmlRegisterSingletonType(standIn(QString::fromLatin1(name)), "quorvan", 1, 0, name);
             // The start-up's own module of the games list (registerStartupQmlTypes).
             qmlRegisterType(standIn(QStringLiteral("AppsModel")), "AppsModel", 1, 0, "AppsModel");
+            qmlRegisterType(standIn(QStringLiteral("CommunityServersModel")), "CommunityServersModel", 1, 0,
+                            "CommunityServersModel");
             return true;
         }();
         Q_UNUSED(registered);

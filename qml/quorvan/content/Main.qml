@@ -68,7 +68,7 @@ ApplicationWindow {
     FontLoader { id: ubuntuFont; source: "fonts/Ubuntu-Regular.ttf" }
     FontLoader { source: "fonts/Ubuntu-Light.ttf" }
     FontLoader { id: fontAwesomeLoader; source: "fonts/Quorvan-Icons.ttf" }
-    FontLoader { id: fontAwesomeClassicRegular; source: "fonts/Quorvan-Icons.ttf" }
+    FontLoader { id: fontAwesomeClassicRegular; source: "fonts/Quorvan-Icons-Regular.ttf" }
     FontLoader { id: fontAwesomeCustomQuorvan; source: "fonts/Quorvan-Icons.ttf" }
     FontLoader { id: fontAwesomeBrandsRegular; source: "fonts/Font-Awesome-Free-Brands.ttf" }
 

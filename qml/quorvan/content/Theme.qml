@@ -93,6 +93,15 @@ QtObject {
     readonly property color overlayLabel: "#F5F5F6"
     readonly property color betaBadge: Qt.rgba(34 / 255, 108 / 255, 235 / 255, 0.1)
     readonly property color betaText: "#4083FF"
+    // Community servers and the network analyzer
+    readonly property color disabledLabel: "#74777E"  // labels of buttons that cannot act now
+    readonly property color seriesInternet: "#EB229B" // the analyzer's built-in servers' series
+    readonly property color seriesGateway: "#22EBDF"
+    readonly property color seriesAws: "#9F22EB"
+    readonly property color seriesCustom: "#CEF953"
+    readonly property color exportButton: Qt.rgba(36 / 255, 41 / 255, 51 / 255, 0.9) // highlight at 90 %
+    // Highlighted words inside the onboarding's rich texts (the colour of textLight, as markup).
+    readonly property string markupLight: "#EBECED"
 
     // Shared dialogs: the Discord welcome's feature tiles (base, and per accent the hover and
     // selected start colour with its border) and the prize dialog's button text

@@ -11,6 +11,7 @@ QtObject {
     property bool debugBannersOn: false
     property int numCommunityServers: 0
     property string applicationLanguage: "en_US"
+    property bool scannerModalShownFlag: false
     property var calls: []
     property var openedUrls: []
     property var tracked: []
@@ -52,6 +53,7 @@ QtObject {
         generalOnboardingCreateAccountClicked = false; generalOnboardingSurvey = ""; quorvanStatsJson = ""
         remoteBannersJson = "[]"
         applicationLanguage = "en_US"
+        scannerModalShownFlag = false
         calls = []; openedUrls = []; tracked = []; resizes = []; cursor = Qt.point(0, 0)
         discordModalShown = false; homepageNewsblogJson = ""; remoteBannersJson = "[]"
         portalApiUrl = "https://127.0.0.1:9"
@@ -69,7 +71,8 @@ QtObject {
     function openUrl(url) {
         record("openUrl:" + url)
         openedUrls = openedUrls.concat([String(url)])
-        return true
+        // As the application answers: web addresses only.
+        return /^https?:\/\//i.test(String(url))
     }
     function startProxy() {
         record("startProxy")

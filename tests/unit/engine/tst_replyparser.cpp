@@ -87,6 +87,13 @@ const std::map<QString, FieldReader> &readers()
                                        return c.created_at ? std::to_string(*c.created_at) : std::string("absent");
                                    });
          }},
+        {"community status (optional int32)",
+         [](const std::string &v) {
+             return communityField(R"({"id": 1, "app_id": 1, "status": )" + v + "}",
+                                   [](const CommunityServerRecord &c) {
+                                       return c.status ? std::to_string(*c.status) : std::string("absent");
+                                   });
+         }},
         {"bridge-to-final ping (int32, not negative)",
          [](const std::string &v) {
              return routePings({}, R"({"bridge": 1, "final_server": 2, "ping": )" + v + "}",
@@ -202,6 +209,15 @@ private Q_SLOTS:
         row(optionalInt32, "2147483648", "absent");
         row(optionalInt32, "-2147483648", "-2147483648");
         row(optionalInt32, "-2147483649", "absent");
+
+        // A status the client cannot read leaves the server without one (not online).
+        const char *status = "community status (optional int32)";
+        row(status, "1", "1");
+        row(status, "0", "0");
+        row(status, "null", "absent");
+        row(status, "\"1\"", "absent");
+        row(status, "1.5", "absent");
+        row(status, "2147483648", "absent");
 
         const char *hop = "bridge-to-final ping (int32, not negative)";
         row(hop, "2147483647", "2147483647"); // INT32_MAX

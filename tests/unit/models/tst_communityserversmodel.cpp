@@ -58,6 +58,9 @@ class TestCommunityServersModel : public QObject {
         for (const auto &s : servers)
             f_->registry.communityServers.insert(s->id, s);
         servers[0]->app = game;
+        // Online only while the reported status is 1.
+        servers[0]->status = 1;
+        servers[1]->status = 2;
         FakeAppServices::current()->setFinalServerContinents({{10, 4}, {20, 1}});
     }
 
@@ -122,14 +125,19 @@ private Q_SLOTS:
         addServers();
         CommunityServersModel model(f_->store.community_servers.favorite);
         model.resetServers(f_->registry);
-        QModelIndex keep, quiet;
+        QModelIndex keep, quiet, arena;
         for (int row = 0; row < model.rowCount(); ++row) {
             const int id = model.data(model.index(row), CommunityServersModel::Id).toInt();
             if (id == 12)
                 keep = model.index(row);
             else if (id == 9)
                 quiet = model.index(row);
+            else if (id == 7)
+                arena = model.index(row);
         }
+        QCOMPARE(model.data(keep, CommunityServersModel::Online), QVariant(true));
+        QCOMPARE(model.data(arena, CommunityServersModel::Online), QVariant(false));
+        QCOMPARE(model.data(quiet, CommunityServersModel::Online), QVariant(false));
         QCOMPARE(model.data(keep, CommunityServersModel::CreatedAt).toLongLong(), 3'000'000'000LL);
         QCOMPARE(model.data(keep, CommunityServersModel::AppId), QVariant(4));
         QCOMPARE(model.data(keep, CommunityServersModel::AppIcon), QVariant(QStringLiteral("image://appicon/4")));

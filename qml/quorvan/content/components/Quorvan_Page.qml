@@ -28,6 +28,8 @@ Rectangle {
     property int appId: -1
     property alias headerButtons: headerRow.data
     default property alias content: column.data
+    // The scrolling area, whose contentY a page reads.
+    readonly property alias flickable: scrollView.contentItem
 
     signal backButtonClicked()
 

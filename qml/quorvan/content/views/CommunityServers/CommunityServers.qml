@@ -1,9 +1,990 @@
 import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Qt5Compat.GraphicalEffects
+import CommunityServersModel
 import quorvan
 
+// The parts of the controls' backgrounds and contents are named: other parts refer to them.
+// qmllint disable deferred-property-id
+
+// The player-hosted servers of the supported games as cards: searched, narrowed by genre,
+// sorted, marked as favourites, and the way into optimising a game on one of them.
 Quorvan_Page {
-    headerImage: "CommunityServers.png"
+    id: communityServers
+
     objectName: "CommunityServers"
-    title: qsTr("Community servers")
+    title: qsTr("Community Servers")
+    headerImage: "CommunityServers.png"
     isNew: true
+    isSubpage: false
+    radius: main.radiusWindow
+    clip: true
+    color: Theme.panel
+    scrollEnabled: parent ? containerRoot.height > parent.height : false
+
+    property bool isEmptyState: false
+    property var serverRegions: []
+    readonly property string fallbackPicture: "qrc:/qt/qml/quorvan/content/assets/images/communityServers/default_server.png"
+    readonly property string productLogo: "qrc:/qt/qml/quorvan/content/assets/images/logo-quorvan.png"
+    property var gameGenres: [
+        {"key": "All", "text": qsTr("All")},
+        {"key": "Adventure", "text": qsTr("Adventure")},
+        {"key": "Arcade", "text": qsTr("Arcade")},
+        {"key": "ARPG", "text": qsTr("ARPG")},
+        {"key": "BattleRoyale", "text": qsTr("Battle Royale")},
+        {"key": "Card", "text": qsTr("Card")},
+        {"key": "CoOp", "text": qsTr("Co-Op")},
+        {"key": "FPS", "text": qsTr("FPS")},
+        {"key": "Fight", "text": qsTr("Fight")},
+        {"key": "HackAndSlash", "text": qsTr("Hack and Slash")},
+        {"key": "Horror", "text": qsTr("Horror")},
+        {"key": "MMORPG", "text": qsTr("MMORPG")},
+        {"key": "Moba", "text": qsTr("Moba")},
+        {"key": "Racing", "text": qsTr("Racing")},
+        {"key": "RPG", "text": qsTr("RPG")},
+        {"key": "RTS", "text": qsTr("RTS")},
+        {"key": "Sandbox", "text": qsTr("Sandbox")},
+        {"key": "Shooter", "text": qsTr("Shooter")},
+        {"key": "Simulation", "text": qsTr("Simulation")},
+        {"key": "Soulslike", "text": qsTr("Soulslike")},
+        {"key": "Sport", "text": qsTr("Sport")},
+        {"key": "Strategy", "text": qsTr("Strategy")},
+        {"key": "Survivor", "text": qsTr("Survivor")},
+        {"key": "TowerDefense", "text": qsTr("Tower Defense")},
+        {"key": "TCG", "text": qsTr("TCG")},
+        {"key": "TPS", "text": qsTr("TPS")},
+        {"key": "Turn", "text": qsTr("Turn")},
+        {"key": "VR", "text": qsTr("VR")}
+    ]
+
+    // Pictures named by the servers' own records come only over https, through the image cache;
+    // anything else shows our own picture.
+    function pictureSource(address, fallback) {
+        const text = address === undefined || address === null ? "" : String(address)
+        return /^https:\/\//i.test(text) ? "image://cache/" + text : fallback
+    }
+
+    function scanRegions() {
+        const regions = []
+        for (let i = 0; i < communityServersModel.rowCount(); ++i) {
+            const value = communityServersModel.data(communityServersModel.index(i, 0), CommunityServersModel.Region)
+            if (!regions.includes(value))
+                regions.push(value)
+        }
+        serverRegions = regions
+    }
+
+    function smoothScroll(delta) {
+        const target = Math.min(Math.max(carousel.contentX + delta, 0), carousel.contentWidth - carousel.width)
+        scrollAnimation.stop()
+        scrollAnimation.to = Math.max(target, 0)
+        scrollAnimation.start()
+    }
+
+    Component.onCompleted: {
+        if (LoginController.isDevMode())
+            communityServersModel.loadMockedData()
+        // qmllint disable type
+        Qt.callLater(communityServers.scanRegions)
+        // qmllint enable type
+    }
+
+    CommunityServersModel {
+        id: communityServersModel
+        objectName: "communityServersModel"
+
+        function updateEmptyState() {
+            communityServers.isEmptyState = communityServersModel.rowCount() === 0
+        }
+
+        Component.onCompleted: {
+            updateEmptyState()
+            sortRole = CommunityServersModel.CreatedAt
+            sortAscending = false
+        }
+        onRowsInserted: updateEmptyState()
+        onRowsRemoved: updateEmptyState()
+        // A new list (a sign-in, a sign-out) is a reset, not insertions.
+        onModelReset: {
+            updateEmptyState()
+            communityServers.scanRegions()
+        }
+    }
+
+    headerButtons: Button {
+        id: howItWorksButton
+        visible: false
+        height: 44
+        width: howItWorksButtonText.implicitWidth + helpIconButton.implicitWidth + 40
+        background: Rectangle { radius: 4; color: Theme.transparent }
+        contentItem: RowLayout {
+            spacing: 10
+            Text {
+                id: howItWorksButtonText
+                text: qsTr("How it works")
+                color: Theme.textLight
+                font.family: Theme.fontFamily
+                font.pixelSize: 16
+                font.weight: 600
+                Layout.alignment: Qt.AlignCenter
+                Layout.leftMargin: 15
+            }
+            Text {
+                id: helpIconButton
+                text: "\uf059"
+                font.family: main.fontAwesome
+                font.pixelSize: 14
+                color: Theme.textLight
+                Layout.alignment: Qt.AlignCenter
+                HoverHandler { cursorShape: Qt.PointingHandCursor }
+            }
+        }
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: false
+            cursorShape: Qt.PointingHandCursor
+            onClicked: howItWorksButton.clicked()
+        }
+    }
+
+    ColumnLayout {
+        id: containerRoot
+        objectName: "containerRoot"
+        width: parent ? parent.width : 0
+        spacing: 24
+
+        Rectangle {
+            id: filterBar
+            objectName: "filterBar"
+            color: Theme.bar
+            radius: 8
+            Layout.fillWidth: true
+            Layout.preferredHeight: 92
+
+            RowLayout {
+                id: filterRow
+                anchors.fill: parent
+                anchors.margins: 24
+                spacing: 16
+
+                Text {
+                    text: qsTr("Explore and play")
+                    font.pixelSize: 18
+                    font.weight: 600
+                    font.family: Theme.fontFamily
+                    color: Theme.textLight
+                }
+                Text {
+                    id: helpExploreButton
+                    text: "\uf059"
+                    font.family: main.fontAwesome
+                    font.pixelSize: 16
+                    color: Theme.track
+                    MouseArea {
+                        id: mouseAreaHelpExploreButton
+                        objectName: "mouseAreaHelpExploreButton"
+                        anchors.fill: parent
+                        enabled: true
+                        hoverEnabled: true
+                        cursorShape: Qt.PointingHandCursor
+                    }
+                    QuorvanToolTip {
+                        title: qsTr("Play on the best community servers with free Quorvan optimization, ensuring better network performance for private games.")
+                        visible: mouseAreaHelpExploreButton.containsMouse
+                    }
+                }
+                Item {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                }
+                TextField {
+                    id: textFieldSearch
+                    objectName: "textFieldSearch"
+                    Layout.preferredWidth: 320
+                    Layout.preferredHeight: 44
+                    placeholderText: qsTr("Search")
+                    placeholderTextColor: Theme.textDim
+                    color: Theme.white
+                    font.pixelSize: 14
+                    font.family: Theme.fontFamily
+                    font.styleName: "Regular"
+                    verticalAlignment: Text.AlignVCenter
+                    leftPadding: searchIconText.width * 1.5
+                    background: Rectangle {
+                        id: textFieldSearchRectangle
+                        radius: 6
+                        color: textFieldSearch.hovered ? Theme.highlight : Theme.input
+                        border.color: textFieldSearch.activeFocus ? Theme.textDim : Theme.input
+                    }
+                    Behavior on implicitWidth {
+                        NumberAnimation { duration: 130; easing.type: Easing.InOutQuad }
+                    }
+                    onTextChanged: communityServersModel.search = text
+                    onFocusChanged: if (focus) AppController.track("click_cs_search")
+
+                    Text {
+                        id: searchIconText
+                        text: "\uf002"
+                        font.family: main.fontAwesome
+                        font.pixelSize: 18
+                        color: Theme.textLight
+                        width: 24
+                        height: textFieldSearch.height
+                        anchors.left: parent.left
+                        anchors.top: parent.top
+                        anchors.leftMargin: 10
+                        anchors.topMargin: 13
+                    }
+                }
+                Rectangle {
+                    id: separator
+                    width: 1
+                    height: 22
+                    color: Theme.separator
+                }
+                Button {
+                    id: filterButton
+                    objectName: "filterButton"
+                    visible: false
+                    Layout.fillHeight: true
+                    Layout.preferredWidth: filterButtonText.contentWidth + filterButtonIcon.contentWidth + 40
+                    onClicked: filterPopup.visible ? filterPopup.close() : filterPopup.open()
+                    HoverHandler { cursorShape: Qt.PointingHandCursor }
+                    background: Rectangle {
+                        radius: 4
+                        color: filterButton.enabled && filterButton.hovered ? Theme.highlight : Theme.input
+                        opacity: filterButton.enabled && filterButton.pressed ? 0.6 : 1
+                        RowLayout {
+                            id: filterButtonRowLayout
+                            anchors.fill: parent
+                            anchors.leftMargin: 20
+                            anchors.rightMargin: 20
+                            spacing: 8
+                            Text {
+                                id: filterButtonIcon
+                                text: "\ue17c"
+                                font.family: main.fontAwesome
+                                font.pixelSize: 16
+                                font.weight: 700
+                                color: Theme.textLight
+                                Layout.alignment: Qt.AlignCenter
+                            }
+                            Text {
+                                id: filterButtonText
+                                text: qsTr("Filter")
+                                font.pixelSize: 16
+                                font.weight: 700
+                                font.family: Theme.fontFamily
+                                color: Theme.textLight
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                                Layout.alignment: Qt.AlignCenter
+                            }
+                        }
+                    }
+                    Rectangle {
+                        objectName: "filterBadge"
+                        width: 16
+                        height: 16
+                        radius: height / 2
+                        color: Theme.buttonRed
+                        visible: communityServersModel.regions.length !== 0
+                        anchors.top: parent.top
+                        anchors.right: parent.right
+                        anchors.topMargin: -6
+                        anchors.rightMargin: -6
+                        Text {
+                            objectName: "filterBadgeText"
+                            anchors.centerIn: parent
+                            text: communityServersModel.regions.length !== 0 ? "1" : ""
+                            font.pixelSize: 14
+                            color: Theme.textLight
+                        }
+                    }
+                }
+                Popup {
+                    id: filterPopup
+                    objectName: "filterPopup"
+                    x: filterButton.x
+                    y: filterButton.y + filterButton.height + 8
+                    width: 260
+                    height: 330
+                    background: Rectangle {
+                        color: Theme.input
+                        radius: 8
+                        ColumnLayout {
+                            anchors.fill: parent
+                            spacing: 0
+                            Text {
+                                text: "Filter"
+                                font.pixelSize: 16
+                                font.bold: true
+                                color: Theme.textLight
+                                Layout.topMargin: 16
+                                Layout.leftMargin: 24
+                                Layout.bottomMargin: 16
+                            }
+                            MenuSeparatorCustom { Layout.fillWidth: true }
+                            Item {
+                                Layout.leftMargin: 24
+                                Layout.topMargin: 15
+                                Layout.preferredHeight: 30
+                                Layout.fillWidth: true
+                                Text {
+                                    text: "Region"
+                                    font.pixelSize: 14
+                                    font.weight: 600
+                                    color: Theme.textLight
+                                }
+                            }
+                            ColumnLayout {
+                                spacing: 0
+                                Layout.fillWidth: true
+                                Layout.alignment: Qt.AlignHCenter | Qt.AlignTop
+                                Flow {
+                                    id: regionsFlow
+                                    objectName: "regionsFlow"
+                                    property string region: ""
+                                    spacing: 8
+                                    Layout.preferredWidth: 220
+                                    Layout.leftMargin: 24
+                                    Layout.preferredHeight: childrenRect.height
+                                    Repeater {
+                                        model: communityServers.serverRegions
+                                        delegate: ChipComponent {
+                                            required property var modelData
+                                            text: modelData
+                                            multiSelect: false
+                                            isSelected: regionsFlow.region === modelData
+                                            onClicked: regionsFlow.region = modelData
+                                        }
+                                    }
+                                }
+                            }
+                            Item { Layout.preferredHeight: 20 }
+                            MenuSeparatorCustom { Layout.fillWidth: true }
+                            RowLayout {
+                                id: filterActionButtons
+                                Layout.fillWidth: true
+                                Layout.margins: 16
+                                spacing: 16
+                                Item { Layout.fillWidth: true }
+                                Button {
+                                    id: clearButton
+                                    objectName: "clearButton"
+                                    Layout.preferredHeight: 44
+                                    Layout.preferredWidth: clearButtonText.contentWidth + 40
+                                    HoverHandler { cursorShape: Qt.PointingHandCursor }
+                                    background: Rectangle {
+                                        radius: 4
+                                        color: clearButton.hovered ? Theme.highlight : Theme.transparent
+                                        Text {
+                                            id: clearButtonText
+                                            anchors.centerIn: parent
+                                            text: qsTr("Clear")
+                                            font.pixelSize: 16
+                                            font.weight: 600
+                                            color: Theme.textLight
+                                        }
+                                    }
+                                    onClicked: {
+                                        regionsFlow.region = ""
+                                        communityServersModel.regions = []
+                                        filterPopup.close()
+                                    }
+                                }
+                                Button {
+                                    id: doneButton
+                                    objectName: "doneButton"
+                                    Layout.preferredHeight: 44
+                                    Layout.preferredWidth: doneButtonText.contentWidth + 28
+                                    HoverHandler {
+                                        id: doneButtonHover
+                                        cursorShape: Qt.PointingHandCursor
+                                    }
+                                    background: Rectangle {
+                                        radius: 4
+                                        color: doneButtonHover.hovered ? Theme.accent : Theme.buttonRed
+                                        opacity: doneButton.enabled && doneButton.pressed ? 0.6 : 1
+                                        Text {
+                                            id: doneButtonText
+                                            anchors.centerIn: parent
+                                            text: qsTr("Done")
+                                            font.pixelSize: 16
+                                            font.weight: 600
+                                            font.family: Theme.fontFamily
+                                            color: Theme.textLight
+                                            horizontalAlignment: Text.AlignHCenter
+                                            verticalAlignment: Text.AlignVCenter
+                                        }
+                                    }
+                                    onClicked: {
+                                        communityServersModel.regions = regionsFlow.region !== "" ? [regionsFlow.region] : []
+                                        filterPopup.close()
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+                Button {
+                    id: sortButton
+                    objectName: "sortButton"
+                    property string selectedText: qsTr("Newest")
+                    Layout.fillHeight: true
+                    Layout.preferredWidth: sortButtonText.contentWidth + 70
+                    onClicked: sortFilterPopup.visible ? sortFilterPopup.close() : sortFilterPopup.open()
+                    HoverHandler { cursorShape: Qt.PointingHandCursor }
+                    background: Rectangle {
+                        radius: 4
+                        color: sortButton.enabled && sortButton.hovered ? Theme.highlight : Theme.input
+                        opacity: sortButton.enabled && sortButton.pressed ? 0.6 : 1
+                        RowLayout {
+                            id: sortButtonRowLayout
+                            anchors.fill: parent
+                            anchors.leftMargin: 20
+                            anchors.rightMargin: 20
+                            spacing: 8
+                            Text {
+                                id: sortButtonIcon
+                                text: "\uf884"
+                                font.family: main.fontAwesome
+                                font.pixelSize: 16
+                                font.weight: 700
+                                color: Theme.textLight
+                                Layout.alignment: Qt.AlignCenter
+                            }
+                            Text {
+                                id: sortButtonText
+                                objectName: "sortButtonText"
+                                text: qsTr(sortButton.selectedText)
+                                font.family: Theme.fontFamily
+                                font.pixelSize: 16
+                                font.weight: 700
+                                color: Theme.textLight
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                                Layout.alignment: Qt.AlignCenter
+                            }
+                        }
+                    }
+                }
+                Popup {
+                    id: sortFilterPopup
+                    objectName: "sortFilterPopup"
+                    x: sortButton.x
+                    y: sortButton.y + sortButton.height + 8
+                    width: sortButton.width
+                    height: 240
+                    padding: 0
+                    background: Rectangle {
+                        id: popupFiltersRectangle
+                        color: Theme.input
+                        radius: 4
+                        clip: true
+                        ListView {
+                            id: listView
+                            objectName: "sortList"
+                            anchors.fill: parent
+                            clip: true
+                            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+                            model: [
+                                {"id": "newest", "name": qsTr("Newest"), "role": CommunityServersModel.CreatedAt, "ascending": false},
+                                {"id": "recent", "name": qsTr("Recent"), "role": CommunityServersModel.CreatedAt, "ascending": true},
+                                {"id": "favorites", "name": qsTr("Favorites"), "role": CommunityServersModel.Favorite, "ascending": false},
+                                {"id": "a-z", "name": qsTr("A-Z"), "role": CommunityServersModel.Name, "ascending": true},
+                                {"id": "z-a", "name": qsTr("Z-A"), "role": CommunityServersModel.Name, "ascending": false}
+                            ]
+                            delegate: Rectangle {
+                                id: delegateFilter
+                                required property var modelData
+                                objectName: "sortOption_" + modelData.id
+                                height: 48
+                                width: sortFilterPopup.width
+                                radius: 4
+                                color: sortButtonMouseArea.containsMouse ? Theme.highlight : Theme.input
+                                Text {
+                                    id: modelDataName
+                                    text: delegateFilter.modelData.name
+                                    font.pixelSize: 14
+                                    font.weight: 600
+                                    color: Theme.textLight
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    anchors.left: parent.left
+                                    anchors.leftMargin: 14
+                                }
+                                Text {
+                                    id: checkmarkIcon
+                                    objectName: "checkmarkIcon"
+                                    text: "\uf00c"
+                                    font.family: main.fontAwesome
+                                    font.pixelSize: 16
+                                    color: Theme.textLight
+                                    visible: delegateFilter.modelData.name === sortButton.selectedText
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    anchors.right: parent.right
+                                    anchors.rightMargin: 14
+                                }
+                                MouseArea {
+                                    id: sortButtonMouseArea
+                                    anchors.fill: parent
+                                    hoverEnabled: true
+                                    cursorShape: Qt.PointingHandCursor
+                                    onClicked: {
+                                        sortButton.selectedText = delegateFilter.modelData.name
+                                        communityServersModel.sortRole = delegateFilter.modelData.role
+                                        communityServersModel.sort(0, delegateFilter.modelData.ascending
+                                                                   ? Qt.AscendingOrder : Qt.DescendingOrder)
+                                        sortFilterPopup.close()
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        RowLayout {
+            id: genderFilter
+            objectName: "genderFilter"
+            Layout.fillWidth: true
+
+            Text {
+                id: arrowText
+                objectName: "arrowLeft"
+                text: "\uf104"
+                font.family: main.fontAwesome
+                font.pixelSize: 20 * main.resizeAspectRatio
+                color: Theme.textMuted
+                visible: carousel.contentX > 0
+                Layout.alignment: Qt.AlignCenter
+                MouseArea {
+                    id: mouseArea
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: communityServers.smoothScroll(-450)
+                }
+            }
+            Flickable {
+                id: carousel
+                objectName: "carousel"
+                contentWidth: chipRowLayout.width
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                flickableDirection: Flickable.HorizontalFlick
+                Layout.fillWidth: true
+                Layout.preferredHeight: 44
+
+                NumberAnimation {
+                    id: scrollAnimation
+                    target: carousel
+                    property: "contentX"
+                    duration: 300
+                    easing.type: Easing.InOutQuad
+                }
+                RowLayout {
+                    id: chipRowLayout
+                    spacing: 16
+                    height: 36
+                    anchors.verticalCenter: parent.verticalCenter
+                    Repeater {
+                        model: communityServers.gameGenres
+                        delegate: ChipComponent {
+                            required property var modelData
+                            required property int index
+                            readonly property string filterValue: modelData.key === "All" ? "" : modelData.key
+                            objectName: "genre_" + modelData.key
+                            text: modelData.text
+                            isSelected: communityServersModel.genre === filterValue
+                            Layout.leftMargin: index === 0 ? 20 : 0
+                            onClicked: {
+                                communityServersModel.genre = filterValue
+                                AppController.track("click_cs_genre_filter", {"genre": modelData.key})
+                            }
+                        }
+                    }
+                }
+            }
+            Text {
+                id: arrowTextright
+                objectName: "arrowRight"
+                text: "\uf105"
+                font.family: main.fontAwesome
+                font.pixelSize: 20 * main.resizeAspectRatio
+                color: Theme.textMuted
+                visible: carousel.contentX + carousel.width < carousel.contentWidth
+                Layout.alignment: Qt.AlignCenter
+                MouseArea {
+                    id: mouseArearight
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: communityServers.smoothScroll(450)
+                }
+            }
+        }
+
+        Rectangle {
+            id: emptyState
+            objectName: "emptyState"
+            readonly property real resizeAspectRatioEmptyState: main.resizeAspectRatio < 1 ? 0.535 : 1
+            visible: communityServers.isEmptyState
+            color: Theme.bar
+            radius: 8
+            clip: true
+            Layout.fillWidth: true
+            Layout.preferredHeight: 402 * resizeAspectRatioEmptyState
+            Layout.minimumHeight: 402 * resizeAspectRatioEmptyState
+            Layout.minimumWidth: 1200 * resizeAspectRatioEmptyState
+
+            EmptyStateComponent {
+                anchors.centerIn: parent
+                visible: emptyState.visible
+                width: emptyState.width
+                height: 165 * main.resizeAspectRatio
+                iconSource: "\uf002"
+                noResultText: qsTr("No results")
+                textNotFound: qsTr("Nothing matched your search or filters.")
+                auxTextNotFound: qsTr("Explore other options. <a href=\"#\">View all games</a>")
+                onLinkActivatedAction: pagesLoader.navigate("../content/views/GamesLibrary/GamesLibrary.qml",
+                                                            "GamesLibrary", null, true)
+            }
+        }
+
+        Flow {
+            id: cardContainer
+            objectName: "cardContainer"
+            spacing: 24
+            layoutDirection: Qt.LeftToRight
+            visible: !communityServers.isEmptyState
+            Layout.fillWidth: true
+
+            Repeater {
+                id: cardRepeater
+                objectName: "cardRepeater"
+                model: communityServersModel
+                delegate: Item {
+                    id: card
+                    required property var model
+                    required property int index
+                    objectName: "serverCard_" + model.id
+                    width: 300
+                    height: 374
+
+                    Rectangle {
+                        id: blurredBorder
+                        visible: card.model.optimized
+                        width: card.model.optimized ? card.width + 1 : 0
+                        height: card.model.optimized ? card.height + 1 : 0
+                        color: Theme.green
+                        radius: 8
+                    }
+                    FastBlur {
+                        id: blurBorderEffect
+                        objectName: "blurBorderEffect"
+                        anchors.fill: blurredBorder
+                        source: blurredBorder
+                        radius: 14
+                        transparentBorder: true
+                        visible: blurredBorder.visible
+                    }
+                    Rectangle {
+                        id: content
+                        objectName: "cardFace"
+                        anchors.fill: parent
+                        anchors.centerIn: parent
+                        color: Theme.bar
+                        radius: 8
+                        border.color: blurredBorder.visible ? Theme.green : Theme.transparent
+                        border.width: blurredBorder.visible ? 1 : 0
+
+                        ColumnLayout {
+                            id: textContainer
+                            anchors.fill: parent
+                            anchors.margins: 24
+                            spacing: 24
+
+                            Image {
+                                id: imgCard
+                                objectName: "imgCard"
+                                source: communityServers.pictureSource(card.model.image, communityServers.fallbackPicture)
+                                sourceSize.width: 277
+                                sourceSize.height: 144
+                                fillMode: Image.PreserveAspectCrop
+                                clip: true
+                                Layout.fillWidth: true
+                                Layout.maximumWidth: 277
+                                Layout.maximumHeight: 144
+                                Layout.preferredHeight: 144
+                                Layout.alignment: Qt.AlignCenter
+                                layer.enabled: true
+                                layer.effect: OpacityMaskComponent { maskSource: mask }
+                                onStatusChanged: if (status === Image.Error) source = communityServers.fallbackPicture
+
+                                Rectangle {
+                                    id: mask
+                                    anchors.fill: parent
+                                    visible: false
+                                    radius: 4
+                                    clip: true
+                                    layer.enabled: true
+                                    layer.smooth: true
+                                }
+                                Rectangle {
+                                    id: gradientOverlay
+                                    anchors.fill: parent
+                                    opacity: 0.8
+                                    gradient: Gradient {
+                                        orientation: Gradient.Horizontal
+                                        GradientStop { position: 0; color: Theme.transparent }
+                                        GradientStop { position: 1; color: Theme.black }
+                                    }
+                                }
+                                Text {
+                                    id: favoritesIcon
+                                    objectName: "favoritesIcon"
+                                    text: "\uf004"
+                                    font.pixelSize: 20
+                                    color: card.model.favorite ? Theme.buttonRed : Theme.textMuted
+                                    font.family: card.model.favorite ? main.fontAwesome : main.fontAwesomeClassicRegular
+                                    anchors.right: parent.right
+                                    anchors.rightMargin: 10
+                                    anchors.top: parent.top
+                                    anchors.topMargin: 8
+                                    MouseArea {
+                                        id: favoritesIconMouseArea
+                                        objectName: "favoritesIconMouseArea"
+                                        anchors.fill: parent
+                                        enabled: true
+                                        hoverEnabled: true
+                                        cursorShape: Qt.PointingHandCursor
+                                        onClicked: {
+                                            const row = communityServersModel.index(card.index, 0)
+                                            const value = communityServersModel.data(row, CommunityServersModel.Favorite)
+                                            communityServersModel.setData(row, !value, CommunityServersModel.Favorite)
+                                        }
+                                    }
+                                }
+                            }
+                            Column {
+                                spacing: 8
+                                Layout.fillWidth: true
+                                Layout.fillHeight: true
+                                Layout.alignment: Qt.AlignCenter
+
+                                RowLayout {
+                                    width: parent.width
+                                    Text {
+                                        id: titleText
+                                        objectName: "titleText"
+                                        text: card.model.name === undefined ? "" : card.model.name
+                                        textFormat: Text.PlainText
+                                        color: Theme.textLight
+                                        font.pixelSize: 16
+                                        font.bold: true
+                                        elide: Text.ElideRight
+                                        horizontalAlignment: Text.AlignLeft
+                                        maximumLineCount: 1
+                                        Layout.fillWidth: true
+                                        MouseArea {
+                                            id: titleTextMouseArea
+                                            objectName: "titleTextMouseArea"
+                                            anchors.fill: parent
+                                            enabled: true
+                                            hoverEnabled: true
+                                            cursorShape: titleText.text.length > 25 ? Qt.PointingHandCursor : Qt.ArrowCursor
+                                        }
+                                        QuorvanToolTip {
+                                            objectName: "titleToolTip"
+                                            title: titleText.text
+                                            visible: titleTextMouseArea.containsMouse && titleText.text.length > 25
+                                        }
+                                    }
+                                    StatusTag {
+                                        objectName: "statusTag"
+                                        status: card.model.optimized ? "optimized" : card.model.online ? "available" : "unavailable"
+                                        Layout.alignment: Qt.AlignRight
+                                    }
+                                }
+                                Text {
+                                    id: gameName
+                                    objectName: "gameName"
+                                    text: card.model.gameName === undefined ? "" : card.model.gameName
+                                    textFormat: Text.PlainText
+                                    color: Theme.textMuted
+                                    font.pixelSize: 14
+                                    Text {
+                                        id: moreInfoIcon
+                                        text: "\uf05a"
+                                        color: Theme.track
+                                        font.family: main.fontAwesome
+                                        font.pixelSize: 16
+                                        visible: false
+                                        anchors.left: parent.right
+                                        anchors.leftMargin: 12
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        MouseArea {
+                                            id: mouseAreaMoreInfoButton
+                                            anchors.fill: parent
+                                            enabled: true
+                                            hoverEnabled: true
+                                            cursorShape: Qt.PointingHandCursor
+                                        }
+                                        QuorvanToolTip {
+                                            title: card.model.gameDescription === undefined ? "" : card.model.gameDescription
+                                            visible: mouseAreaMoreInfoButton.containsMouse
+                                        }
+                                    }
+                                }
+                            }
+                            Row {
+                                spacing: 8
+                                Image {
+                                    objectName: "providerLogo"
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    height: 16
+                                    source: communityServers.pictureSource(card.model.providerImage, communityServers.productLogo)
+                                    sourceSize.height: 16
+                                    fillMode: Image.PreserveAspectFit
+                                    onStatusChanged: if (status === Image.Error) source = communityServers.productLogo
+                                }
+                                Rectangle {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: 1
+                                    height: 14
+                                    color: Theme.separator
+                                }
+                                Button {
+                                    id: websiteButton
+                                    objectName: "websiteButton"
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    height: 18
+                                    width: websiteButtonText.implicitWidth + icon.implicitWidth + 16
+                                    padding: 0
+                                    background: Rectangle { color: Theme.transparent }
+                                    contentItem: RowLayout {
+                                        spacing: 4
+                                        Text {
+                                            id: websiteButtonText
+                                            text: qsTr("Official website")
+                                            font.pixelSize: 12
+                                            font.weight: 600
+                                            color: websiteButton.hovered ? Theme.textLight : Theme.textMuted
+                                            Layout.alignment: Qt.AlignCenter
+                                        }
+                                        Text {
+                                            id: icon
+                                            text: "\uf08e"
+                                            font.family: main.fontAwesome
+                                            font.pixelSize: 14
+                                            color: websiteButtonText.color
+                                            Layout.alignment: Qt.AlignCenter
+                                        }
+                                    }
+                                    HoverHandler { cursorShape: Qt.PointingHandCursor }
+                                    // The address comes from the server's record: the application
+                                    // opens web addresses only, never files or other schemes.
+                                    onClicked: AppController.openUrl(card.model.website === undefined ? "" : String(card.model.website))
+                                }
+                            }
+                            Button {
+                                id: optimizeRoutesButton
+                                objectName: "optimizeRoutesButton"
+                                visible: !card.model.optimized
+                                enabled: card.model.online
+                                Layout.fillWidth: true
+                                Layout.preferredHeight: 40
+                                background: Rectangle {
+                                    radius: 4
+                                    color: !optimizeRoutesButton.enabled ? Theme.highlight
+                                                                          : optimizeButtonHover.hovered ? Theme.accent : Theme.buttonRed
+                                    opacity: optimizeRoutesButton.enabled && optimizeRoutesButton.pressed ? 0.6 : 1
+                                    RowLayout {
+                                        anchors.centerIn: parent
+                                        Text {
+                                            id: optimizeRouteToolButtonText
+                                            text: qsTr("Optimize server")
+                                            font.family: Theme.fontFamily
+                                            font.pixelSize: 16
+                                            font.weight: 600
+                                            color: optimizeRoutesButton.enabled ? Theme.textLight : Theme.disabledLabel
+                                        }
+                                        Text {
+                                            id: optimizeRouteIconButton
+                                            text: "\ue027"
+                                            font.family: main.fontAwesome
+                                            font.pixelSize: 14
+                                            color: optimizeRouteToolButtonText.color
+                                        }
+                                    }
+                                    HoverHandler {
+                                        id: optimizeButtonHover
+                                        cursorShape: Qt.PointingHandCursor
+                                    }
+                                }
+                                onClicked: communityServers.openGame(card.model, "optimize")
+                            }
+                            Button {
+                                id: configureRoutesButton
+                                objectName: "configureRoutesButton"
+                                visible: card.model.optimized
+                                Layout.fillWidth: true
+                                Layout.preferredHeight: 40
+                                HoverHandler {
+                                    id: configureButtonHover
+                                    cursorShape: Qt.PointingHandCursor
+                                }
+                                contentItem: Item {
+                                    Text {
+                                        id: configureRouteToolButtonText
+                                        text: qsTr("Configure")
+                                        font.family: Theme.fontFamily
+                                        font.pixelSize: 16
+                                        font.weight: 600
+                                        color: Theme.textLight
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        anchors.left: parent.left
+                                        anchors.leftMargin: 80
+                                    }
+                                    Text {
+                                        id: configureRouteIconButton
+                                        text: "\ue3d6"
+                                        font.family: main.fontAwesome
+                                        font.pixelSize: 14
+                                        color: Theme.textLight
+                                        anchors.verticalCenter: configureRouteToolButtonText.verticalCenter
+                                        anchors.left: configureRouteToolButtonText.right
+                                        anchors.leftMargin: 10
+                                    }
+                                }
+                                background: Rectangle {
+                                    radius: 4
+                                    color: configureButtonHover.hovered ? Theme.highlight : Theme.input
+                                    opacity: configureRoutesButton.enabled && configureRoutesButton.pressed ? 0.6 : 1
+                                }
+                                onClicked: communityServers.openGame(card.model, "configure")
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // Both card buttons lead to the game page with this server handed over as the game's
+    // community server; the game page's own controls optimise from there.
+    function openGame(row, buttonStatus) {
+        AppController.trackApp("click_cs_optimize_game", row.appId,
+                               {"server_name": row.name, "server_id": row.id, "button_status": buttonStatus})
+        pagesLoader.navigate("../content/views/GamePage/GamePage.qml", "GamePage", {
+                                 "appId": row.appId,
+                                 "gameName": row.appName,
+                                 "gameIcon": row.appIcon,
+                                 "category": row.appCategory,
+                                 "communityServerId": row.id
+                             })
+    }
 }

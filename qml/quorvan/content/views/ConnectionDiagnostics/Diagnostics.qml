@@ -1,8 +1,393 @@
 import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
 import quorvan
 
+// The parts of the controls' backgrounds and contents are named: other parts refer to them.
+// qmllint disable deferred-property-id
+
+// The network analyzer: the scanner, real-time monitoring and ping-for-games tabs under one
+// bar, the state the scanner flow and the real-time list share, and every pop-up and modal of
+// the tabs, each made on demand and destroyed when it closes. The tabs and their pop-ups reach
+// this page's ids and properties by name.
 Quorvan_Page {
-    headerImage: "NetworkAnalyzer.png"
+    id: diagnosticsPage
+
     objectName: "Diagnostics"
     title: qsTr("Network Analyzer")
+    headerImage: "NetworkAnalyzer.png"
+    scrollEnabled: parent ? containerRoot.height + 100 > parent.height : false
+
+    // The scanner flow.
+    property string scannerTabState: "initialPage"
+    property bool dnsTest: false
+    property bool pingTest: false
+    property bool speedTest: false
+    property bool mtrTest: false
+    property bool isScannerRunning: false
+    property bool showScannerFinishModal: false
+    property int scannerHistoryResultIndex: 0
+    property int timestamp: 0
+    property string isp: ""
+
+    // The real-time tab's servers; the tab appends the user's own at customServerIndex.
+    property var serverData: [
+        {"serverName": qsTr("Internet"), "color": String(Theme.seriesInternet), "server": DiagnosticsController.internetHost,
+         "pingMethod": "ICMP", "visible": true},
+        {"serverName": qsTr("Gateway"), "color": String(Theme.seriesGateway), "server": "gateway", "pingMethod": "ICMP",
+         "visible": true},
+        {"serverName": qsTr("Amazon AWS"), "color": String(Theme.seriesAws), "server": "amazonaws", "pingMethod": "ICMP",
+         "visible": true}
+    ]
+    readonly property int awsServerIndex: 2
+    readonly property int customServerIndex: 3
+    property alias amazonServersListModel: amazonServersListModel
+
+    // What the game ping modal hands over; kept for the tabs.
+    property bool isPingMonitoringEmpty: true
+    property var pingServers
+    property string gameName: ""
+    property string gameIcon: ""
+    property string appName: ""
+    property int appId: 0
+
+    // Dialogs that are open in the main window's sense (cleared when they close).
+    property bool openDialog: false
+
+    function findServer(host) {
+        const wanted = host === DiagnosticsController.awsEndpoint ? "amazonaws" : host
+        for (const entry of serverData) {
+            if (entry.server === wanted)
+                return entry
+        }
+        return undefined
+    }
+
+    Component.onCompleted: {
+        if (!OnBoardingController.skipShowOnboardingCarousel && !OnBoardingController.diagnosticsOnboardingShown)
+            modalOnboarding.active = true
+    }
+
+    // This Qt's QML tools lack the description of ListModel, the base of the AWS regions' list.
+    // qmllint disable type
+    AmazonServersListModel { id: amazonServersListModel }
+    // qmllint enable type
+
+    headerButtons: Button {
+        id: howItWorksButton
+        objectName: "howItWorksButton"
+        visible: !OnBoardingController.firstOnboardingCarouselUsage
+        width: howItWorksRow.implicitWidth + 28
+        height: 44
+        background: Rectangle { radius: 4; color: Theme.transparent }
+        HoverHandler { cursorShape: Qt.PointingHandCursor }
+        contentItem: RowLayout {
+            id: howItWorksRow
+            spacing: 10
+            Text {
+                id: howItWorksButtonText
+                text: qsTr("How it works")
+                color: Theme.textLight
+                font.family: Theme.fontFamily
+                font.pixelSize: Math.max(16 * main.resizeAspectRatio, 12)
+                font.weight: 600
+                Layout.leftMargin: 15 * main.resizeAspectRatio
+                Layout.alignment: Qt.AlignCenter
+            }
+            Text {
+                id: helpIconButton
+                text: "\uf059"
+                color: Theme.textLight
+                font.family: main.fontAwesome
+                font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
+                Layout.alignment: Qt.AlignCenter
+            }
+        }
+        onClicked: modalOnboarding.active = true
+    }
+
+    ColumnLayout {
+        id: containerRoot
+        objectName: "containerRoot"
+        width: parent ? parent.width : 0
+        spacing: 0
+
+        TabBar {
+            id: bar
+            objectName: "tabBar"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 44 * main.resizeAspectRatio
+            background: Rectangle { color: Theme.transparent }
+
+            // The main window keeps the tab: a click of the bar does not cut this tie.
+            Binding on currentIndex {
+                value: main.currentTabIndexDiagnosticsPage
+            }
+
+            Repeater {
+                model: [qsTr("Scanner"), qsTr("Real-time monitoring"), qsTr("Ping for games")]
+                delegate: TabButton {
+                    id: tabButton
+                    required property string modelData
+                    required property int index
+                    readonly property bool current: bar.currentIndex === index
+                    objectName: "tab" + index
+                    width: tabText.implicitWidth + 32 * main.resizeAspectRatio
+                    height: (index === 0 ? 54 : 44) * main.resizeAspectRatio
+                    y: (bar.height - height) / 2
+                    HoverHandler { cursorShape: Qt.PointingHandCursor }
+                    onPressed: main.currentTabIndexDiagnosticsPage = index
+                    contentItem: Text {
+                        id: tabText
+                        text: tabButton.modelData
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Math.max(16 * main.resizeAspectRatio, 14)
+                        font.weight: 600
+                        color: tabButton.current ? Theme.textLight : Theme.textMuted
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                    background: Rectangle {
+                        color: tabButton.current ? Theme.bar : Theme.panel
+                        radius: 8 * main.resizeAspectRatio
+                        Rectangle {
+                            color: parent.color
+                            width: parent.width
+                            height: parent.height / 3
+                            anchors.bottom: parent.bottom
+                        }
+                    }
+                }
+            }
+        }
+
+        StackLayout {
+            id: stack
+            objectName: "stack"
+            width: parent.width
+            currentIndex: bar.currentIndex
+            Layout.fillWidth: true
+            Layout.preferredHeight: currentIndex === 0 ? scannerTab.implicitHeight
+                                  : currentIndex === 1 ? realTimeTab.implicitHeight
+                                  : currentIndex === 2 ? pingMonitoringTab.implicitHeight : 0
+
+            ScannerTab {
+                id: scannerTab
+                objectName: "scannerTab"
+                selectedHistoryIndex: diagnosticsPage.scannerHistoryResultIndex
+                Layout.fillWidth: true
+                Layout.fillHeight: stack.currentIndex === 0
+                onViewHistoryClicked: {
+                    scannerHistoryPopup.active = true
+                    main.overlay = true
+                }
+            }
+            RealTimeMonitoringTab {
+                id: realTimeTab
+                objectName: "realTimeTab"
+                spacing: 24 * main.resizeAspectRatio
+                Layout.fillWidth: true
+                Layout.fillHeight: stack.currentIndex === 1
+            }
+            PingMonitoring {
+                id: pingMonitoringTab
+                objectName: "pingMonitoringTab"
+                Layout.fillWidth: true
+                Layout.fillHeight: stack.currentIndex === 2
+                onViewHistoryClicked: {
+                    historyPopup.active = true
+                    main.overlay = true
+                }
+            }
+        }
+    }
+
+    // The pop-ups and modals lie over the page, outside its scrolled content.
+    Item {
+        id: popups
+        parent: diagnosticsPage
+        anchors.fill: parent
+        z: 1
+
+        // The pop-ups and modals, made when asked for and destroyed when they close. A loader is
+        // switched off from inside its item's own handlers, so the unloading waits until they have
+        // returned (the onboarding still emits after it has closed).
+        // qmllint disable type
+        function unloadLater(loader) {
+            Qt.callLater(() => { loader.active = false })
+        }
+        // qmllint enable type
+
+        Loader {
+            id: modalOnboarding
+            objectName: "modalOnboarding"
+            active: false
+            visible: active
+            sourceComponent: ModalOnboarding {
+                onOpenedChanged: {
+                    if (!opened)
+                        popups.unloadLater(modalOnboarding)
+                }
+                Component.onCompleted: open()
+            }
+            onLoaded: {
+                if (!item)
+                    return
+                // No view of ours shows a hint for the analyzer yet: the signal is heard and
+                // changes nothing.
+                // qmllint disable type
+                item.changeHintIconVisibility.connect(function(value) {})
+                // qmllint enable type
+                OnBoardingController.diagnosticsOnboardingShown = true
+            }
+        }
+        Loader {
+            id: logsPopup
+            objectName: "logsPopup"
+            active: false
+            visible: active
+            anchors.fill: parent
+            sourceComponent: LogsPopup {
+                Component.onCompleted: { main.overlay = true; open() }
+                onClosed: { popups.unloadLater(logsPopup); main.overlay = false }
+            }
+        }
+        Loader {
+            id: libraryPopup
+            objectName: "libraryPopup"
+            active: false
+            visible: active
+            anchors.fill: parent
+            sourceComponent: LibraryPopup {
+                Component.onCompleted: { main.overlay = true; open() }
+                onClosed: { popups.unloadLater(libraryPopup); main.overlay = false }
+            }
+        }
+        Loader {
+            id: historyPopup
+            objectName: "historyPopup"
+            active: false
+            visible: active
+            anchors.fill: parent
+            sourceComponent: HistoryPopup {
+                Component.onCompleted: { main.overlay = true; open() }
+                onClosed: { popups.unloadLater(historyPopup); main.overlay = false }
+            }
+        }
+        Loader {
+            id: scannerHistoryPopup
+            objectName: "scannerHistoryPopup"
+            active: false
+            visible: active
+            anchors.fill: parent
+            sourceComponent: ScannerHistoryPopup {
+                id: scannerHistory
+                Component.onCompleted: { main.overlay = true; open() }
+                onClosed: { popups.unloadLater(scannerHistoryPopup); main.overlay = false }
+                onRequestLoadHistory: function(index) {
+                    diagnosticsPage.scannerHistoryResultIndex = index
+                    main.currentTabIndexDiagnosticsPage = 0
+                    diagnosticsPage.scannerTabState = "resultsPage"
+                    if (scannerTab)
+                        scannerTab.handleHistoryItemSelected(index)
+                    scannerHistory.close()
+                }
+            }
+        }
+        Loader {
+            id: saveScannerResultToFile
+            objectName: "saveScannerResultToFile"
+            // The frame's scrolling area is a Flickable, which its alias does not say.
+            // qmllint disable type
+            active: diagnosticsPage.scannerTabState === "resultsPage" && stack.currentIndex === 0
+                    && diagnosticsPage.flickable.contentY > 218
+            // qmllint enable type
+            visible: active
+            x: diagnosticsPage.width - width - 60
+            y: diagnosticsPage.height - height - 60
+            sourceComponent: Item {
+                id: saveResultToFileButtonContainer
+                width: buttonBackground.width
+                height: 44
+                Rectangle {
+                    id: buttonBackground
+                    objectName: "exportButton"
+                    height: parent.height
+                    width: exportButtonRowLayout.implicitWidth + 36
+                    radius: 4
+                    color: Theme.exportButton
+                    border.color: Theme.track
+                    RowLayout {
+                        id: exportButtonRowLayout
+                        anchors.fill: parent
+                        anchors.topMargin: 10
+                        anchors.bottomMargin: 10
+                        anchors.leftMargin: 14
+                        anchors.rightMargin: 14
+                        spacing: 8
+                        Text {
+                            id: exportButtonIcon
+                            text: "\uf33d"
+                            font.family: main.fontAwesome
+                            font.pixelSize: 16
+                            font.weight: 600
+                            color: Theme.textLight
+                            Layout.alignment: Qt.AlignCenter
+                        }
+                        Text {
+                            id: exportButtonText
+                            text: qsTr("Export result")
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 16
+                            font.weight: 600
+                            color: Theme.textLight
+                            Layout.alignment: Qt.AlignCenter
+                        }
+                    }
+                    MouseArea {
+                        id: saveResultToFileButtonMouseArea
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: {
+                            AppController.track("na_scanner_export_results")
+                            scannerTab.openSaveDialog()
+                        }
+                    }
+                }
+            }
+        }
+        Loader {
+            id: scannerRunningModal
+            objectName: "scannerRunningModal"
+            property bool dnsTest: diagnosticsPage.dnsTest
+            property bool pingTest: diagnosticsPage.pingTest
+            property bool speedTest: diagnosticsPage.speedTest
+            property bool mtrTest: diagnosticsPage.mtrTest
+            active: diagnosticsPage.isScannerRunning
+            visible: active
+            anchors.fill: parent
+            sourceComponent: ScannerRunningModal {
+                Component.onCompleted: { main.overlay = true; open() }
+                onClosed: { diagnosticsPage.isScannerRunning = false; main.overlay = false }
+                onViewResultsClicked: {
+                    diagnosticsPage.isScannerRunning = false
+                    if (!AppController.scannerModalShownFlag) {
+                        diagnosticsPage.showScannerFinishModal = true
+                        AppController.scannerModalShownFlag = true
+                    }
+                    main.overlay = false
+                }
+            }
+        }
+        Loader {
+            objectName: "scannerFinishModal"
+            active: diagnosticsPage.showScannerFinishModal
+            visible: active
+            sourceComponent: ScannerFinishModal {
+                id: scannerModal
+                Component.onCompleted: open()
+                onClosed: { diagnosticsPage.showScannerFinishModal = false; main.overlay = false }
+            }
+        }
+    }
 }

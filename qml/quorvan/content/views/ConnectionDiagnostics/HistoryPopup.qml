@@ -1,0 +1,225 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import quorvan
+
+// The past game ping results, one row per game, the latest run first, each with a control that
+// pings that game again. It reads the history once, when it is made.
+Popup {
+    id: popup
+
+    // Entries that lack a field show it empty rather than failing.
+    property var historyData: {
+        const saved = GamesPingController.getHistory()
+        const entries = Array.isArray(saved) ? saved.slice() : []
+        return entries.filter(entry => entry !== null && typeof entry === "object").reverse()
+    }
+
+    width: 609
+    height: main.height
+    x: parent ? parent.width - width : 0
+    y: parent ? parent.y - navbarLoader.height : 0
+    onClosed: main.overlay = false
+
+    background: Rectangle {
+        color: Theme.bar
+        radius: 20 * main.resizeAspectRatio
+    }
+
+    enter: Transition {
+        NumberAnimation {
+            properties: "x, opacity"
+            from: popup.parent ? popup.parent.width : 0
+            to: popup.parent ? popup.parent.width - popup.width : 0
+            duration: 100
+            easing.type: Easing.InOutQuad
+        }
+    }
+    exit: Transition {
+        NumberAnimation {
+            properties: "x, opacity"
+            from: popup.parent ? popup.parent.width - popup.width : 0
+            to: popup.parent ? popup.parent.width : 0
+            duration: 100
+            easing.type: Easing.InOutQuad
+        }
+    }
+
+    ColumnLayout {
+        id: column
+        anchors.fill: parent
+        anchors.topMargin: 2
+        anchors.bottomMargin: 25
+        anchors.leftMargin: 12
+        anchors.rightMargin: 12
+        spacing: 13
+
+        RowLayout {
+            id: headerHistoryRowLayout
+            spacing: 16 * main.resizeAspectRatio
+
+            Text {
+                text: qsTr("History")
+                color: Theme.textLight
+                font.family: Theme.fontFamily
+                font.pixelSize: 18
+                font.weight: 600
+                Layout.alignment: Qt.AlignHCenter
+            }
+            Text {
+                text: qsTr("Past ping results")
+                color: Theme.textMuted
+                font.family: Theme.fontFamily
+                font.pixelSize: 14
+                font.weight: 500
+                Layout.alignment: Qt.AlignHCenter
+            }
+            Item {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+            }
+            Rectangle {
+                color: Theme.transparent
+                Layout.preferredWidth: 36
+                Layout.preferredHeight: 36
+                Layout.alignment: Qt.AlignHCenter
+                Label {
+                    anchors.centerIn: parent
+                    text: "\ue59b"
+                    color: Theme.textLight
+                    font.family: main.fontAwesome
+                    font.pixelSize: 16
+                }
+                MouseArea {
+                    objectName: "closeHistory"
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    hoverEnabled: true
+                    onClicked: popup.close()
+                }
+            }
+        }
+        Rectangle {
+            id: historyArea
+            readonly property real margin: 24 * main.resizeAspectRatio
+            color: Theme.transparent
+            border.width: 1
+            border.color: Theme.separator
+            radius: 6
+            clip: true
+            Layout.preferredHeight: column.height - headerHistoryRowLayout.height
+            Layout.fillWidth: true
+
+            ListView {
+                id: historyListView
+                objectName: "historyListView"
+                anchors.top: parent.top
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.margins: historyArea.margin
+                height: contentHeight - 2 * historyArea.margin >= historyArea.height - 2 * historyArea.margin
+                        ? historyArea.height - 2 * historyArea.margin : contentHeight
+                model: popup.historyData
+                clip: true
+                spacing: 20 * main.resizeAspectRatio
+                delegate: RowLayout {
+                    id: delegateRow
+                    required property var modelData
+                    readonly property int appId: Number(modelData.appId) || 0
+                    objectName: "historyRow"
+                    width: historyListView.width
+                    height: 36
+                    spacing: 0
+
+                    RowLayout {
+                        spacing: 8
+                        Layout.fillWidth: true
+
+                        AppIcon {
+                            id: gameImage
+                            iconSource: "image://appicon/" + delegateRow.appId
+                            Layout.preferredWidth: 24
+                            Layout.preferredHeight: 24
+                        }
+                        Text {
+                            objectName: "historyGame"
+                            text: delegateRow.modelData.appName === undefined ? "" : String(delegateRow.modelData.appName)
+                            textFormat: Text.PlainText
+                            color: Theme.textPrimary
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 14
+                        }
+                        Text {
+                            objectName: "historyDate"
+                            text: qsTr("Last result ") + Scripts.formatTimestampWithLocale(
+                                      Number(delegateRow.modelData.timestamp) || 0, AppController.applicationLanguage)
+                            color: Theme.textMuted
+                            font.pixelSize: 14
+                        }
+                        Rectangle {
+                            color: Theme.separator
+                            Layout.preferredWidth: 1
+                            Layout.preferredHeight: 22
+                        }
+                        Text {
+                            id: ispText
+                            objectName: "ispText"
+                            text: delegateRow.modelData.isp === undefined ? "" : String(delegateRow.modelData.isp)
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                            horizontalAlignment: Text.AlignLeft
+                            color: Theme.textMuted
+                            font.pixelSize: 14
+                            Layout.fillWidth: true
+                            HoverHandler {
+                                id: ispHoverHandler
+                                objectName: "ispHoverHandler"
+                                cursorShape: ispText.truncated ? Qt.PointingHandCursor : Qt.ArrowCursor
+                            }
+                            QuorvanToolTip {
+                                objectName: "ispToolTip"
+                                title: ispText.text
+                                visible: ispText.truncated && ispHoverHandler.hovered
+                            }
+                        }
+                    }
+                    Item {
+                        id: icon
+                        Layout.preferredWidth: 30
+                        Layout.preferredHeight: 24
+                        Layout.alignment: Qt.AlignRight
+                        Text {
+                            objectName: "repeatGlyph"
+                            text: "\uf021"
+                            horizontalAlignment: Text.AlignRight
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            color: mouseAreaIcon.containsMouse ? Theme.accent : Theme.textLight
+                            font.family: main.fontAwesome
+                            font.pixelSize: 16
+                        }
+                        MouseArea {
+                            id: mouseAreaIcon
+                            objectName: "repeatPing"
+                            anchors.fill: parent
+                            cursorShape: Qt.PointingHandCursor
+                            hoverEnabled: true
+                            onClicked: {
+                                pagesLoader.navigate("../content/views/ConnectionDiagnostics/PingMonitoringTab/ContinentSelection.qml",
+                                                     "ContinentSelection", {
+                                                         "appId": delegateRow.appId,
+                                                         "gameName": delegateRow.modelData.appName === undefined
+                                                                     ? "" : String(delegateRow.modelData.appName),
+                                                         "gameIcon": "image://appicon/" + delegateRow.appId
+                                                     })
+                                main.overlay = false
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

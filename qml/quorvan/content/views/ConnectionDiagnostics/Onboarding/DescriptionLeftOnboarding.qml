@@ -1,0 +1,103 @@
+import QtQuick
+import QtQuick.Layouts
+import quorvan
+
+// The onboarding's list of steps with a marker at the current one, and on the last step the
+// "Don't show again" box. It reports clicks; the modal moves the step.
+Rectangle {
+    id: descriptionLeftOnboarding
+
+    property int stackIndex: 0
+    property alias checkboxComponent: checkboxComponent
+
+    signal changePage(int index)
+
+    color: Theme.input
+
+    ColumnLayout {
+        id: stepsColumn
+        width: parent.width
+        height: 0.6 * parent.height
+        spacing: 10
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.leftMargin: 20
+
+        Text {
+            text: qsTr("Discover the Network Analyzer")
+            wrapMode: Text.WordWrap
+            font.family: Theme.fontFamily
+            font.pixelSize: 24 * main.resizeAspectRatio
+            color: Theme.textLight
+            Layout.topMargin: 20
+            Layout.bottomMargin: 10
+            Layout.preferredWidth: 0.8 * stepsColumn.width
+        }
+        Repeater {
+            model: [qsTr("Get to know"), qsTr("Scanner"), qsTr("Real-time"), qsTr("Ping check")]
+            delegate: Text {
+                id: stepRow
+                required property string modelData
+                required property int index
+                property bool selected: index === descriptionLeftOnboarding.stackIndex
+                objectName: "step" + index
+                text: modelData
+                wrapMode: Text.WordWrap
+                font.family: Theme.fontFamily
+                font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
+                color: selected ? Theme.textLight : Theme.textMuted
+                Layout.fillWidth: true
+                Layout.topMargin: index < 2 ? 15 : 0
+
+                Rectangle {
+                    objectName: "marker"
+                    visible: stepRow.selected
+                    anchors.right: parent.left
+                    anchors.rightMargin: 5
+                    anchors.top: parent.top
+                    width: Math.max(2 * main.resizeAspectRatio, 1)
+                    height: stepRow.font.pixelSize
+                    color: stepRow.color
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: descriptionLeftOnboarding.changePage(stepRow.index)
+                }
+            }
+        }
+    }
+
+    CheckBoxComponent {
+        id: checkboxComponent
+        objectName: "checkboxComponent"
+        anchors.left: parent.left
+        anchors.bottom: parent.bottom
+        anchors.leftMargin: 20
+        anchors.bottomMargin: 20
+        textColor: String(Theme.textMuted)
+        font.pixelSize: 14
+        autoToggle: false
+        checked: true
+        visible: descriptionLeftOnboarding.stackIndex === 3
+        onClickedImpl: checked = !checked
+
+        Text {
+            objectName: "dontShowAgain"
+            text: qsTr("Don't show again")
+            width: 0.75 * descriptionLeftOnboarding.width
+            anchors.left: parent.right
+            anchors.leftMargin: 5
+            anchors.top: parent.top
+            wrapMode: Text.WordWrap
+            font.family: Theme.fontFamily
+            font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
+            color: Theme.textMuted
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: checkboxComponent.checked = !checkboxComponent.checked
+            }
+        }
+    }
+}

@@ -1,0 +1,80 @@
+import QtQuick
+import QtQuick.Layouts
+import quorvan
+
+// One page per onboarding step: the step's picture in the interface language above its two
+// paragraphs. The highlighted words are styled text in the theme's light colour.
+StackLayout {
+    id: stack
+
+    readonly property string light: Theme.markupLight
+    // The languages the pictures are drawn in; the others show the texts alone.
+    readonly property var pictureLanguages: ["en_US", "pt_BR", "es_ES", "vi_VN", "ru_RU", "zh_CN", "zh_TW"]
+    property var networkAnalyzerData: [
+        {"subject": "get_to_know_", "textAux": [
+            qsTr("See how <font color='%1'> your connection </font> performs <font color='%1'>without Quorvan.</font>").arg(light),
+            qsTr("Move forward to <font color='%1'>discover </font> the issues <font color='%1'>we can help you </font> identify with our <font color='%1'>three powerful tools </font> for <font color='%1'>free.</font>").arg(light)]},
+        {"subject": "scanner_", "textAux": [
+            qsTr("Not sure what's <font color='%1'>slowing down</font> your <font color='%1'>internet?</font>").arg(light),
+            qsTr("Lost in <font color='%1'>technical details </font>trying to <font color='%1'>understand your connection</font>?").arg(light)]},
+        {"subject": "real_time_", "textAux": [
+            qsTr("Can your <font color='%1'>internet </font> plan <font color='%1'>keep up with your\u00a0gaming </font>?").arg(light),
+            qsTr("Not sure <font color='%1'>what affects </font> your connection <font color='%1'> in different\u00a0activities</font>?").arg(light)]},
+        {"subject": "ping_check_", "textAux": [
+            qsTr("Tired of <font color='%1'>joining servers </font> only <font color='%1'>to find the ping high later </font>?").arg(light),
+            qsTr("Trying <font color='%1'>multiple servers </font> just to find the <font color='%1'>best ping </font>?").arg(light)]}
+    ]
+
+    function changePage(index) {
+        currentIndex = index
+    }
+
+    Repeater {
+        model: stack.networkAnalyzerData
+        // A positioner, not a layout: the wrapped paragraphs' heights follow the page's width.
+        delegate: Column {
+            id: page
+            required property var modelData
+            required property int index
+            objectName: "onboardingPage" + index
+            spacing: 30 * main.resizeAspectRatio
+
+            Image {
+                objectName: "onboardingPicture"
+                source: stack.pictureLanguages.includes(AppController.applicationLanguage)
+                        ? "qrc:/qt/qml/quorvan/content/assets/images/diagnosticOnboarding/" + page.modelData.subject
+                          + AppController.applicationLanguage + ".png"
+                        : ""
+                fillMode: Image.PreserveAspectFit
+                width: page.width
+                height: 237 * main.resizeAspectRatio
+            }
+            Repeater {
+                model: page.modelData.textAux
+                delegate: Text {
+                    id: paragraph
+                    required property string modelData
+                    objectName: "paragraph"
+                    text: modelData
+                    textFormat: Text.AutoText
+                    wrapMode: Text.WordWrap
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Math.max(16 * main.resizeAspectRatio, 14)
+                    color: Theme.textMuted
+                    x: 30
+                    width: 0.76 * page.width
+
+                    Rectangle {
+                        width: 4
+                        height: 4
+                        radius: 10
+                        color: paragraph.color
+                        anchors.right: parent.left
+                        anchors.rightMargin: 5
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,485 @@
+import QtQuick
+import QtTest
+import quorvan
+
+// The network analyzer page against stand-ins: its tabs, the onboarding (automatic and on
+// demand, its steps and its stored choice), the pop-ups over the dimmed window, a scanner run
+// through its modals, the export button, the ping history and the server lookup.
+TestCase {
+    id: testCase
+    name: "Diagnostics"
+    when: windowShown
+    visible: true
+    width: 1400
+    height: 900
+
+    QtObject {
+        id: main
+        property real resizeAspectRatio: 1
+        property string fontAwesome: "Quorvan Icons"
+        property string fontAwesomeClassicRegular: "Quorvan Icons Regular"
+        property int radiusWindow: 20
+        property bool overlay: false
+        property int currentTabIndexDiagnosticsPage: 0
+        readonly property real height: testCase.height
+    }
+    QtObject {
+        id: navbarLoader
+        property real height: 60
+    }
+    QtObject {
+        id: pagesLoader
+        property var navigations: []
+        function navigate(pageSource, pageName, data, popLast) {
+            navigations = navigations.concat([{"pageSource": pageSource, "pageName": pageName, "data": data}])
+        }
+    }
+
+    Component {
+        id: pageComponent
+        Diagnostics { anchors.fill: parent }
+    }
+
+    Component {
+        id: continentsComponent
+        ContinentSelection { anchors.fill: parent }
+    }
+
+    property var page: null
+
+    function init() {
+        failOnWarning(/.*/)
+        AppController.reset()
+        OnBoardingController.reset()
+        // Most cases look at the page itself, not at its introduction.
+        OnBoardingController.diagnosticsOnboardingShown = true
+        GamesPingController.reset()
+        ScannerController.reset()
+        DiagnosticsController.reset()
+        main.overlay = false
+        main.currentTabIndexDiagnosticsPage = 0
+        main.resizeAspectRatio = 1
+        pagesLoader.navigations = []
+    }
+    function cleanup() {
+        if (page)
+            page.destroy()
+        page = null
+    }
+
+    function open(properties) {
+        page = createTemporaryObject(pageComponent, testCase, properties || {})
+        verify(page, "the page loads")
+        waitForRendering(page)
+        return page
+    }
+    function item(name, within) {
+        const found = findChild(within || page, name)
+        verify(found, name + " exists")
+        return found
+    }
+    function loader(name) {
+        return item(name)
+    }
+    function dialog() {
+        const onboarding = loader("modalOnboarding")
+        tryVerify(() => onboarding.item && onboarding.item.opened, 3000, "the onboarding opens")
+        return onboarding.item
+    }
+
+    function test_tabs() {
+        open()
+        compare(item("tab0").height, 54)
+        compare(item("tab1").height, 44)
+        compare(item("tab2").height, 44)
+        compare(item("tab0").contentItem.text, "Scanner")
+        compare(item("tab1").contentItem.text, "Real-time monitoring")
+        compare(item("tab2").contentItem.text, "Ping for games")
+        mousePress(item("tab1"))
+        compare(main.currentTabIndexDiagnosticsPage, 1, "a press selects")
+        mouseRelease(item("tab1"))
+        compare(item("stack").currentIndex, 1)
+        page.destroy()
+        open()
+        compare(item("stack").currentIndex, 1, "the main window keeps the tab")
+    }
+
+    function test_scanner_selection_starts_a_run() {
+        main.currentTabIndexDiagnosticsPage = 0
+        open({"dnsTest": true, "speedTest": false, "pingTest": true, "mtrTest": false,
+              "scannerTabState": "resultsPage", "isScannerRunning": true})
+        compare(item("stack").currentIndex, 0)
+        const running = loader("scannerRunningModal")
+        tryVerify(() => running.item && running.item.opened)
+        verify(main.overlay)
+        compare(ScannerController.calls, ["start:true,true,false,false"])
+        compare(page.scannerTabState, "resultsPage")
+    }
+
+    function test_cancel_returns_to_the_start() {
+        open({"isScannerRunning": true, "dnsTest": true})
+        const running = loader("scannerRunningModal")
+        tryVerify(() => running.item && running.item.opened)
+        mouseClick(item("cancelScan", running.item.contentItem))
+        tryCompare(running, "active", false)
+        compare(page.scannerTabState, "initialPage")
+        verify(!main.overlay)
+        verify(!page.showScannerFinishModal)
+        compare(ScannerController.calls[ScannerController.calls.length - 1], "stop")
+    }
+
+    function test_first_results_show_the_finish_modal_once() {
+        for (const first of [true, false]) {
+            open({"isScannerRunning": true, "pingTest": true})
+            const running = loader("scannerRunningModal")
+            tryVerify(() => running.item && running.item.opened)
+            const view = item("viewResults", running.item.contentItem)
+            verify(!view.enabled, "offered once the scan has finished")
+            ScannerController.finished({})
+            verify(view.enabled)
+            mouseClick(view)
+            tryCompare(running, "active", false)
+            compare(page.showScannerFinishModal, first)
+            verify(AppController.scannerModalShownFlag)
+            compare(page.scannerTabState, "resultsPage")
+            const finish = loader("scannerFinishModal")
+            if (first) {
+                tryVerify(() => finish.item && finish.item.opened)
+                finish.item.close()
+                tryCompare(finish, "active", false)
+            }
+            verify(!finish.active)
+            verify(!main.overlay)
+            page.destroy()
+            page = null
+        }
+    }
+
+    function test_side_popups_data() {
+        return [
+            {"tag": "logs", "loader": "logsPopup"},
+            {"tag": "library", "loader": "libraryPopup"},
+            {"tag": "ping history", "loader": "historyPopup", "signal": "pingMonitoringTab"},
+            {"tag": "scanner history", "loader": "scannerHistoryPopup", "signal": "scannerTab"}
+        ]
+    }
+    function test_side_popups(data) {
+        open()
+        for (let round = 0; round < 2; ++round) {
+            if (data.signal) {
+                item(data.signal).viewHistoryClicked()
+            } else {
+                main.overlay = true
+                loader(data.loader).active = true
+            }
+            const popup = loader(data.loader)
+            tryVerify(() => popup.item && popup.item.opened)
+            verify(main.overlay, "the window is dimmed")
+            compare(popup.item.x + popup.item.width, page.width, "at the page's right edge")
+            popup.item.close()
+            tryCompare(popup, "active", false)
+            verify(!main.overlay)
+        }
+    }
+
+    function test_stored_scan_chosen_in_the_history() {
+        ScannerController.history = [{"timestamp": 1, "tests": ["dns"]}, {"timestamp": 2, "tests": ["ping", "mtr"]}]
+        main.currentTabIndexDiagnosticsPage = 2
+        open()
+        item("scannerTab").viewHistoryClicked()
+        const popup = loader("scannerHistoryPopup")
+        tryVerify(() => popup.item && popup.item.opened)
+        popup.item.requestLoadHistory(1)
+        compare(page.scannerHistoryResultIndex, 1)
+        compare(main.currentTabIndexDiagnosticsPage, 0)
+        compare(page.scannerTabState, "resultsPage")
+        verify(page.dnsTest && !page.pingTest && !page.mtrTest, "the older scan's tests")
+        tryCompare(popup, "active", false)
+        verify(!main.overlay)
+    }
+
+    function test_export_button_data() {
+        return [
+            {"tag": "218", "contentY": 218, "tab": 0, "state": "resultsPage", "shown": false},
+            {"tag": "219", "contentY": 219, "tab": 0, "state": "resultsPage", "shown": true},
+            {"tag": "other tab", "contentY": 400, "tab": 1, "state": "resultsPage", "shown": false},
+            {"tag": "initial face", "contentY": 400, "tab": 0, "state": "initialPage", "shown": false}
+        ]
+    }
+    function test_export_button(data) {
+        open()
+        main.currentTabIndexDiagnosticsPage = data.tab
+        page.scannerTabState = data.state
+        page.flickable.contentY = data.contentY
+        const button = loader("saveScannerResultToFile")
+        compare(button.active, data.shown)
+        if (!data.shown)
+            return
+        tryVerify(() => button.item !== null)
+        mouseClick(item("exportButton", button.item))
+        compare(AppController.calls, ["track:na_scanner_export_results"])
+        verify(item("scannerTab").isSaving, "the save dialog opens after the event")
+    }
+
+    function test_find_server() {
+        DiagnosticsController.awsEndpoint = "ec2.eu-central-1.amazonaws.com"
+        open()
+        compare(page.findServer("ec2.eu-central-1.amazonaws.com").serverName, "Amazon AWS")
+        compare(page.findServer("gateway").serverName, "Gateway")
+        compare(page.findServer("127.0.0.1").serverName, "Internet")
+        compare(page.findServer("192.0.2.1"), undefined)
+        DiagnosticsController.awsEndpoint = ""
+        compare(page.findServer("").serverName, "Amazon AWS")
+        compare(page.serverData.map(s => s.color), [String(Theme.seriesInternet), String(Theme.seriesGateway),
+                                                    String(Theme.seriesAws)])
+        compare(page.amazonServersListModel.find("ec2.us-east-1.amazonaws.com").AWSServer, "us-east-1")
+    }
+
+    function test_onboarding_opens_by_itself_data() {
+        return [
+            {"tag": "first visit", "skip": false, "shown": false, "opens": true},
+            {"tag": "shown this run", "skip": false, "shown": true, "opens": false},
+            {"tag": "don't show again", "skip": true, "shown": false, "opens": false},
+            {"tag": "both", "skip": true, "shown": true, "opens": false}
+        ]
+    }
+    function test_onboarding_opens_by_itself(data) {
+        OnBoardingController.skipShowOnboardingCarousel = data.skip
+        OnBoardingController.diagnosticsOnboardingShown = data.shown
+        open()
+        compare(loader("modalOnboarding").active, data.opens)
+        if (data.opens) {
+            dialog()
+            verify(OnBoardingController.diagnosticsOnboardingShown)
+            verify(main.overlay)
+        }
+    }
+
+    function test_how_it_works() {
+        OnBoardingController.skipShowOnboardingCarousel = true
+        OnBoardingController.firstOnboardingCarouselUsage = true
+        open()
+        verify(!item("howItWorksButton").visible)
+        OnBoardingController.firstOnboardingCarouselUsage = false
+        verify(item("howItWorksButton").visible)
+        mouseClick(item("howItWorksButton"))
+        const modal = dialog()
+        verify(item("checkboxComponent", modal.background).checked, "checked whatever is stored")
+    }
+
+    function test_onboarding_steps() {
+        OnBoardingController.diagnosticsOnboardingShown = false
+        open()
+        const modal = dialog()
+        const within = modal.background
+        compare(item("stepCounter", within).text, "1/4")
+        verify(item("laterLink", within).visible)
+        compare(item("nextButtonText", within).text, "Next")
+        compare(item("nextIconButton", within).text, "\uf061")
+        verify(!item("checkboxComponent", within).visible)
+        compare(item("step0", within).color, Theme.textLight)
+        compare(item("step1", within).color, Theme.textMuted)
+        for (let step = 1; step < 4; ++step) {
+            mouseClick(item("nextButton", within))
+            compare(item("stepCounter", within).text, (step + 1) + "/4")
+            verify(!item("laterLink", within).visible)
+            compare(item("descriptionLeftOnboarding", within).stackIndex, step)
+        }
+        compare(item("nextButtonText", within).text, "Got it!")
+        compare(item("nextIconButton", within).text, "\uf59c")
+        verify(item("checkboxComponent", within).visible)
+        verify(item("checkboxComponent", within).checked)
+        // Back to the first step through the list.
+        mouseClick(item("step0", within))
+        compare(item("stackRightOnboarding", within).currentIndex, 0)
+        compare(item("stepCounter", within).text, "1/4")
+        mouseClick(item("step3", within))
+        compare(item("stepCounter", within).text, "4/4")
+    }
+
+    function test_onboarding_box_flips_once_per_click() {
+        OnBoardingController.diagnosticsOnboardingShown = false
+        open()
+        const within = dialog().background
+        mouseClick(item("step3", within))
+        const box = item("checkboxComponent", within)
+        mouseClick(box)
+        verify(!box.checked)
+        mouseClick(item("dontShowAgain", within))
+        verify(box.checked)
+    }
+
+    function test_onboarding_finish_data() {
+        return [
+            {"tag": "checked, nothing stored", "stored": false, "uncheck": false, "first": true, "result": true, "writes": 1, "emits": true},
+            {"tag": "checked, stored", "stored": true, "uncheck": false, "first": true, "result": true, "writes": 0, "emits": true},
+            {"tag": "unchecked, stored", "stored": true, "uncheck": true, "first": false, "result": false, "writes": 1, "emits": false},
+            {"tag": "unchecked, nothing stored", "stored": false, "uncheck": true, "first": false, "result": false, "writes": 0, "emits": false}
+        ]
+    }
+    function test_onboarding_finish(data) {
+        OnBoardingController.skipShowOnboardingCarousel = data.stored
+        OnBoardingController.firstOnboardingCarouselUsage = data.first
+        OnBoardingController.skipWrites = 0
+        open()
+        loader("modalOnboarding").active = true
+        const modal = dialog()
+        const within = modal.background
+        let emitted = []
+        modal.changeHintIconVisibility.connect(value => { emitted.push(value) })
+        mouseClick(item("step3", within))
+        if (data.uncheck)
+            mouseClick(item("checkboxComponent", within))
+        mouseClick(item("nextButton", within))
+        compare(OnBoardingController.skipShowOnboardingCarousel, data.result)
+        compare(OnBoardingController.skipWrites, data.writes)
+        compare(emitted, data.emits ? [true] : [], "emitted after the close")
+        tryCompare(loader("modalOnboarding"), "active", false)
+        verify(!main.overlay)
+    }
+
+    function test_onboarding_later_data() {
+        return [
+            {"tag": "nothing stored", "stored": false, "writes": 0},
+            {"tag": "stored", "stored": true, "writes": 1}
+        ]
+    }
+    function test_onboarding_later(data) {
+        OnBoardingController.skipShowOnboardingCarousel = data.stored
+        OnBoardingController.firstOnboardingCarouselUsage = false
+        OnBoardingController.skipWrites = 0
+        open()
+        loader("modalOnboarding").active = true
+        const modal = dialog()
+        let emitted = 0
+        modal.changeHintIconVisibility.connect(() => { emitted += 1 })
+        mouseClick(item("laterLink", modal.background))
+        verify(!OnBoardingController.skipShowOnboardingCarousel)
+        compare(OnBoardingController.skipWrites, data.writes)
+        compare(emitted, 0)
+        tryCompare(loader("modalOnboarding"), "active", false)
+        verify(!main.overlay)
+    }
+
+    function test_onboarding_texts() {
+        OnBoardingController.diagnosticsOnboardingShown = false
+        open()
+        const stack = item("stackRightOnboarding", dialog().background)
+        const light = Theme.markupLight
+        const expected = [
+            "See how <font color='" + light + "'> your connection </font> performs <font color='" + light + "'>without Quorvan.</font>",
+            "Move forward to <font color='" + light + "'>discover </font> the issues <font color='" + light + "'>we can help you </font> identify with our <font color='" + light + "'>three powerful tools </font> for <font color='" + light + "'>free.</font>",
+            "Not sure what's <font color='" + light + "'>slowing down</font> your <font color='" + light + "'>internet?</font>",
+            "Lost in <font color='" + light + "'>technical details </font>trying to <font color='" + light + "'>understand your connection</font>?",
+            "Can your <font color='" + light + "'>internet </font> plan <font color='" + light + "'>keep up with your\u00a0gaming </font>?",
+            "Not sure <font color='" + light + "'>what affects </font> your connection <font color='" + light + "'> in different\u00a0activities</font>?",
+            "Tired of <font color='" + light + "'>joining servers </font> only <font color='" + light + "'>to find the ping high later </font>?",
+            "Trying <font color='" + light + "'>multiple servers </font> just to find the <font color='" + light + "'>best ping </font>?"
+        ]
+        compare(light.toUpperCase(), String(Theme.textLight).toUpperCase(), "the light text colour")
+        const shown = []
+        for (const record of stack.networkAnalyzerData)
+            shown.push(...record.textAux)
+        compare(shown, expected)
+        compare(stack.networkAnalyzerData.map(r => r.subject), ["get_to_know_", "scanner_", "real_time_", "ping_check_"])
+        const labels = []
+        for (let i = 0; i < 4; ++i)
+            labels.push(item("step" + i, dialog().background).text)
+        compare(labels, ["Get to know", "Scanner", "Real-time", "Ping check"])
+    }
+
+    function test_onboarding_pictures_data() {
+        const rows = []
+        for (const language of ["en_US", "pt_BR", "es_ES", "vi_VN", "ru_RU", "zh_CN", "zh_TW"])
+            rows.push({"tag": language, "language": language, "pictures": true})
+        for (const language of ["ko_KR", "de_DE", "ar_SA"])
+            rows.push({"tag": language, "language": language, "pictures": false})
+        return rows
+    }
+    function test_onboarding_pictures(data) {
+        AppController.applicationLanguage = data.language
+        OnBoardingController.diagnosticsOnboardingShown = false
+        open()
+        const stack = item("stackRightOnboarding", dialog().background)
+        for (let i = 0; i < 4; ++i) {
+            const picture = item("onboardingPicture", item("onboardingPage" + i, stack))
+            if (data.pictures) {
+                compare(String(picture.source), "qrc:/qt/qml/quorvan/content/assets/images/diagnosticOnboarding/"
+                        + stack.networkAnalyzerData[i].subject + data.language + ".png")
+                verify(testHost.resourceExists(String(picture.source)), String(picture.source))
+                tryCompare(picture, "status", Image.Ready)
+                compare(picture.sourceSize, Qt.size(512, 236))
+            } else {
+                compare(String(picture.source), "", "no picture, no failed load")
+            }
+            compare(picture.height, 237, "the picture's slot keeps its height")
+        }
+    }
+
+    function test_ping_history() {
+        GamesPingController.history = [
+            {"appId": 10, "appName": "Mythic <b>Legends</b>", "timestamp": 1705000000, "isp": "Net"},
+            {"appId": 20, "appName": "Castle Keep", "timestamp": 1705003600,
+             "isp": "An internet provider whose name is far too long to fit in the row of the history pop-up at all"},
+            {"appName": "No id"}
+        ]
+        GamesPingController.continents = {10: [{"continent": "EU", "cities": ["Paris"]}]}
+        main.currentTabIndexDiagnosticsPage = 2
+        open()
+        item("pingMonitoringTab").viewHistoryClicked()
+        const popup = loader("historyPopup")
+        tryVerify(() => popup.item && popup.item.opened)
+        const list = item("historyListView", popup.item.contentItem)
+        compare(list.count, 3)
+        const rows = []
+        for (let i = 0; i < list.count; ++i) {
+            list.positionViewAtIndex(i, 0)
+            rows.push(list.itemAtIndex(i))
+        }
+        compare(rows.map(r => item("historyGame", r).text), ["No id", "Castle Keep", "Mythic <b>Legends</b>"], "newest first")
+        verify(item("historyDate", rows[2]).text.startsWith("Last result "))
+        if (new Date(1705000000 * 1000).getTimezoneOffset() === 0) {
+            AppController.applicationLanguage = "es_ES"
+            compare(item("historyDate", rows[2]).text, "Last result 11/01/2024 - 19:06")
+            AppController.applicationLanguage = "zh_CN"
+            compare(item("historyDate", rows[2]).text, "Last result 2024 年 1 月 11 日 - 19:06")
+        }
+        AppController.applicationLanguage = "es_ES"
+        const longIsp = item("ispText", rows[1])
+        verify(longIsp.truncated)
+        verify(!item("ispText", rows[2]).truncated)
+        mouseMove(longIsp, 5, 5)
+        tryVerify(() => item("ispToolTip", rows[1]).visible)
+        compare(item("ispToolTip", rows[1]).title, longIsp.text)
+        mouseMove(item("ispText", rows[2]), 5, 5)
+        tryVerify(() => !item("ispToolTip", rows[1]).visible)
+        verify(!item("ispToolTip", rows[2]).visible)
+
+        mouseClick(item("repeatPing", rows[2]))
+        compare(pagesLoader.navigations, [{
+            "pageSource": "../content/views/ConnectionDiagnostics/PingMonitoringTab/ContinentSelection.qml",
+            "pageName": "ContinentSelection",
+            "data": {"appId": 10, "gameName": "Mythic <b>Legends</b>", "gameIcon": "image://appicon/10"}}])
+        verify(!main.overlay)
+    }
+
+    function test_ping_history_not_an_array() {
+        GamesPingController.history = "not a list"
+        open()
+        item("pingMonitoringTab").viewHistoryClicked()
+        const popup = loader("historyPopup")
+        tryVerify(() => popup.item && popup.item.opened)
+        compare(item("historyListView", popup.item.contentItem).count, 0)
+        compare(item("historyListView", popup.item.contentItem).height, 0)
+    }
+
+    // Opened from the history without a list: the page asks for the game's continents itself.
+    function test_continent_selection_binds_its_own_list() {
+        GamesPingController.continents = {10: [{"continent": "EU", "cities": ["Paris"]}]}
+        const selection = createTemporaryObject(continentsComponent, testCase,
+                                                {"appId": 10, "gameName": "Mythic", "gameIcon": "image://appicon/10"})
+        verify(selection)
+        compare(selection.availableContinents, [{"continent": "EU", "cities": ["Paris"]}])
+        compare(selection.title, "Mythic")
+    }
+}
