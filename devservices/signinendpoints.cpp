@@ -109,6 +109,13 @@ ServiceReply SignInEndpoints::signIn(const ServiceRequest &request)
         {"location", location},
         {"ping_rule", catalogue.pingRule()},
     };
+    QJsonObject user = reply.value("account").toObject().value("user").toObject();
+    user.insert("productName", account->value("productName").toString());
+    if (const QString origin = account->value("origin").toString(); !origin.isEmpty())
+        user.insert("subscription", QJsonObject{{"origin", origin}});
+    QJsonObject accountDocument = reply.value("account").toObject();
+    accountDocument.insert("user", user);
+    reply.insert("account", accountDocument);
     const QJsonObject contract = account->value("isp_contract").toObject();
     if (!contract.isEmpty()) {
         QString image = contract.value("image_url").toString();

@@ -3,6 +3,7 @@
 // are replaced by stand-ins (standins/), which record the calls they get and let a test emit
 // their signals.
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QQmlComponent>
@@ -20,6 +21,7 @@ const char *const moduleSingletons[] = {
     "AppController", "AppIconsController", "BlurInterface", "BuildInfo", "ErrorInterface", "FpsBoostController",
     "GamePageController", "GeneralSettingsController", "LoginController", "MultiInternetController",
     "OnBoardingController", "ProfileController", "RecentAppsController", "SysMonController",
+    "TrafficShaperController",
 };
 
 // Objects the start-up hands over as context properties rather than as module types.
@@ -97,6 +99,8 @@ public:
     {
         return url.startsWith(QLatin1String("qrc:/")) && QFile::exists(url.mid(3));
     }
+    // What the views copied to the clipboard.
+    Q_INVOKABLE QString clipboardText() const { return QGuiApplication::clipboard()->text(); }
 };
 
 class Setup final : public QObject {

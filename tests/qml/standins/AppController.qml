@@ -38,6 +38,9 @@ QtObject {
     property bool generalOnboardingCreateAccountClicked: false
     property string generalOnboardingSurvey: ""
     property string quorvanStatsJson: ""
+    // The redirection method in force, as getDivertDriver names it.
+    property string divertDriver: ""
+    property string discordAddress: "https://discord.com"
 
     signal newLogLine(string line)
 
@@ -55,7 +58,12 @@ QtObject {
         s.available = false; s.appName = ""; s.appIcon = ""; s.duration = ""; s.connectionId = ""; s.isGame = false
         s.minPing = 0; s.maxPing = 0; s.avgPing = 0; s.avgJitter = 0; s.pktLossPerc = 0
         startProxyResult = true
+        divertDriver = ""
+        discordAddress = "https://discord.com"
     }
+
+    function getDivertDriver() { return divertDriver }
+    function getDiscordAddress() { return discordAddress }
 
     function getPortalApiUrl() { return portalApiUrl }
     function stopProxy() { record("stopProxy") }

@@ -9,6 +9,11 @@ QtObject {
     property bool passwordChangeRequired: false
     property string affiliateId: "0"
     property string country: ""
+    property string countryName: ""
+    property string internetProvider: ""
+    property string ispContractName: ""
+    property string ispContractImageUrl: ""
+    property string productName: ""
     // The password changes asked for, newest last: a test answers with passwordChangeFinished.
     property var passwordChanges: []
 
@@ -26,6 +31,8 @@ QtObject {
     function reset() {
         requestsMade = 0; requests = []; refuseSend = false; ispContractUpdated = false; isDiscordPrepaid = false
         passwordChangeRequired = false; affiliateId = "0"; country = ""; passwordChanges = []
+        countryName = ""; internetProvider = ""; ispContractName = ""; ispContractImageUrl = ""; productName = ""
+        email = ""
     }
 
     // In the shape of the C++ portal request: it refuses what the real one refuses.

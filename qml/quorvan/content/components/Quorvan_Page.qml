@@ -27,6 +27,8 @@ Rectangle {
     property bool backGoesBack: true
     property int appId: -1
     property alias headerButtons: headerRow.data
+    // The scrolling area (contentY, contentHeight, height), for pages that scroll themselves.
+    readonly property alias flickable: scrollView.contentItem
     default property alias content: column.data
 
     signal backButtonClicked()
