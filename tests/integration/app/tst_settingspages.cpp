@@ -98,6 +98,7 @@ class TestSettingsPages : public QObject {
                                           Q_ARG(QVariant, QVariant()), Q_ARG(QVariant, false)));
         QTRY_COMPARE(currentPage(), name);
         QTRY_VERIFY(page() && page()->objectName() == name);
+        QTRY_COMPARE(find("pagesLoader")->property("x").toDouble(), 0.0); // the page has slid in
     }
 
     void logout()

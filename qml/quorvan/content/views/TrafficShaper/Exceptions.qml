@@ -262,9 +262,12 @@ Rectangle {
                         Layout.fillHeight: true
                         Layout.preferredWidth: tableBlock.width
                         Layout.leftMargin: 0
-                        columnWidthProvider: column => column === 3
-                                             ? 48 : (tableBlock.width - 48 - tableBlock.spacing) / 3
-                        onWidthChanged: forceLayout()
+                        // A new provider for each width of the block: the table and its header lay
+                        // out again together.
+                        columnWidthProvider: {
+                            const share = (tableBlock.width - 48 - tableBlock.spacing) / 3
+                            return column => column === 3 ? 48 : share
+                        }
                         ScrollBar.vertical: ScrollBar {
                             id: verticalScrollBar
                             objectName: "verticalScrollBar"
