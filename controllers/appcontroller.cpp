@@ -490,3 +490,17 @@ QString AppController::getPortalApiUrl() const
 {
     return ProfileController::portalApiUrl();
 }
+
+QString AppController::getDiscordAddress() const
+{
+    static const QString fallback = QStringLiteral("https://discord.com");
+    QString stored = read(&DiskStorage::state, &DiskStorage::State::discord_address).toString();
+    while (stored.endsWith(QLatin1Char('/')))
+        stored.chop(1);
+    // Only a bare https host is put in front of the invitation path.
+    const QUrl url(stored, QUrl::StrictMode);
+    if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty() || !url.path().isEmpty()
+        || url.hasQuery() || url.hasFragment() || !url.userInfo().isEmpty())
+        return fallback;
+    return stored;
+}

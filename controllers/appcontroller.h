@@ -102,6 +102,10 @@ public:
     // The web portal's base address, to which portal paths (help articles, sign-in links) are
     // appended: the account services' own, so that both reach one portal.
     Q_INVOKABLE QString getPortalApiUrl() const;
+
+    // The community's Discord host (a setting), without a trailing "/"; the default host when
+    // the stored one is not an https address.
+    Q_INVOKABLE QString getDiscordAddress() const;
     Q_INVOKABLE bool debugBanners() const;
     Q_INVOKABLE bool startProxy();
     Q_INVOKABLE void stopProxy();

@@ -902,6 +902,7 @@ void LoginController::on_login_result(didezerura::Error error, QSharedPointer<In
         account->requirePasswordChange = document.value(QLatin1String("requirePasswordChange")).toBool(false);
         account->origin =
             user.value(QLatin1String("subscription")).toObject().value(QLatin1String("origin")).toString();
+        account->productName = user.value(QLatin1String("productName")).toString();
     }
 
     update_isp_contract(*initialData, *account);

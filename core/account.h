@@ -41,4 +41,6 @@ struct Account {
     // Where the user's subscription came from ("origin" of its record in the sign-in reply);
     // "prepaid-discord" for the Discord partnership offer.
     QString origin;
+    // The name of the product the account holds ("productName" of its record in the sign-in reply).
+    QString productName;
 };

@@ -53,6 +53,7 @@ void AccountEndpoints::install(DevServices &services)
     services.addEndpoint("GET", AlertsPath, [this](const ServiceRequest &r) { return alerts(r); });
     services.addEndpoint("POST", AlertsReadPath, [this](const ServiceRequest &r) { return alertsRead(r); });
     services.addEndpoint("POST", PasswordPath, [this](const ServiceRequest &r) { return changePassword(r); });
+    services.addEndpoint("POST", SsoPath, [this](const ServiceRequest &r) { return singleSignOn(r); });
     for (const char *name : {"welcome.png", "season.png", "welcome-en_US.png", "season-en_US.png", "season-pt_BR.png"})
         addImage(QStringLiteral("/cdn-banners/%1").arg(QLatin1String(name)),
                  resource(QStringLiteral(":/devservices/images/%1.png")
@@ -67,7 +68,8 @@ void AccountEndpoints::install(DevServices &services)
     addImage(QStringLiteral("/v1/images/contracts/loopback-fibre.png"), resource(QStringLiteral(":/devservices/images/welcome.png")));
     // The web site's pages that the home page opens in the browser: the blog, its posts and the
     // knowledge base.
-    for (const char *path : {"/blog/", "/blog/season-3", "/blog/frankfurt", "/blog/welcome", "/knowledgebase"}) {
+    for (const char *path : {"/blog/", "/blog/season-3", "/blog/frankfurt", "/blog/welcome", "/knowledgebase",
+                              "/clientarea", "/affiliates", "/aff.php", "/supporttickets"}) {
         const QString title = QString::fromLatin1(path);
         services.addEndpoint("GET", title, [title](const ServiceRequest &) {
             return ServiceReply::text("<!doctype html><title>Quorvan " + title.toUtf8() + "</title><h1>"
@@ -255,6 +257,14 @@ ServiceReply AccountEndpoints::changePassword(const ServiceRequest &request)
         return ServiceReply::json(QJsonObject(), 201);
     }
     return unauthorised();
+}
+
+ServiceReply AccountEndpoints::singleSignOn(const ServiceRequest &request) const
+{
+    if (!services_.tokens().verify(request.bearerToken()))
+        return unauthorised();
+    const QString path = request.query.queryItemValue(QStringLiteral("path"), QUrl::FullyDecoded);
+    return ServiceReply::json(QJsonObject{{"url", services_.baseUrl() + "/" + path}});
 }
 
 QByteArray AccountEndpoints::sign(const QByteArray &data) const

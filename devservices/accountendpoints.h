@@ -28,6 +28,7 @@ class DevServices;
 //   GET  /v1/alerts, POST /v1/alerts/read             alert scripts for the engine (Bearer token)
 //   GET  /password/reset, /register, /login           the site's pages the sign-in screen links to
 //   POST /auth/change-password                        the portal's password change (Bearer token; 201)
+//   POST /auth/sso?path=...                           a signed-in link to a site page (Bearer token)
 //   GET  /v1/stats                                    the statistics of the home page (Bearer token)
 // Installers are signed with the key the services make at start (UpdateSigner): a client trusts
 // it only when told to (developer mode, or the key file named on its command line).
@@ -43,6 +44,8 @@ public:
     static constexpr const char *AlertsPath = "/v1/alerts";
     static constexpr const char *AlertsReadPath = "/v1/alerts/read";
     static constexpr const char *PasswordPath = "/auth/change-password";
+    // The portal's signed-in link: {"url": site + "/" + the decoded "path" query} for a valid bearer.
+    static constexpr const char *SsoPath = "/auth/sso";
     static constexpr const char *StatsPath = "/v1/stats";
     // The key the client identifies itself with to the configuration and update services.
     static constexpr const char *ClientKeyHeader = "X-Quorvan-Auth";
@@ -105,6 +108,8 @@ private:
     ServiceReply alerts(const ServiceRequest &request) const;
     ServiceReply alertsRead(const ServiceRequest &request);
     ServiceReply changePassword(const ServiceRequest &request);
+
+    ServiceReply singleSignOn(const ServiceRequest &request) const;
     ServiceReply stats(const ServiceRequest &request) const;
     bool signedIn(const ServiceRequest &request) const;
     bool hasClientKey(const ServiceRequest &request) const;

@@ -108,9 +108,12 @@ ServiceReply SignInEndpoints::signIn(const ServiceRequest &request)
     QJsonObject user{{"id", userId},
                      {"email", email},
                      {"affiliateId", account->value("affiliateId").toInt()},
-                     {"clientId", account->value("clientId").toInt()}};
+                     {"clientId", account->value("clientId").toInt()},
+                     {"productName", account->value("productName").toString()}};
     if (const QJsonObject subscription = account->value("subscription").toObject(); !subscription.isEmpty())
         user.insert("subscription", subscription);
+    else if (const QString origin = account->value("origin").toString(); !origin.isEmpty())
+        user.insert("subscription", QJsonObject{{"origin", origin}});
     QJsonObject reply{
         {"session_id", QUuid::createUuid().toString(QUuid::WithoutBraces)},
         {"user_id", userId},

@@ -91,7 +91,7 @@ xvfb-run -a -s "-screen 0 ${screen}x24" bash -c '
     services=$!
     for _ in $(seq 100); do [ -s "$folder/certificate.pem" ] && break; sleep 0.1; done
     address="127.0.0.1:$port"
-    arguments+=(--dev --ws "$address" --eventservice "$address" --trusted-certificate "$folder/certificate.pem"
+    arguments+=(--dev --ws "$address" --eventservice "$address" --portalapi "$address" --trusted-certificate "$folder/certificate.pem"
                 --update-public-key "$folder/update-public-key.pem")
   fi
   "$QUORVAN_SHOT_CLIENT" "${arguments[@]}" "$@" &

@@ -130,6 +130,7 @@ bool DiskStorage::open(const QDir &dir, QString &error)
         attach(state.remote_banners, stateText, "remote_banners");
         attach(state.oceania_migration_done, stateInteger, "oceania_migration_done");
         attach(state.discord_modal_shown, stateInteger, "discord_modal_shown");
+        attach(state.discord_address, stateText, "discord_address");
 
         attach(traffic_shaper.is_enabled, trafficShaperInteger, "is_enabled");
         attach(traffic_shaper.is_allowed_enable_temporary, trafficShaperInteger, "is_allowed_enable_temporary");

@@ -121,6 +121,8 @@ public:
         Setting remote_banners{QString(QLatin1String(""))};
         Setting oceania_migration_done{false};
         Setting discord_modal_shown{false};
+        // The community's Discord host, in front of its invitation path.
+        Setting discord_address{QStringLiteral("https://discord.com")};
     } state;
 
     struct IspContract {

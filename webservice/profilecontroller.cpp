@@ -86,6 +86,8 @@ void ProfileController::announce()
     Q_EMIT ispContractImageUrlChanged(ispContractImageUrl());
     Q_EMIT ipAddressChanged(ipAddress());
     Q_EMIT isDiscordPrepaidChanged(isDiscordPrepaid());
+
+    Q_EMIT productNameChanged(productName());
 }
 
 QString ProfileController::sessionId() const
@@ -128,6 +130,8 @@ QString ProfileController::ispContractImageUrl() const
 {
     return account_ && account_->ispContract ? account_->ispContract->imageUrl : QString();
 }
+
+QString ProfileController::productName() const { return account_ ? account_->productName : QString(); }
 
 QString ProfileController::affiliateId() const { return QString::number(account_ ? account_->affiliateId : 0); }
 QString ProfileController::clientId() const { return QString::number(account_ ? account_->clientId : 0); }

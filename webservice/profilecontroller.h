@@ -33,6 +33,7 @@ class ProfileController final : public QObject {
     Q_PROPERTY(QString affiliateId READ affiliateId NOTIFY affiliateIdChanged)
     Q_PROPERTY(QString clientId READ clientId NOTIFY clientIdChanged)
     Q_PROPERTY(bool isDiscordPrepaid READ isDiscordPrepaid NOTIFY isDiscordPrepaidChanged)
+    Q_PROPERTY(QString productName READ productName NOTIFY productNameChanged)
 
 public:
     // The web portal's base address: "https://" and the command line's "portalapi" when given.
@@ -56,6 +57,9 @@ public:
     QString clientId() const;
     // The account came with the Discord partnership offer.
     bool isDiscordPrepaid() const;
+
+    // The name of the product the account holds, as the sign-in reply gives it.
+    QString productName() const;
 
     // Asks the portal to replace the signed-in user's password; the answer comes with
     // passwordChangeFinished. Neither password is kept or logged.
@@ -92,6 +96,8 @@ Q_SIGNALS:
     void ispContractImageUrlChanged(QString value);
     void ipAddressChanged(QString value);
     void isDiscordPrepaidChanged(bool value);
+
+    void productNameChanged(QString value);
     // succeeded (the portal answered 201), the HTTP status (0 when no answer came), the answer's
     // text when it refused, and whether the request ran out of time.
     void passwordChangeFinished(bool succeeded, int status, QString reply, bool timedOut);

@@ -3,6 +3,7 @@
 // are replaced by stand-ins (standins/), which record the calls they get and let a test emit
 // their signals.
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,6 +29,7 @@ const char *const moduleSingletons[] = {
     "OnBoardingController", "ProfileController", "RecentAppsController", "SysMonController",
     "RamOptimizer", "ProcessPicker",
     "GamesPingController", "DiagnosticsController", "ScannerController",
+    "TrafficShaperController",
 };
 
 // Objects the start-up hands over as context properties rather than as module types.
@@ -104,6 +106,8 @@ class TestHost final : public QObject {
 public:
     using QObject::QObject;
     QObject *processModel() { return &processModel_; }
+    // What the views copied to the clipboard.
+    Q_INVOKABLE QString clipboardText() const { return QGuiApplication::clipboard()->text(); }
     Q_INVOKABLE bool resourceExists(const QString &url) const
     {
         return url.startsWith(QLatin1String("qrc:/")) && QFile::exists(url.mid(3));

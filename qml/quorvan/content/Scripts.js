@@ -199,9 +199,9 @@ const switchablePages = {
     "GamePage": "views/GamePage/GamePage.qml"
 }
 
-function openFallback(fallBack) {
+function openFallback(fallBack, app) {
     if (isWebUrl(fallBack))
-        AppController.openUrl(fallBack)
+        (app || AppController).openUrl(fallBack)
     else
         console.warn("Portal link: no web address to fall back on")
 }
@@ -232,13 +232,17 @@ function openAuthenticatedUrl(authPath, fallBack) {
     }
     request.setRequestHeader("accept", "application/json")
 
+    // The answer may come after the view that asked is gone: the window and the controller
+    // are taken now, not looked up through that view then.
+    const mainWindow = main
+    const app = AppController
     let settled = false
     request.done.connect(function() {
         if (settled)
             return
         settled = true
-        if (main.xmlHttpRequest === request)
-            main.timeoutTimer.stop()
+        if (mainWindow.xmlHttpRequest === request)
+            mainWindow.timeoutTimer.stop()
         const status = request.status
         if (status === 0)
             return
@@ -250,19 +254,19 @@ function openAuthenticatedUrl(authPath, fallBack) {
                 console.warn("Portal link: the answer to " + authPath + " is not JSON")
             }
             if (answer !== null && typeof answer === "object" && answer.url !== undefined && answer.url !== null) {
-                AppController.openUrl(String(answer.url))
+                app.openUrl(String(answer.url))
                 return
             }
         }
-        openFallback(fallBack)
+        openFallback(fallBack, app)
     })
     request.error.connect(function() {
         if (settled)
             return
         settled = true
-        if (main.xmlHttpRequest === request)
-            main.timeoutTimer.stop()
-        openFallback(fallBack)
+        if (mainWindow.xmlHttpRequest === request)
+            mainWindow.timeoutTimer.stop()
+        openFallback(fallBack, app)
     })
     main.timeoutTimer.restart()
     if (!request.send()) {

@@ -43,6 +43,9 @@ QtObject {
     property bool generalOnboardingCreateAccountClicked: false
     property string generalOnboardingSurvey: ""
     property string quorvanStatsJson: ""
+    // The redirection method in force, as getDivertDriver names it.
+    property string divertDriver: ""
+    property string discordAddress: "https://discord.com"
 
     signal newLogLine(string line)
 
@@ -63,7 +66,12 @@ QtObject {
         startProxyResult = true
         dontShowCsat = false
         calls = []
+        divertDriver = ""
+        discordAddress = "https://discord.com"
     }
+
+    function getDivertDriver() { return divertDriver }
+    function getDiscordAddress() { return discordAddress }
 
     function getPortalApiUrl() { return portalApiUrl }
     function stopProxy() { record("stopProxy") }

@@ -33,6 +33,7 @@ QtObject {
     function reset() {
         devMode = false; startMinimized = false; savedCredentials = false; autoLoginStarts = true; calls = []
         logins = []; credentials = []; loginStarts = true; loginStatus = ""; loginProgress = 0
+        logouts = []
     }
 
     function isDevMode() { return devMode }
@@ -41,7 +42,9 @@ QtObject {
     function startAutoLogin() { record("startAutoLogin"); return autoLoginStarts }
     function onCloseRequested() { record("onCloseRequested") }
     function mainScreenShown() { record("mainScreenShown") }
-    function logout(flush) { record("logout") }
+    // The logouts asked for, with their flush_credentials, in order.
+    property var logouts: []
+    function logout(flush) { record("logout"); logouts = logouts.concat([flush]) }
     function startLogin(email, password, save) {
         record("startLogin")
         logins = logins.concat([{"email": email, "password": password, "save": save}])

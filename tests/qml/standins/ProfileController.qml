@@ -9,12 +9,16 @@ QtObject {
     property bool passwordChangeRequired: false
     property string affiliateId: "0"
     property string country: ""
+    property string countryName: ""
+    property string internetProvider: ""
+    property string ispContractName: ""
+    property string ispContractImageUrl: ""
+    property string productName: ""
     // The password changes asked for, newest last: a test answers with passwordChangeFinished.
     property var passwordChanges: []
 
     signal passwordChangeFinished(bool succeeded, int status, string reply, bool timedOut)
     signal csatReportFinished(int request, bool delivered, int status)
-    property string ispContractImageUrl: ""
     // The survey reports asked for, newest last ({request, connectionId, score, feedback}); a
     // test answers them with csatReportFinished.
     property var csatReports: []
@@ -38,7 +42,9 @@ QtObject {
     function reset() {
         requestsMade = 0; requests = []; refuseSend = false; ispContractUpdated = false; isDiscordPrepaid = false
         passwordChangeRequired = false; affiliateId = "0"; country = ""; passwordChanges = []
-        csatReports = []; ispContractImageUrl = ""
+        csatReports = []
+        countryName = ""; internetProvider = ""; ispContractName = ""; ispContractImageUrl = ""; productName = ""
+        email = ""
     }
 
     // In the shape of the C++ portal request: it refuses what the real one refuses.

@@ -154,6 +154,30 @@ private Q_SLOTS:
         QCOMPARE(store->state.start_count.value().toInt(), std::numeric_limits<int>::max());
     }
 
+    void discordAddressIsABareHttpsHost_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("address");
+        const QString fallback = QStringLiteral("https://discord.com");
+        QTest::newRow("default") << fallback << fallback;
+        QTest::newRow("another host") << "https://chat.example" << "https://chat.example";
+        QTest::newRow("trailing slash") << "https://chat.example/" << "https://chat.example";
+        QTest::newRow("plain http") << "http://chat.example" << fallback;
+        QTest::newRow("with a path") << "https://chat.example/x" << fallback;
+        QTest::newRow("with a query") << "https://chat.example?x=1" << fallback;
+        QTest::newRow("with user") << "https://me@chat.example" << fallback;
+        QTest::newRow("not an address") << "javascript:alert(1)" << fallback;
+        QTest::newRow("empty") << "" << fallback;
+    }
+    void discordAddressIsABareHttpsHost()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, address);
+        store->state.discord_address.set_value(stored);
+        QCOMPARE(AppController().getDiscordAddress(), address);
+        store->state.discord_address.set_value(QStringLiteral("https://discord.com"));
+    }
+
     void resizeWindow_data()
     {
         QTest::addColumn<int>("xOff");

@@ -90,6 +90,7 @@ Setting &settingOf(DiskStorage &s, const QString &key)
         {"state.remote_banners", &s.state.remote_banners},
         {"state.oceania_migration_done", &s.state.oceania_migration_done},
         {"state.discord_modal_shown", &s.state.discord_modal_shown},
+        {"state.discord_address", &s.state.discord_address},
         {"traffic_shaper.is_enabled", &s.traffic_shaper.is_enabled},
         {"traffic_shaper.is_allowed_enable_temporary", &s.traffic_shaper.is_allowed_enable_temporary},
         {"traffic_shaper.upstream_limit", &s.traffic_shaper.upstream_limit},
@@ -195,6 +196,8 @@ const QList<CatalogueRow> &catalogueRows()
         row("state.remote_banners", "state__text", "remote_banners", QString(""), "[]");
         row("state.oceania_migration_done", "state__integer", "oceania_migration_done", false, true);
         row("state.discord_modal_shown", "state__integer", "discord_modal_shown", false, true);
+        row("state.discord_address", "state__text", "discord_address", QString("https://discord.com"),
+            "https://discord.example");
         row("traffic_shaper.is_enabled", "traffic_shaper__integer", "is_enabled", false, true);
         row("traffic_shaper.is_allowed_enable_temporary", "traffic_shaper__integer", "is_allowed_enable_temporary",
             false, true);

@@ -9,11 +9,14 @@
 #include "tests/support/logcapture.h"
 #include "webservice/mixpanelclient.h"
 #include "webservice/onboardingcontroller.h"
+#include "webservice/portalrequest.h"
 #include "webservice/profilecontroller.h"
 #include "devservices/eventserviceendpoints.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMetaProperty>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -28,7 +31,8 @@ namespace {
 const QStringList announced{"sessionIdChanged",          "emailChanged",           "passwordChangeRequiredChanged",
                             "userIdChanged",             "affiliateIdChanged",     "clientIdChanged",
                             "ispContractUpdatedChanged", "ispContractNameChanged", "ispContractImageUrlChanged",
-                            "ipAddressChanged",          "isDiscordPrepaidChanged"};
+                            "ipAddressChanged",          "isDiscordPrepaidChanged",
+                            "productNameChanged"};
 
 } // namespace
 
@@ -83,6 +87,7 @@ private Q_SLOTS:
         const auto second = account(77, "BR");
         second->ispContract = IspContract{true, "Loopback Fibre Gamer", "https://127.0.0.1/contract.png"};
         second->origin = "prepaid-discord";
+        second->productName = "Quorvan Partner";
         watch(&profile);
         recorded.clear();
         Q_EMIT app->events()->loggedIn();
@@ -91,6 +96,7 @@ private Q_SLOTS:
         QCOMPARE(profile.ispContractName(), QString("Loopback Fibre Gamer"));
         QVERIFY(profile.ispContractUpdated());
         QVERIFY(profile.isDiscordPrepaid());
+        QCOMPARE(profile.productName(), QString("Quorvan Partner"));
 
         // The user saw the contract: the flag goes back once.
         QSignalSpy updated(&profile, &ProfileController::ispContractUpdatedChanged);
@@ -112,6 +118,7 @@ private Q_SLOTS:
         QCOMPARE(profile.country(), QString());
         QCOMPARE(profile.sessionId(), QString());
         QVERIFY(!profile.isDiscordPrepaid());
+        QCOMPARE(profile.productName(), QString());
 
         // A sign-in signal without an account, and a contract write without one, change nothing.
         recorded.clear();
@@ -159,6 +166,37 @@ private Q_SLOTS:
         profile.changePassword("a", "b");
         QCOMPARE(finished.size(), 3);
         QCOMPARE(finished[2], (QList<QVariant>{false, 0, QString(), false}));
+        app->commandLine()->portalapi.clear();
+    }
+
+    // The portal's signed-in link: the site's page of the decoded path for the account's token,
+    // refused without one.
+    void theSignedInLinkComesFromThePortal()
+    {
+        FakeAppServices *app = FakeAppServices::current();
+        account(1002, "DE");
+        app->commandLine()->portalapi = f->hostPort().toStdString();
+        ProfileController profile;
+        Q_EMIT app->events()->loggedIn();
+        const auto ask = [&profile](const QString &path) {
+            PortalRequest *request = profile.makePortalRequest();
+            request->setParent(&profile);
+            QSignalSpy changed(request, &PortalRequest::readyStateChanged);
+            if (!request->open("POST", path) || !request->send())
+                return std::pair<int, QString>{-1, QString()};
+            while (request->readyState() != 4 && changed.wait(10000)) {
+            }
+            return std::pair<int, QString>{request->status(), request->responseText()};
+        };
+        const auto [status, text] = ask("/auth/sso?path=knowledgebase%3Futm_source%3DSoftware_V5%26utm_content%3Dalwayson");
+        QCOMPARE(status, 200);
+        QCOMPARE(QJsonDocument::fromJson(text.toUtf8()).object().value("url").toString(),
+                 f->services->baseUrl() + "/knowledgebase?utm_source=Software_V5&utm_content=alwayson");
+        QVERIFY(f->services->requests(AccountEndpoints::SsoPath).at(0).request.bearerToken().size() > 0);
+
+        app->setAccount(nullptr);
+        Q_EMIT app->events()->loggedOut();
+        QCOMPARE(ask("/auth/sso?path=clientarea").first, 401);
         app->commandLine()->portalapi.clear();
     }
 

@@ -27,9 +27,9 @@ Rectangle {
     property bool backGoesBack: true
     property int appId: -1
     property alias headerButtons: headerRow.data
-    default property alias content: column.data
-    // The scrolling area, whose contentY a page reads.
+    // The scrolling area (contentY, contentHeight, height), for pages that scroll themselves.
     readonly property alias flickable: scrollView.contentItem
+    default property alias content: column.data
 
     signal backButtonClicked()
 

@@ -10,7 +10,8 @@ ColumnLayout {
 
     required property bool isErrorMode
 
-    readonly property string discordAddress: "https://discord.com"
+    // The community's Discord host is a setting.
+    readonly property string discordAddress: AppController.getDiscordAddress()
 
     // Each click sends its event before its action, and ends the carousel's first use.
     function helpCenterClicked(modelData) {

@@ -1,8 +1,173 @@
 import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
 import quorvan
 
+// The signed-in account: its facts, the affiliate link, what the benefit comes from, the
+// client area on the site, and a confirmed logout that forgets the saved sign-in.
 Quorvan_Page {
-    headerImage: "Profile.png"
+    id: profileScreen
+
+    readonly property string ispName: ProfileController.ispContractName
+    readonly property string ispImage: ProfileController.ispContractImageUrl
+    readonly property string productName: ProfileController.productName
+    readonly property string affiliateId: ProfileController.affiliateId
+    readonly property bool isAffiliateLinkActive: ProfileController.affiliateId !== "0"
+    readonly property bool isDiscordPrepaid: ProfileController.isDiscordPrepaid
+    // The site's address without a trailing "/".
+    readonly property string siteAddress: String(AppController.getPortalApiUrl()).replace(/\/+$/, "")
+    readonly property string affiliateLink: siteAddress + "/aff.php?aff=" + affiliateId
+
+    function openClientArea() {
+        Scripts.openAuthenticatedUrl("/auth/sso?path=clientarea", siteAddress + "/clientarea")
+    }
+
     objectName: "Profile"
     title: qsTr("Profile")
+    headerImage: "Profile.png"
+    scrollEnabled: false
+
+    headerButtons: RowLayout {
+        spacing: 16
+        height: 44
+
+        Button {
+            id: moreDetailsButton
+            objectName: "moreDetailsButton"
+            Layout.preferredHeight: 44
+            Layout.preferredWidth: moreDetailsButtonText.contentWidth + moreDetailsButtonIcon.contentWidth + 40 + spacing
+            background: Rectangle {
+                radius: 4
+                color: moreDetailsButton.hovered ? Theme.input : Theme.transparent
+                opacity: moreDetailsButton.pressed ? 0.6 : 1
+            }
+            RowLayout {
+                id: moreDetailsButtonRowLayout
+                objectName: "moreDetailsButtonRowLayout"
+                opacity: moreDetailsButton.pressed ? 0.6 : 1
+                anchors.fill: parent
+                spacing: 8
+                Text {
+                    id: moreDetailsButtonText
+                    objectName: "moreDetailsButtonText"
+                    text: qsTr("More Details")
+                    color: buttonMoreDetailsMouseArea.containsMouse ? Theme.textLight : Theme.textMuted
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 16
+                    font.weight: 600
+                    Layout.leftMargin: 14
+                    Layout.rightMargin: 8
+                    Layout.alignment: Qt.AlignCenter
+                }
+                Text {
+                    id: moreDetailsButtonIcon
+                    text: "\uf08e"
+                    color: moreDetailsButtonText.color
+                    font.family: main.fontAwesome
+                    font.pixelSize: 18
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    Layout.alignment: Qt.AlignCenter
+                    Layout.rightMargin: 14
+                }
+            }
+            MouseArea {
+                id: buttonMoreDetailsMouseArea
+                objectName: "buttonMoreDetailsMouseArea"
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: profileScreen.openClientArea()
+            }
+        }
+        Button {
+            id: logoutButton
+            objectName: "logoutButton"
+            Layout.fillHeight: true
+            Layout.rightMargin: 5
+            Layout.preferredWidth: logoutButtonText.contentWidth + logoutButtonIcon.contentWidth + 40 + spacing
+            background: Rectangle {
+                radius: 4
+                color: logoutButton.hovered ? Theme.input : Theme.transparent
+                opacity: logoutButton.pressed ? 0.6 : 1
+                border.color: Theme.track
+                border.width: 1
+            }
+            RowLayout {
+                id: logoutButtonRowLayout
+                objectName: "logoutButtonRowLayout"
+                opacity: logoutButton.pressed ? 0.6 : 1
+                anchors.fill: parent
+                spacing: 8
+                Text {
+                    id: logoutButtonText
+                    objectName: "logoutButtonText"
+                    text: qsTr("Log Out")
+                    color: Theme.textLight
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 16
+                    font.weight: 600
+                    Layout.leftMargin: 14
+                    Layout.rightMargin: 8
+                    Layout.alignment: Qt.AlignCenter
+                }
+                Text {
+                    id: logoutButtonIcon
+                    text: "\uf08b"
+                    color: Theme.textLight
+                    font.family: main.fontAwesome
+                    font.pixelSize: 18
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    Layout.alignment: Qt.AlignCenter
+                    Layout.rightMargin: 14
+                }
+            }
+            MouseArea {
+                id: buttonLogOutMouseArea
+                objectName: "buttonLogOutMouseArea"
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: dialog.open()
+            }
+        }
+    }
+
+    RowLayout {
+        id: mainRow
+        objectName: "mainRow"
+        x: 36
+        width: parent ? parent.width - 72 : 0
+        spacing: 24
+
+        MyDataCard {
+            profileScreen: profileScreen
+            Layout.fillWidth: true
+            Layout.preferredHeight: 254
+            Layout.alignment: Qt.AlignTop
+        }
+        AccountDetailsCard {
+            profileScreen: profileScreen
+            Layout.fillWidth: true
+            Layout.preferredHeight: 254
+            Layout.alignment: Qt.AlignTop
+        }
+    }
+
+    ModalComponent {
+        id: dialog
+        objectName: "dialog"
+        headerText: qsTr("Log out")
+        bodyText: qsTr(" Are you sure you want to log out? ")
+        buttonLeftText: qsTr("Cancel")
+        buttonRightText: qsTr("Confirm")
+        controller: LoginController
+        onLeftButtonClicked: close()
+        onRightButtonClicked: {
+            close()
+            LoginController.logout(true)
+        }
+        onOpenedChanged: main.overlay = opened
+    }
 }

@@ -1,8 +1,315 @@
 import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
 import quorvan
 
+// The traffic shaper: its switch, the two limits applied together, the slow-proxy option, a
+// confirmed reset of the limits and the exceptions. Everything shown is the controller's; the
+// page keeps only what is typed until Apply.
 Quorvan_Page {
-    headerImage: "TrafficShaper.png"
+    id: root
+
+    // The redirection method has no change signal: read once, when the page opens.
+    property bool isNDISActive: AppController.getDivertDriver() === "winpkf"
+
+    // The number a limit field holds: the leading whole number (blanks, sign and 0x allowed),
+    // 0 for an empty field or one that does not start with a number.
+    function parseLimit(text) {
+        const value = parseInt(String(text))
+        return isNaN(value) ? 0 : value
+    }
+
+    function switchOn() {
+        AppController.track("ts_enable_traffic_shaper_toggle", {"enabled": true})
+        TrafficShaperController.enabled = true
+    }
+
+    function applyLimits(downloadField, uploadField) {
+        TrafficShaperController.downloadSpeed = parseLimit(downloadField.text)
+        TrafficShaperController.uploadSpeed = parseLimit(uploadField.text)
+        downloadField.showLimit()
+        uploadField.showLimit()
+        const download = TrafficShaperController.downloadSpeed
+        const upload = TrafficShaperController.uploadSpeed
+        if (download === 0 && upload === 0)
+            return
+        AppController.track("ts_connection_speed_limit_applied", {"download_speed": download, "upload_speed": upload})
+        if (main.isSnackBarComponentVisible)
+            main.isSnackBarComponentVisible = false
+        main.showToast(qsTr("Speed limit applied"), "success", 4, true)
+    }
+
     objectName: "TrafficShaper"
     title: qsTr("Traffic Shaper")
+    headerImage: "TrafficShaper.png"
+    scrollEnabled: contentLayout.height > root.height - 44 - 20
+
+    headerButtons: RowLayout {
+        id: rootHeaderButtons
+        objectName: "rootHeaderButtons"
+        height: 44
+        spacing: 8
+
+        Text {
+            id: helpToolTipButton
+            objectName: "helpToolTipButton"
+            text: "\uf059"
+            font.family: main.fontAwesome
+            font.pixelSize: 18 * main.resizeAspectRatio
+            color: helpToolTipButtonArea.hovered ? Theme.textLight : Theme.track
+            Layout.leftMargin: 12 * main.resizeAspectRatio
+            Layout.alignment: Qt.AlignVCenter
+
+            HoverHandler {
+                id: helpToolTipButtonArea
+                objectName: "helpToolTipButtonArea"
+                cursorShape: Qt.PointingHandCursor
+            }
+            QuorvanToolTip {
+                objectName: "helpToolTip"
+                title: qsTr("Limits speed for connections outside Quorvan")
+                visible: helpToolTipButtonArea.hovered
+            }
+        }
+        ToggleSwitch {
+            id: trafficShaperToggle
+            objectName: "trafficShaperToggle"
+            // The switch shows the controller's answer: a refused switch-on stays off.
+            disableAutoToggle: true
+            isChecked: !!TrafficShaperController.enabled && !root.isNDISActive
+            enabled: !root.isNDISActive
+            Layout.leftMargin: 8
+            Layout.alignment: Qt.AlignVCenter
+            onChange: {
+                const wanted = !isChecked
+                AppController.track("ts_enable_traffic_shaper_toggle", {"enabled": wanted})
+                TrafficShaperController.enabled = wanted
+            }
+        }
+        Item { Layout.fillWidth: true }
+    }
+
+    ColumnLayout {
+        id: contentLayout
+        objectName: "contentLayout"
+        width: parent ? parent.width - 72 : 0
+        x: 36
+        spacing: 20
+
+        Loader {
+            id: emptyStateLoader
+            objectName: "emptyStateLoader"
+            active: !trafficShaperToggle.checked || root.isNDISActive
+            visible: active
+            Layout.fillWidth: true
+            Layout.preferredHeight: root.height - 44 - 20 - 85
+            Layout.alignment: Qt.AlignHCenter
+            sourceComponent: Rectangle {
+                color: Theme.bar
+                radius: 8
+
+                Loader {
+                    id: emptyStateDisabledLoader
+                    objectName: "emptyStateDisabledLoader"
+                    anchors.centerIn: parent
+                    width: parent.width
+                    active: !trafficShaperToggle.checked && !root.isNDISActive
+                    visible: active
+                    sourceComponent: EmptyStateComponent {
+                        objectName: "emptyStateDisabled"
+                        height: 158
+                        iconSource: "\uf883"
+                        noResultText: qsTr("Traffic shaper disabled")
+                        textNotFound: qsTr("Limit your speed connections outside Quorvan.")
+                        auxTextNotFound: qsTr("This will not affect your route optimizations. <a href=\"#\"> Enable </a>")
+                        onLinkActivatedAction: root.switchOn()
+                    }
+                }
+                Loader {
+                    id: emptyStateNDISLoader
+                    objectName: "emptyStateNDISLoader"
+                    anchors.centerIn: parent
+                    width: parent.width
+                    active: root.isNDISActive
+                    visible: active
+                    sourceComponent: EmptyStateComponent {
+                        objectName: "emptyStateNDIS"
+                        height: 158
+                        iconSource: "\uf883"
+                        noResultText: qsTr("Traffic Shapper is not supported in NDIS mode")
+                        textNotFound: qsTr("Switch to WFP mode in <a href=\"#\"> General settings </a> to use Traffic Shaper.")
+                        onLinkActivatedAction: pagesLoader.navigate("views/GeneralSettings/GeneralSettings.qml",
+                                                                    "GeneralSettings", null, true)
+                    }
+                }
+            }
+        }
+
+        Loader {
+            id: trafficShaperContentLoader
+            objectName: "trafficShaperContentLoader"
+            active: trafficShaperToggle.checked
+            visible: active
+            Layout.fillWidth: true
+            sourceComponent: Column {
+                width: contentLayout.width
+                spacing: 20
+
+                Rectangle {
+                    id: limitsCard
+                    objectName: "limitsCard"
+                    width: parent.width
+                    height: 96
+                    color: Theme.bar
+                    radius: 8
+
+                    RowLayout {
+                        anchors.fill: parent
+                        anchors.margins: 24
+                        spacing: 8
+
+                        LimitField {
+                            id: textFieldSearchDownload
+                            objectName: "textFieldSearchDownload"
+                            caption: qsTr("Download limit (MB/s)")
+                            hoverName: "textFieldDownloadMouseArea"
+                            limit: TrafficShaperController.downloadSpeed
+                        }
+                        LimitField {
+                            id: textFieldSearchUpload
+                            objectName: "textFieldSearchUpload"
+                            caption: qsTr("Upload limit (MB/s)")
+                            hoverName: "textFieldUploadMouseArea"
+                            limit: TrafficShaperController.uploadSpeed
+                            Layout.leftMargin: 8
+                        }
+                        CheckBoxComponent {
+                            id: checkBoxLimitConnection
+                            objectName: "checkBoxLimitConnection"
+                            // The box shows the controller's value; a click only asks for the change.
+                            autoToggle: false
+                            checked: !!TrafficShaperController.throttleOnSlow
+                            Layout.preferredHeight: 20
+                            Layout.leftMargin: 16
+                            Layout.topMargin: main.resizeAspectRatio < 1 ? 10 : 8
+                            Layout.alignment: Qt.AlignVCenter
+                            onClickedImpl: value => TrafficShaperController.throttleOnSlow = value
+                        }
+                        Label {
+                            id: limitLabel
+                            objectName: "limitLabel"
+                            text: qsTr("Limit only if my proxy is slow")
+                            color: Theme.textLight
+                            font.weight: 600
+                            font.pixelSize: 14
+                            elide: Text.ElideRight
+                            Layout.fillWidth: true
+                            Layout.rightMargin: 12
+                            Layout.alignment: Qt.AlignVCenter
+
+                            HoverHandler {
+                                id: labelHoverHandler
+                                objectName: "labelHoverHandler"
+                                enabled: limitLabel.truncated
+                                cursorShape: Qt.PointingHandCursor
+                            }
+                            QuorvanToolTip {
+                                objectName: "limitToolTip"
+                                title: qsTr("Limit only if my proxy is slow")
+                                visible: labelHoverHandler.enabled && labelHoverHandler.hovered
+                            }
+                        }
+                        Button {
+                            id: buttonResetConfigs
+                            objectName: "buttonResetConfigs"
+                            enabled: trafficShaperToggle.checked
+                            Layout.fillHeight: true
+                            Layout.preferredWidth: contentItem.implicitWidth + 28
+                            contentItem: Text {
+                                text: qsTr("Reset")
+                                color: Theme.textLight
+                                font.family: Theme.fontFamily
+                                font.bold: true
+                                font.weight: 700
+                                font.pixelSize: 16
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                            }
+                            background: Rectangle {
+                                radius: 4
+                                color: buttonResetConfigsHoverHandler.hovered ? Theme.transparent : Theme.input
+                                border.width: 1
+                                border.color: Theme.border
+                            }
+                            HoverHandler {
+                                id: buttonResetConfigsHoverHandler
+                                objectName: "buttonResetConfigsHoverHandler"
+                                cursorShape: Qt.PointingHandCursor
+                            }
+                            onClicked: dialog.open()
+                        }
+                        Button {
+                            id: buttonApplyConfigs
+                            objectName: "buttonApplyConfigs"
+                            enabled: trafficShaperToggle.checked
+                            Layout.fillHeight: true
+                            Layout.leftMargin: 8
+                            Layout.preferredWidth: contentItem.implicitWidth + 28
+                            contentItem: Text {
+                                text: qsTr("Apply")
+                                color: Theme.textLight
+                                font.family: Theme.fontFamily
+                                font.bold: true
+                                font.weight: 700
+                                font.pixelSize: 16
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                            }
+                            background: Rectangle {
+                                radius: 4
+                                color: buttonApplyConfigsMouseArea.hovered ? Theme.primary : Theme.primaryDeep
+                            }
+                            HoverHandler {
+                                id: buttonApplyConfigsMouseArea
+                                objectName: "buttonApplyConfigsMouseArea"
+                                cursorShape: Qt.PointingHandCursor
+                            }
+                            onClicked: root.applyLimits(textFieldSearchDownload, textFieldSearchUpload)
+                        }
+                    }
+                }
+                Rectangle {
+                    objectName: "exceptionsCard"
+                    width: parent.width
+                    height: main.resizeAspectRatio < 1 ? 296 : 473
+                    color: Theme.bar
+                    radius: 8
+
+                    Exceptions {
+                        objectName: "exceptions"
+                        width: parent.width
+                        height: implicitHeight
+                    }
+                }
+            }
+        }
+    }
+
+    ModalComponent {
+        id: dialog
+        objectName: "dialog"
+        headerText: qsTr("Reset Settings")
+        bodyText: qsTr("Are you sure you want to reset the settings?")
+        buttonLeftText: qsTr("Cancel")
+        buttonRightText: qsTr("Confirm")
+        controller: TrafficShaperController
+        onOpenedChanged: main.overlay = opened
+        onLeftButtonClicked: close()
+        onRightButtonClicked: {
+            AppController.track("ts_reset_settings_clicked")
+            TrafficShaperController.downloadSpeed = undefined
+            TrafficShaperController.uploadSpeed = undefined
+            close()
+        }
+    }
 }

@@ -1,0 +1,213 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import quorvan
+
+// The route settings: accuracy, ping protocol and IP version, five route switches, the packet
+// redirection method, and the reset of the system's network settings.
+Rectangle {
+    id: secondContentRect
+
+    required property var page
+
+    // Every row is a switch the user may move; none asks for a restart.
+    function switchRows(rows) {
+        return rows.map(row => Object.assign(row, {"isToggle": true, "checkPermission": true, "restartComputer": false}))
+    }
+    readonly property bool hasController: GeneralSettingsController !== null
+    // The switch rows; the page's restore walks them.
+    readonly property var options: switchRows([
+        {"key": "realTimeOptimization", "text": qsTr("Real-time optimization"),
+         "auxText": qsTr("Calculates in real time which are the best routes for your connection. Ensures that the best route is being used")},
+        {"key": "smartOptimization", "text": qsTr("Smart optimization"),
+         "auxText": qsTr("Analyze only the routes that can be efficient for your connection")},
+        {"key": "enableHighPriorityQoS", "text": qsTr("Enable high priority QoS"),
+         "auxText": qsTr("By activating QoS, applications that are using Quorvan will have better performance due to traffic control")},
+        {"key": "allowDualRoutes", "text": qsTr("Allow dual routes"),
+         "auxText": qsTr("Allows the sending of packets with the destination server, in two simultaneous routes, optimizing the delivery of information")},
+        {"key": "enableHighUdpPorts", "text": qsTr("Enable high UDP ports"),
+         "auxText": qsTr("Use high UDP ports, useful in NAT/Firewall environments")}
+    ])
+    readonly property var redirectionMethodsModel: [
+        {"id": "auto", "label": qsTr("Automatic (Recommended)")},
+        {"id": "winpkf", "label": qsTr("Legacy - NDIS")},
+        {"id": "nfsdk", "label": qsTr("Beta - WFP")}
+    ]
+
+    objectName: "secondContentRect"
+    color: Theme.bar
+    radius: 8
+    implicitHeight: routeSettingsColumn.implicitHeight
+    Layout.preferredHeight: routeSettingsColumn.implicitHeight
+
+    component RowTitle: Text {
+        color: Theme.white
+        font.family: Theme.fontFamily
+        font.styleName: "Bold"
+        font.pixelSize: 16
+        Layout.alignment: Qt.AlignVCenter
+    }
+
+    ColumnLayout {
+        id: routeSettingsColumn
+        anchors.fill: parent
+        anchors.leftMargin: 24
+        anchors.rightMargin: 24
+        spacing: 0
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 96
+            spacing: 5
+            Text {
+                text: qsTr("Route settings")
+                color: Theme.white
+                font.pixelSize: 18
+                font.weight: 600
+                Layout.alignment: Qt.AlignVCenter
+            }
+            Item { Layout.fillWidth: true }
+            SettingsButton {
+                id: buttonResetNetworkConfigs
+                objectName: "buttonResetNetworkConfigs"
+                label: qsTr("Restore default")
+                onClicked: {
+                    secondContentRect.page.restoreDialog.isUsageSettings = false
+                    secondContentRect.page.restoreDialog.active = true
+                }
+            }
+        }
+        MenuSeparatorCustom { Layout.fillWidth: true }
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 96
+            Layout.maximumHeight: 96
+            spacing: 5
+            RowTitle { text: qsTr("Accuracy in route optimization") }
+            Item { Layout.fillWidth: true }
+            SettingsChoice {
+                id: accuracyComboBox
+                objectName: "accuracyComboBox"
+                model: [{"id": "low", "label": qsTr("Low")}, {"id": "medium", "label": qsTr("Medium")},
+                        {"id": "high", "label": qsTr("High")}]
+                selectedId: secondContentRect.hasController ? GeneralSettingsController.accuracyInRoute : ""
+                onActivated: GeneralSettingsController.accuracyInRoute = selectedId
+            }
+        }
+        MenuSeparatorCustom { Layout.fillWidth: true }
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 96
+            Layout.maximumHeight: 96
+            spacing: 24
+            RowTitle {
+                text: qsTr("Protocols for routes analysis")
+                wrapMode: Text.WordWrap
+                Layout.fillWidth: true
+            }
+            Item { Layout.fillWidth: true }
+            SettingsChoice {
+                id: protocolComboBox
+                objectName: "protocolComboBox"
+                topText: qsTr("Network protocol")
+                model: [{"id": "auto", "label": qsTr("Automatic")}, {"id": "icmp", "label": qsTr("ICMP")},
+                        {"id": "tcp", "label": qsTr("TCP")}, {"id": "udp", "label": qsTr("UDP")},
+                        {"id": "tcp_udp", "label": qsTr("UDP/TCP")}]
+                selectedId: secondContentRect.hasController ? GeneralSettingsController.upperProtocolForRoutes : ""
+                onActivated: {
+                    const method = selectedId
+                    GeneralSettingsController.upperProtocolForRoutes = method
+                    AppController.track("routes_check", {"method": method})
+                }
+            }
+            SettingsChoice {
+                id: ipVersionComboBox
+                objectName: "ipVersionComboBox"
+                topText: qsTr("IP version")
+                model: [{"id": "auto", "label": qsTr("Automatic")}, {"id": "ipv4", "label": qsTr("IPv4")},
+                        {"id": "ipv4_and_ipv6", "label": qsTr("IPv4/IPv6")}]
+                selectedId: secondContentRect.hasController ? GeneralSettingsController.lowerProtocolForRoutes : ""
+                onActivated: GeneralSettingsController.lowerProtocolForRoutes = selectedId
+            }
+        }
+        MenuSeparatorCustom { Layout.fillWidth: true }
+        // A positioner around the repeater: its model is rebuilt when the language changes.
+        Column {
+            Layout.fillWidth: true
+            Repeater {
+                id: routeSettingsRepeater
+                objectName: "routeSettingsRepeater"
+                model: secondContentRect.options
+                delegate: Quorvan_ConfigLine {
+                    objectName: "configLine_" + modelData.key
+                    width: routeSettingsColumn.width
+                    height: 96
+                    title: modelData.text
+                    auxText: modelData.auxText
+                    isToggle: modelData.isToggle
+                    key: modelData.key
+                    checkPermission: modelData.checkPermission
+                    restartComputer: modelData.restartComputer
+                    isLastItem: false
+                }
+            }
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 96
+            Layout.maximumHeight: 96
+            spacing: 5
+            RowTitle { text: qsTr("Packets redirection method") }
+            Item { Layout.fillWidth: true }
+            SettingsChoice {
+                id: packetsComboBox
+                objectName: "packetsComboBox"
+                topText: ""
+                model: secondContentRect.redirectionMethodsModel
+                Layout.preferredWidth: 292 * (AppController.applicationLanguage === "ru_RU" && main.resizeAspectRatio < 1
+                                              ? main.resizeAspectRatio + 0.02 : main.resizeAspectRatio)
+                selectedId: secondContentRect.hasController ? GeneralSettingsController.packetRedirectionMethod : "auto"
+                onActivated: {
+                    const method = selectedId
+                    GeneralSettingsController.packetRedirectionMethod = method
+                    AppController.track("settings_routes_pktsredir", {"method": method})
+                }
+            }
+        }
+        MenuSeparatorCustom { Layout.fillWidth: true }
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 96
+            Layout.maximumHeight: 96
+            spacing: 0
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 5
+                Text {
+                    text: qsTr("Windows network settings")
+                    color: Theme.textLight
+                    font.family: Theme.fontFamily
+                    font.bold: true
+                    font.pixelSize: 16
+                }
+                Text {
+                    objectName: "networkDescription"
+                    text: qsTr("This option resets Network Shell and IPConfig settings back to default.")
+                    color: Theme.textMuted
+                    font.family: Theme.fontFamily
+                    font.bold: true
+                    font.pixelSize: 14
+                    elide: Text.ElideRight
+                    Layout.fillWidth: true
+                }
+            }
+            Item { Layout.fillWidth: true }
+            SettingsButton {
+                id: rowResetNetworkButton
+                objectName: "rowResetNetworkButton"
+                label: qsTr("Reset network settings")
+                onClicked: secondContentRect.page.resetNetworkDialog.active = true
+            }
+        }
+    }
+}

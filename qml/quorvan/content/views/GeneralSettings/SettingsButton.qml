@@ -1,0 +1,35 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import quorvan
+
+// The outlined button of the settings cards' rows.
+Button {
+    id: button
+
+    property string label: ""
+
+    Layout.preferredHeight: 44
+    Layout.preferredWidth: contentItem.implicitWidth + 28
+    Layout.alignment: Qt.AlignVCenter
+
+    background: Rectangle {
+        radius: 4
+        color: Theme.transparent
+        border.color: Theme.track
+        border.width: 1
+    }
+    contentItem: Text {
+        objectName: "buttonText"
+        text: button.label
+        color: Theme.white
+        font.family: Theme.fontFamily
+        font.pixelSize: 16
+        font.weight: 600
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+    HoverHandler {
+        cursorShape: Qt.PointingHandCursor
+    }
+}

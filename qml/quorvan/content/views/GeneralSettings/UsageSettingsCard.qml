@@ -1,0 +1,183 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import quorvan
+
+// The usage settings: language, window size, six option lines and hardware data monitoring.
+Rectangle {
+    id: firstContentRect
+
+    required property var page
+
+    // Every row is a switch the user may move; none asks for a restart.
+    function switchRows(rows) {
+        return rows.map(row => Object.assign(row, {"isToggle": true, "checkPermission": true, "restartComputer": false}))
+    }
+    // The option lines' rows; the page's restore walks them.
+    readonly property var options: switchRows([
+        {"text": qsTr("Start automatically with Windows"),
+         "auxText": qsTr("Quorvan will start automatically with Windows"),
+         "key": "startAutomatically", "mixpanelEvent": "toggle_start_with_windows"},
+        {"text": qsTr("Activate when starting Quorvan"),
+         "auxText": qsTr("Quorvan will be activated automatically when started"),
+         "key": "activateWhenStart", "mixpanelEvent": "toggle_activate_on_quorvan"},
+        {"text": qsTr("Minimize Quorvan to tray on close"),
+         "auxText": qsTr("When I click close, Quorvan will be running in the background in the tray"),
+         "key": "minimizeQuorvan", "mixpanelEvent": "toggle_minimize_to_tray"},
+        {"text": qsTr("Display a notification when an application is connected via Quorvan"),
+         "auxText": qsTr("When an application, which has an active route in Quorvan, is started, a notification will be displayed via Windows"),
+         "key": "displayNotification", "mixpanelEvent": "toggle_notification_on_application"},
+        {"text": qsTr("Hot Keys"),
+         "auxText": qsTr("Decreases response time between keyboard keys through operating system settings."),
+         "key": "quickKeys", "mixpanelEvent": "toggle_keyboard_response"},
+        {"text": qsTr("Shortcut to stop all connections"),
+         "auxText": qsTr("When pressing the hotkeys, active game connections that are in the foreground will be instantly interrupted"),
+         "key": "hotkeyToStop", "mixpanelEvent": "toggle_shortcut_stop_connections"}
+    ])
+
+    objectName: "firstContentRect"
+    color: Theme.bar
+    radius: 8
+    Layout.preferredHeight: usageSettingsColumn.implicitHeight
+    implicitHeight: usageSettingsColumn.implicitHeight
+
+    ColumnLayout {
+        id: usageSettingsColumn
+        anchors.fill: parent
+        anchors.leftMargin: 24
+        anchors.rightMargin: 24
+        spacing: 0
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 96
+            Text {
+                text: qsTr("Usage settings")
+                color: Theme.white
+                font.pixelSize: 18
+                font.weight: 600
+                Layout.alignment: Qt.AlignVCenter
+            }
+            Item { Layout.fillWidth: true }
+            SettingsButton {
+                id: buttonResetConfigs
+                objectName: "buttonResetConfigs"
+                label: qsTr("Restore default")
+                onClicked: {
+                    firstContentRect.page.restoreDialog.isUsageSettings = true
+                    firstContentRect.page.restoreDialog.active = true
+                }
+            }
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 96
+            Layout.maximumHeight: 96
+            Text {
+                text: qsTr("Interface Language")
+                color: Theme.white
+                font.family: Theme.fontFamily
+                font.styleName: "Bold"
+                font.pixelSize: 16
+                wrapMode: Text.WordWrap
+                Layout.alignment: Qt.AlignVCenter
+            }
+            Item { Layout.fillWidth: true }
+            ComboBoxLocale {
+                id: languageComboBox
+                objectName: "languageComboBox"
+                Layout.alignment: Qt.AlignVCenter
+                Layout.preferredWidth: 292 * main.resizeAspectRatio
+                Layout.preferredHeight: 48
+            }
+        }
+        MenuSeparatorCustom { Layout.fillWidth: true }
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 96
+            Layout.maximumHeight: 96
+            Text {
+                text: qsTr("Window Size")
+                color: Theme.white
+                font.family: Theme.fontFamily
+                font.styleName: "Bold"
+                font.pixelSize: 16
+                Layout.alignment: Qt.AlignVCenter
+            }
+            Item { Layout.fillWidth: true }
+            ComboBoxWindowSize {
+                id: windowSizeComboBox
+                objectName: "windowSizeComboBox"
+                Layout.alignment: Qt.AlignVCenter
+                Layout.preferredWidth: 292 * main.resizeAspectRatio
+                Layout.preferredHeight: 48
+            }
+        }
+        MenuSeparatorCustom { Layout.fillWidth: true }
+        // A positioner around the repeater: its model is rebuilt when the language changes.
+        Column {
+            Layout.fillWidth: true
+            Repeater {
+                id: usageSettingsRepeater
+                objectName: "usageSettingsRepeater"
+                model: firstContentRect.options
+                delegate: Quorvan_ConfigLine {
+                    objectName: "configLine_" + modelData.key
+                    width: usageSettingsColumn.width
+                    height: 96
+                    title: modelData.text
+                    auxText: modelData.auxText
+                    isToggle: modelData.isToggle
+                    key: modelData.key
+                    checkPermission: modelData.checkPermission
+                    restartComputer: modelData.restartComputer
+                    isLastItem: modelData.key === "hotkeyToStop"
+                }
+            }
+        }
+        MenuSeparatorCustom { Layout.fillWidth: true }
+        RowLayout {
+            id: sysMonRowLayout
+            objectName: "sysMonRowLayout"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 96
+            ToggleSwitch {
+                id: sysMonToggleSwitch
+                objectName: "sysMonToggleSwitch"
+                isChecked: SysMonController.enabled
+                Layout.alignment: Qt.AlignTop
+                Layout.topMargin: 24
+                onChange: {
+                    SysMonController.enabled = checked
+                    AppController.track("toggle_hardware_monitoring", {"state": checked ? "enabled" : "disabled"})
+                }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 5
+                Text {
+                    id: titleText
+                    objectName: "titleText"
+                    text: qsTr("Hardware data monitoring")
+                    color: Theme.textLight
+                    font.family: Theme.fontFamily
+                    font.bold: true
+                    font.pixelSize: 16
+                    elide: Text.ElideRight
+                    Layout.fillWidth: true
+                }
+                Text {
+                    id: auxText
+                    objectName: "auxText"
+                    text: qsTr("Tracks your system's CPU, GPU and RAM performance in real-time. If disabled, you won't be able to use the overlay feature.")
+                    color: Theme.textMuted
+                    font.family: Theme.fontFamily
+                    font.bold: true
+                    font.pixelSize: 14
+                    wrapMode: Text.WordWrap
+                    Layout.fillWidth: true
+                }
+            }
+        }
+    }
+}

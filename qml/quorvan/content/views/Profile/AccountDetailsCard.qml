@@ -1,0 +1,90 @@
+import QtQuick
+import QtQuick.Layouts
+import quorvan
+
+// "Account details": where the benefit comes from and, under a contract, the account status.
+Rectangle {
+    id: card
+
+    required property var profileScreen
+
+    color: Theme.bar
+    radius: 10
+    implicitHeight: 254
+
+    Column {
+        anchors.fill: parent
+        anchors.margins: 24
+        anchors.topMargin: 28
+        spacing: 24
+
+        Text {
+            objectName: "accountDetailsTitle"
+            text: qsTr("Account details")
+            color: Theme.white
+            font.family: Theme.fontFamily
+            font.weight: 600
+            font.pixelSize: 18
+        }
+        RowLayout {
+            id: planRow
+            objectName: "planRow"
+            width: parent.width
+            spacing: 0
+
+            ColumnLayout {
+                Layout.preferredWidth: planRow.width * 0.45
+                Layout.preferredHeight: 56
+                spacing: 8
+
+                ProfileLabel {
+                    objectName: "benefitCaption"
+                    text: card.profileScreen.ispName !== "" || card.profileScreen.isDiscordPrepaid
+                          ? qsTr("Benefit Provider") : qsTr("Subscription")
+                }
+                Loader {
+                    objectName: "discordLogoLoader"
+                    active: card.profileScreen.isDiscordPrepaid
+                    visible: active
+                    Layout.alignment: Qt.AlignLeft
+                    sourceComponent: Image {
+                        objectName: "discordLogo"
+                        source: "qrc:/qt/qml/quorvan/content/assets/images/isp/discord.png"
+                        fillMode: Image.PreserveAspectFit
+                    }
+                }
+                ProfileValue {
+                    objectName: "benefitName"
+                    visible: !card.profileScreen.isDiscordPrepaid
+                    text: card.profileScreen.ispName !== "" ? card.profileScreen.ispName : card.profileScreen.productName
+
+                    Image {
+                        id: ispImage
+                        objectName: "ispImage"
+                        width: 17
+                        height: 17
+                        anchors.left: parent.right
+                        anchors.leftMargin: 5
+                        visible: card.profileScreen.ispImage !== ""
+                        // A logo comes only over https; any other address leaves the place empty.
+                        source: /^https:\/\/[^\s]+$/i.test(card.profileScreen.ispImage) ? card.profileScreen.ispImage : ""
+                    }
+                }
+            }
+        }
+        RowLayout {
+            width: parent.width
+            ColumnLayout {
+                Layout.preferredWidth: parent.width * 0.52
+                Layout.preferredHeight: 56
+                spacing: 8
+
+                ProfileLabel { text: qsTr("Account status") }
+                ProfileValue {
+                    objectName: "statusText"
+                    text: card.profileScreen.ispName !== "" ? qsTr("Unlimited Access") : ""
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,333 @@
+// The traffic shaper, profile and general settings pages end to end: the window's QML against
+// the real controllers, the real engine and the local services. Limits and exceptions reach the
+// settings store as the shaper keeps them; the contract account's facts, affiliate link and
+// signed-in client area come from the services; the route restore, the recorded shortcut and a
+// network reset go through the real settings controller; a confirmed logout forgets the sign-in.
+
+#include "app/qmlsetup.h"
+#include "app/quorvanapp.h"
+#include "controllers/generalsettingscontroller.h"
+#include "controllers/logincontroller.h"
+#include "core/commandlineinterface.h"
+#include "core/errorinterface.h"
+#include "devservices/accountendpoints.h"
+#include "engine/networkmapcontroller.h"
+#include "models/connectionsmodel.h"
+#include "platform/emulated/emulatednetworkinformation.h"
+#include "platform/emulated/recordingurlopener.h"
+#include "storage/diskstorage.h"
+#include "tests/support/apptestmain.h"
+#include "tests/support/engineglobals.h"
+#include "tests/support/localservices.h"
+#include "tests/support/networkscenario.h"
+
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using devservices::AccountEndpoints;
+
+class TestSettingsPages : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir servicesFolder;
+    std::unique_ptr<LocalServices> services;
+    DiskStorage *store = nullptr;
+    std::shared_ptr<platform::EmulatedNetworkInformation> network = std::make_shared<platform::EmulatedNetworkInformation>();
+    std::unique_ptr<platform::ScopedBacking<platform::NetworkInformation>> backing;
+    std::shared_ptr<platform::RecordingUrlOpener> opener = std::make_shared<platform::RecordingUrlOpener>();
+    std::unique_ptr<platform::ScopedBacking<platform::UrlOpener>> openerBacking;
+    ConnectionsModel connections;
+    std::unique_ptr<NetworkMapController> networkMap;
+    std::unique_ptr<QQmlApplicationEngine> engine;
+
+    QuorvanApp *app() { return QuorvanApp::instance(); }
+    QObject *root() { return engine->rootObjects().constFirst(); }
+    QObject *find(const char *name) { return root()->findChild<QObject *>(QString::fromLatin1(name)); }
+    QObject *page() { return find("pagesLoader")->property("item").value<QObject *>(); }
+    // Through the QObject children and the items (a repeater's rows are only the latter).
+    static QObject *findDeep(QObject *object, const QString &name)
+    {
+        if (!object)
+            return nullptr;
+        if (object->objectName() == name)
+            return object;
+        for (QObject *child : object->children()) {
+            if (QObject *found = findDeep(child, name))
+                return found;
+        }
+        if (auto *item = qobject_cast<QQuickItem *>(object)) {
+            for (QQuickItem *child : item->childItems()) {
+                if (child->parent() != object) {
+                    if (QObject *found = findDeep(child, name))
+                        return found;
+                }
+            }
+        }
+        return nullptr;
+    }
+    QObject *inPage(const char *name) { return findDeep(page(), QString::fromLatin1(name)); }
+    QString currentPage() { return find("pagesLoader")->property("currentPage").toString(); }
+    template <class T>
+    T *singleton(const char *name)
+    {
+        return engine->singletonInstance<T *>(qmlTypeId("quorvan", 1, 0, name));
+    }
+
+    void signIn(const QString &email)
+    {
+        QTRY_COMPARE(currentPage(), QString("Login"));
+        find("main")->setProperty("autoLoginEnabled", false);
+        QObject *form = find("loginFormRect");
+        QVERIFY(form);
+        QTRY_VERIFY(form->property("visible").toBool());
+        form->findChild<QObject *>("textFieldEmail")->setProperty("text", email);
+        form->findChild<QObject *>("textFieldPassword")->setProperty("text", "QuorvanDemo-2026");
+        QMetaObject::invokeMethod(form->findChild<QObject *>("buttonLogin"), "clicked");
+        QTRY_COMPARE_WITH_TIMEOUT(currentPage(), QString("HomePage"), 30000);
+    }
+
+    void navigate(const QString &file, const QString &name)
+    {
+        QVERIFY(QMetaObject::invokeMethod(find("pagesLoader"), "navigate", Q_ARG(QVariant, file), Q_ARG(QVariant, name),
+                                          Q_ARG(QVariant, QVariant()), Q_ARG(QVariant, false)));
+        QTRY_COMPARE(currentPage(), name);
+        QTRY_VERIFY(page() && page()->objectName() == name);
+        QTRY_COMPARE(find("pagesLoader")->property("x").toDouble(), 0.0); // the page has slid in
+    }
+
+    void logout()
+    {
+        if (currentPage() == QLatin1String("Login"))
+            return;
+        QSignalSpy loggedOut(app(), &QuorvanApp::loggedOut);
+        singleton<LoginController>("LoginController")->logout(false);
+        QTRY_COMPARE_WITH_TIMEOUT(loggedOut.size(), 1, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(app()->status(), AppStatus::started, 15000);
+    }
+
+    // With QUORVAN_SHOTS naming a folder (a run under Xvfb), the window as the step left it is
+    // saved there as NAME.png for review.
+    void shot(const char *name)
+    {
+        const QString folder = qEnvironmentVariable("QUORVAN_SHOTS");
+        if (folder.isEmpty())
+            return;
+        auto *window = qobject_cast<QQuickWindow *>(find("main"));
+        QVERIFY(window);
+        QVERIFY(window->grabWindow().save(QDir(folder).filePath(QString::fromLatin1(name) + ".png")));
+    }
+
+    static void click(QObject *button)
+    {
+        QVERIFY(button);
+        QVERIFY(QMetaObject::invokeMethod(button, "clicked"));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        backing = std::make_unique<platform::ScopedBacking<platform::NetworkInformation>>(network);
+        openerBacking = std::make_unique<platform::ScopedBacking<platform::UrlOpener>>(opener);
+        network->setReachability(QNetworkInformation::Reachability::Online);
+        store = NetworkScenario::initApplication();
+        resetEngineGlobals();
+        services = std::make_unique<LocalServices>(servicesFolder.path());
+        QString error;
+        QVERIFY2(services->start(&error), qPrintable(error));
+        app()->commandLine()->portalapi = services->hostPort().toStdString();
+        store->general.activate_when_start.set_value(false);
+        app()->initClientBase(false);
+        registerStartupQmlTypes(QStringLiteral("This component cannot be created by QML"));
+
+        networkMap = std::make_unique<NetworkMapController>();
+        engine = std::make_unique<QQmlApplicationEngine>();
+        engine->addImportPath(QString::fromLatin1(qmlModulesImportPath));
+        addImageProviders(*engine);
+        engine->rootContext()->setContextProperty("connectionsModel", &connections);
+        engine->rootContext()->setContextProperty("ErrorInterface", ErrorInterface::instance());
+        engine->rootContext()->setContextProperty("NetworkMapController", networkMap.get());
+        QObject::connect(engine.get(), &QQmlApplicationEngine::objectCreated, engine.get(),
+                         [this](QObject *object, const QUrl &url) { onRootObjectCreated(engine.get(), object, url); });
+        engine->load(QUrl(QString::fromLatin1(rootComponentUrl)));
+        QVERIFY(!engine->rootObjects().isEmpty());
+        find("main")->setProperty("resizeAspectRatio", 1);
+        QTRY_COMPARE(find("main")->property("width").toInt(), 1440);
+    }
+
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/qt/qml/quorvan/"))); }
+    void cleanup() { logout(); }
+
+    void cleanupTestCase()
+    {
+        engine.reset();
+        networkMap.reset();
+        app()->stopClientBase();
+        resetEngineGlobals();
+    }
+
+    void theShaperKeepsLimitsAndExceptions()
+    {
+        signIn(QStringLiteral("demo@quorvan.test"));
+        navigate("views/TrafficShaper/TrafficShaper.qml", "TrafficShaper");
+        shot("shaper-off");
+        QVERIFY(QMetaObject::invokeMethod(page(), "switchOn"));
+        QTRY_VERIFY(inPage("textFieldSearchDownload"));
+        QCOMPARE(store->traffic_shaper.is_enabled.value().toBool(), true);
+
+        inPage("textFieldSearchDownload")->setProperty("text", "10");
+        inPage("textFieldSearchUpload")->setProperty("text", "");
+        click(inPage("buttonApplyConfigs"));
+        QCOMPARE(store->traffic_shaper.downstream_limit.value().toLongLong(), 10485760LL);
+        QCOMPARE(store->traffic_shaper.upstream_limit.value().toLongLong(), 0LL);
+
+        // More than the shaper holds is held at its largest limit, and shown as such.
+        inPage("textFieldSearchDownload")->setProperty("text", "5000");
+        click(inPage("buttonApplyConfigs"));
+        QCOMPARE(store->traffic_shaper.downstream_limit.value().toLongLong(), 4293918720LL);
+        QCOMPARE(inPage("textFieldSearchDownload")->property("text").toString(), QString("4095"));
+        click(inPage("buttonResetConfigs"));
+        QObject *resetDialog = inPage("dialog");
+        QTRY_VERIFY(resetDialog->property("opened").toBool());
+        shot("shaper-reset-dialog");
+        QVERIFY(QMetaObject::invokeMethod(resetDialog, "close"));
+        QTRY_VERIFY(!resetDialog->property("opened").toBool());
+
+        QObject *exceptions = inPage("exceptions");
+        QVERIFY(exceptions);
+        QVERIFY(QMetaObject::invokeMethod(exceptions, "addChosenFile", Q_ARG(QVariant, QString("file:///C:/Games/App.exe"))));
+        const QString stored = "[{\"name\":\"App.exe\",\"path\":\"file:///C:/Games/App.exe\",\"type\":\"Application\"}]";
+        QCOMPARE(store->traffic_shaper.exceptions_json.value().toString(), stored);
+        for (const char *file : {"file:///C:/Games/Other.exe", "file:///C:/Program Files/Tool/tool.exe"})
+            QVERIFY(QMetaObject::invokeMethod(exceptions, "addChosenFile", Q_ARG(QVariant, QString(file))));
+        shot("shaper-on-with-limits-and-exceptions");
+        click(inPage("buttonClearConfigs"));
+        QObject *clearDialog = inPage("clearDialog");
+        QTRY_VERIFY(clearDialog->property("opened").toBool());
+        shot("shaper-clear-dialog");
+        QVERIFY(QMetaObject::invokeMethod(clearDialog, "close"));
+        QTRY_VERIFY(!clearDialog->property("opened").toBool());
+        QVERIFY(QMetaObject::invokeMethod(exceptions, "clearAll"));
+        QCOMPARE(store->traffic_shaper.exceptions_json.value().toString(), QString("[]"));
+    }
+
+    void theContractAccountShowsItsProfileAndLogsOut()
+    {
+        signIn(QStringLiteral("contract@quorvan.test"));
+        // A checkout without the country flags (scripts/flags.sh) has no picture to show.
+        if (!QFile::exists(QStringLiteral(":/qt/qml/quorvan/content/assets/images/flags/DE.png")))
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Cannot open: .*/flags/DE.png")));
+        navigate("views/Profile/Profile.qml", "Profile");
+        QCOMPARE(inPage("benefitName")->property("text").toString(), QString("Loopback Fibre Gamer"));
+        QCOMPARE(inPage("statusText")->property("text").toString(), QString("Unlimited Access"));
+        QCOMPARE(inPage("emailText")->property("text").toString(), QString("contract@quorvan.test"));
+        const QString link = inPage("referralLinkText")->property("text").toString();
+        QVERIFY2(link.startsWith("https://") && link.endsWith("/aff.php?aff=12"), qPrintable(link));
+        shot("profile-contract");
+
+        // More Details: the portal is asked with the account's bearer, and its address opens.
+        QVERIFY(QMetaObject::invokeMethod(page(), "openClientArea"));
+        QTRY_COMPARE_WITH_TIMEOUT(opener->opened().size(), 1, 15000);
+        const auto sso = services->requests(AccountEndpoints::SsoPath);
+        QCOMPARE(sso.size(), 1);
+        QVERIFY(sso[0].request.header("Authorization").startsWith("Bearer "));
+        QCOMPARE(opener->opened().at(0).toString(), services->baseUrl() + "/clientarea");
+
+        // Confirm: logged out, the login page, and no sign-in kept for the next start.
+        QSignalSpy loggedOut(singleton<LoginController>("LoginController"), &LoginController::loggedOut);
+        QObject *dialog = inPage("dialog");
+        QVERIFY(dialog);
+        QVERIFY(QMetaObject::invokeMethod(dialog, "open"));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        shot("profile-logout-dialog");
+        QVERIFY(QMetaObject::invokeMethod(dialog, "rightButtonClicked"));
+        QTRY_COMPARE_WITH_TIMEOUT(loggedOut.size(), 1, 15000);
+        QTRY_COMPARE(currentPage(), QString("Login"));
+        QVERIFY(store->user.email.value().toString().isEmpty());
+        QVERIFY(store->user.auth_token_enc2.value().toString().isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(app()->status(), AppStatus::started, 15000);
+    }
+
+    void theSettingsPageRestoresRecordsAndResets()
+    {
+        signIn(QStringLiteral("demo@quorvan.test"));
+        auto *settings = singleton<GeneralSettingsController>("GeneralSettingsController");
+        QVERIFY(settings);
+        settings->setProperty("accuracyInRoute", "low");
+        settings->setProperty("realTimeOptimization", true);
+        navigate("views/GeneralSettings/GeneralSettings.qml", "GeneralSettings");
+        shot("settings-top");
+
+        // Route restore: the selectors at once, the switches through the asynchronous writes.
+        click(inPage("buttonResetNetworkConfigs"));
+        QObject *restore = nullptr;
+        QTRY_VERIFY((restore = inPage("dialogSettings")) && restore->property("opened").toBool());
+        shot("settings-restore-dialog");
+        QVERIFY(QMetaObject::invokeMethod(restore, "rightButtonClicked"));
+        QCOMPARE(store->routes.optimization_accuracy.value().toInt(), 100);
+        QTRY_COMPARE_WITH_TIMEOUT(store->routes.realtime_optimization.value().toBool(), false, 10000);
+        QTRY_VERIFY(!inPage("dialogSettings"));
+
+        // F12 alone records the function key without modifiers.
+        QObject *field = inPage("hotKeyField");
+        QVERIFY(field);
+        auto *window = qobject_cast<QQuickWindow *>(find("main"));
+        QVERIFY(window);
+        qobject_cast<QQuickItem *>(field)->forceActiveFocus();
+        QTRY_VERIFY(field->property("activeFocus").toBool());
+        QTest::keyRelease(window, Qt::Key_F12);
+        QCOMPARE(store->tunnel_kick.key_code.value().toLongLong(), 16777275LL);
+        QCOMPARE(store->tunnel_kick.modifiers.value().toLongLong(), 0LL);
+        QCOMPARE(field->property("text").toString(), QString("F12"));
+        shot("settings-recorded-shortcut");
+
+        // A reset from the page ends in the main window's success text.
+        click(inPage("rowResetNetworkButton"));
+        QObject *reset = nullptr;
+        QTRY_VERIFY((reset = inPage("resetNetworkDialog")) && reset->property("opened").toBool());
+        shot("settings-reset-dialog");
+        QSignalSpy succeeded(settings, &GeneralSettingsController::networkResetSuccess);
+        QVERIFY(QMetaObject::invokeMethod(reset, "rightButtonClicked"));
+        QTRY_COMPARE_WITH_TIMEOUT(succeeded.size(), 1, 30000);
+        QObject *status = find("modalResetNetworkStatus");
+        QTRY_VERIFY(status->property("active").toBool());
+        QTRY_COMPARE(status->property("bodyText").toString(),
+                     QString("Network configuration has been reset. Restart the computer to complete the process."));
+        QObject *statusDialog = status->property("item").value<QObject *>();
+        QVERIFY(statusDialog);
+        QVERIFY(QMetaObject::invokeMethod(statusDialog, "rightButtonClicked"));
+        QTRY_VERIFY(!status->property("active").toBool());
+
+        // Opened from a link to the redirection method, the page glides to its end.
+        navigate("views/Help/Help.qml", "Help");
+        const QVariantMap scrollData{{"scrollToPacketsRedirection", true}};
+        QVERIFY(QMetaObject::invokeMethod(find("pagesLoader"), "navigate",
+                                          Q_ARG(QVariant, QString("views/GeneralSettings/GeneralSettings.qml")),
+                                          Q_ARG(QVariant, QString("GeneralSettings")), Q_ARG(QVariant, scrollData),
+                                          Q_ARG(QVariant, false)));
+        QTRY_COMPARE(currentPage(), QString("GeneralSettings"));
+        QObject *flickable = page()->property("flickable").value<QObject *>();
+        QVERIFY(flickable);
+        QTRY_VERIFY_WITH_TIMEOUT(flickable->property("contentY").toDouble() > 0
+                                     && !inPage("scrollAnimation")->property("running").toBool(),
+                                 5000);
+        shot("settings-redirection");
+    }
+
+    void theHelpPageShowsItsChannels()
+    {
+        signIn(QStringLiteral("demo@quorvan.test"));
+        navigate("views/Help/Help.qml", "Help");
+        QCOMPARE(inPage("helpFAQ")->property("helperName").toString(), QString("FAQ"));
+        QCOMPARE(inPage("Help")->property("status").toInt(), 1); // the page's picture is ready
+        shot("help");
+    }
+};
+
+QUORVAN_APP_TEST(tst_settingspages, TestSettingsPages)
+#include "tst_settingspages.moc"

@@ -1,0 +1,285 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import quorvan
+
+// The profile page against the recording stand-ins: the account's facts, the affiliate link,
+// the account details, the client area and the confirmed logout.
+TestCase {
+    id: testCase
+    name: "Profile"
+    when: windowShown
+    visible: true
+    width: 1400
+    height: 900
+
+    property real resizeAspectRatio: 1
+
+    QtObject {
+        id: main
+        readonly property real resizeAspectRatio: testCase.resizeAspectRatio
+        property string fontAwesome: "Quorvan Icons"
+        property string fontAwesomeBrandsRegular: "Font Awesome 6 Brands"
+        property int radiusWindow: 20
+        property bool overlay: false
+        property var overlayChanges: []
+        property bool hideAuthSnackBar: false
+        property bool isSnackBarComponentVisible: false
+        property string fallbackUrl: ""
+        property var xmlHttpRequest: undefined
+        property var toasts: []
+        property alias timeoutTimer: timer
+        onOverlayChanged: overlayChanges = overlayChanges.concat([overlay])
+        function showToast(contentString, severity, autohideTimeoutSec, isSnackBar) {
+            toasts = toasts.concat([[contentString, severity, autohideTimeoutSec, isSnackBar]])
+        }
+        function makeXMLHttpRequest() {
+            xmlHttpRequest = ProfileController.makePortalRequest()
+            return xmlHttpRequest
+        }
+    }
+    Timer { id: timer; interval: 10000 }
+    QtObject {
+        id: pagesLoader
+        function goBack() {}
+    }
+
+    Component {
+        id: pageComponent
+        Profile { width: 1300; height: 860 }
+    }
+
+    function init() {
+        failOnWarning(/.*/)
+        AppController.reset()
+        ProfileController.reset()
+        LoginController.reset()
+        AppController.portalApiUrl = "https://127.0.0.1:9/"
+        resizeAspectRatio = 1
+        main.overlay = false
+        main.overlayChanges = []
+        main.toasts = []
+        main.fallbackUrl = ""
+        timer.stop()
+    }
+    function cleanup() {
+        timer.stop()
+    }
+
+    function child(parentItem, name) {
+        tryVerify(() => findChild(parentItem, name) !== null, 2000, name + " exists")
+        return findChild(parentItem, name)
+    }
+
+
+    // Every text shown under an item (texts, labels, placeholders of empty fields).
+    function shownTexts(item) {
+        let out = []
+        if (!item || !item.visible)
+            return out
+        if (typeof item.text === "string" && item.text !== "")
+            out.push(item.text)
+        if (typeof item.placeholderText === "string" && item.placeholderText !== "" && item.text === "")
+            out.push(item.placeholderText)
+        for (let i = 0; i < item.children.length; ++i)
+            out = out.concat(shownTexts(item.children[i]))
+        return out
+    }
+    function checkTexts(root, expected) {
+        const shown = shownTexts(root)
+        for (const text of expected)
+            verify(shown.indexOf(text) !== -1, "shown: \"" + text + "\"")
+    }
+
+    function makePage() {
+        const page = createTemporaryObject(pageComponent, testCase)
+        verify(page !== null)
+        return page
+    }
+
+    function test_logoutDialog_data() {
+        return [
+            {tag: "cancel", how: "cancel", logout: false},
+            {tag: "escape", how: "escape", logout: false},
+            {tag: "confirm", how: "confirm", logout: true},
+        ]
+    }
+    function test_logoutDialog(data) {
+        const page = makePage()
+        mouseClick(child(page, "buttonLogOutMouseArea"))
+        const dialog = child(page, "dialog")
+        tryCompare(dialog, "opened", true)
+        verify(main.overlay)
+        compare(dialog.headerText, "Log out")
+        compare(dialog.bodyText, " Are you sure you want to log out? ")
+        compare(dialog.buttonLeftText, "Cancel")
+        compare(dialog.buttonRightText, "Confirm")
+        if (data.how === "cancel") {
+            dialog.leftButtonClicked()
+        } else if (data.how === "escape") {
+            keyClick(Qt.Key_Escape)
+        } else {
+            dialog.rightButtonClicked()
+        }
+        tryCompare(dialog, "opened", false)
+        compare(main.overlayChanges, [true, false])
+        compare(LoginController.logouts, data.logout ? [true] : [])
+    }
+
+    function test_moreDetails() {
+        const page = makePage()
+        mouseClick(child(page, "buttonMoreDetailsMouseArea"))
+        compare(ProfileController.requests.length, 1)
+        compare(ProfileController.requests[0].path, "/auth/sso?path=clientarea")
+        compare(main.fallbackUrl, "https://127.0.0.1:9/clientarea")
+        ProfileController.requests[0].finish(401, "")
+        compare(AppController.openedUrls, ["https://127.0.0.1:9/clientarea"])
+    }
+
+    function test_email_data() {
+        return [
+            {tag: "30 characters", email: "a".repeat(18) + "@example.com", long: false},
+            {tag: "31 characters", email: "a".repeat(19) + "@example.com", long: true},
+            {tag: "empty", email: "", long: false},
+        ]
+    }
+    function test_email(data) {
+        compare(data.email.length, data.tag === "31 characters" ? 31 : data.tag === "empty" ? 0 : 30)
+        ProfileController.email = data.email
+        const page = makePage()
+        const email = child(page, "emailText")
+        compare(email.text, data.email)
+        compare(email.textFormat, Text.PlainText)
+        const area = child(page, "emailTextMouseArea")
+        compare(area.cursorShape, data.long ? Qt.PointingHandCursor : Qt.ArrowCursor)
+        mouseMove(area, area.width - 2, area.height / 2)
+        tryCompare(area, "containsMouse", true)
+        compare(child(page, "emailToolTip").visible, data.long)
+        if (data.long)
+            compare(child(page, "emailToolTip").title, data.email)
+        mouseMove(page, 5, 5)
+        tryCompare(child(page, "emailToolTip"), "visible", false)
+    }
+
+    function test_flag_data() {
+        return [
+            {tag: "BR", code: "BR", source: "qrc:/qt/qml/quorvan/content/assets/images/flags/BR.png"},
+            {tag: "empty", code: "", source: ""},
+            {tag: "unknown", code: "ZZ", source: ""},
+            {tag: "lower case", code: "br", source: ""},
+        ]
+    }
+    function test_flag(data) {
+        if (data.source !== "" && !testHost.resourceExists(data.source))
+            ignoreWarning(/Cannot open/)
+        ProfileController.country = data.code
+        ProfileController.countryName = "<b>Brazil</b>"
+        ProfileController.internetProvider = "Loopback <i>Telecom</i>"
+        const page = makePage()
+        compare(String(child(page, "countryImage").source), data.source)
+        compare(child(page, "countryText").text, "<b>Brazil</b>")
+        compare(child(page, "countryText").textFormat, Text.PlainText)
+        compare(child(page, "providerText").text, "Loopback <i>Telecom</i>")
+        compare(child(page, "countryText").x - child(page, "providerText").x, 22, "indented past the flag")
+    }
+
+    function test_affiliate_data() {
+        return [
+            {tag: "none", id: "0", link: false},
+            {tag: "123", id: "123", link: true},
+            {tag: "empty", id: "", link: true},
+        ]
+    }
+    function test_affiliate(data) {
+        ProfileController.affiliateId = data.id
+        const page = makePage()
+        compare(page.isAffiliateLinkActive, data.link)
+        compare(child(page, "activateButton").visible, !data.link)
+        compare(child(page, "referralLinkButton").visible, data.link)
+        if (!data.link) {
+            compare(child(page, "activateButton").width, 244)
+            mouseClick(child(page, "activateArea"))
+            compare(ProfileController.requests.length, 1)
+            compare(ProfileController.requests[0].path, "/auth/sso?path=affiliates")
+            compare(main.fallbackUrl, "https://127.0.0.1:9/affiliates")
+            return
+        }
+        const link = "https://127.0.0.1:9/aff.php?aff=" + data.id
+        compare(child(page, "referralLinkText").text, link)
+        mouseClick(child(page, "referralLinkButtonHover"))
+        compare(testHost.clipboardText(), link)
+        compare(main.toasts, [["Link copied to clipboard", "success", 4, true]])
+        const hover = child(page, "referralLinkButtonHover")
+        mouseMove(hover, hover.width - 5, 5)
+        tryCompare(child(page, "referralToolTip"), "visible", true)
+        compare(child(page, "referralToolTip").title, link)
+    }
+
+    function test_affiliateFollowsTheAccount() {
+        const page = makePage()
+        verify(child(page, "activateButton").visible)
+        ProfileController.affiliateId = "77"
+        verify(child(page, "referralLinkButton").visible)
+        verify(!child(page, "activateButton").visible)
+        compare(child(page, "referralLinkText").text, "https://127.0.0.1:9/aff.php?aff=77")
+    }
+
+    function test_smallWindowActivate() {
+        resizeAspectRatio = 0.75
+        const page = makePage()
+        compare(child(page, "activateButton").width, 183)
+    }
+
+    function test_accountDetails_data() {
+        return [
+            {tag: "contract", discord: false, isp: "Loopback Fibre Gamer", image: "http://127.0.0.1:9/logo.png",
+             product: "Quorvan Partner", caption: "Benefit Provider", name: "Loopback Fibre Gamer",
+             status: "Unlimited Access"},
+            {tag: "contract without logo", discord: false, isp: "Fibre", image: "", product: "P",
+             caption: "Benefit Provider", name: "Fibre", status: "Unlimited Access"},
+            {tag: "product", discord: false, isp: "", image: "", product: "Quorvan <b>Monthly</b>",
+             caption: "Subscription", name: "Quorvan <b>Monthly</b>", status: ""},
+            {tag: "nothing", discord: false, isp: "", image: "", product: "", caption: "Subscription", name: "",
+             status: ""},
+            {tag: "discord", discord: true, isp: "Fibre", image: "", product: "P", caption: "Benefit Provider",
+             name: "Fibre", status: "Unlimited Access"},
+        ]
+    }
+    function test_accountDetails(data) {
+        ProfileController.isDiscordPrepaid = data.discord
+        ProfileController.ispContractName = data.isp
+        ProfileController.ispContractImageUrl = data.image
+        ProfileController.productName = data.product
+        const page = makePage()
+        compare(child(page, "benefitCaption").text, data.caption)
+        const name = child(page, "benefitName")
+        compare(name.visible, !data.discord)
+        compare(name.text, data.name)
+        compare(name.textFormat, Text.PlainText)
+        compare(child(page, "discordLogoLoader").active, data.discord)
+        if (data.discord) {
+            compare(child(page, "discordLogo").status, Image.Ready)
+            compare(child(page, "discordLogo").sourceSize, Qt.size(106, 16))
+        }
+        const image = child(page, "ispImage")
+        compare(image.visible, !data.discord && data.image !== "")
+        compare(String(image.source), "", "only an https logo loads")
+        compare(image.width, 17)
+        compare(child(page, "statusText").text, data.status)
+    }
+
+    function test_texts() {
+        ProfileController.ispContractName = "Fibre"
+        const page = makePage()
+        checkTexts(page, ["Profile", "More Details", "Log Out", "My data", "Email", "Internet Provider", "Country",
+                          "My affiliate link", "Activate", "Account details", "Benefit Provider", "Account status",
+                          "Unlimited Access"])
+        ProfileController.ispContractName = ""
+        checkTexts(page, ["Subscription"])
+    }
+
+    function test_noScroll() {
+        const page = makePage()
+        verify(!page.scrollEnabled)
+    }
+}

@@ -1,0 +1,454 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import quorvan
+
+// The traffic shaper page and its exceptions against the recording stand-ins.
+TestCase {
+    id: testCase
+    name: "TrafficShaper"
+    when: windowShown
+    visible: true
+    width: 1400
+    height: 900
+
+    property real resizeAspectRatio: 1
+
+    QtObject {
+        id: main
+        readonly property real resizeAspectRatio: testCase.resizeAspectRatio
+        property string fontAwesome: "Quorvan Icons"
+        property string fontAwesomeBrandsRegular: "Font Awesome 6 Brands"
+        property int radiusWindow: 20
+        property bool overlay: false
+        property var overlayChanges: []
+        property bool isSnackBarComponentVisible: false
+        property var toasts: []
+        onOverlayChanged: overlayChanges = overlayChanges.concat([overlay])
+        function showToast(contentString, severity, autohideTimeoutSec, isSnackBar) {
+            toasts = toasts.concat([{"text": contentString, "severity": severity, "seconds": autohideTimeoutSec,
+                                     "snackBar": isSnackBar}])
+            isSnackBarComponentVisible = !!isSnackBar
+        }
+    }
+    QtObject {
+        id: pagesLoader
+        property var navigations: []
+        function navigate(pageSource, pageName, data, popLast) {
+            navigations = navigations.concat([[pageSource, pageName, data, popLast]])
+        }
+        function goBack() {}
+    }
+
+    Component {
+        id: pageComponent
+        TrafficShaper { width: 1300; height: 860 }
+    }
+    Component {
+        id: exceptionsComponent
+        Exceptions { width: 1100 }
+    }
+
+    function init() {
+        failOnWarning(/.*/)
+        AppController.reset()
+        TrafficShaperController.reset()
+        resizeAspectRatio = 1
+        main.overlay = false
+        main.overlayChanges = []
+        main.toasts = []
+        main.isSnackBarComponentVisible = false
+        pagesLoader.navigations = []
+    }
+
+    function child(parentItem, name) {
+        tryVerify(() => findChild(parentItem, name) !== null, 2000, name + " exists")
+        return findChild(parentItem, name)
+    }
+
+    function makePage() {
+        const page = createTemporaryObject(pageComponent, testCase)
+        verify(page !== null)
+        return page
+    }
+
+
+    // Every text shown under an item (texts, labels, placeholders of empty fields).
+    function shownTexts(item) {
+        let out = []
+        if (!item || !item.visible)
+            return out
+        if (typeof item.text === "string" && item.text !== "")
+            out.push(item.text)
+        if (typeof item.placeholderText === "string" && item.placeholderText !== "" && item.text === "")
+            out.push(item.placeholderText)
+        for (let i = 0; i < item.children.length; ++i)
+            out = out.concat(shownTexts(item.children[i]))
+        return out
+    }
+    function checkTexts(root, expected) {
+        const shown = shownTexts(root)
+        for (const text of expected)
+            verify(shown.indexOf(text) !== -1, "shown: \"" + text + "\"")
+    }
+
+    function events(name) {
+        return AppController.tracked.filter(entry => entry.event === name)
+    }
+
+    function test_cards_data() {
+        return [
+            {tag: "off", driver: "nfsdk", enabled: false, disabledCard: true, ndisCard: false, limits: false},
+            {tag: "on", driver: "nfsdk", enabled: true, disabledCard: false, ndisCard: false, limits: true},
+            {tag: "NDIS off", driver: "winpkf", enabled: false, disabledCard: false, ndisCard: true, limits: false},
+            {tag: "NDIS on", driver: "winpkf", enabled: true, disabledCard: false, ndisCard: true, limits: false},
+        ]
+    }
+    function test_cards(data) {
+        AppController.divertDriver = data.driver
+        TrafficShaperController.reset()
+        TrafficShaperController.enabled = data.enabled
+        TrafficShaperController.calls = []
+        const page = makePage()
+        const toggle = child(page, "trafficShaperToggle")
+        compare(page.isNDISActive, data.driver === "winpkf")
+        compare(toggle.checked, data.enabled && data.driver !== "winpkf")
+        compare(toggle.enabled, data.driver !== "winpkf")
+        compare(child(page, "emptyStateLoader").active, data.disabledCard || data.ndisCard)
+        compare(child(page, "trafficShaperContentLoader").active, data.limits)
+        if (data.disabledCard) {
+            const empty = child(page, "emptyStateDisabled")
+            compare(child(empty, "emptyTitle").text, "Traffic shaper disabled")
+            compare(child(empty, "emptySentence").text, "Limit your speed connections outside Quorvan.")
+            compare(empty.iconSource, "\uf883")
+        }
+        if (data.ndisCard) {
+            const empty = child(page, "emptyStateNDIS")
+            compare(child(empty, "emptyTitle").text, "Traffic Shapper is not supported in NDIS mode")
+            compare(empty.auxTextNotFound, "")
+            empty.linkActivatedAction()
+            compare(pagesLoader.navigations.length, 1)
+            compare(pagesLoader.navigations[0], ["views/GeneralSettings/GeneralSettings.qml", "GeneralSettings", null, true])
+        }
+        if (data.limits) {
+            verify(child(page, "limitsCard").visible)
+            verify(child(page, "exceptions").visible)
+        }
+        compare(TrafficShaperController.calls, [], "opening writes nothing")
+    }
+
+    function test_switch_data() {
+        return [
+            {tag: "accepted", refuse: false, shown: true},
+            {tag: "refused", refuse: true, shown: false},
+        ]
+    }
+    function test_switch(data) {
+        TrafficShaperController.refuseEnable = data.refuse
+        const page = makePage()
+        const toggle = child(page, "trafficShaperToggle")
+        mouseClick(toggle)
+        compare(AppController.tracked.length, 1)
+        compare(AppController.tracked[0].event, "ts_enable_traffic_shaper_toggle")
+        compare(AppController.tracked[0].properties.enabled, true)
+        compare(TrafficShaperController.calls, ["enabled:true"], "event first, then the write")
+        compare(toggle.checked, data.shown)
+        compare(child(page, "trafficShaperContentLoader").active, data.shown)
+        if (!data.shown)
+            return
+        // Off again by the switch.
+        mouseClick(toggle)
+        compare(AppController.tracked[1].properties.enabled, false)
+        compare(TrafficShaperController.calls, ["enabled:true", "enabled:false"])
+        verify(!toggle.checked)
+        verify(child(page, "emptyStateDisabled").visible)
+    }
+
+    function test_enableLink() {
+        const page = makePage()
+        child(page, "emptyStateDisabled").linkActivatedAction()
+        compare(AppController.tracked.length, 1)
+        compare(AppController.tracked[0].event, "ts_enable_traffic_shaper_toggle")
+        compare(AppController.tracked[0].properties.enabled, true)
+        compare(TrafficShaperController.calls, ["enabled:true"])
+        const toggle = child(page, "trafficShaperToggle")
+        verify(toggle.checked)
+        // The switch still follows the controller.
+        TrafficShaperController.enabled = false
+        verify(!toggle.checked)
+    }
+
+    function test_apply_data() {
+        return [
+            {tag: "both empty", down: "", up: "", downHeld: 0, upHeld: 0, event: false},
+            {tag: "one set", down: "", up: "10", downHeld: 0, upHeld: 10, event: true},
+            {tag: "leading blanks", down: " 25", up: "", downHeld: 25, upHeld: 0, event: true},
+            {tag: "trailing letters", down: "25abc", up: "", downHeld: 25, upHeld: 0, event: true},
+            {tag: "fraction", down: "25.9", up: "7.9", downHeld: 25, upHeld: 7, event: true},
+            {tag: "letters", down: "abc", up: "", downHeld: 0, upHeld: 0, event: false},
+            {tag: "hexadecimal", down: "0x1A", up: "", downHeld: 26, upHeld: 0, event: true},
+            {tag: "above the maximum", down: "5000", up: "", downHeld: 4095, upHeld: 0, event: true},
+        ]
+    }
+    function test_apply(data) {
+        TrafficShaperController.enabled = true
+        const page = makePage()
+        const down = child(page, "textFieldSearchDownload")
+        const up = child(page, "textFieldSearchUpload")
+        down.text = data.down
+        up.text = data.up
+        mouseClick(child(page, "buttonApplyConfigs"))
+        compare(TrafficShaperController.downloadSpeed, data.downHeld)
+        compare(TrafficShaperController.uploadSpeed, data.upHeld)
+        compare(down.text, data.downHeld > 0 ? String(data.downHeld) : "", "the field shows the limit held")
+        compare(up.text, data.upHeld > 0 ? String(data.upHeld) : "")
+        const applied = events("ts_connection_speed_limit_applied")
+        compare(applied.length, data.event ? 1 : 0)
+        compare(main.toasts.length, data.event ? 1 : 0)
+        if (!data.event)
+            return
+        compare(applied[0].properties.download_speed, data.downHeld)
+        compare(applied[0].properties.upload_speed, data.upHeld)
+        compare(main.toasts[0], {"text": "Speed limit applied", "severity": "success", "seconds": 4, "snackBar": true})
+    }
+
+    function test_fieldsTakeDigitsOnly() {
+        TrafficShaperController.enabled = true
+        const page = makePage()
+        const down = child(page, "textFieldSearchDownload")
+        down.forceActiveFocus()
+        keyClick(Qt.Key_A)
+        keyClick(Qt.Key_1)
+        keyClick(Qt.Key_Period)
+        keyClick(Qt.Key_2)
+        keyClick(Qt.Key_3)
+        keyClick(Qt.Key_4)
+        keyClick(Qt.Key_5)
+        compare(down.text, "1234")
+        verify(child(down, "limitCaption").visible)
+    }
+
+    function test_checkBox() {
+        TrafficShaperController.enabled = true
+        const page = makePage()
+        const box = child(page, "checkBoxLimitConnection")
+        verify(!box.checked)
+        mouseClick(box)
+        compare(TrafficShaperController.throttleOnSlow, true)
+        compare(TrafficShaperController.calls, ["enabled:true", "throttleOnSlow:true"])
+        TrafficShaperController.throttleOnSlow = false
+        verify(!box.checked, "follows the controller")
+    }
+
+    function test_resetDialog_data() {
+        return [
+            {tag: "cancel", how: "cancel", reset: false},
+            {tag: "escape", how: "escape", reset: false},
+            {tag: "confirm", how: "confirm", reset: true},
+        ]
+    }
+    function test_resetDialog(data) {
+        TrafficShaperController.enabled = true
+        TrafficShaperController.downloadSpeed = 12
+        TrafficShaperController.uploadSpeed = 3
+        TrafficShaperController.calls = []
+        const page = makePage()
+        mouseClick(child(page, "buttonResetConfigs"))
+        const dialog = child(page, "dialog")
+        tryCompare(dialog, "opened", true)
+        verify(main.overlay)
+        compare(dialog.headerText, "Reset Settings")
+        compare(dialog.bodyText, "Are you sure you want to reset the settings?")
+        if (data.how === "cancel")
+            dialog.leftButtonClicked()
+        else if (data.how === "escape")
+            keyClick(Qt.Key_Escape)
+        else
+            dialog.rightButtonClicked()
+        tryCompare(dialog, "opened", false)
+        verify(!main.overlay)
+        compare(main.overlayChanges, [true, false])
+        compare(events("ts_reset_settings_clicked").length, data.reset ? 1 : 0)
+        compare(TrafficShaperController.downloadSpeed, data.reset ? 0 : 12)
+        compare(TrafficShaperController.uploadSpeed, data.reset ? 0 : 3)
+        compare(TrafficShaperController.calls, data.reset ? ["downloadSpeed:undefined", "uploadSpeed:undefined"] : [])
+        compare(child(page, "textFieldSearchDownload").text, data.reset ? "" : "12")
+        verify(TrafficShaperController.enabled, "the switch stays")
+    }
+
+    // The page's texts, state by state, against the spec's (typos included).
+    function test_texts_data() {
+        return [
+            {tag: "off", driver: "", enabled: false, texts: ["Traffic Shaper", "Traffic shaper disabled",
+                "Limit your speed connections outside Quorvan.",
+                "This will not affect your route optimizations. <a href=\"#\"> Enable </a>"]},
+            {tag: "NDIS", driver: "winpkf", enabled: false, texts: ["Traffic Shapper is not supported in NDIS mode",
+                "Switch to WFP mode in <a href=\"#\"> General settings </a> to use Traffic Shaper."]},
+            {tag: "on", driver: "", enabled: true, texts: ["Download limit (MB/s)", "Upload limit (MB/s)",
+                "Limit only if my proxy is slow", "Reset", "Apply", "Add exception",
+                "Choose apps to bypass speed limits", "Clear", "Add App.exe", "No exceptions added",
+                "Add apps to bypass speed restricionts. Data will appear.",
+                "Unrestricted downloads? <a href=\"#\"> Add App </a>"]},
+        ]
+    }
+    function test_texts(data) {
+        AppController.divertDriver = data.driver
+        TrafficShaperController.enabled = data.enabled
+        const page = makePage()
+        checkTexts(page, data.texts)
+        compare(findChild(page, "helpToolTip").title, "Limits speed for connections outside Quorvan")
+        if (!data.enabled)
+            return
+        TrafficShaperController.exceptions = [{"name": "A.exe", "type": "Application", "path": "file:///A.exe", "dummy": ""}]
+        tryVerify(() => findChild(page, "cell_0_0") !== null)
+        checkTexts(page, ["Application", "Type", "Local"])
+    }
+
+    // Exceptions.
+
+    function rows() {
+        TrafficShaperController.exceptions = [
+            {"name": "One.exe", "type": "Application", "path": "file:///C:/One.exe", "dummy": ""},
+            {"name": "<b>Two</b>", "type": "Application", "path": "file:///C:/" + "x".repeat(300), "dummy": ""},
+            {"name": "Three.exe", "dummy": ""},
+        ]
+        TrafficShaperController.calls = []
+    }
+
+    function test_getFileName_data() {
+        return [
+            {tag: "url", path: "file:///C:/Games/App.exe", name: "App.exe"},
+            {tag: "no slash", path: "App.exe", name: "App.exe"},
+            {tag: "ends with slash", path: "file:///C:/Games/", name: ""},
+            {tag: "empty", path: "", name: ""},
+        ]
+    }
+    function test_getFileName(data) {
+        const list = createTemporaryObject(exceptionsComponent, testCase)
+        compare(list.getFileName(data.path), data.name)
+    }
+
+    function test_emptyAndTable() {
+        const list = createTemporaryObject(exceptionsComponent, testCase)
+        const empty = child(list, "exceptionsEmptyState")
+        verify(empty.visible)
+        verify(!child(list, "tableBlock").visible)
+        compare(child(empty, "emptyTitle").text, "No exceptions added")
+        compare(child(empty, "emptySentence").text, "Add apps to bypass speed restricionts. Data will appear.")
+        compare(empty.iconSource, "\uf12a")
+        rows()
+        verify(!empty.visible)
+        verify(child(list, "tableBlock").visible)
+        const table = child(list, "tableView")
+        tryVerify(() => findChild(table, "cell_2_2") !== null, 2000, "last row made")
+        compare(child(table, "cell_0_0").contentItem.text, "One.exe")
+        compare(child(table, "cell_1_0").contentItem.text, "<b>Two</b>")
+        compare(child(table, "cell_1_0").contentItem.textFormat, Text.PlainText)
+        verify(child(table, "cell_1_2").contentItem.truncated, "a long path is elided")
+        compare(child(table, "cell_2_1").contentItem.text, "", "a missing member is empty")
+        compare(table.columnWidthProvider(3), 48)
+        fuzzyCompare(table.columnWidthProvider(0), (child(list, "tableBlock").width - 48 - 5) / 3, 0.01)
+    }
+
+    function test_addFromDialog_data() {
+        return [{tag: "accept", accept: true}, {tag: "cancel", accept: false}]
+    }
+    function test_addFromDialog(data) {
+        const list = createTemporaryObject(exceptionsComponent, testCase)
+        mouseClick(child(list, "addExceptionButton"))
+        const dialog = findChild(list, "fileDialog")
+        tryCompare(dialog, "visible", true)
+        // The dialog takes only a file that exists; accepting reports the file chosen (the Quick
+        // dialog would replace it with the one selected in its own list).
+        const file = String(Qt.resolvedUrl("fixtures/square.png"))
+        if (data.accept) {
+            dialog.selectedFile = file
+            dialog.accepted()
+            dialog.close()
+        } else {
+            dialog.reject()
+        }
+        tryCompare(dialog, "visible", false)
+        if (!data.accept) {
+            compare(AppController.tracked.length, 0)
+            compare(TrafficShaperController.calls, [])
+            return
+        }
+        compare(AppController.calls, ["track:ts_exe_file_added"])
+        compare(AppController.tracked[0].properties, undefined)
+        compare(TrafficShaperController.calls,
+                ['addException:' + JSON.stringify({"name": "square.png", "type": "Application", "path": file})])
+        verify(!child(list, "exceptionsEmptyState").visible)
+        // A Windows path as the dialog gives it there.
+        list.addChosenFile("file:///C:/Games/App.exe")
+        compare(AppController.calls, ["track:ts_exe_file_added", "track:ts_exe_file_added"])
+        compare(TrafficShaperController.calls[1],
+                'addException:{"name":"App.exe","type":"Application","path":"file:///C:/Games/App.exe"}')
+    }
+
+    function test_emptyLinkOpensDialog() {
+        const list = createTemporaryObject(exceptionsComponent, testCase)
+        child(list, "exceptionsEmptyState").linkActivatedAction()
+        tryCompare(findChild(list, "fileDialog"), "visible", true)
+        findChild(list, "fileDialog").reject()
+        tryCompare(findChild(list, "fileDialog"), "visible", false)
+    }
+
+    function test_removeRow() {
+        rows()
+        const list = createTemporaryObject(exceptionsComponent, testCase)
+        const table = child(list, "tableView")
+        const cell = child(table, "removeCell_1")
+        mouseClick(findChild(cell, "removeArea"))
+        compare(TrafficShaperController.calls, ["removeException:1"])
+        compare(TrafficShaperController.exceptions.length, 2)
+        compare(AppController.tracked.length, 0)
+    }
+
+    function test_clearDialog_data() {
+        return [
+            {tag: "three, confirm", count: 3, how: "confirm"},
+            {tag: "empty, confirm", count: 0, how: "confirm"},
+            {tag: "cancel", count: 3, how: "cancel"},
+            {tag: "escape", count: 3, how: "escape"},
+        ]
+    }
+    function test_clearDialog(data) {
+        if (data.count > 0)
+            rows()
+        const list = createTemporaryObject(exceptionsComponent, testCase)
+        mouseClick(child(list, "buttonClearConfigs"))
+        const dialog = child(list, "clearDialog")
+        tryCompare(dialog, "opened", true)
+        verify(main.overlay)
+        compare(dialog.headerText, "Clear Exceptions")
+        compare(dialog.bodyText, "Are you sure you want to clear all exceptions?")
+        if (data.how === "confirm")
+            dialog.rightButtonClicked()
+        else if (data.how === "cancel")
+            dialog.leftButtonClicked()
+        else
+            keyClick(Qt.Key_Escape)
+        tryCompare(dialog, "opened", false)
+        compare(main.overlayChanges, [true, false])
+        if (data.how === "confirm") {
+            compare(TrafficShaperController.calls, Array(data.count).fill("removeException:0"))
+            compare(TrafficShaperController.exceptions.length, 0)
+            verify(child(list, "exceptionsEmptyState").visible)
+        } else {
+            compare(TrafficShaperController.calls, [])
+            compare(TrafficShaperController.exceptions.length, 3)
+        }
+        compare(AppController.tracked.length, 0)
+    }
+
+    function test_subtitleTooltip() {
+        const list = createTemporaryObject(exceptionsComponent, testCase, {"width": 520})
+        const subtitle = child(list, "exceptionsSubtitle")
+        tryVerify(() => subtitle.truncated, 2000, "a narrow card elides the subtitle")
+        verify(child(list, "labelHoverHandler").enabled)
+        list.width = 1100
+        tryVerify(() => !subtitle.truncated)
+        verify(!child(list, "labelHoverHandler").enabled)
+    }
+}
