@@ -7,34 +7,25 @@
 
 #include "app/qmlsetup.h"
 #include "app/quorvanapp.h"
+#include "controllers/logincontroller.h"
+#include "core/commandlineinterface.h"
 #include "core/account.h"
 #include "core/sessionsummary.h"
 #include "models/lastsessiondata.h"
-#include "controllers/logincontroller.h"
-#include "core/commandlineinterface.h"
-#include "core/errorinterface.h"
 #include "devservices/accountendpoints.h"
 #include "devservices/catalogue.h"
+#include "devservices/devservices.h"
 #include "devservices/eventserviceendpoints.h"
 #include "webservice/profilecontroller.h"
-#include "engine/networkmapcontroller.h"
-#include "models/connectionsmodel.h"
-#include "platform/emulated/emulatednetworkinformation.h"
 #include "storage/diskstorage.h"
 #include "tests/support/apptestmain.h"
-#include "tests/support/engineglobals.h"
-#include "tests/support/localservices.h"
-#include "tests/support/networkscenario.h"
+#include "tests/support/mainwindowsession.h"
 
-#include <QQmlApplicationEngine>
-#include <QQmlContext>
-#include <QDir>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpServer>
-#include <QTemporaryDir>
 #include <QTest>
 
 using devservices::AccountEndpoints;
@@ -42,32 +33,16 @@ using devservices::AccountEndpoints;
 class TestSignInScreen : public QObject {
     Q_OBJECT
 
-    QTemporaryDir servicesFolder;
-    std::unique_ptr<LocalServices> services;
-    DiskStorage *store = nullptr;
-    std::shared_ptr<platform::EmulatedNetworkInformation> network = std::make_shared<platform::EmulatedNetworkInformation>();
-    std::unique_ptr<platform::ScopedBacking<platform::NetworkInformation>> backing;
-    ConnectionsModel connections;
-    std::unique_ptr<NetworkMapController> networkMap;
-    std::unique_ptr<QQmlApplicationEngine> engine;
+    MainWindowSession window;
 
-    QuorvanApp *app() { return QuorvanApp::instance(); }
-    QObject *root() { return engine->rootObjects().constFirst(); }
-    QObject *find(const char *name) { return root()->findChild<QObject *>(QString::fromLatin1(name)); }
-    // The pages of a swipe view are its items' children, not their QObject children.
-    static QQuickItem *findItem(QQuickItem *item, const char *name)
-    {
-        if (!item || item->objectName() == QLatin1String(name))
-            return item;
-        for (QQuickItem *child : item->childItems()) {
-            if (QQuickItem *found = findItem(child, name))
-                return found;
-        }
-        return nullptr;
-    }
-    QString currentPage() { return find("pagesLoader")->property("currentPage").toString(); }
+    QuorvanApp *app() { return window.app(); }
+    QObject *find(const char *name) { return window.find(name); }
+    static QQuickItem *findItem(QQuickItem *item, const char *name) { return MainWindowSession::findItem(item, name); }
+    QString currentPage() { return window.currentPage(); }
+    void shot(const char *name) { window.shot(name); }
+    void logout() { window.logout(); }
 
-    // The sign-in screen on show: its form, after the update check.
+    // The sign-in screen on show: its form, after the update check, with "Keep me logged in" on.
     void signIn(const QString &email, const QString &password)
     {
         QTRY_COMPARE(currentPage(), QString("Login"));
@@ -76,24 +51,7 @@ class TestSignInScreen : public QObject {
         QVERIFY(form);
         QTRY_VERIFY(form->property("visible").toBool());
         QVERIFY(form->findChild<QObject *>("rememberCredentials")->property("checked").toBool());
-        form->findChild<QObject *>("textFieldEmail")->setProperty("text", email);
-        form->findChild<QObject *>("textFieldPassword")->setProperty("text", password);
-        QObject *button = form->findChild<QObject *>("buttonLogin");
-        QVERIFY(button->property("enabled").toBool());
-        shot("signin-form");
-        QMetaObject::invokeMethod(button, "clicked");
-    }
-
-    // With QUORVAN_SHOTS naming a folder (a run under Xvfb), the window as the step left it is
-    // saved there as NAME.png for review.
-    void shot(const char *name)
-    {
-        const QString folder = qEnvironmentVariable("QUORVAN_SHOTS");
-        if (folder.isEmpty())
-            return;
-        auto *window = qobject_cast<QQuickWindow *>(find("main"));
-        QVERIFY(window);
-        QVERIFY(window->grabWindow().save(QDir(folder).filePath(QString::fromLatin1(name) + ".png")));
+        window.signIn(email, password, "signin-form");
     }
 
     // The survey pop-over on show, or null.
@@ -149,60 +107,21 @@ class TestSignInScreen : public QObject {
         return true;
     }
 
-    void logout()
-    {
-        QSignalSpy loggedOut(app(), &QuorvanApp::loggedOut);
-        auto *login = engine->singletonInstance<LoginController *>(qmlTypeId("quorvan", 1, 0, "LoginController"));
-        QVERIFY(login);
-        login->logout(false);
-        QTRY_COMPARE_WITH_TIMEOUT(loggedOut.size(), 1, 15000);
-        QTRY_COMPARE_WITH_TIMEOUT(app()->status(), AppStatus::started, 15000);
-    }
-
 private Q_SLOTS:
     void initTestCase()
     {
-        backing = std::make_unique<platform::ScopedBacking<platform::NetworkInformation>>(network);
-        network->setReachability(QNetworkInformation::Reachability::Online);
-        store = NetworkScenario::initApplication();
-        resetEngineGlobals();
-        services = std::make_unique<LocalServices>(servicesFolder.path());
-        QString error;
-        QVERIFY2(services->start(&error), qPrintable(error));
-        app()->commandLine()->portalapi = services->hostPort().toStdString();
-        store->routes.smart_optimization2.set_value(true);
-        // No proxy after the sign-in: its start is the application core's, tested there.
-        store->general.activate_when_start.set_value(false);
-        app()->initClientBase(false);
-        registerStartupQmlTypes(QStringLiteral("This component cannot be created by QML"));
-
-        networkMap = std::make_unique<NetworkMapController>();
-        engine = std::make_unique<QQmlApplicationEngine>();
-        engine->addImportPath(QString::fromLatin1(qmlModulesImportPath));
-        addImageProviders(*engine);
-        engine->rootContext()->setContextProperty("connectionsModel", &connections);
-        engine->rootContext()->setContextProperty("ErrorInterface", ErrorInterface::instance());
-        engine->rootContext()->setContextProperty("NetworkMapController", networkMap.get());
-        QObject::connect(engine.get(), &QQmlApplicationEngine::objectCreated, engine.get(),
-                         [this](QObject *object, const QUrl &url) { onRootObjectCreated(engine.get(), object, url); });
-        engine->load(QUrl(QString::fromLatin1(rootComponentUrl)));
-        QVERIFY(!engine->rootObjects().isEmpty());
+        window.start();
+        window.load();
     }
 
     // The interface runs through without one warning of its own.
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/qt/qml/quorvan/"))); }
 
-    void cleanupTestCase()
-    {
-        engine.reset();
-        networkMap.reset();
-        app()->stopClientBase();
-        resetEngineGlobals();
-    }
+    void cleanupTestCase() { window.stop(); }
 
     void theDemoAccountReachesTheHomePageAndIsRemembered()
     {
-        auto *login = engine->singletonInstance<LoginController *>(qmlTypeId("quorvan", 1, 0, "LoginController"));
+        auto *login = window.engine->singletonInstance<LoginController *>(qmlTypeId("quorvan", 1, 0, "LoginController"));
         QVERIFY(login);
         find("main")->setProperty("resizeAspectRatio", 1);
         QTRY_COMPARE(find("main")->property("width").toInt(), 1440);
@@ -220,11 +139,11 @@ private Q_SLOTS:
         signIn(QString::fromLatin1(devservices::Catalogue::DemoEmail), "QuorvanDemo-2026");
         QTRY_COMPARE_WITH_TIMEOUT(currentPage(), QString("HomePage"), 30000);
         QVERIFY(find("main")->property("isLogged").toBool());
-        QCOMPARE(store->user.email.value().toString(), QString::fromLatin1(devservices::Catalogue::DemoEmail));
-        QVERIFY(!store->user.auth_token_enc2.value().toString().isEmpty());
-        QVERIFY(store->user.jwt_token.value().toString().isEmpty());
+        QCOMPARE(window.store->user.email.value().toString(), QString::fromLatin1(devservices::Catalogue::DemoEmail));
+        QVERIFY(!window.store->user.auth_token_enc2.value().toString().isEmpty());
+        QVERIFY(window.store->user.jwt_token.value().toString().isEmpty());
         // The completion reported the main screen, which asks for the user's messages.
-        QTRY_VERIFY(!services->requests(AccountEndpoints::UserMessagesPath).isEmpty());
+        QTRY_VERIFY(!window.services->requests(AccountEndpoints::UserMessagesPath).isEmpty());
         QTRY_VERIFY(find("bannerCarousel")->property("filteredCarouselModelCount").toInt() > 0);
         // The first banner's picture comes from the services through the image cache.
         const auto pictureShown = [this] {
@@ -237,11 +156,11 @@ private Q_SLOTS:
         shot("home");
 
         // A later map shows the loading screen as the window's cover.
-        Q_EMIT networkMap->networkMapStarted();
-        Q_EMIT networkMap->continentDefined(didezerura::QUORVAN_CONTINENT(4));
+        Q_EMIT window.networkMap->networkMapStarted();
+        Q_EMIT window.networkMap->continentDefined(didezerura::QUORVAN_CONTINENT(4));
         QTRY_VERIFY(find("networkMapScreen")->property("visible").toBool());
         shot("loading-screen");
-        Q_EMIT networkMap->networkMapCompleted(true);
+        Q_EMIT window.networkMap->networkMapCompleted(true);
         QTRY_VERIFY(!find("networkMapScreen")->property("visible").toBool());
         logout();
     }
@@ -258,17 +177,17 @@ private Q_SLOTS:
         QVERIFY(confirm->property("enabled").toBool());
         QMetaObject::invokeMethod(confirm, "clicked");
         QTRY_COMPARE_WITH_TIMEOUT(currentPage(), QString("HomePage"), 30000);
-        const auto changes = services->requests(AccountEndpoints::PasswordPath);
+        const auto changes = window.services->requests(AccountEndpoints::PasswordPath);
         QCOMPARE(changes.size(), 1);
         QCOMPARE(changes[0].request.body,
                  QByteArray(R"({"oldPassword":"QuorvanDemo-2026","newPassword":"Changed-Pass1"})"));
-        QCOMPARE(store->user.email.value().toString(), QString("newpassword@quorvan.test"));
+        QCOMPARE(window.store->user.email.value().toString(), QString("newpassword@quorvan.test"));
         logout();
 
         signIn("newpassword@quorvan.test", "Changed-Pass1");
         QTRY_COMPARE_WITH_TIMEOUT(currentPage(), QString("HomePage"), 30000);
         QVERIFY(!find("pwdChangeRect") || !find("pwdChangeRect")->property("visible").toBool());
-        QCOMPARE(services->requests(AccountEndpoints::PasswordPath).size(), 1);
+        QCOMPARE(window.services->requests(AccountEndpoints::PasswordPath).size(), 1);
         logout();
     }
 
@@ -297,14 +216,14 @@ private Q_SLOTS:
         host->setProperty("answered", false);
         host->setProperty("chosenRating", 0);
         QTRY_VERIFY(!popover());
-        auto *profile = engine->singletonInstance<ProfileController *>(qmlTypeId("quorvan", 1, 0, "ProfileController"));
+        auto *profile = window.engine->singletonInstance<ProfileController *>(qmlTypeId("quorvan", 1, 0, "ProfileController"));
         QVERIFY(profile);
         profile->setCsatReportTimeout(std::chrono::milliseconds(outcome == "stall" ? 300 : 30000));
         const QString path = QString::fromLatin1(devservices::EventServiceEndpoints::ConnectionCsatReportPath);
-        auto *devs = static_cast<devservices::DevServices *>(services.get());
+        auto *devs = static_cast<devservices::DevServices *>(window.services.get());
         devs->clearRequests();
         devs->clearFaults();
-        store->state.dont_show_csat.set_value(false);
+        window.store->state.dont_show_csat.set_value(false);
         const std::string eventService = app()->commandLine()->eventservice;
         QTcpServer probe;
         if (outcome == "500")
@@ -323,7 +242,7 @@ private Q_SLOTS:
         const auto watch = connect(devs, &devservices::DevServices::requestReceived, this,
                                    [&](const QString &, const QString &received) {
                                        if (received == path)
-                                           storedAtPost = store->state.dont_show_csat.value();
+                                           storedAtPost = window.store->state.dont_show_csat.value();
                                    });
         QSignalSpy finished(profile, &ProfileController::csatReportFinished);
         QVERIFY(rateAndSubmit(3, outcome == "200"));
@@ -343,7 +262,7 @@ private Q_SLOTS:
         app()->commandLine()->eventservice = eventService;
 
         const bool delivered = outcome == "200" || outcome == "changed" || outcome == "double";
-        QCOMPARE(store->state.dont_show_csat.value().toBool(), true);
+        QCOMPARE(window.store->state.dont_show_csat.value().toBool(), true);
         const auto posts = devs->requests(path);
         QCOMPARE(posts.size(), outcome == "refused" ? 0 : 1);
         if (!posts.isEmpty()) {
@@ -378,7 +297,7 @@ private Q_SLOTS:
     {
         if (currentPage() == QLatin1String("HomePage"))
             logout();
-        store->state.discord_modal_shown.erase();
+        window.store->state.discord_modal_shown.erase();
         signIn("discord@quorvan.test", "QuorvanDemo-2026");
         QTRY_COMPARE_WITH_TIMEOUT(currentPage(), QString("HomePage"), 30000);
         QObject *close = find("discordClose");
@@ -387,14 +306,14 @@ private Q_SLOTS:
         while (dialog && !dialog->inherits("QQuickPopup"))
             dialog = dialog->parent();
         QVERIFY(dialog);
-        auto *profile = engine->singletonInstance<ProfileController *>(qmlTypeId("quorvan", 1, 0, "ProfileController"));
+        auto *profile = window.engine->singletonInstance<ProfileController *>(qmlTypeId("quorvan", 1, 0, "ProfileController"));
         QVERIFY2(profile->isDiscordPrepaid(), qPrintable(app()->account()->email + " " + app()->account()->origin + " " + QString::number(app()->account()->clientId)));
         QTRY_VERIFY2(dialog->property("opened").toBool(),
                      qPrintable(QString("visible %1 show %2").arg(dialog->property("visible").toBool())
                                     .arg(dialog->property("showDiscordModal").toBool())));
         shot("discord-welcome");
         QMetaObject::invokeMethod(close, "clicked");
-        QCOMPARE(store->state.discord_modal_shown.value().toInt(), 1);
+        QCOMPARE(window.store->state.discord_modal_shown.value().toInt(), 1);
         QTRY_VERIFY(!dialog->property("visible").toBool());
         logout();
     }
@@ -403,7 +322,7 @@ private Q_SLOTS:
     {
         if (currentPage() == QLatin1String("HomePage"))
             logout();
-        store->isp_contract.name.erase();
+        window.store->isp_contract.name.erase();
         signIn("contract@quorvan.test", "QuorvanDemo-2026");
         QTRY_COMPARE_WITH_TIMEOUT(currentPage(), QString("HomePage"), 30000);
         QObject *findOut = find("ispFindOut");
@@ -437,7 +356,7 @@ private Q_SLOTS:
         QTRY_VERIFY(ready() && claim->property("opacity").toDouble() == 1.0);
         shot("isp-revealed");
         QMetaObject::invokeMethod(dialog, "claim");
-        auto *profile = engine->singletonInstance<ProfileController *>(qmlTypeId("quorvan", 1, 0, "ProfileController"));
+        auto *profile = window.engine->singletonInstance<ProfileController *>(qmlTypeId("quorvan", 1, 0, "ProfileController"));
         QVERIFY(!profile->ispContractUpdated());
         QTRY_VERIFY(!dialog->property("visible").toBool());
         logout();

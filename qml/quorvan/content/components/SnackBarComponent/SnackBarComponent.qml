@@ -27,8 +27,12 @@ Rectangle {
     readonly property color severityColor: severity === "success" ? Theme.green
                                            : severity === "error" ? Theme.errorFg : Theme.textPrimary
 
+    // The second line's count as it was after the last layout: read while the layout runs, a new
+    // count would resize the bar under it and start the layout again.
+    property int auxLineCount: 1
+
     width: 313
-    height: 65 + 6 * labelAuxMessage.lineCount
+    height: 65 + 6 * auxLineCount
     radius: 4
     color: Theme.input
     border.width: 1
@@ -47,6 +51,12 @@ Rectangle {
     }
     Component.onCompleted: startStopTimer()
     onAutohideTimeoutSecChanged: startStopTimer()
+
+    Timer {
+        id: auxLineCountUpdate
+        interval: 0
+        onTriggered: rectangleMessage.auxLineCount = labelAuxMessage.lineCount
+    }
 
     Timer {
         id: timerProgressbar
@@ -111,7 +121,10 @@ Rectangle {
             ColumnLayout {
                 id: textColumn
                 spacing: 0
-                Layout.preferredWidth: contentRow.width
+                // The texts take what the glyph and the button leave, never a width of their own:
+                // wrapped texts whose widths fed the layout started it again on every pass.
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
                 Layout.preferredHeight: contentRow.height
 
                 Label {
@@ -126,6 +139,7 @@ Rectangle {
                     wrapMode: Text.WordWrap
                     linkColor: hoveredLink !== "" ? Theme.linkHover : color
                     Layout.fillWidth: true
+                    Layout.preferredWidth: 1
                     Layout.alignment: Qt.AlignLeft
                     Layout.leftMargin: 5
                     onLinkActivated: function(link) { AppController.openUrl(link) }
@@ -152,7 +166,11 @@ Rectangle {
                     wrapMode: Text.WordWrap
                     Layout.alignment: Qt.AlignLeft | Qt.AlignTop
                     Layout.leftMargin: 5
-                    Layout.preferredWidth: 0.9 * textColumn.width
+                    // A tenth of the column stays free on the right.
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    Layout.rightMargin: 25
+                    onLineCountChanged: auxLineCountUpdate.restart()
                     // The wait for the portal ends here: the window stops it and opens the
                     // fallback itself.
                     onLinkActivated: main.proceedWithoutAutoLogin()

@@ -416,10 +416,11 @@ Item {
                                 Layout.preferredWidth: 17
                                 Layout.preferredHeight: 17
                                 Layout.leftMargin: 20
-                                Image {
+                                // A checkout without the flags keeps the default icon.
+                                AppIcon {
                                     id: gameImage
                                     anchors.fill: parent
-                                    source: /^[A-Z]{2}$/.test(serverRow.countryCode)
+                                    iconSource: /^[A-Z]{2}$/.test(serverRow.countryCode)
                                             ? "qrc:/qt/qml/quorvan/content/assets/images/flags/" + serverRow.countryCode + ".png" : ""
                                     sourceSize.width: 17
                                     sourceSize.height: 17

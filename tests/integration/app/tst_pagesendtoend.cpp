@@ -1,0 +1,350 @@
+// The home page and a game's page end to end, as a signed-in user sees them: the window's QML
+// against the real controllers, the real engine and the local services, with a settings store
+// seeded as a user's earlier runs leave it.
+
+#include "app/proxyrun.h"
+#include "app/quorvanapp.h"
+#include "devservices/accountendpoints.h"
+#include "platform/emulated/recordingurlopener.h"
+#include "storage/diskstorage.h"
+#include "tests/support/apptestmain.h"
+#include "tests/support/logcapture.h"
+#include "tests/support/mainwindowsession.h"
+#include "webservice/mixpanelclient.h"
+
+#include <QAbstractItemModel>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QQuickItem>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+
+namespace {
+
+// The events of that name the services received so far, with their properties.
+QList<QJsonObject> receivedEvents(LocalServices &services, const QString &name)
+{
+    QList<QJsonObject> found;
+    for (const QJsonObject &batch : services.account().analyticsBatches()) {
+        for (const QJsonValue &event : batch.value("app_events").toArray()) {
+            if (event.toObject().value("name").toString() == name)
+                found.append(event.toObject().value("props").toObject());
+        }
+    }
+    return found;
+}
+
+// The texts of one role of a list's rows, in order.
+QStringList column(const QAbstractItemModel *model, const QByteArray &role)
+{
+    QStringList texts;
+    if (!model)
+        return texts;
+    const int key = model->roleNames().key(role, -1);
+    for (int row = 0; row < model->rowCount(); ++row)
+        texts << model->index(row, 0).data(key).toString();
+    return texts;
+}
+
+// One stored property of a game in storage.db's `apps` table; invalid when none is stored.
+QVariant storedAppProperty(DiskStorage &store, int appId, const QString &name)
+{
+    std::lock_guard lock(store.mutex());
+    QSqlQuery query(store.database());
+    query.prepare(QStringLiteral("SELECT property_value FROM apps WHERE id=? AND property_name=?"));
+    query.addBindValue(appId);
+    query.addBindValue(name);
+    if (!query.exec() || !query.next())
+        return {};
+    return query.value(0);
+}
+
+void storeAppProperty(DiskStorage &store, int appId, const QString &name, const QVariant &value)
+{
+    std::lock_guard lock(store.mutex());
+    QSqlQuery insert(store.database());
+    insert.prepare(QStringLiteral("INSERT INTO apps (id, property_name, property_value) VALUES (?, ?, ?)"));
+    insert.addBindValue(appId);
+    insert.addBindValue(name);
+    insert.addBindValue(value);
+    QVERIFY2(insert.exec(), qPrintable(store.database().lastError().text()));
+}
+
+} // namespace
+
+class TestHomePageEndToEnd : public QObject {
+    Q_OBJECT
+
+    MainWindowSession window;
+    std::shared_ptr<platform::RecordingUrlOpener> browser = std::make_shared<platform::RecordingUrlOpener>();
+    platform::ScopedBacking<platform::UrlOpener> browserBacking{browser};
+    LogCapture log;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        window.start();
+        // The history a user's earlier runs leave: two games played, the last session's summary.
+        window.store->state.recent_apps.set_value(QStringLiteral("2,3"));
+        window.store->state.last_session_data.set_value(
+            QStringLiteral(R"({"appId":2,"avgJitter":3,"avgPing":33,"connectionId":"conn-42","duration":"12:05",)"
+                           R"("maxPing":90,"minPing":10,"pktLossPerc":1})"));
+        window.load();
+    }
+
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/qt/qml/quorvan/"))); }
+
+    void cleanupTestCase() { window.stop(); }
+
+    void theSignedInUserSeesGamesNewsAndTheLastSession()
+    {
+        window.find("main")->setProperty("resizeAspectRatio", 1);
+        QTRY_COMPARE(window.find("main")->property("width").toInt(), 1440);
+        window.signInDemo();
+        QVERIFY(!QTest::currentTestFailed());
+
+        // The latest games, newest first: the catalogue's games in the order they were added.
+        auto *latest = MainWindowSession::findItem(qobject_cast<QQuickItem *>(window.find("latestGames")), "carousel");
+        QVERIFY(latest);
+        const auto *games = latest->property("model").value<QAbstractItemModel *>();
+        QVERIFY(games);
+        QTRY_VERIFY_WITH_TIMEOUT(games->rowCount() >= 5, 15000);
+        const QStringList names = column(games, "name");
+        const QStringList added = column(games, "createdAt");
+        for (int row = 1; row < added.size(); ++row)
+            QVERIFY2(added[row - 1].toLongLong() >= added[row].toLongLong(), qPrintable(names.join(", ")));
+        QStringList issueGames;
+        for (const QString &name : names) {
+            if (QStringList{"Loopback Launcher", "Pocket Tactics", "Mythic Realms", "Skyline Racing", "Demo Arena"}.contains(name))
+                issueGames << name;
+        }
+        QCOMPARE(issueGames, (QStringList{"Loopback Launcher", "Pocket Tactics", "Mythic Realms", "Skyline Racing", "Demo Arena"}));
+        QCOMPARE(names.constLast(), QString("Demo Arena"));
+
+        // Two news cards whose pictures come from the services.
+        auto *news = qobject_cast<QQuickItem *>(window.find("news"));
+        QVERIFY(news);
+        const auto picturesShown = [news] {
+            const QList<QQuickItem *> pictures = MainWindowSession::findItems(news, "newsPicture");
+            int ready = 0;
+            for (QQuickItem *picture : pictures)
+                ready += picture->property("status").toInt() == 1 ? 1 : 0;
+            return ready;
+        };
+        const auto pictureStates = [news] {
+            QStringList states;
+            for (QQuickItem *picture : MainWindowSession::findItems(news, "newsPicture"))
+                states << QString::number(picture->property("status").toInt()) + " " + picture->property("source").toString();
+            return states.join("; ") + (news->property("readyToLoadImages").toBool() ? "" : " (waiting for the animation)");
+        };
+        // The services answer on this thread: a loaded machine takes its time.
+        QTRY_VERIFY2_WITH_TIMEOUT(picturesShown() == 2, qPrintable(pictureStates()), 30000);
+        for (QQuickItem *picture : MainWindowSession::findItems(news, "newsPicture"))
+            QVERIFY2(picture->property("source").toUrl().toString().startsWith(window.services->baseUrl() + "/cdn-banners/"),
+                     qPrintable(picture->property("source").toUrl().toString()));
+
+        // The stored last session.
+        QObject *session = window.find("lastSessionData");
+        QVERIFY(session);
+        QTRY_COMPARE(session->findChild<QObject *>("sessionAppName")->property("text").toString(), QString("Skyline Racing"));
+        QVERIFY(session->findChild<QObject *>("sessionRows")->property("visible").toBool());
+        QVERIFY(session->findChild<QObject *>("sessionDuration")->property("text").toString().contains("12:05"));
+        window.shot("home-page");
+        QVERIFY(!QTest::currentTestFailed());
+    }
+
+    void aNewsCardOpensItsPostAndTellsTheServices()
+    {
+        auto *news = window.find("news");
+        auto *carousel = MainWindowSession::findItem(qobject_cast<QQuickItem *>(news), "newsCarousel");
+        QVERIFY(carousel);
+        const QVariantList posts = carousel->property("model").toList();
+        QCOMPARE(posts.size(), 2);
+        QVERIFY(QMetaObject::invokeMethod(news, "postClicked", Q_ARG(QVariant, posts[0])));
+
+        QTRY_COMPARE(browser->opened().size(), 1);
+        const QString address = browser->opened().constFirst().toString();
+        const QString expected = window.services->baseUrl() + "/blog/season-3?utm_source=";
+        QVERIFY2(address.startsWith(expected), qPrintable(address));
+        window.app()->analyticsClient()->send_events(0);
+        QTRY_COMPARE_WITH_TIMEOUT(receivedEvents(*window.services, "home_blog_click").size(), 1, 15000);
+        QCOMPARE(receivedEvents(*window.services, "home_blog_click").constFirst().value("url").toString(), address);
+    }
+
+    void leavingAndReturningStopsAndRestartsTheMonitor()
+    {
+        QObject *pages = window.find("pagesLoader");
+        log.clear();
+        QVERIFY(QMetaObject::invokeMethod(pages, "navigate", Q_ARG(QVariant, QStringLiteral("views/GamesLibrary/GamesLibrary")),
+                                          Q_ARG(QVariant, QStringLiteral("GamesLibrary")), Q_ARG(QVariant, QVariant()),
+                                          Q_ARG(QVariant, true)));
+        QTRY_COMPARE(window.currentPage(), QString("GamesLibrary"));
+        // The page goes when the loader lets it go, on a later turn of the event loop.
+        QTRY_VERIFY2(log.contains("[SystemMonitor] stopped"), qPrintable(log.texts().join('\n')));
+        QVERIFY(log.contains("[SystemMonitor] stopping..."));
+        QVERIFY(!log.contains("[SystemMonitor] started"));
+
+        QVERIFY(QMetaObject::invokeMethod(pages, "navigate", Q_ARG(QVariant, QStringLiteral("views/HomePage/HomePage")),
+                                          Q_ARG(QVariant, QStringLiteral("HomePage")), Q_ARG(QVariant, QVariant()),
+                                          Q_ARG(QVariant, true)));
+        QTRY_COMPARE(window.currentPage(), QString("HomePage"));
+        QTRY_VERIFY(log.contains("[SystemMonitor] started"));
+        window.logout();
+    }
+};
+
+class TestGamePageEndToEnd : public QObject {
+    Q_OBJECT
+
+    MainWindowSession window;
+
+    QObject *gamePage() { return window.find("GamePage"); }
+    QObject *pages() { return window.find("pagesLoader"); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        window.start();
+        // An earlier run left another game played and Demo Arena's UDP connections on one TCP
+        // and three UDP routes.
+        window.store->state.recent_apps.set_value(QStringLiteral("2"));
+        storeAppProperty(*window.store, 1, QStringLiteral("udp_connection__tcp_routes"), 1);
+        storeAppProperty(*window.store, 1, QStringLiteral("udp_connection__udp_routes"), 3);
+        window.load();
+    }
+
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/qt/qml/quorvan/"))); }
+
+    void cleanupTestCase() { window.stop(); }
+
+    void demoArenaGetsAutomaticRoutesInEurope()
+    {
+        window.find("main")->setProperty("resizeAspectRatio", 1);
+        QTRY_COMPARE(window.find("main")->property("width").toInt(), 1440);
+        window.signInDemo();
+        QVERIFY(!QTest::currentTestFailed());
+        QTRY_COMPARE_WITH_TIMEOUT(window.app()->status(), AppStatus::running, 30000);
+        if (!window.app()->proxyRun()->proxy())
+            QVERIFY(window.app()->startProxy());
+
+        // The library's entry of Demo Arena opens its page.
+        QVERIFY(QMetaObject::invokeMethod(pages(), "navigate", Q_ARG(QVariant, QStringLiteral("views/GamesLibrary/GamesLibrary")),
+                                          Q_ARG(QVariant, QStringLiteral("GamesLibrary")), Q_ARG(QVariant, QVariant()),
+                                          Q_ARG(QVariant, true)));
+        QTRY_COMPARE(window.currentPage(), QString("GamesLibrary"));
+        const QVariantMap demoArena{{"appId", 1}, {"gameName", "Demo Arena"}, {"category", "Shooter"}};
+        QVERIFY(QMetaObject::invokeMethod(pages(), "navigate", Q_ARG(QVariant, QStringLiteral("views/GamePage/GamePage")),
+                                          Q_ARG(QVariant, QStringLiteral("GamePage")), Q_ARG(QVariant, demoArena),
+                                          Q_ARG(QVariant, false)));
+        QTRY_COMPARE(window.currentPage(), QString("GamePage"));
+        QVERIFY(gamePage());
+        window.shot("game-page-no-route");
+
+        // The route button leads to the region selection, where "Europe" is picked.
+        QVERIFY(QMetaObject::invokeMethod(gamePage()->findChild<QObject *>("step3"), "clicked"));
+        QTRY_COMPARE(window.currentPage(), QString("RegionSelection"));
+        auto *automatic = qobject_cast<QQuickItem *>(window.find("serversDropdownAuto"));
+        QVERIFY(automatic);
+        QQuickItem *europe = nullptr;
+        const auto findEurope = [&] {
+            for (QQuickItem *row : MainWindowSession::findItems(automatic, "continentRow")) {
+                QQuickItem *label = MainWindowSession::findItem(row, "labelContinent");
+                if (label && label->property("text").toString() == QLatin1String("Europe"))
+                    europe = row;
+            }
+            return europe != nullptr;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(findEurope(), 15000);
+        QVERIFY(QMetaObject::invokeMethod(automatic, "continentClicked", Q_ARG(QVariant, europe->property("modelData"))));
+        if (window.currentPage() == QLatin1String("RegionSelection")) {
+            // Regions grouped by continent: the continent's regions are listed next.
+            QQuickItem *region = nullptr;
+            for (QQuickItem *row : MainWindowSession::findItems(automatic, "regionRow")) {
+                if (row->property("modelData").toMap().value("name").toString() == QLatin1String("Europe"))
+                    region = row;
+            }
+            QVERIFY(region);
+            const QVariantMap entry = region->property("modelData").toMap();
+            QVERIFY(QMetaObject::invokeMethod(automatic, "serverSelectionChanged", Q_ARG(QVariant, entry.value("name")),
+                                              Q_ARG(QVariant, entry.value("id")), Q_ARG(QVariant, false)));
+        }
+        QTRY_COMPARE(window.currentPage(), QString("GamePage"));
+        QObject *page = gamePage();
+        QTRY_COMPARE(page->findChild<QObject *>("routesConfigLabelText")->property("text").toString(), QString("Europe"));
+        QTRY_VERIFY(page->findChild<QObject *>("automaticRectangleLabel")->property("visible").toBool());
+        QCOMPARE(page->findChild<QObject *>("automaticLabel")->property("text").toString(), QString("Automatic"));
+        window.shot("game-page-europe");
+
+        // "Apply routes" takes the user to the connections, with the snack bar saying so.
+        QObject *apply = page->findChild<QObject *>("step7");
+        QTRY_VERIFY(apply->property("enabled").toBool());
+        QVERIFY(QMetaObject::invokeMethod(apply, "clicked"));
+        QTRY_COMPARE(window.currentPage(), QString("ConnectionPage"));
+        QVERIFY(window.find("main")->property("isSnackBarComponentVisible").toBool());
+        QCOMPARE(window.find("snackBarComponent")->property("message").toString(), QString("Routes applied successfully!"));
+        window.shot("connections-after-apply");
+
+        QCOMPARE(storedAppProperty(*window.store, 1, "automatic_fs").toInt(), 1);
+        QCOMPARE(storedAppProperty(*window.store, 1, "enabled").toInt(), 1);
+        QVERIFY2(window.store->state.recent_apps.value().toString().startsWith("1,"),
+                 qPrintable(window.store->state.recent_apps.value().toString()));
+
+        window.app()->analyticsClient()->send_events(0);
+        const auto eventNames = [this] {
+            QStringList names;
+            for (const QJsonObject &batch : window.services->account().analyticsBatches())
+                for (const QJsonValue &event : batch.value("app_events").toArray())
+                    names << event.toObject().value("name").toString();
+            return names.join(", ");
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(receivedEvents(*window.services, "gamepage_autoroutes_applied").size() == 1,
+                                  qPrintable(eventNames()), 15000);
+        const QJsonObject applied = receivedEvents(*window.services, "gamepage_autoroutes_applied").constFirst();
+        QCOMPARE(applied.value("app_id").toString(), QString("1"));
+        QCOMPARE(applied.value("app_name").toString(), QString("Demo Arena"));
+        QCOMPARE(applied.value("app_category").toString(), QString("Shooter"));
+        QVERIFY(applied.contains("continent"));
+    }
+
+    // The pair of the UDP connections, one TCP and three UDP routes, gets one more TCP route:
+    // the UDP routes give way first so that the pair stays within four.
+    void steppingUpARouteCountStoresTheWholePair()
+    {
+        const QVariantMap demoArena{{"appId", 1}, {"gameName", "Demo Arena"}, {"category", "Shooter"}};
+        QVERIFY(QMetaObject::invokeMethod(pages(), "navigate", Q_ARG(QVariant, QStringLiteral("views/GamePage/GamePage")),
+                                          Q_ARG(QVariant, QStringLiteral("GamePage")), Q_ARG(QVariant, demoArena),
+                                          Q_ARG(QVariant, false)));
+        QTRY_COMPARE(window.currentPage(), QString("GamePage"));
+        QObject *page = gamePage();
+        QObject *popup = page->findChild<QObject *>("popupAdvConfigs");
+        QVERIFY(popup);
+        QVERIFY(QMetaObject::invokeMethod(popup, "open"));
+        QTRY_VERIFY(popup->property("opened").toBool());
+        QObject *tcpBox = popup->findChild<QObject *>("tcpRoutesForUdp");
+        QObject *udpBox = popup->findChild<QObject *>("udpRoutesForUdp");
+        QVERIFY(tcpBox && udpBox);
+        QCOMPARE(tcpBox->property("countRoutes").toInt(), 1);
+        QCOMPARE(udpBox->property("countRoutes").toInt(), 3);
+        window.shot("game-page-advanced");
+        QVERIFY(QMetaObject::invokeMethod(tcpBox, "stepUp"));
+        QTRY_COMPARE(storedAppProperty(*window.store, 1, "udp_connection__tcp_routes").toInt(), 2);
+        QCOMPARE(storedAppProperty(*window.store, 1, "udp_connection__udp_routes").toInt(), 2);
+        QVERIFY(QMetaObject::invokeMethod(popup, "close"));
+    }
+
+    void aResetTurnsTheGameOff()
+    {
+        QObject *page = gamePage();
+        QVERIFY(QMetaObject::invokeMethod(page, "resetRoutes"));
+        QTRY_COMPARE(storedAppProperty(*window.store, 1, "enabled").toInt(), 0);
+        QCOMPARE(window.find("snackBarComponent")->property("message").toString(), QString("Settings reset sucessfully."));
+        window.logout();
+    }
+};
+
+QUORVAN_APP_TEST(tst_homepageendtoend, TestHomePageEndToEnd)
+QUORVAN_APP_TEST(tst_gamepageendtoend, TestGamePageEndToEnd)
+#include "tst_pagesendtoend.moc"

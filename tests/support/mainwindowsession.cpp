@@ -1,0 +1,141 @@
+#include "mainwindowsession.h"
+
+#include "app/qmlsetup.h"
+#include "app/quorvanapp.h"
+#include "controllers/logincontroller.h"
+#include "core/commandlineinterface.h"
+#include "core/errorinterface.h"
+#include "devservices/catalogue.h"
+#include "storage/diskstorage.h"
+#include "tests/support/engineglobals.h"
+#include "tests/support/networkscenario.h"
+
+#include <QDir>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+MainWindowSession::~MainWindowSession() { stop(); }
+
+QuorvanApp *MainWindowSession::app() const { return QuorvanApp::instance(); }
+
+void MainWindowSession::start()
+{
+    // The game icons are downloaded into the user's cache folder: one of this program's own,
+    // so that test programs running side by side never rewrite each other's files.
+    QVERIFY(cacheFolder_.isValid());
+    qputenv("XDG_CACHE_HOME", cacheFolder_.path().toLocal8Bit());
+    backing_ = std::make_unique<platform::ScopedBacking<platform::NetworkInformation>>(network_);
+    network_->setReachability(QNetworkInformation::Reachability::Online);
+    store = NetworkScenario::initApplication();
+    resetEngineGlobals();
+    services = std::make_unique<LocalServices>(servicesFolder_.path());
+    QString error;
+    QVERIFY2(services->start(&error), qPrintable(error));
+    app()->commandLine()->portalapi = services->hostPort().toStdString();
+    store->routes.smart_optimization2.set_value(true);
+    // No proxy after the sign-in: its start is the application core's, tested there.
+    store->general.activate_when_start.set_value(false);
+}
+
+void MainWindowSession::load()
+{
+    app()->initClientBase(false);
+    registerStartupQmlTypes(QStringLiteral("This component cannot be created by QML"));
+
+    networkMap = std::make_unique<NetworkMapController>();
+    engine = std::make_unique<QQmlApplicationEngine>();
+    engine->addImportPath(QString::fromLatin1(qmlModulesImportPath));
+    addImageProviders(*engine);
+    engine->rootContext()->setContextProperty("connectionsModel", &connections_);
+    engine->rootContext()->setContextProperty("ErrorInterface", ErrorInterface::instance());
+    engine->rootContext()->setContextProperty("NetworkMapController", networkMap.get());
+    QQmlApplicationEngine *created = engine.get();
+    QObject::connect(created, &QQmlApplicationEngine::objectCreated, created,
+                     [created](QObject *object, const QUrl &url) { onRootObjectCreated(created, object, url); });
+    engine->load(QUrl(QString::fromLatin1(rootComponentUrl)));
+    QVERIFY(!engine->rootObjects().isEmpty());
+}
+
+void MainWindowSession::stop()
+{
+    if (!services)
+        return;
+    engine.reset();
+    networkMap.reset();
+    app()->stopClientBase();
+    resetEngineGlobals();
+    services.reset();
+}
+
+QQuickItem *MainWindowSession::findItem(QQuickItem *item, const char *name)
+{
+    if (!item || item->objectName() == QLatin1String(name))
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+QList<QQuickItem *> MainWindowSession::findItems(QQuickItem *item, const char *name)
+{
+    QList<QQuickItem *> found;
+    if (!item)
+        return found;
+    if (item->objectName() == QLatin1String(name))
+        found.append(item);
+    for (QQuickItem *child : item->childItems())
+        found += findItems(child, name);
+    return found;
+}
+
+QString MainWindowSession::currentPage() const { return find("pagesLoader")->property("currentPage").toString(); }
+
+void MainWindowSession::signIn(const QString &email, const QString &password, const char *shotName)
+{
+    QTRY_COMPARE(currentPage(), QString("Login"));
+    find("main")->setProperty("autoLoginEnabled", false);
+    QObject *form = find("loginFormRect");
+    QVERIFY(form);
+    QTRY_VERIFY(form->property("visible").toBool());
+    form->findChild<QObject *>("textFieldEmail")->setProperty("text", email);
+    form->findChild<QObject *>("textFieldPassword")->setProperty("text", password);
+    QObject *button = form->findChild<QObject *>("buttonLogin");
+    QVERIFY(button->property("enabled").toBool());
+    if (shotName)
+        shot(shotName);
+    QMetaObject::invokeMethod(button, "clicked");
+}
+
+void MainWindowSession::signInDemo()
+{
+    signIn(QString::fromLatin1(devservices::Catalogue::DemoEmail), "QuorvanDemo-2026");
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_COMPARE_WITH_TIMEOUT(currentPage(), QString("HomePage"), 30000);
+    QTRY_COMPARE(find("pagesLoader")->property("x").toDouble(), 0.0); // the page has slid in
+}
+
+void MainWindowSession::logout()
+{
+    QSignalSpy loggedOut(app(), &QuorvanApp::loggedOut);
+    auto *login = engine->singletonInstance<LoginController *>(qmlTypeId("quorvan", 1, 0, "LoginController"));
+    QVERIFY(login);
+    login->logout(false);
+    QTRY_COMPARE_WITH_TIMEOUT(loggedOut.size(), 1, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(app()->status(), AppStatus::started, 15000);
+}
+
+void MainWindowSession::shot(const char *name) const
+{
+    const QString folder = qEnvironmentVariable("QUORVAN_SHOTS");
+    if (folder.isEmpty())
+        return;
+    auto *window = qobject_cast<QQuickWindow *>(find("main"));
+    QVERIFY(window);
+    QVERIFY(window->grabWindow().save(QDir(folder).filePath(QString::fromLatin1(name) + ".png")));
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/networkmapcontroller.h"
+#include "models/connectionsmodel.h"
+#include "platform/emulated/emulatednetworkinformation.h"
+#include "tests/support/localservices.h"
+
+#include <QQmlApplicationEngine>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class DiskStorage;
+class QQuickItem;
+class QuorvanApp;
+
+// The whole window's QML on the real application object, its real controllers and engine, and
+// the local services: what a user of the client sees, for the end-to-end tests of the screens.
+// One per test program, made in initTestCase (the application object takes its store once);
+// a test adjusts the store between start() and load().
+class MainWindowSession {
+public:
+    MainWindowSession() = default;
+    ~MainWindowSession();
+    MainWindowSession(const MainWindowSession &) = delete;
+    MainWindowSession &operator=(const MainWindowSession &) = delete;
+
+    // The store, the network reported online, the local services. Fails the running test when
+    // the services do not start.
+    void start();
+    // The client base and the window.
+    void load();
+    void stop();
+
+    QuorvanApp *app() const;
+    QObject *root() const { return engine->rootObjects().constFirst(); }
+    QObject *find(const char *name) const { return root()->findChild<QObject *>(QString::fromLatin1(name)); }
+    // The pages of a swipe view or the delegates of a list are its items' children, not their
+    // QObject children.
+    static QQuickItem *findItem(QQuickItem *item, const char *name);
+    static QList<QQuickItem *> findItems(QQuickItem *item, const char *name);
+    QString currentPage() const;
+
+    // Types into the sign-in form and presses its button; the form must be on show. With a
+    // name, the filled form is saved as that picture first (shot()).
+    void signIn(const QString &email, const QString &password, const char *shotName = nullptr);
+    // Signs the demo user in and waits for the home page.
+    void signInDemo();
+    void logout();
+    // With QUORVAN_SHOTS naming a folder (a run under Xvfb), the window as the step left it is
+    // saved there as NAME.png for review.
+    void shot(const char *name) const;
+
+    DiskStorage *store = nullptr;
+    std::unique_ptr<LocalServices> services;
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    std::unique_ptr<NetworkMapController> networkMap;
+
+private:
+    QTemporaryDir servicesFolder_;
+    QTemporaryDir cacheFolder_;
+    std::shared_ptr<platform::EmulatedNetworkInformation> network_ = std::make_shared<platform::EmulatedNetworkInformation>();
+    std::unique_ptr<platform::ScopedBacking<platform::NetworkInformation>> backing_;
+    ConnectionsModel connections_;
+};
