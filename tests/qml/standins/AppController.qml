@@ -42,6 +42,9 @@ QtObject {
     property bool generalOnboardingCreateAccountClicked: false
     property string generalOnboardingSurvey: ""
     property string quorvanStatsJson: ""
+    // The packet-redirection driver in effect and whether the WFP one is there.
+    property string divertDriver: "nfsdk"
+    property bool nfsdkAvailable: true
 
     signal newLogLine(string line)
 
@@ -60,9 +63,12 @@ QtObject {
         s.minPing = 0; s.maxPing = 0; s.avgPing = 0; s.avgJitter = 0; s.pktLossPerc = 0
         startProxyResult = true
         dontShowCsat = false
+        divertDriver = "nfsdk"; nfsdkAvailable = true
         calls = []
     }
 
+    function getDivertDriver() { return divertDriver }
+    function isNfsdkAvailable() { return nfsdkAvailable }
     function getPortalApiUrl() { return portalApiUrl }
     function stopProxy() { record("stopProxy") }
     function debugBanners() { return debugBannersOn }
