@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the interface's own small pictures (PNG, antialiased by supersampling) into
 qml/quorvan/content/assets/images/: the default game icon, the busy ring, the new-feature
-badge, the user's placeholder picture of the route diagram and the Discord card's background
+badge, the multi-internet spinner's dots, the user's placeholder picture of the route diagram and the Discord card's background
 (resting and hovered). Run again after changing a drawing; the pictures are kept in the
 repository."""
 import math
@@ -99,6 +99,19 @@ def new_feature(x, y):
     return GREEN
 
 
+def spinner_dots(x, y):
+    """The multi-internet spinner, 48 x 48: eight red dots on a circle of radius 20, one every 45
+    degrees; the one at the lower left is opaque and the two after it (clockwise from the right:
+    the bottom, then the lower right) fade, so the bright dot leads when the picture turns
+    clockwise."""
+    for k in range(8):
+        angle = math.radians(45 * k)  # clockwise from the right, y pointing down
+        if inside(x, y, 24 + 20 * math.cos(angle), 24 + 20 * math.sin(angle), 4):
+            opacity = {135: 1.0, 90: 0.8, 45: 0.6}.get(45 * k, 0.4)
+            return (RED[0], RED[1], RED[2], round(255 * opacity))
+    return None
+
+
 LIGHT = (0xEB, 0xEC, 0xED, 255)
 DISC = (0x19, 0x1D, 0x24, 255)
 
@@ -154,6 +167,7 @@ if __name__ == "__main__":
     png(os.path.join(root, "default-game-icon.png"), 72, 72, game_icon)
     png(os.path.join(root, "loading-red-circle.png"), 56, 56, busy_ring)
     png(os.path.join(root, "newfeatureicon.png"), 40, 40, new_feature)
+    png(os.path.join(root, "spinner-dots.png"), 48, 48, spinner_dots)
     png(os.path.join(root, "profile-pic-diagram.png"), 62, 62, profile_pic)
     png(os.path.join(root, "connectionsDiscordBackground.png"), 305, 90, discord_background(False))
     png(os.path.join(root, "connectionsDiscordBackgroundHovered.png"), 305, 90, discord_background(True))

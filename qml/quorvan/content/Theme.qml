@@ -127,6 +127,14 @@ QtObject {
     readonly property color legendHoverFill: "#101215"
     readonly property color legendHoverBorder: "#3A3F46"
 
+    // Multi-internet page: the pill and power buttons' border and their gradient's dark and light
+    // ends, at rest and under the pointer
+    readonly property color pillBorder: "#3B3B3B"
+    readonly property color pillDark: "#242424"
+    readonly property color pillLight: "#2d2d2d"
+    readonly property color pillHoverDark: "#292929"
+    readonly property color pillHoverLight: "#393939"
+
     // A pressed or open box: its colour a step darker.
     function pressed(c) { return Qt.darker(c, 1.2) }
     // A faint ground in the colour of its text.

@@ -43,8 +43,10 @@ QtObject {
     property bool generalOnboardingCreateAccountClicked: false
     property string generalOnboardingSurvey: ""
     property string quorvanStatsJson: ""
-    // The redirection method in force, as getDivertDriver names it.
-    property string divertDriver: ""
+    // The packet-redirection driver in effect, as getDivertDriver names it, and whether the WFP one
+    // is there.
+    property string divertDriver: "nfsdk"
+    property bool nfsdkAvailable: true
     property string discordAddress: "https://discord.com"
 
     signal newLogLine(string line)
@@ -65,14 +67,14 @@ QtObject {
         s.minPing = 0; s.maxPing = 0; s.avgPing = 0; s.avgJitter = 0; s.pktLossPerc = 0
         startProxyResult = true
         dontShowCsat = false
+        divertDriver = "nfsdk"; nfsdkAvailable = true
         calls = []
-        divertDriver = ""
         discordAddress = "https://discord.com"
     }
 
     function getDivertDriver() { return divertDriver }
     function getDiscordAddress() { return discordAddress }
-
+    function isNfsdkAvailable() { return nfsdkAvailable }
     function getPortalApiUrl() { return portalApiUrl }
     function stopProxy() { record("stopProxy") }
     function debugBanners() { return debugBannersOn }
