@@ -118,6 +118,10 @@ QtObject {
     readonly property color legendHoverFill: "#101215"
     readonly property color legendHoverBorder: "#3A3F46"
 
+    // The connections tree: its glyphs under the pointer and the count badge's ring
+    readonly property color glyphHover: "#ED585B"
+    readonly property color badgeBorder: "#232832"
+
     // A pressed or open box: its colour a step darker.
     function pressed(c) { return Qt.darker(c, 1.2) }
     // A faint ground in the colour of its text.
