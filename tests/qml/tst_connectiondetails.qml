@@ -48,6 +48,10 @@ TestCase {
         ConnectionDetailsCard { width: 300; height: 220 }
     }
     Component {
+        id: pingComponent
+        PingChart { width: 1000 }
+    }
+    Component {
         id: routesComponent
         RouteDetails { width: 1200; height: 400 }
     }
@@ -276,5 +280,78 @@ TestCase {
         compare(findChild(table, "routesTable").rows, 0)
         verify(!findChild(table, "routesScrollBar").visible)
         verify(findChild(table, "routesHeader").visible)
+    }
+
+    function seriesNames(chart) {
+        const view = findChild(chart, "chartView")
+        const names = []
+        for (let i = 0; i < view.count; ++i)
+            names.push(view.series(i).name)
+        return names
+    }
+    function route(name) {
+        return [name, "Established", "UDP", "00:00:01", 0, 0, 0, 0, 0, 0, 0]
+    }
+
+    function test_pingChartLines() {
+        const routes = detailsModel.routes
+        routes.clearRoutes()
+        let chart = createTemporaryObject(pingComponent, testCase)
+        compare(chart.seriesCount(), 0)
+        compare(chart.oldNumRoutes, 0)
+        chart.destroy()
+        routes.appendRoute(route("Frankfurt 3"), true)
+        routes.appendRoute(route("Paris 1"), false)
+        routes.appendRoute(route("Madrid 2"), true)
+        chart = createTemporaryObject(pingComponent, testCase)
+        compare(seriesNames(chart), ["Frankfurt 3", "Madrid 2"])
+        compare(chart.oldNumRoutes, 3)
+        // Single appends add their line alone: the lines already drawn stay the same objects.
+        const first = findChild(chart, "chartView").series(0)
+        routes.appendRoute(route("Oslo 4"), true)
+        compare(seriesNames(chart), ["Frankfurt 3", "Madrid 2", "Oslo 4"])
+        routes.appendRoute(route("Rome 5"), true)
+        compare(seriesNames(chart), ["Frankfurt 3", "Madrid 2", "Oslo 4", "Rome 5"])
+        compare(findChild(chart, "chartView").series(0), first)
+        compare(chart.oldNumRoutes, 5)
+        // A lost route, one without a name and one without samples count as handled, with no line.
+        routes.appendRoute(route("Lost 6"), false)
+        routes.appendRoute(route(""), true)
+        routes.appendRoute(route("Quiet 8"), true, false)
+        compare(chart.oldNumRoutes, 8)
+        compare(chart.seriesCount(), 4)
+        routes.appendRoute(route("Vienna 9"), true)
+        compare(chart.seriesCount(), 5)
+        compare(findChild(chart, "chartView").series(0), first)
+        // Two at once rebuild every line, none twice.
+        routes.appendRoutes(["Lyon 10", "Bern 11"])
+        compare(seriesNames(chart), ["Frankfurt 3", "Madrid 2", "Oslo 4", "Rome 5", "Vienna 9", "Lyon 10", "Bern 11"])
+        verify(findChild(chart, "chartView").series(0) !== first)
+        compare(chart.oldNumRoutes, 11)
+        // A removal rebuilds too.
+        routes.removeRows(0, 1)
+        compare(seriesNames(chart), ["Madrid 2", "Oslo 4", "Rome 5", "Vienna 9", "Lyon 10", "Bern 11"])
+        compare(chart.oldNumRoutes, 10)
+        routes.clearRoutes()
+        compare(chart.seriesCount(), 0)
+    }
+
+    function test_tabSwitchRecreatesThePanel() {
+        const routes = detailsModel.routes
+        routes.clearRoutes()
+        const page = createTemporaryObject(pageComponent, holder,
+                                           {"connectionId": 42, "gameName": "Pocket Tactics", "gameIcon": ""})
+        verify(page)
+        const loader = findChild(page, "panelLoader")
+        verify(String(loader.source).endsWith("PingChart.qml"))
+        const chart = loader.item
+        verify(chart)
+        mouseClick(findChild(page, "pingChartButton"))
+        compare(loader.item, chart)
+        mouseClick(findChild(page, "routeDetailsButton"))
+        verify(String(loader.source).endsWith("RouteDetails.qml"))
+        mouseClick(findChild(page, "pingChartButton"))
+        verify(String(loader.source).endsWith("PingChart.qml"))
+        verify(loader.item !== chart)
     }
 }

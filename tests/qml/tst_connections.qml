@@ -252,7 +252,7 @@ TestCase {
         compare(tree.height, findChild(tree, "horizontalHeader").height + 13 + 78 + 50)
         const first = cell(tree, 0, 0)
         compare(findChild(first, "connectionsCount").item, null)
-        verify(!findChild(cell(tree, 8, 0), "chevron").visible)
+        compare(findChild(cell(tree, 8, 0), "chevron"), null)
         compare(findChild(first, "labelSlot").Layout.leftMargin, 12)
         mouseClick(cell(tree, 3, 0))
         compare(pagesLoader.navigations.length, 1)
@@ -328,10 +328,13 @@ TestCase {
         // A click on the row toggles it.
         mouseClick(cell(tree, 2, 0))
         tryCompare(view, "rows", 3)
-        compare(chevron.rotation, 180)
+        tryVerify(() => {
+            const turned = findChild(view.itemAtCell(Qt.point(8, 0)), "chevron")
+            return turned !== null && turned.rotation === 180
+        }, 3000, "chevron turned on the expanded row")
         compare(pagesLoader.navigations.length, 0)
         const child = cell(tree, 0, 1)
-        compare(child.background.color, Theme.panel)
+        compare(findChild(child, "cellBackground").color, Theme.panel)
         compare(findChild(child, "labelTreeView").color, Theme.textDim)
         compare(findChild(child, "iconSlot").item, null)
         compare(findChild(child, "connectionsCount").item, null)
@@ -368,10 +371,10 @@ TestCase {
         const view = findChild(tree, "treeView")
         mouseMove(cell(tree, 2, 0), 10, 10)
         tryCompare(view, "hoveredRow", 0)
-        compare(cell(tree, 5, 0).background.color, Theme.border)
+        compare(findChild(cell(tree, 5, 0), "cellBackground").color, Theme.border)
         mouseMove(cell(tree, 4, 1), 10, 10)
         tryCompare(view, "hoveredRow", 1)
-        compare(cell(tree, 5, 0).background.color, Theme.bar)
+        compare(findChild(cell(tree, 5, 0), "cellBackground").color, Theme.bar)
         mouseMove(testCase, 5, testCase.height - 5)
         tryCompare(view, "hoveredRow", -1)
     }

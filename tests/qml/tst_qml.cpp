@@ -172,17 +172,21 @@ public:
     {
         setItemRoleNames({{Qt::DisplayRole, "display"}, {Qt::UserRole, "established"}});
     }
-    Q_INVOKABLE void appendRoute(const QVariantList &cells, bool established)
+    // A route whose samples source is missing when `withSamples` is false.
+    Q_INVOKABLE void appendRoute(const QVariantList &cells, bool established, bool withSamples = true)
     {
-        QList<QStandardItem *> row;
-        for (int column = 0; column < 11; ++column) {
-            auto *item = new QStandardItem;
-            if (column < cells.size())
-                item->setData(cells.at(column), Qt::DisplayRole);
-            item->setData(established, Qt::UserRole);
-            row.append(item);
+        appendRow(makeRow(cells, established, withSamples));
+    }
+    // Several routes in one insertion.
+    Q_INVOKABLE void appendRoutes(const QVariantList &names)
+    {
+        QList<QStandardItem *> firstCells;
+        for (const QVariant &name : names) {
+            const QList<QStandardItem *> row = makeRow({name}, true, true);
+            firstCells.append(row.first());
+            qDeleteAll(row.mid(1));
         }
-        appendRow(row);
+        invisibleRootItem()->insertRows(rowCount(), firstCells);
     }
     Q_INVOKABLE void clearRoutes() { removeRows(0, rowCount()); }
     Q_INVOKABLE bool isRouteActive(int pos) const
@@ -190,7 +194,26 @@ public:
         return pos >= 0 && pos < rowCount() && index(pos, 0).data(Qt::UserRole).toBool();
     }
     Q_INVOKABLE QString getRouteName(int pos) const { return index(pos, 0).data().toString(); }
-    Q_INVOKABLE QObject *getSamplesGenerator(int) const { return nullptr; }
+    // The table itself stands for the route's samples source: the chart's stand-in only records it.
+    Q_INVOKABLE QObject *getSamplesGenerator(int pos) const
+    {
+        return index(pos, 0).data(Qt::UserRole + 1).toBool() ? const_cast<RoutesStandIn *>(this) : nullptr;
+    }
+
+private:
+    static QList<QStandardItem *> makeRow(const QVariantList &cells, bool established, bool withSamples)
+    {
+        QList<QStandardItem *> row;
+        for (int column = 0; column < 11; ++column) {
+            auto *item = new QStandardItem;
+            if (column < cells.size())
+                item->setData(cells.at(column), Qt::DisplayRole);
+            item->setData(established, Qt::UserRole);
+            item->setData(withSamples, Qt::UserRole + 1);
+            row.append(item);
+        }
+        return row;
+    }
 };
 
 // What a test may ask of the host without a warning: whether a resource exists.
@@ -261,6 +284,8 @@ public slots:
             qmlRegisterType(standIn(QStringLiteral("AppsModel")), "AppsModel", 1, 0, "AppsModel");
             qmlRegisterType(standIn(QStringLiteral("ConnectionDetailsModel")), "ConnectionDetailsModel", 1, 0,
                             "ConnectionDetailsModel");
+            qmlRegisterType(standIn(QStringLiteral("RttChartController")), "RttChartController", 1, 0,
+                            "RttChartController");
             return true;
         }();
         Q_UNUSED(registered);

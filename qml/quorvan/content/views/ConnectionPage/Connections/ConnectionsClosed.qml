@@ -139,7 +139,12 @@ Rectangle {
                         treeView.toggleExpanded(row)
                 }
 
-                background: Rectangle {
+                // The cell's ground is a child, not the deferred background: the slots inside carry ids.
+                background: null
+                Rectangle {
+                    id: cellBackground
+                    objectName: "cellBackground"
+                    anchors.fill: parent
                     color: treeViewDelegate.row === treeView.hoveredRow ? Theme.border
                          : treeViewDelegate.depth > 0 ? Theme.panel : Theme.bar
                     HoverHandler { cursorShape: Qt.PointingHandCursor }
@@ -198,7 +203,8 @@ Rectangle {
                         }
                         Loader {
                             objectName: "glyphSlot"
-                            active: treeViewDelegate.fullScale && [2, 3, 6].indexOf(treeViewDelegate.column) >= 0
+                            active: treeViewDelegate.fullScale && (treeViewDelegate.column === 2 || treeViewDelegate.column === 3
+                                                                   || treeViewDelegate.column === 6)
                             visible: active
                             Layout.alignment: Qt.AlignVCenter
                             sourceComponent: Item {
@@ -246,7 +252,6 @@ Rectangle {
                             }
                         }
                         Loader {
-                            id: connectionsCount
                             objectName: "connectionsCount"
                             active: treeViewDelegate.column === 0 && treeViewDelegate.depth === 0
                                     && treeViewDelegate.connectionCount > 0
@@ -302,23 +307,27 @@ Rectangle {
                                 }
                             }
                         }
-                        Text {
-                            objectName: "chevron"
-                            visible: treeViewDelegate.hasChildren && treeViewDelegate.column === 8
+                        Loader {
+                            objectName: "chevronSlot"
+                            active: treeViewDelegate.hasChildren && treeViewDelegate.column === 8
+                            visible: active
                             Layout.alignment: Qt.AlignVCenter
-                            text: "\uf078"
-                            color: mouseAreaDropDownButton.containsMouse ? Theme.glyphHover : Theme.textLight
-                            font.family: main.fontAwesome
-                            font.pixelSize: 14
-                            rotation: treeViewDelegate.expanded ? 180 : 0
-                            // Tracks the pointer only: the click goes on to the cell, which toggles the row.
-                            MouseArea {
-                                id: mouseAreaDropDownButton
-                                anchors.fill: parent
-                                enabled: treeViewDelegate.hasChildren
-                                acceptedButtons: Qt.NoButton
-                                hoverEnabled: true
-                                cursorShape: containsMouse ? Qt.PointingHandCursor : Qt.ArrowCursor
+                            sourceComponent: Text {
+                                objectName: "chevron"
+                                text: "\uf078"
+                                color: mouseAreaDropDownButton.containsMouse ? Theme.glyphHover : Theme.textLight
+                                font.family: main.fontAwesome
+                                font.pixelSize: 14
+                                rotation: treeViewDelegate.expanded ? 180 : 0
+                                // Tracks the pointer only: the click goes on to the cell, which toggles the row.
+                                MouseArea {
+                                    id: mouseAreaDropDownButton
+                                    anchors.fill: parent
+                                    enabled: treeViewDelegate.hasChildren
+                                    acceptedButtons: Qt.NoButton
+                                    hoverEnabled: true
+                                    cursorShape: containsMouse ? Qt.PointingHandCursor : Qt.ArrowCursor
+                                }
                             }
                         }
                         Item {

@@ -115,6 +115,8 @@ Rectangle {
                 readonly property bool established: model.established === true
                 readonly property bool statusColumn: column === 1
                 readonly property bool hoverColumn: column <= 1
+                // Set by the hover area on the text: ids are not allowed in a deferred content item.
+                property bool pointerInside: false
                 objectName: "routeCell"
                 text: root.cellText(column, model.display)
                 font.pixelSize: 14
@@ -124,7 +126,6 @@ Rectangle {
                 focusPolicy: Qt.NoFocus
                 contentItem: RowLayout {
                     Rectangle {
-                        id: statusIndicator
                         objectName: "statusIndicator"
                         visible: itemDelegateTableView.statusColumn
                         width: 8
@@ -137,7 +138,6 @@ Rectangle {
                         color: itemDelegateTableView.established ? Theme.successFg : Theme.textSecondary
                     }
                     Text {
-                        id: tableItemLabel
                         objectName: "tableItemLabel"
                         text: itemDelegateTableView.text
                         textFormat: Text.PlainText
@@ -149,17 +149,17 @@ Rectangle {
                         color: !itemDelegateTableView.statusColumn ? Theme.textLight
                              : itemDelegateTableView.established ? Theme.successFg : Theme.textMuted
                         MouseArea {
-                            id: toolButtonTableItemButtonMouseArea
                             objectName: "cellMouseArea"
                             anchors.fill: parent
                             hoverEnabled: true
                             acceptedButtons: Qt.NoButton
                             cursorShape: itemDelegateTableView.hoverColumn ? Qt.PointingHandCursor : Qt.ArrowCursor
+                            onContainsMouseChanged: itemDelegateTableView.pointerInside = containsMouse
                         }
                         QuorvanToolTip {
                             objectName: "cellToolTip"
-                            visible: itemDelegateTableView.hoverColumn && toolButtonTableItemButtonMouseArea.containsMouse
-                            title: tableItemLabel.text
+                            visible: itemDelegateTableView.hoverColumn && itemDelegateTableView.pointerInside
+                            title: itemDelegateTableView.text
                         }
                     }
                 }
