@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QTranslator>
 #include <QQuickImageProvider>
+#include <QStandardItemModel>
 #include <QtQml/qqml.h>
 #include <QtQuickTest/quicktest.h>
 
@@ -98,6 +99,126 @@ public:
     }
 };
 
+// A tree of open connections shaped as the application's connections model gives it: game
+// rows with the game's other connections as children, nine columns, the same role names.
+class ConnectionsTreeStandIn final : public QStandardItemModel {
+    Q_OBJECT
+    Q_PROPERTY(bool connectionsModelEmpty READ connectionsModelEmpty NOTIFY connectionsModelEmptyChanged)
+public:
+    enum Role { Id = Qt::UserRole + 1, GameName, AppId, AppIcon, CountryCode, Connections, UsesMultiInternet };
+    explicit ConnectionsTreeStandIn(QObject *parent) : QStandardItemModel(0, 9, parent)
+    {
+        setItemRoleNames({{Qt::DisplayRole, "display"}, {Id, "id"}, {GameName, "gameName"}, {AppId, "appId"},
+                          {AppIcon, "appIcon"}, {CountryCode, "countryCode"}, {Connections, "connections"},
+                          {UsesMultiInternet, "usesMultiInternet"}});
+    }
+    bool connectionsModelEmpty() const { return rowCount() == 0; }
+    // Each game: {cells: [nine display values], id, gameName, appIcon, countryCode,
+    // usesMultiInternet, children: [connections alike]}.
+    Q_INVOKABLE void setGames(const QVariantList &games)
+    {
+        const bool wasEmpty = connectionsModelEmpty();
+        clear();
+        setColumnCount(9);
+        for (const QVariant &game : games) {
+            const QVariantMap map = game.toMap();
+            const QList<QStandardItem *> row = makeRow(map);
+            for (const QVariant &child : map.value(QStringLiteral("children")).toList())
+                row.first()->appendRow(makeRow(child.toMap()));
+            appendRow(row);
+        }
+        if (wasEmpty != connectionsModelEmpty())
+            emit connectionsModelEmptyChanged(connectionsModelEmpty());
+    }
+    // Changes one cell's display value as the one-second refresh does.
+    Q_INVOKABLE void setCell(int gameRow, int childRow, int column, const QVariant &value)
+    {
+        const QModelIndex game = index(gameRow, 0);
+        const QModelIndex cell = childRow < 0 ? index(gameRow, column) : index(childRow, column, game);
+        setData(cell, value, Qt::DisplayRole);
+    }
+    Q_INVOKABLE void loadMockedData() { ++mockedDataLoads_; }
+    Q_INVOKABLE int mockedDataLoads() const { return mockedDataLoads_; }
+
+signals:
+    void connectionsModelEmptyChanged(bool empty);
+
+private:
+    static QList<QStandardItem *> makeRow(const QVariantMap &map)
+    {
+        QList<QStandardItem *> row;
+        const QVariantList cells = map.value(QStringLiteral("cells")).toList();
+        const QVariantList children = map.value(QStringLiteral("children")).toList();
+        for (int column = 0; column < 9; ++column) {
+            auto *item = new QStandardItem;
+            if (column < cells.size() && cells.at(column).isValid())
+                item->setData(cells.at(column), Qt::DisplayRole);
+            item->setData(map.value(QStringLiteral("id")), Id);
+            item->setData(map.value(QStringLiteral("gameName")), GameName);
+            item->setData(map.value(QStringLiteral("appIcon")), AppIcon);
+            item->setData(map.value(QStringLiteral("countryCode")), CountryCode);
+            item->setData(int(children.size()), Connections);
+            item->setData(map.value(QStringLiteral("usesMultiInternet")).toBool(), UsesMultiInternet);
+            row.append(item);
+        }
+        return row;
+    }
+    int mockedDataLoads_ = 0;
+};
+
+// A connection's routes shaped as the routes model gives them: eleven columns, the display
+// and "established" roles, and the questions the ping graph asks of a row.
+class RoutesStandIn final : public QStandardItemModel {
+    Q_OBJECT
+public:
+    explicit RoutesStandIn(QObject *parent) : QStandardItemModel(0, 11, parent)
+    {
+        setItemRoleNames({{Qt::DisplayRole, "display"}, {Qt::UserRole, "established"}});
+    }
+    // A route whose samples source is missing when `withSamples` is false.
+    Q_INVOKABLE void appendRoute(const QVariantList &cells, bool established, bool withSamples = true)
+    {
+        appendRow(makeRow(cells, established, withSamples));
+    }
+    // Several routes in one insertion.
+    Q_INVOKABLE void appendRoutes(const QVariantList &names)
+    {
+        QList<QStandardItem *> firstCells;
+        for (const QVariant &name : names) {
+            const QList<QStandardItem *> row = makeRow({name}, true, true);
+            firstCells.append(row.first());
+            qDeleteAll(row.mid(1));
+        }
+        invisibleRootItem()->insertRows(rowCount(), firstCells);
+    }
+    Q_INVOKABLE void clearRoutes() { removeRows(0, rowCount()); }
+    Q_INVOKABLE bool isRouteActive(int pos) const
+    {
+        return pos >= 0 && pos < rowCount() && index(pos, 0).data(Qt::UserRole).toBool();
+    }
+    Q_INVOKABLE QString getRouteName(int pos) const { return index(pos, 0).data().toString(); }
+    // The table itself stands for the route's samples source: the chart's stand-in only records it.
+    Q_INVOKABLE QObject *getSamplesGenerator(int pos) const
+    {
+        return index(pos, 0).data(Qt::UserRole + 1).toBool() ? const_cast<RoutesStandIn *>(this) : nullptr;
+    }
+
+private:
+    static QList<QStandardItem *> makeRow(const QVariantList &cells, bool established, bool withSamples)
+    {
+        QList<QStandardItem *> row;
+        for (int column = 0; column < 11; ++column) {
+            auto *item = new QStandardItem;
+            if (column < cells.size())
+                item->setData(cells.at(column), Qt::DisplayRole);
+            item->setData(established, Qt::UserRole);
+            item->setData(withSamples, Qt::UserRole + 1);
+            row.append(item);
+        }
+        return row;
+    }
+};
+
 // What a test may ask of the host without a warning: whether a resource exists.
 class TestHost final : public QObject {
     Q_OBJECT
@@ -138,6 +259,9 @@ public:
         return QUrl::fromLocalFile(path);
     }
     Q_INVOKABLE QString filesFolder() const { return files_.path(); }
+    // A connections tree of the test's own, owned by the object given.
+    Q_INVOKABLE QObject *makeConnectionsModel(QObject *owner) { return new ConnectionsTreeStandIn(owner); }
+    Q_INVOKABLE QObject *makeRoutesModel(QObject *owner) { return new RoutesStandIn(owner); }
     // Empties the model as the monitor's start does.
     Q_INVOKABLE void clearProcessRows(QObject *model)
     {
@@ -165,6 +289,10 @@ public slots:
             qmlRegisterType(standIn(QStringLiteral("AppsModel")), "AppsModel", 1, 0, "AppsModel");
             qmlRegisterType(standIn(QStringLiteral("CommunityServersModel")), "CommunityServersModel", 1, 0,
                             "CommunityServersModel");
+            qmlRegisterType(standIn(QStringLiteral("ConnectionDetailsModel")), "ConnectionDetailsModel", 1, 0,
+                            "ConnectionDetailsModel");
+            qmlRegisterType(standIn(QStringLiteral("RttChartController")), "RttChartController", 1, 0,
+                            "RttChartController");
             return true;
         }();
         Q_UNUSED(registered);

@@ -134,6 +134,9 @@ QtObject {
     readonly property color pillLight: "#2d2d2d"
     readonly property color pillHoverDark: "#292929"
     readonly property color pillHoverLight: "#393939"
+    // The connections tree: its glyphs under the pointer and the count badge's ring
+    readonly property color glyphHover: "#ED585B"
+    readonly property color badgeBorder: "#232832"
 
     // A pressed or open box: its colour a step darker.
     function pressed(c) { return Qt.darker(c, 1.2) }

@@ -5,6 +5,7 @@ import QtQuick
 QtObject {
     property int applicationWindowSize: -1
     property bool proxyRunning: false
+    property bool hasEnabledApps: false
     // startProxy answers false, as a start that fails at once does.
     property bool startFails: false
     property int generalOnboardingState: 1
@@ -53,6 +54,7 @@ QtObject {
 
     function record(name) { calls = calls.concat([name]) }
     function reset() {
+        hasEnabledApps = false
         applicationWindowSize = -1; proxyRunning = false; startFails = false; generalOnboardingState = 1; debugBannersOn = false
         numCommunityServers = 0
         generalOnboardingCreateAccountClicked = false; generalOnboardingSurvey = ""; quorvanStatsJson = ""

@@ -82,7 +82,10 @@ ColumnLayout {
                 width: 301
                 height: 90
                 // Connected signal to signal: a card that its own change rebuilt away still reports.
-                Component.onCompleted: appToggled.connect(connectionBar.appToggled)
+                Component.onCompleted: {
+                    appToggled.connect(connectionBar.appToggled)
+                    optimizeClicked.connect(connectionBar.optimizeClicked)
+                }
                 onConfigureRoutesClicked: appId => connectionBar.configureRoutesClicked(appId)
             }
         }
@@ -90,15 +93,33 @@ ColumnLayout {
             objectName: "addTile"
             width: 301
             height: 90
-            radius: 8
-            color: Theme.bar
+            radius: 6
+            color: addButtonMousearea.containsMouse ? Theme.bar : Theme.transparent
             border.width: 1
-            border.color: Theme.track
-            Row {
+            border.color: addButtonMousearea.containsMouse ? Theme.transparent : Theme.highlight
+            Rectangle {
+                objectName: "addCircle"
                 anchors.centerIn: parent
+                visible: !addButtonMousearea.containsMouse
+                width: 40
+                height: 40
+                radius: 20
+                color: Theme.input
+                Text {
+                    anchors.centerIn: parent
+                    text: "\ue59e"
+                    color: Theme.textLight
+                    font.family: main.fontAwesome
+                    font.pixelSize: 16
+                }
+            }
+            Row {
+                objectName: "addRow"
+                anchors.centerIn: parent
+                visible: addButtonMousearea.containsMouse
                 spacing: 8
                 Text {
-                    text: "\uf067"
+                    text: "\ue59e"
                     color: Theme.textLight
                     font.family: main.fontAwesome
                     font.pixelSize: 16
@@ -112,7 +133,10 @@ ColumnLayout {
                 }
             }
             MouseArea {
+                id: addButtonMousearea
+                objectName: "addButtonMousearea"
                 anchors.fill: parent
+                hoverEnabled: true
                 cursorShape: Qt.PointingHandCursor
                 onClicked: connectionBar.openLibrary()
             }

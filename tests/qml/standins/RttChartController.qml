@@ -1,0 +1,16 @@
+import QtQuick
+
+// Stand-in of the charts' controller: fixed axes; it records the series handed to it.
+QtObject {
+    property date xAxisMin: new Date(0)
+    property date xAxisMax: new Date(60000)
+    property real yAxisMin: 0
+    property real yAxisMax: 100
+    property bool autoscroll: true
+    property real visibleDatapoints: 1
+    property var fed: []
+
+    function addSeries(series, generator) { fed = fed.concat([series.name]) }
+    function removeAllSeries() { fed = [] }
+    function scrollRight(msec) {}
+}
