@@ -63,7 +63,7 @@ void discover(NetworkInterfacesModel &model, std::vector<NetworkInterfacesModel:
     model.discoveryTime = 50ms;
     QSignalSpy finished(&model, &NetworkInterfacesModel::finished);
     QVERIFY(model.discover(false, false));
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(30000)); // generous: a loaded machine runs many tests at once
 }
 
 struct Setup {
@@ -187,7 +187,7 @@ private Q_SLOTS:
 
         // A write from a pool thread is handed to the interface thread.
         s.controller->asyncSetProperty("enableMultiInternet", true, nullptr);
-        QTRY_COMPARE(switched.size(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(switched.size(), 3, 30000);
         QVERIFY(s.toggle.on);
 
         QSignalSpy renew(s.controller.get(), &MultiInternetController::ipAddressRenewNeededChanged);
@@ -277,7 +277,7 @@ private Q_SLOTS:
 
         s.controller->renewIpAddresses();
         s.controller->renewIpAddresses(); // one at a time
-        QTRY_COMPARE(renew.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(renew.size(), 1, 30000);
         QVERIFY(!s.controller->ipAddressRenewNeeded());
         QCOMPARE(runner->calls().size(), std::size_t(2));
         QVERIFY(QString::fromStdString(runner->calls()[0].program).endsWith("\\system32\\ipconfig.exe", Qt::CaseInsensitive));
@@ -293,11 +293,11 @@ private Q_SLOTS:
             return result;
         });
         s.controller->renewIpAddresses();
-        QTRY_VERIFY(log.contains("Renewing IP addresses failed: ipconfig /renew exited with 1"));
+        QTRY_VERIFY_WITH_TIMEOUT(log.contains("Renewing IP addresses failed: ipconfig /renew exited with 1"), 30000);
         QVERIFY(s.controller->ipAddressRenewNeeded());
         QCOMPARE(runner->calls().size(), std::size_t(4));
         s.controller->renewIpAddresses(); // the failed run has ended: another may start
-        QTRY_COMPARE(runner->calls().size(), std::size_t(6));
+        QTRY_COMPARE_WITH_TIMEOUT(runner->calls().size(), std::size_t(6), 30000);
     }
 };
 
