@@ -25,6 +25,80 @@
     </message>
 </context>
 <context>
+    <name>AccountDetailsCard</name>
+    <message>
+        <source>Account details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Benefit Provider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subscription</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlimited Access</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AddAppDrawer</name>
+    <message>
+        <source>Allow list updated!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 added in allow list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add app</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep your essential apps untouched</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose from active processes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select an .exe file or drag &amp; drop it here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Отмена</translation>
+    </message>
+    <message>
+        <source>Add to allow list</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AdvancedConfigurationPopUp</name>
     <message>
         <source>Use local routes first</source>
@@ -64,6 +138,21 @@
     </message>
 </context>
 <context>
+    <name>AffiliateLink</name>
+    <message>
+        <source>My affiliate link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link copied to clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AppUpdater</name>
     <message>
         <source>Cannot create a private folder for the update in %1</source>
@@ -97,6 +186,36 @@
     </message>
     <message>
         <source>%1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CardServerSelection</name>
+    <message>
+        <source>Recommended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Game does not have %1 server selection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CardsConnectionDelegate</name>
+    <message>
+        <source>Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Community Server</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -144,8 +263,192 @@
 <context>
     <name>CommunityServers</name>
     <message>
-        <source>Community servers</source>
-        <translation>Серверы сообщества</translation>
+        <source>Community Servers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adventure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arcade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ARPG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battle Royale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Co-Op</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FPS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hack and Slash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horror</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MMORPG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moba</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Racing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RPG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RTS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sandbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shooter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simulation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soulslike</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sport</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strategy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Survivor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tower Defense</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TCG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TPS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How it works</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Explore and play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play on the best community servers with free Quorvan optimization, ensuring better network performance for private games.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished">Поиск</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Newest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A-Z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z-A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No results</source>
+        <translation type="unfinished">Нет результатов</translation>
+    </message>
+    <message>
+        <source>Nothing matched your search or filters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Explore other options. &lt;a href=&quot;#&quot;&gt;View all games&lt;/a&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Official website</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimize server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -169,6 +472,82 @@
         <source>Unknown</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 connection details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorvan Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protocol / Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Higher Ping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower Ping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Ping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average Ping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bytes Sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bytes Received</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Packet Loss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jitter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ping graph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Route Details</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConnectionPage</name>
@@ -178,9 +557,136 @@
     </message>
 </context>
 <context>
+    <name>ConnectionsClosed</name>
+    <message>
+        <source>Application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorvan Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multi internet enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection details</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionsEmptyState</name>
+    <message>
+        <source>No active connections</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimize for better performance. Data will appear.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Need guidance? &lt;a href=&quot;#&quot;&gt; Tutorial &lt;/a&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ConnectionsModel</name>
     <message>
         <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionsWaitingConnection</name>
+    <message>
+        <source>No active connections</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimize for better performance. Data will appear.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Need guidance? &lt;a href=&quot;#&quot;&gt; Tutorial &lt;/a&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CustomComboboxPingChart</name>
+    <message>
+        <source>1 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>15 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DescriptionLeftOnboarding</name>
+    <message>
+        <source>Discover the Network Analyzer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get to know</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Real-time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ping check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t show again</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -220,6 +726,38 @@
         <source>Network Analyzer</source>
         <translation>Анализатор сети</translation>
     </message>
+    <message>
+        <source>Internet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amazon AWS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How it works</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Real-time monitoring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ping for games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export result</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DiagnosticsController</name>
@@ -233,6 +771,67 @@
     </message>
 </context>
 <context>
+    <name>Diagram</name>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DiagramPage</name>
+    <message>
+        <source>Game route diagram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh diagram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diagram updated successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diagram updated failed. Try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multi internet enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estimated ping (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estimated ping</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DiagramShape</name>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorvan Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DiscordModal</name>
     <message>
         <source>Close</source>
@@ -240,6 +839,63 @@
     </message>
     <message>
         <source>See tutorial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AI Route Optimization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always have the best connection routes by automatically prioritizing the fastest paths between you and the game server. Ensure lower ping and greater stability.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Community Servers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play on community-created private servers, using optimized routes between you and the game server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FPS
+Boost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With smart adjustments, FPS Boost tweaks advanced system settings and frees up resources to prioritize game performance, helping your PC deliver more than you expect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Analyzer</source>
+        <translation type="unfinished">Анализатор сети</translation>
+    </message>
+    <message>
+        <source>Scan your network to detect problems and perform a performance analysis, view ping of multiple game servers by region, monitor the connection to the server in real time, tracking latency, jitter and packet loss.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multi Internet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you have more than one internet connection? Multi Internet identifies the best available network  to prevent drops and fluctuations. Ensure maximum stability for your gameplay to flow without interruptions!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Traffic Shaper</source>
+        <translation type="unfinished">Управление трафиком</translation>
+    </message>
+    <message>
+        <source>Traffic Shaper ensures that your network is focused on optimized applications by limiting bandwidth usage for other activities. You can even add exceptions to keep important applications outside of the configured limits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready to boost your experience?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;re here thanks to our official partnership with Discord. With Quorvan you have:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -281,6 +937,65 @@
     </message>
     <message>
         <source>Try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Exceptions</name>
+    <message>
+        <source>Add exception</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose apps to bypass speed limits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add App.exe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No exceptions added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add apps to bypass speed restricionts. Data will appear.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unrestricted downloads? &lt;a href=&quot;#&quot;&gt; Add App &lt;/a&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Exceptions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear all exceptions?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Отмена</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -554,6 +1269,58 @@
         <source>General Settings</source>
         <translation>Общие настройки</translation>
     </message>
+    <message>
+        <source>Settings restored!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage settings have been restored to default.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Route settings have been restored to default.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset network settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your internet connection will be temporarily restarted to apply these changes. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Отмена</translation>
+    </message>
+    <message>
+        <source>Yes, reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>usage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>route</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore %1 settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore the %1 settings?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes, restore</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GeneralSettingsController</name>
@@ -590,6 +1357,34 @@
     <message>
         <source>Help Center</source>
         <translation>Центр помощи</translation>
+    </message>
+    <message>
+        <source>Need help? Get support through the channels below.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FAQ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Commom questions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Talk to support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discord</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join the community</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -628,6 +1423,21 @@
     </message>
 </context>
 <context>
+    <name>HistoryPopup</name>
+    <message>
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Past ping results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last result </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HomePage</name>
     <message>
         <source>Hardware Information</source>
@@ -657,6 +1467,108 @@
     <name>ISPModal</name>
     <message>
         <source>Claim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have received a </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rare item!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is with you on the game!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open and find out</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceCard</name>
+    <message>
+        <source>Provider:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface IPv4:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supports only IPv6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Public IPv4:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Public IPv6:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supports only IPv4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InterfacesPopup</name>
+    <message>
+        <source>Network priority set!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your connections have been prioritized as selected. Multi Internet is active.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to set network priority!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please check your configuration and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set network priority order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Provider:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface IPv4:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supports only IPv6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Public IPv4:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Public IPv6:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supports only IPv4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Отмена</translation>
+    </message>
+    <message>
+        <source>Save changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a priority for each network.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1075,13 +1987,24 @@
     </message>
 </context>
 <context>
-    <name>ModalOverlay</name>
+    <name>ModalOnboarding</name>
     <message>
-        <source>Apply in-game overlay</source>
+        <source>I&apos;ll view it later</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Turn off Windows performance counters</source>
+        <source>Got it!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModalOverlay</name>
+    <message>
+        <source>Apply in-game overlay</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1094,6 +2017,14 @@
     </message>
     <message>
         <source>Take me there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Turn off Windows performance counters” is currently enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The in-game overlay is not available on this system.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1127,6 +2058,10 @@
         <source>Choose a region or server first.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Apply Routes</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ModalRegionRemovedComponent</name>
@@ -1144,6 +2079,33 @@
     </message>
 </context>
 <context>
+    <name>ModalWhatsTheDifference</name>
+    <message>
+        <source>What&apos;s the difference?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Community</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find out more </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FAQ</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Mtr</name>
     <message>
         <source>No route to the test server</source>
@@ -1153,8 +2115,198 @@
 <context>
     <name>MultiInternet</name>
     <message>
-        <source>Multi internet</source>
-        <translation>Мульти-интернет</translation>
+        <source>Multi Internet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Networks refreshed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All available networks for Multi Internet have been listed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh networks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>See if any new networks are available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multi internet is not supported in “Legacy - NDIS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Identifying connections</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to turn on Multi Internet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This will only take a few seconds... </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use simultaneous connections. Ideal for users with more than one provider.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch to “Beta - WFP” in &lt;a href=&quot;settings&quot;&gt;Packets redirection method&lt;/a&gt; (General settings) to use Multi Internet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attention:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To ensure connection stability, you need at least two active internet services selected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can also select only the specific network interfaces that you want to use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Using a single internet service will not provide improved stability.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All selected network interfaces will consume data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This feature is blocked on your system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorvan couldn&apos;t access the system resources needed to run it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Want to know what might be causing this? &lt;a href=&apos;#&apos;&gt;See possible solutions&lt;/a&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network priorities changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your internet will briefly disconnect for the changes to take effect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you choose not to apply now, the settings will take effect the next time you restart your PC.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I’ll do it later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes, restart connections</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network priority set!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your connections have been prioritized as selected. Multi Internet is active.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MultiInternetErrorModal</name>
+    <message>
+        <source>Why is this feature unavailable?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Something on your system is preventing Quorvan from running it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Possible causes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing administrator privilege during installation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bad driver installation, needs reinstall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent Windows update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Driver not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What you can try:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run Quorvan as administrator and try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart your PC and try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uninstall and do a clean Quorvan installation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If the error persists, please</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>contact our support</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MyDataCard</name>
+    <message>
+        <source>My data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet Provider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1266,8 +2418,96 @@
 <context>
     <name>PerformanceBoost</name>
     <message>
-        <source>PC Boost</source>
-        <translation>Ускорение ПК</translation>
+        <source>PC boost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System tweaks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAM cleaner</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PerformanceBoostButtonsRow</name>
+    <message>
+        <source>System performance enhancements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High performance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PingComponent</name>
+    <message>
+        <source> ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PingMonitoring</name>
+    <message>
+        <source>View history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a game</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PopOverCSAT</name>
+    <message>
+        <source>Bad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Great</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rate your connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help us understand your choice! Tell us your reasons. Your feedback is important!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t show again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1275,6 +2515,30 @@
     <message>
         <source>Profile</source>
         <translation>Профиль</translation>
+    </message>
+    <message>
+        <source>More Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Are you sure you want to log out? </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Отмена</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1437,6 +2701,13 @@
     </message>
 </context>
 <context>
+    <name>Quorvan_ConfigLine</name>
+    <message>
+        <source>Select a key</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Quorvan_Page</name>
     <message>
         <source>New</source>
@@ -1467,9 +2738,253 @@
     </message>
 </context>
 <context>
+    <name>RamCleanerErrorModal</name>
+    <message>
+        <source>Why is this feature unavailable?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Something on your system is preventing Quorvan from running it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Possible causes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing administrator privilegies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent Windows update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Antivirus, firewall, or other security software blocking access</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What you can try:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run Quorvan as administrator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart your PC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check your antivirus and firewall settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RamCleanerTab</name>
+    <message>
+        <source>Allow list updated!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This feature is blocked on your system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorvan couldn&apos;t access the system resources needed to run it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Want to know what might be causing this? &lt;a href=&apos;#&apos;&gt;See possible solutions&lt;/a&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t clean these apps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add App</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No exceptions added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep your essential apps untouched</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prefer not to clean a specific app? &lt;a href=&apos;#&apos;&gt;Add app&lt;/a&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RamStatusCard</name>
+    <message>
+        <source>RAM cleaner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boost system performance by clearing unnecessary memory.&lt;br&gt;Useful after extended use or when multiple apps are running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Needs cleaning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Отмена</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 GB total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory cleaned successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 GB of RAM is now free.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory could not be cleaned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No process memory could be freed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RealTimeMonitoringTab</name>
+    <message>
+        <source>Logs</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RegionSelection</name>
     <message>
         <source>Select a route for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic server selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorvan dynamically selects the most efficient routes for your connection, optimizing it based on the game region, either globally or continentally.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For reduced latency and improved stability without needing to know the game server location.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual server selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You select the Quorvan server closest to the game server to optimize your connection and potentially reduce latency.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For reduced latency and improved stability, or to force a specific region by selecting a nearby server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Community server selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorvan dynamically selects the most efficient routes for your connection, optimizing it based on the Community server region.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For reduced latency and improved stability when connecting to a Community server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When to use it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the region you&apos;re going to play, and we will find our closest server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select one of our servers close to the server you&apos;re going to play.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select one of those listed community servers that you want to connect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What&apos;s the difference?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This %1 does not have automatic choice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Attention.&lt;/b&gt; To guarantee stability and reduce latency when manually selecting, you must choose the Quorvan server closest to the game server, otherwise the service may lose efficiency.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Community</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find out more </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FAQ</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1481,6 +2996,192 @@
     </message>
 </context>
 <context>
+    <name>RouteDetails</name>
+    <message>
+        <source>%1 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorvan server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jitter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average Ping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower Ping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Higher Ping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Ping</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RouteSettingsCard</name>
+    <message>
+        <source>Real-time optimization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculates in real time which are the best routes for your connection. Ensures that the best route is being used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smart optimization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analyze only the routes that can be efficient for your connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable high priority QoS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By activating QoS, applications that are using Quorvan will have better performance due to traffic control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow dual routes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allows the sending of packets with the destination server, in two simultaneous routes, optimizing the delivery of information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable high UDP ports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use high UDP ports, useful in NAT/Firewall environments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic (Recommended)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Legacy - NDIS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beta - WFP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Route settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accuracy in route optimization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protocols for routes analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ICMP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TCP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UDP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UDP/TCP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPv4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPv4/IPv6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Packets redirection method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windows network settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This option resets Network Shell and IPConfig settings back to default.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset network settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RoutesDetailsModel</name>
     <message>
         <source>Lost</source>
@@ -1488,6 +3189,35 @@
     </message>
     <message>
         <source>Established</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScannerFinishModal</name>
+    <message>
+        <source>Export result</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScannerRunningModal</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Отмена</translation>
+    </message>
+    <message>
+        <source>View results</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScannerTab</name>
+    <message>
+        <source>View history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run scanner</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1692,6 +3422,41 @@
     </message>
 </context>
 <context>
+    <name>StackRightOnboarding</name>
+    <message>
+        <source>See how &lt;font color=&apos;%1&apos;&gt; your connection &lt;/font&gt; performs &lt;font color=&apos;%1&apos;&gt;without Quorvan.&lt;/font&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move forward to &lt;font color=&apos;%1&apos;&gt;discover &lt;/font&gt; the issues &lt;font color=&apos;%1&apos;&gt;we can help you &lt;/font&gt; identify with our &lt;font color=&apos;%1&apos;&gt;three powerful tools &lt;/font&gt; for &lt;font color=&apos;%1&apos;&gt;free.&lt;/font&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not sure what&apos;s &lt;font color=&apos;%1&apos;&gt;slowing down&lt;/font&gt; your &lt;font color=&apos;%1&apos;&gt;internet?&lt;/font&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lost in &lt;font color=&apos;%1&apos;&gt;technical details &lt;/font&gt;trying to &lt;font color=&apos;%1&apos;&gt;understand your connection&lt;/font&gt;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can your &lt;font color=&apos;%1&apos;&gt;internet &lt;/font&gt; plan &lt;font color=&apos;%1&apos;&gt;keep up with your&#xa0;gaming &lt;/font&gt;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not sure &lt;font color=&apos;%1&apos;&gt;what affects &lt;/font&gt; your connection &lt;font color=&apos;%1&apos;&gt; in different&#xa0;activities&lt;/font&gt;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tired of &lt;font color=&apos;%1&apos;&gt;joining servers &lt;/font&gt; only &lt;font color=&apos;%1&apos;&gt;to find the ping high later &lt;/font&gt;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trying &lt;font color=&apos;%1&apos;&gt;multiple servers &lt;/font&gt; just to find the &lt;font color=&apos;%1&apos;&gt;best ping &lt;/font&gt;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StatusTag</name>
     <message>
         <source>Optimized</source>
@@ -1703,6 +3468,173 @@
     </message>
     <message>
         <source>Unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SystemTweaksTab</name>
+    <message>
+        <source>Turn off Windows performance counters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable Windows monitoring to free up CPU resources and improve game performance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you like seeing detailed system performance statistics while gaming or frequently adjusting your PC&apos;s performance, you might prefer to keep monitoring enabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum performance for games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prioritizes processing for the game, minimizing the impact of other programs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you already have a beast of a machine that runs everything on ultra, you might not even notice a difference. But who said you want to save energy, right?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum priority for background processes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lowers the priority of background services and frees up more resources for the game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you often use heavy programs alongside the game (such as recording or streaming), enabling minimum priority may impact the performance of those other tasks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn off Network power-saving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disables Network power-saving features to improve connection stability.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you&apos;re just browsing the web or watching streams, saving a bit of energy might be a good idea. But if your mission is to win, energy-saving mode could get in the way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn off Game Bar background recordings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disables automatic recordings and captures to free up resources and improve FPS.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you enjoy automatically capturing your best plays and don&apos;t want to miss any epic clips, you might prefer to keep this feature enabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep all cores active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keeps all CPU cores active to ensure maximum performance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If your goal is to save energy and you&apos;re playing something less demanding, you might not need all cores active all the time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn off NTFS Last Access Time stamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disables recent files logging to improve disk performance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you use your PC for work with many files and need the access history for organization or backup, it&apos;s better to keep this enabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn off SuperFetch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable SuperFetch to free up more RAM for the game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you frequently switch quickly between multiple programs and games, disabling this feature may cause them to load more slowly when not in use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn off Windows file indexing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable Windows file indexing, freeing up the disk for other activities.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you frequently use quick search to find files on your PC and rely on it for work or productivity, you might prefer to keep indexing enabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ultimate performance mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Ultimate performance power plan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you&apos;re using a laptop unplugged or need to reduce energy consumption, this feature may significantly increase power usage, affecting battery life.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart your computer to apply the changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After restarting, you will be able to enable the in-game overlay.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your internet connection will be temporarily restarted to apply these changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Отмена</translation>
+    </message>
+    <message>
+        <source>Yes, restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You will need to restart your computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feature unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not recommended if...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1731,6 +3663,70 @@
         <source>Traffic Shaper</source>
         <translation>Управление трафиком</translation>
     </message>
+    <message>
+        <source>Speed limit applied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limits speed for connections outside Quorvan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Traffic shaper disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit your speed connections outside Quorvan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This will not affect your route optimizations. &lt;a href=&quot;#&quot;&gt; Enable &lt;/a&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Traffic Shapper is not supported in NDIS mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch to WFP mode in &lt;a href=&quot;#&quot;&gt; General settings &lt;/a&gt; to use Traffic Shaper.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download limit (MB/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload limit (MB/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit only if my proxy is slow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset the settings?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Отмена</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TrayIcon</name>
@@ -1741,6 +3737,81 @@
     <message>
         <source>Quit</source>
         <translation>Выход</translation>
+    </message>
+</context>
+<context>
+    <name>UsageSettingsCard</name>
+    <message>
+        <source>Start automatically with Windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorvan will start automatically with Windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate when starting Quorvan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quorvan will be activated automatically when started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimize Quorvan to tray on close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When I click close, Quorvan will be running in the background in the tray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display a notification when an application is connected via Quorvan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When an application, which has an active route in Quorvan, is started, a notification will be displayed via Windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hot Keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decreases response time between keyboard keys through operating system settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shortcut to stop all connections</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When pressing the hotkeys, active game connections that are in the foreground will be instantly interrupted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware data monitoring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tracks your system&apos;s CPU, GPU and RAM performance in real-time. If disabled, you won&apos;t be able to use the overlay feature.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
