@@ -1,11 +1,12 @@
 import QtQuick
 import QtTest
+import QuorvanPalette
 
 // Draws the help page's picture (pageHeros/HelpCenter.png, 1362 x 740) and the Discord mark of the
 // profile (isp/discord.png, 106 x 16: the brand font's glyph and the word). Our own plain artwork,
 // rendered by Qt Quick and kept in the repository; rerun after changing a drawing:
-//   scripts/fonts.sh && QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software \
-//     /usr/lib/qt6/bin/qmltestrunner -input scripts/drawhelppictures.qml
+//   scripts/fonts.sh && scripts/drawhelppictures.sh
+// Its colours are the interface's Theme, which that script hands it as module QuorvanPalette.
 TestCase {
     id: root
     name: "DrawHelpPictures"
@@ -28,7 +29,7 @@ TestCase {
         id: help
         width: 1362
         height: 740
-        Rectangle { anchors.fill: parent; color: "#0B0C0F" }
+        Rectangle { anchors.fill: parent; color: Theme.panel }
         Canvas {
             anchors.fill: parent
             onPainted: root.painted = true
@@ -65,7 +66,7 @@ TestCase {
             text: "\uf392"
             font.family: brands.name
             font.pixelSize: 15
-            color: "#FFFFFF"
+            color: Theme.white
             height: 16
             verticalAlignment: Text.AlignVCenter
         }
@@ -74,7 +75,7 @@ TestCase {
             font.family: ubuntu.name
             font.pixelSize: 15
             font.bold: true
-            color: "#FFFFFF"
+            color: Theme.white
             height: 16
             verticalAlignment: Text.AlignVCenter
         }

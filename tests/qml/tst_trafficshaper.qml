@@ -276,7 +276,7 @@ TestCase {
         verify(TrafficShaperController.enabled, "the switch stays")
     }
 
-    // The page's texts, state by state, against the spec's (typos included).
+    // The page's texts, state by state, exactly as the product words them (typos included).
     function test_texts_data() {
         return [
             {tag: "off", driver: "", enabled: false, texts: ["Traffic Shaper", "Traffic shaper disabled",
