@@ -3,6 +3,7 @@
 #include "core/appservices.h"
 #include "core/guithread.h"
 #include "core/log.h"
+#include "core/whenfinished.h"
 #include "core/messagedialog.h"
 #include "network/energyefficientethernet.h"
 #include "storage/diskstorage.h"
@@ -162,7 +163,7 @@ bool FpsBoostController::read(Tweak tweak)
     if (start) {
         auto answer = std::make_shared<std::optional<bool>>();
         auto future = QtConcurrent::run(QThreadPool::globalInstance(), [tweak, answer] { *answer = safeQuery(tweak); });
-        future.then(this, [this, tweak, answer] { onAnswer(tweak, *answer); });
+        whenFinished(this, future, [this, tweak, answer] { onAnswer(tweak, *answer); });
         std::lock_guard lock(backgroundMutex_);
         std::erase_if(background_, [](const QFuture<void> &f) { return f.isFinished(); });
         background_.push_back(future);
@@ -379,7 +380,7 @@ void FpsBoostController::checkEnergyEfficientEthernet()
             log_warning("[EEE] Cannot check Energy Efficient Ethernet");
         }
     });
-    future.then(this, [this, answer] {
+    whenFinished(this, future, [this, answer] {
         if (answer->supported != energyEffEthernetSupported_) {
             energyEffEthernetSupported_ = answer->supported;
             Q_EMIT energyEffEthernetSupportedChanged(answer->supported);

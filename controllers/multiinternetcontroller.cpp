@@ -2,6 +2,7 @@
 
 #include "app/quorvanapp.h"
 #include "core/log.h"
+#include "core/whenfinished.h"
 #include "models/gamepagenetworkinterfacesmodel.h"
 #include "models/networkinterfacesmodel.h"
 #include "platform/commandrunner.h"
@@ -325,13 +326,14 @@ void MultiInternetController::renewIpAddresses()
         return;
     log_debug("Renewing IP addresses");
     renewalInProgress = true;
-    QtConcurrent::run(QThreadPool::globalInstance(), [] {
+    auto future = QtConcurrent::run(QThreadPool::globalInstance(), [] {
         try {
             return runIpconfig();
         } catch (const std::exception &e) {
             return RenewalResult{false, e.what()};
         }
-    }).then(this, [this](const RenewalResult &result) {
+    });
+    whenFinished(this, future, [this](const RenewalResult &result) {
         renewalInProgress = false;
         if (!result.ok) {
             log_error_fmt(boost::format("Renewing IP addresses failed: %1%") % result.failure);
