@@ -23,10 +23,14 @@ QuorvanApp *MainWindowSession::app() const { return QuorvanApp::instance(); }
 
 void MainWindowSession::start()
 {
-    // The game icons are downloaded into the user's cache folder: one of this program's own,
-    // so that test programs running side by side never rewrite each other's files.
+    // The game icons are downloaded into the user's cache folder and the store lives in the
+    // configuration folder: both of this program's own, so that test programs running side by
+    // side never rewrite each other's files, and a run started by hand (for its pictures) neither
+    // reads what an earlier one left nor writes into the user's own configuration.
     QVERIFY(cacheFolder_.isValid());
+    QVERIFY(configFolder_.isValid());
     qputenv("XDG_CACHE_HOME", cacheFolder_.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", configFolder_.path().toLocal8Bit());
     backing_ = std::make_unique<platform::ScopedBacking<platform::NetworkInformation>>(network_);
     network_->setReachability(QNetworkInformation::Reachability::Online);
     store = NetworkScenario::initApplication();

@@ -59,6 +59,7 @@ public:
 private:
     QTemporaryDir servicesFolder_;
     QTemporaryDir cacheFolder_;
+    QTemporaryDir configFolder_;
     std::shared_ptr<platform::EmulatedNetworkInformation> network_ = std::make_shared<platform::EmulatedNetworkInformation>();
     std::unique_ptr<platform::ScopedBacking<platform::NetworkInformation>> backing_;
     ConnectionsModel connections_;
