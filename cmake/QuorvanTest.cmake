@@ -1,7 +1,8 @@
 # quorvan_add_test(NAME SOURCES a.cpp ... LIBS lib ... LABELS unit|integration|qml|ui [TIMEOUT s]
 #                  [IN group] [DEFINES X=1 ...] [DEPENDS target ...])
-# A Qt Test class run offscreen, with its own temporary HOME so that nothing a test writes
-# reaches the developer's real configuration. The classes of one folder share one executable
+# A Qt Test class run offscreen, with configuration, cache and data folders of its own run
+# (tests/support/testgroupmain.cpp) so that nothing a test writes reaches the developer's real
+# configuration or another test. The classes of one folder share one executable
 # (quorvan_add_test_group), `tests_<folder>` unless IN names another, so the build compiles,
 # scans and links one program per folder rather than one per class; ctest still runs each
 # class as a process of its own, `group NAME`, under the class's own name. The executable links

@@ -4,9 +4,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <string>
+#include <system_error>
 #include <vector>
+
+#include <stdlib.h>
 
 namespace testgroup {
 namespace {
@@ -16,6 +20,41 @@ std::map<std::string, Runner> &registry()
     static std::map<std::string, Runner> runners;
     return runners;
 }
+
+// A home of the run's own, removed when the run ends: the settings store, caches and data
+// folders every test of the client writes are its own, so that tests running side by side never
+// read or rewrite each other's files and nothing reaches the user's real configuration.
+class TemporaryHome {
+public:
+    TemporaryHome()
+    {
+        std::error_code error;
+        std::string pattern = (std::filesystem::temp_directory_path(error) / "quorvan-test-XXXXXX").string();
+        if (error || !mkdtemp(pattern.data())) {
+            std::fprintf(stderr, "Cannot make a temporary home; the tests use the real one\n");
+            return;
+        }
+        path_ = pattern;
+        for (const auto &[variable, folder] : {std::pair{"XDG_CONFIG_HOME", "/config"}, std::pair{"XDG_CACHE_HOME", "/cache"},
+                                               std::pair{"XDG_DATA_HOME", "/data"}}) {
+            const std::string full = path_ + folder;
+            std::filesystem::create_directories(full, error);
+            setenv(variable, full.c_str(), 1);
+        }
+    }
+    ~TemporaryHome()
+    {
+        if (path_.empty())
+            return;
+        std::error_code error;
+        std::filesystem::remove_all(path_, error);
+    }
+    TemporaryHome(const TemporaryHome &) = delete;
+    TemporaryHome &operator=(const TemporaryHome &) = delete;
+
+private:
+    std::string path_;
+};
 
 } // namespace
 
@@ -47,5 +86,6 @@ int main(int argc, char **argv)
         rest.push_back(argv[i]);
     rest.push_back(nullptr);
     int restCount = static_cast<int>(rest.size()) - 1;
+    testgroup::TemporaryHome home;
     return found->second(restCount, rest.data());
 }

@@ -65,6 +65,10 @@ QVariant storedAppProperty(DiskStorage &store, int appId, const QString &name)
 void storeAppProperty(DiskStorage &store, int appId, const QString &name, const QVariant &value)
 {
     std::lock_guard lock(store.mutex());
+    // As the games' registry makes it when the client base starts, which comes later.
+    QSqlQuery create(store.database());
+    QVERIFY2(create.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS apps (id INTEGER, property_name TEXT, property_value TEXT)")),
+             qPrintable(store.database().lastError().text()));
     QSqlQuery insert(store.database());
     insert.prepare(QStringLiteral("INSERT INTO apps (id, property_name, property_value) VALUES (?, ?, ?)"));
     insert.addBindValue(appId);
