@@ -3,27 +3,15 @@
 // opens the region selection; a final server picked by hand in the real server list and a region
 // of the automatic list reach the game page controller, and the page returns to the game page.
 
-#include "app/qmlsetup.h"
 #include "app/quorvanapp.h"
 #include "controllers/gamepagecontroller.h"
-#include "core/commandlineinterface.h"
-#include "core/errorinterface.h"
-#include "engine/networkmapcontroller.h"
-#include "models/connectionsmodel.h"
-#include "platform/emulated/emulatednetworkinformation.h"
-#include "storage/diskstorage.h"
 #include "tests/support/apptestmain.h"
-#include "tests/support/engineglobals.h"
-#include "tests/support/localservices.h"
 #include "tests/support/logcapture.h"
-#include "tests/support/networkscenario.h"
+#include "tests/support/mainwindowsession.h"
 
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -31,24 +19,15 @@ using namespace std::chrono_literals;
 class TestRegionSelectionScreen : public QObject {
     Q_OBJECT
 
-    QTemporaryDir servicesFolder;
-    std::unique_ptr<LocalServices> services;
-    DiskStorage *store = nullptr;
-    std::shared_ptr<platform::EmulatedNetworkInformation> network = std::make_shared<platform::EmulatedNetworkInformation>();
-    std::unique_ptr<platform::ScopedBacking<platform::NetworkInformation>> backing;
-    ConnectionsModel connections;
-    std::unique_ptr<NetworkMapController> networkMap;
-    std::unique_ptr<QQmlApplicationEngine> engine;
+    MainWindowSession window;
 
-    QuorvanApp *app() { return QuorvanApp::instance(); }
-    QObject *root() { return engine->rootObjects().constFirst(); }
-    QObject *find(const char *name) { return root()->findChild<QObject *>(QString::fromLatin1(name)); }
+    QObject *find(const char *name) { return window.find(name); }
     QObject *pages() { return find("pagesLoader"); }
     QString currentPage() { return pages()->property("currentPage").toString(); }
     QQuickItem *pageItem() { return qvariant_cast<QQuickItem *>(pages()->property("item")); }
     GamePageController *gamePage()
     {
-        return engine->singletonInstance<GamePageController *>(qmlTypeId("quorvan", 1, 0, "GamePageController"));
+        return window.engine->singletonInstance<GamePageController *>(qmlTypeId("quorvan", 1, 0, "GamePageController"));
     }
 
     // The shown items named `name` under `item`, in the order the scene holds them.
@@ -76,13 +55,8 @@ class TestRegionSelectionScreen : public QObject {
 
     void shot(const char *name)
     {
-        const QString folder = qEnvironmentVariable("QUORVAN_SHOTS");
-        if (folder.isEmpty())
-            return;
         QTRY_COMPARE(pages()->property("x").toDouble(), 0.0); // the page has slid in
-        auto *window = qobject_cast<QQuickWindow *>(find("main"));
-        QVERIFY(window);
-        QVERIFY(window->grabWindow().save(QDir(folder).filePath(QString::fromLatin1(name) + ".png")));
+        window.shot(name);
     }
 
     // Demo Arena's page, then its route control: the region selection with the way `way` chosen.
@@ -110,40 +84,11 @@ class TestRegionSelectionScreen : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        backing = std::make_unique<platform::ScopedBacking<platform::NetworkInformation>>(network);
-        network->setReachability(QNetworkInformation::Reachability::Online);
-        store = NetworkScenario::initApplication();
-        resetEngineGlobals();
-        services = std::make_unique<LocalServices>(servicesFolder.path());
-        QString error;
-        QVERIFY2(services->start(&error), qPrintable(error));
-        app()->commandLine()->portalapi = services->hostPort().toStdString();
-        store->general.activate_when_start.set_value(false);
-        app()->initClientBase(false);
-        registerStartupQmlTypes(QStringLiteral("This component cannot be created by QML"));
-
-        networkMap = std::make_unique<NetworkMapController>();
-        engine = std::make_unique<QQmlApplicationEngine>();
-        engine->addImportPath(QString::fromLatin1(qmlModulesImportPath));
-        addImageProviders(*engine);
-        engine->rootContext()->setContextProperty("connectionsModel", &connections);
-        engine->rootContext()->setContextProperty("ErrorInterface", ErrorInterface::instance());
-        engine->rootContext()->setContextProperty("NetworkMapController", networkMap.get());
-        QObject::connect(engine.get(), &QQmlApplicationEngine::objectCreated, engine.get(),
-                         [this](QObject *object, const QUrl &url) { onRootObjectCreated(engine.get(), object, url); });
-        engine->load(QUrl(QString::fromLatin1(rootComponentUrl)));
-        QVERIFY(!engine->rootObjects().isEmpty());
-
-        // The demo account through the sign-in form.
-        QTRY_COMPARE(currentPage(), QString("Login"));
-        find("main")->setProperty("autoLoginEnabled", false);
-        QObject *form = find("loginFormRect");
-        QVERIFY(form);
-        QTRY_VERIFY(form->property("visible").toBool());
-        form->findChild<QObject *>("textFieldEmail")->setProperty("text", QStringLiteral("demo@quorvan.test"));
-        form->findChild<QObject *>("textFieldPassword")->setProperty("text", QStringLiteral("QuorvanDemo-2026"));
-        QMetaObject::invokeMethod(form->findChild<QObject *>("buttonLogin"), "clicked");
-        QTRY_COMPARE_WITH_TIMEOUT(currentPage(), QString("HomePage"), 30000);
+        window.start();
+        if (QTest::currentTestFailed())
+            return;
+        window.load();
+        window.signInDemo();
         QVERIFY(gamePage());
     }
 
@@ -156,13 +101,7 @@ private Q_SLOTS:
             QStringLiteral("^(?!.*assets/images/flags/).*qrc:/qt/qml/quorvan/content/views/GamePage/")));
     }
 
-    void cleanupTestCase()
-    {
-        engine.reset();
-        networkMap.reset();
-        app()->stopClientBase();
-        resetEngineGlobals();
-    }
+    void cleanupTestCase() { window.stop(); }
 
     void aManualServerOfTheRealListIsTheGamesFinalServer()
     {

@@ -4,30 +4,20 @@
 // signed-in client area come from the services; the route restore, the recorded shortcut and a
 // network reset go through the real settings controller; a confirmed logout forgets the sign-in.
 
-#include "app/qmlsetup.h"
 #include "app/quorvanapp.h"
 #include "controllers/generalsettingscontroller.h"
 #include "controllers/logincontroller.h"
-#include "core/commandlineinterface.h"
-#include "core/errorinterface.h"
 #include "devservices/accountendpoints.h"
-#include "engine/networkmapcontroller.h"
-#include "models/connectionsmodel.h"
-#include "platform/emulated/emulatednetworkinformation.h"
 #include "platform/emulated/recordingurlopener.h"
 #include "storage/diskstorage.h"
 #include "tests/support/apptestmain.h"
-#include "tests/support/engineglobals.h"
-#include "tests/support/localservices.h"
-#include "tests/support/networkscenario.h"
+#include "tests/support/mainwindowsession.h"
 
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 using devservices::AccountEndpoints;
@@ -35,20 +25,12 @@ using devservices::AccountEndpoints;
 class TestSettingsPages : public QObject {
     Q_OBJECT
 
-    QTemporaryDir servicesFolder;
-    std::unique_ptr<LocalServices> services;
-    DiskStorage *store = nullptr;
-    std::shared_ptr<platform::EmulatedNetworkInformation> network = std::make_shared<platform::EmulatedNetworkInformation>();
-    std::unique_ptr<platform::ScopedBacking<platform::NetworkInformation>> backing;
+    MainWindowSession window;
     std::shared_ptr<platform::RecordingUrlOpener> opener = std::make_shared<platform::RecordingUrlOpener>();
     std::unique_ptr<platform::ScopedBacking<platform::UrlOpener>> openerBacking;
-    ConnectionsModel connections;
-    std::unique_ptr<NetworkMapController> networkMap;
-    std::unique_ptr<QQmlApplicationEngine> engine;
 
-    QuorvanApp *app() { return QuorvanApp::instance(); }
-    QObject *root() { return engine->rootObjects().constFirst(); }
-    QObject *find(const char *name) { return root()->findChild<QObject *>(QString::fromLatin1(name)); }
+    QuorvanApp *app() { return window.app(); }
+    QObject *find(const char *name) { return window.find(name); }
     QObject *page() { return find("pagesLoader")->property("item").value<QObject *>(); }
     // Through the QObject children and the items (a repeater's rows are only the latter).
     static QObject *findDeep(QObject *object, const QString &name)
@@ -76,19 +58,12 @@ class TestSettingsPages : public QObject {
     template <class T>
     T *singleton(const char *name)
     {
-        return engine->singletonInstance<T *>(qmlTypeId("quorvan", 1, 0, name));
+        return window.engine->singletonInstance<T *>(qmlTypeId("quorvan", 1, 0, name));
     }
 
     void signIn(const QString &email)
     {
-        QTRY_COMPARE(currentPage(), QString("Login"));
-        find("main")->setProperty("autoLoginEnabled", false);
-        QObject *form = find("loginFormRect");
-        QVERIFY(form);
-        QTRY_VERIFY(form->property("visible").toBool());
-        form->findChild<QObject *>("textFieldEmail")->setProperty("text", email);
-        form->findChild<QObject *>("textFieldPassword")->setProperty("text", "QuorvanDemo-2026");
-        QMetaObject::invokeMethod(form->findChild<QObject *>("buttonLogin"), "clicked");
+        window.signIn(email, "QuorvanDemo-2026");
         QTRY_COMPARE_WITH_TIMEOUT(currentPage(), QString("HomePage"), 30000);
     }
 
@@ -103,25 +78,11 @@ class TestSettingsPages : public QObject {
 
     void logout()
     {
-        if (currentPage() == QLatin1String("Login"))
-            return;
-        QSignalSpy loggedOut(app(), &QuorvanApp::loggedOut);
-        singleton<LoginController>("LoginController")->logout(false);
-        QTRY_COMPARE_WITH_TIMEOUT(loggedOut.size(), 1, 15000);
-        QTRY_COMPARE_WITH_TIMEOUT(app()->status(), AppStatus::started, 15000);
+        if (currentPage() != QLatin1String("Login"))
+            window.logout();
     }
 
-    // With QUORVAN_SHOTS naming a folder (a run under Xvfb), the window as the step left it is
-    // saved there as NAME.png for review.
-    void shot(const char *name)
-    {
-        const QString folder = qEnvironmentVariable("QUORVAN_SHOTS");
-        if (folder.isEmpty())
-            return;
-        auto *window = qobject_cast<QQuickWindow *>(find("main"));
-        QVERIFY(window);
-        QVERIFY(window->grabWindow().save(QDir(folder).filePath(QString::fromLatin1(name) + ".png")));
-    }
+    void shot(const char *name) { window.shot(name); }
 
     static void click(QObject *button)
     {
@@ -132,30 +93,11 @@ class TestSettingsPages : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        backing = std::make_unique<platform::ScopedBacking<platform::NetworkInformation>>(network);
         openerBacking = std::make_unique<platform::ScopedBacking<platform::UrlOpener>>(opener);
-        network->setReachability(QNetworkInformation::Reachability::Online);
-        store = NetworkScenario::initApplication();
-        resetEngineGlobals();
-        services = std::make_unique<LocalServices>(servicesFolder.path());
-        QString error;
-        QVERIFY2(services->start(&error), qPrintable(error));
-        app()->commandLine()->portalapi = services->hostPort().toStdString();
-        store->general.activate_when_start.set_value(false);
-        app()->initClientBase(false);
-        registerStartupQmlTypes(QStringLiteral("This component cannot be created by QML"));
-
-        networkMap = std::make_unique<NetworkMapController>();
-        engine = std::make_unique<QQmlApplicationEngine>();
-        engine->addImportPath(QString::fromLatin1(qmlModulesImportPath));
-        addImageProviders(*engine);
-        engine->rootContext()->setContextProperty("connectionsModel", &connections);
-        engine->rootContext()->setContextProperty("ErrorInterface", ErrorInterface::instance());
-        engine->rootContext()->setContextProperty("NetworkMapController", networkMap.get());
-        QObject::connect(engine.get(), &QQmlApplicationEngine::objectCreated, engine.get(),
-                         [this](QObject *object, const QUrl &url) { onRootObjectCreated(engine.get(), object, url); });
-        engine->load(QUrl(QString::fromLatin1(rootComponentUrl)));
-        QVERIFY(!engine->rootObjects().isEmpty());
+        window.start();
+        if (QTest::currentTestFailed())
+            return;
+        window.load();
         find("main")->setProperty("resizeAspectRatio", 1);
         QTRY_COMPARE(find("main")->property("width").toInt(), 1440);
     }
@@ -163,13 +105,7 @@ private Q_SLOTS:
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/qt/qml/quorvan/"))); }
     void cleanup() { logout(); }
 
-    void cleanupTestCase()
-    {
-        engine.reset();
-        networkMap.reset();
-        app()->stopClientBase();
-        resetEngineGlobals();
-    }
+    void cleanupTestCase() { window.stop(); }
 
     void theShaperKeepsLimitsAndExceptions()
     {
@@ -178,18 +114,18 @@ private Q_SLOTS:
         shot("shaper-off");
         QVERIFY(QMetaObject::invokeMethod(page(), "switchOn"));
         QTRY_VERIFY(inPage("textFieldSearchDownload"));
-        QCOMPARE(store->traffic_shaper.is_enabled.value().toBool(), true);
+        QCOMPARE(window.store->traffic_shaper.is_enabled.value().toBool(), true);
 
         inPage("textFieldSearchDownload")->setProperty("text", "10");
         inPage("textFieldSearchUpload")->setProperty("text", "");
         click(inPage("buttonApplyConfigs"));
-        QCOMPARE(store->traffic_shaper.downstream_limit.value().toLongLong(), 10485760LL);
-        QCOMPARE(store->traffic_shaper.upstream_limit.value().toLongLong(), 0LL);
+        QCOMPARE(window.store->traffic_shaper.downstream_limit.value().toLongLong(), 10485760LL);
+        QCOMPARE(window.store->traffic_shaper.upstream_limit.value().toLongLong(), 0LL);
 
         // More than the shaper holds is held at its largest limit, and shown as such.
         inPage("textFieldSearchDownload")->setProperty("text", "5000");
         click(inPage("buttonApplyConfigs"));
-        QCOMPARE(store->traffic_shaper.downstream_limit.value().toLongLong(), 4293918720LL);
+        QCOMPARE(window.store->traffic_shaper.downstream_limit.value().toLongLong(), 4293918720LL);
         QCOMPARE(inPage("textFieldSearchDownload")->property("text").toString(), QString("4095"));
         click(inPage("buttonResetConfigs"));
         QObject *resetDialog = inPage("dialog");
@@ -202,7 +138,7 @@ private Q_SLOTS:
         QVERIFY(exceptions);
         QVERIFY(QMetaObject::invokeMethod(exceptions, "addChosenFile", Q_ARG(QVariant, QString("file:///C:/Games/App.exe"))));
         const QString stored = "[{\"name\":\"App.exe\",\"path\":\"file:///C:/Games/App.exe\",\"type\":\"Application\"}]";
-        QCOMPARE(store->traffic_shaper.exceptions_json.value().toString(), stored);
+        QCOMPARE(window.store->traffic_shaper.exceptions_json.value().toString(), stored);
         for (const char *file : {"file:///C:/Games/Other.exe", "file:///C:/Program Files/Tool/tool.exe"})
             QVERIFY(QMetaObject::invokeMethod(exceptions, "addChosenFile", Q_ARG(QVariant, QString(file))));
         shot("shaper-on-with-limits-and-exceptions");
@@ -213,7 +149,7 @@ private Q_SLOTS:
         QVERIFY(QMetaObject::invokeMethod(clearDialog, "close"));
         QTRY_VERIFY(!clearDialog->property("opened").toBool());
         QVERIFY(QMetaObject::invokeMethod(exceptions, "clearAll"));
-        QCOMPARE(store->traffic_shaper.exceptions_json.value().toString(), QString("[]"));
+        QCOMPARE(window.store->traffic_shaper.exceptions_json.value().toString(), QString("[]"));
     }
 
     void theContractAccountShowsItsProfileAndLogsOut()
@@ -233,10 +169,10 @@ private Q_SLOTS:
         // More Details: the portal is asked with the account's bearer, and its address opens.
         QVERIFY(QMetaObject::invokeMethod(page(), "openClientArea"));
         QTRY_COMPARE_WITH_TIMEOUT(opener->opened().size(), 1, 15000);
-        const auto sso = services->requests(AccountEndpoints::SsoPath);
+        const auto sso = window.services->requests(AccountEndpoints::SsoPath);
         QCOMPARE(sso.size(), 1);
         QVERIFY(sso[0].request.header("Authorization").startsWith("Bearer "));
-        QCOMPARE(opener->opened().at(0).toString(), services->baseUrl() + "/clientarea");
+        QCOMPARE(opener->opened().at(0).toString(), window.services->baseUrl() + "/clientarea");
 
         // Confirm: logged out, the login page, and no sign-in kept for the next start.
         QSignalSpy loggedOut(singleton<LoginController>("LoginController"), &LoginController::loggedOut);
@@ -248,8 +184,8 @@ private Q_SLOTS:
         QVERIFY(QMetaObject::invokeMethod(dialog, "rightButtonClicked"));
         QTRY_COMPARE_WITH_TIMEOUT(loggedOut.size(), 1, 15000);
         QTRY_COMPARE(currentPage(), QString("Login"));
-        QVERIFY(store->user.email.value().toString().isEmpty());
-        QVERIFY(store->user.auth_token_enc2.value().toString().isEmpty());
+        QVERIFY(window.store->user.email.value().toString().isEmpty());
+        QVERIFY(window.store->user.auth_token_enc2.value().toString().isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(app()->status(), AppStatus::started, 15000);
     }
 
@@ -269,20 +205,20 @@ private Q_SLOTS:
         QTRY_VERIFY((restore = inPage("dialogSettings")) && restore->property("opened").toBool());
         shot("settings-restore-dialog");
         QVERIFY(QMetaObject::invokeMethod(restore, "rightButtonClicked"));
-        QCOMPARE(store->routes.optimization_accuracy.value().toInt(), 100);
-        QTRY_COMPARE_WITH_TIMEOUT(store->routes.realtime_optimization.value().toBool(), false, 10000);
+        QCOMPARE(window.store->routes.optimization_accuracy.value().toInt(), 100);
+        QTRY_COMPARE_WITH_TIMEOUT(window.store->routes.realtime_optimization.value().toBool(), false, 10000);
         QTRY_VERIFY(!inPage("dialogSettings"));
 
         // F12 alone records the function key without modifiers.
         QObject *field = inPage("hotKeyField");
         QVERIFY(field);
-        auto *window = qobject_cast<QQuickWindow *>(find("main"));
-        QVERIFY(window);
+        auto *mainWindow = qobject_cast<QQuickWindow *>(find("main"));
+        QVERIFY(mainWindow);
         qobject_cast<QQuickItem *>(field)->forceActiveFocus();
         QTRY_VERIFY(field->property("activeFocus").toBool());
-        QTest::keyRelease(window, Qt::Key_F12);
-        QCOMPARE(store->tunnel_kick.key_code.value().toLongLong(), 16777275LL);
-        QCOMPARE(store->tunnel_kick.modifiers.value().toLongLong(), 0LL);
+        QTest::keyRelease(mainWindow, Qt::Key_F12);
+        QCOMPARE(window.store->tunnel_kick.key_code.value().toLongLong(), 16777275LL);
+        QCOMPARE(window.store->tunnel_kick.modifiers.value().toLongLong(), 0LL);
         QCOMPARE(field->property("text").toString(), QString("F12"));
         shot("settings-recorded-shortcut");
 
