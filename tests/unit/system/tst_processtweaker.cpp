@@ -185,6 +185,9 @@ private Q_SLOTS:
         child.start(exe, {"30"});
         QVERIFY(child.waitForStarted());
         const auto pid = static_cast<id_t>(child.processId());
+        // A run under `nice` starts the child below normal; with the right to, it starts normal.
+        if (::geteuid() == 0)
+            QCOMPARE(::setpriority(PRIO_PROCESS, pid, 0), 0);
         LogCapture log;
         Switches switches;
         {
