@@ -193,6 +193,11 @@ void GameRequestController::resetFilter()
         setProperty("filter", QString());
 }
 
+QString GameRequestController::localFilePath(const QUrl &url) const
+{
+    return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
 void GameRequestController::loadMockedData()
 {
     model_->loadMockedData();

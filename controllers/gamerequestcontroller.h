@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 #include <cstdint>
@@ -48,6 +49,9 @@ public:
     Q_INVOKABLE bool saveZip(const QString &save_path, const QString &official_application_name,
                              const QString &unofficial_server_name);
     Q_INVOKABLE void loadMockedData();
+    // The local path of a file URL as a save dialog returns it: escapes ("%23", "%20") decoded,
+    // UNC and drive forms kept; empty for anything that is not a local file.
+    Q_INVOKABLE QString localFilePath(const QUrl &url) const;
 
     // The whole HTML report of the ticked rows.
     QString writeReportHtml(const QDateTime &timestamp, const QString &officialName, const QString &unofficialName) const;

@@ -14,13 +14,16 @@
 #include <QLocale>
 #include <QTranslator>
 #include <QQuickImageProvider>
+#include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QtQml/qqml.h>
 #include <QtQuickTest/quicktest.h>
 
+#include "models/gamerequestmodel.h"
 #include "models/processpickermodel.h"
 #include "platform/emulated/emulatedversionresources.h"
 #include "platform/provider.h"
+#include "proxy/proxyconnowner.h"
 
 namespace {
 
@@ -31,6 +34,7 @@ const char *const moduleSingletons[] = {
     "RamOptimizer", "ProcessPicker",
     "GamesPingController", "DiagnosticsController", "ScannerController",
     "TrafficShaperController",
+    "GameRequestController",
 };
 
 // Objects the start-up hands over as context properties rather than as module types.
@@ -262,6 +266,38 @@ public:
     // A connections tree of the test's own, owned by the object given.
     Q_INVOKABLE QObject *makeConnectionsModel(QObject *owner) { return new ConnectionsTreeStandIn(owner); }
     Q_INVOKABLE QObject *makeRoutesModel(QObject *owner) { return new RoutesStandIn(owner); }
+    // The game-request recording: the real table model and its filtered view, fed with packets
+    // as the packet thread reports them (one connection per local port).
+    Q_INVOKABLE QObject *makeRequestModel(QObject *owner) { return new GameRequestModel(owner); }
+    Q_INVOKABLE QObject *makeRequestFilter(QObject *source)
+    {
+        auto *proxy = new QSortFilterProxyModel(source);
+        proxy->setSourceModel(qobject_cast<QAbstractItemModel *>(source));
+        proxy->setFilterKeyColumn(0);
+        return proxy;
+    }
+    Q_INVOKABLE void setRequestFilter(QObject *proxy, const QString &text)
+    {
+        if (auto *filter = qobject_cast<QSortFilterProxyModel *>(proxy))
+            filter->setFilterFixedString(text);
+    }
+    Q_INVOKABLE void addRequestPacket(QObject *model, int pid, const QString &process, int localPort, bool sent)
+    {
+        auto *requests = qobject_cast<GameRequestModel *>(model);
+        if (!requests)
+            return;
+        auto owner = std::make_shared<ProxyConnOwner>();
+        owner->pid = std::uint32_t(pid);
+        owner->file_name = process.toStdWString();
+        const ConnectionInfo conn(17, std::uint16_t(localPort), 27015, boost::asio::ip::make_address("127.0.0.1"),
+                                  boost::asio::ip::make_address("127.0.0.2"));
+        requests->captureEnabled = true;
+        if (sent)
+            requests->onOutboundPacket(conn, owner, 100);
+        else
+            requests->onInboundPacket(conn, owner, 100);
+    }
+    Q_INVOKABLE QString localFilePath(const QUrl &url) const { return url.isLocalFile() ? url.toLocalFile() : QString(); }
     // Empties the model as the monitor's start does.
     Q_INVOKABLE void clearProcessRows(QObject *model)
     {

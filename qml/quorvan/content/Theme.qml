@@ -137,6 +137,8 @@ QtObject {
     // The connections tree: its glyphs under the pointer and the count badge's ring
     readonly property color glyphHover: "#ED585B"
     readonly property color badgeBorder: "#232832"
+    // The games library's card menu: an item under the pointer
+    readonly property color menuHover: "#2A2D35"
 
     // A pressed or open box: its colour a step darker.
     function pressed(c) { return Qt.darker(c, 1.2) }

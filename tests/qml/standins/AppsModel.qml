@@ -17,15 +17,43 @@ ListModel {
         {"id": 9, "name": "Voice Lounge", "icon": "qrc:/qt/qml/quorvan/content/assets/images/default_process.png", "category": "Voice"},
     ]
 
+    // The library's narrowing: the category key held in the game's category, and the filter
+    // also in the tags while filterSearchTags; both ignore case, as the C++ model's.
+    property string category: ""
+    property bool filterSearchTags: true
+    // Calls of updateAlphabeticalIndexes so far, and the letter table it built (display order).
+    property int letterTableBuilds: 0
+    property var letterTable: ({})
+
+    function contains(text, part) {
+        return String(text === undefined ? "" : text).toLowerCase().indexOf(String(part).toLowerCase()) !== -1
+    }
     function refill() {
         clear()
         for (const game of games) {
-            if (game.name.toLowerCase().indexOf(filter.toLowerCase()) !== -1)
+            const textMatch = contains(game.name, filter) || (filterSearchTags && contains(game.tags, filter))
+            if (textMatch && (category === "" || contains(game.category, category)))
                 append(game)
         }
     }
     function rowCount() { return count }
+    function updateAlphabeticalIndexes() {
+        const table = {}
+        for (let row = 0; row < count; ++row) {
+            const name = String(get(row).name)
+            if (name !== "" && table[name.charAt(0).toUpperCase()] === undefined)
+                table[name.charAt(0).toUpperCase()] = row
+        }
+        letterTable = table
+        ++letterTableBuilds
+    }
+    function getAlphabeticalIndex(letter) {
+        const row = letterTable[String(letter).toUpperCase()]
+        return row === undefined ? 0 : row
+    }
 
     onFilterChanged: refill()
+    onCategoryChanged: refill()
+    onFilterSearchTagsChanged: refill()
     Component.onCompleted: refill()
 }

@@ -261,6 +261,26 @@ private Q_SLOTS:
 
 private:
     LogCapture log;
+
+    // A save dialog's URL as the local path the archive is written at.
+    void localFilePathOfADialogUrl_data()
+    {
+        QTest::addColumn<QUrl>("url");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("plain") << QUrl("file:///home/u/x.zip") << "/home/u/x.zip";
+        QTest::newRow("hash and blank") << QUrl("file:///tmp/a%20%23b/req%201.zip") << "/tmp/a #b/req 1.zip";
+        QTest::newRow("percent sign") << QUrl("file:///tmp/100%25.zip") << "/tmp/100%.zip";
+        QTest::newRow("UNC") << QUrl("file://server/share/x.zip") << "//server/share/x.zip";
+        QTest::newRow("not a file") << QUrl("https://127.0.0.1/x.zip") << QString();
+        QTest::newRow("empty") << QUrl() << QString();
+    }
+    void localFilePathOfADialogUrl()
+    {
+        QFETCH(QUrl, url);
+        QFETCH(QString, path);
+        GameRequestController controller;
+        QCOMPARE(controller.localFilePath(url), path);
+    }
 };
 
 QUORVAN_APP_TEST(tst_gamerequestcontroller, TestGameRequestController)

@@ -1,8 +1,276 @@
 import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Dialogs
+import QtQuick.Layouts
+import Qt.labs.platform as Platform
 import quorvan
 
+// The parts of the controls' backgrounds and contents are named: other parts refer to them.
+// qmllint disable deferred-property-id
+
+// The request for a game the client does not know: the user records the traffic of a running
+// program, ticks its connections and saves the report the controller writes.
 Quorvan_Page {
+    id: root
+
     objectName: "RequestGamePage"
-    title: qsTr("Request a game")
+    title: qsTr("Request a new game or program")
+    headerImage: "Library.png"
+    scrollEnabled: false
     isSubpage: true
+
+    // Written only by updateButtonEnabled().
+    property bool enableButton: false
+
+    function updateButtonEnabled() {
+        enableButton = monitoringActivity.checked
+            && taskTable.numCheckedItems > 0
+            && textFieldOfficialName.text.length > 0
+            && (!officialServerToggle.checked || textFieldUnofficialServerName.text.length > 0)
+    }
+
+    // The table shows what the field shows, also after an earlier visit's search.
+    Component.onCompleted: GameRequestController.filter = textFieldSearchGame.text
+
+    FileDialog {
+        id: fileDialog
+        objectName: "fileDialog"
+
+        // The local path of the file accepted last.
+        property string path: ""
+
+        // "quorvan_request__", the date, and the user's locale's time text with ":" as "_" and
+        // without its AM or PM marker, then the milliseconds.
+        function fileSaveNameAt(date, timeText) {
+            const two = n => (n < 10 ? "0" : "") + n
+            const time = String(timeText).replace(/:/g, "_").replace(/AM|PM/, "")
+            return "quorvan_request__" + date.getFullYear() + "_" + two(date.getMonth() + 1) + "_" + two(date.getDate())
+                + "__" + time + "_" + ("00" + date.getMilliseconds()).slice(-3)
+        }
+        // The locale's long time text without its time zone, which this Qt's
+        // toLocaleTimeString() appends: "15:04:09" or "3:04:09 PM", never "15:04:09 UTC".
+        function localeTimeText(date, locale) {
+            const format = locale.timeFormat(Locale.LongFormat).replace(/\s*t+\s*/g, " ").trim()
+            return date.toLocaleTimeString(locale, format)
+        }
+        function getFileSaveName() {
+            const now = new Date()
+            return fileSaveNameAt(now, localeTimeText(now, Qt.locale()))
+        }
+
+        title: "Save request"
+        acceptLabel: "Save"
+        fileMode: FileDialog.SaveFile
+        nameFilters: ["ZIP Files (*.zip)"]
+
+        Component.onCompleted: {
+            const desktops = Platform.StandardPaths.standardLocations(Platform.StandardPaths.DesktopLocation)
+            if (desktops.length > 0)
+                currentFolder = desktops[0]
+            selectedFile = getFileSaveName()
+        }
+        onAccepted: {
+            // As a local path, whatever the URL escapes ("#", blanks) or its form.
+            path = GameRequestController.localFilePath(selectedFile)
+            if (path === "")
+                return
+            if (GameRequestController.saveZip(path, textFieldOfficialName.text, textFieldUnofficialServerName.text))
+                AppController.track("game_request_completed", {"app_name": textFieldOfficialName.text,
+                                                                "is_unofficial_game_server": officialServerToggle.checked})
+        }
+    }
+
+    headerButtons: Button {
+        id: buttonRequest
+        objectName: "buttonRequest"
+        enabled: root.enableButton
+        width: buttonText.implicitWidth + 28
+        height: 44
+        contentItem: Text {
+            id: buttonText
+            text: qsTr("Request Game")
+            color: Theme.textLight
+            opacity: buttonRequest.enabled ? 1 : 0.15
+            font.family: Theme.fontFamily
+            font.weight: 600
+            font.pixelSize: Math.max(16 * main.resizeAspectRatio, 14)
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+        background: Rectangle {
+            id: buttonRectangleRequest
+            objectName: "buttonRectangleRequest"
+            color: buttonRequest.enabled ? Theme.primary : Theme.highlight
+            radius: 4
+            border.width: 1
+            border.color: Theme.transparent
+        }
+        HoverHandler {
+            id: mouseRequest
+            acceptedDevices: PointerDevice.Mouse
+            cursorShape: Qt.PointingHandCursor
+        }
+        onClicked: fileDialog.open()
+    }
+
+    ColumnLayout {
+        id: requestGamePage
+        objectName: "requestGamePage"
+        width: parent ? parent.width : 0
+        height: Math.max(0, root.flickable.height - 16)
+        spacing: 16
+
+        Connections {
+            target: taskTable
+            function onNumCheckedItemsChanged() {
+                root.updateButtonEnabled()
+            }
+        }
+
+        RowLayout {
+            id: itemsToggle
+            Layout.fillWidth: true
+            Layout.preferredHeight: 32 * main.resizeAspectRatio
+            spacing: 12 * main.resizeAspectRatio
+
+            ToggleSwitch {
+                id: monitoringActivity
+                objectName: "monitoringActivity"
+                message: ""
+                isChecked: GameRequestController.enabled
+                Layout.alignment: Qt.AlignVCenter
+                onChange: {
+                    GameRequestController.enabled = checked
+                    root.updateButtonEnabled()
+                }
+            }
+            Text {
+                objectName: "monitoringText"
+                text: qsTr("Monitor network activities to create a new game/program request")
+                color: Theme.white
+                font.weight: 600
+                font.pixelSize: 14
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignVCenter
+            }
+        }
+
+        RowLayout {
+            id: grid
+            Layout.fillWidth: true
+            Layout.preferredHeight: 48
+            spacing: 16 * main.resizeAspectRatio
+
+            TextField {
+                id: textFieldOfficialName
+                objectName: "textFieldOfficialName"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                placeholderText: qsTr("Official application name")
+                placeholderTextColor: Theme.textDim
+                color: Theme.white
+                font.family: Theme.fontFamily
+                font.styleName: "Regular"
+                font.pixelSize: 14
+                verticalAlignment: TextInput.AlignVCenter
+                background: Rectangle {
+                    id: textFieldOfficialNameRectangle
+                    color: Theme.input
+                    border.color: Theme.border
+                    radius: 6
+                }
+                onTextChanged: root.updateButtonEnabled()
+            }
+            ToggleSwitch {
+                id: officialServerToggle
+                objectName: "officialServerToggle"
+                message: ""
+                isChecked: false
+                Layout.leftMargin: 10
+                Layout.alignment: Qt.AlignVCenter
+                onCheckedChanged: {
+                    textFieldUnofficialServerName.enabled = checked
+                    if (!checked)
+                        textFieldUnofficialServerName.text = ""
+                    root.updateButtonEnabled()
+                }
+            }
+            Text {
+                id: toggleText
+                objectName: "toggleText"
+                text: qsTr("Unofficial server")
+                color: Theme.white
+                font.weight: 600
+                font.pixelSize: 14
+                wrapMode: Text.WordWrap
+                Layout.leftMargin: -4 * main.resizeAspectRatio
+                Layout.alignment: Qt.AlignVCenter
+            }
+            TextField {
+                id: textFieldUnofficialServerName
+                objectName: "textFieldUnofficialServerName"
+                enabled: false
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                placeholderText: qsTr("Unofficial Server Name")
+                placeholderTextColor: enabled ? Theme.textDim : Theme.bar
+                color: Theme.white
+                font.family: Theme.fontFamily
+                font.styleName: "Regular"
+                font.pixelSize: 14
+                verticalAlignment: TextInput.AlignVCenter
+                background: Rectangle {
+                    id: textFieldUnofficialServerNameRectangle
+                    objectName: "textFieldUnofficialServerNameRectangle"
+                    color: textFieldUnofficialServerName.enabled ? Theme.border : Theme.track
+                    border.color: Theme.border
+                    radius: 6
+                }
+                onTextChanged: root.updateButtonEnabled()
+            }
+        }
+
+        TextField {
+            id: textFieldSearchGame
+            objectName: "textFieldSearchGame"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 44
+            leftPadding: searchIconButton.width
+            placeholderText: qsTr("Search")
+            placeholderTextColor: Theme.textDim
+            color: Theme.white
+            font.family: Theme.fontFamily
+            font.styleName: "Regular"
+            font.pixelSize: 14
+            verticalAlignment: TextInput.AlignVCenter
+            background: Rectangle {
+                id: textFieldSearchGameRectangle
+                color: Theme.input
+                border.color: Theme.border
+                radius: 6
+            }
+            onTextChanged: GameRequestController.filter = text
+
+            Text {
+                id: searchIconButton
+                width: 40
+                height: 40
+                anchors.left: parent.left
+                anchors.top: parent.top
+                anchors.leftMargin: 10 * main.resizeAspectRatio
+                anchors.topMargin: 13 * main.resizeAspectRatio
+                text: "\uf002"
+                color: Theme.textLight
+                font.family: main.fontAwesome
+                font.pixelSize: Math.max(20 * main.resizeAspectRatio, 16)
+            }
+        }
+
+        TasksTable {
+            id: taskTable
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.minimumHeight: 344 * main.resizeAspectRatio
+        }
+    }
 }

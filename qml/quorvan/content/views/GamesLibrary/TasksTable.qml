@@ -1,0 +1,127 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import quorvan
+
+// The connections recorded for a game request, one row per connection, each with a tick that
+// puts it into the report. Rows and ticks live in the controller's model, not here.
+Rectangle {
+    id: taskTable
+    objectName: "taskTable"
+
+    // The ticked rows of the whole recorded list, the ones a search hides included.
+    property int numCheckedItems: requests ? requests.numCheckedItems : 0
+    // The recording model behind the filtered view (a plain object to the QML tools).
+    readonly property var requests: GameRequestController.sourceModel
+
+    radius: 4
+    color: Theme.input
+
+    ColumnLayout {
+        id: tableLayout
+        anchors.fill: parent
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+        anchors.topMargin: 8
+        anchors.bottomMargin: 8
+        spacing: 0
+
+        HorizontalHeaderView {
+            id: control
+            objectName: "tasksHeader"
+            syncView: tableView
+            Layout.fillWidth: true
+            Layout.preferredHeight: Math.max(1, contentHeight)
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            pointerNavigationEnabled: false
+            model: [qsTr("Process"), qsTr("Detected"), qsTr("Packets Sent"), qsTr("Packets Received")]
+
+            delegate: Rectangle {
+                required property int index
+                required property string modelData
+                implicitHeight: 48 * main.resizeAspectRatio
+                color: Theme.transparent
+
+                Rectangle {
+                    id: borderBottom
+                    width: parent.width
+                    height: 1
+                    anchors.bottom: parent.bottom
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    color: Theme.textDim
+                }
+                Label {
+                    objectName: "headerTitle"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    leftPadding: parent.index === 0 ? 76 : 0
+                    text: parent.modelData
+                    color: Theme.textDim
+                    font.family: Theme.fontFamily
+                    font.bold: true
+                    font.pixelSize: 14
+                    wrapMode: Text.WordWrap
+                }
+            }
+        }
+
+        TableView {
+            id: tableView
+            objectName: "tasksTableView"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            pointerNavigationEnabled: false
+            columnWidthProvider: function () { return tableLayout.width / 4 }
+            model: GameRequestController.model
+            onWidthChanged: forceLayout()
+
+            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+
+            delegate: Item {
+                id: cell
+                // The row's texts are the programs' own: shown as they stand.
+                objectName: "taskCell_" + row + "_" + column
+                implicitHeight: 40 * main.resizeAspectRatio
+
+                Item {
+                    id: spacingWidth
+                    width: column === 0 ? 12 * main.resizeAspectRatio : 0
+                    height: parent.height
+                }
+                CheckBoxComponent {
+                    id: checkboxComponent
+                    objectName: "taskCheckBox"
+                    visible: column === 0
+                    anchors.left: spacingWidth.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: ""
+                    textColor: String(Theme.textMuted)
+                    font.pixelSize: 14
+                    autoToggle: false
+                    checked: model.checkState !== undefined && model.checkState !== 0
+                    // The box follows the model: it changes once the model stored the tick.
+                    onClickedImpl: value => model.checkState = value
+                }
+                Text {
+                    id: textLabel
+                    objectName: "textLabel"
+                    anchors.fill: parent
+                    leftPadding: column === 0 ? 76 : 0
+                    text: model.display === undefined || model.display === null ? "" : String(model.display)
+                    textFormat: Text.PlainText
+                    color: Theme.textSecondary
+                    font.family: Theme.fontFamily
+                    font.bold: true
+                    font.pixelSize: 14
+                    horizontalAlignment: Text.AlignLeft
+                    verticalAlignment: Text.AlignVCenter
+                    wrapMode: Text.WordWrap
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,302 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+import QtTest
+import quorvan
+
+// The request-a-game page and its traffic table against the controller's stand-in, which holds
+// the real recording model: when the request button may be pressed, the table's ticks through
+// the model, the search, the proposed file name and the save.
+TestCase {
+    id: testCase
+    name: "RequestGame"
+    when: windowShown
+    visible: true
+    width: 1400
+    height: 1000
+
+    property real resizeAspectRatio: 1
+
+    QtObject {
+        id: main
+        readonly property real resizeAspectRatio: testCase.resizeAspectRatio
+        property string fontAwesome: "Quorvan Icons"
+        property int radiusWindow: 20
+        property bool isTutorialRunning: false
+        property bool isTutorialStarted: false
+    }
+    QtObject {
+        id: pagesLoader
+        property int backs: 0
+        function navigate(pageSource, pageName, data, popLast) {}
+        function goBack() { backs += 1 }
+    }
+
+    Component {
+        id: pageComponent
+        RequestGamePage { anchors.fill: parent }
+    }
+
+    property var page: null
+
+    function init() {
+        failOnWarning(/.*/)
+        AppController.reset()
+        GameRequestController.reset()
+        pagesLoader.backs = 0
+        resizeAspectRatio = 1
+    }
+    function cleanup() {
+        page = null
+    }
+
+    function open() {
+        page = createTemporaryObject(pageComponent, testCase)
+        verify(page, "the page loads")
+        waitForRendering(page)
+        return page
+    }
+    function item(name, within) {
+        const found = findChild(within || page, name)
+        verify(found, name + " exists")
+        return found
+    }
+    // The shown cell; the table keeps cells it took off the view for reuse.
+    function shownCell(row, column) {
+        return item("tasksTableView").itemAtCell(Qt.point(column, row))
+    }
+    function cell(row, column) {
+        tryVerify(() => shownCell(row, column) !== null, 3000, "cell " + row + "," + column + " is shown")
+        return shownCell(row, column)
+    }
+    function cellText(row, column) {
+        return item("textLabel", cell(row, column)).text
+    }
+    function tick(row) {
+        mouseClick(item("taskCheckBox", cell(row, 0)))
+    }
+    function record() {
+        mouseClick(item("monitoringActivity"))
+    }
+    function button() {
+        return item("buttonRequest")
+    }
+
+    function test_visible_texts() {
+        open()
+        compare(page.title, "Request a new game or program")
+        compare(button().contentItem.text, "Request Game")
+        compare(item("monitoringText").text, "Monitor network activities to create a new game/program request")
+        compare(item("textFieldOfficialName").placeholderText, "Official application name")
+        compare(item("toggleText").text, "Unofficial server")
+        compare(item("textFieldUnofficialServerName").placeholderText, "Unofficial Server Name")
+        compare(item("textFieldSearchGame").placeholderText, "Search")
+        const header = item("tasksHeader")
+        tryCompare(header, "columns", 4)
+        const titles = []
+        for (let column = 0; column < 4; ++column)
+            titles.push(header.model[column])
+        compare(titles, ["Process", "Detected", "Packets Sent", "Packets Received"])
+        const dialog = item("fileDialog")
+        compare(dialog.title, "Save request")
+        compare(dialog.acceptLabel, "Save")
+        compare(dialog.nameFilters, ["ZIP Files (*.zip)"])
+        compare(dialog.fileMode, FileDialog.SaveFile)
+    }
+
+    function test_button_enabling() {
+        open()
+        verify(!button().enabled, "disabled at first")
+        compare(item("buttonRectangleRequest").color, Theme.highlight)
+        compare(GameRequestController.calls, [], "the empty search is written without a change")
+
+        record()
+        compare(GameRequestController.enabled, true)
+        GameRequestController.packet(40, "racer.exe", 5000)
+        GameRequestController.packet(40, "racer.exe", 5001)
+        GameRequestController.packet(41, "chat.exe", 5002)
+        tick(0)
+        verify(!button().enabled, "no name yet")
+        item("textFieldOfficialName").text = " "
+        verify(button().enabled, "blanks count as a name")
+        compare(item("buttonRectangleRequest").color, Theme.primary)
+        compare(button().contentItem.opacity, 1)
+
+        const server = item("textFieldUnofficialServerName")
+        verify(!server.enabled)
+        mouseClick(item("officialServerToggle"))
+        verify(server.enabled)
+        verify(!button().enabled, "an unofficial server needs its name")
+        server.text = "Friday Night"
+        verify(button().enabled)
+        mouseClick(item("officialServerToggle"))
+        compare(server.text, "", "switching off discards the server name")
+        verify(!server.enabled)
+        verify(button().enabled)
+
+        // A row the search hides keeps its tick.
+        item("textFieldSearchGame").text = "chat"
+        compare(GameRequestController.filter, "chat")
+        compare(item("taskTable").numCheckedItems, 1)
+        verify(button().enabled)
+        item("textFieldSearchGame").text = ""
+
+        record()
+        compare(GameRequestController.enabled, false)
+        verify(!button().enabled)
+        compare(item("taskTable").numCheckedItems, 0)
+        tryCompare(item("tasksTableView"), "rows", 0, 3000, "recording off empties the table")
+        record()
+        verify(!button().enabled, "a new tick is needed")
+        GameRequestController.packet(40, "racer.exe", 5000)
+        tick(0)
+        verify(button().enabled)
+    }
+
+    function test_table_rows_ticks_and_search() {
+        open()
+        const table = item("tasksTableView")
+        compare(table.rows, 0, "an empty list shows the header alone")
+        record()
+        GameRequestController.packet(40, "racer.exe", 5000)
+        GameRequestController.packet(40, "racer.exe", 5000, false)
+        GameRequestController.packet(40, "racer.exe", 5001)
+        GameRequestController.packet(41, "Racer2.exe", 5002)
+        tryCompare(table, "rows", 3)
+        compare(cellText(0, 0), "racer.exe")
+        compare(cellText(1, 0), "racer.exe", "one row per connection")
+        compare(cellText(0, 2), "1")
+        compare(cellText(0, 3), "1")
+        verify(/^\d{4}-\d\d-\d\d  \d\d:\d\d:\d\d\.\d{3}$/.test(cellText(0, 1)), cellText(0, 1))
+        verify(!item("taskCheckBox", cell(0, 1)).visible, "the box is in the first column only")
+
+        const box = item("taskCheckBox", cell(1, 0))
+        tick(1)
+        compare(GameRequestController.sourceModel.numCheckedItems, 1)
+        compare(item("taskTable").numCheckedItems, 1)
+        verify(box.checked, "the box follows the model")
+        verify(!item("taskCheckBox", cell(0, 0)).checked)
+        tick(1)
+        compare(item("taskTable").numCheckedItems, 0)
+        verify(!box.checked)
+        tick(1)
+
+        // Case-sensitive, anywhere in the process name; the other columns are not searched.
+        item("textFieldSearchGame").text = "acer"
+        tryCompare(table, "rows", 3)
+        item("textFieldSearchGame").text = "racer"
+        tryCompare(table, "rows", 2)
+        item("textFieldSearchGame").text = "Racer"
+        tryCompare(table, "rows", 1)
+        tryVerify(() => shownCell(0, 0) && findChild(shownCell(0, 0), "textLabel").text === "Racer2.exe", 3000,
+                  "the one row left is Racer2.exe")
+        compare(item("taskTable").numCheckedItems, 1, "the hidden tick still counts")
+        item("textFieldSearchGame").text = "5000"
+        tryCompare(table, "rows", 0)
+        item("textFieldSearchGame").text = ""
+        tryCompare(table, "rows", 3)
+        verify(item("taskCheckBox", cell(1, 0)).checked)
+    }
+
+    function test_columns_share_width() {
+        open()
+        record()
+        GameRequestController.packet(40, "racer.exe", 5000)
+        const table = item("tasksTableView")
+        tryVerify(() => table.columns === 4)
+        const quarter = item("taskTable").width - 32
+        fuzzyCompare(cell(0, 0).width, quarter / 4, 0.5)
+        fuzzyCompare(cell(0, 3).width, quarter / 4, 0.5)
+        page.width = 1000
+        tryVerify(() => Math.abs(cell(0, 3).width - (item("taskTable").width - 32) / 4) < 0.5, 3000,
+                  "the columns follow a resize")
+    }
+
+    function test_file_name_data() {
+        return [
+            {"tag": "24-hour", "locale": "C", "name": "quorvan_request__2025_03_07__15_04_09_042"},
+            {"tag": "12-hour", "locale": "en_US", "name": "quorvan_request__2025_03_07__3_04_09 _042"},
+            {"tag": "German", "locale": "de_DE", "name": "quorvan_request__2025_03_07__15_04_09_042"},
+        ]
+    }
+    function test_file_name(data) {
+        open()
+        const dialog = item("fileDialog")
+        const date = new Date(2025, 2, 7, 15, 4, 9, 42)
+        compare(dialog.fileSaveNameAt(date, dialog.localeTimeText(date, Qt.locale(data.locale))), data.name)
+        // Only the first marker goes, a blank before it stays.
+        compare(dialog.fileSaveNameAt(date, "AM 9:04:09 PM"), "quorvan_request__2025_03_07__ 9_04_09 PM_042")
+        verify(/(^|\/)quorvan_request__\d{4}_\d\d_\d\d__[^\/]+_\d{3}$/.test(String(dialog.selectedFile)),
+               String(dialog.selectedFile))
+    }
+
+    function test_save_data() {
+        return [
+            {"tag": "saved", "result": true, "events": 1},
+            {"tag": "failed", "result": false, "events": 0},
+        ]
+    }
+    function test_save(data) {
+        open()
+        record()
+        GameRequestController.packet(40, "racer.exe", 5000)
+        tick(0)
+        item("textFieldOfficialName").text = "Racer"
+        mouseClick(item("officialServerToggle"))
+        item("textFieldUnofficialServerName").text = "Night"
+        verify(button().enabled)
+        GameRequestController.saveResult = data.result
+
+        const dialog = item("fileDialog")
+        mouseClick(button())
+        tryCompare(dialog, "visible", true)
+        dialog.reject()
+        tryCompare(dialog, "visible", false)
+        compare(GameRequestController.calls.filter(c => c.startsWith("saveZip")), [], "a cancel saves nothing")
+
+        mouseClick(button())
+        tryCompare(dialog, "visible", true)
+        const folder = testHost.filesFolder() + "/a #b c"
+        dialog.selectedFile = "file://" + encodeURI(folder).replace(/#/g, "%23") + "/req%201.zip"
+        dialog.accepted()
+        dialog.close()
+        tryCompare(dialog, "visible", false)
+        compare(dialog.path, folder + "/req 1.zip")
+        compare(GameRequestController.calls.filter(c => c.startsWith("saveZip")),
+                ["saveZip:" + JSON.stringify([folder + "/req 1.zip", "Racer", "Night"])])
+        compare(AppController.tracked.length, data.events, "the event only after a save")
+        if (data.events)
+            compare(AppController.tracked[0], {"event": "game_request_completed",
+                                               "properties": {"app_name": "Racer", "is_unofficial_game_server": true}})
+        verify(button().enabled, "nothing changes after a save")
+        compare(item("textFieldOfficialName").text, "Racer")
+    }
+
+    function test_not_a_local_file_saves_nothing() {
+        open()
+        const dialog = item("fileDialog")
+        dialog.selectedFile = "https://127.0.0.1:9/x.zip"
+        dialog.accepted()
+        compare(dialog.path, "")
+        compare(GameRequestController.calls.filter(c => c.startsWith("saveZip")), [])
+        compare(AppController.tracked.length, 0)
+    }
+
+    function test_reopen_shows_recording_and_clears_search() {
+        GameRequestController.enabled = true
+        GameRequestController.packet(40, "racer.exe", 5000)
+        GameRequestController.filter = "nothing"
+        open()
+        verify(item("monitoringActivity").checked, "the switch shows the recording that goes on")
+        compare(GameRequestController.filter, "")
+        compare(item("textFieldSearchGame").text, "")
+        tryCompare(item("tasksTableView"), "rows", 1)
+        verify(!button().enabled)
+    }
+
+    function test_back_arrow_goes_back() {
+        open()
+        page.backButtonClicked()
+        compare(pagesLoader.backs, 1)
+    }
+}
