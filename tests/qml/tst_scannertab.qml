@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import quorvan
 
@@ -51,6 +52,24 @@ TestCase {
     Component {
         id: selectionComponent
         ScannerSelection { anchors.fill: parent }
+    }
+    Component {
+        id: titleBarComponent
+        Item {
+            property alias bar: bar
+            width: 400
+            height: 40
+            ColumnLayout {
+                anchors.fill: parent
+                CardTitleBar {
+                    id: bar
+                    cardTitle: "Latency"
+                    tooltipTitle: "Latency"
+                    tooltipInfoText: "How long a packet takes"
+                    cardCategory: "Performance"
+                }
+            }
+        }
     }
     Component {
         id: imageComponent
@@ -225,6 +244,46 @@ TestCase {
         loader.item.close()
         tryCompare(loader, "active", false)
         verify(!main.overlay)
+    }
+
+    // ---- The result cards' title bar ----
+
+    function test_title_bar() {
+        const holder = createTemporaryObject(titleBarComponent, testCase)
+        const bar = holder.bar
+        waitForRendering(holder)
+        compare(bar.height, 20)
+        const glyph = item("cardInfoText", bar)
+        const tip = item("cardToolTip", bar)
+        compare(tip.extraInfo, "")
+        compare(glyph.color, Theme.track)
+        mouseMove(item("cardTitle", bar), 2, 2)
+        verify(!tip.visible, "the title shows no tool tip")
+        mouseMove(glyph, glyph.width / 2, glyph.height / 2)
+        tryCompare(tip, "visible", true)
+        compare(glyph.color, Theme.textLight)
+        compare(tip.title, "Latency")
+        compare(tip.description, "How long a packet takes")
+        mouseMove(item("categoryRect", bar), 2, 2)
+        tryCompare(tip, "visible", false)
+        const chip = item("categoryRect", bar)
+        compare(chip.width, item("categoryText", bar).width + 32)
+        compare(chip.radius, chip.height / 2)
+        verify(Math.abs(chip.x + chip.width - bar.width) < 1, "the chip keeps the right end")
+        // A long title is cut; the chip stays.
+        bar.cardTitle = "A card title far longer than the row it stands in can ever hold"
+        waitForRendering(holder)
+        verify(item("cardTitle", bar).truncated)
+        verify(Math.abs(chip.x + chip.width - bar.width) < 1)
+        // Too narrow for any title: it keeps one pixel.
+        holder.width = 60
+        waitForRendering(holder)
+        compare(item("cardTitle", bar).width, 1)
+        // The fonts' floors at the small scale.
+        main.resizeAspectRatio = 0.75
+        compare(item("cardTitle", bar).font.pixelSize, 14)
+        compare(glyph.font.pixelSize, 16)
+        compare(item("categoryText", bar).font.pixelSize, 12)
     }
 
     // ---- The selection page ----

@@ -31,7 +31,8 @@ Item {
             font.pixelSize: Math.max(16 * root.uiScale, 14)
             elide: Text.ElideRight
             Layout.minimumWidth: 1
-            Layout.maximumWidth: row.width - categoryRect.width - cardInfoText.width - 32 * root.uiScale
+            // A negative maximum reads as none to the layout: the title keeps its one pixel instead.
+            Layout.maximumWidth: Math.max(1, row.width - categoryRect.width - cardInfoText.width - 32 * root.uiScale)
         }
         Text {
             id: cardInfoText
