@@ -120,7 +120,7 @@ TestCase {
         open({"isScannerRunning": true, "dnsTest": true})
         const running = loader("scannerRunningModal")
         tryVerify(() => running.item && running.item.opened)
-        mouseClick(item("cancelScan", running.item.contentItem))
+        mouseClick(item("cancelButton", running.item.contentItem))
         tryCompare(running, "active", false)
         compare(page.scannerTabState, "initialPage")
         verify(!main.overlay)
@@ -133,7 +133,7 @@ TestCase {
             open({"isScannerRunning": true, "pingTest": true})
             const running = loader("scannerRunningModal")
             tryVerify(() => running.item && running.item.opened)
-            const view = item("viewResults", running.item.contentItem)
+            const view = item("viewResultsButton", running.item.contentItem)
             verify(!view.enabled, "offered once the scan has finished")
             ScannerController.finished({})
             verify(view.enabled)
@@ -183,7 +183,9 @@ TestCase {
     }
 
     function test_stored_scan_chosen_in_the_history() {
-        ScannerController.history = [{"timestamp": 1, "tests": ["dns"]}, {"timestamp": 2, "tests": ["ping", "mtr"]}]
+        ScannerController.history = [{"timestamp": 1, "tests": [{"test": "dns", "result": {"ok": 1}}]},
+                                     {"timestamp": 2, "tests": [{"test": "ping", "result": {"ok": 1}},
+                                                                {"test": "mtr", "result": {"ok": 1}}]}]
         main.currentTabIndexDiagnosticsPage = 2
         open()
         item("scannerTab").viewHistoryClicked()

@@ -100,6 +100,7 @@ QtObject {
     readonly property color seriesAws: "#9F22EB"
     readonly property color seriesCustom: "#CEF953"
     readonly property color exportButton: Qt.rgba(36 / 255, 41 / 255, 51 / 255, 0.9) // highlight at 90 %
+    readonly property color scannerBadge: "#1C1F24"   // the scan history's test badges
     // Highlighted words inside the onboarding's rich texts (the colour of textLight, as markup).
     readonly property string markupLight: "#EBECED"
 

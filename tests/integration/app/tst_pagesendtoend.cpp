@@ -5,15 +5,22 @@
 #include "app/proxyrun.h"
 #include "app/quorvanapp.h"
 #include "devservices/accountendpoints.h"
+#include "devservices/speedtestservice.h"
+#include "diagnostics/diagnostictest.h"
+#include "diagnostics/probetargets.h"
+#include "platform/emulated/emulatedsystemdns.h"
 #include "platform/emulated/recordingurlopener.h"
 #include "storage/diskstorage.h"
 #include "tests/support/apptestmain.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/loopbackdns.h"
 #include "tests/support/mainwindowsession.h"
+#include "tests/support/speedtesttargets.h"
 #include "webservice/mixpanelclient.h"
 
 #include <QAbstractItemModel>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QRegularExpression>
@@ -78,6 +85,128 @@ void storeAppProperty(DiskStorage &store, int appId, const QString &name, const 
 }
 
 } // namespace
+
+// A connection scan through the window: the scanner tab's "Run scanner", the selection of the DNS
+// and speed tests, the running modal over the real scanner controller, whose DNS test asks a
+// loopback resolver and whose speed test measures the local speed-test service; the report
+// lands in the store and in the history pop-up.
+class TestScannerEndToEnd : public QObject {
+    Q_OBJECT
+
+    MainWindowSession window;
+    probetargets::Targets savedTargets = probetargets::current();
+    LoopbackDnsServer resolver{QHostAddress::LocalHost};
+    devservices::SpeedtestService speedtest;
+    std::shared_ptr<platform::EmulatedSystemDnsServers> systemDns = std::make_shared<platform::EmulatedSystemDnsServers>();
+    platform::ScopedBacking<platform::SystemDnsServers> systemDnsBacking{systemDns};
+
+    QObject *pages() { return window.find("pagesLoader"); }
+    // An object of the analyzer page (other pages name some of theirs alike).
+    QObject *page(const char *name)
+    {
+        QObject *diagnostics = window.find("Diagnostics");
+        return diagnostics ? diagnostics->findChild<QObject *>(QString::fromLatin1(name)) : nullptr;
+    }
+    static bool click(QObject *button) { return button && QMetaObject::invokeMethod(button, "clicked"); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        probetargets::Targets targets = savedTargets;
+        targets.dnsPort = resolver.port();
+        targets.publicResolvers = {{QStringLiteral("127.0.0.1"), QString(), QStringLiteral("Loopback"), QStringLiteral("Here")}};
+        probetargets::set(targets);
+        pointSpeedtestAt(speedtest);
+        systemDns->answer.servers = {QStringLiteral("127.0.0.1")};
+        DiagnosticTest::setTimeScale(0.1);
+        window.start();
+        // A user who never scanned: no stored scan, the finish modal never shown.
+        window.store->internet_diagnostic.scanner_result.set_value(QStringLiteral("[]"));
+        window.store->state.scanner_modal_shown_flag.set_value(0);
+        // The analyzer's introduction was dismissed for good: the scanner's screens show bare.
+        window.store->state.skip_diagnostics_onboarding.set_value(1);
+        window.load();
+    }
+
+    // The home page the sign-in passes through asks for icons still on their way; the scanner's
+    // own views must stay silent.
+    void init()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/qt/qml/quorvan/content/views/ConnectionDiagnostics/")));
+    }
+
+    void cleanupTestCase()
+    {
+        window.stop();
+        DiagnosticTest::setTimeScale(1.0);
+        probetargets::set(savedTargets);
+    }
+
+    void aDnsAndSpeedScanFillsTheStoreAndTheHistory()
+    {
+        window.find("main")->setProperty("resizeAspectRatio", 1);
+        window.signInDemo();
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY(QMetaObject::invokeMethod(pages(), "navigate",
+                                          Q_ARG(QVariant, QStringLiteral("../content/views/ConnectionDiagnostics/Diagnostics.qml")),
+                                          Q_ARG(QVariant, QStringLiteral("Diagnostics")), Q_ARG(QVariant, QVariant()),
+                                          Q_ARG(QVariant, true)));
+        QTRY_COMPARE(window.currentPage(), QString("Diagnostics"));
+        QTRY_VERIFY(page("emptyState") && page("emptyState")->property("visible").toBool());
+        window.shot("scanner-empty");
+
+        QVERIFY(click(page("runScannerButton")));
+        QTRY_COMPARE(window.currentPage(), QString("ScannerSelection"));
+        QObject *selection = window.find("ScannerSelection");
+        QTRY_VERIFY(selection && selection->findChild<QObject *>("pingTestCard"));
+        selection->findChild<QObject *>("pingTestCard")->findChild<QObject *>("checkbox")->setProperty("checked", false);
+        window.shot("scanner-selection");
+        QVERIFY(click(selection->findChild<QObject *>("continueScannerButton")));
+        QTRY_COMPARE(window.currentPage(), QString("Diagnostics"));
+
+        QObject *running = nullptr;
+        QTRY_VERIFY((running = page("scannerRunningModal")) && running->property("item").value<QObject *>());
+        QObject *modal = running->property("item").value<QObject *>();
+        QObject *viewResults = modal->findChild<QObject *>("viewResultsButton");
+        QVERIFY(viewResults);
+        window.shot("scanner-running");
+        QTRY_VERIFY_WITH_TIMEOUT(viewResults->property("enabled").toBool(), 90000);
+        QCOMPARE(modal->findChild<QObject *>("stepTitle")->property("text").toString(), QString("Scanner completed"));
+        window.shot("scanner-completed");
+
+        const QJsonArray history = QJsonDocument::fromJson(window.store->internet_diagnostic.scanner_result.value().toString().toUtf8()).array();
+        QCOMPARE(history.size(), 1);
+        const QJsonArray tests = history.first().toObject().value("tests").toArray();
+        QCOMPARE(tests.size(), 2);
+        QCOMPARE(tests[0].toObject().value("test").toString(), QString("dns"));
+        QVERIFY(tests[0].toObject().value("result").toObject().contains("servers"));
+        QCOMPARE(tests[1].toObject().value("test").toString(), QString("speedtest"));
+        QVERIFY(tests[1].toObject().value("result").toObject().value("downloadSpeed").toDouble() > 0);
+
+        QVERIFY(click(viewResults));
+        QTRY_VERIFY(!running->property("active").toBool());
+        QObject *finish = page("scannerFinishModal");
+        QTRY_VERIFY(finish->property("active").toBool());
+        QCOMPARE(window.store->state.scanner_modal_shown_flag.value().toInt(), 1);
+        window.shot("scanner-finish-modal");
+        QObject *finishModal = finish->property("item").value<QObject *>();
+        QVERIFY(finishModal && QMetaObject::invokeMethod(finishModal, "close"));
+        QTRY_VERIFY(!finish->property("active").toBool());
+
+        QObject *tab = page("scannerTab");
+        QCOMPARE(window.find("Diagnostics")->property("scannerTabState").toString(), QString("resultsPage"));
+        QVERIFY(QMetaObject::invokeMethod(tab, "viewHistoryClicked"));
+        QObject *historyLoader = page("scannerHistoryPopup");
+        QTRY_VERIFY(historyLoader->property("item").value<QObject *>());
+        QObject *historyPopup = historyLoader->property("item").value<QObject *>();
+        auto *list = historyPopup->findChild<QQuickItem *>("historyListView");
+        QVERIFY(list);
+        QTRY_COMPARE(list->property("count").toInt(), 1);
+        window.shot("scanner-history");
+        QVERIFY(QMetaObject::invokeMethod(historyPopup, "close"));
+        QTRY_VERIFY(!historyLoader->property("active").toBool());
+    }
+};
 
 class TestHomePageEndToEnd : public QObject {
     Q_OBJECT
@@ -352,3 +481,4 @@ private Q_SLOTS:
 QUORVAN_APP_TEST(tst_homepageendtoend, TestHomePageEndToEnd)
 QUORVAN_APP_TEST(tst_gamepageendtoend, TestGamePageEndToEnd)
 #include "tst_pagesendtoend.moc"
+QUORVAN_APP_TEST(tst_scannerendtoend, TestScannerEndToEnd)

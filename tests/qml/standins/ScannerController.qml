@@ -7,10 +7,23 @@ QtObject {
     property var calls: []
 
     signal finished(var report)
+    signal testDone(int test, var result)
+    signal errorOccurred(int test, string error)
+    signal speedtestStateChanged(int state)
+    // What start answers: false as when a scan already runs.
+    property bool startResult: true
+    // A scan the stand-in was asked to start and that no finished has ended yet.
+    property bool running: false
+    onFinished: running = false
 
     function record(name) { calls = calls.concat([name]) }
-    function reset() { history = []; calls = [] }
+    function reset() { history = []; calls = []; startResult = true; running = false }
     function getHistory() { return history }
-    function start(dns, ping, speedtest, mtr) { record("start:" + [dns, ping, speedtest, mtr].join(",")); return true }
-    function stop() { record("stop") }
+    function start(dns, ping, speedtest, mtr) { record("start:" + [dns, ping, speedtest, mtr].join(",")); running = startResult; return startResult }
+    // As the controller: a running scan is reported finished before stop returns.
+    function stop() {
+        record("stop")
+        if (running)
+            finished({"timestamp": 0, "tests": []})
+    }
 }

@@ -4,43 +4,172 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import quorvan
 
-// Shown the first time results are viewed: how to export them.
-Popup {
-    id: popup
+// The export button's row is named: its width refers to it.
+// qmllint disable deferred-property-id
 
-    width: 600 * main.resizeAspectRatio
-    height: 600 * main.resizeAspectRatio
+// Shown once, after the first scan whose results the user went to see: an invitation to share
+// them, with the scanner tab's export one click away.
+Popup {
+    id: scannerFinishModal
+
+    readonly property real uiScale: main.resizeAspectRatio
+
     parent: Overlay.overlay
     anchors.centerIn: parent
     modal: true
+    focus: true
     closePolicy: Popup.CloseOnEscape
+    padding: 0
+    implicitWidth: 600 * uiScale
+    implicitHeight: 600 * uiScale
 
-    background: Rectangle { color: Theme.bar; radius: 8 }
+    Overlay.modal: Rectangle {
+        color: Theme.modalScrim
+        radius: 20
+    }
+
+    background: Rectangle {
+        radius: 8
+        clip: true
+        color: Theme.bar
+
+        Image {
+            id: bgImage
+            objectName: "bgImage"
+            anchors.fill: parent
+            source: "qrc:/qt/qml/quorvan/content/assets/images/diagnostics/finishModalBanner.png"
+            fillMode: Image.PreserveAspectCrop
+        }
+    }
+
+    // Over the picture's top-right corner, laid over the content so that it takes the clicks.
+    Text {
+        objectName: "closeFinishModal"
+        z: 1
+        text: "\uf00d"
+        color: Theme.textLight
+        font.family: main.fontAwesome
+        font.pixelSize: Math.max(20 * scannerFinishModal.uiScale, 16)
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.margins: 20
+
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onClicked: {
+                AppController.track("na_scanner_modal_close")
+                scannerFinishModal.close()
+            }
+        }
+    }
 
     ColumnLayout {
         anchors.fill: parent
+        anchors.leftMargin: 45 * scannerFinishModal.uiScale
+        anchors.rightMargin: 45 * scannerFinishModal.uiScale
+        anchors.topMargin: 100 * scannerFinishModal.uiScale
+        anchors.bottomMargin: 40 * scannerFinishModal.uiScale
+        spacing: 0
+
         Text {
-            objectName: "closeFinishModal"
-            text: "\ue59b"
+            objectName: "shareText"
+            text: qsTr("Share on social media.")
             color: Theme.textLight
-            font.family: main.fontAwesome
-            font.pixelSize: 16
-            Layout.alignment: Qt.AlignRight
-            MouseArea {
-                anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
-                onClicked: popup.close()
+            font.weight: 300
+            font.pixelSize: 20 * scannerFinishModal.uiScale
+            Layout.alignment: Qt.AlignLeft
+            Layout.bottomMargin: -15 * scannerFinishModal.uiScale
+        }
+        Text {
+            objectName: "showItOffText"
+            text: qsTr("SHOW IT OFF!")
+            color: Theme.white
+            font.family: "Organetto Bold Ext"
+            font.pixelSize: 46 * scannerFinishModal.uiScale
+            Layout.alignment: Qt.AlignLeft
+        }
+        ColumnLayout {
+            spacing: 12
+            Repeater {
+                model: [
+                    {"question": qsTr("Great stats?"), "answer": qsTr("Flex it!")},
+                    {"question": qsTr("Connection issues?"), "answer": qsTr("Let your friends know!")},
+                    {"question": qsTr("Unstable gameplay?"), "answer": qsTr("Optimize with Quorvan!")}
+                ]
+                delegate: RowLayout {
+                    id: line
+                    required property var modelData
+                    required property int index
+                    spacing: 4
+                    Text {
+                        objectName: "question" + line.index
+                        text: "\u2022 " + line.modelData.question
+                        color: Theme.textLight
+                        font.weight: Font.Light
+                        font.pixelSize: 20 * scannerFinishModal.uiScale
+                    }
+                    Text {
+                        objectName: "answer" + line.index
+                        text: line.modelData.answer
+                        color: Theme.textLight
+                        font.weight: Font.DemiBold
+                        font.pixelSize: 20 * scannerFinishModal.uiScale
+                    }
+                }
+            }
+        }
+        Button {
+            id: exportResult
+            objectName: "exportResult"
+            Layout.alignment: Qt.AlignLeft
+            Layout.topMargin: 35 * scannerFinishModal.uiScale
+            Layout.preferredWidth: exportButtonRowLayout.implicitWidth + 36
+            Layout.preferredHeight: 44
+            contentItem: null
+            background: Rectangle {
+                id: rectangleExport
+                anchors.fill: exportResult
+                radius: 4
+                color: exportResult.hovered ? Theme.accent : Theme.buttonRed
+
+                RowLayout {
+                    id: exportButtonRowLayout
+                    anchors.fill: parent
+                    anchors.leftMargin: 14
+                    anchors.rightMargin: 14
+                    anchors.topMargin: 10
+                    anchors.bottomMargin: 10
+                    spacing: 8
+                    Text {
+                        id: exportButtonIcon
+                        text: "\uf33d"
+                        font.family: main.fontAwesome
+                        font.weight: 600
+                        font.pixelSize: 16
+                        color: Theme.textLight
+                        Layout.alignment: Qt.AlignCenter
+                    }
+                    Text {
+                        id: exportButtonText
+                        objectName: "exportButtonText"
+                        text: qsTr("Export result")
+                        font.family: Theme.fontFamily
+                        font.weight: 600
+                        font.pixelSize: 16
+                        color: Theme.textLight
+                        Layout.alignment: Qt.AlignCenter
+                    }
+                }
+            }
+            HoverHandler { cursorShape: Qt.PointingHandCursor }
+            onClicked: {
+                AppController.track("na_scanner_modal_click")
+                scannerTab.openSaveDialog()
+                scannerFinishModal.close()
             }
         }
         Item { Layout.fillHeight: true }
-        Button {
-            objectName: "exportFromFinishModal"
-            text: qsTr("Export result")
-            Layout.alignment: Qt.AlignHCenter
-            onClicked: {
-                scannerTab.openSaveDialog()
-                popup.close()
-            }
-        }
     }
 }

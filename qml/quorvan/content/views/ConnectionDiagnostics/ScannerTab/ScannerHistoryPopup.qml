@@ -3,46 +3,294 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import quorvan
 
-// The stored scans at the page's right edge, newest first; a row asks the page to show it.
+// The stored scans at the page's right edge, newest first: when each ran, the provider at the
+// time and its tests (or "Failed"); a row that has results asks the page to show it.
 Popup {
     id: popup
 
-    signal requestLoadHistory(int index)
-
-    readonly property var entries: {
+    // The rows, read once: the controller tells no change of its history.
+    property var historyData: {
         const saved = ScannerController.getHistory()
         return Array.isArray(saved) ? saved.slice().reverse() : []
     }
+    readonly property var iconData: ({
+        "dns": {"text": qsTr("DNS"), "icon": "\ue60e"},
+        "ping": {"text": qsTr("Protocol"), "icon": "\uf6ff"},
+        "speedtest": {"text": qsTr("Performance"), "icon": "\uf626"},
+        "mtr": {"text": qsTr("Routing"), "icon": "\ue5df"}
+    })
+    readonly property var testKeys: ["dns", "ping", "speedtest", "mtr"]
+    readonly property real uiScale: main.resizeAspectRatio
 
-    width: 609 * main.resizeAspectRatio
+    signal requestLoadHistory(int index)
+
+    // A scan without tests, or with one that ended without a result, cannot be shown again.
+    function anyTestFailed(report) {
+        const tests = report && Array.isArray(report.tests) ? report.tests : []
+        if (tests.length === 0)
+            return true
+        for (const entry of tests) {
+            const result = entry ? entry.result : undefined
+            if (!result || typeof result !== "object" || Object.keys(result).length === 0)
+                return true
+        }
+        return false
+    }
+    function testsOf(report) {
+        return report && Array.isArray(report.tests) ? report.tests : []
+    }
+
+    width: 609 * uiScale
     height: main.height
     x: parent ? parent.width - width : 0
     y: parent ? parent.y - navbarLoader.height : 0
+    onClosed: main.overlay = false
 
-    background: Rectangle { color: Theme.bar; radius: 20 * main.resizeAspectRatio }
+    enter: Transition {
+        NumberAnimation {
+            property: "x"
+            from: popup.parent ? popup.parent.width : 0
+            to: popup.parent ? popup.parent.width - popup.width : 0
+            duration: 100
+            easing.type: Easing.InOutQuad
+        }
+    }
+    exit: Transition {
+        NumberAnimation {
+            property: "x"
+            from: popup.parent ? popup.parent.width - popup.width : 0
+            to: popup.parent ? popup.parent.width : 0
+            duration: 100
+            easing.type: Easing.InOutQuad
+        }
+    }
 
-    ListView {
+    background: Rectangle { color: Theme.bar; radius: 20 * popup.uiScale }
+
+    ColumnLayout {
         anchors.fill: parent
-        clip: true
-        model: popup.entries
-        delegate: Text {
-            required property var modelData
-            required property int index
-            objectName: "scanRow" + index
-            text: Scripts.formatTimestampWithLocale(Number(modelData.timestamp) || 0, AppController.applicationLanguage)
-            color: Theme.textLight
-            font.family: Theme.fontFamily
-            font.pixelSize: 14
-            height: 36
-            MouseArea {
-                anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
-                onClicked: {
-                    popup.requestLoadHistory(index)
-                    main.overlay = false
-                    popup.close()
+        anchors.margins: 24 * popup.uiScale
+        spacing: 27 * popup.uiScale
+
+        RowLayout {
+            spacing: 16 * popup.uiScale
+            Layout.preferredHeight: 36 * popup.uiScale
+
+            Text {
+                objectName: "historyTitle"
+                text: qsTr("History")
+                color: Theme.textLight
+                font.family: Theme.fontFamily
+                font.weight: 500
+                font.pixelSize: 18 * popup.uiScale
+                Layout.alignment: Qt.AlignHCenter
+            }
+            Text {
+                objectName: "historySubtitle"
+                text: qsTr("Past scanner results")
+                color: Theme.textMuted
+                font.family: Theme.fontFamily
+                font.weight: 500
+                font.pixelSize: 18 * popup.uiScale
+                Layout.alignment: Qt.AlignHCenter
+            }
+            Item {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+            }
+            Rectangle {
+                objectName: "closeHistory"
+                color: Theme.transparent
+                Layout.preferredWidth: 36
+                Layout.preferredHeight: 36
+                Layout.alignment: Qt.AlignHCenter
+                Label {
+                    anchors.centerIn: parent
+                    text: "\ue59b"
+                    color: Theme.textLight
+                    font.pixelSize: 16
+                    font.family: main.fontAwesome
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: popup.close()
                 }
             }
         }
+        Rectangle {
+            id: historyArea
+            objectName: "historyArea"
+            color: Theme.transparent
+            radius: 6
+            border.width: 1
+            border.color: Theme.separator
+            clip: true
+            Layout.fillWidth: true
+            Layout.preferredHeight: 678 * popup.uiScale
+
+            ListView {
+                id: historyListView
+                objectName: "historyListView"
+                readonly property real margin: 24 * popup.uiScale
+                readonly property real frameHeight: 678 * popup.uiScale
+                anchors.top: parent.top
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.margins: margin
+                height: contentHeight - 2 * margin >= frameHeight - 2 * margin ? frameHeight - 2 * margin : contentHeight
+                spacing: 20 * popup.uiScale
+                clip: true
+                model: popup.historyData
+                delegate: RowLayout {
+                    id: delegateRow
+                    required property var modelData
+                    required property int index
+                    readonly property bool anyTestFailed: popup.anyTestFailed(modelData)
+                    objectName: "historyRow" + index
+                    width: historyListView.width
+                    height: 36 * popup.uiScale
+                    spacing: 8
+
+                    Text {
+                        objectName: "dateText"
+                        text: Scripts.formatTimestampWithLocale(delegateRow.modelData ? Number(delegateRow.modelData.timestamp) || 0 : 0,
+                                                                AppController.applicationLanguage)
+                        color: Theme.textMuted
+                        font.pixelSize: 14 * popup.uiScale
+                    }
+                    Rectangle {
+                        color: Theme.separator
+                        Layout.preferredWidth: 1
+                        Layout.preferredHeight: 22
+                    }
+                    Text {
+                        id: ispText
+                        objectName: "ispText"
+                        text: delegateRow.modelData && delegateRow.modelData.isp !== undefined ? String(delegateRow.modelData.isp) : ""
+                        textFormat: Text.PlainText
+                        color: Theme.textLight
+                        font.pixelSize: 14 * popup.uiScale
+                        maximumLineCount: 1
+                        elide: Text.ElideRight
+                        horizontalAlignment: Text.AlignLeft
+                        Layout.preferredWidth: 80 * popup.uiScale
+
+                        HoverHandler {
+                            id: ispHoverHandler
+                            cursorShape: ispText.truncated ? Qt.PointingHandCursor : Qt.ArrowCursor
+                        }
+                        QuorvanToolTip {
+                            objectName: "ispToolTip"
+                            title: ispText.text
+                            visible: ispText.truncated && ispHoverHandler.hovered
+                        }
+                    }
+                    Item {
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+
+                        Row {
+                            id: testIconsRow
+                            objectName: "testIconsRow"
+                            spacing: 8
+                            anchors.left: parent.left
+                            anchors.verticalCenter: parent.verticalCenter
+
+                            Rectangle {
+                                objectName: "failedBadge"
+                                visible: delegateRow.anyTestFailed
+                                height: 24
+                                width: failedText.implicitWidth + 16
+                                color: Theme.transparent
+                                radius: 4
+                                border.width: 1
+                                border.color: Theme.separator
+                                Text {
+                                    id: failedText
+                                    objectName: "failedText"
+                                    anchors.centerIn: parent
+                                    text: "Failed"
+                                    color: Theme.textLight
+                                    font.family: Theme.fontFamily
+                                    font.pixelSize: 12
+                                }
+                            }
+                            Repeater {
+                                model: popup.testsOf(delegateRow.modelData)
+                                delegate: Rectangle {
+                                    id: badge
+                                    required property var modelData
+                                    required property int index
+                                    readonly property var iconData: badge.modelData
+                                        && popup.testKeys.includes(String(badge.modelData.test))
+                                        ? popup.iconData[String(badge.modelData.test)] : undefined
+                                    objectName: "testBadge" + index
+                                    visible: !delegateRow.anyTestFailed
+                                    height: 24
+                                    width: iconText.implicitWidth + 16
+                                    color: Theme.scannerBadge
+                                    radius: 4
+                                    border.width: 1
+                                    border.color: Theme.track
+                                    Text {
+                                        id: iconText
+                                        objectName: "iconText"
+                                        anchors.centerIn: parent
+                                        text: badge.iconData ? badge.iconData.icon : ""
+                                        color: Theme.textMuted
+                                        font.family: main.fontAwesome
+                                        font.pixelSize: 13
+                                    }
+                                    HoverHandler {
+                                        id: hoverHandler
+                                        cursorShape: Qt.PointingHandCursor
+                                    }
+                                    QuorvanToolTip {
+                                        objectName: "badgeToolTip"
+                                        title: badge.iconData ? badge.iconData.text : ""
+                                        visible: hoverHandler.hovered
+                                    }
+                                }
+                            }
+                        }
+                    }
+                    Item {
+                        objectName: "icon"
+                        Layout.preferredWidth: 30
+                        Layout.preferredHeight: 24
+                        Layout.alignment: Qt.AlignRight
+
+                        Text {
+                            id: exportButtonIcon
+                            objectName: "exportButtonIcon"
+                            text: "\uf06e"
+                            font.pixelSize: 16
+                            font.family: main.fontAwesome
+                            horizontalAlignment: Text.AlignRight
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            color: delegateRow.anyTestFailed ? Theme.track
+                                 : mouseAreaIcon.containsMouse ? Theme.accent : Theme.textLight
+                        }
+                        MouseArea {
+                            id: mouseAreaIcon
+                            objectName: "mouseAreaIcon"
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            enabled: !delegateRow.anyTestFailed
+                            cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+                            onClicked: {
+                                popup.requestLoadHistory(delegateRow.index)
+                                main.overlay = false
+                                popup.close()
+                            }
+                        }
+                    }
+                }
+            }
+        }
+        Item { Layout.fillHeight: true }
     }
 }

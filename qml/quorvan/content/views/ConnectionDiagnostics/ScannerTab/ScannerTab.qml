@@ -1,85 +1,374 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Dialogs
 import QtQuick.Layouts
+import Qt.labs.platform as Platform
 import quorvan
 
-// The scanner tab: which face it shows (a run to start, or the results of the running or a
-// stored scan), the stored scans' history and the export of the results. It works on the
-// analyzer page's scanner state by name.
+// The parts of the controls' backgrounds are named: other parts refer to them.
+// qmllint disable deferred-property-id
+
+// The scanner tab: the header with its actions, then the results of the running or a stored
+// scan, or the invitation to run a first one. What it shows is the analyzer page's scanner
+// state, which it reads and writes by name; the page is built anew whenever a scan starts.
 ColumnLayout {
     id: scannerTab
 
-    property int selectedHistoryIndex: 0
-    property bool isSaving: false
-
-    signal viewHistoryClicked()
-
-    spacing: 24 * main.resizeAspectRatio
-
-    // The stored scans, newest first.
-    function history() {
+    // The stored scans, newest first, as they were when the tab was made.
+    property var historyData: {
         const saved = ScannerController.getHistory()
         return Array.isArray(saved) ? saved.slice().reverse() : []
     }
-    function testsOf(entry) {
-        const tests = entry && Array.isArray(entry.tests) ? entry.tests : []
-        return tests.map(test => typeof test === "string" ? test : test && (test.test || test.name) || "")
-    }
-    function takeTests(entry) {
-        const names = testsOf(entry)
+    property int selectedHistoryIndex: 0
+    property var dnsJsonData
+    property var pingJsonData
+    property var speedTestJsonData
+    property var mtrJsonData
+    property bool isSaving: false
+    // Between the dialog's acceptance and the written file: a dialog that reports its closing
+    // as a rejection then ends nothing.
+    property bool exportRunning: false
+
+    signal viewHistoryClicked()
+
+    readonly property string selectionPage: "../content/views/ConnectionDiagnostics/ScannerTab/ScannerSelection.qml"
+
+    spacing: 24
+
+    // The tests a stored report ran, as the analyzer page's four flags; a report without a
+    // list of tests leaves them as they are.
+    function takeTestsOf(report) {
+        if (!report || !Array.isArray(report.tests))
+            return
+        const names = report.tests.map(entry => entry && typeof entry === "object" ? String(entry.test) : "")
         diagnosticsPage.dnsTest = names.includes("dns")
         diagnosticsPage.speedTest = names.includes("speedtest")
         diagnosticsPage.pingTest = names.includes("ping")
         diagnosticsPage.mtrTest = names.includes("mtr")
     }
+
     function handleHistoryItemSelected(index) {
         diagnosticsPage.scannerTabState = "resultsPage"
-        const entries = history()
-        if (index >= 0 && index < entries.length)
-            takeTests(entries[index])
+        takeTestsOf(historyData[index])
+        resultsPage.loadHistoryByIndex(index)
     }
+
     function openSaveDialog() {
         isSaving = true
+        saveResultToFile.open()
+    }
+
+    // The picture is written once, with the export's look (header, masks, watermark) on the
+    // area's opaque background; success is told only once the file is there.
+    function exportTo(fileUrl) {
+        let target = String(fileUrl)
+        if (!/\.png$/i.test(target))
+            target += ".png"
+        exportRunning = true
+        const failed = () => {
+            exportRunning = false
+            isSaving = false
+            if (main.isSnackBarComponentVisible)
+                main.isSnackBarComponentVisible = false
+            main.showToast(qsTr("Export failed!"), "error", 4, true, "", decodeURIComponent(target.replace(/^file:\/\//, "")))
+        }
+        const grabbing = resultsPageRect.grabToImage(function(result) {
+            const saved = result.saveToFile(Qt.url(target))
+            if (!saved) {
+                failed()
+                return
+            }
+            exportRunning = false
+            isSaving = false
+            if (main.isSnackBarComponentVisible)
+                main.isSnackBarComponentVisible = false
+            main.showToast(qsTr("Export completed!"), "success", 4, true, "", qsTr("Scanner result saved as PNG."))
+        })
+        if (!grabbing)
+            failed()
+    }
+
+    function runScanner() {
+        pagesLoader.navigate(selectionPage, "ScannerSelection")
     }
 
     Component.onCompleted: {
         if (diagnosticsPage.isScannerRunning) {
             diagnosticsPage.scannerTabState = "resultsPage"
-            return
-        }
-        const entries = history()
-        if (entries.length > 0) {
+        } else if (historyData.length > 0) {
             diagnosticsPage.scannerTabState = "resultsPage"
-            takeTests(entries[Math.min(Math.max(selectedHistoryIndex, 0), entries.length - 1)])
+            takeTestsOf(historyData[selectedHistoryIndex])
+            resultsPage.loadHistoryByIndex(selectedHistoryIndex)
         } else {
             diagnosticsPage.scannerTabState = "initialPage"
         }
     }
 
     Rectangle {
-        color: Theme.bar
+        id: scannerTabHeader
+        objectName: "scannerTabHeader"
         radius: 8
+        color: Theme.bar
+        enabled: opacity > 0
         Layout.fillWidth: true
-        Layout.preferredHeight: 200 * main.resizeAspectRatio
+        Layout.preferredHeight: 92
 
         RowLayout {
             anchors.fill: parent
             anchors.margins: 24
-            spacing: 16
-            Item { Layout.fillWidth: true }
-            Button {
-                objectName: "viewScannerHistory"
-                text: qsTr("View history")
-                onClicked: scannerTab.viewHistoryClicked()
+            spacing: 0
+
+            Text {
+                objectName: "scannerTabTitle"
+                text: qsTr("Connection diagnostic")
+                color: Theme.textLight
+                font.family: Theme.fontFamily
+                font.weight: 600
+                font.pixelSize: 18
+                Layout.rightMargin: 16
+            }
+            Item {
+                Layout.minimumWidth: 8
+                Layout.maximumWidth: 8
+                Layout.fillHeight: true
+            }
+            Text {
+                id: infoConnectionDiagnostic
+                objectName: "infoConnectionDiagnostic"
+                text: "\uf059"
+                color: Theme.track
+                font.family: main.fontAwesome
+                font.pixelSize: 18
+
+                QuorvanToolTip {
+                    objectName: "infoConnectionDiagnosticToolTip"
+                    visible: infoConnectionDiagnosticToolTipHover.hovered
+                    title: qsTr("Scan your network to identify potential issues and analyze performance.")
+                }
+                HoverHandler {
+                    id: infoConnectionDiagnosticToolTipHover
+                    objectName: "infoConnectionDiagnosticToolTipHover"
+                    cursorShape: Qt.PointingHandCursor
+                    onHoveredChanged: infoConnectionDiagnostic.color = hovered ? Theme.textLight : Theme.track
+                }
+            }
+            Item {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
             }
             Button {
-                objectName: "runScanner"
-                text: qsTr("Run scanner")
-                onClicked: {
-                    diagnosticsPage.scannerTabState = "initialPage"
-                    pagesLoader.navigate("../content/views/ConnectionDiagnostics/ScannerTab/ScannerSelection.qml",
-                                         "ScannerSelection", null)
+                id: exportButton
+                objectName: "exportButton"
+                enabled: diagnosticsPage.scannerTabState === "resultsPage"
+                Layout.preferredWidth: exportButtonText.contentWidth + 28
+                Layout.preferredHeight: 44
+                Layout.rightMargin: 16
+                contentItem: null
+                background: Rectangle {
+                    radius: 4
+                    color: Theme.transparent
+                    border.color: Theme.track
+
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: 8
+                        color: Theme.highlight
+                        border.color: Theme.track
+                        z: parent.z - 1
+                        opacity: exportButton.enabled && exportButtonHover.hovered ? 1 : 0
+                        Behavior on opacity { NumberAnimation { duration: 200 } }
+                    }
+                    Text {
+                        id: exportButtonText
+                        objectName: "exportButtonText"
+                        anchors.centerIn: parent
+                        text: "\uf33d"
+                        font.family: main.fontAwesome
+                        font.weight: 700
+                        font.pixelSize: 16
+                        color: exportButton.enabled ? Theme.textLight : Theme.track
+                    }
                 }
+                HoverHandler {
+                    id: exportButtonHover
+                    cursorShape: Qt.PointingHandCursor
+                }
+                onClicked: {
+                    AppController.track("na_scanner_export_results")
+                    scannerTab.openSaveDialog()
+                }
+            }
+            FileDialog {
+                id: saveResultToFile
+                objectName: "saveResultToFile"
+                title: qsTr("Export Result")
+                fileMode: FileDialog.SaveFile
+                nameFilters: ["PNG files (*.png)"]
+                defaultSuffix: "png"
+                currentFolder: Platform.StandardPaths.standardLocations(Platform.StandardPaths.HomeLocation)[0]
+                onRejected: {
+                    if (!scannerTab.exportRunning)
+                        scannerTab.isSaving = false
+                }
+                onAccepted: scannerTab.exportTo(selectedFile)
+            }
+            Button {
+                id: viewHistoryButton
+                objectName: "viewHistoryButton"
+                enabled: diagnosticsPage.scannerTabState === "resultsPage" && scannerTab.historyData.length > 0
+                Layout.preferredWidth: viewHistoryButtonText.contentWidth + 28
+                Layout.preferredHeight: 44
+                Layout.rightMargin: 16
+                contentItem: null
+                background: Rectangle {
+                    radius: 4
+                    color: Theme.transparent
+                    border.color: Theme.track
+                    opacity: viewHistoryButton.enabled && viewHistoryButton.pressed ? 0.6 : 1
+
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: 8
+                        color: Theme.highlight
+                        border.color: Theme.track
+                        z: parent.z - 1
+                        opacity: viewHistoryButton.enabled && viewHistoryButton.hovered ? 1 : 0
+                        Behavior on opacity { NumberAnimation { duration: 200 } }
+                    }
+                    Text {
+                        id: viewHistoryButtonText
+                        objectName: "viewHistoryButtonText"
+                        anchors.centerIn: parent
+                        text: qsTr("View history")
+                        font.family: Theme.fontFamily
+                        font.weight: 700
+                        font.pixelSize: 16
+                        color: viewHistoryButton.enabled ? Theme.textLight : Theme.track
+                    }
+                }
+                HoverHandler { cursorShape: Qt.PointingHandCursor }
+                onClicked: scannerTab.viewHistoryClicked()
+            }
+            Rectangle {
+                objectName: "separator"
+                width: 1
+                height: 22
+                color: Theme.separator
+                visible: viewHistoryButton.visible
+                Layout.preferredWidth: 1
+                Layout.preferredHeight: 22
+                Layout.rightMargin: 16
+            }
+            Button {
+                id: runScannerButton
+                objectName: "runScannerButton"
+                Layout.preferredWidth: runScannerButtonIcon.contentWidth + runScannerButtonText.contentWidth + 40
+                Layout.fillHeight: true
+                contentItem: null
+                background: Rectangle {
+                    radius: 4
+                    color: runScannerButton.enabled && runScannerButton.hovered ? Theme.accent : Theme.buttonRed
+                    opacity: runScannerButton.enabled && runScannerButton.pressed ? 0.6 : 1
+
+                    RowLayout {
+                        id: runScannerButtonRowLayout
+                        anchors.fill: parent
+                        anchors.leftMargin: 20
+                        anchors.rightMargin: 20
+                        spacing: 8
+                        Text {
+                            id: runScannerButtonIcon
+                            text: "\uf04b"
+                            font.family: main.fontAwesome
+                            font.weight: 700
+                            font.pixelSize: 16
+                            color: Theme.textLight
+                            Layout.alignment: Qt.AlignCenter
+                        }
+                        Text {
+                            id: runScannerButtonText
+                            objectName: "runScannerButtonText"
+                            text: qsTr("Run scanner")
+                            font.family: Theme.fontFamily
+                            font.weight: 700
+                            font.pixelSize: 16
+                            color: Theme.textLight
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            Layout.alignment: Qt.AlignCenter
+                        }
+                    }
+                }
+                HoverHandler { cursorShape: Qt.PointingHandCursor }
+                onClicked: {
+                    scannerTab.runScanner()
+                    diagnosticsPage.scannerTabState = "initialPage"
+                    resultsPage.clearResults()
+                    AppController.track("na_scanner_runscanner_click")
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: resultsPageRect
+        objectName: "resultsPageRect"
+        visible: diagnosticsPage.scannerTabState === "resultsPage"
+        color: diagnosticsPage.scannerTabState === "initialPage" ? Theme.bar
+             : scannerTab.isSaving ? Theme.panel : Theme.transparent
+        Layout.fillWidth: true
+        Layout.minimumHeight: 429
+        Layout.preferredHeight: resultsPage.height
+
+        ResultsPage {
+            id: resultsPage
+            objectName: "resultsPage"
+            width: parent.width
+            dnsTest: diagnosticsPage.dnsTest
+            speedTest: diagnosticsPage.speedTest
+            pingTest: diagnosticsPage.pingTest
+            mtrTest: diagnosticsPage.mtrTest
+            scannerRunning: diagnosticsPage.isScannerRunning
+            resultIndex: scannerTab.selectedHistoryIndex
+            dnsJsonData: scannerTab.dnsJsonData
+            pingJsonData: scannerTab.pingJsonData
+            speedTestJsonData: scannerTab.speedTestJsonData
+            mtrJsonData: scannerTab.mtrJsonData
+        }
+
+        // The exported picture's mark, in its bottom-right corner, only while it is taken.
+        Image {
+            id: watermark
+            objectName: "watermark"
+            visible: scannerTab.isSaving
+            source: "qrc:/qt/qml/quorvan/content/assets/images/diagnostics/watermark-scanner.png"
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: parent.height * 0.5
+            fillMode: Image.PreserveAspectFit
+        }
+    }
+
+    Rectangle {
+        id: emptyState
+        objectName: "emptyState"
+        radius: 8
+        color: Theme.bar
+        visible: diagnosticsPage.scannerTabState === "initialPage" && scannerTab.historyData.length === 0
+        Layout.fillWidth: true
+        Layout.preferredHeight: main.resizeAspectRatio >= 1 ? 431 : 431 * 0.66
+
+        EmptyStateComponent {
+            id: emptyStateComponent
+            objectName: "emptyStateComponent"
+            anchors.centerIn: parent
+            iconSource: "\uf8da"
+            noResultText: qsTr("No scanner run yet")
+            textNotFound: qsTr("Run scanner to analyze your connection without Quorvan. Data will appear.")
+            auxTextNotFound: qsTr("Ready to start? <a href=\"#\">Run scanner</a>")
+            onLinkActivatedAction: {
+                AppController.track("na_scanner_runscanner_table_click")
+                scannerTab.runScanner()
             }
         }
     }
