@@ -7,6 +7,8 @@ QtObject {
     property var calls: []
 
     signal finished(var report)
+    signal testDone(int test, var result)
+    signal errorOccurred(int test, string error)
 
     function record(name) { calls = calls.concat([name]) }
     function reset() { history = []; calls = [] }
