@@ -140,6 +140,17 @@ QtObject {
     readonly property color badgeBorder: "#232832"
     // The games library's card menu: an item under the pointer
     readonly property color menuHover: "#2A2D35"
+    // The scanner's results: the details pop-up's ground, the MTR's timeout pill, and the speed
+    // charts' line and fill (strings for the chart's 2D context: download violet, upload pink,
+    // each fill fading from half to nothing).
+    readonly property color detailsPopup: "#161A22"
+    readonly property color timeoutPill: "#242933"
+    readonly property string chartDownloadLine: "rgba(159, 34, 235, 1)"
+    readonly property string chartDownloadFillStart: "rgba(159, 34, 235, 0.5)"
+    readonly property string chartDownloadFillEnd: "rgba(159, 34, 235, 0)"
+    readonly property string chartUploadLine: "rgba(235, 34, 155, 1)"
+    readonly property string chartUploadFillStart: "rgba(235, 34, 155, 0.5)"
+    readonly property string chartUploadFillEnd: "rgba(235, 34, 155, 0)"
 
     // A pressed or open box: its colour a step darker.
     function pressed(c) { return Qt.darker(c, 1.2) }

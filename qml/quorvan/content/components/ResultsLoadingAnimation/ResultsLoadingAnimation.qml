@@ -1,14 +1,24 @@
 import QtQuick
 import quorvan
 
-// The loading shimmer: a lighter band sweeps across the filled rectangle while enabled; the
-// stops start at 0, 0.5 and 1 by their animations' first values, and stopped they draw one colour.
+// The loading shimmer: a lighter band sweeps across the filled rectangle once a second while
+// enabled; stopped it draws one colour. An animation leaves its last value behind when it
+// stops, so the stops are put back by hand: no band stays half-way across a loaded card.
 Gradient {
     id: gradient
 
     required property bool enabled
 
     orientation: Gradient.Horizontal
+
+    function settle() {
+        first.position = 0
+        second.position = gradient.enabled ? 0.5 : 0
+        third.position = gradient.enabled ? 1 : 0
+    }
+
+    onEnabledChanged: settle()
+    Component.onCompleted: settle()
 
     GradientStop {
         id: first

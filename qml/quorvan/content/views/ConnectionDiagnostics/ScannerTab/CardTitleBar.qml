@@ -17,6 +17,7 @@ Item {
 
     Layout.fillWidth: true
     Layout.preferredHeight: 20 * uiScale
+    implicitHeight: 20 * uiScale
 
     RowLayout {
         id: row

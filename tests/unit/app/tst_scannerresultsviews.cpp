@@ -1,0 +1,260 @@
+// The scanner's results page on the real scanner controller and a real store: a DNS, ping and
+// MTR scan over loopback stand-ins (a resolver the system uses, echo replies along a two-hop
+// route) fills the cards test by test and lands in the stored history; a page made afresh over
+// a seeded history shows the newest complete scan.
+#include "app/qmlsetup.h"
+#include "controllers/scannercontroller.h"
+#include "diagnostics/diagnostictest.h"
+#include "diagnostics/probetargets.h"
+#include "platform/emulated/emulatedicmpecho.h"
+#include "platform/emulated/emulatedsystemdns.h"
+#include "storage/diskstorage.h"
+#include "tests/support/fakeapptestmain.h"
+#include "tests/support/loopbackdns.h"
+#include "tests/support/tempdatadir.h"
+#include "tests/support/testgroup.h"
+
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QtQml/qqml.h>
+#include <QTest>
+
+#include <memory>
+
+using namespace std::chrono_literals;
+using platform::ScopedBacking;
+
+namespace {
+
+const QHostAddress target(QHostAddress::LocalHost);
+
+// Everything a scan reaches, on loopback and stand-ins, and the store it writes.
+struct Stage {
+    Stage()
+        : saved(probetargets::current()), resolver(QHostAddress::LocalHost),
+          system(std::make_shared<platform::EmulatedSystemDnsServers>()), echo(std::make_shared<platform::EmulatedIcmpEcho>()),
+          systemScope(system), echoScope(echo)
+    {
+        probetargets::Targets targets = saved;
+        targets.dnsPort = resolver.port();
+        targets.publicResolvers = {{QStringLiteral("127.0.0.1"), QString(), QStringLiteral("Loopback"), QStringLiteral("Here")}};
+        targets.scannerHost = target.toString();
+        probetargets::set(targets);
+        system->answer.servers = {QStringLiteral("127.0.0.1")};
+        echo->hops[{target.toString(), 1}] = {platform::icmpstatus::TtlExpiredTransit, QHostAddress(QStringLiteral("192.0.2.1")), 1, 0ms, false};
+        for (int ttl = 2; ttl <= 30; ++ttl)
+            echo->hops[{target.toString(), ttl}] = {platform::icmpstatus::Success, target, 2, 0ms, false};
+        DiagnosticTest::setTimeScale(0.1);
+        home.dataDirectory().mkpath(QStringLiteral("."));
+        QString error;
+        if (!store.open(home.dataDirectory(), error))
+            qFatal("cannot open the store: %s", qPrintable(error));
+        FakeAppServices::current()->setStorage(&store);
+    }
+    ~Stage()
+    {
+        FakeAppServices::current()->setStorage(nullptr);
+        DiagnosticTest::setTimeScale(1.0);
+        probetargets::set(saved);
+    }
+
+    probetargets::Targets saved;
+    LoopbackDnsServer resolver;
+    std::shared_ptr<platform::EmulatedSystemDnsServers> system;
+    std::shared_ptr<platform::EmulatedIcmpEcho> echo;
+    ScopedBacking<platform::SystemDnsServers> systemScope;
+    ScopedBacking<platform::IcmpEcho> echoScope;
+    TempDataDir home;
+    DiskStorage store;
+};
+
+// The page inside the names its hosts lend it: the scanner tab's export flag, the analyzer
+// page's scanner state and the main window's scale and icon font.
+constexpr const char *host = R"(
+import QtQuick
+import quorvan
+
+Item {
+    id: main
+    width: 1300
+    height: 1000
+    property real resizeAspectRatio: 1
+    property string fontAwesome: "Quorvan Icons"
+    property bool isSaving: false
+    property string scannerTabState: "resultsPage"
+    property int timestamp: 0
+    property string isp: ""
+    property alias page: loader.item
+    property bool running: false
+
+    Loader {
+        id: loader
+        width: main.width
+        active: false
+        sourceComponent: ResultsPage {
+            scannerRunning: main.running
+            dnsTest: main.running
+            pingTest: main.running
+            mtrTest: main.running
+        }
+    }
+    function show(running) {
+        main.running = running
+        loader.active = false
+        loader.active = true
+    }
+}
+)";
+
+QQuickItem *findItem(QQuickItem *item, const QString &name)
+{
+    if (!item || item->objectName() == name)
+        return item;
+    const auto children = item->childItems();
+    for (QQuickItem *child : children) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+QJsonObject entry(const char *test, const QJsonObject &result)
+{
+    return {{QStringLiteral("test"), QString::fromLatin1(test)}, {QStringLiteral("result"), result}, {QStringLiteral("duration"), 10}};
+}
+
+} // namespace
+
+class TestScannerResultsViews : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Stage> stage;
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<QObject> root;
+    std::unique_ptr<QQuickWindow> window;
+
+    QQuickItem *page() { return root->property("page").value<QQuickItem *>(); }
+    QQuickItem *find(const char *name) { return findItem(page(), QString::fromLatin1(name)); }
+    QString textOf(const char *name)
+    {
+        QQuickItem *item = find(name);
+        return item ? item->property("text").toString() : QStringLiteral("<%1 missing>").arg(QString::fromLatin1(name));
+    }
+    ScannerController *scanner()
+    {
+        return engine->singletonInstance<ScannerController *>(qmlTypeId("quorvan", 1, 0, "ScannerController"));
+    }
+    void show(bool running)
+    {
+        QVERIFY(QMetaObject::invokeMethod(root.get(), "show", Q_ARG(QVariant, running)));
+        QVERIFY(page());
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        stage = std::make_unique<Stage>();
+        engine = std::make_unique<QQmlEngine>();
+        engine->addImportPath(QString::fromLatin1(qmlModulesImportPath));
+        QQmlComponent component(engine.get());
+        component.setData(host, QUrl(QStringLiteral("qrc:/tst_scannerresultsviews/host.qml")));
+        root.reset(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        window = std::make_unique<QQuickWindow>();
+        qobject_cast<QQuickItem *>(root.get())->setParentItem(window->contentItem());
+        window->resize(1300, 1000);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/")));
+    }
+
+    void cleanup()
+    {
+        if (root)
+            qobject_cast<QQuickItem *>(root.get())->setParentItem(nullptr);
+        root.reset();
+        window.reset();
+        engine.reset();
+        stage.reset();
+    }
+
+    void aScanFillsTheCardsAndTheHistory()
+    {
+        ScannerController *controller = scanner();
+        QVERIFY(controller);
+        show(true);
+        QSignalSpy finished(controller, &ScannerController::finished);
+        QSignalSpy done(controller, &ScannerController::testDone);
+        QVERIFY(controller->start(true, true, false, true));
+
+        // The DNS card shows as soon as its test is done, before the scan ends.
+        QTRY_VERIFY_WITH_TIMEOUT(done.size() >= 1, 15000);
+        QTRY_VERIFY(find("dnsServerStatusLoader") && find("dnsServerStatusLoader")->property("item").value<QObject *>());
+        QCOMPARE(textOf("dnsServerAddress"), QStringLiteral("127.0.0.1"));
+        QVERIFY(!find("lastResultLoader")->property("item").value<QObject *>());
+
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 20000);
+        QVERIFY(!page()->property("scannerRunning").toBool());
+        const QJsonObject report = finished.first().first().toJsonObject();
+        QCOMPARE(root->property("timestamp").toLongLong(), report.value("timestamp").toInteger());
+        QCOMPARE(root->property("isp").toString(), report.value("isp").toString());
+        QCOMPARE(root->property("scannerTabState").toString(), QStringLiteral("resultsPage"));
+
+        QTRY_VERIFY(find("lastResultLoader")->property("item").value<QObject *>());
+        QCOMPARE(textOf("lastResultTitle"), QStringLiteral("Last result"));
+        QCOMPARE(find("internetProviderInfo")->property("value").toString(), report.value("isp").toString());
+        QVERIFY(textOf("dnsServerResponse").endsWith(QStringLiteral(" ms")));
+        QVERIFY(textOf("udpSent").toInt() > 0);
+        QVERIFY(textOf("icmpLoss").endsWith(QStringLiteral(" %")));
+        QQuickItem *hosts = find("hostCells");
+        QVERIFY(hosts);
+        QVERIFY(hosts->property("count").toInt() >= 2);
+
+        // The report is the history's newest entry, in the store too.
+        const QVariantList history = page()->property("historyData").toList();
+        QCOMPARE(history.size(), 1);
+        QCOMPARE(history.first().toMap().value(QStringLiteral("timestamp")).toLongLong(), report.value("timestamp").toInteger());
+        const QJsonArray stored = QJsonDocument::fromJson(stage->store.internet_diagnostic.scanner_result.value().toString().toUtf8()).array();
+        QCOMPARE(stored.size(), 1);
+        QCOMPARE(stored.first().toObject().value("timestamp"), report.value("timestamp"));
+
+        // A new page over the stored history shows that scan without a run.
+        show(false);
+        QVERIFY(page()->property("dnsTest").toBool() && page()->property("mtrTest").toBool());
+        QVERIFY(!page()->property("speedTest").toBool());
+        QTRY_VERIFY(find("lastResultLoader")->property("item").value<QObject *>());
+        QCOMPARE(textOf("dnsServerAddress"), QStringLiteral("127.0.0.1"));
+    }
+
+    void aFreshPageShowsTheNewestCompleteStoredScan()
+    {
+        const QJsonObject dns{{"servers", QJsonArray{QJsonObject{{"address", "127.0.0.53"}, {"description", "Stored"},
+                                                                 {"rtt", 18.4}, {"location", "Here"}}}},
+                              {"systemDnsIndex", 0}, {"systemDnsSpeedPerc", 100}};
+        const QJsonObject complete{{"timestamp", 1709629620}, {"isp", "Stored ISP"}, {"ip", "127.0.0.9"}, {"country", "Land"},
+                                   {"error", ""}, {"tests", QJsonArray{entry("dns", dns)}}};
+        const QJsonObject failed{{"timestamp", 1709629700}, {"isp", "Stored ISP"}, {"error", "DNS test failed"},
+                                 {"tests", QJsonArray{entry("dns", QJsonObject{})}}};
+        stage->store.internet_diagnostic.scanner_result.set_value(
+            QString::fromUtf8(QJsonDocument(QJsonArray{complete, failed}).toJson(QJsonDocument::Compact)));
+        show(false);
+        QCOMPARE(page()->property("historyData").toList().size(), 2);
+        QTRY_VERIFY(find("dnsServerStatusLoader")->property("item").value<QObject *>());
+        QCOMPARE(textOf("dnsServerAddress"), QStringLiteral("127.0.0.53"));
+        QCOMPARE(textOf("dnsServerResponse"), QStringLiteral("18.40 ms"));
+        QCOMPARE(textOf("lastResultTitle"), QStringLiteral("Last result"));
+        QVERIFY2(textOf("lastResultDate") != QStringLiteral("\u2014"), "the newest report's date");
+        QCOMPARE(find("internetProviderInfo")->property("value").toString(), QStringLiteral("Stored ISP"));
+    }
+};
+
+QUORVAN_TEST_FUNCTION(tst_scannerresultsviews, (::testgroup::runOnFakeApp<TestScannerResultsViews, QGuiApplication>))
+#include "tst_scannerresultsviews.moc"
