@@ -275,6 +275,10 @@ void DiagnosticsController::addLogLine(const QString &message, const QString &se
     auto *line = new DiagnosticsLogLine(message, server, this);
     Q_EMIT logMessage(line);
     log_.append(line);
+    // A session left monitoring for days would otherwise hold every line it ever wrote. The
+    // panel copies what it shows, so a dropped line goes once the event loop is free of it.
+    while (log_.size() > kMaxLogLines)
+        log_.takeFirst()->deleteLater();
     Q_EMIT logChanged(log_);
 }
 

@@ -71,6 +71,8 @@ public:
     bool enabled() const { return enabled_; }
     QString awsEndpoint() const { return awsEndpoint_; }
     QList<DiagnosticsLogLine *> log() const { return log_; }
+    // How many of the newest lines the log keeps.
+    static constexpr int kMaxLogLines = 1000;
     static QString internetHost();
 
     Q_INVOKABLE QList<DiagnosticServer *> getServers() const { return servers_; }

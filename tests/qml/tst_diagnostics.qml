@@ -224,9 +224,9 @@ TestCase {
     }
 
     function test_find_server() {
-        DiagnosticsController.awsEndpoint = "ec2.eu-central-1.amazonaws.com"
+        DiagnosticsController.awsEndpoint = "127.0.2.4"
         open()
-        compare(page.findServer("ec2.eu-central-1.amazonaws.com").serverName, "Amazon AWS")
+        compare(page.findServer("127.0.2.4").serverName, "Amazon AWS")
         compare(page.findServer("gateway").serverName, "Gateway")
         compare(page.findServer("127.0.0.1").serverName, "Internet")
         compare(page.findServer("192.0.2.1"), undefined)
@@ -234,7 +234,10 @@ TestCase {
         compare(page.findServer("").serverName, "Amazon AWS")
         compare(page.serverData.map(s => s.color), [String(Theme.seriesInternet), String(Theme.seriesGateway),
                                                     String(Theme.seriesAws)])
-        compare(page.amazonServersListModel.find("ec2.us-east-1.amazonaws.com").AWSServer, "us-east-1")
+        compare(page.amazonServersListModel.find("127.0.2.10").name, "Asia Pacific SE")
+        compare(page.amazonServersListModel.find("127.0.2.1").AWSServer, "N. California / us-west-1")
+        compare(page.amazonServersListModel.find(""), undefined)
+        compare(page.amazonServersListModel.find("gateway"), undefined)
     }
 
     function test_onboarding_opens_by_itself_data() {

@@ -99,6 +99,7 @@ QtObject {
     readonly property color seriesGateway: "#22EBDF"
     readonly property color seriesAws: "#9F22EB"
     readonly property color seriesCustom: "#CEF953"
+    readonly property color regionCode: "#696F8C"      // a cloud region's code under its name
     readonly property color exportButton: Qt.rgba(36 / 255, 41 / 255, 51 / 255, 0.9) // highlight at 90 %
     readonly property color scannerBadge: "#1C1F24"   // the scan history's test badges
     // Highlighted words inside the onboarding's rich texts (the colour of textLight, as markup).

@@ -11,6 +11,7 @@ QtObject {
     property string country: ""
     property string countryName: ""
     property string internetProvider: ""
+    property string ipAddress: ""
     property string ispContractName: ""
     property string ispContractImageUrl: ""
     property string productName: ""

@@ -2,6 +2,7 @@ import QtQuick
 
 // Stand-in of the charts' controller: fixed axes; it records the series handed to it.
 QtObject {
+    objectName: "rttChartController"
     property date xAxisMin: new Date(0)
     property date xAxisMax: new Date(60000)
     property real yAxisMin: 0

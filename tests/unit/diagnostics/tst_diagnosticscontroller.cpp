@@ -5,6 +5,7 @@
 #include "tests/support/quietperiod.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -181,6 +182,27 @@ private Q_SLOTS:
         controller.setEnabled(false);
         QCOMPARE(messagesOf(controller),
                  (QStringList{QStringLiteral("|Monitoring started"), QStringLiteral("|Monitoring stopped")}));
+    }
+
+    void theLogKeepsItsNewestLines()
+    {
+        Store store;
+        DiagnosticsController controller(store.settings(), nullptr);
+        for (int i = 0; i < 2500; ++i) {
+            controller.setEnabled(true);
+            controller.setEnabled(false);
+        }
+        const QList<DiagnosticsLogLine *> kept = controller.log();
+        QCOMPARE(kept.size(), DiagnosticsController::kMaxLogLines);
+        QCOMPARE(kept.first()->message(), QStringLiteral("Monitoring started"));
+        QCOMPARE(kept.last()->message(), QStringLiteral("Monitoring stopped"));
+        const QPointer<DiagnosticsLogLine> newest = kept.last();
+        controller.setEnabled(true);
+        QCOMPARE(controller.log().size(), DiagnosticsController::kMaxLogLines);
+        QCOMPARE(controller.log().at(controller.log().size() - 2), newest.data());
+        QCOMPARE(controller.log().first()->message(), QStringLiteral("Monitoring stopped"));
+        const QPointer<DiagnosticsLogLine> dropped = kept.first();
+        QTRY_VERIFY2(dropped.isNull(), "a dropped line is freed");
     }
 
     void awsEndpoint()

@@ -3,7 +3,13 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import quorvan
 
-// What the monitored servers said, at the page's right edge.
+// The log's parts are named for the tests that read them.
+// qmllint disable deferred-property-id
+
+// The real-time monitoring's log at the page's right edge: every line the controller keeps,
+// then each new one, newest on top, with the server's name and colour beside it. Each line goes
+// into the view's model at the top as it comes, and the view stays at the top: handing the view
+// the whole log again, or moving a bottom-up view to its end, rebuilt every row for each line.
 Popup {
     id: popup
 
@@ -14,19 +20,224 @@ Popup {
 
     background: Rectangle { color: Theme.bar; radius: 20 * main.resizeAspectRatio }
 
+    enter: Transition {
+        NumberAnimation {
+            property: "x"
+            from: popup.parent ? popup.parent.width : 0
+            to: popup.parent ? popup.parent.width - popup.width : 0
+            duration: 100
+            easing.type: Easing.InOutQuad
+        }
+    }
+    exit: Transition {
+        NumberAnimation {
+            property: "x"
+            from: popup.parent ? popup.parent.width - popup.width : 0
+            to: popup.parent ? popup.parent.width : 0
+            duration: 100
+            easing.type: Easing.InOutQuad
+        }
+    }
+
+    onClosed: main.overlay = false
+
     ColumnLayout {
         anchors.fill: parent
-        Text {
-            objectName: "closeLogs"
-            text: "\ue59b"
-            color: Theme.textLight
-            font.family: main.fontAwesome
-            font.pixelSize: 16
-            Layout.alignment: Qt.AlignRight
-            MouseArea {
-                anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
-                onClicked: popup.close()
+        anchors.margins: 24 * main.resizeAspectRatio
+        spacing: 27 * main.resizeAspectRatio
+
+        RowLayout {
+            spacing: 16 * main.resizeAspectRatio
+            Layout.fillWidth: true
+            Layout.preferredHeight: 36 * main.resizeAspectRatio
+            Text {
+                objectName: "logsTitle"
+                text: qsTr("Registered Logs")
+                color: Theme.textLight
+                font.family: Theme.fontFamily
+                font.weight: 500
+                font.pixelSize: 18 * main.resizeAspectRatio
+            }
+            Text {
+                objectName: "logsLegend"
+                text: qsTr("Timestamp | Events")
+                color: Theme.textMuted
+                font.family: Theme.fontFamily
+                font.weight: 500
+                font.pixelSize: 18 * main.resizeAspectRatio
+            }
+            Item { Layout.fillWidth: true }
+            Rectangle {
+                color: Theme.transparent
+                Layout.preferredWidth: 36
+                Layout.preferredHeight: 36
+                Text {
+                    anchors.centerIn: parent
+                    text: "\ue59b"
+                    color: Theme.textLight
+                    font.family: main.fontAwesome
+                    font.pixelSize: 16
+                }
+                MouseArea {
+                    objectName: "closeLogs"
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: popup.close()
+                }
+            }
+        }
+
+        Rectangle {
+            id: logsArea
+            objectName: "logsArea"
+            // The panel's copy of the log, newest first, capped as the controller's is.
+            readonly property int maxLines: 1000
+            property alias logData: logModel
+
+            function pushLog(line) {
+                const server = line.server === undefined || line.server === null ? "" : String(line.server)
+                const key = amazonServersListModel.find(server) !== undefined ? "amazonaws" : server
+                logModel.insert(0, {"time": String(line.time), "message": String(line.message), "server": key})
+                if (logModel.count > maxLines)
+                    logModel.remove(maxLines, logModel.count - maxLines)
+            }
+            function updateLogs() {
+                if (!statisticsListView.atYBeginning)
+                    statisticsListView.positionViewAtBeginning()
+            }
+
+            color: Theme.transparent
+            border.width: 1
+            border.color: Theme.separator
+            radius: 6
+            clip: true
+            Layout.fillWidth: true
+            Layout.preferredHeight: 702 * main.resizeAspectRatio - 24 * main.resizeAspectRatio
+
+            Component.onCompleted: {
+                const lines = DiagnosticsController.log
+                for (let i = Math.max(0, lines.length - maxLines); i < lines.length; ++i)
+                    pushLog(lines[i])
+                updateLogs()
+            }
+
+            // This Qt's QML tools lack the description of ListModel.
+            // qmllint disable
+            ListModel { id: logModel }
+            // qmllint enable
+
+            Connections {
+                target: DiagnosticsController
+                function onLogMessage(line) {
+                    if (!line || line.time === undefined || line.message === undefined)
+                        return
+                    logsArea.pushLog(line)
+                    logsArea.updateLogs()
+                }
+            }
+
+            ListView {
+                id: statisticsListView
+                objectName: "statisticsListView"
+                readonly property real margin: 24 * main.resizeAspectRatio
+                anchors.top: parent.top
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.margins: margin
+                height: Math.min(contentHeight, logsArea.height - 2 * margin)
+                spacing: 20 * main.resizeAspectRatio
+                clip: true
+                model: logModel
+
+                ScrollBar.vertical: ScrollBar {
+                    id: verticalScrollBar
+                    width: 10
+                    policy: statisticsListView.contentHeight > statisticsListView.height
+                            ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                    background: Rectangle { color: Theme.transparent; radius: 5 }
+                    contentItem: Rectangle { color: Theme.input; radius: 5 }
+                }
+
+                delegate: Row {
+                    id: logRow
+                    required property string time
+                    required property string message
+                    required property string server
+                    readonly property var entry: {
+                        for (const candidate of serverData) {
+                            if (candidate.server === logRow.server)
+                                return candidate
+                        }
+                        return undefined
+                    }
+                    readonly property bool removed: server !== "" && !(entry && entry.serverName)
+                    readonly property string serverName: entry && entry.serverName ? entry.serverName
+                                                                                   : qsTr("Server removed")
+                    objectName: "logRow"
+                    width: statisticsListView.width
+                    height: 28 * main.resizeAspectRatio
+                    spacing: 16 * main.resizeAspectRatio
+
+                    Text {
+                        objectName: "logTime"
+                        text: logRow.time
+                        textFormat: Text.PlainText
+                        padding: 5
+                        color: Theme.cardKey
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
+                        opacity: logRow.removed ? 0.5 : 1
+                    }
+                    Rectangle {
+                        id: serverIndicator
+                        objectName: "serverIndicator"
+                        visible: logRow.server !== ""
+                        color: Theme.highlight
+                        radius: 4
+                        height: logRow.height
+                        width: serverNameRow.width
+                        opacity: logRow.removed ? 0.5 : 1
+                        Row {
+                            id: serverNameRow
+                            width: serverNameText.width + indicator.width + 24 * main.resizeAspectRatio
+                            height: serverIndicator.height
+                            spacing: 12 * main.resizeAspectRatio
+                            Text {
+                                id: serverNameText
+                                objectName: "serverNameText"
+                                anchors.verticalCenter: parent.verticalCenter
+                                leftPadding: 8
+                                text: logRow.serverName
+                                textFormat: Text.PlainText
+                                color: Theme.textLight
+                                font.family: Theme.fontFamily
+                                font.weight: 700
+                                font.pixelSize: 14 * main.resizeAspectRatio
+                            }
+                            Rectangle {
+                                id: indicator
+                                objectName: "serverDot"
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 8
+                                height: 8
+                                radius: 8
+                                color: logRow.entry && logRow.entry.color ? logRow.entry.color : Theme.seriesCustom
+                            }
+                        }
+                    }
+                    Text {
+                        objectName: "logMessage"
+                        text: logRow.message
+                        textFormat: Text.PlainText
+                        padding: 5
+                        wrapMode: Text.NoWrap
+                        color: Theme.cardValue
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
+                        opacity: logRow.removed ? 0.5 : 1
+                    }
+                }
             }
         }
         Item { Layout.fillHeight: true }

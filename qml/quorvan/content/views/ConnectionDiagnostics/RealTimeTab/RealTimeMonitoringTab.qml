@@ -3,62 +3,772 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import quorvan
 
-// The real-time monitoring tab: the analyzer page's servers, one of the user's own at most,
-// and the logs pop-up. It works on the page's server list by name.
+// The controls' backgrounds and contents are named: other parts refer to them.
+// qmllint disable deferred-property-id
+
+// The network analyzer's real-time monitoring: the switch, the chart of one server's latency,
+// jitter or loss over a chosen window, a card per monitored server and the form that adds the
+// user's own. It holds no networking: the servers live in DiagnosticsController, their series
+// in the chart, the entries in the page's serverData; the cards reach this tab's ids by name.
 ColumnLayout {
-    id: realTimeTab
+    id: realTimeMonitoringTab
 
-    // Adds the user's server unless the list has it already; false when it was not added.
-    function addServer(host) {
-        const text = String(host).trim()
-        if (text === "" || diagnosticsPage.findServer(text) !== undefined
-                || diagnosticsPage.serverData.length > diagnosticsPage.customServerIndex)
-            return false
-        diagnosticsPage.serverData.push({"serverName": text, "color": String(Theme.seriesCustom), "server": text,
-                                         "pingMethod": "ICMP", "visible": false})
-        serverButtons.model = diagnosticsPage.serverData
-        return true
+    readonly property bool monitoring: serverMonitoringSwitch.checked
+
+    function selectedServerName() {
+        const selected = serverData[serversButtonGroup.checkedIndex]
+        return selected ? selected.serverName : ""
     }
-    function removeServer() {
-        if (diagnosticsPage.serverData.length <= diagnosticsPage.customServerIndex)
-            return
-        diagnosticsPage.serverData.pop()
-        serverButtons.model = diagnosticsPage.serverData
+    // What the switch does once monitoring is on or off; the Enable link runs it too.
+    function applyMonitoring(on) {
+        DiagnosticsController.enabled = on
+        if (!on) {
+            metricsComboBox.currentIndex = 0
+            rttChart.showHideSeries("")
+        } else {
+            metricsComboBox.currentIndex = 0
+            rttChart.showHideSeries(selectedServerName(), "all")
+        }
+        AppController.track("na_real_time_server_monitor_toggle", {"enabled": on})
     }
 
+    // The chart panel: header, chart and legend with the server buttons.
     Rectangle {
+        id: monitoringCard
+        objectName: "monitoringCard"
         color: Theme.bar
         radius: 8
         Layout.fillWidth: true
-        Layout.preferredHeight: 200 * main.resizeAspectRatio
+        Layout.preferredHeight: (realTimeMonitoringTab.monitoring ? 285 : 92) * main.resizeAspectRatio
 
-        RowLayout {
+        ColumnLayout {
             anchors.fill: parent
             anchors.margins: 24
-            spacing: 16
-            Row {
-                spacing: 8
-                Repeater {
-                    id: serverButtons
-                    model: diagnosticsPage.serverData
-                    delegate: Text {
-                        required property var modelData
-                        text: modelData.serverName
-                        color: Theme.textLight
-                        font.family: Theme.fontFamily
-                        font.pixelSize: 14
+            spacing: 0
+
+            RowLayout {
+                spacing: 0
+                Layout.fillWidth: true
+                Layout.minimumHeight: 44 * main.resizeAspectRatio
+                Layout.maximumHeight: 44 * main.resizeAspectRatio
+
+                Text {
+                    id: serverMonitoringText
+                    objectName: "serverMonitoringText"
+                    text: qsTr("Server Monitoring")
+                    color: Theme.textLight
+                    font.family: Theme.fontFamily
+                    font.weight: 600
+                    font.pixelSize: 18 * main.resizeAspectRatio
+                    Layout.rightMargin: 16 * main.resizeAspectRatio
+                }
+                ToggleSwitch {
+                    id: serverMonitoringSwitch
+                    objectName: "serverMonitoringSwitch"
+                    isChecked: DiagnosticsController.enabled
+                    Layout.preferredHeight: 20 * main.resizeAspectRatio
+                    Layout.minimumWidth: 36 * main.resizeAspectRatio
+                    onChange: realTimeMonitoringTab.applyMonitoring(checked)
+                }
+                Item {
+                    Layout.preferredWidth: 8 * main.resizeAspectRatio
+                }
+                Text {
+                    id: serverMonitoringInfo
+                    objectName: "serverMonitoringInfo"
+                    text: "\uf059"
+                    font.family: main.fontAwesome
+                    font.pixelSize: 18 * main.resizeAspectRatio
+                    color: serverMonitoringInfoToolTipHover.hovered ? Theme.textLight : Theme.track
+                    HoverHandler {
+                        id: serverMonitoringInfoToolTipHover
+                        cursorShape: Qt.PointingHandCursor
+                    }
+                    QuorvanToolTip {
+                        title: qsTr("Follow the ping variation of your connection in real time.")
+                        visible: serverMonitoringInfoToolTipHover.hovered
+                    }
+                }
+                Text {
+                    id: ipAddressText
+                    objectName: "ipAddressText"
+                    text: qsTr("IP address ")
+                    color: Theme.textMuted
+                    font.family: Theme.fontFamily
+                    font.weight: 500
+                    font.pixelSize: 14 * main.resizeAspectRatio
+                    Layout.leftMargin: 32 * main.resizeAspectRatio
+                    Layout.alignment: Qt.AlignCenter
+                }
+                Text {
+                    id: ipAddressValue
+                    objectName: "ipAddressValue"
+                    text: ProfileController.ipAddress
+                    textFormat: Text.PlainText
+                    color: Theme.textLight
+                    font.family: Theme.fontFamily
+                    font.weight: 500
+                    font.pixelSize: 14 * main.resizeAspectRatio
+                    wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignVCenter
+                }
+                Item {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                }
+                Button {
+                    id: viewLogsButton
+                    objectName: "viewLogsButton"
+                    enabled: realTimeMonitoringTab.monitoring
+                    contentItem: Item {}
+                    Layout.rightMargin: 16 * main.resizeAspectRatio
+                    Layout.preferredWidth: viewLogsButtonText.contentWidth + 28 * main.resizeAspectRatio
+                    Layout.fillHeight: true
+                    HoverHandler { cursorShape: Qt.PointingHandCursor }
+                    background: OutlinedBackground {
+                        button: viewLogsButton
+                        Text {
+                            id: viewLogsButtonText
+                            objectName: "viewLogsButtonText"
+                            anchors.centerIn: parent
+                            text: qsTr("View logs")
+                            font.family: Theme.fontFamily
+                            font.weight: 700
+                            font.pixelSize: 16 * main.resizeAspectRatio
+                            color: viewLogsButton.enabled ? Theme.textLight : Theme.track
+                        }
+                    }
+                    onClicked: {
+                        AppController.track("na_real_time_logs")
+                        main.overlay = true
+                        logsPopup.active = true
+                    }
+                }
+                Rectangle {
+                    id: separator
+                    color: Theme.separator
+                    Layout.preferredWidth: 1
+                    Layout.preferredHeight: 22 * main.resizeAspectRatio
+                    Layout.rightMargin: 16 * main.resizeAspectRatio
+                }
+                CustomComboboxChart {
+                    id: metricsComboBox
+                    objectName: "metricsComboBox"
+                    enabled: realTimeMonitoringTab.monitoring
+                    model: [
+                        {"label": qsTr("All metrics"), "value": "all"},
+                        {"label": qsTr("Jitter"), "value": "jitter"},
+                        {"label": qsTr("Latency"), "value": "latency"},
+                        {"label": qsTr("Packet loss"), "value": "packetLoss"}
+                    ]
+                    Layout.preferredWidth: comboBoxWidth
+                    Layout.fillHeight: true
+                    onActivated: {
+                        rttChart.showHideSeries(realTimeMonitoringTab.selectedServerName(), currentValue)
+                        AppController.track("na_real_time_select_metrics", {"metric": currentValue})
+                    }
+                }
+                CustomComboboxChart {
+                    id: timeframeComboBox
+                    objectName: "timeframeComboBox"
+                    enabled: realTimeMonitoringTab.monitoring
+                    model: [
+                        {"label": qsTr("1 min"), "value": 1},
+                        {"label": qsTr("5 min"), "value": 5},
+                        {"label": qsTr("15 min"), "value": 15},
+                        {"label": qsTr("30 min"), "value": 30}
+                    ]
+                    Layout.leftMargin: 16 * main.resizeAspectRatio
+                    Layout.preferredWidth: comboBoxWidth
+                    Layout.fillHeight: true
+                    onCurrentValueChanged: {
+                        if (currentValue !== undefined)
+                            rttChart.setTimeframe(currentValue)
                     }
                 }
             }
-            Item { Layout.fillWidth: true }
-            Button {
-                objectName: "openLogs"
-                text: qsTr("Logs")
-                onClicked: {
-                    main.overlay = true
-                    logsPopup.active = true
+
+            RttChart {
+                id: rttChart
+                objectName: "rttChart"
+                visible: realTimeMonitoringTab.monitoring
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.bottomMargin: -10
+            }
+
+            RowLayout {
+                id: chartCaption
+                objectName: "chartCaption"
+                visible: realTimeMonitoringTab.monitoring
+                spacing: 0
+                Layout.fillWidth: true
+                Layout.minimumHeight: 28 * main.resizeAspectRatio
+                Layout.maximumHeight: 28 * main.resizeAspectRatio
+
+                Image {
+                    id: jitterIcon
+                    source: "qrc:/qt/qml/quorvan/content/assets/images/icons/chart-jitter.svg"
+                    fillMode: Image.PreserveAspectFit
+                    Layout.preferredWidth: 12 * main.resizeAspectRatio
+                    Layout.leftMargin: 28 * main.resizeAspectRatio
+                    Layout.alignment: Qt.AlignVCenter
+                }
+                LegendText {
+                    id: jitterText
+                    text: qsTr("Jitter")
+                }
+                Image {
+                    id: latencyIcon
+                    source: "qrc:/qt/qml/quorvan/content/assets/images/icons/chart-latency.svg"
+                    fillMode: Image.PreserveAspectFit
+                    Layout.preferredWidth: 12 * main.resizeAspectRatio
+                    Layout.leftMargin: 12 * main.resizeAspectRatio
+                    Layout.alignment: Qt.AlignVCenter
+                }
+                LegendText {
+                    id: latencyText
+                    text: qsTr("Latency")
+                }
+                Image {
+                    id: packetLossIcon
+                    source: "qrc:/qt/qml/quorvan/content/assets/images/icons/chart-packetloss.svg"
+                    fillMode: Image.PreserveAspectFit
+                    Layout.preferredWidth: 12 * main.resizeAspectRatio
+                    Layout.leftMargin: 12 * main.resizeAspectRatio
+                    Layout.alignment: Qt.AlignVCenter
+                }
+                LegendText {
+                    id: packetLossText
+                    text: qsTr("Packet loss")
+                }
+                Item {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                }
+                ButtonGroup {
+                    id: serversButtonGroup
+                    objectName: "serversButtonGroup"
+                    property int checkedIndex: 0
+                    exclusive: true
+                }
+                // The buttons are rebuilt whenever the entries change: a positioner holds them,
+                // as a layout's cell cannot hold a repeater whose model changes.
+                Row {
+                    id: serversButtonRow
+                    objectName: "serversButtonRow"
+                    Layout.alignment: Qt.AlignVCenter
+                    Repeater {
+                        id: serversButtonRepeater
+                        objectName: "serversButtonRepeater"
+                        model: serverData
+                        delegate: ButtonSelectServer {
+                            id: selectorButton
+                            required property var modelData
+                            required property int index
+                            objectName: "serverButton" + index
+                            ButtonGroup.group: serversButtonGroup
+                            serverName: modelData.serverName
+                            server: modelData.server
+                            indicatorColor: modelData.color
+                            checked: index === serversButtonGroup.checkedIndex
+                            visible: modelData.visible !== false
+                            width: Math.min(buttonWidth, 250 * main.resizeAspectRatio)
+                            height: 28 * main.resizeAspectRatio
+                            Component.onCompleted: {
+                                if (checked)
+                                    rttChart.showHideSeries(serverName)
+                            }
+                            onClicked: {
+                                AppController.track("na_real_time_server_selection", {"server": serverName})
+                                serversButtonGroup.checkedIndex = index
+                                if (checked)
+                                    rttChart.showHideSeries(serverName)
+                            }
+                            HoverHandler { id: selectorHover }
+                            QuorvanToolTip {
+                                title: selectorButton.serverName
+                                visible: selectorHover.hovered
+                                         && selectorButton.width === 250 * main.resizeAspectRatio
+                            }
+                        }
+                    }
+                }
+                Item {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                }
+                Text {
+                    objectName: "unitsText"
+                    text: qsTr("ms | seconds")
+                    color: Theme.textMuted
+                    font.family: Theme.fontFamily
+                    font.weight: 400
+                    font.pixelSize: 14 * main.resizeAspectRatio
+                    horizontalAlignment: Text.AlignRight
+                    Layout.preferredWidth: jitterIcon.width + jitterText.width + latencyIcon.width + latencyText.width
+                                           + packetLossIcon.width + packetLossText.width + 30 * main.resizeAspectRatio
+                    Layout.alignment: Qt.AlignCenter
                 }
             }
         }
+    }
+
+    // Monitoring off: the empty state in the place of the chart and the cards.
+    Rectangle {
+        id: disabledCard
+        objectName: "disabledCard"
+        color: Theme.bar
+        radius: 8
+        visible: !realTimeMonitoringTab.monitoring
+        Layout.fillWidth: true
+        Layout.preferredHeight: main.resizeAspectRatio < 1 ? 431 * 0.66 : 431
+
+        EmptyStateComponent {
+            id: emptyStateRealTime
+            objectName: "emptyStateRealTime"
+            anchors.centerIn: parent
+            iconSource: "\uf8da"
+            noResultText: qsTr("Monitoring disabled")
+            textNotFound: qsTr("Measure your connection without Quorvan. Data will appear.")
+            auxTextNotFound: qsTr("View servers ping tracking? <a href=\"#\"> Enable</a>")
+            onLinkActivatedAction: realTimeMonitoringTab.applyMonitoring(true)
+        }
+    }
+
+    // A card per monitored server, and in the user's server's place the add tile, the form or
+    // the error panel.
+    RowLayout {
+        id: serversCardLayout
+        objectName: "serversCardLayout"
+        spacing: 10
+        visible: realTimeMonitoringTab.monitoring
+        Layout.fillWidth: true
+        Layout.preferredHeight: 236 * main.resizeAspectRatio
+
+        function removeCustomServer() {
+            if (serverData.length !== customServerIndex + 1)
+                return
+            addServerRectangle.visible = true
+            userServerCardLoader.active = false
+            DiagnosticsController.removeServer(serverData[customServerIndex].serverName)
+            serverData.pop()
+            serversButtonGroup.checkedIndex = 0
+            serversButtonRepeater.model = serverData
+            rttChart.showHideSeries(serverData[0].serverName)
+        }
+        function submitServer() {
+            const host = serverIPTextField.text.trim()
+            if (!serverIPTextField.acceptable)
+                return
+            if (findServer(host) !== undefined) {
+                addServerDataRectangle.visible = false
+                addServerRectangle.visible = false
+                addServerErrorContainer.visible = true
+                return
+            }
+            const method = serverProtocolCombobox.getMethod()
+            serverData.push({"serverName": host, "color": String(Theme.seriesCustom), "server": host,
+                             "pingMethod": method, "visible": false})
+            serversButtonRepeater.model = serverData
+            serversButtonGroup.checkedIndex = serverData.length - 1
+            rttChart.showHideSeries(host)
+            addServerDataRectangle.visible = false
+            userServerCardLoader.active = true
+            AppController.track("na_real_time_add_server", {"protocol": method, "host": host})
+            serverIPTextField.clear()
+        }
+
+        // Once the cards have made their series (each in its own completion), only the first
+        // server's are shown.
+        Timer {
+            interval: 0
+            running: true
+            onTriggered: rttChart.showHideSeries(serverData[0].serverName)
+        }
+
+        ServerCardComponent {
+            objectName: "serverCard0"
+            itemIndex: 0
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+        }
+        ServerCardComponent {
+            objectName: "serverCard1"
+            itemIndex: 1
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+        }
+        Loader {
+            id: awsCardLoader
+            objectName: "awsCardLoader"
+            property int amazonServersCurrentIndex: 0
+            active: false
+            visible: active
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            sourceComponent: ServerCardComponent {
+                objectName: "serverCard2"
+                itemIndex: awsServerIndex
+            }
+            // The region is settled before its card pings it: a stored address the list no
+            // longer has gives way to the first region.
+            Component.onCompleted: {
+                const endpoint = DiagnosticsController.awsEndpoint
+                let found = false
+                if (endpoint !== "") {
+                    for (let i = 0; i < amazonServersListModel.count; ++i) {
+                        if (amazonServersListModel.get(i).AWSEndpoint === endpoint) {
+                            amazonServersCurrentIndex = i
+                            found = true
+                            break
+                        }
+                    }
+                }
+                if (!found)
+                    DiagnosticsController.awsEndpoint = amazonServersListModel.get(0).AWSEndpoint
+                active = true
+            }
+        }
+        Loader {
+            id: userServerCardLoader
+            objectName: "userServerCardLoader"
+            active: false
+            visible: active
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            sourceComponent: ServerCardComponent {
+                objectName: "serverCard3"
+                itemIndex: customServerIndex
+            }
+            // The user's server of an earlier run comes back hidden until it answers; further
+            // ones a store may hold are dropped, so nothing is pinged unseen.
+            Component.onCompleted: {
+                const servers = DiagnosticsController.getServers()
+                const dropped = []
+                for (let i = 0; i < servers.length; ++i) {
+                    const host = servers[i].host
+                    if (findServer(host) !== undefined)
+                        continue
+                    if (serverData.length > customServerIndex) {
+                        dropped.push(host)
+                        continue
+                    }
+                    addServerRectangle.visible = false
+                    addServerDataRectangle.visible = false
+                    serverData.push({"serverName": host, "color": String(Theme.seriesCustom), "server": host,
+                                     "pingMethod": servers[i].pingMethod, "visible": false})
+                    serversButtonRepeater.model = serverData
+                    active = true
+                }
+                for (const host of dropped)
+                    DiagnosticsController.removeServer(host)
+            }
+        }
+
+        // The fifth place: the add tile, the form or the error panel, one at a time, or nothing
+        // while the user's card is there. (Qt 6.4's layouts never place an item that was hidden
+        // at their first pass, so the three share one cell that stays in the row.)
+        Item {
+            id: addServerSlot
+            objectName: "addServerSlot"
+            readonly property bool occupied: addServerRectangle.visible || addServerDataRectangle.visible
+                                             || addServerErrorContainer.visible
+            Layout.preferredWidth: occupied ? 304.5 * main.resizeAspectRatio : 0
+            Layout.leftMargin: occupied ? 0 : -serversCardLayout.spacing
+            Layout.fillHeight: true
+
+            Rectangle {
+                id: addServerRectangle
+                objectName: "addServerRectangle"
+                property bool rectangleHovered: addServerRectangleMouseArea.containsMouse
+                                                || addServerRectangleHoverHandler.hovered
+                color: rectangleHovered ? Theme.bar : Theme.transparent
+                border.color: Theme.bar
+                border.width: rectangleHovered ? 0 : 2
+                radius: 8 * main.resizeAspectRatio
+                visible: serverData.length < 4
+                anchors.fill: parent
+
+                function openForm() {
+                    addServerRectangle.visible = false
+                    addServerDataRectangle.visible = true
+                }
+
+                MouseArea {
+                    id: addServerRectangleMouseArea
+                    objectName: "addServerRectangleMouseArea"
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: addServerRectangle.openForm()
+                }
+                Button {
+                    id: addServerRectangleButton
+                    objectName: "addServerRectangleButton"
+                    width: 40 * main.resizeAspectRatio
+                    height: 40 * main.resizeAspectRatio
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.top: parent.top
+                    anchors.topMargin: 80 * main.resizeAspectRatio
+                    contentItem: Item {}
+                    background: Rectangle {
+                        radius: 20 * main.resizeAspectRatio
+                        color: addServerRectangle.rectangleHovered ? Theme.highlight : Theme.input
+                        Text {
+                            anchors.centerIn: parent
+                            text: "+"
+                            color: Theme.textLight
+                            font.family: main.fontAwesome
+                            font.pixelSize: 16 * main.resizeAspectRatio
+                        }
+                    }
+                    HoverHandler {
+                        id: addServerRectangleHoverHandler
+                        cursorShape: Qt.PointingHandCursor
+                    }
+                    onClicked: addServerRectangle.openForm()
+                }
+                Text {
+                    objectName: "addServerCaption"
+                    text: qsTr("Add Server")
+                    color: Theme.textLight
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 16 * main.resizeAspectRatio
+                    topPadding: 16 * main.resizeAspectRatio
+                    anchors.top: addServerRectangleButton.bottom
+                    anchors.horizontalCenter: parent.horizontalCenter
+                }
+            }
+
+            Rectangle {
+                id: addServerDataRectangle
+                objectName: "addServerDataRectangle"
+                color: Theme.bar
+                radius: 8 * main.resizeAspectRatio
+                visible: false
+                anchors.fill: parent
+
+                ColumnLayout {
+                    anchors.fill: parent
+                    anchors.topMargin: 32 * main.resizeAspectRatio
+                    anchors.bottomMargin: 32 * main.resizeAspectRatio
+                    anchors.leftMargin: 24 * main.resizeAspectRatio
+                    anchors.rightMargin: 24 * main.resizeAspectRatio
+                    spacing: 16 * main.resizeAspectRatio
+
+                    CustomComboboxServerProtocol {
+                        id: serverProtocolCombobox
+                        objectName: "serverProtocolCombobox"
+                        model: [qsTr("ICMP (Default)"), qsTr("UDP"), qsTr("TCP")]
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 48 * main.resizeAspectRatio
+
+                        function getMethod() {
+                            if (currentIndex === 1)
+                                return "UDP"
+                            if (currentIndex === 2)
+                                return "TCP"
+                            return "ICMP"
+                        }
+                    }
+                    TextField {
+                        id: serverIPTextField
+                        objectName: "serverIPTextField"
+                        // Trimmed, the host holds no blank: a name or an address with a port.
+                        readonly property bool acceptable: text.trim() !== "" && !/\s/.test(text.trim())
+                        placeholderText: qsTr("Insert Host or Server IP")
+                        placeholderTextColor: Theme.textMuted
+                        color: Theme.textLight
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 14 * main.resizeAspectRatio
+                        clip: true
+                        leftPadding: 14 * main.resizeAspectRatio
+                        rightPadding: 16 * main.resizeAspectRatio
+                        topPadding: (text !== "" ? 16 : 4) * main.resizeAspectRatio
+                        Layout.fillWidth: true
+                        Layout.minimumHeight: 48 * main.resizeAspectRatio
+                        validator: RegularExpressionValidator {
+                            regularExpression: /^[^*|"Ç<>[\]{}_,`\\()';@&$]+$/
+                        }
+                        background: Rectangle {
+                            radius: 4
+                            color: Theme.input
+                            Column {
+                                spacing: 6
+                                leftPadding: 14 * main.resizeAspectRatio
+                                rightPadding: 16 * main.resizeAspectRatio
+                                topPadding: 5 * main.resizeAspectRatio
+                                Label {
+                                    objectName: "serverIPCaption"
+                                    text: qsTr("Insert Host or Server IP")
+                                    color: Theme.textMuted
+                                    font.family: Theme.fontFamily
+                                    font.pixelSize: 10
+                                    visible: serverIPTextField.text !== ""
+                                }
+                            }
+                        }
+                        onTextChanged: {
+                            if (length > 63) {
+                                const end = cursorPosition
+                                remove(Math.max(0, end - (length - 63)), end)
+                            }
+                        }
+                        HoverHandler { id: serverIPHover }
+                        QuorvanToolTip {
+                            title: qsTr("Insert Host or Server IP")
+                            visible: serverIPHover.hovered && AppController.applicationLanguage === "ru_RU"
+                        }
+                    }
+                    Button {
+                        id: addServerButton
+                        objectName: "addServerButton"
+                        enabled: serverIPTextField.acceptable
+                        contentItem: Item {}
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 48 * main.resizeAspectRatio
+                        HoverHandler { cursorShape: Qt.PointingHandCursor }
+                        background: OutlinedBackground {
+                            button: addServerButton
+                            RowLayout {
+                                anchors.fill: parent
+                                spacing: 12 * main.resizeAspectRatio
+                                Item { Layout.fillWidth: true }
+                                Text {
+                                    text: "+"
+                                    font.family: main.fontAwesome
+                                    font.weight: 500
+                                    font.pixelSize: 16 * main.resizeAspectRatio
+                                    color: addServerButton.enabled ? Theme.textLight : Theme.track
+                                    Layout.alignment: Qt.AlignCenter
+                                }
+                                Text {
+                                    id: addServerButtonText
+                                    objectName: "addServerButtonText"
+                                    text: qsTr("Add Server")
+                                    font.family: Theme.fontFamily
+                                    font.weight: 500
+                                    font.pixelSize: 16 * main.resizeAspectRatio
+                                    color: addServerButton.enabled ? Theme.textLight : Theme.track
+                                    Layout.alignment: Qt.AlignCenter
+                                }
+                                Item { Layout.fillWidth: true }
+                            }
+                        }
+                        onClicked: serversCardLayout.submitServer()
+                    }
+                }
+            }
+
+            Rectangle {
+                id: addServerErrorContainer
+                objectName: "addServerErrorContainer"
+                color: Theme.bar
+                radius: 8 * main.resizeAspectRatio
+                visible: false
+                anchors.fill: parent
+
+                ColumnLayout {
+                    id: serverErrorContainer
+                    anchors.fill: parent
+                    anchors.topMargin: 40 * main.resizeAspectRatio
+                    anchors.bottomMargin: 40 * main.resizeAspectRatio
+                    anchors.leftMargin: 16 * main.resizeAspectRatio
+                    anchors.rightMargin: 16 * main.resizeAspectRatio
+                    spacing: 0
+
+                    Image {
+                        id: errorLogo
+                        source: "qrc:/qt/qml/quorvan/content/assets/images/icons/iconEmptyState.png"
+                        smooth: true
+                        Layout.alignment: Qt.AlignHCenter
+                    }
+                    Text {
+                        objectName: "errorTitle"
+                        text: qsTr("Error!")
+                        color: Theme.textLight
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 14 * main.resizeAspectRatio
+                        font.bold: true
+                        font.weight: 700
+                        Layout.topMargin: 15 * main.resizeAspectRatio
+                        Layout.alignment: Qt.AlignHCenter
+                    }
+                    Text {
+                        objectName: "errorText"
+                        text: qsTr("Host already under monitoring.")
+                        color: Theme.textMuted
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 14 * main.resizeAspectRatio
+                        font.bold: true
+                        font.weight: 500
+                        wrapMode: Text.WordWrap
+                        horizontalAlignment: Text.AlignHCenter
+                        Layout.topMargin: 15 * main.resizeAspectRatio
+                        Layout.maximumWidth: serverErrorContainer.width - 48 * main.resizeAspectRatio
+                        Layout.alignment: Qt.AlignHCenter
+                    }
+                    Text {
+                        id: tryAgainText
+                        objectName: "tryAgainText"
+                        text: qsTr("Try a different host or IP Address. <a href=\"#\">Try again</a>")
+                        textFormat: Text.RichText
+                        color: Theme.textMuted
+                        linkColor: linkHoverHandler.hovered ? Theme.accent : Theme.white
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 14 * main.resizeAspectRatio
+                        font.bold: true
+                        font.weight: 500
+                        wrapMode: Text.WordWrap
+                        horizontalAlignment: Text.AlignHCenter
+                        Layout.topMargin: 15 * main.resizeAspectRatio
+                        Layout.maximumWidth: serverErrorContainer.width - 48 * main.resizeAspectRatio
+                        Layout.alignment: Qt.AlignHCenter
+                        HoverHandler {
+                            id: linkHoverHandler
+                            cursorShape: Qt.PointingHandCursor
+                        }
+                        onLinkActivated: {
+                            serverIPTextField.clear()
+                            addServerErrorContainer.visible = false
+                            addServerRectangle.visible = false
+                            addServerDataRectangle.visible = true
+                        }
+                    }
+                    Item { Layout.fillHeight: true }
+                }
+            }
+        }
+    }
+
+    // The outlined look of "View logs" and "Add Server": a border, a hover layer fading in, and
+    // the label the button's user puts inside.
+    component OutlinedBackground: Rectangle {
+        id: outlined
+        required property Button button
+        color: Theme.transparent
+        border.color: Theme.track
+        radius: 8
+        opacity: outlined.button.enabled && outlined.button.pressed ? 0.6 : 1
+        Rectangle {
+            anchors.fill: parent
+            z: -1
+            color: Theme.highlight
+            border.color: Theme.track
+            radius: 8
+            opacity: outlined.button.enabled && outlined.button.hovered ? 1 : 0
+            Behavior on opacity { NumberAnimation { duration: 200 } }
+        }
+    }
+    component LegendText: Text {
+        color: Theme.textLight
+        font.family: Theme.fontFamily
+        font.pixelSize: 14 * main.resizeAspectRatio
+        verticalAlignment: Text.AlignVCenter
+        Layout.leftMargin: 5 * main.resizeAspectRatio
+        Layout.fillHeight: true
+        Layout.alignment: Qt.AlignVCenter
     }
 }

@@ -1,0 +1,164 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import quorvan
+
+// The parts of the box are named for the tests that read them.
+// qmllint disable deferred-property-id
+
+// The cloud region of the "Amazon AWS" card: closed, the current region's flag and continent;
+// open, every region with its flag, name and region text. It shows the region its card loader
+// keeps (amazonServersCurrentIndex) and reports a pick through `activated`; applying it is the
+// card's work.
+ComboBox {
+    id: root
+
+    function flagOf(code) {
+        return code ? "qrc:/qt/qml/quorvan/content/assets/images/flags/" + code + ".png" : ""
+    }
+    // The open list's width: fixed per language, a step narrower at any scale but 1.
+    function popupWidth() {
+        const exact = main.resizeAspectRatio === 1
+        switch (AppController.applicationLanguage) {
+        case "ru_RU": return exact ? 290 : 270
+        case "pt_BR":
+        case "es_ES": return exact ? 230 : 215
+        default: return exact ? 200 : 181
+        }
+    }
+
+    model: amazonServersListModel
+    currentIndex: amazonServersCurrentIndex
+
+    contentItem: RowLayout {
+        spacing: 0
+        AppIcon {
+            id: languageIconSelected
+            objectName: "languageIconSelected"
+            iconSource: root.currentIndex >= 0 ? root.flagOf(amazonServersListModel.get(root.currentIndex).flag) : ""
+            Layout.preferredWidth: 20 * main.resizeAspectRatio
+            Layout.preferredHeight: 20 * main.resizeAspectRatio
+            Layout.leftMargin: 5 * main.resizeAspectRatio
+            Layout.alignment: Qt.AlignVCenter
+        }
+        Text {
+            objectName: "continentText"
+            text: root.currentIndex >= 0 ? amazonServersListModel.get(root.currentIndex).continent : ""
+            color: Theme.textLight
+            font.family: Theme.fontFamily
+            font.weight: 700
+            font.bold: true
+            font.pixelSize: 14 * main.resizeAspectRatio
+            Layout.leftMargin: 8 * main.resizeAspectRatio
+            Layout.rightMargin: 15 * main.resizeAspectRatio
+            Layout.alignment: Qt.AlignVCenter
+        }
+    }
+
+    indicator: Text {
+        objectName: "regionIndicator"
+        anchors.right: root.right
+        anchors.rightMargin: 5
+        anchors.verticalCenter: root.verticalCenter
+        text: "\uf078"
+        font.family: main.fontAwesome
+        font.pixelSize: 16 * main.resizeAspectRatio
+        color: Theme.textPrimary
+    }
+
+    background: Rectangle {
+        objectName: "regionBackground"
+        y: -5
+        width: root.width
+        height: root.height + 10
+        radius: 5
+        color: mouseArea.containsMouse ? Theme.highlight : Theme.transparent
+        MouseArea {
+            id: mouseArea
+            objectName: "regionMouseArea"
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onClicked: root.down = !root.down
+        }
+    }
+
+    delegate: ItemDelegate {
+        id: entry
+        required property int index
+        required property var model
+        width: root.popup.width
+        clip: true
+        HoverHandler { cursorShape: Qt.PointingHandCursor }
+        background: Rectangle {
+            color: entry.index === root.highlightedIndex ? Theme.highlight : Theme.input
+        }
+        contentItem: Item {
+            implicitHeight: regionRow.implicitHeight
+            RowLayout {
+                id: regionRow
+                anchors.centerIn: parent
+                width: parent.width
+                spacing: 15 * main.resizeAspectRatio
+                AppIcon {
+                    iconSource: root.flagOf(entry.model.flag)
+                    sourceSize.width: 16 * main.resizeAspectRatio
+                    sourceSize.height: 16 * main.resizeAspectRatio
+                    Layout.preferredWidth: 16 * main.resizeAspectRatio
+                    Layout.alignment: Qt.AlignVCenter
+                }
+                ColumnLayout {
+                    spacing: 0
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignVCenter
+                    Text {
+                        text: entry.model.name
+                        color: Theme.textPrimary
+                        font.family: Theme.fontFamily
+                        font.weight: 500
+                        elide: Text.ElideRight
+                        Layout.fillWidth: true
+                    }
+                    Text {
+                        objectName: "regionText"
+                        text: entry.model.AWSServer
+                        color: Theme.regionCode
+                        font.family: Theme.fontFamily
+                        font.weight: 400
+                        elide: Text.ElideRight
+                        Layout.fillWidth: true
+                    }
+                }
+            }
+        }
+    }
+
+    popup: Popup {
+        objectName: "regionPopup"
+        x: 0
+        y: root.y + root.height + 5
+        width: root.popupWidth()
+        implicitHeight: regionList.contentHeight
+        padding: 0
+        clip: true
+        background: Rectangle {
+            color: Theme.listLight
+            radius: 6
+            clip: true
+        }
+        contentItem: ListView {
+            id: regionList
+            objectName: "regionList"
+            implicitHeight: contentHeight
+            width: parent ? parent.width : 0
+            interactive: false
+            clip: true
+            // Qt 6.4's type descriptions leave out the type of ComboBox.delegateModel.
+            // qmllint disable type
+            model: root.popup.visible ? root.delegateModel : null
+            // qmllint enable type
+            currentIndex: root.highlightedIndex
+            ScrollIndicator.vertical: ScrollIndicator {}
+        }
+    }
+}

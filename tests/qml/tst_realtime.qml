@@ -1,0 +1,594 @@
+import QtQuick
+import QtTest
+import quorvan
+
+// The network analyzer's real-time monitoring tab on the page that hosts it, against the
+// recording stand-ins and the real chart over its recording controller: the switch and its
+// link, the chart's series per server and metric, the cards' figures, the user's own server
+// (form, restore, first reply, unreachable, removal), the cloud region and the log panel.
+TestCase {
+    id: testCase
+    name: "RealTimeMonitoring"
+    when: windowShown
+    visible: true
+    width: 1600
+    height: 1000
+
+    QtObject {
+        id: main
+        property real resizeAspectRatio: 1
+        property string fontAwesome: "Quorvan Icons"
+        property string fontAwesomeClassicRegular: "Quorvan Icons Regular"
+        property int radiusWindow: 20
+        property bool overlay: false
+        property int currentTabIndexDiagnosticsPage: 1
+        readonly property real height: testCase.height
+        property var toasts: []
+        function showToast(contentString, severity, autohideTimeoutSec, isSnackBar, buttonMessage, auxMessage) {
+            toasts = toasts.concat([[contentString, severity, autohideTimeoutSec, isSnackBar, buttonMessage,
+                                     auxMessage]])
+        }
+    }
+    QtObject {
+        id: navbarLoader
+        property real height: 60
+    }
+    QtObject {
+        id: pagesLoader
+        function navigate(pageSource, pageName, data, popLast) {}
+    }
+
+    Component {
+        id: pageComponent
+        Diagnostics { anchors.fill: parent }
+    }
+
+    property var page: null
+
+    function init() {
+        failOnWarning(/.*/)
+        AppController.reset()
+        OnBoardingController.reset()
+        OnBoardingController.diagnosticsOnboardingShown = true
+        GamesPingController.reset()
+        ScannerController.reset()
+        DiagnosticsController.reset()
+        ProfileController.ipAddress = ""
+        main.overlay = false
+        main.toasts = []
+        main.currentTabIndexDiagnosticsPage = 1
+        main.resizeAspectRatio = 1
+    }
+    function cleanup() {
+        if (page)
+            page.destroy()
+        page = null
+    }
+
+    function open() {
+        page = createTemporaryObject(pageComponent, testCase)
+        verify(page, "the page loads")
+        waitForRendering(page)
+        return page
+    }
+    function item(name, within) {
+        const found = findChild(within || page, name)
+        verify(found, name + " exists")
+        return found
+    }
+    function chart() { return item("rttChart") }
+    // The chart's series on show, as name/metric.
+    function shown() {
+        return chart().createdSeries.filter(s => s.visible).map(s => s.name + "/" + s.metric)
+    }
+    function all(name) {
+        return [name + "/latency", name + "/latency", name + "/jitter", name + "/packetLoss"]
+    }
+    function events() {
+        return AppController.tracked.map(t => t.properties === undefined ? [t.event] : [t.event, t.properties])
+    }
+    function server(host) {
+        const found = DiagnosticsController.serverOf(host)
+        verify(found, host + " is monitored")
+        return found
+    }
+    // The user flips the switch (by the keyboard: two clicks in a row would be a double click).
+    function flip() {
+        const control = item("serverMonitoringSwitch")
+        control.forceActiveFocus()
+        keyClick(Qt.Key_Space)
+    }
+    function switchOn() {
+        flip()
+        tryCompare(DiagnosticsController, "enabled", true)
+        tryVerify(() => item("serverCard0").width > 0, 3000, "the cards are laid out")
+    }
+    function switchOff() {
+        flip()
+        tryCompare(DiagnosticsController, "enabled", false)
+    }
+    function userCard() {
+        const loader = item("userServerCardLoader")
+        return loader.item
+    }
+    function addHost(text, protocolIndex) {
+        if (!item("addServerDataRectangle").visible)
+            mouseClick(item("addServerRectangleMouseArea"))
+        verify(item("addServerDataRectangle").visible, "the form is open")
+        if (protocolIndex !== undefined)
+            item("serverProtocolCombobox").currentIndex = protocolIndex
+        const field = item("serverIPTextField")
+        field.text = text
+        const button = item("addServerButton")
+        tryVerify(() => button.width > 0 && button.height > 0, 3000, "the form is laid out")
+        if (button.enabled)
+            mouseClick(button)
+        return button.enabled
+    }
+
+    function test_monitoring_off_at_start() {
+        open()
+        verify(item("disabledCard").visible)
+        verify(!chart().visible)
+        verify(!item("serversCardLayout").visible)
+        verify(!item("viewLogsButton").enabled)
+        verify(!item("metricsComboBox").enabled)
+        compare(item("monitoringCard").height, 92)
+        compare(item("disabledCard").height, 431)
+        compare(shown(), all("Internet"), "the first server's series only")
+        compare(DiagnosticsController.calls.slice(0, 3).sort(),
+                ["addServer:127.0.0.1,ICMP,false", "addServer:127.0.2.1,ICMP,false", "addServer:gateway,ICMP,false"])
+        compare(findChild(chart(), "rttChartController").fed.length, 12)
+    }
+
+    function test_switch_metric_and_time_window() {
+        open()
+        switchOn()
+        tryCompare(item("monitoringCard"), "height", 285)
+        verify(chart().visible && item("serversCardLayout").visible && !item("disabledCard").visible)
+        compare(shown(), all("Internet"))
+        const metrics = item("metricsComboBox")
+        metrics.forceActiveFocus()
+        keyClick(Qt.Key_Down)
+        compare(metrics.currentValue, "jitter")
+        compare(shown(), ["Internet/jitter"])
+        metrics.activated(metrics.currentIndex)
+        compare(shown(), ["Internet/jitter"], "a re-pick applies again")
+        switchOff()
+        compare(metrics.currentIndex, 0, "All metrics")
+        compare(shown(), [])
+        switchOn()
+        compare(shown(), all("Internet"))
+        compare(events(), [["na_real_time_server_monitor_toggle", {"enabled": true}],
+                           ["na_real_time_select_metrics", {"metric": "jitter"}],
+                           ["na_real_time_select_metrics", {"metric": "jitter"}],
+                           ["na_real_time_server_monitor_toggle", {"enabled": false}],
+                           ["na_real_time_server_monitor_toggle", {"enabled": true}]])
+
+        const window = item("timeframeComboBox")
+        const controller = findChild(chart(), "rttChartController")
+        compare(controller.visibleDatapoints, 1)
+        window.forceActiveFocus()
+        keyClick(Qt.Key_Down)
+        compare(controller.visibleDatapoints, 5)
+        window.currentIndex = 3
+        compare(controller.visibleDatapoints, 30)
+    }
+
+    function test_enable_link_runs_the_switch() {
+        open()
+        switchOn()
+        switchOff()
+        AppController.reset()
+        item("emptyStateRealTime").linkActivatedAction()
+        verify(DiagnosticsController.enabled)
+        verify(item("serverMonitoringSwitch").checked)
+        compare(shown(), all("Internet"))
+        compare(events(), [["na_real_time_server_monitor_toggle", {"enabled": true}]])
+        DiagnosticsController.enabled = false
+        verify(!item("serverMonitoringSwitch").checked, "the switch still follows the controller")
+    }
+
+    function test_selector_buttons() {
+        open()
+        switchOn()
+        mouseClick(item("serverButton1"))
+        compare(item("serversButtonGroup").checkedIndex, 1)
+        compare(shown(), all("Gateway"))
+        verify(item("serverButton1").checked && !item("serverButton0").checked)
+        mouseClick(item("serverButton1"))
+        verify(item("serverButton1").checked, "the selected button stays selected")
+        compare(events().slice(1), [["na_real_time_server_selection", {"server": "Gateway"}],
+                                    ["na_real_time_server_selection", {"server": "Gateway"}]])
+        const metrics = item("metricsComboBox")
+        metrics.currentIndex = 3
+        metrics.activated(3)
+        compare(shown(), ["Gateway/packetLoss"])
+        mouseClick(item("serverButton2"))
+        compare(shown(), ["Amazon AWS/packetLoss"], "the metric stays")
+    }
+
+    function test_card_figures() {
+        open()
+        switchOn()
+        const card = item("serverCard0")
+        verify(item("serverCardContainer", card).visible, "figures at once")
+        verify(!item("loadingLogoContainer", card).visible)
+        compare(item("figureValue", item("figure_avgPing", card)).text, "-")
+        compare(item("figureValue", item("figure_packetLossPerc", card)).text, "0.00 %")
+        server("127.0.0.1").reply({"avgPing": 12, "minPing": 0, "maxPing": 20, "lastPing": 0, "packetLossPerc": 12.5,
+                                   "minJitter": 1, "avgJitter": 2, "maxJitter": 3, "spikes": -1})
+        const value = name => item("figureValue", item(name, card)).text
+        compare([value("figure_avgPing"), value("figure_lowestPing"), value("figure_highestPing"),
+                 value("figure_packetLossPerc"), value("figure_avgJitter"), value("figure_minJitter"),
+                 value("figure_maxJitter"), value("figure_spikes")],
+                ["12 ms", "0 ms", "20 ms", "12.50 %", "2 ms", "1 ms", "3 ms", "0"])
+        compare(page.serverData[0].data.highestPing, 20)
+        switchOff()
+        switchOn()
+        compare(value("figure_avgPing"), "12 ms", "shown again, the card shows the server's figures")
+    }
+
+    function test_add_server_data() {
+        return [
+            {"tag": "gateway", "text": "gateway", "error": true},
+            {"tag": "the region's address", "text": "127.0.2.1", "error": true},
+            {"tag": "the internet host", "text": "127.0.0.1", "error": true},
+            {"tag": "Gateway (exact)", "text": "Gateway", "host": "Gateway", "method": "ICMP"},
+            {"tag": "blanks around", "text": " 127.0.0.2 ", "host": "127.0.0.2", "method": "ICMP"},
+            {"tag": "UDP", "text": "127.0.0.2", "protocol": 1, "host": "127.0.0.2", "method": "UDP"},
+            {"tag": "TCP, a port", "text": "127.0.0.2:8080", "protocol": 2, "host": "127.0.0.2:8080", "method": "TCP"},
+            {"tag": "IPv6", "text": "::1", "host": "::1", "method": "ICMP"},
+            {"tag": "a blank inside", "text": "a b", "disabled": true},
+            {"tag": "blanks only", "text": "   ", "disabled": true}
+        ]
+    }
+    function test_add_server(data) {
+        open()
+        switchOn()
+        AppController.reset()
+        const added = addHost(data.text, data.protocol)
+        if (data.disabled) {
+            verify(!added, "Add Server stays disabled")
+            compare(page.serverData.length, 3)
+            return
+        }
+        if (data.error) {
+            verify(item("addServerErrorContainer").visible)
+            verify(!item("addServerDataRectangle").visible && !item("addServerRectangle").visible)
+            compare(item("serverIPTextField").text, data.text, "the field keeps its text")
+            compare(page.serverData.length, 3)
+            compare(events(), [])
+            return
+        }
+        compare(page.serverData.length, 4)
+        const entry = page.serverData[3]
+        compare([entry.serverName, entry.server, entry.pingMethod, entry.visible],
+                [data.host, data.host, data.method, false])
+        compare(item("serversButtonGroup").checkedIndex, 0, "back on the first server until the reply")
+        compare(events(), [["na_real_time_add_server", {"protocol": data.method, "host": data.host}]])
+        compare(item("serverIPTextField").text, "")
+        compare(item("serverProtocolCombobox").currentIndex, data.protocol || 0, "the protocol stays")
+        compare(DiagnosticsController.customServers(), JSON.stringify([{"host": data.host, "method": data.method}]))
+        verify(!item("addServerDataRectangle").visible && !item("addServerRectangle").visible)
+        tryVerify(() => userCard() !== null)
+        compare(item("serverProtocol", userCard()).text, data.method)
+    }
+
+    function test_field_rules() {
+        open()
+        switchOn()
+        mouseClick(item("addServerRectangleMouseArea"))
+        const field = item("serverIPTextField")
+        field.forceActiveFocus()
+        for (const key of "ab_c,d")
+            keyClick(key)
+        compare(field.text, "abcd", "refused characters are never typed")
+        verify(item("serverIPCaption").visible)
+        field.text = ""
+        verify(!item("serverIPCaption").visible)
+        verify(!item("addServerButton").enabled)
+        const pasted = "h".repeat(30) + "x".repeat(40)
+        field.insert(0, pasted)
+        compare(field.text, pasted.substring(0, 63), "70 pasted characters leave the first 63")
+    }
+
+    function test_try_again_keeps_the_protocol() {
+        open()
+        switchOn()
+        addHost("gateway", 2)
+        verify(item("addServerErrorContainer").visible)
+        item("tryAgainText").linkActivated("#")
+        verify(item("addServerDataRectangle").visible)
+        verify(!item("addServerErrorContainer").visible && !item("addServerRectangle").visible)
+        compare(item("serverIPTextField").text, "")
+        compare(item("serverProtocolCombobox").currentIndex, 2)
+    }
+
+    function test_user_server_first_reply() {
+        open()
+        switchOn()
+        addHost("127.0.0.2", 2)
+        tryVerify(() => userCard() !== null)
+        const card = userCard()
+        verify(item("loadingLogoContainer", card).visible)
+        verify(!item("serverButton3").visible)
+        const target = server("127.0.0.2")
+        target.packetLossPerc = 10
+        verify(item("loadingLogoContainer", card).visible, "no reply yet")
+        compare(item("serversButtonGroup").checkedIndex, 0)
+        compare(shown(), all("Internet"))
+        target.reply({"maxPing": 0, "avgPing": 0})
+        verify(!item("loadingLogoContainer", card).visible, "a reply within a millisecond counts")
+        verify(item("serverCardContainer", card).visible)
+        compare(item("serversButtonGroup").checkedIndex, 3)
+        verify(page.serverData[3].visible)
+        tryVerify(() => findChild(page, "serverButton3") && findChild(page, "serverButton3").visible)
+        verify(item("serverButton3").checked)
+        compare(shown(), all("127.0.0.2"))
+        tryVerify(() => item("serverButton3").x > item("serverButton0").x, 3000, "the buttons are placed")
+        mouseClick(item("serverButton0"))
+        compare(item("serversButtonGroup").checkedIndex, 0)
+        target.reply({"maxPing": 3})
+        compare(item("serversButtonGroup").checkedIndex, 0, "later replies leave the selection alone")
+    }
+
+    function test_unreachable_user_server() {
+        open()
+        switchOn()
+        addHost("127.0.0.9", 2)
+        tryVerify(() => userCard() !== null)
+        const target = server("127.0.0.9")
+        compare(chart().createdSeries.length, 16)
+        target.unreacheable()
+        compare(main.toasts, [["Something went wrong!", "error", 7, true, "",
+                               "Unable to add this server. Please try again or contact support."]])
+        tryCompare(item("userServerCardLoader"), "active", false)
+        tryCompare(chart().createdSeries, "length", 12)
+        verify(chart().createdSeries.every(s => s.name !== "127.0.0.9"), "exactly its four series went")
+        verify(item("addServerRectangle").visible)
+        compare(page.serverData.length, 3)
+        compare(DiagnosticsController.customServers(), "[]")
+        target.unreacheable()
+        target.reply({"maxPing": 5})
+        compare(main.toasts.length, 1, "a gone card hears nothing")
+    }
+
+    function test_remove_custom_server() {
+        open()
+        switchOn()
+        item("serversCardLayout").removeCustomServer()
+        compare(page.serverData.length, 3, "nothing to remove")
+        verify(DiagnosticsController.calls.every(c => !c.startsWith("removeServer")))
+        addHost("127.0.0.2")
+        tryVerify(() => userCard() !== null)
+        server("127.0.0.2").reply({"maxPing": 2})
+        mouseClick(item("deleteServerButtonMouseArea", userCard()))
+        compare(page.serverData.length, 3)
+        tryCompare(item("userServerCardLoader"), "active", false)
+        verify(item("addServerRectangle").visible)
+        compare(item("serversButtonGroup").checkedIndex, 0)
+        compare(DiagnosticsController.calls[DiagnosticsController.calls.length - 1], "removeServer:127.0.0.2")
+        tryCompare(chart().createdSeries, "length", 12)
+        compare(shown(), all("Internet"))
+    }
+
+    function test_restore_data() {
+        return [
+            {"tag": "none", "stored": [], "entries": 3},
+            {"tag": "one", "stored": [["127.0.0.5", "TCP"]], "entries": 4},
+            {"tag": "two", "stored": [["127.0.0.5", "TCP"], ["127.0.0.6", "UDP"]], "entries": 4,
+             "removed": ["127.0.0.6"]},
+            {"tag": "a built-in host first", "stored": [["127.0.0.1", "ICMP"], ["127.0.0.6", "UDP"]], "entries": 4,
+             "user": "127.0.0.6"}
+        ]
+    }
+    function test_restore(data) {
+        for (const s of data.stored)
+            DiagnosticsController.restore(s[0], s[1])
+        open()
+        switchOn()
+        compare(page.serverData.length, data.entries)
+        verify(item("addServerRectangle").visible === (data.entries === 3))
+        verify(!item("addServerDataRectangle").visible)
+        compare(DiagnosticsController.calls.filter(c => c.startsWith("removeServer")),
+                (data.removed || []).map(h => "removeServer:" + h))
+        if (data.entries === 4) {
+            const user = data.user || data.stored[0][0]
+            compare(page.serverData[3].server, user)
+            compare(page.serverData[3].visible, false, "hidden until it answers")
+            verify(item("userServerCardLoader").active)
+            verify(!item("serverButton3").visible)
+        }
+    }
+
+    function test_region() {
+        open()
+        compare(DiagnosticsController.awsEndpoint, "127.0.2.1", "nothing stored: the first region")
+        const card = item("serverCard2")
+        const box = item("amazonServersCombobox", card)
+        compare(item("continentText", box).text, "NA")
+        verify(DiagnosticsController.calls.indexOf("addServer:127.0.2.1,ICMP,false") >= 0)
+        box.currentIndex = 3
+        box.activated(3)
+        compare(DiagnosticsController.awsEndpoint, "127.0.2.4")
+        compare(item("awsCardLoader").amazonServersCurrentIndex, 3)
+        compare(events(), [["na_real_time_aws_region", {"region": "Frankfurt / eu-central-1"}]])
+        compare(item("continentText", box).text, "EU")
+        box.activated(3)
+        compare(events().length, 1, "the current row again is refused")
+        DiagnosticsController.changeAnswer = false
+        box.currentIndex = 5
+        box.activated(5)
+        compare(box.currentIndex, 3, "a refused pick goes back to the region monitored")
+        compare(DiagnosticsController.awsEndpoint, "127.0.2.4")
+        item("awsCardLoader").amazonServersCurrentIndex = 1
+        compare(box.currentIndex, 1, "the box follows the loader again")
+    }
+
+    function test_stored_region() {
+        DiagnosticsController.awsEndpoint = "127.0.2.6"
+        open()
+        compare(item("awsCardLoader").amazonServersCurrentIndex, 5)
+        compare(DiagnosticsController.awsEndpoint, "127.0.2.6")
+        page.destroy()
+        page = null
+        DiagnosticsController.reset()
+        DiagnosticsController.awsEndpoint = "192.0.2.1"
+        open()
+        compare(DiagnosticsController.awsEndpoint, "127.0.2.1", "an address the list lost")
+    }
+
+    function test_region_list_width_data() {
+        return [
+            {"tag": "ru_RU", "language": "ru_RU", "widths": [290, 270]},
+            {"tag": "pt_BR", "language": "pt_BR", "widths": [230, 215]},
+            {"tag": "es_ES", "language": "es_ES", "widths": [230, 215]},
+            {"tag": "en_US", "language": "en_US", "widths": [200, 181]},
+            {"tag": "zh_TW", "language": "zh_TW", "widths": [200, 181]}
+        ]
+    }
+    function test_region_list_width(data) {
+        AppController.applicationLanguage = data.language
+        open()
+        const box = item("amazonServersCombobox", item("serverCard2"))
+        compare(box.popupWidth(), data.widths[0])
+        main.resizeAspectRatio = 1.25
+        compare(box.popupWidth(), data.widths[1])
+        main.resizeAspectRatio = 0.8
+        compare(box.popupWidth(), data.widths[1])
+    }
+
+    function test_logs() {
+        DiagnosticsController.log = [
+            {"time": "t1", "server": "", "message": "Monitoring started"},
+            {"time": "t2", "server": "127.0.2.1", "message": "Spike <b>detected</b>"},
+            {"time": "t3", "server": "127.0.0.77", "message": "Packet loss"}
+        ]
+        open()
+        switchOn()
+        mouseClick(item("viewLogsButton"))
+        compare(AppController.tracked[AppController.tracked.length - 1].event, "na_real_time_logs")
+        verify(main.overlay)
+        const popup = item("logsPopup")
+        tryVerify(() => popup.item && popup.item.opened)
+        const list = item("statisticsListView", popup.item)
+        const rows = () => {
+            const found = []
+            const children = list.contentItem.children
+            for (let i = 0; i < children.length; ++i) {
+                if (children[i].objectName === "logRow")
+                    found.push(children[i])
+            }
+            return found.sort((a, b) => b.y - a.y)
+        }
+        // Oldest at the bottom: the lines in arrival order from the lowest row up.
+        tryCompare(list, "count", 4, 3000, "the kept lines and the switch's own")
+        const first = rows()
+        compare(first.map(r => r.message), ["Monitoring started", "Spike <b>detected</b>", "Packet loss",
+                                            "Monitoring started"])
+        verify(!first[0].removed && !item("serverIndicator", first[0]).visible)
+        compare(item("logTime", first[0]).opacity, 1, "the controller's own line is not dimmed")
+        compare(item("serverNameText", first[1]).text, "Amazon AWS")
+        compare(String(item("serverDot", first[1]).color), String(Theme.seriesAws))
+        compare(item("logMessage", first[1]).textFormat, Text.PlainText)
+        compare(item("serverNameText", first[2]).text, "Server removed")
+        compare(item("logTime", first[2]).opacity, 0.5)
+        compare(String(item("serverDot", first[2]).color), String(Theme.seriesCustom))
+
+        DiagnosticsController.logMessage({"time": undefined, "server": "", "message": "x"})
+        DiagnosticsController.logMessage({"time": "t9", "server": "gateway"})
+        DiagnosticsController.logMessage({"time": "t5", "server": "gateway", "message": "Live"})
+        tryCompare(list, "count", 5)
+        tryVerify(() => {
+            const placed = rows()
+            return placed.length === 5 && placed[4].message === "Live" && placed[3].message === "Monitoring started"
+        }, 3000, "the newest line on top")
+        const live = rows()
+        compare(item("serverNameText", live[live.length - 1]).text, "Gateway")
+    }
+
+    function test_logs_keep_the_newest_lines() {
+        const lines = []
+        for (let i = 0; i < 5000; ++i)
+            lines.push({"time": "t", "server": "", "message": "line " + i})
+        DiagnosticsController.log = lines
+        open()
+        switchOn()
+        item("logsPopup").active = true
+        const popup = item("logsPopup")
+        tryVerify(() => popup.item && popup.item.opened)
+        const area = item("logsArea", popup.item)
+        compare(area.logData.count, 1000)
+        compare(area.logData.get(999).message, "line 4001", "the switch's line came after line 4999")
+        compare(area.logData.get(0).message, "Monitoring started")
+        DiagnosticsController.logMessage({"time": "t", "server": "", "message": "newest"})
+        compare(area.logData.count, 1000)
+        compare(area.logData.get(0).message, "newest")
+        compare(area.logData.get(999).message, "line 4002")
+        tryCompare(item("statisticsListView", popup.item), "atYBeginning", true)
+    }
+
+    function test_controls() {
+        open()
+        switchOn()
+        const button = item("serverButton0")
+        button.serverName = ""
+        compare(button.buttonWidth, 50, "only the dot: 8 + 42")
+        const protocol = item("serverProtocolCombobox")
+        const methods = []
+        for (const index of [0, 1, 2, -1]) {
+            protocol.currentIndex = index
+            methods.push(protocol.getMethod())
+        }
+        compare(methods, ["ICMP", "UDP", "TCP", "ICMP"])
+        const window = item("timeframeComboBox")
+        const spy = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: \"activated\" }", testCase)
+        spy.target = window
+        window.currentIndex = 2
+        compare(spy.count, 0, "a write is no pick")
+        window.forceActiveFocus()
+        keyClick(Qt.Key_Up)
+        compare(spy.count, 1)
+        compare(window.currentValue, 5)
+    }
+
+    function test_texts() {
+        ProfileController.ipAddress = "203.0.113.7"
+        open()
+        compare(item("serverMonitoringText").text, "Server Monitoring")
+        compare(item("ipAddressText").text, "IP address ")
+        compare(item("ipAddressValue").text, "203.0.113.7")
+        compare(item("unitsText").text, "ms | seconds")
+        const empty = item("emptyStateRealTime")
+        compare([empty.noResultText, empty.textNotFound, empty.auxTextNotFound],
+                ["Monitoring disabled", "Measure your connection without Quorvan. Data will appear.",
+                 "View servers ping tracking? <a href=\"#\"> Enable</a>"])
+        compare(item("tryAgainText").text, "Try a different host or IP Address. <a href=\"#\">Try again</a>")
+        compare(item("errorText").text, "Host already under monitoring.")
+        compare(item("addServerButtonText").text, "Add Server")
+        compare(item("viewLogsButtonText").text, "View logs")
+        compare(page.amazonServersListModel.get(5).AWSServer, "São Paulo / sa-east-1")
+        compare(item("serverIPTextField").placeholderText, "Insert Host or Server IP")
+        verify(testHost.resourceExists("qrc:/qt/qml/quorvan/content/assets/images/icons/iconEmptyState.png"))
+        for (const name of ["chart-jitter", "chart-latency", "chart-packetloss"])
+            verify(testHost.resourceExists("qrc:/qt/qml/quorvan/content/assets/images/icons/" + name + ".svg"), name)
+    }
+
+    function test_page_gone_leaves_nothing_behind() {
+        open()
+        switchOn()
+        addHost("127.0.0.2")
+        tryVerify(() => userCard() !== null)
+        const servers = DiagnosticsController.servers
+        page.destroy()
+        page = null
+        tryVerify(() => !findChild(testCase, "serversCardLayout"), 3000, "the page is gone")
+        for (const s of servers) {
+            s.reply({"maxPing": 4})
+            s.packetLossPerc = 50
+            s.unreacheable()
+        }
+        compare(main.toasts, [])
+    }
+}
