@@ -294,6 +294,19 @@ void GamesPingController::stop()
     if (!isRunning())
         return;
     log_info("[GamesPing] Stop");
+    endRun(true);
+}
+
+void GamesPingController::cancel()
+{
+    if (!isRunning())
+        return;
+    log_info("[GamesPing] Cancel");
+    endRun(false);
+}
+
+void GamesPingController::endRun(bool save)
+{
     if (passTimer_) {
         passTimer_->stop();
         passTimer_->deleteLater();
@@ -321,7 +334,8 @@ void GamesPingController::stop()
                                            std::chrono::steady_clock::now() - startTime_)
                                            .count()));
     result->insert(QStringLiteral("servers"), servers);
-    saveHistory(*result);
+    if (save)
+        saveHistory(*result);
     Q_EMIT finished(*result);
 }
 

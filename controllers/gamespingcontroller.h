@@ -47,6 +47,9 @@ public:
     Q_INVOKABLE bool pingContinents(int app_id, const QStringList &continents);
     Q_INVOKABLE bool pingCustomRegions(int app_id, const QList<int> &regions);
     Q_INVOKABLE void stop();
+    // Ends the run as stop() does and announces what was measured, but saves nothing: a run the
+    // user broke off never replaces the game's last complete one.
+    Q_INVOKABLE void cancel();
     Q_INVOKABLE bool isRunning() const { return result_ != nullptr; }
     Q_INVOKABLE QJsonArray getHistory() const;
 
@@ -80,6 +83,7 @@ private:
     void beginRun(const App &app, std::vector<Target> targets);
     void pingNextBatch();
     void addSample(std::uint64_t run, std::size_t index, int rtt);
+    void endRun(bool save);
     void saveHistory(const QJsonObject &result);
     void setProgress(int value);
 

@@ -484,7 +484,7 @@ TestCase {
         const selection = createTemporaryObject(continentsComponent, testCase,
                                                 {"appId": 10, "gameName": "Mythic", "gameIcon": "image://appicon/10"})
         verify(selection)
-        compare(selection.availableContinents, [{"continent": "EU", "cities": ["Paris"]}])
-        compare(selection.title, "Mythic")
+        compare(selection.filteredRegions, [{"region": "Europe", "locations": "Paris", "id": "EU"}])
+        compare(selection.title, "Where do you want to check the ping?")
     }
 }

@@ -163,6 +163,37 @@ private Q_SLOTS:
         QCOMPARE(dallas.value("avgPing").toInt(), 0);
     }
 
+    // A run the user breaks off ends and is announced, but the game keeps its last complete
+    // record; nothing runs any more, so a new run starts; cancelling with no run does nothing.
+    void cancelledRunKeepsTheEarlierRecord()
+    {
+        Fixture fixture;
+        fixture.addSevenInEurope(7);
+        QSignalSpy finished(&fixture.controller, &GamesPingController::finished);
+        QVERIFY(fixture.controller.pingContinents(7, {QStringLiteral("EU")}));
+        QVERIFY(finished.wait(10000));
+        const QJsonArray saved = fixture.controller.getHistory();
+        QCOMPARE(saved.size(), 1);
+
+        QVERIFY(fixture.controller.pingContinents(7, {QStringLiteral("NA")}));
+        fixture.controller.cancel();
+        QCOMPARE(finished.size(), 2);
+        QVERIFY(log.contains("[GamesPing] Cancel", LogInfo));
+        QVERIFY(!fixture.controller.isRunning());
+        const QJsonObject cancelled = finished.at(1).at(0).toJsonObject();
+        QCOMPARE(cancelled.value("appId").toInt(), 7);
+        QCOMPARE(cancelled.value("servers").toArray().size(), 1);
+        QCOMPARE(fixture.controller.getHistory(), saved);
+
+        fixture.controller.cancel();
+        QCOMPARE(finished.size(), 2);
+        QVERIFY(fixture.controller.pingContinents(7, {QStringLiteral("NA")}));
+        fixture.controller.stop();
+        QCOMPARE(finished.size(), 3);
+        QCOMPARE(fixture.controller.getHistory().size(), 1);
+        QCOMPARE(fixture.controller.getHistory().at(0).toObject().value("servers").toArray().size(), 1);
+    }
+
     void filtersAndListings()
     {
         Fixture fixture;

@@ -3,35 +3,51 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import quorvan
 
-// The games to ping, at the page's right edge.
+// The games library at the page's right edge, sliding in and out; the grid inside picks the game
+// and closes the library itself. Made inside its host page (the diagnostics page or the
+// continent selection page), whose names the grid reaches.
 Popup {
     id: popup
 
-    width: 609 * main.resizeAspectRatio
+    width: 609
     height: main.height
     x: parent ? parent.width - width : 0
     y: parent ? parent.y - navbarLoader.height : 0
+    onClosed: main.overlay = false
 
     background: Rectangle { color: Theme.bar; radius: 20 * main.resizeAspectRatio }
 
+    enter: Transition {
+        NumberAnimation {
+            property: "x"
+            from: popup.parent ? popup.parent.width : 0
+            to: popup.parent ? popup.parent.width - popup.width : 0
+            duration: 100
+            easing.type: Easing.InOutQuad
+        }
+    }
+    exit: Transition {
+        NumberAnimation {
+            property: "x"
+            from: popup.parent ? popup.parent.width - popup.width : 0
+            to: popup.parent ? popup.parent.width : 0
+            duration: 100
+            easing.type: Easing.InOutQuad
+        }
+    }
+
     ColumnLayout {
         anchors.fill: parent
-        Text {
-            objectName: "closeLibrary"
-            text: "\ue59b"
-            color: Theme.textLight
-            font.family: main.fontAwesome
-            font.pixelSize: 16
-            Layout.alignment: Qt.AlignRight
-            MouseArea {
-                anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
-                onClicked: {
-                    libraryPopup.active = false
-                    main.overlay = false
-                }
-            }
+        anchors.topMargin: 4
+        anchors.leftMargin: 12
+        anchors.rightMargin: 12
+        spacing: 13
+
+        GamesRepeaterComponent {
+            id: gamesRepeaterComponentInstance
+            objectName: "gamesRepeaterComponentInstance"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
         }
-        Item { Layout.fillHeight: true }
     }
 }
