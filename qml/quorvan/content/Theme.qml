@@ -137,6 +137,10 @@ QtObject {
     // The connections tree: its glyphs under the pointer and the count badge's ring
     readonly property color glyphHover: "#ED585B"
     readonly property color badgeBorder: "#232832"
+    // The in-game overlay's pills and the tour's panels
+    readonly property color hudPill: "#1F1F1F"
+    readonly property color tourPanel: "#161A22"
+    readonly property color warningAmberBox: "#FFCC00"  // the notice box's default ground
 
     // A pressed or open box: its colour a step darker.
     function pressed(c) { return Qt.darker(c, 1.2) }
