@@ -156,4 +156,46 @@ TestCase {
         verify(row.x >= 0 && row.x + row.width <= page.width, "the cards fit")
         resizeAspectRatio = 1
     }
+
+    Component {
+        id: rowComponent
+        OptionsHelpRow { width: 200; height: 220 }
+    }
+
+    // Only "FAQ" and "Chat", exactly so written, open the signed-in site; any other key the invitation.
+    function test_otherKeysTakeTheDiscordAction_data() {
+        return [{tag: "faq"}, {tag: "CHAT"}, {tag: ""}]
+    }
+    function test_otherKeysTakeTheDiscordAction(data) {
+        const row = createTemporaryObject(rowComponent, testCase, {"nameInEvent": data.tag, "fallbackLinkTo": "x"})
+        mouseClick(row)
+        compare(AppController.tracked, [{"event": "get_in_touch_option_selected",
+                                         "properties": {"button_name": data.tag}}])
+        verify(main.hideAuthSnackBar)
+        compare(ProfileController.requests.length, 0)
+        compare(AppController.openedUrls, [testCase.discord])
+    }
+
+    // A reply without "url" opens the fallback, never a script error.
+    function test_replyWithoutUrl() {
+        const page = createTemporaryObject(pageComponent, testCase)
+        mouseClick(child(page, "helpFAQ"))
+        compare(ProfileController.requests.length, 1)
+        ProfileController.requests[0].finish(200, "{\"other\": 1}")
+        compare(AppController.openedUrls, [site + faqPath])
+    }
+
+    function test_geometry() {
+        const row = createTemporaryObject(rowComponent, testCase, {"nameInEvent": "FAQ", "helperName": "FAQ",
+                                                                   "helperSubtext": "Commom questions"})
+        const icon = findChild(row, "iconBox")
+        compare(icon.mapToItem(row, 0, 0).y, 42)
+        compare(icon.height, 74)
+        const text = findChild(row, "textBox")
+        compare(text.mapToItem(row, 0, 0).y, 140)
+        compare(text.height, 80)
+        const name = findChild(row, "optionTextName")
+        compare(findChild(row, "optionSubtext").y, name.height + 8)
+        verify(Qt.colorEqual(row.color, Theme.bar))
+    }
 }

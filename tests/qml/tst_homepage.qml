@@ -165,7 +165,7 @@ TestCase {
         compare(AppController.calls, [])
         // Its close glyph resets the tour and unloads it.
         const resets = OnBoardingController.resets
-        mouseClick(child(loader.item.contentItem, "ftueStartClose"))
+        mouseClick(child(loader.item.contentItem, "closeButton"))
         tryVerify(() => !loader.active, 2000, "closing unloads the offer")
         compare(OnBoardingController.resets, resets + 1)
         // In a tour, the tour goes on without the offer.
@@ -183,7 +183,7 @@ TestCase {
         OnBoardingController.isOnboardingCompleted = false
         OnBoardingController.isOnboardingInProgress = true
         main.isTutorialRunning = true
-        mouseClick(child(loader.item.contentItem, "ftueSkip"))
+        mouseClick(child(loader.item.contentItem, "seeLaterButton"))
         tryVerify(() => !loader.active, 2000)
         verify(OnBoardingController.isOnboardingCompleted)
         verify(!OnBoardingController.isOnboardingInProgress)

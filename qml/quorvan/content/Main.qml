@@ -448,7 +448,10 @@ ApplicationWindow {
                         if (pageName === last.pageName && pageName !== "GamePage")
                             return
                         let stack = pageStack.slice()
-                        if (pageName === "GamePage" && last.data && last.pageName !== "Diagnostics") {
+                        // Game pages replace each other; a page whose data names no game (the
+                        // tour's screens) is not one of them.
+                        if (pageName === "GamePage" && last.data && last.data.appId !== undefined
+                                && last.pageName !== "Diagnostics") {
                             if (data && data.appId === last.data.appId)
                                 return
                             stack.pop()
@@ -564,6 +567,7 @@ ApplicationWindow {
 
                     Loader {
                         id: tooltip
+                        objectName: "tooltip"
                         z: LayersManager.popupZ
                         anchors.top: parent.top
                         anchors.right: parent.right

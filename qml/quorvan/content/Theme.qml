@@ -152,6 +152,10 @@ QtObject {
     readonly property string chartUploadLine: "rgba(235, 34, 155, 1)"
     readonly property string chartUploadFillStart: "rgba(235, 34, 155, 0.5)"
     readonly property string chartUploadFillEnd: "rgba(235, 34, 155, 0)"
+    // The in-game overlay's pills and the tour's panels
+    readonly property color hudPill: "#1F1F1F"
+    readonly property color tourPanel: "#161A22"
+    readonly property color warningAmberBox: "#FFCC00"  // the notice box's default ground
 
     // A pressed or open box: its colour a step darker.
     function pressed(c) { return Qt.darker(c, 1.2) }

@@ -17,6 +17,10 @@ QtObject {
     property int ramTotal: 0
     property int ramUsed: 0
     property var calls: []
+    property int fps: 0
+    property int overlayPing: 0
+    property int overlayScreenX: 0
+    property int overlayScreenY: 0
 
     signal showOverlay()
     signal hideOverlay()
@@ -27,5 +31,6 @@ QtObject {
         enabled = true; available = true; performanceCountersDisabled = true; calls = []
         cpuName = ""; cpuFreq = 0; cpuUsage = 0; gpuName = ""; gpuFreq = 0; gpuUsage = 0
         ramName = ""; ramUsage = 0; ramTotal = 0; ramUsed = 0
+        fps = 0; overlayPing = 0; overlayScreenX = 0; overlayScreenY = 0
     }
 }

@@ -50,6 +50,9 @@ Quorvan_Page {
 
     // Plain state.
     property bool showDisconnectGame: false
+    // The tour's choice of tab, handed over with the page; the page follows its own controller.
+    property bool selectAutomatic: false
+    property bool selectManual: false
     property int fakeSessionTime: 4320
     property bool isOptimizeRoutesNetworkMap: false
     property bool preventCsPreselection: false

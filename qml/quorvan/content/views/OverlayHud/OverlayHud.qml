@@ -1,39 +1,135 @@
 import QtQuick
-import quorvan
+import QtQuick.Layouts
 import QtQuick.Window
+import quorvan
 
-// The in-game overlay: shown over the game, never takes input. The overlay service decides when
-// it shows; while it is visible it holds one claim on the system monitor's sampling.
+// The in-game overlay: a strip of figures over a full-screen game, centred at the top of the
+// game's monitor. It never takes focus or input. The overlay service decides when it shows;
+// while it is visible it holds one claim on the system monitor's sampling.
 Window {
     id: overlayHud
 
     visible: false
-    width: 320
+    // The window is as wide as its row: the logo, the shown pills and the spacings between them.
+    width: Math.trunc(quorvanHudLogo.Layout.preferredWidth + shownWidth(fpsInfoRect) + shownWidth(pingInfoRect)
+                      + shownWidth(gpuInfoRect) + shownWidth(cpuInfoRect))
     height: 35
+    x: Math.trunc(SysMonController.overlayScreenX + Screen.width / 2 - width / 2)
+    y: SysMonController.overlayScreenY + 5
     color: Theme.transparent
+    // A modal window would hold input away from the main window: the HUD blocks nothing.
+    modality: Qt.NonModal
     flags: Qt.Window | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint | Qt.WindowDoesNotAcceptFocus
            | Qt.WindowTransparentForInput
 
+    // The monitor's own figures mean something only while it samples; the ping comes from the
+    // overlay service and is live either way.
+    readonly property bool monitorOn: SysMonController.enabled
+
     // Whether the HUD holds its claim on the monitor's sampling. The window tells of its
     // visibility later, and a hide and a show close together may both be told as visible: the
-    // claim follows the visibility, never the number of signals.
+    // claim follows the visibility, never the number of signals. A monitor switched off in the
+    // settings is not asked at all, and a stop only ever returns the HUD's own start.
     property bool claimed: false
 
     function followVisibility() {
-        if (visible && !claimed) {
+        const wanted = visible && SysMonController.enabled
+        if (wanted && !claimed) {
             claimed = true
             SysMonController.start()
-        } else if (!visible && claimed) {
+        } else if (!wanted && claimed) {
             claimed = false
-            SysMonController.stop()
+            // Switched off, the monitor has let go of every claim itself.
+            if (SysMonController.enabled)
+                SysMonController.stop()
         }
     }
 
+    // A shown pill's room in the row: its width and the spacing before it.
+    function shownWidth(pill) {
+        return pill.visible ? pill.Layout.preferredWidth + rowLayout.spacing : 0
+    }
+
+    function pingText(ping) {
+        return ping > 0 ? qsTr("%1 ms").arg(ping) : qsTr("—— ms")
+    }
+
     onVisibleChanged: followVisibility()
+    onMonitorOnChanged: followVisibility()
 
     Connections {
         target: SysMonController
         function onShowOverlay() { overlayHud.show() }
         function onHideOverlay() { overlayHud.hide() }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.transparent
+
+        RowLayout {
+            id: rowLayout
+            anchors.fill: parent
+            spacing: 8
+
+            Image {
+                id: quorvanHudLogo
+                objectName: "quorvanHudLogo"
+                source: "qrc:/qt/qml/quorvan/content/assets/images/logo-quorvan.png"
+                Layout.preferredWidth: 61
+                Layout.preferredHeight: 15
+                Layout.alignment: Qt.AlignVCenter
+            }
+            HudPill {
+                id: fpsInfoRect
+                objectName: "fpsInfoRect"
+                labelName: "fpsInfoText"
+                visible: overlayHud.monitorOn
+                text: qsTr("%1 FPS").arg(SysMonController.fps)
+            }
+            HudPill {
+                id: pingInfoRect
+                objectName: "pingInfoRect"
+                labelName: "pingInfoText"
+                text: overlayHud.pingText(SysMonController.overlayPing)
+            }
+            HudPill {
+                id: gpuInfoRect
+                objectName: "gpuInfoRect"
+                labelName: "gpuInfoText"
+                visible: overlayHud.monitorOn
+                text: qsTr("GPU %1%").arg(SysMonController.gpuUsage)
+            }
+            HudPill {
+                id: cpuInfoRect
+                objectName: "cpuInfoRect"
+                labelName: "cpuInfoText"
+                visible: overlayHud.monitorOn
+                text: qsTr("CPU %1%").arg(SysMonController.cpuUsage)
+            }
+        }
+    }
+
+    // One figure: white bold text on a translucent dark capsule, 12 px on either side.
+    component HudPill: Rectangle {
+        id: pill
+        property alias text: label.text
+        property alias labelName: label.objectName
+
+        Layout.preferredHeight: 19
+        Layout.preferredWidth: label.width + 24
+        Layout.alignment: Qt.AlignVCenter
+        radius: height / 2
+        color: Theme.hudPill
+        opacity: 0.6
+
+        Text {
+            id: label
+            anchors.centerIn: parent
+            color: Theme.white
+            font.family: "Inter"
+            font.pixelSize: 12
+            font.weight: Font.Bold
+        }
     }
 }

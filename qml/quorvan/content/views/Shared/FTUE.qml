@@ -1,7 +1,501 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import quorvan
 
-// The first-time tour; it marks itself running while it shows.
+// The first-time tour. One instance lives while the tour is on screen, created by the window in
+// its page loader: for each step it opens the step's screen, finds the step's element there by
+// its object name, frames it, darkens the rest and explains it in the step dialog. Where the
+// tour stands is the onboarding service's record, so a tour left unfinished resumes at its step.
 Item {
-    Component.onCompleted: main.isTutorialRunning = false
+    id: topItem
+
+    property var items: ftueSteps.ftueStepsElements
+    property int currentIndex: OnBoardingController.step || 0
+    property Item currentObject: null
+    property int retryDelay: 200
+    property string currentScreenUrl: ""
+    property var props: ({})
+    readonly property bool isChineseLanguageAtStepSevenWithLowResolution: AppController.applicationLanguage === "zh_CN"
+                                                                        && currentIndex === 6
+                                                                        && resizeAspectRatio < 1
+    readonly property var currentStep: items.length > 0 && currentIndex >= 0 && currentIndex < items.length
+                                       ? items[currentIndex] : ({})
+    // Closing the dialog ends the instance, and so does finishing: it goes once.
+    property bool ended: false
+
+    anchors.fill: parent
+    z: parent ? parent.z + 1 : 1
+
+    Component.onCompleted: startTutorial()
+
+    function openScreen(step) {
+        pagesLoader.navigate(step.screenUrl, step.pageName, props)
+    }
+
+    function startTutorial() {
+        if (items.length === 0)
+            return
+        checkAndResetStep()
+        currentObject = null
+        currentScreenUrl = items[currentIndex].screenUrl
+        updateCurrentObject()
+        updateTabSelection()
+        if (!AppController.proxyRunning)
+            AppController.startProxy()
+        openScreen(items[currentIndex])
+        main.isTutorialRunning = true
+        OnBoardingController.isOnboardingInProgress = true
+        messageDialog.open()
+        currentObject = findChildrenWithRetry(pagesLoader.item, items[currentIndex].object)
+    }
+
+    function move(delta) {
+        currentIndex += delta
+        checkAndResetStep()
+        const step = items[currentIndex]
+        if (step.screenUrl !== currentScreenUrl) {
+            currentScreenUrl = step.screenUrl
+            openScreen(step)
+        }
+        OnBoardingController.step = currentIndex
+        updateTabSelection()
+        currentObject = findChildrenWithRetry(pagesLoader.item, step.object)
+    }
+    function incrementIndex() { move(1) }
+    function decrementIndex() { move(-1) }
+
+    function finishTutorial() {
+        OnBoardingController.isOnboardingCompleted = true
+        currentObject = null
+        currentIndex = 0
+        main.isTutorialRunning = false
+        messageDialog.close()
+        OnBoardingController.isOnboardingInProgress = false
+        resetScreenUrl()
+        if (!AppController.proxyRunning)
+            AppController.startProxy()
+        pagesLoader.navigate("../content/views/ConnectionPage/ConnectionPage.qml", "ConnectionPage")
+        end()
+    }
+
+    function end() {
+        if (ended)
+            return
+        ended = true
+        topItem.destroy()
+    }
+
+    function finishLater() {
+        main.isTutorialRunning = false
+        messageDialog.close()
+        currentObject = null
+        pagesLoader.navigate("../content/views/ConnectionPage/ConnectionPage.qml", "ConnectionPage")
+        if (!AppController.proxyRunning)
+            AppController.startProxy()
+    }
+
+    function checkAndResetStep() {
+        if (currentIndex >= items.length) {
+            currentIndex = items.length - 1
+            OnBoardingController.step = currentIndex
+        } else if (currentIndex < 0) {
+            currentIndex = 0
+            OnBoardingController.step = currentIndex
+        }
+    }
+
+    // The first four steps show the automatic choice; from the advanced settings on, the manual
+    // one with the game connected.
+    function updateTabSelection() {
+        props = currentIndex >= 4 ? {"selectAutomatic": false, "selectManual": true, "showDisconnectGame": true}
+                                  : {"selectAutomatic": true, "selectManual": false, "showDisconnectGame": false}
+    }
+
+    function updateCurrentObject() {
+        const found = findChildrenWithRetry(pagesLoader.item, items[currentIndex].object)
+        if (found)
+            currentObject = found
+    }
+
+    // Depth first, the parent before its children. Every subtree searched in vain tells the game
+    // page to take its connected tour presentation.
+    function findChildren(parent, objectName) {
+        if (parent === null || parent === undefined || !parent.children)
+            return null
+        if (parent.objectName === objectName)
+            return parent
+        for (let i = 0; i < parent.children.length; ++i) {
+            const found = findChildren(parent.children[i], objectName)
+            if (found)
+                return found
+        }
+        updateDisconnectValue()
+        return null
+    }
+
+    function findChildrenWithRetry(parent, objectName, retry) {
+        const found = findChildren(parent, objectName)
+        if (!found && retry !== false)
+            retryTimer.start()
+        return found
+    }
+
+    function updateDisconnectValue() {
+        main.updateOnBoardingDisableButton(true)
+    }
+
+    function resetScreenUrl() {
+        if (items.length === 0)
+            return
+        currentIndex = 0
+        checkAndResetStep()
+        currentScreenUrl = items[0].screenUrl
+    }
+
+    // The frame stands 5 px outside the target (half the window's spacing), never above or left
+    // of the page area. Placed once per target, after the events at hand, from its state then.
+    function placeMarker() {
+        const target = currentObject
+        const spacing = settings.spacing
+        if (!target) {
+            markRectangle.x = 0
+            markRectangle.y = 0
+            markRectangle.width = 0
+            markRectangle.height = 0
+            return
+        }
+        if (!target.parent) {
+            markRectangle.x = 0
+            markRectangle.y = 0
+        } else {
+            const p = topItem.mapFromItem(target.parent, target.x, target.y)
+            markRectangle.x = Math.max(p.x - spacing / 2, 0)
+            markRectangle.y = Math.max(p.y - spacing / 2, 0)
+        }
+        markRectangle.width = target.width + spacing
+        markRectangle.height = target.height + spacing
+    }
+
+    function targetChanged() {
+        markRectangle.update()
+        if (currentObject && currentObject.parent)
+            markerTimer.restart()
+    }
+
+    onCurrentObjectChanged: targetChanged()
+
+    FTUEEffect {
+        objectName: "ftueEffect"
+        targetItem: markRectangle
+        visible: main.isTutorialRunning
+    }
+
+    FTUESteps {
+        id: ftueSteps
+    }
+
+    // The frame's placement, once the events at hand are done.
+    Timer {
+        id: markerTimer
+        interval: 0
+        repeat: false
+        onTriggered: topItem.placeMarker()
+    }
+
+    Timer {
+        id: retryTimer
+        objectName: "retryTimer"
+        repeat: false
+        running: false
+        interval: topItem.retryDelay
+        onTriggered: {
+            if (topItem.items.length > 0)
+                topItem.currentObject = topItem.findChildrenWithRetry(pagesLoader.item,
+                                                                      topItem.currentStep.object, false)
+            stop()
+        }
+    }
+
+    Rectangle {
+        id: markRectangle
+        objectName: "markRectangle"
+        color: Theme.transparent
+        radius: 6
+        border.width: 1
+        border.color: Theme.green
+        z: LayersManager.alertZ
+        x: 0
+        y: 0
+        width: 0
+        height: 0
+    }
+
+    Dialog {
+        id: messageDialog
+        objectName: "messageDialog"
+
+        readonly property int count: topItem.items.length
+        readonly property bool isFirst: topItem.currentIndex === 0
+        readonly property bool isLast: topItem.currentIndex === count - 1
+        readonly property string side: topItem.currentStep.position || ""
+        readonly property int animationDuration: markRectangle.x !== 0 ? 500 : 0
+
+        modal: false
+        width: 326
+        leftPadding: 15
+        rightPadding: 15
+        topPadding: 15
+        bottomPadding: 15
+        closePolicy: Popup.NoAutoClose
+        contentHeight: columnLayout.height
+        x: side === "left" ? markRectangle.x - width - 10
+           : side === "right" ? markRectangle.x + markRectangle.width + 10
+           : markRectangle.x
+        y: side === "top" ? markRectangle.y - height - 10
+           : side === "bottom" ? markRectangle.y + markRectangle.height + 10
+           : markRectangle.y
+
+        Behavior on x { NumberAnimation { duration: messageDialog.animationDuration; easing.type: Easing.OutCubic } }
+        Behavior on y { NumberAnimation { duration: messageDialog.animationDuration; easing.type: Easing.OutCubic } }
+        Behavior on width { NumberAnimation { duration: messageDialog.animationDuration; easing.type: Easing.OutCubic } }
+        Behavior on height { NumberAnimation { duration: messageDialog.animationDuration; easing.type: Easing.OutCubic } }
+
+        onOpened: markRectangle.update()
+        onClosed: topItem.end()
+
+        background: Rectangle {
+            color: Theme.tourPanel
+            border.width: 1
+            border.color: Theme.border
+            radius: 8
+        }
+
+        ColumnLayout {
+            id: columnLayout
+            objectName: "ftueColumn"
+            width: messageDialog.availableWidth
+            spacing: String(topItem.currentStep.auxText || "") !== "" ? 10 : 0
+
+            RowLayout {
+                Layout.preferredWidth: columnLayout.width
+                Label {
+                    objectName: "ftueTitle"
+                    text: topItem.currentStep.text || ""
+                    color: Theme.white
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 14
+                    font.weight: 600
+                    wrapMode: Text.WordWrap
+                    Layout.fillWidth: true
+                }
+            }
+            Label {
+                objectName: "ftueDescription"
+                text: topItem.currentStep.auxText || ""
+                color: Theme.textMuted
+                font.family: Theme.fontFamily
+                font.pixelSize: 14
+                font.weight: 400
+                wrapMode: Text.WordWrap
+                Layout.alignment: Qt.AlignLeft
+                Layout.preferredWidth: topItem.isChineseLanguageAtStepSevenWithLowResolution ? 240 : 290
+            }
+            Rectangle {
+                color: Theme.transparent
+                Layout.preferredHeight: 40
+                Layout.preferredWidth: columnLayout.width
+                Layout.alignment: Qt.AlignHCenter
+
+                RowLayout {
+                    objectName: "ftueButtonRow"
+                    anchors.fill: parent
+                    spacing: topItem.isChineseLanguageAtStepSevenWithLowResolution || !previousContainer.visible ? 5 : 15
+
+                    Rectangle {
+                        id: previousContainer
+                        objectName: "previousContainer"
+                        property bool isHovered: false
+                        visible: topItem.currentIndex > 0
+                        color: Theme.transparent
+                        Layout.preferredWidth: 60
+                        Layout.preferredHeight: 20
+                        Layout.alignment: Qt.AlignLeft
+                        Text {
+                            id: backIcon
+                            objectName: "backIcon"
+                            anchors.left: parent.left
+                            anchors.top: parent.top
+                            text: "\uf060"
+                            font.family: main.fontAwesome
+                            font.pixelSize: Math.max(22 * resizeAspectRatio, 18)
+                            color: previousContainer.isHovered ? Theme.accent : Theme.textLight
+                        }
+                        Text {
+                            objectName: "labelPrevious"
+                            anchors.left: backIcon.right
+                            anchors.leftMargin: 5
+                            anchors.verticalCenter: backIcon.verticalCenter
+                            text: qsTr("Back")
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 12
+                            font.bold: true
+                            color: previousContainer.isHovered ? Theme.accent : Theme.textLight
+                        }
+                        MouseArea {
+                            objectName: "previousContainerMousearea"
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            cursorShape: Qt.PointingHandCursor
+                            onEntered: previousContainer.isHovered = true
+                            onExited: previousContainer.isHovered = false
+                            onClicked: topItem.decrementIndex()
+                        }
+                    }
+                    Item {
+                        id: stepperRectangle
+                        objectName: "stepperRectangle"
+                        Layout.preferredWidth: 140
+                        Layout.alignment: Qt.AlignRight
+                        Layout.topMargin: -7
+                        ProgressBar {
+                            id: progressStep
+                            objectName: "progressStep"
+                            width: parent.width
+                            anchors.right: parent.right
+                            from: 0
+                            to: 1
+                            value: messageDialog.count > 0 ? (topItem.currentIndex + 1) / messageDialog.count : 0
+                            background: Rectangle {
+                                implicitHeight: 5
+                                color: Theme.border
+                                radius: 3
+                            }
+                            contentItem: Item {
+                                implicitWidth: 200
+                                implicitHeight: 4
+                                Rectangle {
+                                    objectName: "progressFill"
+                                    width: progressStep.visualPosition * parent.width
+                                    height: parent.height
+                                    radius: 2
+                                    color: messageDialog.isLast ? Theme.green : Theme.buttonRed
+                                }
+                            }
+                        }
+                    }
+                    Rectangle {
+                        id: nextContainer
+                        objectName: "nextContainer"
+                        property bool isHovered: false
+                        visible: topItem.currentIndex < messageDialog.count - 1
+                        color: Theme.transparent
+                        Layout.preferredWidth: 60
+                        Layout.preferredHeight: 20
+                        Layout.alignment: Qt.AlignRight
+                        Layout.rightMargin: 10 * resizeAspectRatio
+                        Text {
+                            id: labelNext
+                            objectName: "labelNext"
+                            anchors.left: parent.left
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: qsTr("Next")
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 12
+                            font.bold: true
+                            color: nextContainer.isHovered ? Theme.accent : Theme.textLight
+                        }
+                        Text {
+                            objectName: "toolButtonNext"
+                            anchors.left: labelNext.right
+                            anchors.leftMargin: 5
+                            anchors.verticalCenter: labelNext.verticalCenter
+                            text: "\uf060"
+                            rotation: 180
+                            font.family: main.fontAwesome
+                            font.pixelSize: 22 * resizeAspectRatio
+                            color: nextContainer.isHovered ? Theme.accent : Theme.textPrimary
+                        }
+                        MouseArea {
+                            objectName: "nextContainerMousearea"
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            cursorShape: Qt.PointingHandCursor
+                            onEntered: nextContainer.isHovered = true
+                            onExited: nextContainer.isHovered = false
+                            onClicked: topItem.incrementIndex()
+                        }
+                    }
+                    Rectangle {
+                        id: concludeContainer
+                        objectName: "concludeContainer"
+                        property bool isHovered: false
+                        visible: messageDialog.isLast
+                        color: Theme.transparent
+                        Layout.preferredWidth: 60
+                        Layout.preferredHeight: 20
+                        Layout.alignment: Qt.AlignRight
+                        Layout.rightMargin: 10
+                        Text {
+                            objectName: "labelconclude"
+                            anchors.left: parent.left
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: qsTr("Conclude")
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 12
+                            font.bold: true
+                            color: concludeContainer.isHovered ? Theme.accent : Theme.textLight
+                        }
+                        MouseArea {
+                            objectName: "concludeContainerMousearea"
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            cursorShape: Qt.PointingHandCursor
+                            onEntered: concludeContainer.isHovered = true
+                            onExited: concludeContainer.isHovered = false
+                            onClicked: topItem.finishTutorial()
+                        }
+                    }
+                }
+            }
+            Row {
+                objectName: "ftueLinks"
+                visible: topItem.currentIndex < messageDialog.count - 1
+                spacing: 10
+                Layout.alignment: Qt.AlignLeft
+                Label {
+                    objectName: "labelSkip"
+                    text: qsTr("<u>Skip</u>")
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 14
+                    font.weight: 600
+                    color: labelSkipMouseArea.containsMouse ? Theme.accent : Theme.textMuted
+                    MouseArea {
+                        id: labelSkipMouseArea
+                        objectName: "labelSkipMouseArea"
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: topItem.finishTutorial()
+                    }
+                }
+                Label {
+                    objectName: "labelFinishLater"
+                    text: qsTr("<u>Continue later</u>")
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 14
+                    font.weight: 600
+                    color: mouseAreaFinishLater.containsMouse ? Theme.accent : Theme.textMuted
+                    MouseArea {
+                        id: mouseAreaFinishLater
+                        objectName: "mouseAreaFinishLater"
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: topItem.finishLater()
+                    }
+                }
+            }
+        }
+    }
 }

@@ -3,75 +3,208 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import quorvan
 
-// The offer of the guided tour: it opens as soon as it is made and unloads itself when it
-// closes, through the page's `ftueStartModal` loader.
+// The offer of the guided tour on the home page: start it, skip it (the onboarding counts as
+// done) or close the offer and forget the tour's record. It opens as soon as it is made and
+// unloads itself when it closes, through the page's `ftueStartModal` loader.
 Dialog {
-    id: ftueStart
+    id: optimizeGameModal
+    objectName: "ftueStartModalDialog"
 
-    modal: true
-    closePolicy: Popup.NoAutoClose
+    readonly property real r: resizeAspectRatio
+
+    width: 615 * r
     parent: Overlay.overlay
     anchors.centerIn: parent
-    width: 615 * resizeAspectRatio
-    padding: 24
+    modal: true
+    closePolicy: Popup.NoAutoClose
+    visible: false
 
     Component.onCompleted: open()
     onClosed: ftueStartModal.active = false
 
+    Overlay.modal: Rectangle {
+        color: Theme.modalScrim
+        radius: 20
+    }
+
     background: Rectangle {
         color: Theme.bar
+        border.width: 1
+        border.color: Theme.input
         radius: 8
     }
 
-    contentItem: ColumnLayout {
-        spacing: 16
-        Text {
-            objectName: "ftueStartClose"
-            Layout.alignment: Qt.AlignRight
-            text: "\uf00d"
-            color: Theme.textLight
-            font.family: main.fontAwesome
-            font.pixelSize: 16
-            MouseArea {
-                anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
-                onClicked: {
-                    ftueStart.close()
-                    OnBoardingController.reset()
-                }
-            }
-        }
-        Text {
+    ColumnLayout {
+        anchors.fill: parent
+        ColumnLayout {
             Layout.fillWidth: true
-            text: qsTr("Learn how to set up a game.")
-            wrapMode: Text.WordWrap
-            color: Theme.textLight
-            font.family: Theme.fontFamily
-            font.pixelSize: 20
-            font.weight: 600
-        }
-        RowLayout {
-            Layout.alignment: Qt.AlignRight
-            spacing: 12
-            Button {
-                objectName: "ftueSkip"
-                text: qsTr("Skip tutorial")
-                onClicked: {
-                    ftueStart.close()
-                    OnBoardingController.isOnboardingCompleted = true
-                    main.isTutorialRunning = false
-                    OnBoardingController.isOnboardingInProgress = false
-                    if (!AppController.proxyRunning)
-                        AppController.startProxy()
-                    bannerCarousel.updateModel()
+            Layout.fillHeight: true
+            Layout.margins: 10
+
+            RowLayout {
+                id: headerIcons
+                spacing: 0
+                Layout.fillWidth: true
+                Layout.topMargin: 0
+                Layout.alignment: Qt.AlignHCenter
+                Item { Layout.fillWidth: true }
+                Item { Layout.fillWidth: true }
+                Text {
+                    id: closeButton
+                    objectName: "closeButton"
+                    text: "\uf00d"
+                    color: closeMouseArea.containsMouse ? Theme.accent : Theme.textLight
+                    font.family: main.fontAwesome
+                    font.pixelSize: Math.max(22 * optimizeGameModal.r, 18)
+                    Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
+                    MouseArea {
+                        id: closeMouseArea
+                        objectName: "closeMouseArea"
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: {
+                            optimizeGameModal.close()
+                            OnBoardingController.reset()
+                        }
+                    }
                 }
             }
-            Button {
-                objectName: "ftueStart"
-                text: qsTr("Start")
-                onClicked: {
-                    main.startTutorial()
-                    ftueStart.close()
+            Image {
+                id: header
+                objectName: "header"
+                source: "../../assets/images/start-tutorial-modal.png"
+                horizontalAlignment: Image.AlignHCenter
+                Layout.fillWidth: true
+                Layout.preferredHeight: 215 * optimizeGameModal.r
+                Layout.topMargin: 5
+                Layout.alignment: Qt.AlignHCenter
+                Text {
+                    objectName: "headline"
+                    anchors.left: parent.left
+                    anchors.leftMargin: 20
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 230 * optimizeGameModal.r
+                    text: qsTr("Learn how to set up a game.")
+                    wrapMode: Text.WordWrap
+                    color: Theme.white
+                    font.pixelSize: Math.max(30 * optimizeGameModal.r, 28)
+                    font.weight: 700
+                }
+            }
+            Warning {
+                id: dynamicWarning1
+                objectName: "dynamicWarning1"
+                iconSource: "\uf06a"
+                messageText: qsTr("This is a route configuration simulation. After completing the tutorial, follow the instructions to set up your game.")
+                backgroundColor: Theme.transparent
+                borderColor: Theme.border
+                borderRadius: 10
+                textColor: Theme.textMuted
+                iconWidth: 24 * optimizeGameModal.r
+                iconHeight: 24 * optimizeGameModal.r
+                fontSize: Math.max(14 * optimizeGameModal.r, 12)
+                Layout.preferredWidth: parent.width
+                Layout.preferredHeight: 70 * optimizeGameModal.r
+                Layout.topMargin: 15
+                Layout.alignment: Qt.AlignHCenter
+            }
+            RowLayout {
+                id: footer
+                Layout.topMargin: 10 * optimizeGameModal.r
+                Layout.bottomMargin: 20 * optimizeGameModal.r
+                Layout.preferredHeight: 40 * optimizeGameModal.r
+                Layout.preferredWidth: optimizeGameModal.width
+
+                Button {
+                    id: seeLaterButton
+                    objectName: "seeLaterButton"
+                    Layout.preferredWidth: contentItem.width + 20 * optimizeGameModal.r
+                    Layout.preferredHeight: 36 * optimizeGameModal.r
+                    padding: 0
+                    background: Rectangle {
+                        objectName: "seeLaterRect"
+                        color: Theme.transparent
+                        border.width: 1
+                        border.color: Theme.border
+                        radius: 4
+                    }
+                    contentItem: Text {
+                        objectName: "seeLaterText"
+                        width: contentWidth
+                        text: qsTr("Skip tutorial")
+                        color: Theme.textSecondary
+                        font.pixelSize: Math.max(14 * optimizeGameModal.r, 12)
+                        font.weight: 600
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                    MouseArea {
+                        objectName: "seeLaterMouseArea"
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: {
+                            optimizeGameModal.close()
+                            OnBoardingController.isOnboardingCompleted = true
+                            main.isTutorialRunning = false
+                            OnBoardingController.isOnboardingInProgress = false
+                            if (!AppController.proxyRunning)
+                                AppController.startProxy()
+                            bannerCarousel.updateModel()
+                        }
+                    }
+                }
+                Item { Layout.fillWidth: true }
+                Button {
+                    id: startButton
+                    objectName: "startButton"
+                    Layout.preferredWidth: contentItem.width + 10 * optimizeGameModal.r
+                    Layout.preferredHeight: 36 * optimizeGameModal.r
+                    Layout.alignment: Qt.AlignRight
+                    padding: 0
+                    background: Rectangle {
+                        color: startMouseArea.containsMouse ? Theme.accent : Theme.primaryDeep
+                        radius: 4
+                    }
+                    contentItem: Item {
+                        implicitWidth: children[0].implicitWidth
+                        width: implicitWidth
+                        Row {
+                            objectName: "buttonRow"
+                            anchors.centerIn: parent
+                            spacing: 0
+                            Text {
+                                objectName: "startText"
+                                width: contentWidth
+                                leftPadding: 5
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: qsTr("Start")
+                                color: Theme.textLight
+                                font.pixelSize: Math.max(14 * optimizeGameModal.r, 12)
+                                font.weight: 600
+                            }
+                            Text {
+                                objectName: "nextArrow"
+                                leftPadding: 10
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: "\uf061"
+                                color: Theme.textLight
+                                font.family: main.fontAwesome
+                                font.pixelSize: Math.max(16 * optimizeGameModal.r, 14)
+                            }
+                        }
+                    }
+                    MouseArea {
+                        id: startMouseArea
+                        objectName: "startMouseArea"
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: {
+                            main.startTutorial()
+                            optimizeGameModal.close()
+                        }
+                    }
                 }
             }
         }

@@ -1,8 +1,264 @@
 import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
 import quorvan
 
-// The tour's invitation beside the page; the tour fills it.
-Item {
-    implicitWidth: 0
-    implicitHeight: 0
+// The tour's pull-out tab at the right edge of the page area: a green blinking dot and an
+// invitation while no tour was started, a red dot with the progress and a way back in while one
+// waits to be resumed. Unapplied route changes are confirmed before the tour takes the page.
+RowLayout {
+    id: ftueTooltip
+
+    spacing: 0
+
+    function startTutorial() {
+        main.startTutorial()
+        rectangleWarning.isClicked = false
+        rectangleWarning.Layout.preferredWidth = rectangleWarning.closeRectangle()
+    }
+
+    function linkClicked() {
+        if (main.resetRouteSettings)
+            dialogConfirmation.active = true
+        else
+            ftueTooltip.startTutorial()
+    }
+
+    Loader {
+        id: dialogConfirmation
+        objectName: "dialogConfirmation"
+        active: false
+        visible: active
+        Layout.preferredWidth: 0
+        Layout.preferredHeight: 0
+        sourceComponent: ModalComponentSetRoutesConfirmation {
+            Component.onCompleted: open()
+            onOpenedChanged: dialogConfirmation.active = opened
+            onLeftButtonClicked: close()
+            onRightButtonSetRoutesClicked: {
+                close()
+                main.resetRouteSettings = false
+                main.continentSetted = false
+                ftueTooltip.startTutorial()
+            }
+        }
+    }
+
+    Rectangle {
+        id: rectangleWarning
+        objectName: "rectangleWarning"
+
+        property bool isClicked: false
+        property bool isHovered: false
+
+        function closeRectangle() { return isClicked ? 324 : 28 }
+
+        radius: 8
+        color: isHovered ? Theme.textDim : Theme.border
+        Layout.preferredHeight: 84
+        Layout.preferredWidth: closeRectangle()
+        Behavior on Layout.preferredWidth {
+            NumberAnimation { duration: 300; easing.type: Easing.InOutQuad }
+        }
+
+        Rectangle {
+            width: rectangleWarning.width
+            height: 84
+            color: Theme.transparent
+
+            Rectangle {
+                id: rectangleWarningToolButton
+                objectName: "rectangleWarningToolButton"
+                width: 25
+                height: parent.height
+                color: Theme.transparent
+                Text {
+                    objectName: "rectangleWarningIconButton"
+                    anchors.centerIn: parent
+                    text: "\uf054"
+                    font.family: main.fontAwesome
+                    font.pixelSize: Math.max(20 * resizeAspectRatio, 16)
+                    color: Theme.textLight
+                    rotation: rectangleWarning.isClicked ? 0 : 180
+                }
+            }
+            MouseArea {
+                objectName: "tabMouseArea"
+                anchors.fill: parent
+                hoverEnabled: true
+                onEntered: rectangleWarning.isHovered = true
+                onExited: rectangleWarning.isHovered = false
+                onClicked: {
+                    rectangleWarning.isClicked = !rectangleWarning.isClicked
+                    rectangleWarning.Layout.preferredWidth = rectangleWarning.closeRectangle()
+                }
+                HoverHandler { cursorShape: Qt.PointingHandCursor }
+            }
+            Rectangle {
+                id: panel
+                objectName: "tooltipPanel"
+                anchors.left: rectangleWarningToolButton.right
+                width: 365 - rectangleWarningToolButton.width
+                height: 84
+                color: Theme.tourPanel
+
+                Rectangle {
+                    objectName: "redDot"
+                    width: 8
+                    height: 8
+                    radius: 50
+                    color: Theme.accent
+                    visible: main.isTutorialStarted
+                    anchors.left: parent.left
+                    anchors.top: parent.top
+                    anchors.leftMargin: -16
+                    anchors.topMargin: -4
+                }
+                Rectangle {
+                    id: blinkRect
+                    objectName: "blinkRect"
+                    width: 8
+                    height: 8
+                    radius: 50
+                    color: Theme.green
+                    visible: !main.isTutorialStarted
+                    anchors.left: parent.left
+                    anchors.top: parent.top
+                    anchors.leftMargin: -16
+                    anchors.topMargin: -4
+                    NumberAnimation on opacity {
+                        id: blinkAnimation
+                        from: 1
+                        to: 0
+                        duration: 1500
+                        loops: Animation.Infinite
+                        running: blinkRect.visible && !main.blur
+                    }
+                }
+                MouseArea {
+                    objectName: "panelMouseArea"
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    propagateComposedEvents: false
+                    onEntered: rectangleWarning.isHovered = false
+                    onExited: rectangleWarning.isHovered = false
+                }
+                ColumnLayout {
+                    objectName: "startView"
+                    spacing: 10
+                    height: 40
+                    width: panel.width
+                    visible: !main.isTutorialStarted
+                    Label {
+                        text: qsTr("Learn how to configure a route")
+                        color: Theme.white
+                        font.pixelSize: 16
+                        font.weight: 600
+                        Layout.leftMargin: 10
+                        Layout.topMargin: 10
+                    }
+                    Label {
+                        objectName: "startLink"
+                        text: qsTr("Start step by step")
+                        font.pixelSize: 14
+                        font.weight: 600
+                        color: labelMousearea.containsMouse ? Theme.accent : Theme.green
+                        Layout.leftMargin: 10
+                        MouseArea {
+                            id: labelMousearea
+                            objectName: "labelMousearea"
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            onClicked: ftueTooltip.linkClicked()
+                            HoverHandler { cursorShape: Qt.PointingHandCursor }
+                        }
+                    }
+                }
+                ColumnLayout {
+                    objectName: "continueView"
+                    spacing: 10
+                    height: 40
+                    width: panel.width
+                    visible: (main.isTutorialStarted && !OnBoardingController.isOnboardingCompleted)
+                             || (OnBoardingController.isOnboardingCompleted && OnBoardingController.isOnboardingInProgress)
+                    Label {
+                        text: qsTr("You haven't finished the tutorial yet")
+                        color: Theme.white
+                        font.pixelSize: 16
+                        font.weight: 600
+                        Layout.leftMargin: 10
+                        Layout.topMargin: 15
+                    }
+                    Row {
+                        id: continueRow
+                        spacing: 5
+                        height: 50
+                        Layout.leftMargin: 10
+                        Layout.topMargin: 10
+                        Layout.bottomMargin: 5
+                        Layout.preferredWidth: panel.width - 35
+                        Layout.preferredHeight: 50
+
+                        Item {
+                            id: progressBarItem
+                            width: 0.45 * continueRow.Layout.preferredWidth
+                            height: 30
+                            y: continueRow.height - 25 - height
+                            ProgressBar {
+                                id: progressStep
+                                objectName: "progressStep"
+                                width: 90
+                                anchors.verticalCenter: parent.verticalCenter
+                                from: 0
+                                to: 1
+                                // The share of the eight steps reached, as the step dialog shows it.
+                                value: (OnBoardingController.step + 1) / 8
+                                background: Rectangle {
+                                    implicitHeight: 6
+                                    color: Theme.border
+                                    radius: 3
+                                }
+                                contentItem: Item {
+                                    implicitWidth: 200
+                                    implicitHeight: 4
+                                    Rectangle {
+                                        width: progressStep.visualPosition * parent.width
+                                        height: parent.height
+                                        radius: 2
+                                        color: Theme.accent
+                                    }
+                                }
+                            }
+                        }
+                        Item {
+                            width: 0.55 * continueRow.Layout.preferredWidth
+                            height: continueRow.height
+                            Label {
+                                id: continueTutorialLabel
+                                objectName: "continueTutorialLabel"
+                                anchors.right: parent.right
+                                anchors.rightMargin: 10
+                                text: qsTr("<u>Continue tutorial</u>")
+                                textFormat: Text.RichText
+                                font.family: Theme.fontFamily
+                                font.pixelSize: 13
+                                font.weight: 600
+                                wrapMode: Text.WordWrap
+                                rightPadding: 20
+                                color: continueTutorialMouseArea.containsMouse ? Theme.accent : Theme.textLight
+                                MouseArea {
+                                    id: continueTutorialMouseArea
+                                    objectName: "continueTutorialMouseArea"
+                                    anchors.fill: parent
+                                    hoverEnabled: true
+                                    cursorShape: Qt.PointingHandCursor
+                                    onClicked: ftueTooltip.linkClicked()
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
 }

@@ -1,40 +1,56 @@
 import QtQuick
+import QtQuick.Layouts
 import quorvan
 
-// A notice box: icon and wrapped message; every colour and size can be replaced.
+// A notice box: an icon glyph and a wrapped, translated message; every colour and size can be
+// replaced. A layout that holds it overrides its own size.
 Rectangle {
     id: box
 
-    property string text: ""
-    property string icon: "\uf071"
-    property color iconColor: Theme.warningFg
-    property color textColor: Theme.warningFg
-    property int iconSize: 24
-    property int textSize: 14
+    property string iconSource: "\uf071"
+    required property string messageText
+    property color backgroundColor: Theme.warningAmberBox
+    property color borderColor: Theme.transparent
+    property int borderRadius: 4
+    property color textColor: Theme.textMuted
+    property int iconWidth: 20 * resizeAspectRatio
+    property int iconHeight: 20 * resizeAspectRatio
+    property int fontSize: 14
 
-    color: Theme.warningBg
-    radius: 8
+    width: 300 * resizeAspectRatio
+    height: 70 * resizeAspectRatio
+    color: backgroundColor
+    border.color: borderColor
+    radius: borderRadius
 
-    Row {
-        anchors.verticalCenter: parent.verticalCenter
-        anchors.left: parent.left
-        anchors.leftMargin: 12
-        anchors.right: parent.right
-        anchors.rightMargin: 12
-        spacing: 10
-        Text {
-            text: box.icon
-            color: box.iconColor
-            font.family: main.fontAwesome
-            font.pixelSize: box.iconSize
+    RowLayout {
+        anchors.fill: parent
+        spacing: 10 * resizeAspectRatio
+
+        Item {
+            Layout.preferredWidth: box.iconWidth
+            Layout.preferredHeight: box.iconHeight
+            Layout.leftMargin: 15 * resizeAspectRatio
+            Layout.alignment: Qt.AlignVCenter
+            Text {
+                objectName: "warningIcon"
+                anchors.centerIn: parent
+                text: box.iconSource
+                color: box.textColor
+                font.family: main.fontAwesome
+                font.pixelSize: Math.max(14 * resizeAspectRatio, 10)
+            }
         }
         Text {
-            width: parent.width - 40
-            text: box.text
+            objectName: "warningMessage"
+            text: qsTranslate("Warning", box.messageText)
             color: box.textColor
             font.family: Theme.fontFamily
-            font.pixelSize: box.textSize
-            wrapMode: Text.Wrap
+            font.pixelSize: box.fontSize
+            wrapMode: Text.WordWrap
+            Layout.fillWidth: true
+            Layout.rightMargin: 5 * resizeAspectRatio
+            Layout.alignment: Qt.AlignVCenter
         }
     }
 }
