@@ -12,6 +12,9 @@ QNetworkReply *CustomNetworkAccessManagerFactory::CustomNetworkAccessManager::cr
 {
     QNetworkRequest copy(request);
     copy.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    // A server that stops sending would otherwise leave the picture loading for ever.
+    if (copy.transferTimeout() == 0)
+        copy.setTransferTimeout(TransferTimeoutMs);
     return QNetworkAccessManager::createRequest(op, copy, outgoingData);
 }
 

@@ -4,9 +4,11 @@
 #include <QQmlNetworkAccessManagerFactory>
 
 // The network access of everything QML loads itself. Its managers never use HTTP/2: some
-// servers and proxies the images come from answer it badly.
+// servers and proxies the images come from answer it badly; and a transfer that stalls fails.
 class CustomNetworkAccessManagerFactory final : public QQmlNetworkAccessManagerFactory {
 public:
+    static constexpr int TransferTimeoutMs = 30000;
+
     class CustomNetworkAccessManager final : public QNetworkAccessManager {
     public:
         explicit CustomNetworkAccessManager(QObject *parent);

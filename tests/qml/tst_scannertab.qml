@@ -837,7 +837,7 @@ TestCase {
         compare(pictureSize(url), Qt.size(area.width, area.height))
         // A second export to the same name replaces the picture; results taller than the window
         // are written whole.
-        item("resultsPage").implicitHeight = 1500
+        item("resultsPage").height = 1500
         tryCompare(area, "height", 1500)
         exportTo(url)
         compare(pictureSize(url), Qt.size(area.width, 1500))

@@ -5,16 +5,20 @@
 #include "controllers/logincontroller.h"
 #include "core/commandlineinterface.h"
 #include "core/errorinterface.h"
+#include "devservices/accountendpoints.h"
 #include "devservices/catalogue.h"
 #include "storage/diskstorage.h"
 #include "tests/support/engineglobals.h"
 #include "tests/support/networkscenario.h"
 
 #include <QDir>
+#include <QJsonArray>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTest>
 
 MainWindowSession::~MainWindowSession() { stop(); }
@@ -52,6 +56,7 @@ void MainWindowSession::load()
     networkMap = std::make_unique<NetworkMapController>();
     engine = std::make_unique<QQmlApplicationEngine>();
     engine->addImportPath(QString::fromLatin1(qmlModulesImportPath));
+    engine->setNetworkAccessManagerFactory(&networkAccess_);
     addImageProviders(*engine);
     engine->rootContext()->setContextProperty("connectionsModel", &connections_);
     engine->rootContext()->setContextProperty("ErrorInterface", ErrorInterface::instance());
@@ -142,4 +147,42 @@ void MainWindowSession::shot(const char *name) const
     auto *window = qobject_cast<QQuickWindow *>(find("main"));
     QVERIFY(window);
     QVERIFY(window->grabWindow().save(QDir(folder).filePath(QString::fromLatin1(name) + ".png")));
+}
+
+QList<QJsonObject> MainWindowSession::receivedEvents(const QString &name) const
+{
+    QList<QJsonObject> found;
+    for (const QJsonObject &batch : services->account().analyticsBatches()) {
+        for (const QJsonValue &event : batch.value("app_events").toArray()) {
+            if (event.toObject().value("name").toString() == name)
+                found.append(event.toObject().value("props").toObject());
+        }
+    }
+    return found;
+}
+
+QVariant MainWindowSession::storedAppProperty(int appId, const QString &name) const
+{
+    std::lock_guard lock(store->mutex());
+    QSqlQuery query(store->database());
+    query.prepare(QStringLiteral("SELECT property_value FROM apps WHERE id=? AND property_name=?"));
+    query.addBindValue(appId);
+    query.addBindValue(name);
+    if (!query.exec() || !query.next())
+        return {};
+    return query.value(0);
+}
+
+void MainWindowSession::storeAppProperty(int appId, const QString &name, const QVariant &value)
+{
+    std::lock_guard lock(store->mutex());
+    QSqlQuery create(store->database());
+    QVERIFY2(create.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS apps (id INTEGER, property_name TEXT, property_value TEXT)")),
+             qPrintable(store->database().lastError().text()));
+    QSqlQuery insert(store->database());
+    insert.prepare(QStringLiteral("INSERT INTO apps (id, property_name, property_value) VALUES (?, ?, ?)"));
+    insert.addBindValue(appId);
+    insert.addBindValue(name);
+    insert.addBindValue(value);
+    QVERIFY2(insert.exec(), qPrintable(store->database().lastError().text()));
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "app/customnetworkaccessmanagerfactory.h"
 #include "engine/networkmapcontroller.h"
 #include "models/connectionsmodel.h"
 #include "platform/emulated/emulatednetworkinformation.h"
 #include "tests/support/localservices.h"
 
+#include <QJsonObject>
 #include <QQmlApplicationEngine>
 #include <QTemporaryDir>
 
@@ -47,6 +49,13 @@ public:
     // Signs the demo user in and waits for the home page.
     void signInDemo();
     void logout();
+    // The events of that name the services received so far, with their properties.
+    QList<QJsonObject> receivedEvents(const QString &name) const;
+    // One stored property of a game in the store's `apps` table (invalid when none is stored),
+    // and one written there, as a user's earlier runs leave it; the table is made if the games'
+    // registry has not made it yet.
+    QVariant storedAppProperty(int appId, const QString &name) const;
+    void storeAppProperty(int appId, const QString &name, const QVariant &value);
     // With QUORVAN_SHOTS naming a folder (a run under Xvfb), the window as the step left it is
     // saved there as NAME.png for review.
     void shot(const char *name) const;
@@ -63,4 +72,6 @@ private:
     std::shared_ptr<platform::EmulatedNetworkInformation> network_ = std::make_shared<platform::EmulatedNetworkInformation>();
     std::unique_ptr<platform::ScopedBacking<platform::NetworkInformation>> backing_;
     ConnectionsModel connections_;
+    // As the client gives its engine at start: what QML loads goes through it.
+    CustomNetworkAccessManagerFactory networkAccess_;
 };

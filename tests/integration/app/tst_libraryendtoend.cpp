@@ -36,18 +36,6 @@
 
 namespace {
 
-QList<QJsonObject> receivedEvents(LocalServices &services, const QString &name)
-{
-    QList<QJsonObject> found;
-    for (const QJsonObject &batch : services.account().analyticsBatches()) {
-        for (const QJsonValue &event : batch.value("app_events").toArray()) {
-            if (event.toObject().value("name").toString() == name)
-                found.append(event.toObject().value("props").toObject());
-        }
-    }
-    return found;
-}
-
 QStringList names(const QAbstractItemModel *model)
 {
     QStringList texts;
@@ -72,17 +60,6 @@ void flip(QQuickItem *toggle)
     QVERIFY(toggle);
     QVERIFY(QMetaObject::invokeMethod(toggle, "toggle"));
     QVERIFY(QMetaObject::invokeMethod(toggle, "toggled"));
-}
-
-void storeAppProperty(DiskStorage &store, int appId, const QString &name, const QVariant &value)
-{
-    std::lock_guard lock(store.mutex());
-    QSqlQuery insert(store.database());
-    insert.prepare(QStringLiteral("INSERT INTO apps (id, property_name, property_value) VALUES (?, ?, ?)"));
-    insert.addBindValue(appId);
-    insert.addBindValue(name);
-    insert.addBindValue(value);
-    QVERIFY2(insert.exec(), qPrintable(store.database().lastError().text()));
 }
 
 QStringList entryNames(const QString &path)
@@ -141,7 +118,7 @@ class TestLibraryEndToEnd : public QObject {
     {
         window.app()->analyticsClient()->send_events(0);
         QStringList sent;
-        for (const QJsonObject &props : receivedEvents(*window.services, "category_clicked"))
+        for (const QJsonObject &props : window.receivedEvents("category_clicked"))
             sent << props.value("app_category").toString();
         return sent;
     }
@@ -152,7 +129,7 @@ private Q_SLOTS:
         GameRequestController::setPacketThreadSource([this] { return thread; });
         window.start();
         // Pocket Tactics was set up earlier with automatic routes, so that it can be enabled.
-        storeAppProperty(*window.store, 4, QStringLiteral("automatic_fs"), 1);
+        window.storeAppProperty(4, QStringLiteral("automatic_fs"), 1);
         window.load();
         window.find("main")->setProperty("resizeAspectRatio", 1);
         QTRY_COMPARE(window.find("main")->property("width").toInt(), 1440);
@@ -329,8 +306,8 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(target));
         QVERIFY(entryNames(target).contains(QStringLiteral("report.htm")));
         window.app()->analyticsClient()->send_events(0);
-        QTRY_COMPARE_WITH_TIMEOUT(receivedEvents(*window.services, "game_request_completed").size(), 1, 15000);
-        const QJsonObject completed = receivedEvents(*window.services, "game_request_completed").constFirst();
+        QTRY_COMPARE_WITH_TIMEOUT(window.receivedEvents("game_request_completed").size(), 1, 15000);
+        const QJsonObject completed = window.receivedEvents("game_request_completed").constFirst();
         QCOMPARE(completed.value("app_name").toString(), QString("Racer Deluxe"));
         QCOMPARE(completed.value("is_unofficial_game_server").toString(), QString("false"));
 
@@ -340,7 +317,7 @@ private Q_SLOTS:
         QVERIFY(QMetaObject::invokeMethod(dialog, "accepted"));
         QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("second.zip"))));
         window.app()->analyticsClient()->send_events(0);
-        QVERIFY(staysTrue([this] { return receivedEvents(*window.services, "game_request_completed").size() == 1; }));
+        QVERIFY(staysTrue([this] { return window.receivedEvents("game_request_completed").size() == 1; }));
 
         // Recording off drops the rows and the button.
         flip(item("RequestGamePage", "monitoringActivity"));

@@ -31,19 +31,6 @@
 
 namespace {
 
-// The events of that name the services received so far, with their properties.
-QList<QJsonObject> receivedEvents(LocalServices &services, const QString &name)
-{
-    QList<QJsonObject> found;
-    for (const QJsonObject &batch : services.account().analyticsBatches()) {
-        for (const QJsonValue &event : batch.value("app_events").toArray()) {
-            if (event.toObject().value("name").toString() == name)
-                found.append(event.toObject().value("props").toObject());
-        }
-    }
-    return found;
-}
-
 // The texts of one role of a list's rows, in order.
 QStringList column(const QAbstractItemModel *model, const QByteArray &role)
 {
@@ -54,34 +41,6 @@ QStringList column(const QAbstractItemModel *model, const QByteArray &role)
     for (int row = 0; row < model->rowCount(); ++row)
         texts << model->index(row, 0).data(key).toString();
     return texts;
-}
-
-// One stored property of a game in storage.db's `apps` table; invalid when none is stored.
-QVariant storedAppProperty(DiskStorage &store, int appId, const QString &name)
-{
-    std::lock_guard lock(store.mutex());
-    QSqlQuery query(store.database());
-    query.prepare(QStringLiteral("SELECT property_value FROM apps WHERE id=? AND property_name=?"));
-    query.addBindValue(appId);
-    query.addBindValue(name);
-    if (!query.exec() || !query.next())
-        return {};
-    return query.value(0);
-}
-
-void storeAppProperty(DiskStorage &store, int appId, const QString &name, const QVariant &value)
-{
-    std::lock_guard lock(store.mutex());
-    // As the games' registry makes it when the client base starts, which comes later.
-    QSqlQuery create(store.database());
-    QVERIFY2(create.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS apps (id INTEGER, property_name TEXT, property_value TEXT)")),
-             qPrintable(store.database().lastError().text()));
-    QSqlQuery insert(store.database());
-    insert.prepare(QStringLiteral("INSERT INTO apps (id, property_name, property_value) VALUES (?, ?, ?)"));
-    insert.addBindValue(appId);
-    insert.addBindValue(name);
-    insert.addBindValue(value);
-    QVERIFY2(insert.exec(), qPrintable(store.database().lastError().text()));
 }
 
 } // namespace
@@ -303,8 +262,8 @@ private Q_SLOTS:
         const QString expected = window.services->baseUrl() + "/blog/season-3?utm_source=";
         QVERIFY2(address.startsWith(expected), qPrintable(address));
         window.app()->analyticsClient()->send_events(0);
-        QTRY_COMPARE_WITH_TIMEOUT(receivedEvents(*window.services, "home_blog_click").size(), 1, 15000);
-        QCOMPARE(receivedEvents(*window.services, "home_blog_click").constFirst().value("url").toString(), address);
+        QTRY_COMPARE_WITH_TIMEOUT(window.receivedEvents("home_blog_click").size(), 1, 15000);
+        QCOMPARE(window.receivedEvents("home_blog_click").constFirst().value("url").toString(), address);
     }
 
     void leavingAndReturningStopsAndRestartsTheMonitor()
@@ -344,8 +303,8 @@ private Q_SLOTS:
         // An earlier run left another game played and Demo Arena's UDP connections on one TCP
         // and three UDP routes.
         window.store->state.recent_apps.set_value(QStringLiteral("2"));
-        storeAppProperty(*window.store, 1, QStringLiteral("udp_connection__tcp_routes"), 1);
-        storeAppProperty(*window.store, 1, QStringLiteral("udp_connection__udp_routes"), 3);
+        window.storeAppProperty(1, QStringLiteral("udp_connection__tcp_routes"), 1);
+        window.storeAppProperty(1, QStringLiteral("udp_connection__udp_routes"), 3);
         window.load();
     }
 
@@ -420,8 +379,8 @@ private Q_SLOTS:
         QCOMPARE(window.find("snackBarComponent")->property("message").toString(), QString("Routes applied successfully!"));
         window.shot("connections-after-apply");
 
-        QCOMPARE(storedAppProperty(*window.store, 1, "automatic_fs").toInt(), 1);
-        QCOMPARE(storedAppProperty(*window.store, 1, "enabled").toInt(), 1);
+        QCOMPARE(window.storedAppProperty(1, "automatic_fs").toInt(), 1);
+        QCOMPARE(window.storedAppProperty(1, "enabled").toInt(), 1);
         QVERIFY2(window.store->state.recent_apps.value().toString().startsWith("1,"),
                  qPrintable(window.store->state.recent_apps.value().toString()));
 
@@ -433,9 +392,9 @@ private Q_SLOTS:
                     names << event.toObject().value("name").toString();
             return names.join(", ");
         };
-        QTRY_VERIFY2_WITH_TIMEOUT(receivedEvents(*window.services, "gamepage_autoroutes_applied").size() == 1,
+        QTRY_VERIFY2_WITH_TIMEOUT(window.receivedEvents("gamepage_autoroutes_applied").size() == 1,
                                   qPrintable(eventNames()), 15000);
-        const QJsonObject applied = receivedEvents(*window.services, "gamepage_autoroutes_applied").constFirst();
+        const QJsonObject applied = window.receivedEvents("gamepage_autoroutes_applied").constFirst();
         QCOMPARE(applied.value("app_id").toString(), QString("1"));
         QCOMPARE(applied.value("app_name").toString(), QString("Demo Arena"));
         QCOMPARE(applied.value("app_category").toString(), QString("Shooter"));
@@ -463,8 +422,8 @@ private Q_SLOTS:
         QCOMPARE(udpBox->property("countRoutes").toInt(), 3);
         window.shot("game-page-advanced");
         QVERIFY(QMetaObject::invokeMethod(tcpBox, "stepUp"));
-        QTRY_COMPARE(storedAppProperty(*window.store, 1, "udp_connection__tcp_routes").toInt(), 2);
-        QCOMPARE(storedAppProperty(*window.store, 1, "udp_connection__udp_routes").toInt(), 2);
+        QTRY_COMPARE(window.storedAppProperty(1, "udp_connection__tcp_routes").toInt(), 2);
+        QCOMPARE(window.storedAppProperty(1, "udp_connection__udp_routes").toInt(), 2);
         QVERIFY(QMetaObject::invokeMethod(popup, "close"));
     }
 
@@ -472,7 +431,7 @@ private Q_SLOTS:
     {
         QObject *page = gamePage();
         QVERIFY(QMetaObject::invokeMethod(page, "resetRoutes"));
-        QTRY_COMPARE(storedAppProperty(*window.store, 1, "enabled").toInt(), 0);
+        QTRY_COMPARE(window.storedAppProperty(1, "enabled").toInt(), 0);
         QCOMPARE(window.find("snackBarComponent")->property("message").toString(), QString("Settings reset sucessfully."));
         window.logout();
     }
