@@ -6,7 +6,7 @@
 // expanded, first frame); the median refresh (the model's tick and the view's cells following
 // it); the same with the frame that shows it drawn, and a frame without a change beside it (the
 // software rasteriser of an offscreen run draws the whole window each time); the refresh against
-// the 1000 ms period (goal: at most 0.05).
+// the 1000 ms period (goal: at most 0.05); the model's tick without a view, as the alternative.
 
 #include "apps/app.h"
 #include "apps/appsregistry.h"
@@ -149,6 +149,28 @@ int main(int argc, char **argv)
         }
         window->grabWindow();
 
+        std::mt19937 random(7);
+        std::uniform_int_distribution<std::uint32_t> bytes(100, 20000);
+        // Fresh traffic on every connection, as the relay's last second brought it.
+        const auto traffic = [&] {
+            const std::int64_t second = ThroughputCounter::currentSecond() - 1;
+            for (const auto &c : connections) {
+                const std::uint32_t up = bytes(random), down = bytes(random);
+                c->upstream_bytes += up;
+                c->downstream_bytes += down;
+                c->upstream_rate.add(up, second);
+                c->downstream_rate.add(down, second);
+            }
+        };
+        // The alternative: the same ticks with no view over the model.
+        std::vector<double> modelOnly;
+        for (int tick = 0; tick < Refreshes; ++tick) {
+            traffic();
+            const double start = threadMilliseconds();
+            model.refreshStatistics();
+            modelOnly.push_back(threadMilliseconds() - start);
+        }
+
         // Opening: the page made, every game expanded, the first frame drawn.
         double began = threadMilliseconds();
         window->setProperty("pageActive", true);
@@ -167,18 +189,9 @@ int main(int argc, char **argv)
         if (shownRows != ConnectionCount)
             std::fprintf(stderr, "connections_view: %d rows shown, not %d\n", shownRows, ConnectionCount);
 
-        std::mt19937 random(7);
-        std::uniform_int_distribution<std::uint32_t> bytes(100, 20000);
         std::vector<double> refreshes, refreshFrames, frames;
         for (int tick = 0; tick < Refreshes; ++tick) {
-            const std::int64_t second = ThroughputCounter::currentSecond() - 1;
-            for (const auto &c : connections) {
-                const std::uint32_t up = bytes(random), down = bytes(random);
-                c->upstream_bytes += up;
-                c->downstream_bytes += down;
-                c->upstream_rate.add(up, second);
-                c->downstream_rate.add(down, second);
-            }
+            traffic();
             began = threadMilliseconds();
             model.refreshStatistics();
             QCoreApplication::processEvents();
@@ -196,6 +209,9 @@ int main(int argc, char **argv)
         std::printf("connections_view_refresh_ms %.2f\n", refreshMs);
         std::printf("connections_view_refresh_with_frame_ms %.2f\n", median(refreshFrames));
         std::printf("connections_view_frame_ms %.2f\n", median(frames));
+        std::printf("connections_view_model_only_ms %.2f\n", median(modelOnly));
+        std::printf("connections_view_refresh_over_model_only_ratio %.1f\n",
+                    median(modelOnly) > 0 ? refreshMs / median(modelOnly) : 0.0);
         std::printf("connections_view_refresh_to_period_ratio %.4f\n", refreshMs / 1000.0);
         std::printf("connections_view_rows %d\n", shownRows);
         status = shownRows == ConnectionCount ? 0 : 1;
