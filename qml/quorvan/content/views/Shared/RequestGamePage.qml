@@ -116,7 +116,9 @@ Quorvan_Page {
     ColumnLayout {
         id: requestGamePage
         objectName: "requestGamePage"
-        width: parent ? parent.width : 0
+        // 36 in from the page's edges, as every page's content.
+        x: 36
+        width: parent ? parent.width - 72 : 0
         height: Math.max(0, root.flickable.height - 16)
         spacing: 16
 

@@ -1,0 +1,7 @@
+pragma Singleton
+import QtQuick
+
+QtObject {
+    property var recentApps: []
+    function setAppEnabled(id, enabled) { return true }
+}

@@ -1,0 +1,151 @@
+// The Connections page end to end, as a signed-in user with an enabled game sees it: the window's
+// QML over the real connections model, which the relay's connections of that game fill.
+
+#include "app/quorvanapp.h"
+#include "apps/app.h"
+#include "apps/appsregistry.h"
+#include "models/connectionsmodel.h"
+#include "proxy/connection.h"
+#include "storage/diskstorage.h"
+#include "tests/support/apptestmain.h"
+#include "tests/support/mainwindowsession.h"
+
+#include <QPoint>
+#include <QQuickImageProvider>
+#include <QQuickItem>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+
+namespace {
+
+void storeAppProperty(DiskStorage &store, int appId, const QString &name, const QVariant &value)
+{
+    std::lock_guard lock(store.mutex());
+    QSqlQuery insert(store.database());
+    insert.prepare(QStringLiteral("INSERT INTO apps (id, property_name, property_value) VALUES (?, ?, ?)"));
+    insert.addBindValue(appId);
+    insert.addBindValue(name);
+    insert.addBindValue(value);
+    QVERIFY2(insert.exec(), qPrintable(store.database().lastError().text()));
+}
+
+// The text a cell of the tree shows, or a null string while the cell is not shown.
+QString cellText(QQuickItem *tree, int row, int column)
+{
+    QQuickItem *cell = nullptr;
+    QMetaObject::invokeMethod(tree, "itemAtCell", Q_RETURN_ARG(QQuickItem *, cell), Q_ARG(QPoint, QPoint(column, row)));
+    QQuickItem *label = MainWindowSession::findItem(cell, "labelTreeView");
+    return label ? label->property("text").toString() : QString();
+}
+
+} // namespace
+
+class TestConnectionsEndToEnd : public QObject {
+    Q_OBJECT
+
+    MainWindowSession window;
+    std::vector<std::shared_ptr<Connection>> connections;
+
+    QObject *pages() { return window.find("pagesLoader"); }
+
+    std::shared_ptr<Connection> raise(App *game, std::uint64_t descriptor, std::uint32_t sent, std::uint32_t rate)
+    {
+        auto c = std::make_shared<Connection>();
+        c->app = game;
+        c->descriptor = descriptor;
+        c->protocol = 4;
+        c->remote_address = boost::asio::ip::make_address("127.0.0.2");
+        c->remote_port = 27015;
+        c->upstream_bytes = sent;
+        c->upstream_rate.add(rate, ThroughputCounter::currentSecond() - 1);
+        connections.push_back(c);
+        ConnectionsModel::instance()->onConnectionCreated(c);
+        return c;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        window.start();
+        // Demo Arena was set up earlier with automatic routes and left on.
+        storeAppProperty(*window.store, 1, QStringLiteral("automatic_fs"), 1);
+        storeAppProperty(*window.store, 1, QStringLiteral("enabled"), 1);
+        window.load();
+        window.find("main")->setProperty("resizeAspectRatio", 1);
+        QTRY_COMPARE(window.find("main")->property("width").toInt(), 1440);
+        window.signInDemo();
+        QVERIFY(!QTest::currentTestFailed());
+        QTRY_COMPARE_WITH_TIMEOUT(window.app()->status(), AppStatus::running, 30000);
+        // The game's icon is fetched after the sign-in: the rows show it once it is there.
+        auto *icons = dynamic_cast<QQuickImageProvider *>(window.engine->imageProvider(QStringLiteral("appicon")));
+        QVERIFY(icons);
+        QTRY_VERIFY_WITH_TIMEOUT(!icons->requestImage(QStringLiteral("1"), nullptr, QSize()).isNull(), 30000);
+    }
+
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/qt/qml/quorvan/"))); }
+
+    void cleanupTestCase() { window.stop(); }
+
+    void theTreeFollowsTheGamesConnections()
+    {
+        App *game = window.app()->appsRegistry()->findApp(1);
+        QVERIFY(game);
+        QTRY_VERIFY(game->is_enabled());
+        QVERIFY(ConnectionsModel::instance());
+        QVERIFY(QMetaObject::invokeMethod(pages(), "navigate", Q_ARG(QVariant, QStringLiteral("views/ConnectionPage/ConnectionPage.qml")),
+                                          Q_ARG(QVariant, QStringLiteral("ConnectionPage")), Q_ARG(QVariant, QVariant()),
+                                          Q_ARG(QVariant, false)));
+        QTRY_COMPARE(window.currentPage(), QString("ConnectionPage"));
+        QTRY_COMPARE(pages()->property("x").toDouble(), 0.0); // the page has slid in
+        QTRY_VERIFY(window.find("connectionsWaitingConnection")->property("active").toBool());
+        window.shot("connections-waiting");
+
+        raise(game, 11, 1536, 512);
+        ConnectionsModel::instance()->refreshStatistics();
+        QTRY_VERIFY(window.find("connectionsClosed")->property("active").toBool());
+        auto *tree = qobject_cast<QQuickItem *>(window.find("treeView"));
+        QVERIFY(tree);
+        QTRY_COMPARE(tree->property("rows").toInt(), 1);
+        QTRY_COMPARE(cellText(tree, 0, 0), QString("Demo Arena"));
+        QTRY_COMPARE(cellText(tree, 0, 3), QString("UDP"));
+        // The total over the rate (the rate is the relay's average over its last seconds).
+        QTRY_VERIFY2(QRegularExpression(QStringLiteral("^1.5 KB\n\\d+ B/s$")).match(cellText(tree, 0, 4)).hasMatch(),
+                     qPrintable(cellText(tree, 0, 4)));
+        QCOMPARE(cellText(tree, 0, 6), QString("?"));
+
+        // Two more: the game's row holds the busiest, the others come as its children.
+        raise(game, 12, 100, 10);
+        raise(game, 13, 200, 20);
+        ConnectionsModel::instance()->refreshStatistics();
+        QTRY_VERIFY(MainWindowSession::findItem(tree, "connectionsCountText"));
+        QTRY_COMPARE(MainWindowSession::findItem(tree, "connectionsCountText")->property("text").toString(), QString("2"));
+        QVERIFY(QMetaObject::invokeMethod(tree, "expand", Q_ARG(int, 0)));
+        QTRY_COMPARE(tree->property("rows").toInt(), 3);
+        window.shot("connections-live");
+
+        // A child row opens its connection's details.
+        QQuickItem *child = nullptr;
+        QMetaObject::invokeMethod(tree, "itemAtCell", Q_RETURN_ARG(QQuickItem *, child), Q_ARG(QPoint, QPoint(0, 1)));
+        QVERIFY(child);
+        const qulonglong childId = ConnectionsModel::instance()
+                                       ->index(0, 0, ConnectionsModel::instance()->index(0, 0))
+                                       .data(ConnectionsModel::Id)
+                                       .toULongLong();
+        QVERIFY(QMetaObject::invokeMethod(child, "clicked"));
+        QTRY_COMPARE(window.currentPage(), QString("ConnectionDetails"));
+        QObject *details = window.find("ConnectionDetails");
+        QVERIFY(details);
+        QCOMPARE(details->property("connectionId").toULongLong(), childId);
+        QCOMPARE(details->property("gameName").toString(), QString("Demo Arena"));
+
+        for (const auto &c : connections)
+            ConnectionsModel::instance()->onConnectionClosed(c);
+        connections.clear();
+    }
+};
+
+QUORVAN_APP_TEST(tst_connectionsendtoend, TestConnectionsEndToEnd)
+
+#include "tst_connectionsendtoend.moc"
