@@ -419,6 +419,9 @@ TestCase {
         main.resizeAspectRatio = 0.75
         compare(item("cardTitle", item("dnsTestCard")).font.pixelSize, 12)
         compare(item("cardDescription", item("dnsTestCard")).font.pixelSize, 14)
+        tryCompare(item("scannerBanner"), "width", 201)
+        tryCompare(item("scannerBanner"), "height", 345)
+        compare(item("continueScannerButtonText").font.pixelSize, 12)
     }
 
     // ---- The running modal ----
@@ -701,6 +704,8 @@ TestCase {
             {"timestamp": 400},
             report(500, [entry("dns"), entry("weird")], "<b>Markup</b> ISP")
         ])
+        compare(item("historyTitle", popup).text, "History")
+        compare(item("historySubtitle", popup).text, "Past scanner results")
         const list = rows(popup)
         compare(list.count, 5)
         const row = i => list.itemAtIndex(i)

@@ -19,6 +19,9 @@
 #include "webservice/mixpanelclient.h"
 
 #include <QAbstractItemModel>
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -27,7 +30,9 @@
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 namespace {
 
@@ -154,6 +159,26 @@ private Q_SLOTS:
 
         QObject *tab = page("scannerTab");
         QCOMPARE(window.find("Diagnostics")->property("scannerTabState").toString(), QString("resultsPage"));
+
+        // The export writes the results area as one picture, with the watermark, into the file the
+        // user accepted.
+        QTemporaryDir exports;
+        const QString exported = exports.filePath(QStringLiteral("scan.png"));
+        QVERIFY(QMetaObject::invokeMethod(tab, "openSaveDialog"));
+        QObject *dialog = tab->findChild<QObject *>("saveResultToFile");
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->property("visible").toBool());
+        dialog->setProperty("selectedFile", QUrl::fromLocalFile(exported));
+        QVERIFY(QMetaObject::invokeMethod(dialog, "accepted"));
+        QVERIFY(QMetaObject::invokeMethod(dialog, "close"));
+        QTRY_VERIFY_WITH_TIMEOUT(!tab->property("isSaving").toBool(), 15000);
+        const QImage picture(exported);
+        auto *area = qobject_cast<QQuickItem *>(page("resultsPageRect"));
+        QVERIFY(area);
+        QCOMPARE(picture.size(), QSize(qRound(area->width()), qRound(area->height())));
+        if (const QByteArray shots = qgetenv("QUORVAN_SHOTS"); !shots.isEmpty())
+            QFile::copy(exported, QDir(QString::fromLocal8Bit(shots)).filePath(QStringLiteral("scanner-export.png")));
+
         QVERIFY(QMetaObject::invokeMethod(tab, "viewHistoryClicked"));
         QObject *historyLoader = page("scannerHistoryPopup");
         QTRY_VERIFY(historyLoader->property("item").value<QObject *>());
@@ -161,6 +186,7 @@ private Q_SLOTS:
         auto *list = historyPopup->findChild<QQuickItem *>("historyListView");
         QVERIFY(list);
         QTRY_COMPARE(list->property("count").toInt(), 1);
+        QTRY_VERIFY(historyPopup->property("opened").toBool());
         window.shot("scanner-history");
         QVERIFY(QMetaObject::invokeMethod(historyPopup, "close"));
         QTRY_VERIFY(!historyLoader->property("active").toBool());
