@@ -815,6 +815,8 @@ TestCase {
         tryCompare(popup, "opened", true)
         verify(main.overlay)
         compare(popup.width, 436)
+        compare(findChild(popup.contentItem, "detailsHeading").text, "What is it?")
+        compare(findChild(popup.contentItem, "detailsIcon").text, "\uF626")
         compare(findChild(popup.contentItem, "detailsTitle").text, "Connection performance")
         const body = findChild(popup.contentItem, "detailsText")
         compare(body.text, "First paragraph.\n\nSecond paragraph.")
