@@ -521,6 +521,36 @@ TestCase {
         verify(!item("udp").gradient.enabled)
     }
 
+    function test_infoGlyphs_data() {
+        return [
+            {"tag": "packet counts", "glyph": "udpPacketInfoText", "title": "Number of packets sent and received."},
+            {"tag": "MTR latency", "glyph": "mtrLatencyInfo",
+             "title": "Latency (also known as ping) is the time it takes data to travel from your device to the server and back. Lower latency means faster response times."},
+            {"tag": "card title bar", "glyph": "cardInfoText", "title": "UDP (User Datagram Protocol)"}
+        ]
+    }
+    function test_infoGlyphs(data) {
+        // Cards near the top, within the window the pointer can reach.
+        open([report(1700000000, [entry("ping", pingResult), entry("mtr", mtrResult)])])
+        waitForRendering(page)
+        const glyph = item(data.glyph)
+        const tips = []
+        for (let i = 0; i < glyph.data.length; ++i) {
+            if (glyph.data[i].title !== undefined)
+                tips.push(glyph.data[i])
+        }
+        compare(tips.length, 1)
+        compare(tips[0].title, data.title)
+        verify(Qt.colorEqual(glyph.color, Theme.track))
+        verify(!tips[0].visible)
+        mouseMove(glyph, glyph.width / 2, glyph.height / 2)
+        tryVerify(() => Qt.colorEqual(glyph.color, Theme.textLight), 5000, "the glyph lights up")
+        tryCompare(tips[0], "visible", true)
+        mouseMove(page, 2, 2)
+        tryVerify(() => Qt.colorEqual(glyph.color, Theme.track), 5000, "and dims again")
+        tryCompare(tips[0], "visible", false)
+    }
+
     // --- MTR ------------------------------------------------------------------------------------
 
     function test_mtrClasses_data() {
@@ -785,6 +815,8 @@ TestCase {
         tryCompare(popup, "opened", true)
         verify(main.overlay)
         compare(popup.width, 436)
+        compare(findChild(popup.contentItem, "detailsHeading").text, "What is it?")
+        compare(findChild(popup.contentItem, "detailsIcon").text, "\uF626")
         compare(findChild(popup.contentItem, "detailsTitle").text, "Connection performance")
         const body = findChild(popup.contentItem, "detailsText")
         compare(body.text, "First paragraph.\n\nSecond paragraph.")

@@ -14,6 +14,7 @@
 #include "tests/support/tempdatadir.h"
 #include "tests/support/testgroup.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -152,6 +153,15 @@ class TestScannerResultsViews : public QObject {
     {
         return engine->singletonInstance<ScannerController *>(qmlTypeId("quorvan", 1, 0, "ScannerController"));
     }
+    // With QUORVAN_SHOTS naming a folder, the window as the step left it is saved there as
+    // NAME.png for review.
+    void shot(const char *name)
+    {
+        const QString folder = qEnvironmentVariable("QUORVAN_SHOTS");
+        if (folder.isEmpty())
+            return;
+        QVERIFY(window->grabWindow().save(QDir(folder).filePath(QString::fromLatin1(name) + ".png")));
+    }
     void show(bool running)
     {
         QVERIFY(QMetaObject::invokeMethod(root.get(), "show", Q_ARG(QVariant, running)));
@@ -216,7 +226,21 @@ private Q_SLOTS:
         QVERIFY(textOf("icmpLoss").endsWith(QStringLiteral(" %")));
         QQuickItem *hosts = find("hostCells");
         QVERIFY(hosts);
-        QVERIFY(hosts->property("count").toInt() >= 2);
+        const int rows = hosts->property("count").toInt();
+        QVERIFY(rows >= 2);
+        // The MTR card grows to its rows.
+        QQuickItem *card = find("mtrStatisticsRow");
+        QQuickItem *title = find("mtrCardTitleBar");
+        QVERIFY(card && title);
+        QTRY_COMPARE(card->height(), title->height() + 49 + 40 * rows + 16 + 48);
+        // Host 244, latency 135 and seven equal columns fill the table.
+        QTRY_COMPARE(find("hostColumn")->width(), 244.0);
+        QCOMPARE(find("latencyColumn")->width(), 135.0);
+        QQuickItem *lastColumn = find("lastCells")->parentItem();
+        QTRY_VERIFY2(qAbs(lastColumn->x() + lastColumn->width() - find("contentColumn")->width()) <= 1,
+                     qPrintable(QStringLiteral("%1 + %2 of %3").arg(lastColumn->x()).arg(lastColumn->width()).arg(find("contentColumn")->width())));
+        QVERIFY(qAbs(lastColumn->width() - (find("contentColumn")->width() - 244 - 135) / 7) <= 1);
+        shot("scanner-results-scan");
 
         // The report is the history's newest entry, in the store too.
         const QVariantList history = page()->property("historyData").toList();
@@ -253,6 +277,10 @@ private Q_SLOTS:
         QCOMPARE(textOf("lastResultTitle"), QStringLiteral("Last result"));
         QVERIFY2(textOf("lastResultDate") != QStringLiteral("\u2014"), "the newest report's date");
         QCOMPARE(find("internetProviderInfo")->property("value").toString(), QStringLiteral("Stored ISP"));
+        root->setProperty("isSaving", true);
+        QCOMPARE(find("internetProviderInfo")->property("value").toString(), QStringLiteral("****"));
+        QTRY_VERIFY(find("exportHeader"));
+        shot("scanner-results-export");
     }
 };
 

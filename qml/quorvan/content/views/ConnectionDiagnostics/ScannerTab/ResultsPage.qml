@@ -1050,8 +1050,11 @@ Flow {
             sourceComponent: Item {
                 id: mtrContent
 
-                // The table follows the hops: the card is as high as its title and rows.
-                readonly property real contentHeight: mtrCardTitleBar.height + mtrDataTable.implicitHeight
+                // The table follows the hops: the card is as high as its title and rows. The
+                // heights are counted, not taken from the layouts, whose implicit height can stay
+                // behind a column's rows.
+                readonly property real tableHeight: 48 + 1 + 40 * hops.length
+                readonly property real contentHeight: mtrCardTitleBar.height + tableHeight
                                                       + contentColumn.spacing + 2 * contentColumn.anchors.margins
                 readonly property var hops: {
                     const hops = rootItem.member(rootItem.mtrJsonData, "hops")
@@ -1112,155 +1115,149 @@ Flow {
                         tooltipTitle: qsTr("MTR statistics")
                         tooltipInfoText: qsTr("Shows the different stages your connection goes through to reach the server. It helps you check for any slowdowns or data loss along the way.")
                     }
-                    RowLayout {
+                    // Columns of fixed widths side by side: the host column, the latency column and
+                    // seven equal value columns fill the table exactly.
+                    Row {
                         id: mtrDataTable
                         objectName: "mtrDataTable"
                         spacing: 0
                         Layout.fillWidth: true
+                        Layout.preferredHeight: mtrContent.tableHeight
                         Layout.alignment: Qt.AlignTop
 
-                        readonly property real valueColumnWidth: (width - hostColumn.Layout.preferredWidth - 135) / 7
+                        readonly property real valueColumnWidth: (width - hostColumn.width - latencyColumn.width) / 7
 
-                        ColumnLayout {
+                        Column {
                             id: hostColumn
                             objectName: "hostColumn"
-                            spacing: 0
-                            Layout.preferredWidth: main.resizeAspectRatio < 1 ? 160 : 244
-                            Layout.alignment: Qt.AlignTop
+                            width: main.resizeAspectRatio < 1 ? 160 : 244
 
                             Text {
+                                width: parent.width
+                                height: 48
                                 text: qsTr("Host")
                                 color: Theme.textMuted
                                 font.family: Theme.fontFamily
                                 font.pixelSize: 14
                                 font.weight: 700
                                 verticalAlignment: Text.AlignVCenter
-                                Layout.preferredHeight: 48
-                                Layout.alignment: Qt.AlignLeft
                             }
                             Rectangle {
+                                width: parent.width
+                                height: 1
                                 color: Theme.track
-                                Layout.preferredHeight: 1
-                                Layout.fillWidth: true
                             }
-                            Column {
-                                Layout.fillWidth: true
+                            Repeater {
+                                objectName: "hostCells"
+                                model: mtrContent.hops
 
-                                Repeater {
-                                    objectName: "hostCells"
-                                    model: mtrContent.hops
+                                Text {
+                                    id: hostCell
+                                    required property var modelData
+                                    width: hostColumn.width
+                                    height: 40
+                                    text: mtrContent.hostText(modelData)
+                                    textFormat: Text.PlainText
+                                    color: Theme.textSecondary
+                                    font.family: Theme.fontFamily
+                                    font.pixelSize: 14
+                                    verticalAlignment: Text.AlignVCenter
+                                    elide: Text.ElideRight
+
+                                    QuorvanToolTip {
+                                        title: hostCell.text
+                                        visible: hostCell.truncated && hostToolTipHover.hovered
+                                    }
+                                    HoverHandler {
+                                        id: hostToolTipHover
+                                        objectName: "hostToolTipHover"
+                                        enabled: hostCell.truncated
+                                        cursorShape: Qt.PointingHandCursor
+                                    }
+                                }
+                            }
+                        }
+                        Column {
+                            id: latencyColumn
+                            objectName: "latencyColumn"
+                            width: 135
+
+                            Item {
+                                width: parent.width
+                                height: 48
+
+                                Row {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    spacing: 8
 
                                     Text {
-                                        id: hostCell
-                                        required property var modelData
-                                        width: parent.width
-                                        height: 40
-                                        text: mtrContent.hostText(modelData)
-                                        textFormat: Text.PlainText
-                                        color: Theme.textSecondary
+                                        text: qsTr("Latency")
+                                        color: Theme.textMuted
                                         font.family: Theme.fontFamily
                                         font.pixelSize: 14
-                                        verticalAlignment: Text.AlignVCenter
-                                        elide: Text.ElideRight
+                                        font.weight: 700
+                                        anchors.verticalCenter: parent.verticalCenter
+                                    }
+                                    Text {
+                                        id: mtrLatencyInfo
+                                        objectName: "mtrLatencyInfo"
+                                        text: "\uF059"
+                                        color: mtrLatencyInfoToolTipHover.hovered ? Theme.textLight : Theme.track
+                                        font.family: main.fontAwesome
+                                        font.pixelSize: 18
+                                        font.bold: true
+                                        anchors.verticalCenter: parent.verticalCenter
 
                                         QuorvanToolTip {
-                                            title: hostCell.text
-                                            visible: hostCell.truncated && hostToolTipHover.hovered
+                                            objectName: "mtrLatencyToolTip"
+                                            title: qsTr("Latency (also known as ping) is the time it takes data to travel from your device to the server and back. Lower latency means faster response times.")
+                                            visible: mtrLatencyInfoToolTipHover.hovered
                                         }
                                         HoverHandler {
-                                            id: hostToolTipHover
-                                            objectName: "hostToolTipHover"
-                                            enabled: hostCell.truncated
+                                            id: mtrLatencyInfoToolTipHover
+                                            objectName: "mtrLatencyInfoToolTipHover"
                                             cursorShape: Qt.PointingHandCursor
                                         }
                                     }
                                 }
                             }
-                        }
-                        ColumnLayout {
-                            id: latencyColumn
-                            objectName: "latencyColumn"
-                            spacing: 0
-                            Layout.preferredWidth: 135
-                            Layout.alignment: Qt.AlignTop
-
-                            RowLayout {
-                                spacing: 8
-                                Layout.preferredHeight: 48
-                                Layout.fillWidth: true
-
-                                Text {
-                                    text: qsTr("Latency")
-                                    color: Theme.textMuted
-                                    font.family: Theme.fontFamily
-                                    font.pixelSize: 14
-                                    font.weight: 700
-                                    verticalAlignment: Text.AlignVCenter
-                                    Layout.alignment: Qt.AlignLeft
-                                }
-                                Text {
-                                    id: mtrLatencyInfo
-                                    objectName: "mtrLatencyInfo"
-                                    text: "\uF059"
-                                    color: mtrLatencyInfoToolTipHover.hovered ? Theme.textLight : Theme.track
-                                    font.family: main.fontAwesome
-                                    font.pixelSize: 18
-                                    font.bold: true
-
-                                    QuorvanToolTip {
-                                        objectName: "mtrLatencyToolTip"
-                                        title: qsTr("Latency (also known as ping) is the time it takes data to travel from your device to the server and back. Lower latency means faster response times.")
-                                        visible: mtrLatencyInfoToolTipHover.hovered
-                                    }
-                                    HoverHandler {
-                                        id: mtrLatencyInfoToolTipHover
-                                        objectName: "mtrLatencyInfoToolTipHover"
-                                        cursorShape: Qt.PointingHandCursor
-                                    }
-                                }
-                                Item { Layout.fillWidth: true }
-                            }
                             Rectangle {
+                                width: parent.width
+                                height: 1
                                 color: Theme.track
-                                Layout.preferredHeight: 1
-                                Layout.fillWidth: true
                             }
-                            Column {
-                                Layout.fillWidth: true
+                            Repeater {
+                                objectName: "latencyCells"
+                                model: mtrContent.hops
 
-                                Repeater {
-                                    objectName: "latencyCells"
-                                    model: mtrContent.hops
+                                Rectangle {
+                                    id: latencyCell
+                                    required property var modelData
+                                    readonly property var latency: mtrContent.getLatencyInfo(modelData.rtt, modelData.recv)
+                                    width: latencyColumn.width
+                                    height: 40
+                                    color: Theme.transparent
 
                                     Rectangle {
-                                        id: latencyCell
-                                        required property var modelData
-                                        readonly property var latency: mtrContent.getLatencyInfo(modelData.rtt, modelData.recv)
-                                        width: parent.width
-                                        height: 40
-                                        color: Theme.transparent
-
-                                        Rectangle {
-                                            id: latencyIndicator
-                                            objectName: "latencyIndicator"
-                                            anchors.left: parent.left
-                                            anchors.verticalCenter: parent.verticalCenter
-                                            width: latencyText.width + 16
-                                            height: latencyText.height + 4
-                                            radius: height / 2
-                                            color: latencyCell.latency.color
-                                            opacity: latencyCell.latency.opacity
-                                        }
-                                        Text {
-                                            id: latencyText
-                                            objectName: "latencyText"
-                                            anchors.centerIn: latencyIndicator
-                                            text: latencyCell.latency.label
-                                            color: latencyCell.latency.textColor
-                                            font.family: Theme.fontFamily
-                                            font.pixelSize: 14
-                                            font.weight: 500
-                                        }
+                                        id: latencyIndicator
+                                        objectName: "latencyIndicator"
+                                        anchors.left: parent.left
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        width: latencyText.width + 16
+                                        height: latencyText.height + 4
+                                        radius: height / 2
+                                        color: latencyCell.latency.color
+                                        opacity: latencyCell.latency.opacity
+                                    }
+                                    Text {
+                                        id: latencyText
+                                        objectName: "latencyText"
+                                        anchors.centerIn: latencyIndicator
+                                        text: latencyCell.latency.label
+                                        color: latencyCell.latency.textColor
+                                        font.family: Theme.fontFamily
+                                        font.pixelSize: 14
+                                        font.weight: 500
                                     }
                                 }
                             }
@@ -1276,12 +1273,10 @@ Flow {
                                 {"heading": qsTr("Last"), "name": "lastCells"}
                             ]
 
-                            ColumnLayout {
+                            Column {
                                 id: valueColumn
                                 required property var modelData
-                                spacing: 0
-                                Layout.preferredWidth: mtrDataTable.valueColumnWidth
-                                Layout.alignment: Qt.AlignTop
+                                width: mtrDataTable.valueColumnWidth
 
                                 function cellText(hop) {
                                     switch (modelData.name) {
@@ -1296,37 +1291,33 @@ Flow {
                                 }
 
                                 Text {
+                                    width: parent.width
+                                    height: 48
                                     text: valueColumn.modelData.heading
                                     color: Theme.textMuted
                                     font.family: Theme.fontFamily
                                     font.pixelSize: 14
                                     font.weight: 700
                                     verticalAlignment: Text.AlignVCenter
-                                    Layout.preferredHeight: 48
-                                    Layout.alignment: Qt.AlignLeft
                                 }
                                 Rectangle {
+                                    width: parent.width
+                                    height: 1
                                     color: Theme.track
-                                    Layout.preferredHeight: 1
-                                    Layout.fillWidth: true
                                 }
-                                Column {
-                                    Layout.fillWidth: true
+                                Repeater {
+                                    objectName: valueColumn.modelData.name
+                                    model: mtrContent.hops
 
-                                    Repeater {
-                                        objectName: valueColumn.modelData.name
-                                        model: mtrContent.hops
-
-                                        Text {
-                                            required property var modelData
-                                            width: parent.width
-                                            height: 40
-                                            text: valueColumn.cellText(modelData)
-                                            color: Theme.textSecondary
-                                            font.family: Theme.fontFamily
-                                            font.pixelSize: 14
-                                            verticalAlignment: Text.AlignVCenter
-                                        }
+                                    Text {
+                                        required property var modelData
+                                        width: valueColumn.width
+                                        height: 40
+                                        text: valueColumn.cellText(modelData)
+                                        color: Theme.textSecondary
+                                        font.family: Theme.fontFamily
+                                        font.pixelSize: 14
+                                        verticalAlignment: Text.AlignVCenter
                                     }
                                 }
                             }
