@@ -288,6 +288,7 @@ ColumnLayout {
                             }
                             HoverHandler { id: selectorHover }
                             QuorvanToolTip {
+                                objectName: "selectorToolTip"
                                 title: selectorButton.serverName
                                 visible: selectorHover.hovered
                                          && selectorButton.width === 250 * main.resizeAspectRatio
