@@ -208,6 +208,26 @@ TestCase {
         compare(shown(), ["Amazon AWS/packetLoss"], "the metric stays")
     }
 
+    function test_selector_width_and_name_tip() {
+        open()
+        switchOn()
+        const button = item("serverButton0")
+        compare(button.width, button.buttonWidth)
+        const tip = item("selectorToolTip", button)
+        mouseMove(button)
+        tryVerify(() => !tip.visible, 1000, "a name that fits shows no tip")
+        button.serverName = "a-host-name-far-too-long-for-its-button.example"
+        tryCompare(button, "width", 250)
+        verify(button.buttonWidth > 250)
+        mouseMove(button, 5, 5)
+        tryVerify(() => tip.visible, 3000, "the cut name shows whole in the tip")
+
+        const metrics = item("metricsComboBox")
+        const wide = metrics.comboBoxWidth
+        metrics.currentIndex = 1
+        verify(metrics.comboBoxWidth < wide, "the box follows its label")
+    }
+
     function test_card_figures() {
         open()
         switchOn()

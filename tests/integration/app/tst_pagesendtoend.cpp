@@ -6,6 +6,7 @@
 #include "app/quorvanapp.h"
 #include "devservices/accountendpoints.h"
 #include "devservices/speedtestservice.h"
+#include "diagnostics/diagnosticserver.h"
 #include "diagnostics/diagnostictest.h"
 #include "diagnostics/probetargets.h"
 #include "platform/emulated/emulatedsystemdns.h"
@@ -30,6 +31,7 @@
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -463,7 +465,137 @@ private Q_SLOTS:
     }
 };
 
+// The network analyzer's real-time tab on the real diagnostics controller and chart, probing only
+// loopback: the Internet entry and the cloud regions are loopback addresses, the gateway search
+// dials nothing, and the user's own server is a listener of the test's.
+class TestRealTimeEndToEnd : public QObject {
+    Q_OBJECT
+
+    MainWindowSession window;
+    QTcpServer listener;
+
+    QObject *named(const char *name) { return window.find(name); }
+    QString customServers()
+    {
+        return window.store->internet_diagnostic.custom_servers.value().toString();
+    }
+    void addServer(const QString &host)
+    {
+        QObject *combo = named("serverProtocolCombobox");
+        QObject *field = named("serverIPTextField");
+        QVERIFY(combo && field);
+        combo->setProperty("currentIndex", 2);   // TCP
+        field->setProperty("text", host);
+        QVERIFY(QMetaObject::invokeMethod(named("serversCardLayout"), "submitServer"));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        probetargets::Targets targets = probetargets::current();
+        targets.internetHost = QStringLiteral("127.0.0.1");
+        probetargets::set(targets);
+        DiagnosticServer::setGatewaySearch([](GatewayFinder *) {});
+        DiagnosticServer::setTimeScale(0.05);
+        window.start();
+        // A user who has seen the analyzer's introduction.
+        window.store->state.skip_diagnostics_onboarding.set_value(true);
+        window.load();
+    }
+
+    // A game's icon the navigation bar could not fetch in time is the icon cache's matter, not
+    // this screen's (a loaded machine delays the local services).
+    void init()
+    {
+        QTest::failOnWarning(QRegularExpression(
+            QStringLiteral("^(?!.*Failed to get image from provider: image://appicon/).*qrc:/qt/qml/quorvan/")));
+    }
+
+    void cleanupTestCase() { window.stop(); }
+
+    void aLoopbackServerIsMonitoredAndASilentOneGivenUp()
+    {
+        // The TCP probe races the web ports: a listener on one of them answers.
+        if (!listener.listen(QHostAddress(QStringLiteral("127.0.0.2")), 853))
+            QSKIP("no listener on 127.0.0.2:853 (a privileged port)");
+        window.find("main")->setProperty("resizeAspectRatio", 1);
+        window.signInDemo();
+        QVERIFY(!QTest::currentTestFailed());
+        window.find("main")->setProperty("currentTabIndexDiagnosticsPage", 1);
+        QVERIFY(QMetaObject::invokeMethod(named("pagesLoader"), "navigate",
+                                          Q_ARG(QVariant, QStringLiteral("views/ConnectionDiagnostics/Diagnostics")),
+                                          Q_ARG(QVariant, QStringLiteral("Diagnostics")), Q_ARG(QVariant, QVariant()),
+                                          Q_ARG(QVariant, true)));
+        QTRY_COMPARE(window.currentPage(), QString("Diagnostics"));
+        QTRY_COMPARE(named("pagesLoader")->property("x").toDouble(), 0.0); // the page has slid in
+        QObject *tab = named("realTimeTab");
+        QVERIFY(tab);
+        QTRY_VERIFY(named("serverCard0"));
+        window.shot("realtime-off");
+
+        QVERIFY(QMetaObject::invokeMethod(tab, "applyMonitoring", Q_ARG(QVariant, true)));
+        named("logsPopup")->setProperty("active", true);
+        QTRY_VERIFY(named("logsArea"));
+        const auto *lines = named("logsArea")->property("logData").value<QAbstractItemModel *>();
+        QVERIFY(lines);
+        const int message = lines->roleNames().key("message", -1);
+        const auto logged = [lines, message] {
+            QStringList texts;
+            for (int row = 0; row < lines->rowCount(); ++row)
+                texts << lines->index(row, 0).data(message).toString();
+            return texts;
+        };
+        QTRY_VERIFY2(logged().contains(QStringLiteral("Monitoring started")), qPrintable(logged().join("; ")));
+        QObject *panel = named("logsPopup")->property("item").value<QObject *>();
+        QVERIFY(panel);
+        QTRY_VERIFY(panel->property("opened").toBool());
+        window.shot("realtime-log-panel");
+        QVERIFY(QMetaObject::invokeMethod(panel, "close"));
+        QTRY_VERIFY(!named("logsArea"));
+
+        // A host already monitored is refused; "Try again" brings the form back.
+        QVERIFY(QMetaObject::invokeMethod(named("addServerRectangle"), "openForm"));
+        named("serverIPTextField")->setProperty("text", QStringLiteral("127.0.0.2"));
+        window.shot("realtime-add-panel");
+        addServer(QStringLiteral("gateway"));
+        QTRY_VERIFY(named("addServerErrorContainer")->property("visible").toBool());
+        window.shot("realtime-duplicate-error");
+        QVERIFY(QMetaObject::invokeMethod(named("tryAgainText"), "linkActivated", Q_ARG(QString, QStringLiteral("#"))));
+        QVERIFY(named("addServerDataRectangle")->property("visible").toBool());
+
+        // A user server that answers: shown after its first reply, and selected.
+        addServer(QStringLiteral("127.0.0.2"));
+        QObject *group = named("serversButtonGroup");
+        QTRY_COMPARE_WITH_TIMEOUT(group->property("checkedIndex").toInt(), 3, 15000);
+        QVERIFY(!named("userServerCardLoader")->property("item").value<QObject *>()
+                     ->findChild<QObject *>("loadingLogoContainer")->property("visible").toBool());
+        QCOMPARE(customServers(), QString(R"([{"host":"127.0.0.2","method":"TCP"}])"));
+        window.shot("realtime-four-cards");
+        QObject *regions = named("amazonServersCombobox");
+        QVERIFY(regions);
+        QObject *regionPopup = regions->property("popup").value<QObject *>();
+        QVERIFY(regionPopup);
+        QVERIFY(QMetaObject::invokeMethod(regionPopup, "open"));
+        QTRY_VERIFY(regionPopup->property("opened").toBool());
+        window.shot("realtime-region-list");
+        QVERIFY(QMetaObject::invokeMethod(regionPopup, "close"));
+        QTRY_VERIFY(!regionPopup->property("visible").toBool());
+
+        // Removed, and one that nothing answers: the card gives up, the store holds nothing.
+        QVERIFY(QMetaObject::invokeMethod(named("serversCardLayout"), "removeCustomServer"));
+        QCOMPARE(customServers(), QString("[]"));
+        QVERIFY(QMetaObject::invokeMethod(named("addServerRectangle"), "openForm"));
+        addServer(QStringLiteral("127.0.0.3"));
+        QTRY_COMPARE(customServers(), QString(R"([{"host":"127.0.0.3","method":"TCP"}])"));
+        QTRY_VERIFY_WITH_TIMEOUT(!named("userServerCardLoader")->property("active").toBool(), 15000);
+        QTRY_COMPARE(customServers(), QString("[]"));
+        QVERIFY(named("addServerRectangle")->property("visible").toBool());
+        QVERIFY(QMetaObject::invokeMethod(tab, "applyMonitoring", Q_ARG(QVariant, false)));
+    }
+};
+
 QUORVAN_APP_TEST(tst_homepageendtoend, TestHomePageEndToEnd)
 QUORVAN_APP_TEST(tst_gamepageendtoend, TestGamePageEndToEnd)
+QUORVAN_APP_TEST(tst_realtimeendtoend, TestRealTimeEndToEnd)
 #include "tst_pagesendtoend.moc"
 QUORVAN_APP_TEST(tst_scannerendtoend, TestScannerEndToEnd)

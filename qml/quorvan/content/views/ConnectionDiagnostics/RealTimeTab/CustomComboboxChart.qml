@@ -23,7 +23,9 @@ ComboBox {
     background: Rectangle {
         id: background
         objectName: "comboBackground"
-        property int calculatedWidth: Math.round(textCombo.width + indicator.width + 36 * main.resizeAspectRatio)
+        // The label at its natural width: the box's own cut of it must not feed back.
+        property int calculatedWidth: Math.ceil(textCombo.implicitWidth + indicator.implicitWidth
+                                                + 36 * main.resizeAspectRatio)
         radius: 5
         color: root.enabled && root.hovered ? Theme.highlight : Theme.input
 
@@ -40,7 +42,7 @@ ComboBox {
                 color: root.enabled ? Theme.textLight : Theme.textMuted
                 elide: Text.ElideRight
                 Layout.alignment: Qt.AlignVCenter
-                Layout.maximumWidth: Math.max(0, root.width - indicator.width - 36 * main.resizeAspectRatio)
+                Layout.fillWidth: true
             }
             Rectangle {
                 color: Theme.bar

@@ -288,6 +288,7 @@ ColumnLayout {
                             }
                             HoverHandler { id: selectorHover }
                             QuorvanToolTip {
+                                objectName: "selectorToolTip"
                                 title: selectorButton.serverName
                                 visible: selectorHover.hovered
                                          && selectorButton.width === 250 * main.resizeAspectRatio
@@ -431,12 +432,15 @@ ColumnLayout {
                 active = true
             }
         }
+        // Stays in the row while empty (Qt 6.4's layouts never place an item that was hidden at
+        // their first pass): without its card it takes no width and no spacing.
         Loader {
             id: userServerCardLoader
             objectName: "userServerCardLoader"
             active: false
-            visible: active
-            Layout.fillWidth: true
+            Layout.fillWidth: active
+            Layout.maximumWidth: active ? 100000 : 0
+            Layout.leftMargin: active ? 0 : -serversCardLayout.spacing
             Layout.fillHeight: true
             sourceComponent: ServerCardComponent {
                 objectName: "serverCard3"
