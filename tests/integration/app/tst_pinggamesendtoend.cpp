@@ -188,6 +188,7 @@ private Q_SLOTS:
         click(inLoaded("pingGameModal", "viewResultsButton"));
         QTRY_COMPARE(window.currentPage(), QString("Diagnostics"));
         QTRY_VERIFY(item("pingMonitoringTab") && item("pingMonitoringTab")->isVisible());
+        QTRY_COMPARE(pages()->property("x").toDouble(), 0.0);
         QObject *tab = window.find("pingMonitoringTab");
         QVERIFY(!tab->property("isEmptyState").toBool());
         QCOMPARE(tab->property("gameName").toString(), QStringLiteral("Demo Arena"));
@@ -195,6 +196,13 @@ private Q_SLOTS:
         QCOMPARE(qvariant_cast<QJSValue>(tab->property("originalServers")).property("length").toInt(), servers.size());
         QVERIFY(!window.find("main")->property("overlay").toBool());
         window.shot("ping-tab-result");
+        click(item("filterMouseArea"));
+        QObject *sortMenu = tab->findChild<QObject *>(QStringLiteral("popupFilters"));
+        QVERIFY(sortMenu);
+        QTRY_VERIFY(sortMenu->property("opened").toBool());
+        window.shot("ping-tab-sort-menu");
+        QVERIFY(QMetaObject::invokeMethod(sortMenu, "close"));
+        QTRY_VERIFY(!sortMenu->property("visible").toBool());
 
         // The same game again, broken off: the saved run stays as it was.
         pickDemoArena();
