@@ -260,6 +260,8 @@ TestCase {
             {tag: "small letters", text: "par", cities: ["Paris", "Paramaribo"]},
             {tag: "inside a name", text: "ank", cities: ["Frankfurt"]},
             {tag: "trailing blank must match", text: "paris ", cities: []},
+            {tag: "leading blank must match", text: " paulo", cities: ["Sao Paulo"]},
+            {tag: "leading blank without a match", text: " paris", cities: []},
             {tag: "inner blank", text: "o p", cities: ["Sao Paulo"]},
             {tag: "alias not searched", text: "-1", cities: []},
             {tag: "country not searched", text: "DE", cities: []},

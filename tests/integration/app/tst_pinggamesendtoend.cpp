@@ -1,0 +1,223 @@
+// The network analyzer's game ping end to end, as a signed-in user runs it: the window's QML
+// against the real games list, the real game ping controller (at a quicker pace) pinging the
+// catalogue's loopback servers, and a real storage.db. From the library to "View results", and
+// a run broken off that leaves the saved one alone.
+
+#include "controllers/gamespingcontroller.h"
+#include "storage/diskstorage.h"
+#include "tests/support/apptestmain.h"
+#include "tests/support/mainwindowsession.h"
+#include "tests/support/tempdatadir.h"
+#include "webservice/onboardingcontroller.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJSValue>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// The game ping history as storage.db holds it.
+QJsonArray storedHistory(DiskStorage &store)
+{
+    std::lock_guard lock(store.mutex());
+    QSqlQuery query(store.database());
+    if (!query.exec(QStringLiteral("SELECT value FROM internet_diagnostic__text WHERE name='games_ping'")) || !query.next())
+        return {};
+    return QJsonDocument::fromJson(query.value(0).toString().toUtf8()).array();
+}
+
+} // namespace
+
+class TestPingGamesEndToEnd : public QObject {
+    Q_OBJECT
+
+    // A home of its own: the history starts empty whatever earlier runs saved.
+    TempDataDir home;
+    MainWindowSession window;
+
+    QObject *pages() { return window.find("pagesLoader"); }
+    QQuickWindow *quickWindow() { return qobject_cast<QQuickWindow *>(window.find("main")); }
+    template <class T>
+    T *singleton(const char *name)
+    {
+        return window.engine->singletonInstance<T *>(qmlTypeId("quorvan", 1, 0, name));
+    }
+
+    // The services' messages greet the user after the sign-in, when they come: each is closed
+    // unread, so that the window is not dimmed under a click.
+    bool clearWay()
+    {
+        QObject *notifications = window.find("notificationsDialog");
+        if (notifications && notifications->property("visible").toBool())
+            QMetaObject::invokeMethod(notifications, "close");
+        return !window.find("main")->property("overlay").toBool();
+    }
+
+    // A click in the middle of an item, as the user gives it.
+    void click(QQuickItem *item)
+    {
+        QVERIFY(item);
+        QTRY_VERIFY(item->isVisible() && item->isEnabled());
+        // Pages and pop-ups slide in: the click waits until the item has come to rest in the window.
+        const auto centreOf = [item] { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)); };
+        QPointF centre = centreOf();
+        const auto settled = [&] {
+            const QPointF now = centreOf();
+            const bool still = now == centre;
+            centre = now;
+            return still && quickWindow()->contentItem()->contains(now);
+        };
+        QTRY_VERIFY(settled() && settled());
+        QTest::mouseClick(quickWindow(), Qt::LeftButton, {}, centre.toPoint());
+    }
+    QQuickItem *item(const char *name) { return qobject_cast<QQuickItem *>(window.find(name)); }
+    // What a page's loader made (a pop-up lies over the window, outside the page's tree).
+    QObject *loaded(const char *loader)
+    {
+        QObject *found = window.find(loader);
+        return found ? found->property("item").value<QObject *>() : nullptr;
+    }
+    QQuickItem *inLoaded(const char *loader, const char *name)
+    {
+        QObject *made = loaded(loader);
+        return made ? made->findChild<QQuickItem *>(QString::fromLatin1(name)) : nullptr;
+    }
+
+    void openAnalyzer()
+    {
+        window.find("main")->setProperty("currentTabIndexDiagnosticsPage", 2);
+        QVERIFY(QMetaObject::invokeMethod(pages(), "navigate",
+                                          Q_ARG(QVariant, QStringLiteral("views/ConnectionDiagnostics/Diagnostics")),
+                                          Q_ARG(QVariant, QStringLiteral("Diagnostics")), Q_ARG(QVariant, QVariant()),
+                                          Q_ARG(QVariant, false)));
+        QTRY_COMPARE(window.currentPage(), QString("Diagnostics"));
+        QTRY_VERIFY(item("pingMonitoringTab") && item("pingMonitoringTab")->isVisible());
+        QTRY_COMPARE(pages()->property("x").toDouble(), 0.0);
+    }
+
+    // From the tab's library to the continent page of Demo Arena.
+    void pickDemoArena()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(clearWay(), 15000);
+        click(item("openLibraryButton"));
+        QTRY_VERIFY(inLoaded("libraryPopup", "gamesRepeater"));
+        QQuickItem *grid = inLoaded("libraryPopup", "gamesRepeater");
+        QQuickItem *tile = nullptr;
+        const auto findTile = [&] {
+            for (QQuickItem *candidate : MainWindowSession::findItems(grid, "gameTile")) {
+                if (candidate->property("name").toString() == QLatin1String("Demo Arena"))
+                    tile = candidate;
+            }
+            return tile != nullptr;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(findTile(), 15000);
+        window.shot("ping-library");
+        click(tile);
+        QTRY_COMPARE(window.currentPage(), QString("ContinentSelection"));
+        QTRY_VERIFY(!window.find("main")->property("overlay").toBool());
+    }
+
+    void startRun()
+    {
+        QTRY_VERIFY(item("regionListView") && item("regionListView")->property("count").toInt() > 0);
+        click(item("selectAllCheckbox"));
+        QTRY_VERIFY(item("buttonContinue")->isEnabled());
+        window.shot("ping-continents");
+        click(item("buttonContinue"));
+        QTRY_VERIFY(loaded("pingGameModal") && loaded("pingGameModal")->property("opened").toBool());
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        window.start();
+        window.load();
+    }
+
+    // The analyzer's views stay free of warnings; the home page the sign-in passes through is
+    // left while its icons still load, which its own test covers.
+    void init()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/qt/qml/quorvan/content/views/ConnectionDiagnostics/")));
+    }
+
+    void cleanupTestCase() { window.stop(); }
+
+    void aRunReachesTheTabAndACancelledOneKeepsIt()
+    {
+        window.find("main")->setProperty("resizeAspectRatio", 1);
+        window.signInDemo();
+        QVERIFY(!QTest::currentTestFailed());
+        QTRY_VERIFY_WITH_TIMEOUT(clearWay(), 15000);
+        auto *onboarding = singleton<OnBoardingController>("OnBoardingController");
+        QVERIFY(onboarding);
+        onboarding->setDiagnosticsOnboardingShown(true);
+        auto *ping = singleton<GamesPingController>("GamesPingController");
+        QVERIFY(ping);
+        ping->passInterval = 10ms;
+        ping->finalWait = 300ms;
+        ping->probeTimeout = 300ms;
+
+        openAnalyzer();
+        QVERIFY(window.find("pingMonitoringTab")->property("isEmptyState").toBool());
+        QVERIFY(storedHistory(*window.store).isEmpty());
+        pickDemoArena();
+        QVERIFY(!QTest::currentTestFailed());
+        startRun();
+        QVERIFY(!QTest::currentTestFailed());
+        window.shot("ping-modal-running");
+        QTRY_VERIFY_WITH_TIMEOUT(inLoaded("pingGameModal", "viewResultsButton")->isEnabled(), 30000);
+        window.shot("ping-modal-completed");
+
+        const QJsonArray saved = storedHistory(*window.store);
+        QCOMPARE(saved.size(), 1);
+        const QJsonObject record = saved.at(0).toObject();
+        QCOMPARE(record.value("appId").toInt(), 1);
+        QCOMPARE(record.value("appName").toString(), QStringLiteral("Demo Arena"));
+        const QJsonArray servers = record.value("servers").toArray();
+        QVERIFY(!servers.isEmpty());
+
+        click(inLoaded("pingGameModal", "viewResultsButton"));
+        QTRY_COMPARE(window.currentPage(), QString("Diagnostics"));
+        QTRY_VERIFY(item("pingMonitoringTab") && item("pingMonitoringTab")->isVisible());
+        QTRY_COMPARE(pages()->property("x").toDouble(), 0.0);
+        QObject *tab = window.find("pingMonitoringTab");
+        QVERIFY(!tab->property("isEmptyState").toBool());
+        QCOMPARE(tab->property("gameName").toString(), QStringLiteral("Demo Arena"));
+        QCOMPARE(tab->property("appId").toInt(), 1);
+        QCOMPARE(qvariant_cast<QJSValue>(tab->property("originalServers")).property("length").toInt(), servers.size());
+        QVERIFY(!window.find("main")->property("overlay").toBool());
+        window.shot("ping-tab-result");
+        click(item("filterMouseArea"));
+        QObject *sortMenu = tab->findChild<QObject *>(QStringLiteral("popupFilters"));
+        QVERIFY(sortMenu);
+        QTRY_VERIFY(sortMenu->property("opened").toBool());
+        window.shot("ping-tab-sort-menu");
+        QVERIFY(QMetaObject::invokeMethod(sortMenu, "close"));
+        QTRY_VERIFY(!sortMenu->property("visible").toBool());
+
+        // The same game again, broken off: the saved run stays as it was.
+        pickDemoArena();
+        QVERIFY(!QTest::currentTestFailed());
+        startRun();
+        QVERIFY(!QTest::currentTestFailed());
+        click(inLoaded("pingGameModal", "cancelButton"));
+        QTRY_VERIFY(!loaded("pingGameModal"));
+        QVERIFY(!ping->isRunning());
+        QCOMPARE(storedHistory(*window.store), saved);
+        QCOMPARE(ping->getHistory(), saved);
+        QCOMPARE(window.currentPage(), QString("ContinentSelection"));
+        QVERIFY(!window.find("main")->property("overlay").toBool());
+    }
+};
+
+QUORVAN_APP_TEST(tst_pinggamesendtoend, TestPingGamesEndToEnd)
+#include "tst_pinggamesendtoend.moc"
