@@ -113,6 +113,8 @@ private Q_SLOTS:
         backing = std::make_unique<platform::ScopedBacking<platform::NetworkInformation>>(network);
         network->setReachability(QNetworkInformation::Reachability::Online);
         store = NetworkScenario::initApplication();
+        // A user past the first start's introduction: the sign-in page shows at once.
+        store->state.general_onboarding_state.set_value(2);
         resetEngineGlobals();
         services = std::make_unique<LocalServices>(servicesFolder.path());
         QString error;

@@ -136,6 +136,8 @@ private Q_SLOTS:
         openerBacking = std::make_unique<platform::ScopedBacking<platform::UrlOpener>>(opener);
         network->setReachability(QNetworkInformation::Reachability::Online);
         store = NetworkScenario::initApplication();
+        // A user past the first start's introduction: the sign-in page shows at once.
+        store->state.general_onboarding_state.set_value(2);
         resetEngineGlobals();
         services = std::make_unique<LocalServices>(servicesFolder.path());
         QString error;
