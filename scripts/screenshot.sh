@@ -61,6 +61,14 @@ else
 fi
 mkdir -p "$home/config" "$home/cache" "$home/lock" "$home/runtime" "$home/data"
 chmod 700 "$home/runtime"
+if [ "$signed_in" = 1 ]; then
+  # A user who signs in has been through the first start's introduction (without --signed-in the
+  # picture shows the introduction's first page).
+  mkdir -p "$home/config/Quorvan"
+  python3 -c "import sqlite3, sys; db = sqlite3.connect(sys.argv[1])
+db.execute('CREATE TABLE IF NOT EXISTS state__integer (name TEXT, value INTEGER)')
+db.execute('INSERT INTO state__integer VALUES (\'general_onboarding_state\', 2)'); db.commit()" "$home/config/Quorvan/storage.db"
+fi
 
 export QUORVAN_SHOT_CLIENT="$dir/app/quorvan" QUORVAN_SHOT_GRAB="$dir/tests/support/quorvan_screengrab"
 export QUORVAN_SHOT_SERVICES="$dir/devservices/devservices"

@@ -217,7 +217,7 @@ TestCase {
         const t = tooltip()
         mouseClick(findChild(t, "rectangleWarning"), 10, 40)
         mouseClick(findChild(t, "startLink"))
-        const loader = findChild(t, "dialogConfirmation")
+        const loader = findChild(t, "tooltipConfirmation")
         verify(loader.active)
         tryVerify(() => loader.item && loader.item.opened)
         compare(loader.item.headerText, "Unsaved Changes")

@@ -38,6 +38,9 @@ void MainWindowSession::start()
     backing_ = std::make_unique<platform::ScopedBacking<platform::NetworkInformation>>(network_);
     network_->setReachability(QNetworkInformation::Reachability::Online);
     store = NetworkScenario::initApplication();
+    // A user past the first start's introduction: the sign-in page shows at once (a test that
+    // shows the introduction stores 0 before load()).
+    store->state.general_onboarding_state.set_value(2);
     resetEngineGlobals();
     services = std::make_unique<LocalServices>(servicesFolder_.path());
     QString error;

@@ -14,22 +14,9 @@
 #include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QRegularExpression>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTest>
 
 namespace {
-
-void storeAppProperty(DiskStorage &store, int appId, const QString &name, const QVariant &value)
-{
-    std::lock_guard lock(store.mutex());
-    QSqlQuery insert(store.database());
-    insert.prepare(QStringLiteral("INSERT INTO apps (id, property_name, property_value) VALUES (?, ?, ?)"));
-    insert.addBindValue(appId);
-    insert.addBindValue(name);
-    insert.addBindValue(value);
-    QVERIFY2(insert.exec(), qPrintable(store.database().lastError().text()));
-}
 
 // The text a cell of the tree shows, or a null string while the cell is not shown.
 QString cellText(QQuickItem *tree, int row, int column)
@@ -70,8 +57,8 @@ private Q_SLOTS:
     {
         window.start();
         // Demo Arena was set up earlier with automatic routes and left on.
-        storeAppProperty(*window.store, 1, QStringLiteral("automatic_fs"), 1);
-        storeAppProperty(*window.store, 1, QStringLiteral("enabled"), 1);
+        window.storeAppProperty(1, QStringLiteral("automatic_fs"), 1);
+        window.storeAppProperty(1, QStringLiteral("enabled"), 1);
         window.load();
         window.find("main")->setProperty("resizeAspectRatio", 1);
         QTRY_COMPARE(window.find("main")->property("width").toInt(), 1440);

@@ -73,6 +73,8 @@ private Q_SLOTS:
             QVERIFY2(store.open(data, error), qPrintable(error));
             const QString token = services.tokens().issue(1001, "demo@quorvan.test");
             QVERIFY(store.user.jwt_token.set_value(LoginController::protect_token(token)));
+            // A returning user: past the first start's introduction.
+            QVERIFY(store.state.general_onboarding_state.set_value(2));
         }
         QFile log(data.filePath("client.log"));
         QVERIFY(log.open(QIODevice::WriteOnly));

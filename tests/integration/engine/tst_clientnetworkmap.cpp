@@ -32,6 +32,8 @@ private Q_SLOTS:
             DiskStorage store;
             QVERIFY2(store.open(home.dataDirectory(), error), qPrintable(error));
             QVERIFY(store.user.jwt_token.set_value(LoginController::protect_token(services.tokens().issue(1001, "demo@quorvan.test"))));
+            // A returning user: past the first start's introduction.
+            QVERIFY(store.state.general_onboarding_state.set_value(2));
         }
 
         QProcessEnvironment environment = home.environment();

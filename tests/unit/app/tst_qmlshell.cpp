@@ -141,8 +141,13 @@ private Q_SLOTS:
 
         for (const char *id : {"appicon", "processicon", "cache", "icon"})
             QVERIFY2(shell.engine.imageProvider(QString::fromLatin1(id)), id);
-        // The window opens on the sign-in screen, in its loading state while the update check runs.
-        QVERIFY(shell.find<QQuickItem>("loginFormRect"));
+        // Without a stored state the window opens on the first start's introduction; once it is
+        // left, the sign-in screen shows, in its loading state while the update check runs.
+        auto *introduction = shell.find<QQuickItem>("modalGeneralOnboarding");
+        QVERIFY(introduction && introduction->property("active").toBool());
+        QVERIFY(!shell.find<QQuickItem>("loginFormRect"));
+        introduction->setProperty("active", false);
+        QTRY_VERIFY(shell.find<QQuickItem>("loginFormRect"));
         QVERIFY(shell.find<QQuickItem>("loadingRect")->isVisible());
     }
 
@@ -476,6 +481,9 @@ private Q_SLOTS:
         QVERIFY(shell.load(QUrl(QString::fromLatin1(rootComponentUrl))));
         auto *pages = shell.find<QQuickItem>("pagesLoader");
         QVERIFY(pages);
+        // Past the first start's introduction, which keeps the pages away while it shows.
+        shell.find<QQuickItem>("modalGeneralOnboarding")->setProperty("active", false);
+        QTRY_VERIFY(pages->property("active").toBool());
         auto *monitor = shell.engine.singletonInstance<SysMonController *>(qmlTypeId("quorvan", 1, 0, "SysMonController"));
         QVERIFY(monitor);
         const bool holds = monitor->available() && monitor->enabled();

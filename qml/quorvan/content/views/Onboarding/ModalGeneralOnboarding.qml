@@ -1,11 +1,422 @@
 import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
 import quorvan
 
-// The general onboarding. Until its questions exist it ends at once, recording that it was
-// shown, so the sign-in page is never held back behind it.
-Item {
-    Component.onCompleted: {
+// The introduction before the first sign-in, in place of the sign-in page: the welcome with the
+// interface language, the game catalogue, and a survey of what the user wants to improve.
+// "Login" marks it done and keeps the answers for after the next sign-in; "Create account"
+// keeps them too, opens the registration page and leaves the introduction for the next start.
+Rectangle {
+    id: root
+
+    readonly property real r: resizeAspectRatio
+    readonly property string language: AppController.applicationLanguage
+    // The Russian and Chinese catalogues carry a title's whole phrase in its first part.
+    readonly property bool titleInOnePart: language === "ru_RU" || language === "zh_CN" || language === "zh_TW"
+    readonly property bool secondTitleInOnePart: language === "zh_CN" || language === "zh_TW"
+    readonly property bool onLastPage: onboardingStackLayout.currentIndex === 2
+
+    function saveSurveyData() {
+        AppController.generalOnboardingSurvey = JSON.stringify({
+            "lowFPS": lowFPSButton.checked,
+            "optimizeServerRoutes": optimizeServerRoutesButton.checked,
+            "slowPerformance": slowPerformanceButton.checked,
+            "highPing": highPingButton.checked,
+            "lowestLatency": lowestLatencyButton.checked,
+            "unstableConnection": unstableConnectionButton.checked
+        })
+    }
+
+    function registrationAddress() {
+        return String(AppController.getPortalApiUrl()).replace(/\/+$/, "")
+               + "/register?utm_source=Software_V5&utm_medium=Login&utm_campaign=onboarding_register&utm_content=alwayson"
+    }
+
+    function finishWithLogin() {
+        saveSurveyData()
         AppController.generalOnboardingState = Main.OnboardingState.SurveyDone
         modalGeneralOnboarding.active = false
+    }
+
+    function finishWithCreateAccount() {
+        saveSurveyData()
+        AppController.generalOnboardingCreateAccountClicked = true
+        AppController.openUrl(registrationAddress())
+        modalGeneralOnboarding.active = false
+    }
+
+    anchors.fill: parent
+    color: Theme.transparent
+    clip: true
+
+    StackLayout {
+        id: onboardingStackLayout
+        objectName: "onboardingStackLayout"
+        anchors.fill: parent
+        clip: true
+        currentIndex: 0
+
+        OnboardingPage {
+            id: firstPageRoot
+            objectName: "firstPageRoot"
+            source: "qrc:/qt/qml/quorvan/content/assets/images/generalOnboarding/firstPage.png"
+
+            ColumnLayout {
+                anchors.centerIn: parent
+                spacing: 0
+
+                Row {
+                    objectName: "firstTitleRow"
+                    Layout.alignment: Qt.AlignHCenter
+                    DisplayText {
+                        objectName: "titleYour"
+                        text: qsTr("YOUR ")
+                        font.family: "Organetto Light Ext"
+                        font.weight: 200
+                        font.pixelSize: 34 * root.r
+                    }
+                    DisplayText {
+                        objectName: "titleGameplay"
+                        visible: !root.titleInOnePart
+                        text: qsTr("GAMEPLAY")
+                        font.family: "Organetto Bold Ext"
+                        font.weight: 200
+                        font.pixelSize: 34 * root.r
+                    }
+                    DisplayText {
+                        objectName: "titleExperience"
+                        visible: !root.titleInOnePart
+                        text: qsTr(" EXPERIENCE")
+                        font.family: "Organetto Light Ext"
+                        font.weight: 200
+                        font.pixelSize: 34 * root.r
+                    }
+                }
+                DisplayText {
+                    objectName: "titleOptimized"
+                    text: qsTr("OPTIMIZED")
+                    font.family: "Organetto-RegularExt"
+                    font.weight: 400
+                    font.pixelSize: (root.language === "ru_RU" ? 70 : 120) * root.r
+                    Layout.alignment: Qt.AlignHCenter
+                }
+                Item {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 56 * root.r
+                }
+                DisplayText {
+                    objectName: "firstDescription"
+                    text: qsTr("Our <b>AI-optimized technology</b> ensures a stable connection.")
+                    textFormat: Text.RichText
+                    font.family: Theme.fontFamily
+                    font.weight: 400
+                    font.pixelSize: 24 * root.r
+                    Layout.alignment: Qt.AlignHCenter
+                }
+            }
+            Image {
+                objectName: "onboardingLogo"
+                source: "qrc:/qt/qml/quorvan/content/assets/images/logo-quorvan.png"
+                width: 158 * root.r
+                height: 36 * root.r
+                x: 91 * root.r
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 83 * root.r
+            }
+        }
+
+        OnboardingPage {
+            id: secondPageRoot
+            objectName: "secondPageRoot"
+            source: "qrc:/qt/qml/quorvan/content/assets/images/generalOnboarding/secondPage.png"
+
+            ColumnLayout {
+                x: 91 * root.r
+                y: 165.75 * root.r
+                spacing: 0
+
+                DisplayText {
+                    objectName: "secondTitle"
+                    text: qsTr("IT'S TIME TO TAKE YOUR\nCONNECTION TO THE")
+                    font.family: "Organetto Light Ext"
+                    font.weight: 200
+                    font.pixelSize: 36 * root.r
+                }
+                DisplayText {
+                    objectName: "titleNextLevel"
+                    visible: !root.secondTitleInOnePart
+                    text: qsTr("NEXT LEVEL!")
+                    font.family: "Organetto Bold Ext"
+                    font.weight: 200
+                    font.pixelSize: 36 * root.r
+                }
+                Item {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 56 * root.r
+                }
+                DisplayText {
+                    objectName: "secondDescription"
+                    text: qsTr("There are <b>more than 2000 titles</b> for you <br>to play online with <b>quality</b> and<br>connection <b>speed</b>.")
+                    textFormat: Text.RichText
+                    font.family: Theme.fontFamily
+                    font.weight: 400
+                    font.pixelSize: 24 * root.r
+                }
+            }
+        }
+
+        OnboardingPage {
+            id: thirdPageRoot
+            objectName: "thirdPageRoot"
+            source: "qrc:/qt/qml/quorvan/content/assets/images/generalOnboarding/thirdPage.png"
+
+            DisplayText {
+                objectName: "surveyTitle"
+                text: qsTr("WHY DID YOU PICK US TO LEVEL UP<br> YOUR GAMING <b>EXPERIENCE?</b>")
+                textFormat: Text.RichText
+                font.family: "Organetto Light Ext"
+                font.weight: 400
+                font.pixelSize: 36 * root.r
+                horizontalAlignment: Text.AlignHCenter
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.top: parent.top
+                anchors.topMargin: 165.75 * root.r
+            }
+            GridLayout {
+                objectName: "surveyGrid"
+                columns: 3
+                rowSpacing: 32 * root.r
+                columnSpacing: 32 * root.r
+                width: 1024 * root.r
+                height: 176 * root.r
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 314.5 * root.r
+
+                ButtonPickupSelection {
+                    id: lowFPSButton
+                    objectName: "lowFPSButton"
+                    buttonText: qsTr("Low FPS, laggy gameplay")
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                }
+                ButtonPickupSelection {
+                    id: optimizeServerRoutesButton
+                    objectName: "optimizeServerRoutesButton"
+                    buttonText: qsTr("Can't optimize server routes")
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                }
+                ButtonPickupSelection {
+                    id: slowPerformanceButton
+                    objectName: "slowPerformanceButton"
+                    buttonText: qsTr("System slowing down performance")
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                }
+                ButtonPickupSelection {
+                    id: highPingButton
+                    objectName: "highPingButton"
+                    buttonText: qsTr("High ping, slow response")
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                }
+                ButtonPickupSelection {
+                    id: lowestLatencyButton
+                    objectName: "lowestLatencyButton"
+                    buttonText: qsTr("Hard to pick lowest latency server")
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                }
+                ButtonPickupSelection {
+                    id: unstableConnectionButton
+                    objectName: "unstableConnectionButton"
+                    buttonText: qsTr("Unstable connection or fluctuations")
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                }
+            }
+        }
+    }
+
+    // The page indicator: one bar per page, the current one red; a bar takes the user to its page.
+    RowLayout {
+        objectName: "pageIndicator"
+        spacing: 14
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 83 * root.r
+        Repeater {
+            model: 3
+            Button {
+                required property int index
+                objectName: "pageIndicator" + index
+                Layout.preferredWidth: 62 * root.r
+                Layout.preferredHeight: 4 * root.r
+                background: Rectangle {
+                    radius: 1
+                    color: onboardingStackLayout.currentIndex === index ? Theme.buttonRed : Theme.textLight
+                }
+                HoverHandler { cursorShape: Qt.PointingHandCursor }
+                onClicked: onboardingStackLayout.currentIndex = index
+            }
+        }
+    }
+
+    RowLayout {
+        objectName: "bottomButtonRow"
+        layoutDirection: Qt.RightToLeft
+        height: 66 * root.r
+        spacing: 24 * root.r
+        anchors.right: parent.right
+        anchors.rightMargin: 91 * root.r
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 83 * root.r
+
+        Button {
+            id: nextPageButton
+            objectName: "nextPageButton"
+            Layout.fillHeight: true
+            // The label, the icon and the room around and between them.
+            Layout.preferredWidth: contentItem.children[0].implicitWidth + 42 * root.r
+            background: Rectangle {
+                color: Theme.buttonRed
+                radius: 4
+                border.width: 1
+                border.color: Theme.track
+            }
+            contentItem: Item {
+                Row {
+                    objectName: "nextPageButtonRowLayout"
+                    anchors.fill: parent
+                    anchors.leftMargin: 21 * root.r
+                    spacing: 20 * root.r
+                    Text {
+                        objectName: "nextPageButtonText"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: root.onLastPage ? qsTr("Login") : qsTr("Next")
+                        font.family: Theme.fontFamily
+                        font.weight: 700
+                        font.pixelSize: 24 * root.r
+                        color: Theme.textLight
+                        horizontalAlignment: Text.AlignHCenter
+                    }
+                    Text {
+                        objectName: "nextPageButtonIcon"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: root.onLastPage ? "\uf090" : "\uf061"
+                        font.family: main.fontAwesome
+                        font.weight: 700
+                        font.pixelSize: 24 * root.r
+                        color: Theme.textLight
+                    }
+                }
+            }
+            HoverHandler { cursorShape: Qt.PointingHandCursor }
+            onClicked: {
+                if (root.onLastPage)
+                    root.finishWithLogin()
+                else
+                    onboardingStackLayout.currentIndex += 1
+            }
+        }
+        Button {
+            id: createAccountButton
+            objectName: "createAccountButton"
+            visible: root.onLastPage
+            Layout.fillHeight: true
+            Layout.preferredWidth: contentItem.children[0].implicitWidth + 42 * root.r
+            background: null
+            contentItem: Item {
+                Row {
+                    objectName: "createAccountButtonRowLayout"
+                    anchors.centerIn: parent
+                    spacing: 20 * root.r
+                    Text {
+                        objectName: "createAccountButtonText"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTr("Create account")
+                        font.family: Theme.fontFamily
+                        font.weight: 700
+                        font.pixelSize: 24 * root.r
+                        color: Theme.textLight
+                        horizontalAlignment: Text.AlignHCenter
+                    }
+                    Text {
+                        objectName: "createAccountButtonIcon"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "\uf08e"
+                        font.family: main.fontAwesome
+                        font.weight: 700
+                        font.pixelSize: 24 * root.r
+                        color: Theme.textLight
+                    }
+                }
+            }
+            HoverHandler { cursorShape: Qt.PointingHandCursor }
+            onClicked: root.finishWithCreateAccount()
+        }
+    }
+
+    MouseArea {
+        objectName: "dragStrip"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: 70 * root.r
+        onClicked: forceActiveFocus()
+        DragHandler {
+            id: dragMainWindow
+            target: null
+            onActiveChanged: {
+                if (active)
+                    main.startSystemMove()
+            }
+        }
+    }
+
+    // The language of page 1, above the drag strip, which would otherwise take the clicks on its
+    // upper edge.
+    ComboBoxLocale {
+        id: languageComboBox
+        objectName: "languageComboBox"
+        visible: onboardingStackLayout.currentIndex === 0
+        width: 180
+        height: 48
+        x: 100 * root.r
+        y: 60 * root.r
+        comboboxColor: Theme.panel.toString()
+    }
+
+    WindowButtons {
+        id: actionButtons
+        objectName: "actionButtons"
+        anchors.top: parent.top
+        anchors.topMargin: 26 * root.r
+        anchors.right: parent.right
+        anchors.rightMargin: 15
+    }
+
+    // One page: its picture over the whole stack, cut to the window's rounded corners.
+    component OnboardingPage: Image {
+        id: pageImage
+        clip: true
+        layer.enabled: true
+        layer.effect: OpacityMaskComponent {
+            maskSource: pageMask
+        }
+        Rectangle {
+            id: pageMask
+            width: pageImage.width
+            height: pageImage.height
+            radius: main.radiusWindow
+            visible: false
+            layer.enabled: true
+        }
+    }
+
+    component DisplayText: Text {
+        color: Theme.textLight
     }
 }

@@ -26,7 +26,7 @@ RowLayout {
 
     Loader {
         id: dialogConfirmation
-        objectName: "dialogConfirmation"
+        objectName: "tooltipConfirmation"
         active: false
         visible: active
         Layout.preferredWidth: 0

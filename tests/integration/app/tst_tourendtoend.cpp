@@ -1,0 +1,175 @@
+// The first start's introduction and the guided tour end to end: the window's QML on the real
+// controllers, a real settings store and the local services, as a new user meets them.
+
+#include "app/quorvanapp.h"
+#include "controllers/appcontroller.h"
+#include "platform/emulated/recordingurlopener.h"
+#include "storage/diskstorage.h"
+#include "tests/support/apptestmain.h"
+#include "tests/support/mainwindowsession.h"
+
+#include <QFont>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+// A user's click in the middle of an item of the main window.
+void click(QObject *object)
+{
+    auto *item = qobject_cast<QQuickItem *>(object);
+    QVERIFY2(item, "a visible item");
+    QTRY_VERIFY(item->isVisible() && item->width() > 0);
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(item->window(), Qt::LeftButton, {}, centre.toPoint());
+}
+
+} // namespace
+
+class TestTourEndToEnd : public QObject {
+    Q_OBJECT
+
+    MainWindowSession window;
+    std::shared_ptr<platform::RecordingUrlOpener> browser = std::make_shared<platform::RecordingUrlOpener>();
+    platform::ScopedBacking<platform::UrlOpener> browserBacking{browser};
+
+    AppController *appController() const
+    {
+        return window.engine->singletonInstance<AppController *>(qmlTypeId("quorvan", 1, 0, "AppController"));
+    }
+    QQuickItem *modal() const
+    {
+        return window.find("modalGeneralOnboarding")->property("item").value<QQuickItem *>();
+    }
+    QObject *inModal(const char *name) const { return MainWindowSession::findItem(modal(), name); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        window.start();
+        // A first start: neither the introduction nor the tour has been seen.
+        window.store->state.general_onboarding_state.set_value(0);
+        window.store->state.general_onboarding_survey.erase();
+        window.store->state.general_onboarding_create_account_clicked.erase();
+        window.store->state.on_boarding.erase();
+        window.load();
+        window.find("main")->setProperty("resizeAspectRatio", 1);
+        QTRY_COMPARE(window.find("main")->property("width").toInt(), 1440);
+    }
+
+    // The home page's session card reports a layout loop at some widths, which is not the tour's.
+    void init()
+    {
+        QTest::failOnWarning(
+            QRegularExpression(QStringLiteral("qrc:/qt/qml/quorvan/(?!content/views/HomePage/LastSessionData)")));
+    }
+
+    void cleanupTestCase() { window.stop(); }
+
+    // The title parts each language shows, switched live by the real application language.
+    void theIntroductionFollowsTheLanguage()
+    {
+        QObject *host = window.find("modalGeneralOnboarding");
+        QTRY_VERIFY(host->property("active").toBool() && modal());
+        QVERIFY(!window.find("pagesLoader")->property("active").toBool());
+        const struct {
+            const char *language;
+            bool gameplay;
+            bool nextLevel;
+            int optimized;
+        } table[] = {{"ru_RU", false, true, 70}, {"zh_CN", false, false, 120}, {"zh_TW", false, false, 120},
+                     {"pt_BR", true, true, 120}, {"en_US", true, true, 120}};
+        for (const auto &row : table) {
+            appController()->setProperty("applicationLanguage", QString::fromLatin1(row.language));
+            QCOMPARE(appController()->property("applicationLanguage").toString(), QString::fromLatin1(row.language));
+            QCOMPARE(inModal("titleGameplay")->property("visible").toBool(), row.gameplay);
+            QCOMPARE(inModal("titleExperience")->property("visible").toBool(), row.gameplay);
+            QCOMPARE(inModal("titleOptimized")->property("font").value<QFont>().pixelSize(), row.optimized);
+            click(inModal("pageIndicator1"));
+            QTRY_COMPARE(inModal("titleNextLevel")->property("visible").toBool(), row.nextLevel);
+            click(inModal("pageIndicator0"));
+            QTRY_VERIFY(inModal("titleOptimized")->property("visible").toBool());
+        }
+    }
+
+    // "Create account" keeps the answers, opens the registration page and shows the sign-in page;
+    // the introduction stays for the next start.
+    void createAccountOpensTheRegistration()
+    {
+        click(inModal("pageIndicator2"));
+        click(inModal("highPingButton"));
+        click(inModal("createAccountButton"));
+        QTRY_COMPARE(browser->opened().size(), 1);
+        QCOMPARE(browser->opened().constFirst().toString(),
+                 window.services->baseUrl()
+                     + "/register?utm_source=Software_V5&utm_medium=Login&utm_campaign=onboarding_register&utm_content=alwayson");
+        QCOMPARE(window.store->state.general_onboarding_state.value().toInt(), 0);
+        QVERIFY(window.store->state.general_onboarding_create_account_clicked.value().toBool());
+        QCOMPARE(QJsonDocument::fromJson(window.store->state.general_onboarding_survey.value().toString().toUtf8())
+                     .object()
+                     .value("highPing")
+                     .toBool(),
+                 true);
+        QTRY_COMPARE(window.currentPage(), QString("Login"));
+    }
+
+    // The next start's introduction: answers 2 and 6, then "Login".
+    void loginStoresTheSurvey()
+    {
+        QObject *host = window.find("modalGeneralOnboarding");
+        host->setProperty("active", true); // as the next start shows it
+        QTRY_VERIFY(modal());
+        click(inModal("pageIndicator2"));
+        click(inModal("unstableConnectionButton"));
+        click(inModal("optimizeServerRoutesButton"));
+        click(inModal("nextPageButton"));
+        QCOMPARE(window.store->state.general_onboarding_survey.value().toString(),
+                 QString(R"({"lowFPS":false,"optimizeServerRoutes":true,"slowPerformance":false,"highPing":false,)"
+                         R"("lowestLatency":false,"unstableConnection":true})"));
+        QCOMPARE(window.store->state.general_onboarding_state.value().toInt(), 1);
+        QTRY_VERIFY(!host->property("active").toBool());
+        QTRY_COMPARE(window.currentPage(), QString("Login"));
+    }
+
+    // After the sign-in the tour finds every step's element, and a tour left at step 5 is stored
+    // as in progress at its index.
+    void theTourFindsEveryTargetAndWaitsAtStepFive()
+    {
+        window.signInDemo();
+        QVERIFY(!QTest::currentTestFailed());
+        QObject *main = window.find("main");
+        QObject *pages = window.find("pagesLoader");
+        QVERIFY(QMetaObject::invokeMethod(main, "startTutorial"));
+        QObject *tour = pages->property("ftueInstance").value<QObject *>();
+        QVERIFY(tour);
+        for (int index = 0; index < 8; ++index) {
+            if (index > 0)
+                QVERIFY(QMetaObject::invokeMethod(tour, "incrementIndex"));
+            const QString name = QStringLiteral("step%1").arg(index + 1);
+            QTRY_VERIFY2(tour->property("currentObject").value<QObject *>()
+                             && tour->property("currentObject").value<QObject *>()->objectName() == name,
+                         qPrintable(name + " on " + window.currentPage()));
+        }
+        for (int index = 7; index > 4; --index)
+            QVERIFY(QMetaObject::invokeMethod(tour, "decrementIndex"));
+        QCOMPARE(tour->property("currentIndex").toInt(), 4);
+        QVERIFY(QMetaObject::invokeMethod(tour, "finishLater"));
+        QTRY_VERIFY(!pages->property("ftueInstance").value<QObject *>());
+        const QJsonObject stored = QJsonDocument::fromJson(window.store->state.on_boarding.value().toString().toUtf8()).object();
+        QCOMPARE(stored.value("onboardingInProgress"), QJsonValue(true));
+        QCOMPARE(stored.value("step"), QJsonValue(4));
+        QVERIFY2(!stored.contains("onboardingCompleted"), qPrintable(QJsonDocument(stored).toJson()));
+        QTRY_COMPARE(window.currentPage(), QString("ConnectionPage"));
+        QVERIFY(!main->property("isTutorialRunning").toBool());
+        window.logout();
+    }
+};
+
+QUORVAN_APP_TEST(tst_tourendtoend, TestTourEndToEnd)
+
+#include "tst_tourendtoend.moc"

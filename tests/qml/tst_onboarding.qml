@@ -1,0 +1,208 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtTest
+import quorvan
+
+// The general onboarding in a host loader of its own, against the stand-ins: its pages, the
+// survey's stored answers, the two ways out and the language rules.
+TestCase {
+    id: testCase
+    name: "GeneralOnboarding"
+    when: windowShown
+    visible: true
+    width: 1440
+    height: 810
+
+    property real resizeAspectRatio: 1
+
+    QtObject {
+        id: main
+        property real resizeAspectRatio: testCase.resizeAspectRatio
+        property string fontAwesome: "Quorvan Icons"
+        property int radiusWindow: 20
+        property bool isSnackBarComponentVisible: false
+        property int moves: 0
+        function startSystemMove() { moves += 1 }
+        function showToast() {}
+        function showMinimized() {}
+        function close() {}
+    }
+
+    Loader {
+        id: modalGeneralOnboarding
+        width: 1440
+        height: 810
+        active: false
+        sourceComponent: ModalGeneralOnboarding {}
+    }
+
+    function init() {
+        failOnWarning(/.*/)
+        AppController.reset()
+        AppController.generalOnboardingState = Main.OnboardingState.NotShown
+        main.moves = 0
+        resizeAspectRatio = 1
+    }
+    function cleanup() {
+        modalGeneralOnboarding.active = false
+        languageSwitch.reset()
+    }
+
+    function open() {
+        modalGeneralOnboarding.active = true
+        tryVerify(() => modalGeneralOnboarding.item !== null)
+        return modalGeneralOnboarding.item
+    }
+    function item(modal, name) {
+        const found = findChild(modal, name)
+        verify(found, name)
+        return found
+    }
+    function stack(modal) { return item(modal, "onboardingStackLayout") }
+
+    function test_firstPage() {
+        const modal = open()
+        compare(stack(modal).currentIndex, 0)
+        compare(item(modal, "nextPageButtonText").text, "Next")
+        compare(item(modal, "nextPageButtonIcon").text, "\uf061")
+        verify(!item(modal, "createAccountButton").visible)
+        verify(Qt.colorEqual(item(modal, "pageIndicator0").background.color, Theme.buttonRed))
+        verify(Qt.colorEqual(item(modal, "pageIndicator1").background.color, Theme.textLight))
+        const combo = item(modal, "languageComboBox")
+        compare([combo.width, combo.height], [180, 48])
+        for (const page of ["firstPageRoot", "secondPageRoot", "thirdPageRoot"]) {
+            const image = item(modal, page)
+            tryCompare(image, "status", Image.Ready)
+            compare(image.sourceSize, Qt.size(1440, 810))
+        }
+    }
+
+    function test_lastPageAndBack() {
+        const modal = open()
+        mouseClick(item(modal, "nextPageButton"))
+        mouseClick(item(modal, "nextPageButton"))
+        compare(stack(modal).currentIndex, 2)
+        compare(item(modal, "nextPageButtonText").text, "Login")
+        compare(item(modal, "nextPageButtonIcon").text, "\uf090")
+        verify(item(modal, "createAccountButton").visible)
+        compare(item(modal, "createAccountButtonIcon").text, "\uf08e")
+        const next = item(modal, "nextPageButton")
+        const create = item(modal, "createAccountButton")
+        tryVerify(() => Math.abs(next.x - (create.x + create.width) - 24) < 1 && next.x > create.x, 3000,
+                  "24 apart, Login at the right")
+        mouseClick(item(modal, "pageIndicator0"))
+        compare(stack(modal).currentIndex, 0)
+        verify(!item(modal, "createAccountButton").visible)
+        compare(item(modal, "nextPageButtonText").text, "Next")
+    }
+
+    function test_loginStoresTheAnswers_data() {
+        return [
+            {tag: "answers 2 and 6", picks: ["unstableConnectionButton", "optimizeServerRoutesButton"],
+             stored: '{"lowFPS":false,"optimizeServerRoutes":true,"slowPerformance":false,"highPing":false,"lowestLatency":false,"unstableConnection":true}'},
+            {tag: "none", picks: [],
+             stored: '{"lowFPS":false,"optimizeServerRoutes":false,"slowPerformance":false,"highPing":false,"lowestLatency":false,"unstableConnection":false}'},
+            {tag: "one twice", picks: ["lowFPSButton", "lowFPSButton", "highPingButton"],
+             stored: '{"lowFPS":false,"optimizeServerRoutes":false,"slowPerformance":false,"highPing":true,"lowestLatency":false,"unstableConnection":false}'},
+            {tag: "all", picks: ["lowFPSButton", "optimizeServerRoutesButton", "slowPerformanceButton", "highPingButton",
+                                 "lowestLatencyButton", "unstableConnectionButton"],
+             stored: '{"lowFPS":true,"optimizeServerRoutes":true,"slowPerformance":true,"highPing":true,"lowestLatency":true,"unstableConnection":true}'},
+        ]
+    }
+    function test_loginStoresTheAnswers(data) {
+        const modal = open()
+        mouseClick(item(modal, "pageIndicator2"))
+        for (const pick of data.picks)
+            mouseClick(item(modal, pick))
+        // The indicator's way back and forth keeps the answers.
+        mouseClick(item(modal, "pageIndicator0"))
+        mouseClick(item(modal, "pageIndicator2"))
+        mouseClick(item(modal, "nextPageButton"))
+        compare(AppController.generalOnboardingSurvey, data.stored)
+        compare(AppController.generalOnboardingState, Main.OnboardingState.SurveyDone)
+        verify(!modalGeneralOnboarding.active)
+        verify(!AppController.generalOnboardingCreateAccountClicked)
+        compare(AppController.openedUrls, [])
+    }
+
+    function test_createAccount() {
+        const modal = open()
+        mouseClick(item(modal, "pageIndicator2"))
+        mouseClick(item(modal, "slowPerformanceButton"))
+        mouseClick(item(modal, "createAccountButton"))
+        compare(AppController.openedUrls, ["https://127.0.0.1:9/register?utm_source=Software_V5&utm_medium=Login"
+                                           + "&utm_campaign=onboarding_register&utm_content=alwayson"])
+        verify(AppController.generalOnboardingCreateAccountClicked)
+        compare(AppController.generalOnboardingState, Main.OnboardingState.NotShown)
+        compare(JSON.parse(AppController.generalOnboardingSurvey).slowPerformance, true)
+        verify(!modalGeneralOnboarding.active)
+    }
+
+    function test_choiceButtonColours() {
+        const modal = open()
+        mouseClick(item(modal, "pageIndicator2"))
+        const button = item(modal, "highPingButton")
+        const label = findChild(button, "pickupLabel")
+        const ground = findChild(button, "pickupBackground")
+        mouseMove(modal, 5, 400)
+        verify(Qt.colorEqual(ground.color, Theme.bar))
+        verify(Qt.colorEqual(ground.border.color, Theme.highlight))
+        verify(Qt.colorEqual(label.color, Theme.textLight))
+        mouseClick(button)
+        mouseMove(button, 10, 10)
+        tryVerify(() => button.hovered)
+        verify(Qt.colorEqual(ground.color, Theme.tint(Theme.accent)))
+        verify(Qt.colorEqual(label.color, Theme.accent))
+        mouseMove(modal, 5, 400)
+        tryVerify(() => !button.hovered)
+        verify(Qt.colorEqual(ground.color, Theme.bar))
+        verify(Qt.colorEqual(ground.border.color, Theme.accent), "selected: red border")
+        verify(Qt.colorEqual(label.color, Theme.accent))
+        compare(item(modal, "surveyTitle").text, "WHY DID YOU PICK US TO LEVEL UP<br> YOUR GAMING <b>EXPERIENCE?</b>")
+    }
+
+    // Which title parts show, by language; switched live from the page's own language box.
+    function test_languageRules_data() {
+        return [
+            {tag: "en_US", gameplay: true, nextLevel: true, optimized: 120},
+            {tag: "ru_RU", gameplay: false, nextLevel: true, optimized: 70},
+            {tag: "zh_CN", gameplay: false, nextLevel: false, optimized: 120},
+            {tag: "zh_TW", gameplay: false, nextLevel: false, optimized: 120},
+            {tag: "pt_BR", gameplay: true, nextLevel: true, optimized: 120},
+        ]
+    }
+    function test_languageRules(data) {
+        const modal = open()
+        AppController.applicationLanguage = data.tag
+        compare(item(modal, "titleGameplay").visible, data.gameplay)
+        compare(item(modal, "titleExperience").visible, data.gameplay)
+        compare(item(modal, "titleOptimized").font.pixelSize, data.optimized)
+        mouseClick(item(modal, "pageIndicator1"))
+        compare(item(modal, "titleNextLevel").visible, data.nextLevel)
+    }
+
+    function test_dragStripMovesTheWindow() {
+        const modal = open()
+        const strip = item(modal, "dragStrip")
+        mousePress(strip, 600, 30)
+        mouseMove(strip, 660, 40)
+        mouseMove(strip, 720, 50)
+        mouseRelease(strip, 720, 50)
+        compare(main.moves, 1)
+        // The language box stands above the strip: a click on its upper edge opens it.
+        const combo = item(modal, "languageComboBox")
+        mouseClick(combo, 20, 3)
+        tryVerify(() => combo.popup.opened, 3000, "the box opens")
+        combo.popup.close()
+    }
+
+    function test_smallWindow() {
+        resizeAspectRatio = 0.75
+        const modal = open()
+        compare(item(modal, "titleOptimized").font.pixelSize, 90)
+        const combo = item(modal, "languageComboBox")
+        compare([combo.width, combo.height], [180, 48])
+        compare(item(modal, "surveyGrid").width, 768)
+    }
+}
