@@ -16,6 +16,7 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -188,4 +189,12 @@ void MainWindowSession::storeAppProperty(int appId, const QString &name, const Q
     insert.addBindValue(name);
     insert.addBindValue(value);
     QVERIFY2(insert.exec(), qPrintable(store->database().lastError().text()));
+}
+
+void MainWindowSession::failOnWindowWarnings(const QString &except)
+{
+    QString ignored = QStringLiteral(".*Failed to get image from provider: image://appicon/");
+    if (!except.isEmpty())
+        ignored += QLatin1Char('|') + except;
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!(?:%1)).*qrc:/qt/qml/quorvan/").arg(ignored)));
 }

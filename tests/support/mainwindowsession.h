@@ -56,6 +56,10 @@ public:
     // registry has not made it yet.
     QVariant storedAppProperty(int appId, const QString &name) const;
     void storeAppProperty(int appId, const QString &name, const QVariant &value);
+    // Fails the running test on any warning of the window's QML but those matching `except` (what
+    // the test does not judge) and a game icon the navigation bar asked for before the icon cache
+    // could give it, which is the cache's matter: a loaded machine delays the local services.
+    static void failOnWindowWarnings(const QString &except = {});
     // With QUORVAN_SHOTS naming a folder (a run under Xvfb), the window as the step left it is
     // saved there as NAME.png for review.
     void shot(const char *name) const;

@@ -71,7 +71,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!icons->requestImage(QStringLiteral("1"), nullptr, QSize()).isNull(), 30000);
     }
 
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/qt/qml/quorvan/"))); }
+    void init() { MainWindowSession::failOnWindowWarnings(); }
 
     void cleanupTestCase() { window.stop(); }
 

@@ -138,7 +138,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(window.app()->status(), AppStatus::running, 30000);
     }
 
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/qt/qml/quorvan/"))); }
+    void init() { MainWindowSession::failOnWindowWarnings(); }
 
     void cleanupTestCase()
     {

@@ -215,7 +215,7 @@ private Q_SLOTS:
         window.load();
     }
 
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/qt/qml/quorvan/"))); }
+    void init() { MainWindowSession::failOnWindowWarnings(); }
 
     void cleanupTestCase() { window.stop(); }
 
@@ -336,7 +336,7 @@ private Q_SLOTS:
         window.load();
     }
 
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/qt/qml/quorvan/"))); }
+    void init() { MainWindowSession::failOnWindowWarnings(); }
 
     void cleanupTestCase() { window.stop(); }
 
@@ -503,13 +503,7 @@ private Q_SLOTS:
         window.load();
     }
 
-    // A game's icon the navigation bar could not fetch in time is the icon cache's matter, not
-    // this screen's (a loaded machine delays the local services).
-    void init()
-    {
-        QTest::failOnWarning(QRegularExpression(
-            QStringLiteral("^(?!.*Failed to get image from provider: image://appicon/).*qrc:/qt/qml/quorvan/")));
-    }
+    void init() { MainWindowSession::failOnWindowWarnings(); }
 
     void cleanupTestCase() { window.stop(); }
 

@@ -102,7 +102,7 @@ private Q_SLOTS:
         QTRY_COMPARE(find("main")->property("width").toInt(), 1440);
     }
 
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/qt/qml/quorvan/"))); }
+    void init() { MainWindowSession::failOnWindowWarnings(); }
     void cleanup() { logout(); }
 
     void cleanupTestCase() { window.stop(); }

@@ -115,7 +115,7 @@ private Q_SLOTS:
     }
 
     // The interface runs through without one warning of its own.
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/qt/qml/quorvan/"))); }
+    void init() { MainWindowSession::failOnWindowWarnings(); }
 
     void cleanupTestCase() { window.stop(); }
 

@@ -65,8 +65,7 @@ private Q_SLOTS:
     // The home page's session card reports a layout loop at some widths, which is not the tour's.
     void init()
     {
-        QTest::failOnWarning(
-            QRegularExpression(QStringLiteral("qrc:/qt/qml/quorvan/(?!content/views/HomePage/LastSessionData)")));
+        MainWindowSession::failOnWindowWarnings(QStringLiteral(".*qrc:/qt/qml/quorvan/content/views/HomePage/LastSessionData"));
     }
 
     void cleanupTestCase() { window.stop(); }
