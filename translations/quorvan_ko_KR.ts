@@ -153,6 +153,109 @@
     </message>
 </context>
 <context>
+    <name>AmazonServersListModel</name>
+    <message>
+        <source>US West</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N. California / us-west-1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>US East</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N. Virginia / us-east-1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Europe West</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ireland / eu-west-1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Europe Central</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frankfurt / eu-central-1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asia Pacific NE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tokyo / ap-northeast-1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>South America</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Africa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cape Town / af-south-1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle East</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bahrain / me-south-1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asia Pacific S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mumbai / ap-south-1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asia Pacific SE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sydney / ap-southeast-2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AppUpdater</name>
     <message>
         <source>Cannot create a private folder for the update in %1</source>
@@ -645,6 +748,45 @@
     </message>
 </context>
 <context>
+    <name>ContinentSelection</name>
+    <message>
+        <source>Where do you want to check the ping?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select which game and server to analyze. Uncheck any you don’t need, or keep all selected to check all available servers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 available server regions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server region</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server locations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ping measurement unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It could be a server issue or a temporary error. Please try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CustomComboboxPingChart</name>
     <message>
         <source>1 min</source>
@@ -660,6 +802,76 @@
     </message>
     <message>
         <source>30 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CustomComboboxServerProtocol</name>
+    <message>
+        <source>Server Protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DefaultSettingsDelegate</name>
+    <message>
+        <source>Automatic (Recommended)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Legacy - NDIS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beta - WFP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restarting Proxy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Exceptions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Are you sure you want to clear those exceptions? </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset the settings?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">취소</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You will have to restart your computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Functionality unavailable</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -687,6 +899,13 @@
     </message>
     <message>
         <source>Don&apos;t show again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DetailsPopup</name>
+    <message>
+        <source>What is it?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1000,6 +1219,29 @@ Boost</source>
     </message>
 </context>
 <context>
+    <name>FTUE</name>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conclude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;Skip&lt;/u&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;Continue later&lt;/u&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FTUEStartModal</name>
     <message>
         <source>Learn how to set up a game.</source>
@@ -1011,6 +1253,96 @@ Boost</source>
     </message>
     <message>
         <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a route configuration simulation. After completing the tutorial, follow the instructions to set up your game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FTUESteps</name>
+    <message>
+        <source>Manage your optimized connections</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quickly access the connection settings for each optimized game. Add or remove applications, and enable or disable optimizations.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the game or app to optimize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When you click to add a connection, you will be redirected to our library. Use the search or filters to quickly find the application you want to optimize.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a region or server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This rule defines the Quorvan routes used between you and the game server. Choose between automatic mode (recommended) or manual mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a route</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In automatic mode, simply select your region, and we&apos;ll find the best server for you. In manual mode, first choose a region, then select a server. To help you decide, the ping for each server is displayed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What are advanced settings?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recommended for users with network expertise, these options allow you to customize your connection by adjusting route prioritization by country, enabling IPv6 support, and configuring protocols. Otherwise, the default settings ensure optimal performance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Quorvan routes if needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Here, you can update all routes again. The same analysis and loading process performed after login will be repeated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready to optimize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After selecting the application and route, click &quot;Apply Routes&quot; to optimize your connection. Now, just start your game and enjoy!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you want to stop optimization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can disable the connection anytime using this button or the connection card in Home and Connections. When disabled, your connection to the game servers will revert to your internet provider’s default settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FTUETooltip</name>
+    <message>
+        <source>Learn how to configure a route</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start step by step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You haven&apos;t finished the tutorial yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;u&gt;Continue tutorial&lt;/u&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1261,6 +1593,93 @@ Boost</source>
     <message>
         <source>Library</source>
         <translation>라이브러리</translation>
+    </message>
+    <message>
+        <source>Request game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search for a game, category or theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No results</source>
+        <translation type="unfinished">결과 없음</translation>
+    </message>
+    <message>
+        <source>We could not find &quot;%1&quot;.</source>
+        <translation type="unfinished">&quot;%1&quot;을(를) 찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Did not find what you wanted? &lt;a href=&quot;#&quot;&gt; Request Game &lt;/a&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GamesRepeaterComponent</name>
+    <message>
+        <source>Library</source>
+        <translation type="unfinished">라이브러리</translation>
+    </message>
+    <message>
+        <source>%1 results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search for a game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No results</source>
+        <translation type="unfinished">결과 없음</translation>
+    </message>
+    <message>
+        <source>We could not find &quot;%1&quot;. The game may not be available for ping measurement right now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ping measurement unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It could be a server issue or a temporary error. Please try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All programs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Launcher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Streaming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emulator</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1834,6 +2253,21 @@ Boost</source>
     </message>
 </context>
 <context>
+    <name>LogsPopup</name>
+    <message>
+        <source>Registered Logs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timestamp | Events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>Unsaved changes</source>
@@ -1983,6 +2417,82 @@ Boost</source>
     </message>
     <message>
         <source>Yes, I want to leave</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModalGeneralOnboarding</name>
+    <message>
+        <source>YOUR </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GAMEPLAY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> EXPERIENCE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OPTIMIZED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Our &lt;b&gt;AI-optimized technology&lt;/b&gt; ensures a stable connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IT&apos;S TIME TO TAKE YOUR
+CONNECTION TO THE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NEXT LEVEL!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are &lt;b&gt;more than 2000 titles&lt;/b&gt; for you &lt;br&gt;to play online with &lt;b&gt;quality&lt;/b&gt; and&lt;br&gt;connection &lt;b&gt;speed&lt;/b&gt;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WHY DID YOU PICK US TO LEVEL UP&lt;br&gt; YOUR GAMING &lt;b&gt;EXPERIENCE?&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low FPS, laggy gameplay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t optimize server routes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System slowing down performance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High ping, slow response</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hard to pick lowest latency server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unstable connection or fluctuations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create account</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2405,6 +2915,29 @@ Boost</source>
     </message>
 </context>
 <context>
+    <name>OverlayHud</name>
+    <message>
+        <source>%1 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>—— ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 FPS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CPU %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PaginationComponent</name>
     <message>
         <source>Previous</source>
@@ -2457,13 +2990,128 @@ Boost</source>
     </message>
 </context>
 <context>
+    <name>PingGameModal</name>
+    <message>
+        <source>Region ping test failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Region ping test completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Searching ping for selected game regions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It could be a network issue or a temporary error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View region ping results.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This will only take a few seconds...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">취소</translation>
+    </message>
+    <message>
+        <source>View results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry ping test</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PingMonitoring</name>
     <message>
         <source>View history</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Choose a game</source>
+        <source>Check the game&apos;s ping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>See the ping for multiple game servers based on the region you select.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a game to ping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished">검색</translation>
+    </message>
+    <message>
+        <source>Best servers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Worst servers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server region (A-Z)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server region (Z-A)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Servers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Higher ping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower ping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average ping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server unresponsive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server communication unavailable for this region</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No ping checked yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verify the game’s latency without Quorvan. Data will appear here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Want to test performance? &lt;a href=&quot;#&quot;&gt;Choose a game to ping&lt;/a&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2893,7 +3541,99 @@ Boost</source>
 <context>
     <name>RealTimeMonitoringTab</name>
     <message>
-        <source>Logs</source>
+        <source>Server Monitoring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow the ping variation of your connection in real time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP address </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View logs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All metrics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jitter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Packet loss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>15 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ms | seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitoring disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure your connection without Quorvan. Data will appear.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View servers ping tracking? &lt;a href=&quot;#&quot;&gt; Enable&lt;/a&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ICMP (Default)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UDP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TCP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert Host or Server IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host already under monitoring.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try a different host or IP Address. &lt;a href=&quot;#&quot;&gt;Try again&lt;/a&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2991,7 +3731,414 @@ Boost</source>
 <context>
     <name>RequestGamePage</name>
     <message>
-        <source>Request a game</source>
+        <source>Request a new game or program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Request Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor network activities to create a new game/program request</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Official application name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unofficial server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unofficial Server Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished">검색</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsPage</name>
+    <message>
+        <source>Metrics:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network analyzer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection diagnostic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result from history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet Provider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web browsing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio calls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4k video streaming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video conferencing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low latency gaming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows how your connection performs across various activities even during heavy network usage.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download: &gt; 2 Mb/s | Upload: &gt; 100 Kb/s | Latency: &amp;lt; 500 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download: &gt; 100 Kb/s | Upload: &gt; 100 Kb/s | Latency (95th percentile): &amp;lt; 400 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4K video streaming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download: &gt; 25 Mb/s | Latency (95th percentile): &amp;lt; 400 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download: &gt; 10 Mb/s | Upload: &gt; 5 Mb/s | Latency (95th percentile): &amp;lt; 400 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download: &gt; 10 Mb/s | Upload: &gt; 3 Mb/s | Latency (95th percentile): &amp;lt; 40 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Under ideal conditions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Under load conditions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows how long it takes for data to travel between your device and the server. The lower the latency, the faster your connection responds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Under load (Download)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Under load (Upload)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bufferbloat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows how your connection handles heavy traffic. Lower latency increases indicate better stability.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latency increase &amp;lt; 5 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latency increase &amp;lt; 30 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latency increase &amp;lt; 60 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latency increase &amp;lt; 200 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latency increase &amp;lt; 400 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latency increase &gt;= 400 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The speed at which you receive data from the internet, like when downloading files or streaming videos. The higher the speed, the faster you can access online content.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The speed at which you send data to the internet, such as uploading files or streaming live videos. A higher upload speed means faster uploads.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Mb/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Used:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average Ping:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jitter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UDP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UDP (User Datagram Protocol)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UDP is a protocol used to send data quickly, without checking if every piece arrives correctly. It&apos;s great for activities that need speed and can handle small losses, like online gaming and live streaming.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TCP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TCP (Transmission Control Protocol)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TCP ensures all data arrives safely and in the correct order. It&apos;s more reliable but a bit slower than UDP, making it perfect for activities like web browsing or downloading files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ICMP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ICMP (Internet Control Message Protocol)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ICMP is a protocol used to check the status of the network, like when you &apos;ping&apos; to test your connection. It&apos;s not used to transmit data like UDP and TCP but helps diagnose network issues.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jitter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average latency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Packet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of packets sent and received.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Packet loss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MTR statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Routing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the different stages your connection goes through to reach the server. It helps you check for any slowdowns or data loss along the way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latency (also known as ping) is the time it takes data to travel from your device to the server and back. Lower latency means faster response times.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Worst</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNS server status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNS translates the website addresses you access. Here, you can see how fast your DNS server responds, indicating if it&apos;s working properly and at a good speed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average response</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unresponsive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slowest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fastest</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3193,9 +4340,79 @@ Boost</source>
     </message>
 </context>
 <context>
+    <name>ScannerCard</name>
+    <message>
+        <source>Requirement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;#&quot;&gt;Learn more&lt;/a&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ScannerFinishModal</name>
     <message>
         <source>Export result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share on social media.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SHOW IT OFF!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Great stats?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flex it!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection issues?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Let your friends know!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unstable gameplay?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimize with Quorvan!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScannerHistoryPopup</name>
+    <message>
+        <source>DNS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Routing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Past scanner results</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3209,6 +4426,235 @@ Boost</source>
         <source>View results</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Verifying DNS Resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking DNS server response time...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measuring average DNS resolution speed...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assessing server location...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking Protocol Latency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measuring jitter to assess data transmission...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking average latency for each protocol...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tracking packet transmission rates...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measuring packet loss to detect connection...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measuring Connection Performance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measuring bufferbloat ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking latency under no load, download, and upload...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analyzing performance for browsing, calls, and gaming...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measuring download speed for data transfer...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verifying upload speed...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analyzing Data Routing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measuring each route&apos;s latency...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tracking packet loss at each hop...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitoring sent and received data...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Evaluating response times...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Identifying routes with high latency...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scanner completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check out your results now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scanner failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fetching configuration...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fetching servers list...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecting best server based on ping...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting bufferbloat test...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting download test...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Testing download speed...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting upload test...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Testing upload speed...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScannerSelection</name>
+    <message>
+        <source>What do you want to analyze?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select which aspects of your internet connection to analyze. Uncheck any you don’t need, or keep all selected for a full network diagnostic.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verify DNS Resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check if your current DNS server is working. It ensures fast, secure access to game servers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNS Resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When you start a game, your device instantly converts domain names into IP addresses, connecting you to game servers seamlessly.
+
+Fast DNS resolution ensures you stay in the game without delays.
+
+It&apos;s crucial for a smooth gaming experience where every second counts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure Connection Performance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check your connection speed and evaluate the key factors that influence its quality to ensure fast, lag-free, and smooth gameplay.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection speed measures how fast data travels from your device to game servers.
+
+Higher speed means smoother gameplay, with your actions registering in real-time.
+
+Throughput checks how well your connection handles large volumes of data during intense matches, keeping you ahead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Protocol Latency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Evaluate connection stability and performance in UDP, TCP, and ICMP protocols by measuring latency, jitter, and packet loss.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection Quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection quality isn’t just about speed—it’s also about reliability and consistency.
+
+Low ping leads to faster response times.
+
+Packet loss checks ensure your data reaches the server, preventing disconnects.
+
+Jitter and bufferbloat measurements ensure your connection remains stable, keeping your gameplay smooth and steady.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analyze Data Routing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Examine your data path for bottlenecks. Also, monitor the connection between network locations.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Routing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data routing maps the journey your data takes to and from game servers, keeping your connection smooth and lag-free.
+
+Tools like MTR track this path, spotting any bottlenecks that could slow you down.
+
+By optimizing these routes, we reduce delays, ensuring fluid and responsive gameplay.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ScannerTab</name>
@@ -3218,6 +4664,42 @@ Boost</source>
     </message>
     <message>
         <source>Run scanner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export completed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scanner result saved as PNG.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection diagnostic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan your network to identify potential issues and analyze performance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No scanner run yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run scanner to analyze your connection without Quorvan. Data will appear.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready to start? &lt;a href=&quot;#&quot;&gt;Run scanner&lt;/a&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3285,6 +4767,77 @@ Boost</source>
     </message>
 </context>
 <context>
+    <name>ServerCardComponent</name>
+    <message>
+        <source>Something went wrong!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to add this server. Please try again or contact support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ICMP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TCP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UDP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Packet Loss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jitter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spikes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ServersDropdown</name>
     <message>
         <source>CUSTOM REGIONS</source>
@@ -3332,6 +4885,41 @@ Boost</source>
     </message>
     <message>
         <source>%1 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SideMenu</name>
+    <message>
+        <source>Programs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Launcher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Streaming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emulator</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3635,6 +5223,25 @@ Boost</source>
     </message>
     <message>
         <source>Not recommended if...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TasksTable</name>
+    <message>
+        <source>Process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Packets Sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Packets Received</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
