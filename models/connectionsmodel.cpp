@@ -493,11 +493,7 @@ void ConnectionsModel::refreshStatistics()
             }
             const auto [busiest, score] = busiestRow(*group, false, false);
             if (busiest >= 0 && busiest != group->mainIndex && score != 0) {
-                // The busier connection takes the game's row; the former main one comes back
-                // as the last child.
-                const std::shared_ptr<Connection> formerMain = group->mainConnection();
-                onConnectionClosed(formerMain);
-                onConnectionCreated(formerMain);
+                promote(group, busiest);
             } else if (groupChanged) {
                 Q_EMIT dataChanged(groupIndex(group, 1), groupIndex(group, ColumnCount - 1));
             }
@@ -505,6 +501,23 @@ void ConnectionsModel::refreshStatistics()
     } catch (const std::exception &e) {
         log_error(std::string("[ConnectionsModel] Cannot refresh connections: ") + e.what());
     }
+}
+
+// The busier connection takes the game's row; the former main one comes back as the last child,
+// counted afresh. Only data changes: the rows stay, so a view keeps its cells (removing and
+// inserting rows made a tree view build every cell again at each refresh).
+void ConnectionsModel::promote(Group *group, int busiest)
+{
+    const QModelIndex top = groupIndex(group);
+    const int oldMain = group->mainIndex;
+    // From the promoted connection's child row on, every child moves up one.
+    const int firstShifted = childRowOf(*group, busiest);
+    std::shared_ptr<Connection> formerMain = group->rows[static_cast<std::size_t>(oldMain)]->connection;
+    group->rows.erase(group->rows.begin() + oldMain);
+    group->rows.push_back(makeRow(group, std::move(formerMain)));
+    group->mainIndex = busiest > oldMain ? busiest - 1 : busiest;
+    Q_EMIT dataChanged(index(firstShifted, 0, top), index(rowCount(top) - 1, ColumnCount - 1, top));
+    Q_EMIT dataChanged(groupIndex(group, 0), groupIndex(group, ColumnCount - 1));
 }
 
 void ConnectionsModel::checkSatisfactionSurvey()

@@ -89,6 +89,7 @@ private:
     // The position of the busiest row and its score; -1 when every row was skipped.
     static std::pair<int, std::uint64_t> busiestRow(const Group &group, bool skipMain, bool skipLaunchers);
     std::unique_ptr<Row> makeRow(Group *group, std::shared_ptr<Connection> connection) const;
+    void promote(Group *group, int busiest);
     QVariant rowData(const Row &row, int column, int role, const QModelIndex &index) const;
     void updateRefreshTimer();
 

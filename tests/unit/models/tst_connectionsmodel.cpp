@@ -152,7 +152,13 @@ private Q_SLOTS:
         model.onConnectionCreated(a);
         model.onConnectionCreated(b);
         busy(*b, 5000);
+        // The rows stay where they are (a view keeps its cells): only their data changes.
+        QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
         model.refreshStatistics();
+        QCOMPARE(removed.size() + inserted.size(), 0);
+        QVERIFY(!changed.isEmpty());
         const QModelIndex top = model.index(0, 0);
         QCOMPARE(shownId(model, top), 2u);
         QCOMPARE(model.rowCount(top), 1);
