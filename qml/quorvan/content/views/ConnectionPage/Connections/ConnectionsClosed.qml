@@ -247,7 +247,8 @@ Rectangle {
                                 }
                                 QuorvanToolTip {
                                     visible: mouseAreaIconLabelDelegateConnection.hovered && labelTreeView.truncated
-                                    title: labelTreeView.text
+                                    // Filled only while shown: the cells' texts change every second.
+                                    title: visible ? labelTreeView.text : ""
                                 }
                             }
                         }
