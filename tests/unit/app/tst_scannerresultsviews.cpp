@@ -4,14 +4,9 @@
 // a seeded history shows the newest complete scan.
 #include "app/qmlsetup.h"
 #include "controllers/scannercontroller.h"
-#include "diagnostics/diagnostictest.h"
-#include "diagnostics/probetargets.h"
-#include "platform/emulated/emulatedicmpecho.h"
-#include "platform/emulated/emulatedsystemdns.h"
 #include "storage/diskstorage.h"
 #include "tests/support/fakeapptestmain.h"
-#include "tests/support/loopbackdns.h"
-#include "tests/support/tempdatadir.h"
+#include "tests/support/scannerstage.h"
 #include "tests/support/testgroup.h"
 
 #include <QDir>
@@ -31,51 +26,8 @@
 #include <memory>
 
 using namespace std::chrono_literals;
-using platform::ScopedBacking;
 
 namespace {
-
-const QHostAddress target(QHostAddress::LocalHost);
-
-// Everything a scan reaches, on loopback and stand-ins, and the store it writes.
-struct Stage {
-    Stage()
-        : saved(probetargets::current()), resolver(QHostAddress::LocalHost),
-          system(std::make_shared<platform::EmulatedSystemDnsServers>()), echo(std::make_shared<platform::EmulatedIcmpEcho>()),
-          systemScope(system), echoScope(echo)
-    {
-        probetargets::Targets targets = saved;
-        targets.dnsPort = resolver.port();
-        targets.publicResolvers = {{QStringLiteral("127.0.0.1"), QString(), QStringLiteral("Loopback"), QStringLiteral("Here")}};
-        targets.scannerHost = target.toString();
-        probetargets::set(targets);
-        system->answer.servers = {QStringLiteral("127.0.0.1")};
-        echo->hops[{target.toString(), 1}] = {platform::icmpstatus::TtlExpiredTransit, QHostAddress(QStringLiteral("192.0.2.1")), 1, 0ms, false};
-        for (int ttl = 2; ttl <= 30; ++ttl)
-            echo->hops[{target.toString(), ttl}] = {platform::icmpstatus::Success, target, 2, 0ms, false};
-        DiagnosticTest::setTimeScale(0.1);
-        home.dataDirectory().mkpath(QStringLiteral("."));
-        QString error;
-        if (!store.open(home.dataDirectory(), error))
-            qFatal("cannot open the store: %s", qPrintable(error));
-        FakeAppServices::current()->setStorage(&store);
-    }
-    ~Stage()
-    {
-        FakeAppServices::current()->setStorage(nullptr);
-        DiagnosticTest::setTimeScale(1.0);
-        probetargets::set(saved);
-    }
-
-    probetargets::Targets saved;
-    LoopbackDnsServer resolver;
-    std::shared_ptr<platform::EmulatedSystemDnsServers> system;
-    std::shared_ptr<platform::EmulatedIcmpEcho> echo;
-    ScopedBacking<platform::SystemDnsServers> systemScope;
-    ScopedBacking<platform::IcmpEcho> echoScope;
-    TempDataDir home;
-    DiskStorage store;
-};
 
 // The page inside the names its hosts lend it: the scanner tab's export flag, the analyzer
 // page's scanner state and the main window's scale and icon font.
@@ -137,7 +89,7 @@ QJsonObject entry(const char *test, const QJsonObject &result)
 class TestScannerResultsViews : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<Stage> stage;
+    std::unique_ptr<ScannerStage> stage;
     std::unique_ptr<QQmlEngine> engine;
     std::unique_ptr<QObject> root;
     std::unique_ptr<QQuickWindow> window;
@@ -171,7 +123,7 @@ class TestScannerResultsViews : public QObject {
 private Q_SLOTS:
     void init()
     {
-        stage = std::make_unique<Stage>();
+        stage = std::make_unique<ScannerStage>();
         engine = std::make_unique<QQmlEngine>();
         engine->addImportPath(QString::fromLatin1(qmlModulesImportPath));
         QQmlComponent component(engine.get());

@@ -1,75 +1,30 @@
 #include "controllers/scannercontroller.h"
 #include "core/account.h"
-#include "diagnostics/diagnostictest.h"
-#include "diagnostics/probetargets.h"
-#include "platform/emulated/emulatedicmpecho.h"
-#include "platform/emulated/emulatedsystemdns.h"
-#include "storage/diskstorage.h"
 #include "tests/support/fakeapptestmain.h"
 #include "tests/support/logcapture.h"
-#include "tests/support/loopbackdns.h"
-#include "tests/support/tempdatadir.h"
 #include "tests/support/quietperiod.h"
+#include "tests/support/scannerstage.h"
 
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTest>
 
 using namespace std::chrono_literals;
-using platform::ScopedBacking;
 using Test = ScannerController::Test;
 
 namespace {
 
-const QHostAddress target(QHostAddress::LocalHost);
-
-// Everything a scan reaches, on loopback and stand-ins: one resolver that the system uses,
-// the scanner's host as a literal address with a two-hop route and echo replies.
-struct Stage {
-    Stage()
-        : saved(probetargets::current()), resolver(QHostAddress::LocalHost),
-          system(std::make_shared<platform::EmulatedSystemDnsServers>()), echo(std::make_shared<platform::EmulatedIcmpEcho>()),
-          systemScope(system), echoScope(echo)
-    {
-        probetargets::Targets targets = saved;
-        targets.dnsPort = resolver.port();
-        targets.publicResolvers = {{QStringLiteral("127.0.0.1"), QString(), QStringLiteral("Loopback"), QStringLiteral("Here")}};
-        targets.scannerHost = target.toString();
-        probetargets::set(targets);
-        system->answer.servers = {QStringLiteral("127.0.0.1")};
-        echo->hops[{target.toString(), 1}] = {platform::icmpstatus::TtlExpiredTransit, QHostAddress(QStringLiteral("192.0.2.1")), 1, 0ms, false};
-        for (int ttl = 2; ttl <= 30; ++ttl)
-            echo->hops[{target.toString(), ttl}] = {platform::icmpstatus::Success, target, 2, 0ms, false};
-        DiagnosticTest::setTimeScale(0.1);
-        if (!storage.open(QDir(data.path()), error))
-            qFatal("cannot open the store: %s", qPrintable(error));
-        FakeAppServices::current()->setStorage(&storage);
-    }
-    ~Stage()
-    {
-        FakeAppServices::current()->setStorage(nullptr);
-        FakeAppServices::current()->setAccount(nullptr);
-        DiagnosticTest::setTimeScale(1.0);
-        probetargets::set(saved);
-    }
+// The scan's stage, and the account a test may have lent the application.
+struct Stage : ScannerStage {
+    ~Stage() { FakeAppServices::current()->setAccount(nullptr); }
 
     void storeHistory(int reports)
     {
         QJsonArray history;
         for (int i = 0; i < reports; ++i)
             history.append(QJsonObject{{QStringLiteral("n"), i}});
-        storage.internet_diagnostic.scanner_result.set_value(QString::fromUtf8(QJsonDocument(history).toJson(QJsonDocument::Compact)));
+        store.internet_diagnostic.scanner_result.set_value(QString::fromUtf8(QJsonDocument(history).toJson(QJsonDocument::Compact)));
     }
-
-    probetargets::Targets saved;
-    LoopbackDnsServer resolver;
-    std::shared_ptr<platform::EmulatedSystemDnsServers> system;
-    std::shared_ptr<platform::EmulatedIcmpEcho> echo;
-    ScopedBacking<platform::SystemDnsServers> systemScope;
-    ScopedBacking<platform::IcmpEcho> echoScope;
-    TempDataDir data;
-    DiskStorage storage;
-    QString error;
 };
 
 // The controller's signals in order, as text.
@@ -253,7 +208,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, stored);
         Stage stage;
-        stage.storage.internet_diagnostic.scanner_result.set_value(stored);
+        stage.store.internet_diagnostic.scanner_result.set_value(stored);
         ScannerController scanner;
         LogCapture log;
         QCOMPARE(scanner.getHistory(), QJsonArray());
