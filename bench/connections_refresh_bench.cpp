@@ -7,17 +7,9 @@
 // 1000 ms refresh period (goal: at most 0.01) and the per-connection tick cost at 1000 against
 // 10 connections (goal: at most 2).
 
-#include "apps/app.h"
-#include "apps/appsregistry.h"
-#include "core/commandlineinterface.h"
-#include "core/datacenters.h"
-#include "core/initialdata.h"
-#include "didezerura/geolocation.h"
-#include "didezerura/records.h"
-#include "engine/clientbase.h"
+#include "connectionsbenchworld.h"
 #include "models/connectionsmodel.h"
 #include "proxy/connection.h"
-#include "tests/support/fakeappservices.h"
 
 #include <QCoreApplication>
 
@@ -39,21 +31,6 @@ double threadMicroseconds()
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
-}
-
-App *addGame(AppsRegistry &registry, std::int32_t id)
-{
-    auto engine = std::make_shared<didezerura::ApplicationRecord>();
-    engine->id = static_cast<std::uint32_t>(id);
-    engine->is_game = 1;
-    InitialApp info;
-    info.engineApp = engine;
-    info.id = id;
-    info.displayName = QStringLiteral("Game %1").arg(id);
-    info.finalServerIds = {10, 20};
-    auto *app = new App(info, std::make_shared<Datacenters>(), &registry);
-    registry.apps.insert(id, app);
-    return app;
 }
 
 // The median refresh tick, in microseconds, of `count` connections spread over the games.
@@ -108,25 +85,10 @@ double medianTick(const std::vector<App *> &games, int count)
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
-    FakeAppServices services;
-    AppsRegistry registry{nullptr, nullptr};
-    services.setAppsRegistry(&registry);
-
-    // The engine host runs, with a geolocation table, as when signed in.
-    didezerura::testing::set_geolocation_scenario(
-        R"([{"first": "127.0.0.0", "last": "127.255.255.255", "country": "Germany", "city": "Frankfurt am Main"}])");
-    const char *arguments[] = {"connections_refresh_bench"};
-    CommandLineInterface cli(1, arguments);
-    auto host = std::make_shared<ClientBase>();
-    if (!host->init(cli)) {
-        std::fprintf(stderr, "connections_refresh: the engine host does not start\n");
+    ConnectionsBenchWorld world("connections_refresh_bench", 20);
+    if (!world.started())
         return 1;
-    }
-    services.setClientBase(host);
-
-    std::vector<App *> games;
-    for (int id = 1; id <= 20; ++id)
-        games.push_back(addGame(registry, id));
+    const std::vector<App *> &games = world.games;
 
     const double small = medianTick(games, 10);
     const double large = medianTick(games, 1000);
@@ -135,8 +97,5 @@ int main(int argc, char **argv)
     std::printf("connections_refresh_tick_to_period_ratio %.5f\n", large / 1e6);
     std::printf("connections_refresh_scaling_1000_vs_10_ratio %.2f\n", small > 0 ? (large / 1000) / (small / 10) : 0.0);
 
-    services.setClientBase(nullptr);
-    host->join();
-    services.setAppsRegistry(nullptr);
     return 0;
 }

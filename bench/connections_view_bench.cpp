@@ -8,17 +8,9 @@
 // software rasteriser of an offscreen run draws the whole window each time); the refresh against
 // the 1000 ms period (goal: at most 0.05); the model's tick without a view, as the alternative.
 
-#include "apps/app.h"
-#include "apps/appsregistry.h"
-#include "core/commandlineinterface.h"
-#include "core/datacenters.h"
-#include "core/initialdata.h"
-#include "didezerura/geolocation.h"
-#include "didezerura/records.h"
-#include "engine/clientbase.h"
+#include "connectionsbenchworld.h"
 #include "models/connectionsmodel.h"
 #include "proxy/connection.h"
-#include "tests/support/fakeappservices.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -58,21 +50,6 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-App *addGame(AppsRegistry &registry, std::int32_t id)
-{
-    auto engine = std::make_shared<didezerura::ApplicationRecord>();
-    engine->id = static_cast<std::uint32_t>(id);
-    engine->is_game = 1;
-    InitialApp info;
-    info.engineApp = engine;
-    info.id = id;
-    info.displayName = QStringLiteral("Game %1").arg(id);
-    info.finalServerIds = {10, 20};
-    auto *app = new App(info, std::make_shared<Datacenters>(), &registry);
-    registry.apps.insert(id, app);
-    return app;
-}
-
 // Every game's icon: a grey square, as the icon cache serves a fetched one.
 class IconProvider final : public QQuickImageProvider {
 public:
@@ -101,24 +78,10 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         qputenv("QT_QUICK_BACKEND", "software");
     QGuiApplication application(argc, argv);
-    FakeAppServices services;
-    AppsRegistry registry{nullptr, nullptr};
-    services.setAppsRegistry(&registry);
-
-    didezerura::testing::set_geolocation_scenario(
-        R"([{"first": "127.0.0.0", "last": "127.255.255.255", "country": "Germany", "city": "Frankfurt am Main"}])");
-    const char *arguments[] = {"connections_view_bench"};
-    CommandLineInterface cli(1, arguments);
-    auto host = std::make_shared<ClientBase>();
-    if (!host->init(cli)) {
-        std::fprintf(stderr, "connections_view: the engine host does not start\n");
+    ConnectionsBenchWorld world("connections_view_bench", Games);
+    if (!world.started())
         return 1;
-    }
-    services.setClientBase(host);
-
-    std::vector<App *> games;
-    for (int id = 1; id <= Games; ++id)
-        games.push_back(addGame(registry, id));
+    const std::vector<App *> &games = world.games;
     ConnectionsModel model;
     std::vector<std::shared_ptr<Connection>> connections;
     for (int i = 0; i < ConnectionCount; ++i) {
@@ -217,8 +180,5 @@ int main(int argc, char **argv)
         status = shownRows == ConnectionCount ? 0 : 1;
     }
 
-    services.setClientBase(nullptr);
-    host->join();
-    services.setAppsRegistry(nullptr);
     return status;
 }
