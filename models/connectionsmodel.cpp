@@ -462,6 +462,14 @@ void ConnectionsModel::refreshStatistics()
                 continue;
             bool groupChanged = false;
             std::shared_ptr<const SessionConnectionRecord> mainRecord;
+            // Changed child rows go out as runs, one signal each: a view answers every signal by
+            // walking all its cells, so a signal per row cost it a walk per connection.
+            int runFirst = -1, runLast = -1;
+            const auto flushRun = [&] {
+                if (runFirst >= 0)
+                    Q_EMIT dataChanged(index(runFirst, 4, top), index(runLast, 6, top));
+                runFirst = runLast = -1;
+            };
             for (std::size_t p = 0; p < group->rows.size(); ++p) {
                 Row &row = *group->rows[p];
                 const Connection &c = *row.connection;
@@ -482,20 +490,26 @@ void ConnectionsModel::refreshStatistics()
                         mainRecord = std::make_shared<MainConnectionRecord>(group->mainConnection());
                     c.app->update_session_stats(pingSample(c), mainRecord);
                 }
-                if (!changed)
+                if (!changed) {
+                    flushRun();
                     continue;
+                }
                 if (static_cast<int>(p) == group->mainIndex) {
                     groupChanged = true;
                 } else {
                     const int r = childRowOf(*group, static_cast<int>(p));
-                    Q_EMIT dataChanged(index(r, 4, top), index(r, 6, top));
+                    if (runFirst < 0)
+                        runFirst = r;
+                    runLast = r;
                 }
             }
+            flushRun();
             const auto [busiest, score] = busiestRow(*group, false, false);
             if (busiest >= 0 && busiest != group->mainIndex && score != 0) {
                 promote(group, busiest);
             } else if (groupChanged) {
-                Q_EMIT dataChanged(groupIndex(group, 1), groupIndex(group, ColumnCount - 1));
+                // Only the traffic and ping cells: a view walks all its cells once per column.
+                Q_EMIT dataChanged(groupIndex(group, 4), groupIndex(group, 6));
             }
         }
     } catch (const std::exception &e) {

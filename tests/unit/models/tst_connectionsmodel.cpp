@@ -168,6 +168,36 @@ private Q_SLOTS:
         QVERIFY(model.data(model.index(0, 4), Qt::DisplayRole).toList().value(0).toULongLong() > 0u);
     }
 
+    // A view walks all its cells for each signal: the changed child rows of a game go out as runs.
+    void changedChildRowsGoOutAsRuns()
+    {
+        App *game = f_->addGame(3);
+        ConnectionsModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        std::vector<std::shared_ptr<Connection>> c;
+        for (std::uint64_t d = 1; d <= 5; ++d) {
+            c.push_back(connection(game, d));
+            model.onConnectionCreated(c.back());
+        }
+        busy(*c[0], 50000); // stays the busiest, on the game's row
+        for (const int child : {0, 1, 3})
+            busy(*c[static_cast<std::size_t>(child + 1)], 100);
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        model.refreshStatistics();
+        const QModelIndex top = model.index(0, 0);
+        QList<QList<int>> spans;
+        for (const auto &signal : changed) {
+            const auto from = signal[0].value<QModelIndex>(), to = signal[1].value<QModelIndex>();
+            spans.append({from.parent() == top ? 1 : 0, from.row(), from.column(), to.row(), to.column()});
+        }
+        const QList<QList<int>> expected{{1, 0, 4, 1, 6}, {1, 3, 4, 3, 6}, {0, 0, 4, 0, 6}};
+        QCOMPARE(spans, expected);
+        QCOMPARE(shownId(model, top), 1u);
+        for (const int child : {0, 1, 3})
+            QCOMPARE(model.data(model.index(child, 4, top), Qt::DisplayRole).toList().value(0).toULongLong(), 100u);
+        QCOMPARE(model.data(model.index(2, 4, top), Qt::DisplayRole).toList().value(0).toULongLong(), 0u);
+    }
+
     void pingColumn()
     {
         App *game = f_->addGame(3);
