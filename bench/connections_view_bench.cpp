@@ -6,7 +6,8 @@
 // expanded, first frame); the median refresh (the model's tick and the view's cells following
 // it); the same with the frame that shows it drawn, and a frame without a change beside it (the
 // software rasteriser of an offscreen run draws the whole window each time); the refresh against
-// the 1000 ms period (goal: at most 0.05); the model's tick without a view, as the alternative.
+// the 1000 ms period (goal: at most 0.05); the model's tick without a view, as the alternative;
+// and a tick in which a busier connection takes every game's row.
 
 #include "connectionsbenchworld.h"
 #include "models/connectionsmodel.h"
@@ -114,11 +115,15 @@ int main(int argc, char **argv)
 
         std::mt19937 random(7);
         std::uniform_int_distribution<std::uint32_t> bytes(100, 20000);
-        // Fresh traffic on every connection, as the relay's last second brought it.
+        // Fresh traffic on every connection, as the relay's last second brought it. Each game's
+        // first connection stays its busiest, so that every tick is the refresh of the traffic and
+        // ping cells, not a busier connection taking a game's row.
         const auto traffic = [&] {
             const std::int64_t second = ThroughputCounter::currentSecond() - 1;
-            for (const auto &c : connections) {
-                const std::uint32_t up = bytes(random), down = bytes(random);
+            for (std::size_t i = 0; i < connections.size(); ++i) {
+                const auto &c = connections[i];
+                const std::uint32_t lead = i < Games ? 100000 : 0;
+                const std::uint32_t up = bytes(random) + lead, down = bytes(random) + lead;
                 c->upstream_bytes += up;
                 c->downstream_bytes += down;
                 c->upstream_rate.add(up, second);
@@ -167,11 +172,28 @@ int main(int argc, char **argv)
             window->grabWindow();
             frames.push_back(threadMilliseconds() - began);
         }
+        // A busier connection taking every game's row in one tick: the game's row and the
+        // children after the newcomer's former row change all their cells.
+        std::vector<double> takeovers;
+        for (int tick = 0; tick < 5; ++tick) {
+            const std::int64_t second = ThroughputCounter::currentSecond() - 1;
+            for (int g = 0; g < Games; ++g) {
+                Connection &c = *connections[static_cast<std::size_t>(Games * (tick + 1) + g)];
+                c.upstream_bytes += 10000000;
+                c.upstream_rate.add(10000000u * static_cast<std::uint32_t>(tick + 1), second);
+            }
+            began = threadMilliseconds();
+            model.refreshStatistics();
+            QCoreApplication::processEvents();
+            takeovers.push_back(threadMilliseconds() - began);
+            window->grabWindow();
+        }
         const double refreshMs = median(refreshes);
         std::printf("connections_view_open_ms %.1f\n", openMs);
         std::printf("connections_view_refresh_ms %.2f\n", refreshMs);
         std::printf("connections_view_refresh_with_frame_ms %.2f\n", median(refreshFrames));
         std::printf("connections_view_frame_ms %.2f\n", median(frames));
+        std::printf("connections_view_takeover_ms %.2f\n", median(takeovers));
         std::printf("connections_view_model_only_ms %.2f\n", median(modelOnly));
         std::printf("connections_view_refresh_over_model_only_ratio %.1f\n",
                     median(modelOnly) > 0 ? refreshMs / median(modelOnly) : 0.0);
