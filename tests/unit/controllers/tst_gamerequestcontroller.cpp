@@ -259,9 +259,6 @@ private Q_SLOTS:
         QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
     }
 
-private:
-    LogCapture log;
-
     // A save dialog's URL as the local path the archive is written at.
     void localFilePathOfADialogUrl_data()
     {
@@ -281,6 +278,9 @@ private:
         GameRequestController controller;
         QCOMPARE(controller.localFilePath(url), path);
     }
+
+private:
+    LogCapture log;
 };
 
 QUORVAN_APP_TEST(tst_gamerequestcontroller, TestGameRequestController)
