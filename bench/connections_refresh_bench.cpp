@@ -19,19 +19,9 @@
 #include <random>
 #include <vector>
 
-#include <time.h>
-
 namespace {
 
 constexpr int Ticks = 200;
-
-// This thread's processor time, so that other work on the machine weighs less.
-double threadMicroseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
-}
 
 // The median refresh tick, in microseconds, of `count` connections spread over the games.
 double medianTick(const std::vector<App *> &games, int count)
@@ -46,12 +36,7 @@ double medianTick(const std::vector<App *> &games, int count)
     std::vector<std::shared_ptr<Connection>> connections;
     const int gameCount = std::min<int>(count, static_cast<int>(games.size()));
     for (int i = 0; i < count; ++i) {
-        auto c = std::make_shared<Connection>();
-        c->app = games[static_cast<std::size_t>(i % gameCount)];
-        c->descriptor = static_cast<std::uint64_t>(i + 1);
-        c->protocol = i % 2 ? 2 : 4;
-        c->remote_address = boost::asio::ip::make_address_v4(0x7F000001u + static_cast<std::uint32_t>(i % 200));
-        c->remote_port = static_cast<std::uint16_t>(27000 + i);
+        auto c = benchConnection(games[static_cast<std::size_t>(i % gameCount)], i);
         connections.push_back(c);
         model.onConnectionCreated(c);
     }

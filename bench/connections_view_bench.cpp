@@ -30,8 +30,6 @@
 #include <random>
 #include <vector>
 
-#include <time.h>
-
 namespace {
 
 constexpr int Games = 10;
@@ -40,9 +38,7 @@ constexpr int Refreshes = 10;
 
 double threadMilliseconds()
 {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+    return threadMicroseconds() / 1e3;
 }
 
 double median(std::vector<double> values)
@@ -86,12 +82,7 @@ int main(int argc, char **argv)
     ConnectionsModel model;
     std::vector<std::shared_ptr<Connection>> connections;
     for (int i = 0; i < ConnectionCount; ++i) {
-        auto c = std::make_shared<Connection>();
-        c->app = games[static_cast<std::size_t>(i % Games)];
-        c->descriptor = static_cast<std::uint64_t>(i + 1);
-        c->protocol = i % 2 ? 2 : 4;
-        c->remote_address = boost::asio::ip::make_address_v4(0x7F000001u + static_cast<std::uint32_t>(i));
-        c->remote_port = static_cast<std::uint16_t>(27000 + i);
+        auto c = benchConnection(games[static_cast<std::size_t>(i % Games)], i);
         connections.push_back(c);
         model.onConnectionCreated(c);
     }

@@ -8,11 +8,35 @@
 #include "didezerura/geolocation.h"
 #include "didezerura/records.h"
 #include "engine/clientbase.h"
+#include "proxy/connection.h"
 #include "tests/support/fakeappservices.h"
 
 #include <cstdio>
 #include <memory>
 #include <vector>
+
+#include <time.h>
+
+// This thread's processor time in microseconds, so that other work on the machine weighs less.
+inline double threadMicroseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
+// The i-th live connection of a benchmark, a relayed TCP or UDP flow of the game to a loopback
+// server of its own (200 servers, then they repeat).
+inline std::shared_ptr<Connection> benchConnection(App *game, int i)
+{
+    auto c = std::make_shared<Connection>();
+    c->app = game;
+    c->descriptor = static_cast<std::uint64_t>(i + 1);
+    c->protocol = i % 2 ? 2 : 4;
+    c->remote_address = boost::asio::ip::make_address_v4(0x7F000001u + static_cast<std::uint32_t>(i % 200));
+    c->remote_port = static_cast<std::uint16_t>(27000 + i);
+    return c;
+}
 
 // What the connections benchmarks run in, as when a user is signed in: the application's games
 // registry with numbered games, and the engine host running with a geolocation table (each
