@@ -5,6 +5,7 @@
 #include "core/log.h"
 #include "models/gamerequestmodel.h"
 #include "proxy/winpkfilterthread.h"
+#include "ramoptimizer.h"
 
 #include <QDir>
 #include <QFile>
@@ -195,7 +196,7 @@ void GameRequestController::resetFilter()
 
 QString GameRequestController::localFilePath(const QUrl &url) const
 {
-    return url.isLocalFile() ? url.toLocalFile() : QString();
+    return RamOptimizer::pathFromUrl(url);
 }
 
 void GameRequestController::loadMockedData()
