@@ -60,8 +60,11 @@ void AppsFilterModel::resetGamePingOnly()
 
 void AppsFilterModel::setFilterSearchTags(bool val)
 {
-    filterSearchTags_ = val;
-    invalidateFilter();
+    // The search field writes the flag it already holds at every key: that changes no row.
+    if (val != filterSearchTags_) {
+        filterSearchTags_ = val;
+        invalidateFilter();
+    }
     Q_EMIT filterSearchTagsChanged(val);
 }
 
