@@ -98,6 +98,17 @@ function getCategories(category) {
     return undefined
 }
 
+// A category's label, or the key itself as the game has it when no label is known.
+function categoryLabel(key) {
+    const label = getCategories(key)
+    return label !== undefined ? label : textOf(key)
+}
+
+// A value of outside data as text: undefined and null as the empty string.
+function textOf(value) {
+    return value === undefined || value === null ? "" : String(value)
+}
+
 function getCurrentDateTime() {
     const date = new Date()
     const day = twoDigits(date.getDate()) + "/" + twoDigits(date.getMonth() + 1) + "/" + date.getFullYear()

@@ -144,7 +144,7 @@ Quorvan_Page {
         let entries
         let firsts
         if (c.regionSelectionAvailable && available.length > 0) {
-            entries = available.map(r => ({"regionCode": textOf(r.continent), "id": r.id, "name": textOf(r.name)}))
+            entries = available.map(r => ({"regionCode": Scripts.textOf(r.continent), "id": r.id, "name": Scripts.textOf(r.name)}))
             const seen = {}
             firsts = entries.filter(entry => {
                 if (seen[entry.regionCode])
@@ -162,10 +162,6 @@ Quorvan_Page {
         filteredFsRegions = entries
         continentFiltered = firsts
     }
-    function textOf(value) {
-        return value === undefined || value === null ? "" : String(value)
-    }
-
     // Measured servers by ping, the ones not measured yet last.
     function sortedCommunityServers() {
         const pingOf = server => {

@@ -36,8 +36,7 @@ Quorvan_Page {
 
     // A category key the translations do not know is shown as it stands.
     function categoryName(key) {
-        const name = Scripts.getCategories(key)
-        return name === undefined ? String(key === undefined || key === null ? "" : key) : name
+        return Scripts.categoryLabel(key)
     }
 
     function openGamePage(appId, name, icon, category) {

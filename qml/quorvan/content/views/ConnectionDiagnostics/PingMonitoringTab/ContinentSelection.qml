@@ -37,10 +37,6 @@ Quorvan_Page {
     // The ids of the ticked rows.
     property var selectedIds: []
 
-    function textOf(value) {
-        return value === undefined || value === null ? "" : String(value)
-    }
-
     // A custom region without an id or without a server that answers pings is never measured:
     // it is not offered.
     function buildRegions(list, custom) {
@@ -50,15 +46,15 @@ Quorvan_Page {
         for (const entry of list) {
             if (entry === null || typeof entry !== "object")
                 continue
-            const cities = Array.isArray(entry.cities) ? entry.cities.map(textOf) : []
+            const cities = Array.isArray(entry.cities) ? entry.cities.map(Scripts.textOf) : []
             if (custom) {
                 const id = Number(entry.id)
                 if (!Number.isInteger(id) || id === 0 || cities.length === 0)
                     continue
-                regions.push({"region": textOf(entry.name), "locations": cities.join(", "), "id": id})
+                regions.push({"region": Scripts.textOf(entry.name), "locations": cities.join(", "), "id": id})
             } else {
                 regions.push({"region": LocationHelper.codeToContinentName(entry.continent),
-                              "locations": cities.join(", "), "id": textOf(entry.continent)})
+                              "locations": cities.join(", "), "id": Scripts.textOf(entry.continent)})
             }
         }
         return regions

@@ -34,8 +34,7 @@ Rectangle {
     function pick(id, name, icon, category) {
         AppController.trackApp("pfg_selectedgame_click", id)
         // The label of a known category; any other passes as the game has it.
-        const label = Scripts.getCategories(category)
-        const categoryText = label !== undefined ? label : (category === undefined || category === null ? "" : String(category))
+        const categoryText = Scripts.categoryLabel(category)
         if (pagesLoader.currentPage === "Diagnostics") {
             pagesLoader.navigate("../content/views/ConnectionDiagnostics/PingMonitoringTab/ContinentSelection.qml",
                                  "ContinentSelection",

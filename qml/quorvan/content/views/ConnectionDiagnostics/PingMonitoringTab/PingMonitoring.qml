@@ -51,15 +51,11 @@ ColumnLayout {
         return isFinite(n) ? n : 0
     }
 
-    function textOf(value) {
-        return value === undefined || value === null ? "" : String(value)
-    }
-
     // Saved results are outside input: missing texts read empty, unreadable figures 0.
     function cleanServer(server) {
         return {
-            "dcId": server.dcId, "country": textOf(server.country), "region": textOf(server.region),
-            "city": textOf(server.city), "alias": textOf(server.alias), "minPing": wholeMs(server.minPing),
+            "dcId": server.dcId, "country": Scripts.textOf(server.country), "region": Scripts.textOf(server.region),
+            "city": Scripts.textOf(server.city), "alias": Scripts.textOf(server.alias), "minPing": wholeMs(server.minPing),
             "maxPing": wholeMs(server.maxPing), "avgPing": wholeMs(server.avgPing)
         }
     }
@@ -124,9 +120,9 @@ ColumnLayout {
         servers = originalServers.slice()
         if (newest) {
             appId = wholeMs(newest.appId)
-            gameName = textOf(newest.appName)
+            gameName = Scripts.textOf(newest.appName)
             timestamp = wholeMs(newest.timestamp)
-            isp = textOf(newest.isp)
+            isp = Scripts.textOf(newest.isp)
         }
         isEmptyState = servers.length === 0
     }

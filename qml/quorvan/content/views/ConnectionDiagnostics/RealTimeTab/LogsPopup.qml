@@ -164,13 +164,7 @@ Popup {
                     required property string time
                     required property string message
                     required property string server
-                    readonly property var entry: {
-                        for (const candidate of serverData) {
-                            if (candidate.server === logRow.server)
-                                return candidate
-                        }
-                        return undefined
-                    }
+                    readonly property var entry: findServer(logRow.server)
                     readonly property bool removed: server !== "" && !(entry && entry.serverName)
                     readonly property string serverName: entry && entry.serverName ? entry.serverName
                                                                                    : qsTr("Server removed")
