@@ -2,6 +2,9 @@
 // exactly as the program loads them; its C++ singletons and the context objects of the start-up
 // are replaced by stand-ins (standins/), which record the calls they get and let a test emit
 // their signals.
+#include "diagnostics/mtr.h"
+#include "diagnostics/speedtest.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -329,6 +332,10 @@ public slots:
                             "ConnectionDetailsModel");
             qmlRegisterType(standIn(QStringLiteral("RttChartController")), "RttChartController", 1, 0,
                             "RttChartController");
+            // The tests' enumerations, as the start-up registers them: the classes themselves.
+            const QString reason = QStringLiteral("This component cannot be created by QML");
+            qmlRegisterUncreatableType<Speedtest>("Speedtest", 1, 0, "Speedtest", reason);
+            qmlRegisterUncreatableType<Mtr>("Mtr", 1, 0, "Mtr", reason);
             return true;
         }();
         Q_UNUSED(registered);

@@ -121,6 +121,9 @@ class TestScannerResultsViews : public QObject {
     }
 
 private Q_SLOTS:
+    // The start-up's own modules, whose enumerations the scanner's views read.
+    void initTestCase() { registerStartupQmlTypes(QStringLiteral("This component cannot be created by QML")); }
+
     void init()
     {
         stage = std::make_unique<ScannerStage>();

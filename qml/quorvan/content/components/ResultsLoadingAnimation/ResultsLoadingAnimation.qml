@@ -8,6 +8,9 @@ Gradient {
     id: gradient
 
     required property bool enabled
+    // Whether the filled rectangle can be seen: a hidden card keeps its look but does not keep
+    // the window animating for nothing.
+    property bool shown: true
 
     orientation: Gradient.Horizontal
 
@@ -24,21 +27,21 @@ Gradient {
         id: first
         color: Theme.bar
         NumberAnimation on position {
-            from: -0.5; to: 1; duration: 1000; loops: Animation.Infinite; running: gradient.enabled
+            from: -0.5; to: 1; duration: 1000; loops: Animation.Infinite; running: gradient.enabled && gradient.shown
         }
     }
     GradientStop {
         id: second
         color: gradient.enabled ? Theme.track : Theme.bar
         NumberAnimation on position {
-            from: -0.5; to: 1.5; duration: 1000; loops: Animation.Infinite; running: gradient.enabled
+            from: -0.5; to: 1.5; duration: 1000; loops: Animation.Infinite; running: gradient.enabled && gradient.shown
         }
     }
     GradientStop {
         id: third
         color: Theme.bar
         NumberAnimation on position {
-            from: 0; to: 2; duration: 1000; loops: Animation.Infinite; running: gradient.enabled
+            from: 0; to: 2; duration: 1000; loops: Animation.Infinite; running: gradient.enabled && gradient.shown
         }
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import quorvan
+import Mtr
 
 // The scanner's results: a flow of cards for the scan on show, either the one running now
 // (filled test by test from the scanner controller) or one of the stored scans. The scanner
@@ -259,7 +260,7 @@ Flow {
         width: rootItem.width
         height: 136
         radius: 8
-        gradient: ResultsLoadingAnimation { enabled: !lastResult.resultsLoaded || rootItem.scannerRunning }
+        gradient: ResultsLoadingAnimation { enabled: !lastResult.resultsLoaded || rootItem.scannerRunning; shown: lastResult.visible }
 
         Loader {
             id: lastResultLoader
@@ -340,7 +341,7 @@ Flow {
         height: 336
         radius: 8
         visible: rootItem.speedTest
-        gradient: ResultsLoadingAnimation { enabled: !activityPerformance.resultsLoaded || rootItem.scannerRunning }
+        gradient: ResultsLoadingAnimation { enabled: !activityPerformance.resultsLoaded || rootItem.scannerRunning; shown: activityPerformance.visible }
 
         Loader {
             id: activityPerformanceLoader
@@ -505,7 +506,7 @@ Flow {
                 radius: 8
                 color: Theme.bar
                 visible: rootItem.speedTest
-                gradient: ResultsLoadingAnimation { enabled: !rootItem.speedTestResultsLoaded }
+                gradient: ResultsLoadingAnimation { enabled: !rootItem.speedTestResultsLoaded; shown: networkLatency.visible }
 
                 Loader {
                     id: networkLatencyLoader
@@ -587,7 +588,7 @@ Flow {
                 height: parent.height
                 radius: 8
                 visible: rootItem.speedTest
-                gradient: ResultsLoadingAnimation { enabled: !rootItem.speedTestResultsLoaded || rootItem.scannerRunning }
+                gradient: ResultsLoadingAnimation { enabled: !rootItem.speedTestResultsLoaded || rootItem.scannerRunning; shown: bufferBloatGrade.visible }
 
                 Loader {
                     id: bufferBloatGradeLoader
@@ -682,7 +683,7 @@ Flow {
             height: 240
             radius: 8
             visible: rootItem.speedTest
-            gradient: ResultsLoadingAnimation { enabled: !rootItem.speedTestResultsLoaded || rootItem.scannerRunning }
+            gradient: ResultsLoadingAnimation { enabled: !rootItem.speedTestResultsLoaded || rootItem.scannerRunning; shown: phaseCard.visible }
 
             Loader {
                 objectName: phaseCard.phase.name + "Loader"
@@ -823,6 +824,7 @@ Flow {
                     visible: rootItem.pingTest
                     gradient: ResultsLoadingAnimation {
                         enabled: !rootItem.pingResultsLoaded || (protocolCard.protocol.waitsForScan && rootItem.scannerRunning)
+                        shown: protocolCard.visible
                     }
 
                     Loader {
@@ -1040,7 +1042,7 @@ Flow {
         height: keptHeight
         radius: 8
         visible: rootItem.mtrTest
-        gradient: ResultsLoadingAnimation { enabled: !mtrStatisticsRow.resultsLoaded }
+        gradient: ResultsLoadingAnimation { enabled: !mtrStatisticsRow.resultsLoaded; shown: mtrStatisticsRow.visible }
 
         Loader {
             id: innerLoader
@@ -1060,9 +1062,6 @@ Flow {
                     const hops = rootItem.member(rootItem.mtrJsonData, "hops")
                     return Array.isArray(hops) ? hops.filter(hop => rootItem.isObject(hop)) : []
                 }
-                // The MTR tool's hop states that leave no host to show.
-                readonly property int noReply: 2
-                readonly property int unreacheable: 3
                 readonly property var latencyLevels: [
                     {"max": 0, "label": qsTr("Timeout"), "color": Theme.timeoutPill, "textColor": Theme.textMuted, "opacity": 1},
                     {"max": 50, "label": qsTr("Low"), "color": Theme.successFg, "textColor": Theme.successFg, "opacity": 0.1},
@@ -1082,7 +1081,8 @@ Flow {
                     return latencyLevels[latencyLevels.length - 1]
                 }
                 function hostText(hop) {
-                    if (hop.error === noReply || hop.error === unreacheable)
+                    // The hop states that leave no host to show.
+                    if (hop.error === Mtr.NoReply || hop.error === Mtr.Unreacheable)
                         return "\u2014"
                     return typeof hop.host === "string" ? hop.host : ""
                 }
@@ -1340,7 +1340,7 @@ Flow {
         height: 240
         radius: 8
         visible: rootItem.dnsTest
-        gradient: ResultsLoadingAnimation { enabled: !dnsServerStatusRow.resultsLoaded }
+        gradient: ResultsLoadingAnimation { enabled: !dnsServerStatusRow.resultsLoaded; shown: dnsServerStatusRow.visible }
 
         Loader {
             id: dnsServerStatusLoader

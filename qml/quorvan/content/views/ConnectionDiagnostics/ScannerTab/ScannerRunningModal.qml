@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import quorvan
+import Speedtest
 
 // The buttons' labels are named: their widths and colours refer to them.
 // qmllint disable deferred-property-id
@@ -14,12 +15,6 @@ Dialog {
 
     property int stepIndex: 0
     property bool scannerFailed: false
-
-    // The speed test's phases (its State enumeration), as its controller reports them.
-    readonly property var speedtestPhase: ({
-        "Ready": 0, "FetchConfig": 1, "FetchServers": 2, "FindBestServer": 3, "BufferbloatPreTest": 4,
-        "DownloadPreTest": 5, "DownloadTest": 6, "UploadPreTest": 7, "UploadTest": 8, "Done": 9
-    })
 
     // The steps in the order the controller runs the tests, then the end.
     property var scannerStepsModel: [
@@ -105,17 +100,17 @@ Dialog {
         }
         function onSpeedtestStateChanged(state) {
             const phases = {}
-            phases[root.speedtestPhase.FetchConfig] = qsTr("Fetching configuration...")
-            phases[root.speedtestPhase.FetchServers] = qsTr("Fetching servers list...")
-            phases[root.speedtestPhase.FindBestServer] = qsTr("Selecting best server based on ping...")
-            phases[root.speedtestPhase.BufferbloatPreTest] = qsTr("Starting bufferbloat test...")
-            phases[root.speedtestPhase.DownloadPreTest] = qsTr("Starting download test...")
-            phases[root.speedtestPhase.DownloadTest] = qsTr("Testing download speed...")
-            phases[root.speedtestPhase.UploadPreTest] = qsTr("Starting upload test...")
-            phases[root.speedtestPhase.UploadTest] = qsTr("Testing upload speed...")
-            if (state === root.speedtestPhase.FetchConfig)
+            phases[Speedtest.FetchConfig] = qsTr("Fetching configuration...")
+            phases[Speedtest.FetchServers] = qsTr("Fetching servers list...")
+            phases[Speedtest.FindBestServer] = qsTr("Selecting best server based on ping...")
+            phases[Speedtest.BufferbloatPreTest] = qsTr("Starting bufferbloat test...")
+            phases[Speedtest.DownloadPreTest] = qsTr("Starting download test...")
+            phases[Speedtest.DownloadTest] = qsTr("Testing download speed...")
+            phases[Speedtest.UploadPreTest] = qsTr("Starting upload test...")
+            phases[Speedtest.UploadTest] = qsTr("Testing upload speed...")
+            if (state === Speedtest.FetchConfig)
                 infoDetailsTimer.stop()
-            if (state === root.speedtestPhase.Done) {
+            if (state === Speedtest.Done) {
                 if (!root.scannerFailed)
                     infoDetailsTimer.start()
                 return
