@@ -109,6 +109,17 @@ function textOf(value) {
     return value === undefined || value === null ? "" : String(value)
 }
 
+// A stored history (oldest first, as the controllers keep it) newest first; anything but a list
+// as an empty one.
+function newestFirst(saved) {
+    return Array.isArray(saved) ? saved.slice().reverse() : []
+}
+
+// The same, keeping only the entries that are records.
+function newestFirstRecords(saved) {
+    return newestFirst(saved).filter(entry => entry !== null && typeof entry === "object")
+}
+
 function getCurrentDateTime() {
     const date = new Date()
     const day = twoDigits(date.getDate()) + "/" + twoDigits(date.getMonth() + 1) + "/" + date.getFullYear()

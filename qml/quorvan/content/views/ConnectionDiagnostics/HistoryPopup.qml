@@ -10,11 +10,7 @@ Popup {
     id: popup
 
     // Entries that lack a field show it empty rather than failing.
-    property var historyData: {
-        const saved = GamesPingController.getHistory()
-        const entries = Array.isArray(saved) ? saved.slice() : []
-        return entries.filter(entry => entry !== null && typeof entry === "object").reverse()
-    }
+    property var historyData: Scripts.newestFirstRecords(GamesPingController.getHistory())
 
     width: 609
     height: main.height

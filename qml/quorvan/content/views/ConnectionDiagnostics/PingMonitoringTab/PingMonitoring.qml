@@ -33,11 +33,7 @@ ColumnLayout {
     property string localeName: AppController.applicationLanguage
     // The sort the menu marks: a search keeps it.
     property string sortKey: "best"
-    readonly property var historyData: {
-        const saved = GamesPingController.getHistory()
-        const records = Array.isArray(saved) ? saved : []
-        return records.filter(record => record !== null && typeof record === "object").reverse()
-    }
+    readonly property var historyData: Scripts.newestFirstRecords(GamesPingController.getHistory())
 
     signal viewHistoryClicked()
 

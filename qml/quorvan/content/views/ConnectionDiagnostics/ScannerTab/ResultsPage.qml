@@ -41,8 +41,7 @@ Flow {
     spacing: 24
 
     function readHistory() {
-        const saved = ScannerController.getHistory()
-        return Array.isArray(saved) ? saved.slice().reverse() : []
+        return Scripts.newestFirst(ScannerController.getHistory())
     }
     function updateHistory() {
         historyData = readHistory()

@@ -9,10 +9,7 @@ Popup {
     id: popup
 
     // The rows, read once: the controller tells no change of its history.
-    property var historyData: {
-        const saved = ScannerController.getHistory()
-        return Array.isArray(saved) ? saved.slice().reverse() : []
-    }
+    property var historyData: Scripts.newestFirst(ScannerController.getHistory())
     readonly property var iconData: ({
         "dns": {"text": qsTr("DNS"), "icon": "\ue60e"},
         "ping": {"text": qsTr("Protocol"), "icon": "\uf6ff"},

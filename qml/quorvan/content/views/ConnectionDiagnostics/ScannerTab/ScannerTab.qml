@@ -15,10 +15,7 @@ ColumnLayout {
     id: scannerTab
 
     // The stored scans, newest first, as they were when the tab was made.
-    property var historyData: {
-        const saved = ScannerController.getHistory()
-        return Array.isArray(saved) ? saved.slice().reverse() : []
-    }
+    property var historyData: Scripts.newestFirst(ScannerController.getHistory())
     property int selectedHistoryIndex: 0
     property var dnsJsonData
     property var pingJsonData
