@@ -5,11 +5,23 @@ protocol cards (answered 11 x 45, lost 12 x 45), the DNS card's scale (1242 x 20
 markers (20 x 12). The interface loads the SVG files as they are (Qt's SVG renderer).
 makescannerpictures.py OUT_DIR; rerun after changing a drawing; the files are kept in the
 repository."""
+import re
 import sys
 from pathlib import Path
 
-CARD, LIGHT, DIM, TRACK = "#111317", "#EBECED", "#555C68", "#313741"
-GREEN, YELLOW, ORANGE, GREY = "#22EBA3", "#EED80E", "#EB8322", "#646464"
+
+def theme_colours() -> dict:
+    """The interface's palette, read from the one file that holds it."""
+    theme = Path(__file__).resolve().parent.parent / "qml/quorvan/content/Theme.qml"
+    found = re.findall(r'readonly property color (\w+): "(#[0-9A-Fa-f]{6,8})"', theme.read_text())
+    return dict(found)
+
+
+_theme = theme_colours()
+CARD, LIGHT, DIM, TRACK = _theme["bar"], _theme["textLight"], _theme["textDim"], _theme["track"]
+GREEN, YELLOW, ORANGE = _theme["green"], _theme["warningFg"], _theme["errorFg"]
+# The neutral grey of the badges' empty level has no role in the interface's palette.
+GREY = "#646464"
 
 
 def badge(letter: str) -> str:
