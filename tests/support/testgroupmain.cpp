@@ -31,7 +31,7 @@ public:
         std::error_code error;
         std::string pattern = (std::filesystem::temp_directory_path(error) / "quorvan-test-XXXXXX").string();
         if (error || !mkdtemp(pattern.data())) {
-            std::fprintf(stderr, "Cannot make a temporary home; the tests use the real one\n");
+            std::fprintf(stderr, "Cannot make a temporary home for the tests\n");
             return;
         }
         path_ = pattern;
@@ -49,6 +49,7 @@ public:
         std::error_code error;
         std::filesystem::remove_all(path_, error);
     }
+    bool made() const { return !path_.empty(); }
     TemporaryHome(const TemporaryHome &) = delete;
     TemporaryHome &operator=(const TemporaryHome &) = delete;
 
@@ -86,6 +87,9 @@ int main(int argc, char **argv)
         rest.push_back(argv[i]);
     rest.push_back(nullptr);
     int restCount = static_cast<int>(rest.size()) - 1;
+    // Without a home of its own a run would write into the user's real configuration.
     testgroup::TemporaryHome home;
+    if (!home.made())
+        return 1;
     return found->second(restCount, rest.data());
 }
