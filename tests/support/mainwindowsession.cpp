@@ -11,6 +11,7 @@
 #include "tests/support/engineglobals.h"
 #include "tests/support/networkscenario.h"
 
+#include <QAbstractItemModel>
 #include <QDir>
 #include <QJsonArray>
 #include <QQmlContext>
@@ -106,7 +107,47 @@ QList<QQuickItem *> MainWindowSession::findItems(QQuickItem *item, const char *n
     return found;
 }
 
+QStringList MainWindowSession::column(const QAbstractItemModel *model, const QByteArray &role)
+{
+    QStringList texts;
+    if (!model)
+        return texts;
+    const int key = model->roleNames().key(role, -1);
+    for (int row = 0; row < model->rowCount(); ++row)
+        texts << model->index(row, 0).data(key).toString();
+    return texts;
+}
+
+bool MainWindowSession::clickMouseArea(QObject *area)
+{
+    QObject *noEvent = nullptr;
+    return area && QMetaObject::invokeMethod(area, "clicked", QGenericArgument("QQuickMouseEvent*", &noEvent));
+}
+
 QString MainWindowSession::currentPage() const { return find("pagesLoader")->property("currentPage").toString(); }
+
+bool MainWindowSession::navigate(const QString &source, const QString &name, const QVariant &data, bool popLast)
+{
+    bool arrived = false;
+    // The test's macros return from the function they fail in: this one's caller learns it from
+    // the result.
+    [&] {
+        QVERIFY2(QMetaObject::invokeMethod(find("pagesLoader"), "navigate", Q_ARG(QVariant, source),
+                                           Q_ARG(QVariant, name), Q_ARG(QVariant, data), Q_ARG(QVariant, popLast)),
+                 qPrintable(name));
+        QTRY_COMPARE(currentPage(), name);
+        arrived = true;
+    }();
+    return arrived;
+}
+
+bool MainWindowSession::closeNotifications()
+{
+    QObject *messages = find("notificationsDialog");
+    if (messages && messages->property("visible").toBool())
+        QMetaObject::invokeMethod(messages, "close");
+    return !messages || !messages->property("visible").toBool();
+}
 
 void MainWindowSession::signIn(const QString &email, const QString &password, const char *shotName)
 {
@@ -136,7 +177,7 @@ void MainWindowSession::signInDemo()
 void MainWindowSession::logout()
 {
     QSignalSpy loggedOut(app(), &QuorvanApp::loggedOut);
-    auto *login = engine->singletonInstance<LoginController *>(qmlTypeId("quorvan", 1, 0, "LoginController"));
+    auto *login = singleton<LoginController>("LoginController");
     QVERIFY(login);
     login->logout(false);
     QTRY_COMPARE_WITH_TIMEOUT(loggedOut.size(), 1, 15000);

@@ -9,10 +9,12 @@
 #include <QJsonObject>
 #include <QQmlApplicationEngine>
 #include <QTemporaryDir>
+#include <QtQml/qqml.h>
 
 #include <memory>
 
 class DiskStorage;
+class QAbstractItemModel;
 class QQuickItem;
 class QuorvanApp;
 
@@ -41,7 +43,23 @@ public:
     // QObject children.
     static QQuickItem *findItem(QQuickItem *item, const char *name);
     static QList<QQuickItem *> findItems(QQuickItem *item, const char *name);
+    // The texts of one role of a list's rows, in order (none without a list).
+    static QStringList column(const QAbstractItemModel *model, const QByteArray &role);
+    // A mouse area's click as its handler sees it (the handlers read no event details); false
+    // without an area or when it has no such signal.
+    static bool clickMouseArea(QObject *area);
+    // The window's instance of a singleton the client registers for QML as quorvan's `name`.
+    template <class T>
+    T *singleton(const char *name) const
+    {
+        return engine->singletonInstance<T *>(qmlTypeId("quorvan", 1, 0, name));
+    }
     QString currentPage() const;
+    // The pages' navigate(source, name, data, popLast), then the wait until `name` is the page
+    // on show; false (and the running test failed) when the call or the wait fails.
+    bool navigate(const QString &source, const QString &name, const QVariant &data = {}, bool popLast = false);
+    // Closes the services' messages dialog when it shows; true once it is gone.
+    bool closeNotifications();
 
     // Types into the sign-in form and presses its button; the form must be on show. With a
     // name, the filled form is saved as that picture first (shot()).

@@ -81,10 +81,7 @@ private Q_SLOTS:
         QVERIFY(game);
         QTRY_VERIFY(game->is_enabled());
         QVERIFY(ConnectionsModel::instance());
-        QVERIFY(QMetaObject::invokeMethod(pages(), "navigate", Q_ARG(QVariant, QStringLiteral("views/ConnectionPage/ConnectionPage.qml")),
-                                          Q_ARG(QVariant, QStringLiteral("ConnectionPage")), Q_ARG(QVariant, QVariant()),
-                                          Q_ARG(QVariant, false)));
-        QTRY_COMPARE(window.currentPage(), QString("ConnectionPage"));
+        QVERIFY(window.navigate("views/ConnectionPage/ConnectionPage.qml", "ConnectionPage"));
         QTRY_COMPARE(pages()->property("x").toDouble(), 0.0); // the page has slid in
         QTRY_VERIFY(window.find("connectionsWaitingConnection")->property("active").toBool());
         window.shot("connections-waiting");

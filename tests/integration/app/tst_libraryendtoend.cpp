@@ -30,28 +30,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
-#include <QtQml/qqml.h>
 
 #include <zip.h>
 
 namespace {
-
-QStringList names(const QAbstractItemModel *model)
-{
-    QStringList texts;
-    const int role = model->roleNames().key("name", -1);
-    for (int row = 0; row < model->rowCount(); ++row)
-        texts << model->index(row, 0).data(role).toString();
-    return texts;
-}
 
 // A click on a mouse area, as its handler receives it (the handlers read no event details).
 void click(QQuickItem *area)
 {
     QVERIFY(area);
     QVERIFY(area->isVisible());
-    void *noEvent = nullptr;
-    QVERIFY(QMetaObject::invokeMethod(area, "clicked", QGenericArgument("QQuickMouseEvent*", &noEvent)));
+    QVERIFY(MainWindowSession::clickMouseArea(area));
 }
 
 // The user's flip of a switch: the new state, then the signal of a user's toggle.
@@ -101,16 +90,9 @@ class TestLibraryEndToEnd : public QObject {
     // A fresh page each time: the loader keeps the page on top when asked for it again.
     void navigate(const char *source, const char *name)
     {
-        if (window.currentPage() == QLatin1String(name)) {
-            QVERIFY(QMetaObject::invokeMethod(pages(), "navigate", Q_ARG(QVariant, QStringLiteral("views/HomePage/HomePage.qml")),
-                                              Q_ARG(QVariant, QStringLiteral("HomePage")), Q_ARG(QVariant, QVariant()),
-                                              Q_ARG(QVariant, false)));
-            QTRY_COMPARE(window.currentPage(), QStringLiteral("HomePage"));
-        }
-        QVERIFY(QMetaObject::invokeMethod(pages(), "navigate", Q_ARG(QVariant, QString::fromLatin1(source)),
-                                          Q_ARG(QVariant, QString::fromLatin1(name)), Q_ARG(QVariant, QVariant()),
-                                          Q_ARG(QVariant, false)));
-        QTRY_COMPARE(window.currentPage(), QString::fromLatin1(name));
+        if (window.currentPage() == QLatin1String(name))
+            QVERIFY(window.navigate("views/HomePage/HomePage.qml", "HomePage"));
+        QVERIFY(window.navigate(QString::fromLatin1(source), QString::fromLatin1(name)));
         QTRY_VERIFY(page(name));
         QTRY_COMPARE(pages()->property("x").toDouble(), 0.0); // the page has slid in
     }
@@ -152,16 +134,17 @@ private Q_SLOTS:
         auto *model = page("GamesLibrary")->findChild<QAbstractItemModel *>("appsModel");
         QVERIFY(model);
         QTRY_COMPARE(model->rowCount(), 7);
-        QCOMPARE(names(model), QStringList({"Chrome", "Demo Arena", "Hero League", "Loopback Launcher", "Mythic Realms",
-                                            "Pocket Tactics", "Skyline Racing"}));
+        QCOMPARE(MainWindowSession::column(model, "name"),
+                 QStringList({"Chrome", "Demo Arena", "Hero League", "Loopback Launcher", "Mythic Realms",
+                              "Pocket Tactics", "Skyline Racing"}));
         window.shot("library-all");
 
         // Tags count, case does not.
         QQuickItem *field = item("GamesLibrary", "textFieldSearchLibrary");
         field->setProperty("text", "FPS");
-        QCOMPARE(names(model), QStringList({"Demo Arena", "Hero League"}));
+        QCOMPARE(MainWindowSession::column(model, "name"), QStringList({"Demo Arena", "Hero League"}));
         field->setProperty("text", "heroes");
-        QCOMPARE(names(model), QStringList({"Hero League"}));
+        QCOMPARE(MainWindowSession::column(model, "name"), QStringList({"Hero League"}));
         field->setProperty("text", QString(51, QLatin1Char('q')));
         QCOMPARE(field->property("text").toString(), QString(50, QLatin1Char('q')));
         QCOMPARE(model->property("filter").toString(), QString(50, QLatin1Char('q')));
@@ -180,7 +163,7 @@ private Q_SLOTS:
         QCOMPARE(model->rowCount(), 7);
         QVERIFY(!page("GamesLibrary")->property("searchNotFound").toBool());
         click(entry("launcher"));
-        QCOMPARE(names(model), QStringList({"Loopback Launcher"}));
+        QCOMPARE(MainWindowSession::column(model, "name"), QStringList({"Loopback Launcher"}));
         window.shot("library-launcher");
         click(entry("launcher"));
         QCOMPARE(model->rowCount(), 7);
@@ -213,7 +196,7 @@ private Q_SLOTS:
         App *game = window.app()->appsRegistry()->findApp(4);
         QVERIFY(game);
         const int enabledRole = model->roleNames().key("enabled", -1);
-        const QModelIndex pocket = model->index(names(model).indexOf("Pocket Tactics"), 0);
+        const QModelIndex pocket = model->index(MainWindowSession::column(model, "name").indexOf("Pocket Tactics"), 0);
         model->setData(pocket, true, enabledRole);
         QTRY_VERIFY(game->is_enabled());
 
@@ -256,8 +239,7 @@ private Q_SLOTS:
     void aRequestIsRecordedTickedAndSaved()
     {
         navigate("views/Shared/RequestGamePage.qml", "RequestGamePage");
-        auto *controller = window.engine->singletonInstance<GameRequestController *>(
-            qmlTypeId("quorvan", 1, 0, "GameRequestController"));
+        auto *controller = window.singleton<GameRequestController>("GameRequestController");
         QVERIFY(controller);
         controller->archivePassword = QStringLiteral("abcdefghij");
         QObject *button = item("RequestGamePage", "buttonRequest");

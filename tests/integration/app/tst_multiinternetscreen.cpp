@@ -29,18 +29,12 @@ NetworkInterfacesModel::SystemInterface connection(int index, const char *hardwa
             {QHostAddress(QString::fromLatin1(address))}};
 }
 
-bool clickArea(QObject *area)
-{
-    QObject *noEvent = nullptr;
-    return area && QMetaObject::invokeMethod(area, "clicked", QGenericArgument("QQuickMouseEvent*", &noEvent));
-}
-
 // A check box takes its clicks in a mouse area of its own, without a name.
 bool clickBox(QQuickItem *box)
 {
     for (QQuickItem *child : box ? box->childItems() : QList<QQuickItem *>()) {
         if (qstrcmp(child->metaObject()->className(), "QQuickMouseArea") == 0)
-            return clickArea(child);
+            return MainWindowSession::clickMouseArea(child);
     }
     return false;
 }
@@ -125,23 +119,14 @@ private Q_SLOTS:
         QObject *messages = window.find("notificationsDialog");
         QVERIFY(messages);
         QTRY_VERIFY_WITH_TIMEOUT(messages->property("opened").toBool(), 15000);
-        const auto closed = [messages] {
-            if (messages->property("opened").toBool())
-                QMetaObject::invokeMethod(messages, "close");
-            return !messages->property("visible").toBool();
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(closed(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(window.closeNotifications(), 15000);
     }
 
     void cleanupTestCase() { window.stop(); }
 
     void turnOnRankAndRenew()
     {
-        QVERIFY(QMetaObject::invokeMethod(window.find("pagesLoader"), "navigate",
-                                          Q_ARG(QVariant, QStringLiteral("views/MultiInternet/MultiInternet.qml")),
-                                          Q_ARG(QVariant, QStringLiteral("MultiInternet")), Q_ARG(QVariant, QVariant()),
-                                          Q_ARG(QVariant, false)));
-        QTRY_COMPARE(window.currentPage(), QString("MultiInternet"));
+        QVERIFY(window.navigate("views/MultiInternet/MultiInternet.qml", "MultiInternet"));
         QTRY_VERIFY(page() && page()->objectName() == QLatin1String("MultiInternet"));
         QTRY_COMPARE(window.find("pagesLoader")->property("x").toDouble(), 0.0); // the page has slid in
         QTRY_VERIFY(item("turnOnButtonMousearea"));
@@ -149,7 +134,7 @@ private Q_SLOTS:
         window.shot("multiinternet-off");
 
         // The power button: the feature on, both connections as cards, the first one first.
-        QVERIFY(clickArea(item("turnOnButtonMousearea")));
+        QVERIFY(MainWindowSession::clickMouseArea(item("turnOnButtonMousearea")));
         QTRY_COMPARE_WITH_TIMEOUT(MainWindowSession::findItems(page(), "interfaceCard").size(), 2, 30000);
         QVERIFY(window.store->replication.is_enabled.value().toBool());
         auto cards = MainWindowSession::findItems(page(), "interfaceCard");
@@ -176,7 +161,7 @@ private Q_SLOTS:
         QTRY_VERIFY(window.store->replication.mac_addrs.value().toString().contains("0A-00-00-00-00-03"));
 
         // The priorities pop-up: the second first, saved.
-        QVERIFY(clickArea(item("buttonAdvSettingsMouseArea")));
+        QVERIFY(MainWindowSession::clickMouseArea(item("buttonAdvSettingsMouseArea")));
         QTRY_VERIFY(item("interfacesPopupItem")->property("item").value<QObject *>());
         auto *popup = item("interfacesPopupItem")->property("item").value<QObject *>();
         auto *content = popup->property("contentItem").value<QQuickItem *>();

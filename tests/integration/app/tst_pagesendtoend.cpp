@@ -36,22 +36,6 @@
 #include <QTest>
 #include <QUrl>
 
-namespace {
-
-// The texts of one role of a list's rows, in order.
-QStringList column(const QAbstractItemModel *model, const QByteArray &role)
-{
-    QStringList texts;
-    if (!model)
-        return texts;
-    const int key = model->roleNames().key(role, -1);
-    for (int row = 0; row < model->rowCount(); ++row)
-        texts << model->index(row, 0).data(key).toString();
-    return texts;
-}
-
-} // namespace
-
 // A connection scan through the window: the scanner tab's "Run scanner", the selection of the DNS
 // and speed tests, the running modal over the real scanner controller, whose DNS test asks a
 // loopback resolver and whose speed test measures the local speed-test service; the report
@@ -66,7 +50,6 @@ class TestScannerEndToEnd : public QObject {
     std::shared_ptr<platform::EmulatedSystemDnsServers> systemDns = std::make_shared<platform::EmulatedSystemDnsServers>();
     platform::ScopedBacking<platform::SystemDnsServers> systemDnsBacking{systemDns};
 
-    QObject *pages() { return window.find("pagesLoader"); }
     // An object of the analyzer page (other pages name some of theirs alike).
     QObject *page(const char *name)
     {
@@ -113,11 +96,7 @@ private Q_SLOTS:
         window.find("main")->setProperty("resizeAspectRatio", 1);
         window.signInDemo();
         QVERIFY(!QTest::currentTestFailed());
-        QVERIFY(QMetaObject::invokeMethod(pages(), "navigate",
-                                          Q_ARG(QVariant, QStringLiteral("../content/views/ConnectionDiagnostics/Diagnostics.qml")),
-                                          Q_ARG(QVariant, QStringLiteral("Diagnostics")), Q_ARG(QVariant, QVariant()),
-                                          Q_ARG(QVariant, true)));
-        QTRY_COMPARE(window.currentPage(), QString("Diagnostics"));
+        QVERIFY(window.navigate("../content/views/ConnectionDiagnostics/Diagnostics.qml", "Diagnostics", {}, true));
         QTRY_VERIFY(page("emptyState") && page("emptyState")->property("visible").toBool());
         window.shot("scanner-empty");
 
@@ -232,8 +211,8 @@ private Q_SLOTS:
         const auto *games = latest->property("model").value<QAbstractItemModel *>();
         QVERIFY(games);
         QTRY_VERIFY_WITH_TIMEOUT(games->rowCount() >= 5, 15000);
-        const QStringList names = column(games, "name");
-        const QStringList added = column(games, "createdAt");
+        const QStringList names = MainWindowSession::column(games, "name");
+        const QStringList added = MainWindowSession::column(games, "createdAt");
         for (int row = 1; row < added.size(); ++row)
             QVERIFY2(added[row - 1].toLongLong() >= added[row].toLongLong(), qPrintable(names.join(", ")));
         QStringList issueGames;
@@ -296,21 +275,14 @@ private Q_SLOTS:
 
     void leavingAndReturningStopsAndRestartsTheMonitor()
     {
-        QObject *pages = window.find("pagesLoader");
         log.clear();
-        QVERIFY(QMetaObject::invokeMethod(pages, "navigate", Q_ARG(QVariant, QStringLiteral("views/GamesLibrary/GamesLibrary")),
-                                          Q_ARG(QVariant, QStringLiteral("GamesLibrary")), Q_ARG(QVariant, QVariant()),
-                                          Q_ARG(QVariant, true)));
-        QTRY_COMPARE(window.currentPage(), QString("GamesLibrary"));
+        QVERIFY(window.navigate("views/GamesLibrary/GamesLibrary", "GamesLibrary", {}, true));
         // The page goes when the loader lets it go, on a later turn of the event loop.
         QTRY_VERIFY2(log.contains("[SystemMonitor] stopped"), qPrintable(log.texts().join('\n')));
         QVERIFY(log.contains("[SystemMonitor] stopping..."));
         QVERIFY(!log.contains("[SystemMonitor] started"));
 
-        QVERIFY(QMetaObject::invokeMethod(pages, "navigate", Q_ARG(QVariant, QStringLiteral("views/HomePage/HomePage")),
-                                          Q_ARG(QVariant, QStringLiteral("HomePage")), Q_ARG(QVariant, QVariant()),
-                                          Q_ARG(QVariant, true)));
-        QTRY_COMPARE(window.currentPage(), QString("HomePage"));
+        QVERIFY(window.navigate("views/HomePage/HomePage", "HomePage", {}, true));
         QTRY_VERIFY(log.contains("[SystemMonitor] started"));
         window.logout();
     }
@@ -322,7 +294,6 @@ class TestGamePageEndToEnd : public QObject {
     MainWindowSession window;
 
     QObject *gamePage() { return window.find("GamePage"); }
-    QObject *pages() { return window.find("pagesLoader"); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -351,15 +322,9 @@ private Q_SLOTS:
             QVERIFY(window.app()->startProxy());
 
         // The library's entry of Demo Arena opens its page.
-        QVERIFY(QMetaObject::invokeMethod(pages(), "navigate", Q_ARG(QVariant, QStringLiteral("views/GamesLibrary/GamesLibrary")),
-                                          Q_ARG(QVariant, QStringLiteral("GamesLibrary")), Q_ARG(QVariant, QVariant()),
-                                          Q_ARG(QVariant, true)));
-        QTRY_COMPARE(window.currentPage(), QString("GamesLibrary"));
+        QVERIFY(window.navigate("views/GamesLibrary/GamesLibrary", "GamesLibrary", {}, true));
         const QVariantMap demoArena{{"appId", 1}, {"gameName", "Demo Arena"}, {"category", "Shooter"}};
-        QVERIFY(QMetaObject::invokeMethod(pages(), "navigate", Q_ARG(QVariant, QStringLiteral("views/GamePage/GamePage")),
-                                          Q_ARG(QVariant, QStringLiteral("GamePage")), Q_ARG(QVariant, demoArena),
-                                          Q_ARG(QVariant, false)));
-        QTRY_COMPARE(window.currentPage(), QString("GamePage"));
+        QVERIFY(window.navigate("views/GamePage/GamePage", "GamePage", demoArena));
         QVERIFY(gamePage());
         window.shot("game-page-no-route");
 
@@ -434,10 +399,7 @@ private Q_SLOTS:
     void steppingUpARouteCountStoresTheWholePair()
     {
         const QVariantMap demoArena{{"appId", 1}, {"gameName", "Demo Arena"}, {"category", "Shooter"}};
-        QVERIFY(QMetaObject::invokeMethod(pages(), "navigate", Q_ARG(QVariant, QStringLiteral("views/GamePage/GamePage")),
-                                          Q_ARG(QVariant, QStringLiteral("GamePage")), Q_ARG(QVariant, demoArena),
-                                          Q_ARG(QVariant, false)));
-        QTRY_COMPARE(window.currentPage(), QString("GamePage"));
+        QVERIFY(window.navigate("views/GamePage/GamePage", "GamePage", demoArena));
         QObject *page = gamePage();
         QObject *popup = page->findChild<QObject *>("popupAdvConfigs");
         QVERIFY(popup);
@@ -516,11 +478,7 @@ private Q_SLOTS:
         window.signInDemo();
         QVERIFY(!QTest::currentTestFailed());
         window.find("main")->setProperty("currentTabIndexDiagnosticsPage", 1);
-        QVERIFY(QMetaObject::invokeMethod(named("pagesLoader"), "navigate",
-                                          Q_ARG(QVariant, QStringLiteral("views/ConnectionDiagnostics/Diagnostics")),
-                                          Q_ARG(QVariant, QStringLiteral("Diagnostics")), Q_ARG(QVariant, QVariant()),
-                                          Q_ARG(QVariant, true)));
-        QTRY_COMPARE(window.currentPage(), QString("Diagnostics"));
+        QVERIFY(window.navigate("views/ConnectionDiagnostics/Diagnostics", "Diagnostics", {}, true));
         QTRY_COMPARE(named("pagesLoader")->property("x").toDouble(), 0.0); // the page has slid in
         QObject *tab = named("realTimeTab");
         QVERIFY(tab);
@@ -532,13 +490,7 @@ private Q_SLOTS:
         QTRY_VERIFY(named("logsArea"));
         const auto *lines = named("logsArea")->property("logData").value<QAbstractItemModel *>();
         QVERIFY(lines);
-        const int message = lines->roleNames().key("message", -1);
-        const auto logged = [lines, message] {
-            QStringList texts;
-            for (int row = 0; row < lines->rowCount(); ++row)
-                texts << lines->index(row, 0).data(message).toString();
-            return texts;
-        };
+        const auto logged = [lines] { return MainWindowSession::column(lines, "message"); };
         QTRY_VERIFY2(logged().contains(QStringLiteral("Monitoring started")), qPrintable(logged().join("; ")));
         QObject *panel = named("logsPopup")->property("item").value<QObject *>();
         QVERIFY(panel);

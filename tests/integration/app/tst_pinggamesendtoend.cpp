@@ -45,19 +45,12 @@ class TestPingGamesEndToEnd : public QObject {
 
     QObject *pages() { return window.find("pagesLoader"); }
     QQuickWindow *quickWindow() { return qobject_cast<QQuickWindow *>(window.find("main")); }
-    template <class T>
-    T *singleton(const char *name)
-    {
-        return window.engine->singletonInstance<T *>(qmlTypeId("quorvan", 1, 0, name));
-    }
 
     // The services' messages greet the user after the sign-in, when they come: each is closed
     // unread, so that the window is not dimmed under a click.
     bool clearWay()
     {
-        QObject *notifications = window.find("notificationsDialog");
-        if (notifications && notifications->property("visible").toBool())
-            QMetaObject::invokeMethod(notifications, "close");
+        window.closeNotifications();
         return !window.find("main")->property("overlay").toBool();
     }
 
@@ -94,11 +87,7 @@ class TestPingGamesEndToEnd : public QObject {
     void openAnalyzer()
     {
         window.find("main")->setProperty("currentTabIndexDiagnosticsPage", 2);
-        QVERIFY(QMetaObject::invokeMethod(pages(), "navigate",
-                                          Q_ARG(QVariant, QStringLiteral("views/ConnectionDiagnostics/Diagnostics")),
-                                          Q_ARG(QVariant, QStringLiteral("Diagnostics")), Q_ARG(QVariant, QVariant()),
-                                          Q_ARG(QVariant, false)));
-        QTRY_COMPARE(window.currentPage(), QString("Diagnostics"));
+        QVERIFY(window.navigate("views/ConnectionDiagnostics/Diagnostics", "Diagnostics"));
         QTRY_VERIFY(item("pingMonitoringTab") && item("pingMonitoringTab")->isVisible());
         QTRY_COMPARE(pages()->property("x").toDouble(), 0.0);
     }
@@ -157,10 +146,10 @@ private Q_SLOTS:
         window.signInDemo();
         QVERIFY(!QTest::currentTestFailed());
         QTRY_VERIFY_WITH_TIMEOUT(clearWay(), 15000);
-        auto *onboarding = singleton<OnBoardingController>("OnBoardingController");
+        auto *onboarding = window.singleton<OnBoardingController>("OnBoardingController");
         QVERIFY(onboarding);
         onboarding->setDiagnosticsOnboardingShown(true);
-        auto *ping = singleton<GamesPingController>("GamesPingController");
+        auto *ping = window.singleton<GamesPingController>("GamesPingController");
         QVERIFY(ping);
         ping->passInterval = 10ms;
         ping->finalWait = 300ms;

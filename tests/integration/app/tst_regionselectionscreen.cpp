@@ -9,7 +9,6 @@
 #include "tests/support/logcapture.h"
 #include "tests/support/mainwindowsession.h"
 
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QTest>
@@ -23,12 +22,8 @@ class TestRegionSelectionScreen : public QObject {
 
     QObject *find(const char *name) { return window.find(name); }
     QObject *pages() { return find("pagesLoader"); }
-    QString currentPage() { return pages()->property("currentPage").toString(); }
     QQuickItem *pageItem() { return qvariant_cast<QQuickItem *>(pages()->property("item")); }
-    GamePageController *gamePage()
-    {
-        return window.engine->singletonInstance<GamePageController *>(qmlTypeId("quorvan", 1, 0, "GamePageController"));
-    }
+    GamePageController *gamePage() { return window.singleton<GamePageController>("GamePageController"); }
 
     // The shown items named `name` under `item`, in the order the scene holds them.
     static void collect(QQuickItem *item, const QString &name, QList<QQuickItem *> &found)
@@ -46,12 +41,6 @@ class TestRegionSelectionScreen : public QObject {
         collect(item, QString::fromLatin1(name), found);
         return found;
     }
-    // A mouse area's click as its handler sees it (the event is not read).
-    static void click(QQuickItem *mouseArea)
-    {
-        QObject *noEvent = nullptr;
-        QVERIFY(QMetaObject::invokeMethod(mouseArea, "clicked", QGenericArgument("QQuickMouseEvent*", &noEvent)));
-    }
 
     void shot(const char *name)
     {
@@ -63,17 +52,15 @@ class TestRegionSelectionScreen : public QObject {
     QQuickItem *openRegionSelection(const char *way)
     {
         const QVariantMap data{{"appId", 1}, {"gameName", "Demo Arena"}, {"category", "Game"}};
-        QMetaObject::invokeMethod(pages(), "navigate", Q_ARG(QVariant, QStringLiteral("views/GamePage/GamePage")),
-                                  Q_ARG(QVariant, QStringLiteral("GamePage")), Q_ARG(QVariant, data),
-                                  Q_ARG(QVariant, false));
-        [&] { QTRY_COMPARE(currentPage(), QStringLiteral("GamePage")); }();
+        if (!window.navigate("views/GamePage/GamePage", "GamePage", data))
+            return nullptr;
         // The game's final-server choices are known once its information has loaded.
         [&] { QTRY_VERIFY_WITH_TIMEOUT(gamePage()->property("worldwideSelectionAvailable").toBool(), 30000); }();
         QObject *routeControl = pageItem() ? pageItem()->findChild<QObject *>("step3") : nullptr;
         if (!routeControl)
             return nullptr;
         QMetaObject::invokeMethod(routeControl, "clicked");
-        [&] { QTRY_COMPARE(currentPage(), QStringLiteral("RegionSelection")); }();
+        [&] { QTRY_COMPARE(window.currentPage(), QStringLiteral("RegionSelection")); }();
         QQuickItem *page = pageItem();
         if (!page)
             return nullptr;
@@ -117,13 +104,13 @@ private Q_SLOTS:
 
         // Europe, then its first final server.
         QTRY_VERIFY(!shown(list, "mouseareaContinent").isEmpty());
-        click(shown(list, "mouseareaContinent").constFirst());
+        QVERIFY(MainWindowSession::clickMouseArea(shown(list, "mouseareaContinent").constFirst()));
         QTRY_VERIFY(!shown(list, "mouseAreaServers").isEmpty());
         QQuickItem *server = shown(list, "mouseAreaServers").constFirst();
         const QString name = server->parentItem()->property("display").toString();
         const bool unmeasured = server->parentItem()->property("isUpdatePingButton").toBool();
         QVERIFY(!name.isEmpty());
-        click(server);
+        QVERIFY(MainWindowSession::clickMouseArea(server));
 
         QCOMPARE(gamePage()->fsName(), name);
         QVERIFY(!gamePage()->automaticFs());
@@ -132,10 +119,10 @@ private Q_SLOTS:
         // A server whose ping is not known yet keeps the page open (its row offers the ping);
         // the back arrow then leaves it.
         if (unmeasured) {
-            QCOMPARE(currentPage(), QStringLiteral("RegionSelection"));
+            QCOMPARE(window.currentPage(), QStringLiteral("RegionSelection"));
             QMetaObject::invokeMethod(page, "backButtonClicked");
         }
-        QTRY_COMPARE(currentPage(), QStringLiteral("GamePage"));
+        QTRY_COMPARE(window.currentPage(), QStringLiteral("GamePage"));
     }
 
     void aRegionOfTheAutomaticListIsTheGamesRegion()
@@ -155,9 +142,9 @@ private Q_SLOTS:
             }
             return europe != nullptr;
         }());
-        click(europe);
+        QVERIFY(MainWindowSession::clickMouseArea(europe));
         QVERIFY(log.waitFor("[GamePage] Selected region: 1 (Europe)", 5s));
-        QTRY_COMPARE(currentPage(), QStringLiteral("GamePage"));
+        QTRY_COMPARE(window.currentPage(), QStringLiteral("GamePage"));
         QVERIFY(gamePage()->automaticFs());
         QCOMPARE(gamePage()->autoFsRegion(), 1);
         QVERIFY(find("main")->property("continentSetted").toBool());

@@ -13,7 +13,6 @@
 #include "tests/support/apptestmain.h"
 #include "tests/support/mainwindowsession.h"
 
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -54,31 +53,23 @@ class TestSettingsPages : public QObject {
         return nullptr;
     }
     QObject *inPage(const char *name) { return findDeep(page(), QString::fromLatin1(name)); }
-    QString currentPage() { return find("pagesLoader")->property("currentPage").toString(); }
-    template <class T>
-    T *singleton(const char *name)
-    {
-        return window.engine->singletonInstance<T *>(qmlTypeId("quorvan", 1, 0, name));
-    }
 
     void signIn(const QString &email)
     {
         window.signIn(email, "QuorvanDemo-2026");
-        QTRY_COMPARE_WITH_TIMEOUT(currentPage(), QString("HomePage"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(window.currentPage(), QString("HomePage"), 30000);
     }
 
     void navigate(const QString &file, const QString &name)
     {
-        QVERIFY(QMetaObject::invokeMethod(find("pagesLoader"), "navigate", Q_ARG(QVariant, file), Q_ARG(QVariant, name),
-                                          Q_ARG(QVariant, QVariant()), Q_ARG(QVariant, false)));
-        QTRY_COMPARE(currentPage(), name);
+        QVERIFY(window.navigate(file, name));
         QTRY_VERIFY(page() && page()->objectName() == name);
         QTRY_COMPARE(find("pagesLoader")->property("x").toDouble(), 0.0); // the page has slid in
     }
 
     void logout()
     {
-        if (currentPage() != QLatin1String("Login"))
+        if (window.currentPage() != QLatin1String("Login"))
             window.logout();
     }
 
@@ -175,7 +166,7 @@ private Q_SLOTS:
         QCOMPARE(opener->opened().at(0).toString(), window.services->baseUrl() + "/clientarea");
 
         // Confirm: logged out, the login page, and no sign-in kept for the next start.
-        QSignalSpy loggedOut(singleton<LoginController>("LoginController"), &LoginController::loggedOut);
+        QSignalSpy loggedOut(window.singleton<LoginController>("LoginController"), &LoginController::loggedOut);
         QObject *dialog = inPage("dialog");
         QVERIFY(dialog);
         QVERIFY(QMetaObject::invokeMethod(dialog, "open"));
@@ -183,7 +174,7 @@ private Q_SLOTS:
         shot("profile-logout-dialog");
         QVERIFY(QMetaObject::invokeMethod(dialog, "rightButtonClicked"));
         QTRY_COMPARE_WITH_TIMEOUT(loggedOut.size(), 1, 15000);
-        QTRY_COMPARE(currentPage(), QString("Login"));
+        QTRY_COMPARE(window.currentPage(), QString("Login"));
         QVERIFY(window.store->user.email.value().toString().isEmpty());
         QVERIFY(window.store->user.auth_token_enc2.value().toString().isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(app()->status(), AppStatus::started, 15000);
@@ -192,7 +183,7 @@ private Q_SLOTS:
     void theSettingsPageRestoresRecordsAndResets()
     {
         signIn(QStringLiteral("demo@quorvan.test"));
-        auto *settings = singleton<GeneralSettingsController>("GeneralSettingsController");
+        auto *settings = window.singleton<GeneralSettingsController>("GeneralSettingsController");
         QVERIFY(settings);
         settings->setProperty("accuracyInRoute", "low");
         settings->setProperty("realTimeOptimization", true);
@@ -242,11 +233,7 @@ private Q_SLOTS:
         // Opened from a link to the redirection method, the page glides to its end.
         navigate("views/Help/Help.qml", "Help");
         const QVariantMap scrollData{{"scrollToPacketsRedirection", true}};
-        QVERIFY(QMetaObject::invokeMethod(find("pagesLoader"), "navigate",
-                                          Q_ARG(QVariant, QString("views/GeneralSettings/GeneralSettings.qml")),
-                                          Q_ARG(QVariant, QString("GeneralSettings")), Q_ARG(QVariant, scrollData),
-                                          Q_ARG(QVariant, false)));
-        QTRY_COMPARE(currentPage(), QString("GeneralSettings"));
+        QVERIFY(window.navigate("views/GeneralSettings/GeneralSettings.qml", "GeneralSettings", scrollData));
         QObject *flickable = page()->property("flickable").value<QObject *>();
         QVERIFY(flickable);
         QTRY_VERIFY_WITH_TIMEOUT(flickable->property("contentY").toDouble() > 0

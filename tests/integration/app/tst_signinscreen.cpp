@@ -81,8 +81,7 @@ class TestSignInScreen : public QObject {
             if (!card || !QTest::qWaitFor([card] { return card->isVisible() && card->width() > 0; }, 5000))
                 return false;
             // The card may lie outside the window's width: its click is signalled, not placed.
-            void *noEvent = nullptr;
-            if (!QMetaObject::invokeMethod(card, "clicked", QGenericArgument("QQuickMouseEvent*", &noEvent)))
+            if (!MainWindowSession::clickMouseArea(card))
                 return false;
         } else {
             QMetaObject::invokeMethod(find("main"), "openPopOverCSAT", Q_ARG(QVariant, "c-1"),
@@ -121,7 +120,7 @@ private Q_SLOTS:
 
     void theDemoAccountReachesTheHomePageAndIsRemembered()
     {
-        auto *login = window.engine->singletonInstance<LoginController *>(qmlTypeId("quorvan", 1, 0, "LoginController"));
+        auto *login = window.singleton<LoginController>("LoginController");
         QVERIFY(login);
         find("main")->setProperty("resizeAspectRatio", 1);
         QTRY_COMPARE(find("main")->property("width").toInt(), 1440);
@@ -216,7 +215,7 @@ private Q_SLOTS:
         host->setProperty("answered", false);
         host->setProperty("chosenRating", 0);
         QTRY_VERIFY(!popover());
-        auto *profile = window.engine->singletonInstance<ProfileController *>(qmlTypeId("quorvan", 1, 0, "ProfileController"));
+        auto *profile = window.singleton<ProfileController>("ProfileController");
         QVERIFY(profile);
         profile->setCsatReportTimeout(std::chrono::milliseconds(outcome == "stall" ? 300 : 30000));
         const QString path = QString::fromLatin1(devservices::EventServiceEndpoints::ConnectionCsatReportPath);
@@ -306,7 +305,7 @@ private Q_SLOTS:
         while (dialog && !dialog->inherits("QQuickPopup"))
             dialog = dialog->parent();
         QVERIFY(dialog);
-        auto *profile = window.engine->singletonInstance<ProfileController *>(qmlTypeId("quorvan", 1, 0, "ProfileController"));
+        auto *profile = window.singleton<ProfileController>("ProfileController");
         QVERIFY2(profile->isDiscordPrepaid(), qPrintable(app()->account()->email + " " + app()->account()->origin + " " + QString::number(app()->account()->clientId)));
         QTRY_VERIFY2(dialog->property("opened").toBool(),
                      qPrintable(QString("visible %1 show %2").arg(dialog->property("visible").toBool())
@@ -334,8 +333,7 @@ private Q_SLOTS:
         // The services' messages come first: the prize waits until they are read.
         QObject *notifications = find("notificationsDialog");
         const auto ready = [&] {
-            if (notifications && notifications->property("visible").toBool())
-                QMetaObject::invokeMethod(notifications, "close");
+            window.closeNotifications();
             return dialog->property("opened").toBool();
         };
         QTRY_VERIFY2_WITH_TIMEOUT(ready(), qPrintable(QString("show %1, notifications %2")
@@ -356,7 +354,7 @@ private Q_SLOTS:
         QTRY_VERIFY(ready() && claim->property("opacity").toDouble() == 1.0);
         shot("isp-revealed");
         QMetaObject::invokeMethod(dialog, "claim");
-        auto *profile = window.engine->singletonInstance<ProfileController *>(qmlTypeId("quorvan", 1, 0, "ProfileController"));
+        auto *profile = window.singleton<ProfileController>("ProfileController");
         QVERIFY(!profile->ispContractUpdated());
         QTRY_VERIFY(!dialog->property("visible").toBool());
         logout();

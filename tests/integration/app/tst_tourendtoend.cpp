@@ -11,7 +11,6 @@
 #include <QFont>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -38,10 +37,7 @@ class TestTourEndToEnd : public QObject {
     std::shared_ptr<platform::RecordingUrlOpener> browser = std::make_shared<platform::RecordingUrlOpener>();
     platform::ScopedBacking<platform::UrlOpener> browserBacking{browser};
 
-    AppController *appController() const
-    {
-        return window.engine->singletonInstance<AppController *>(qmlTypeId("quorvan", 1, 0, "AppController"));
-    }
+    AppController *appController() const { return window.singleton<AppController>("AppController"); }
     QQuickItem *modal() const
     {
         return window.find("modalGeneralOnboarding")->property("item").value<QQuickItem *>();
