@@ -18,6 +18,7 @@
 #include "models/appsfiltermodel.h"
 #include "models/communityserversfiltermodel.h"
 #include "models/connectiondetails.h"
+#include "platform/desktop.h"
 #include "webservice/cachedimageprovider.h"
 
 #include <QCoreApplication>
@@ -190,6 +191,7 @@ void logGraphicsBackend()
 {
     if (!Log::isCreated())
         return;
+    log_info("Desktop and hot keys: " + platform::desktopBackingDescription());
     for (QWindow *window : QGuiApplication::topLevelWindows()) {
         if (auto *quick = qobject_cast<QQuickWindow *>(window)) {
             log_info("RHI backend: " + graphicsApiName(static_cast<int>(quick->graphicsApi())).toStdString());

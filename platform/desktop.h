@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace platform {
 
@@ -31,11 +32,16 @@ public:
     virtual std::optional<ScreenRect> monitorRect(std::intptr_t window) = 0;
 };
 
-// No window of another program is ever in front of a Linux client here: there is no
-// foreground window, and the monitors are the screens Qt knows.
+// In an X11 session (Qt's platform is xcb) the desktop of the X server: the active window, its
+// process and rectangle, the RandR monitors. Elsewhere no window of another program is ever in
+// front: there is no foreground window, and the monitor is the primary screen Qt knows.
+// Chosen at the first use, which must come after the GUI application exists.
 template <>
 struct DefaultBacking<Desktop> {
     static std::shared_ptr<Desktop> create();
 };
+
+// Which backings the desktop and the hot keys use, in words for the log.
+std::string desktopBackingDescription();
 
 } // namespace platform

@@ -34,8 +34,8 @@ public:
     virtual bool unregisterHotKey(std::intptr_t window, int id) = 0;
 };
 
-// This system offers no global hot keys to a program: an in-process table that records the
-// registrations and refuses nothing.
+// In an X11 session, key grabs on the root window; elsewhere no system offers global hot keys
+// to a program: an in-process table that records the registrations and refuses nothing.
 template <>
 struct DefaultBacking<HotKeys> {
     static std::shared_ptr<HotKeys> create();

@@ -1,0 +1,211 @@
+#include "x11client.h"
+
+#include <xcb/randr.h>
+#include <xcb/xcb.h>
+#include <xcb/xcb_keysyms.h>
+#include <xcb/xcbext.h>
+
+#include <sys/uio.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+struct Free {
+    void operator()(void *p) const { std::free(p); }
+};
+template <class T>
+using Owned = std::unique_ptr<T, Free>;
+
+} // namespace
+
+X11Client::X11Client(const QByteArray &display)
+{
+    int screenNumber = 0;
+    connection_ = xcb_connect(display.constData(), &screenNumber);
+    if (xcb_connection_has_error(connection_))
+        return;
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
+    root_ = screen->root;
+    rootVisual_ = screen->root_visual;
+}
+
+X11Client::~X11Client()
+{
+    xcb_disconnect(connection_);
+}
+
+bool X11Client::isConnected() const
+{
+    return root_ != 0 && xcb_connection_has_error(connection_) == 0;
+}
+
+std::uint32_t X11Client::atom(const char *name)
+{
+    Owned<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+        connection_, xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
+    return reply ? reply->atom : 0;
+}
+
+void X11Client::sync()
+{
+    // A round trip: every request before it has been handled by the server.
+    Owned<xcb_get_input_focus_reply_t> reply(
+        xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+}
+
+std::uint32_t X11Client::createWindow(const QRect &geometry, std::optional<std::uint32_t> pid, std::uint32_t parent)
+{
+    const xcb_window_t window = xcb_generate_id(connection_);
+    const std::uint32_t values[] = {1}; // override-redirect: placed where asked, window manager or not
+    xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window, parent ? parent : root_,
+                      static_cast<std::int16_t>(geometry.x()), static_cast<std::int16_t>(geometry.y()),
+                      static_cast<std::uint16_t>(geometry.width()), static_cast<std::uint16_t>(geometry.height()), 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, rootVisual_, XCB_CW_OVERRIDE_REDIRECT, values);
+    if (pid) {
+        const std::uint32_t value = *pid;
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 32, 1,
+                            &value);
+    }
+    xcb_map_window(connection_, window);
+    sync();
+    return window;
+}
+
+void X11Client::destroyWindow(std::uint32_t window)
+{
+    xcb_destroy_window(connection_, window);
+    sync();
+}
+
+void X11Client::setActiveWindow(std::optional<std::uint32_t> window)
+{
+    const xcb_atom_t active = atom("_NET_ACTIVE_WINDOW");
+    if (window) {
+        const std::uint32_t value = *window;
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, root_, active, XCB_ATOM_WINDOW, 32, 1, &value);
+    } else {
+        xcb_delete_property(connection_, root_, active);
+    }
+    sync();
+}
+
+std::uint32_t X11Client::activeWindow()
+{
+    Owned<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        connection_, xcb_get_property(connection_, 0, root_, atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 0, 1),
+        nullptr));
+    if (!reply || xcb_get_property_value_length(reply.get()) < 4)
+        return 0;
+    return *static_cast<const std::uint32_t *>(xcb_get_property_value(reply.get()));
+}
+
+std::uint32_t X11Client::windowOfProcess(std::uint32_t pid)
+{
+    Owned<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr));
+    if (!tree)
+        return 0;
+    const xcb_window_t *children = xcb_query_tree_children(tree.get());
+    const xcb_atom_t pidAtom = atom("_NET_WM_PID");
+    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+        // Top-level windows, or the client windows inside a window manager's frames.
+        std::vector<xcb_window_t> candidates{children[i]};
+        Owned<xcb_query_tree_reply_t> inner(
+            xcb_query_tree_reply(connection_, xcb_query_tree(connection_, children[i]), nullptr));
+        if (inner)
+            for (int k = 0; k < xcb_query_tree_children_length(inner.get()); ++k)
+                candidates.push_back(xcb_query_tree_children(inner.get())[k]);
+        for (const xcb_window_t window : candidates) {
+            Owned<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+                connection_, xcb_get_property(connection_, 0, window, pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr));
+            if (reply && xcb_get_property_value_length(reply.get()) >= 4
+                && *static_cast<const std::uint32_t *>(xcb_get_property_value(reply.get())) == pid)
+                return window;
+        }
+    }
+    return 0;
+}
+
+std::optional<QRect> X11Client::windowGeometry(std::uint32_t window)
+{
+    Owned<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr));
+    Owned<xcb_translate_coordinates_reply_t> origin(xcb_translate_coordinates_reply(
+        connection_, xcb_translate_coordinates(connection_, window, root_, 0, 0), nullptr));
+    if (!geometry || !origin)
+        return std::nullopt;
+    return QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
+}
+
+bool X11Client::grabKey(std::uint32_t keysym, std::uint16_t modifiers)
+{
+    xcb_key_symbols_t *symbols = xcb_key_symbols_alloc(connection_);
+    Owned<xcb_keycode_t> codes(xcb_key_symbols_get_keycode(symbols, keysym));
+    xcb_key_symbols_free(symbols);
+    if (!codes || *codes == XCB_NO_SYMBOL)
+        return false;
+    Owned<xcb_generic_error_t> error(xcb_request_check(
+        connection_, xcb_grab_key_checked(connection_, 1, root_, modifiers, *codes, XCB_GRAB_MODE_ASYNC,
+                                          XCB_GRAB_MODE_ASYNC)));
+    return !error;
+}
+
+bool X11Client::setMonitors(const std::vector<QRect> &monitors)
+{
+    // Those there now go first, the automatic one of the output included.
+    Owned<xcb_randr_get_monitors_reply_t> present(
+        xcb_randr_get_monitors_reply(connection_, xcb_randr_get_monitors(connection_, root_, 0), nullptr));
+    if (!present)
+        return false;
+    for (auto it = xcb_randr_get_monitors_monitors_iterator(present.get()); it.rem; xcb_randr_monitor_info_next(&it))
+        xcb_randr_delete_monitor(connection_, root_, it.data->name);
+    // The server lists an output that no monitor of ours claims as a monitor of its own: the
+    // first monitor takes the screen's outputs.
+    Owned<xcb_randr_get_screen_resources_current_reply_t> resources(xcb_randr_get_screen_resources_current_reply(
+        connection_, xcb_randr_get_screen_resources_current(connection_, root_), nullptr));
+    std::vector<xcb_randr_output_t> outputs;
+    if (resources) {
+        const xcb_randr_output_t *first = xcb_randr_get_screen_resources_current_outputs(resources.get());
+        outputs.assign(first, first + xcb_randr_get_screen_resources_current_outputs_length(resources.get()));
+    }
+    int index = 0;
+    for (const QRect &rect : monitors) {
+        xcb_randr_monitor_info_t info{};
+        const std::vector<xcb_randr_output_t> claimed = index == 0 ? outputs : std::vector<xcb_randr_output_t>{};
+        info.nOutput = static_cast<std::uint16_t>(claimed.size());
+        const QByteArray name = "TEST-" + QByteArray::number(index);
+        info.name = atom(name.constData());
+        info.primary = index == 0;
+        info.x = static_cast<std::int16_t>(rect.x());
+        info.y = static_cast<std::int16_t>(rect.y());
+        info.width = static_cast<std::uint16_t>(rect.width());
+        info.height = static_cast<std::uint16_t>(rect.height());
+        info.width_in_millimeters = static_cast<std::uint32_t>(rect.width() / 4);
+        info.height_in_millimeters = static_cast<std::uint32_t>(rect.height() / 4);
+        // The request as the protocol lays it out, sent by hand: libxcb 1.15 sizes its own
+        // SetMonitor wrongly and the server drops the connection.
+        struct {
+            std::uint8_t major = 0, minor = 0;
+            std::uint16_t length = 0;
+            std::uint32_t window = 0;
+        } head;
+        head.window = root_;
+        static const xcb_protocol_request_t request{3, &xcb_randr_id, XCB_RANDR_SET_MONITOR, 1};
+        iovec parts[5];
+        parts[2].iov_base = &head;
+        parts[2].iov_len = sizeof head;
+        parts[3].iov_base = &info;
+        parts[3].iov_len = sizeof info;
+        parts[4].iov_base = const_cast<xcb_randr_output_t *>(claimed.data());
+        parts[4].iov_len = claimed.size() * sizeof(xcb_randr_output_t);
+        xcb_void_cookie_t cookie{xcb_send_request(connection_, XCB_REQUEST_CHECKED, parts + 2, &request)};
+        Owned<xcb_generic_error_t> error(xcb_request_check(connection_, cookie));
+        if (error)
+            return false;
+        ++index;
+    }
+    sync();
+    return isConnected();
+}

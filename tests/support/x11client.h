@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArray>
+#include <QRect>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+struct xcb_connection_t;
+
+// A plain X client that plays the other programs of a desktop in tests: it makes windows with
+// or without _NET_WM_PID, announces the active window as a window manager does, grabs keys and
+// lays out RandR monitors.
+class X11Client {
+public:
+    explicit X11Client(const QByteArray &display);
+    ~X11Client();
+    X11Client(const X11Client &) = delete;
+    X11Client &operator=(const X11Client &) = delete;
+
+    bool isConnected() const;
+    std::uint32_t root() const { return root_; }
+
+    // A mapped window at `geometry` relative to its parent (the root when 0).
+    std::uint32_t createWindow(const QRect &geometry, std::optional<std::uint32_t> pid, std::uint32_t parent = 0);
+    void destroyWindow(std::uint32_t window);
+    // _NET_ACTIVE_WINDOW on the root; nullopt removes it.
+    void setActiveWindow(std::optional<std::uint32_t> window);
+    // The window that _NET_ACTIVE_WINDOW names now, 0 when none.
+    std::uint32_t activeWindow();
+    // The first top-level window whose _NET_WM_PID is pid; 0 when none.
+    std::uint32_t windowOfProcess(std::uint32_t pid);
+    std::optional<QRect> windowGeometry(std::uint32_t window);
+    // A passive grab of a key (by X keysym) with X modifier bits on the root; false when refused.
+    bool grabKey(std::uint32_t keysym, std::uint16_t modifiers);
+    // Replaces the monitors with these; the first is the primary one.
+    bool setMonitors(const std::vector<QRect> &monitors);
+
+private:
+    std::uint32_t atom(const char *name);
+    void sync();
+
+    xcb_connection_t *connection_ = nullptr;
+    std::uint32_t root_ = 0;
+    std::uint32_t rootVisual_ = 0;
+};
