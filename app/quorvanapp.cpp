@@ -705,6 +705,8 @@ void QuorvanApp::configureGameOverlay()
     AppsRegistry *registry = appsRegistry_;
     GameOverlay::Catalogue catalogue;
     catalogue.isOverlayEnabledForApp = [config](int id) { return config && config->is_overlay_enabled_for_app(id); };
+    for (const auto &[id, executable] : config->overlay_executables)
+        catalogue.configuredExecutables.emplace_back(id, executable);
     catalogue.findApp = [registry](int id) {
         GameOverlay::App entry;
         App *app = registry->findApp(id);

@@ -7,6 +7,8 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 #include <boost/format.hpp>
 
 void GameOverlay::setAppPid(std::uint32_t pid)
@@ -44,6 +46,14 @@ void GameOverlay::configure(const Catalogue &catalogue)
         if (!catalogue.isOverlayEnabledForApp || !catalogue.isOverlayEnabledForApp(id) || !catalogue.findApp)
             continue;
         const App app = catalogue.findApp(id);
+        if (app.object)
+            add_app(app);
+    }
+    for (const auto &[id, executable] : catalogue.configuredExecutables) {
+        if (!catalogue.findApp || std::any_of(apps_.begin(), apps_.end(), [id = id](const App &a) { return a.id == id; }))
+            continue;
+        App app = catalogue.findApp(id);
+        app.executable = executable;
         if (app.object)
             add_app(app);
     }
@@ -172,11 +182,14 @@ bool GameOverlay::is_fullscreen(std::intptr_t window, int &left, int &top)
 
 const GameOverlay::App *GameOverlay::app_for_process(const std::wstring &image) const
 {
-    if (image != QString::fromLatin1(overlayExecutable).toStdWString())
+    if (image.empty())
         return nullptr;
-    for (const App &app : apps_)
-        if (is_app_eligible(&app))
+    const bool builtIn = image == QString::fromLatin1(overlayExecutable).toStdWString();
+    for (const App &app : apps_) {
+        const bool named = app.executable.isEmpty() ? builtIn : image == app.executable.toStdWString();
+        if (named && is_app_eligible(&app))
             return &app;
+    }
     return nullptr;
 }
 

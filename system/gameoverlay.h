@@ -32,12 +32,18 @@ public:
         // Calls the function, with `context` as the receiver, whenever the game is enabled or
         // disabled for optimisation or its overlay switch changes.
         std::function<void(QObject *context, std::function<void()>)> watch;
+        // The executable that carries the game; empty for the built-in candidates, which the
+        // one built-in executable names.
+        QString executable;
     };
     // What configure asks of the sign-in: whether the remote configuration offers the overlay
     // for an app id, and the registry's game of an id (object null when it holds none).
     struct Catalogue {
         std::function<bool(int appId)> isOverlayEnabledForApp;
         std::function<App(int appId)> findApp;
+        // Apps beyond the built-in candidates, each with its executable, that the remote
+        // configuration offers the overlay for, in its order.
+        std::vector<std::pair<int, QString>> configuredExecutables;
     };
 
     // The games that may carry the overlay, in order of preference, and the one executable

@@ -169,8 +169,17 @@ void RemoteConfig::parse_country_config(const QJsonValue &value)
 void RemoteConfig::parse_overlay_config(const QJsonValue &value)
 {
     overlay_apps.clear();
-    for (const QJsonValue element : arrayIn(value, "overlay_config"))
-        overlay_apps.append(positiveIds(element.toObject().value(QLatin1String("apps")).toArray()));
+    overlay_executables.clear();
+    for (const QJsonValue element : arrayIn(value, "overlay_config")) {
+        const QList<qint32> apps = positiveIds(element.toObject().value(QLatin1String("apps")).toArray());
+        overlay_apps.append(apps);
+        // A bare file name only: the name is compared with a process's image name.
+        const QString executable = element.toObject().value(QLatin1String("executable")).toString();
+        if (executable.isEmpty() || executable.contains(QLatin1Char('/')) || executable.contains(QLatin1Char('\\')))
+            continue;
+        for (const qint32 id : apps)
+            overlay_executables.append({id, executable});
+    }
 }
 
 bool RemoteConfig::is_app_enabled_for_country(int app_id) const

@@ -31,6 +31,9 @@ public:
     // The signed-in account's country lists the app for launcher redirection.
     bool is_app_enabled_for_country(int app_id) const;
     bool is_overlay_enabled_for_app(int app_id) const;
+    // The overlay's apps whose entry names an executable of their own ("executable"), in the
+    // configuration's order: the overlay recognises such an app by that file name.
+    QList<QPair<qint32, QString>> overlay_executables;
 
     // The packet-redirection method to use while the user's choice is "auto"; empty until a
     // configuration carrying it arrived.

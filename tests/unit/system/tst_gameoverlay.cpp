@@ -117,6 +117,37 @@ private Q_SLOTS:
         QVERIFY(log.contains("[Overlay] No apps supported", LogInfo));
     }
 
+    // A game that the remote configuration offers with an executable of its own is recognised by
+    // that name alone; the built-in executable keeps naming the built-in candidates.
+    void aConfiguredExecutableNamesItsGame()
+    {
+        Fixture f;
+        OverlayGame tactics{4, QStringLiteral("Pocket Tactics")};
+        constexpr std::intptr_t tacticsWindow = 20;
+        f.processes->processes[800] = {L"/opt/games/pockettactics"};
+        f.desktop->setWindow(tacticsWindow, {800, {0, 0, 1920, 1080}, 0});
+        GameOverlay::Catalogue catalogue = f.catalogue({1518, 4});
+        const auto find = catalogue.findApp;
+        catalogue.findApp = [&tactics, find](int id) { return id == 4 ? tactics.entry() : find(id); };
+        // A built-in candidate listed again is not added twice, nor renamed.
+        catalogue.configuredExecutables = {{4, QStringLiteral("pockettactics")}, {1518, QStringLiteral("throne")}};
+        f.overlay.configure(catalogue);
+        QVERIFY(f.overlay.isAppSupported(&tactics) && f.overlay.isAppSupported(&f.first));
+
+        LogCapture log;
+        f.look(tacticsWindow);
+        QCOMPARE(f.overlay.appPid(), 800u);
+        QVERIFY(log.contains("[Overlay] App #4 (Pocket Tactics) is now active", LogDebug));
+        f.look(gameOnFirst);
+        QCOMPARE(f.overlay.appPid(), 500u);
+        QVERIFY(log.contains("[Overlay] App #1518 (Throne) is now active", LogDebug));
+
+        // Switched off, the game's own name activates nothing.
+        tactics.setOverlay(false);
+        f.look(tacticsWindow);
+        QCOMPARE(f.overlay.appPid(), 0u);
+    }
+
     void followsTheForegroundWindow()
     {
         Fixture f;

@@ -77,7 +77,7 @@ private Q_SLOTS:
         QVERIFY(config->remote_banners_json.contains(f->services->baseUrl() + "/cdn-banners/welcome-"));
         QCOMPARE(config->redirect_login_apps.value("DE"), (QList<qint32>{1, 5}));
         QCOMPARE(config->redirect_login_apps.value("BR"), (QList<qint32>{2}));
-        QCOMPARE(config->overlay_apps, (QList<qint32>{1, 2, 3}));
+        QCOMPARE(config->overlay_apps, (QList<qint32>{1, 2, 3, 4}));
         QCOMPARE(f->storage->state.remote_banners.value().toString(), config->remote_banners_json);
         QVERIFY(log.contains("[RemoteConfig] Fetching...", LogDebug));
         QVERIFY(log.contains("[RemoteConfig] Configuration received", LogDebug));
@@ -107,7 +107,28 @@ private Q_SLOTS:
         QuorvanApp::instance()->setAccount(nullptr);
         QVERIFY(!config->is_app_enabled_for_country(5));
         QVERIFY(config->is_overlay_enabled_for_app(3));
-        QVERIFY(!config->is_overlay_enabled_for_app(4));
+        QVERIFY(config->is_overlay_enabled_for_app(4));
+        QVERIFY(!config->is_overlay_enabled_for_app(5));
+        QCOMPARE(config->overlay_executables, (QList<QPair<qint32, QString>>{{4, "pockettactics"}}));
+    }
+
+    // An overlay entry may name the executable of its apps: a bare file name, kept as written.
+    void anOverlayEntryMayNameItsExecutable()
+    {
+        const QJsonArray served = f->endpoints().remoteConfig();
+        f->endpoints().setRemoteConfig(QJsonArray{entry(
+            "win_overlay",
+            text(QJsonObject{{"overlay_config",
+                              QJsonArray{QJsonObject{{"apps", QJsonArray{4, 6}}, {"executable", "PocketTactics.exe"}},
+                                         QJsonObject{{"apps", QJsonArray{7}}, {"executable", "../bin/game"}},
+                                         QJsonObject{{"apps", QJsonArray{8}}, {"executable", "C:\\Games\\TL.exe"}},
+                                         QJsonObject{{"apps", QJsonArray{9}}, {"executable", 3}},
+                                         QJsonObject{{"apps", QJsonArray{10}}}}}}))});
+        RemoteConfig *config = fetch();
+        f->endpoints().setRemoteConfig(served);
+        QCOMPARE(config->overlay_apps, (QList<qint32>{4, 6, 7, 8, 9, 10}));
+        QCOMPARE(config->overlay_executables,
+                 (QList<QPair<qint32, QString>>{{4, "PocketTactics.exe"}, {6, "PocketTactics.exe"}}));
     }
 
     void badValues_data()
