@@ -3,13 +3,19 @@
 // of the local services echo them. Started under the capture library (scripts/demo-game.sh),
 // its traffic goes through the client's relay.
 //
-//   pockettactics [--server ADDRESS] [--port PORT] [--rounds N] [--interval-ms MS]
+//   pockettactics [--server ADDRESS] [--port PORT] [--rounds N] [--interval-ms MS] [--window]
+//
+// With --window it also shows a full-screen window on the X display in DISPLAY, titled
+// "Pocket Tactics" and carrying its process id (_NET_WM_PID), as a game in front of the user
+// does; closing the window ends the game.
 //
 // It prints its sockets' local ports ("tcp port N", "udp port N") and each echo it gets.
 // One round sends a line over TCP and a datagram over UDP and waits for both echoes (a datagram
 // is sent again after a second without answer, five times at most). Without --rounds it plays
 // until it is stopped. Exit status 0 when every echo came back, 1 when one did not, 2 on bad
-// arguments or sockets that cannot be opened.
+// arguments, sockets that cannot be opened or a window without a display.
+
+#include <xcb/xcb.h>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -37,12 +43,13 @@ struct Options {
     int port = 9339;
     long rounds = 0; // 0: until stopped
     long intervalMs = 1000;
+    bool window = false;
 };
 
 [[noreturn]] void usage(const char *why)
 {
     std::fprintf(stderr, "pockettactics: %s\nusage: pockettactics [--server ADDRESS] [--port PORT] [--rounds N] "
-                         "[--interval-ms MS]\n",
+                         "[--interval-ms MS] [--window]\n",
                  why);
     std::exit(2);
 }
@@ -62,6 +69,10 @@ Options parse(int argc, char **argv)
     Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string name = argv[i];
+        if (name == "--window") {
+            options.window = true;
+            continue;
+        }
         if (i + 1 >= argc)
             usage("missing value");
         const char *value = argv[++i];
@@ -174,6 +185,91 @@ bool udpRound(int fd, UdpInbox &inbox, const sockaddr_in &server, const std::str
     return false;
 }
 
+// The game's window: as large as the screen, at its top-left corner, and asking a window manager
+// for full screen. Its events are read on a thread of its own; closing the window ends the game.
+class GameWindow {
+public:
+    // False, with the reason on stderr, when there is no display to show it on.
+    bool open()
+    {
+        int screenNumber = 0;
+        connection_ = xcb_connect(nullptr, &screenNumber);
+        if (xcb_connection_has_error(connection_)) {
+            std::fprintf(stderr, "pockettactics: no X display for --window (DISPLAY=%s)\n",
+                         std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "");
+            return false;
+        }
+        xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection_));
+        for (int i = 0; i < screenNumber && screens.rem; ++i)
+            xcb_screen_next(&screens);
+        const xcb_screen_t *screen = screens.data;
+        window_ = xcb_generate_id(connection_);
+        const std::uint32_t values[] = {0x1b2a1e, XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_STRUCTURE_NOTIFY};
+        xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window_, screen->root, 0, 0, screen->width_in_pixels,
+                          screen->height_in_pixels, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+                          XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, values);
+        const std::string title = "Pocket Tactics";
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window_, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                            static_cast<std::uint32_t>(title.size()), title.data());
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window_, atom("_NET_WM_NAME"), atom("UTF8_STRING"), 8,
+                            static_cast<std::uint32_t>(title.size()), title.data());
+        const char windowClass[] = "pockettactics\0PocketTactics";
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window_, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
+                            sizeof windowClass, windowClass);
+        const std::uint32_t pid = static_cast<std::uint32_t>(::getpid());
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window_, atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 32, 1,
+                            &pid);
+        char host[256] = {};
+        ::gethostname(host, sizeof host - 1);
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window_, XCB_ATOM_WM_CLIENT_MACHINE, XCB_ATOM_STRING,
+                            8, static_cast<std::uint32_t>(std::strlen(host)), host);
+        const xcb_atom_t fullscreen = atom("_NET_WM_STATE_FULLSCREEN");
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window_, atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 1,
+                            &fullscreen);
+        protocols_ = atom("WM_PROTOCOLS");
+        deleteWindow_ = atom("WM_DELETE_WINDOW");
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window_, protocols_, XCB_ATOM_ATOM, 32, 1,
+                            &deleteWindow_);
+        xcb_map_window(connection_, window_);
+        xcb_flush(connection_);
+        std::printf("window 0x%x\n", window_);
+        std::fflush(stdout);
+        std::thread([this] { run(); }).detach();
+        return true;
+    }
+
+private:
+    xcb_atom_t atom(const char *name)
+    {
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+            connection_, xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+        const xcb_atom_t value = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return value;
+    }
+
+    void run()
+    {
+        while (xcb_generic_event_t *event = xcb_wait_for_event(connection_)) {
+            const bool closing = (event->response_type & 0x7f) == XCB_CLIENT_MESSAGE
+                                 && reinterpret_cast<xcb_client_message_event_t *>(event)->type == protocols_
+                                 && reinterpret_cast<xcb_client_message_event_t *>(event)->data.data32[0] == deleteWindow_;
+            std::free(event);
+            if (closing) {
+                std::printf("window closed\n");
+                std::fflush(stdout);
+                std::_Exit(0);
+            }
+        }
+        // The display went away: the game plays on without its window.
+    }
+
+    xcb_connection_t *connection_ = nullptr;
+    xcb_window_t window_ = 0;
+    xcb_atom_t protocols_ = 0;
+    xcb_atom_t deleteWindow_ = 0;
+};
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -187,6 +283,9 @@ int main(int argc, char **argv)
 
     std::printf("Pocket Tactics %d playing on %s:%d\n", static_cast<int>(::getpid()), options.server.c_str(), options.port);
     std::fflush(stdout);
+    GameWindow window;
+    if (options.window && !window.open())
+        return 2;
     const int tcp = ::socket(AF_INET, SOCK_STREAM, 0);
     const int udp = ::socket(AF_INET, SOCK_DGRAM, 0);
     if (tcp < 0 || udp < 0) {

@@ -2,7 +2,9 @@
 # Starts Pocket Tactics, the stand-in game of the default run, under the capture library, so
 # that a running client (scripts/run.sh) relays its TCP connection and UDP flow to the demo game
 # servers of the local services. Arguments go to the game, e.g. --rounds 5; without them it plays
-# until Ctrl+C. Builds nothing: run scripts/run.sh (or scripts/build.sh) first.
+# until Ctrl+C. On an X display (DISPLAY set) the game shows its full-screen window, the game in
+# front that the connection kick and the in-game overlay act on; QUORVAN_GAME_WINDOW=0 leaves
+# it out. Builds nothing: run scripts/run.sh (or scripts/build.sh) first.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 dir="${QUORVAN_BUILD_DIR:-$root/build}"
@@ -14,4 +16,8 @@ for file in "$game" "$preload"; do
     exit 2
   fi
 done
-LD_PRELOAD="$preload${LD_PRELOAD:+:$LD_PRELOAD}" exec "$game" "$@"
+window=()
+if [ -n "${DISPLAY:-}" ] && [ "${QUORVAN_GAME_WINDOW:-1}" != 0 ]; then
+  window=(--window)
+fi
+LD_PRELOAD="$preload${LD_PRELOAD:+:$LD_PRELOAD}" exec "$game" "${window[@]}" "$@"

@@ -1,0 +1,250 @@
+// The desktop of a default run on an X server of the test's own (Xvfb), the test playing the
+// window manager: the client takes its hot keys and windows from X11, the stand-in game shows its
+// full-screen window in front, the connection-kick hot key pressed with xdotool resets the game's
+// relayed TCP connection, the in-game overlay shows over the game on its monitor and goes when the
+// game leaves the front, and the system monitor follows the game. A combination that another X
+// client holds is refused with the hot key's error.
+#include "controllers/logincontroller.h"
+#include "devservices/catalogue.h"
+#include "devservices/devservices.h"
+#include "devservices/gameservers.h"
+#include "devservices/tokenissuer.h"
+#include "storage/diskstorage.h"
+#include "tests/support/filewait.h"
+#include "tests/support/processrunner.h"
+#include "tests/support/tempdatadir.h"
+#include "tests/support/testgroup.h"
+#include "tests/support/virtualscreen.h"
+#include "tests/support/x11client.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+#include <optional>
+
+namespace {
+
+// "tcp port 40000", "window 0x200001", as the game prints them.
+QString gameLine(const QString &out, const QString &pattern)
+{
+    const auto match = QRegularExpression(QStringLiteral("^%1$").arg(pattern), QRegularExpression::MultilineOption).match(out);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+struct ShownWindow {
+    QRect geometry;
+    bool viewable = false;
+};
+
+// A top-level window as xwininfo shows it.
+std::optional<ShownWindow> shownWindow(const VirtualScreen &screen, std::uint32_t window)
+{
+    int exitCode = -1;
+    const QString info = screen.run(QStringLiteral("xwininfo"), {"-id", QString::number(window)}, &exitCode);
+    if (exitCode != 0)
+        return std::nullopt;
+    auto number = [&info](const char *label) {
+        const auto match = QRegularExpression(QStringLiteral("%1:\\s+(-?\\d+)").arg(QLatin1String(label))).match(info);
+        return match.captured(1).toInt();
+    };
+    return ShownWindow{QRect(number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"),
+                             number("Height")),
+                       info.contains(QLatin1String("Map State: IsViewable"))};
+}
+
+// The client's windows that are no main window: the HUD is the one 35 pixels high.
+std::uint32_t hudWindow(const VirtualScreen &screen, qint64 clientPid)
+{
+    const QString tree = screen.run(QStringLiteral("xwininfo"), {"-root", "-children"});
+    static const QRegularExpression line(QStringLiteral("^\\s+(0x[0-9a-f]+) .*\\s(\\d+)x35\\+"),
+                                         QRegularExpression::MultilineOption);
+    for (auto it = line.globalMatch(tree); it.hasNext();) {
+        const auto match = it.next();
+        const std::uint32_t id = match.captured(1).toUInt(nullptr, 16);
+        const QString props = screen.run(QStringLiteral("xprop"), {"-id", match.captured(1), "_NET_WM_PID"});
+        if (props.contains(QStringLiteral("= %1").arg(clientPid)))
+            return id;
+    }
+    return 0;
+}
+
+} // namespace
+
+class TestDesktopEndToEnd : public QObject {
+    Q_OBJECT
+
+    struct Run {
+        TempDataDir home;
+        QString dataHome = home.path() + QStringLiteral("/data");
+        QString folder = dataHome + QStringLiteral("/quorvan-devservices");
+        devservices::DevServices services{{folder}};
+        devservices::GameServers games;
+        std::unique_ptr<ProcessRunner> client;
+        QString log;
+    };
+    std::unique_ptr<VirtualScreen> screen;
+    std::unique_ptr<Run> run;
+
+    // The local services with their game servers, and a saved sign-in with Pocket Tactics enabled
+    // and its overlay switched on and the connection kick switched on with its default
+    // combination. One home for the whole run: the token is protected with this process's key.
+    void prepare(Run &run)
+    {
+        QString error;
+        QVERIFY2(run.services.start(&error), qPrintable(error));
+        QStringList problems;
+        run.games.start(run.services.catalogue().document(QStringLiteral("datacenters"), run.services.baseUrl()), &problems);
+        QVERIFY2(run.games.addresses().contains(QStringLiteral("127.0.131.1:9339")), qPrintable(problems.join("; ")));
+        const QDir data = run.home.dataDirectory();
+        QVERIFY(data.mkpath(QStringLiteral(".")));
+        DiskStorage store;
+        QVERIFY2(store.open(data, error), qPrintable(error));
+        const QString token = run.services.tokens().issue(1001, QStringLiteral("demo@quorvan.test"));
+        QVERIFY(store.user.jwt_token.set_value(LoginController::protect_token(token)));
+        QVERIFY(store.state.general_onboarding_state.set_value(2));
+        QVERIFY(store.tunnel_kick.is_enabled.set_value(1));
+        QSqlQuery query(store.database());
+        QVERIFY(query.exec(
+            QStringLiteral("CREATE TABLE IF NOT EXISTS apps (id INTEGER, property_name TEXT, property_value TEXT)")));
+        QVERIFY(query.exec(QStringLiteral("INSERT INTO apps VALUES (4, 'automatic_fs', 'true'), (4, 'enabled', "
+                                          "'true'), (4, 'overlay', 'true')")));
+        run.log = data.filePath(QStringLiteral("client.log"));
+    }
+
+    // The client on the virtual screen, as scripts/run.sh starts it; its log from this start on.
+    void startClient(Run &run)
+    {
+        QFile::remove(run.log);
+        QProcessEnvironment environment = run.home.environment();
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), run.dataHome);
+        environment.insert(QStringLiteral("DISPLAY"), screen->display());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+        run.client = std::make_unique<ProcessRunner>(environment);
+        const QString address = QStringLiteral("127.0.0.1:%1").arg(run.services.port());
+        QVERIFY(run.client->start({"--logging", "--dev", "--dont-ignore-127", "--ws", address, "--eventservice", address,
+                                   "--trusted-certificate", run.folder + "/certificate.pem", "--update-public-key",
+                                   run.folder + "/update-public-key.pem"}));
+        QTRY_VERIFY2_WITH_TIMEOUT(readFileText(run.log).contains(QLatin1String("Proxy is now running")),
+                                  qPrintable(readFileText(run.log).right(3000)), 120000);
+        QVERIFY2(readFileText(run.log).contains(QStringLiteral("Desktop and hot keys: X11 (display %1)").arg(screen->display())),
+                 qPrintable(readFileText(run.log).left(3000)));
+    }
+
+    void stopClient(Run &run)
+    {
+        const ProcessRunner::Result result = run.client->stop(std::chrono::seconds(30));
+        QVERIFY(!result.crashed && !result.timedOut);
+        QCOMPARE(result.exitCode, 0);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        for (const char *tool : {"Xvfb", "xdotool", "xwininfo", "xprop"})
+            if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+                QSKIP(qPrintable(QStringLiteral("%1 is needed (packages xvfb, xdotool, x11-utils)").arg(tool)));
+        screen = std::make_unique<VirtualScreen>();
+        QVERIFY2(screen->start(), "Xvfb did not start");
+        run = std::make_unique<Run>();
+        prepare(*run);
+    }
+    void cleanupTestCase()
+    {
+        run.reset();
+        screen.reset();
+    }
+
+    void theKickAndTheOverlayActOnTheGameInFront()
+    {
+        Run &run = *this->run;
+        startClient(run);
+        if (QTest::currentTestFailed())
+            return;
+        const QString sequence = QStringLiteral("Assigned new sequence for TunnelKick: Ctrl+Shift+Q");
+        QTRY_VERIFY2_WITH_TIMEOUT(readFileText(run.log).contains(sequence), qPrintable(readFileText(run.log).right(3000)), 30000);
+
+        // The game as scripts/demo-game.sh starts it on this display: with its window.
+        QProcess game;
+        QProcessEnvironment gameEnvironment = run.home.environment();
+        gameEnvironment.insert(QStringLiteral("QUORVAN_BUILD_DIR"), QStringLiteral(QUORVAN_BUILD_DIR));
+        gameEnvironment.insert(QStringLiteral("DISPLAY"), screen->display());
+        game.setProcessEnvironment(gameEnvironment);
+        game.setProcessChannelMode(QProcess::MergedChannels);
+        game.start(QStringLiteral(QUORVAN_SOURCE_DIR "/scripts/demo-game.sh"), {"--interval-ms", "100"});
+        QVERIFY2(game.waitForStarted(10000), qPrintable(game.errorString()));
+        const qint64 pid = game.processId();
+        QString out;
+        QTRY_VERIFY2_WITH_TIMEOUT((out += QString::fromUtf8(game.readAll())).contains(QLatin1String("tcp echo 1")),
+                                  qPrintable(out), 60000);
+        const quint16 tcpPort = gameLine(out, QStringLiteral("tcp port (\\d+)")).toUShort();
+        const std::uint32_t window = gameLine(out, QStringLiteral("window 0x([0-9a-f]+)")).toUInt(nullptr, 16);
+        QVERIFY2(tcpPort && window, qPrintable(out));
+
+        // The window manager brings the game to the front.
+        X11Client manager(screen->display().toLatin1());
+        manager.setActiveWindow(window);
+
+        // The overlay shows over the game, centred at the top of its monitor, and the system
+        // monitor follows the game.
+        QTRY_VERIFY2_WITH_TIMEOUT(readFileText(run.log).contains(QLatin1String("[Overlay] App #4 (Pocket Tactics) is now active")),
+                                  qPrintable(readFileText(run.log).right(3000)), 30000);
+        QVERIFY(readFileText(run.log).contains(
+            QStringLiteral("[Overlay] Foreground process changed: %1 (pockettactics) - fullscreen=1, screen=(0,0)").arg(pid)));
+        std::uint32_t hud = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((hud = hudWindow(*screen, run.client->process().processId())) != 0, 30000);
+        std::optional<ShownWindow> shown;
+        QTRY_VERIFY_WITH_TIMEOUT((shown = shownWindow(*screen, hud)) && shown->viewable, 30000);
+        QCOMPARE(shown->geometry.x(), static_cast<int>(std::trunc(1920 / 2.0 - shown->geometry.width() / 2.0)));
+        QCOMPARE(shown->geometry.y(), 5);
+        QTRY_VERIFY2_WITH_TIMEOUT(readFileText(run.log).contains(QStringLiteral("[SystemMonitor] now monitoring PID %1").arg(pid)),
+                                  qPrintable(readFileText(run.log).right(3000)), 30000);
+
+        // The user's hot key kicks the game's connection: the one to the client's relay.
+        QTRY_VERIFY(manager.activeWindow() == window);
+        int exitCode = -1;
+        screen->run(QStringLiteral("xdotool"), {"key", "ctrl+shift+q"}, &exitCode);
+        QCOMPARE(exitCode, 0);
+        const QRegularExpression closed(QStringLiteral("\\[TunnelKick\\] Closed TCP-connection from 127\\.0\\.0\\.1:%1 to "
+                                                       "127\\.\\d+\\.\\d+\\.\\d+:\\d+ of process %2")
+                                            .arg(tcpPort)
+                                            .arg(pid));
+        QTRY_VERIFY2_WITH_TIMEOUT(closed.match(readFileText(run.log)).hasMatch(), qPrintable(readFileText(run.log).right(3000)),
+                                  30000);
+
+        // Another window in front: the overlay goes.
+        const std::uint32_t other = manager.createWindow(QRect(100, 100, 300, 200), 1);
+        manager.setActiveWindow(other);
+        QTRY_VERIFY_WITH_TIMEOUT(readFileText(run.log).contains(QLatin1String("[Overlay] Overlay app is not in active anymore")),
+                                 30000);
+        QTRY_VERIFY_WITH_TIMEOUT((shown = shownWindow(*screen, hud)) && !shown->viewable, 30000);
+
+        game.kill();
+        game.waitForFinished();
+        stopClient(run);
+    }
+
+    void aCombinationHeldByAnotherClientIsRefused()
+    {
+        X11Client holder(screen->display().toLatin1());
+        constexpr std::uint16_t xShift = 1, xControl = 4;
+        QVERIFY(holder.grabKey('q', xShift | xControl));
+        Run &run = *this->run;
+        startClient(run);
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY2_WITH_TIMEOUT(readFileText(run.log).contains(QLatin1String("Failed to rebind to hot key {6, 81}, GLE=1409")),
+                                  qPrintable(readFileText(run.log).right(3000)), 30000);
+        QVERIFY(!readFileText(run.log).contains(QLatin1String("Assigned new sequence for TunnelKick")));
+        stopClient(run);
+    }
+};
+
+QUORVAN_TEST_GUILESS(tst_desktopendtoend, TestDesktopEndToEnd)
+#include "tst_desktopendtoend.moc"
