@@ -201,6 +201,24 @@ private Q_SLOTS:
         QCOMPARE(lastError(), ErrorInvalidParameter);
     }
 
+    // A reachable X server is not enough: only Qt's own xcb platform makes the session X11's
+    // (under Wayland an X server sees part of the desktop only), the stand-ins stay otherwise.
+    void outsideTheXcbPlatformTheStandInsStay()
+    {
+        const QByteArray previous = qgetenv("DISPLAY");
+        qputenv("DISPLAY", display());
+        const std::shared_ptr<Desktop> desktop = DefaultBacking<Desktop>::create();
+        const std::shared_ptr<HotKeys> hotKeys = DefaultBacking<HotKeys>::create();
+        if (previous.isNull())
+            qunsetenv("DISPLAY");
+        else
+            qputenv("DISPLAY", previous);
+        QVERIFY(!dynamic_cast<X11Desktop *>(desktop.get()));
+        QVERIFY(!dynamic_cast<X11HotKeys *>(hotKeys.get()));
+        QCOMPARE(desktop->foregroundWindow(), std::intptr_t(0));
+        QCOMPARE(desktopBackingDescription(), std::string("stand-ins (platform none)"));
+    }
+
     // The server goes away under both backings: every answer is "none", and nothing hangs.
     void aServerThatWentAway()
     {
