@@ -3,6 +3,7 @@
 #include "diagnosticsserver.h"
 #include "accountendpoints.h"
 #include "devservices.h"
+#include "bridgestandins.h"
 #include "gameservers.h"
 #include "catalogue.h"
 
@@ -35,7 +36,8 @@ int main(int argc, char **argv)
         QStringLiteral("version:file"));
     const QCommandLineOption noGameServersOption(
         QStringLiteral("no-game-servers"),
-        QStringLiteral("Do not run the demo game servers (TCP and UDP echoes on each datacenter's probe address)."));
+        QStringLiteral("Do not run the demo game servers (TCP and UDP echoes on each datacenter's probe address) "
+                       "nor the relay bridges on the network's loopback addresses."));
     parser.addOption(folderOption);
     parser.addOption(noGameServersOption);
     parser.addOption(portOption);
@@ -93,6 +95,15 @@ int main(int argc, char **argv)
                 << flow.peer.toString() << ':' << flow.peerPort << Qt::endl;
         });
         out << "Game servers on " << games.addresses().join(QStringLiteral(", ")) << Qt::endl;
+    }
+    // The relay bridges, so that a relayed game goes through one as it would out there.
+    devservices::BridgeStandIns bridges;
+    if (!parser.isSet(noGameServersOption)) {
+        QStringList problems;
+        const int count = bridges.start(services.catalogue(), &problems);
+        for (const QString &problem : std::as_const(problems))
+            err << "Bridge not started: " << problem << Qt::endl;
+        out << "Relay bridges: " << count << Qt::endl;
     }
     out << "Quorvan local services on " << services.baseUrl() << Qt::endl;
     out << "Certificate: " << services.certificateFile() << Qt::endl;

@@ -71,7 +71,7 @@ void RttChartController::addSeries(QAbstractSeries *series, RTT_SamplesGenerator
     });
 
     recalculateMostRecentSeries();
-    setWindowEnd(static_cast<qint64>(newestTime_));
+    setWindowEnd(liveEnd());
     following_ = true;
     updateSeries(index, true);
 }
@@ -142,6 +142,13 @@ void RttChartController::setWindowEnd(qint64 msec)
 {
     setXAxisMax(QDateTime::fromMSecsSinceEpoch(msec), false);
     setXAxisMin(xAxisMax_.addSecs(static_cast<qint64>(visibleDatapoints_ * -60)), false);
+}
+
+// The newest sample's time; the present while there is none, so that an empty chart reads the
+// time of day rather than the minute before 1970.
+qint64 RttChartController::liveEnd() const
+{
+    return newestTime_ > 0 ? static_cast<qint64>(newestTime_) : QDateTime::currentMSecsSinceEpoch();
 }
 
 void RttChartController::recalculateMostRecentSeries()
@@ -258,7 +265,7 @@ void RttChartController::setAutoscroll(bool value)
 void RttChartController::setVisibleDatapoints(double value)
 {
     visibleDatapoints_ = value;
-    setWindowEnd(static_cast<qint64>(newestTime_));
+    setWindowEnd(liveEnd());
     Q_EMIT visibleDatapointsChanged(value);
     updateAllSeries();
 }

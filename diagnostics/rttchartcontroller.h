@@ -66,6 +66,7 @@ private:
     void updateAllSeries();
     void updateYAxisMax();
     void setWindowEnd(qint64 msec);
+    qint64 liveEnd() const;
     bool isShowingNewest() const;
     void onSampleAdded(int index, RTT_Samples::time_point time);
     void onSamplesCleared(int index);

@@ -176,15 +176,26 @@ Error quorvan_create_connection(boost::asio::io_context &io_context, const Creat
     route.destination = destination;
     route.port = args.destination_port;
     std::uint32_t ipVersion = destination.is_v6() ? 6 : 4;
+    GetBestInitialRoutesFlags flags;
+    flags.prefer_local_bridges = (args.route_flags & RouteFlagPreferLocalBridges) != 0;
+    flags.prefer_ipv6_routes = (args.route_flags & RouteFlagPreferIpv6Routes) != 0;
+    // The final server the connection goes to: the user's, or the one the engine picks for an
+    // automatic choice (region, continent or the whole world).
+    std::optional<FinalServerID> finalServer;
     if (args.final_server_choice_kind == FinalServerChoiceKind::StaticFinalServer) {
-        GetBestInitialRoutesFlags flags;
-        flags.prefer_local_bridges = (args.route_flags & RouteFlagPreferLocalBridges) != 0;
-        flags.prefer_ipv6_routes = (args.route_flags & RouteFlagPreferIpv6Routes) != 0;
+        finalServer = FinalServerID(static_cast<std::int32_t>(args.final_server_choice));
+    } else {
+        const bool community = args.app_identity.index() == 1;
+        const std::uint32_t identity =
+            community ? std::get<1>(args.app_identity) : std::get<0>(args.app_identity);
+        finalServer = detail::relay_network().automatic_final_server(identity, community, args.final_server_choice_kind,
+                                                                     args.final_server_choice, flags);
+    }
+    if (finalServer) {
         const std::uint32_t routes =
             args.transport == ConnectionTransportTcp ? args.tcp_route_count : args.udp_route_count;
         bool ipv6 = false;
-        if (const auto bridge = detail::relay_network().stand_in_first_bridge(
-                FinalServerID(static_cast<std::int32_t>(args.final_server_choice)), flags, routes, ipv6)) {
+        if (const auto bridge = detail::relay_network().stand_in_first_bridge(*finalServer, flags, routes, ipv6)) {
             const boost::asio::ip::address address =
                 ipv6 ? boost::asio::ip::address(*bridge->ipv6) : boost::asio::ip::address(*bridge->ipv4);
             route.bridge = boost::asio::ip::tcp::endpoint(address, bridge->tcp_port);
@@ -206,8 +217,8 @@ Error quorvan_create_connection(boost::asio::io_context &io_context, const Creat
     info->first_bridge = BridgeServerID(route.bridge_id);
     info->transport = args.transport;
     info->ip_version = ipVersion;
-    if (args.final_server_choice_kind == FinalServerChoiceKind::StaticFinalServer)
-        info->startup_value = args.final_server_choice;
+    if (finalServer)
+        info->startup_value = static_cast<std::uint32_t>(finalServer->value);
     journalled.emplace_back("descriptor", std::to_string(connection->descriptor()));
     journalled.emplace_back("bridge", std::to_string(route.bridge_id));
     journal_call("quorvan_create_connection", std::move(journalled));

@@ -202,6 +202,28 @@ bool set_network_scenario(const std::string &network, const std::string &pings, 
     return true;
 }
 
+bool set_scenario_apps(const std::string &apps, std::string *error)
+{
+    detail::keep_journal();
+    detail::LinkCache links;
+    std::vector<std::shared_ptr<ApplicationRecord>> parsed;
+    detail::Warnings warnings;
+    if (Error failure = detail::ReplyParser::applications(apps, links, parsed, warnings)) {
+        if (error)
+            *error = failure.text();
+        return false;
+    }
+    std::map<std::uint32_t, detail::Topology::GameServers> games;
+    for (const auto &application : parsed)
+        games[application->id] = detail::Topology::servers_of(*application);
+    if (!detail::relay_network().set_scenario_games(std::move(games))) {
+        if (error)
+            *error = "No network scenario";
+        return false;
+    }
+    return true;
+}
+
 void clear_network_scenario()
 {
     detail::keep_journal();

@@ -42,16 +42,31 @@ Topology Topology::from(const ParsedNetwork &network)
     return topology;
 }
 
+Topology::GameServers Topology::servers_of(const ApplicationRecord &application)
+{
+    GameServers servers;
+    for (const auto &link : application.final_servers)
+        if (link)
+            servers.final_servers.push_back(link->final_server_id);
+    for (const auto &region : application.regions)
+        servers.regions[region.id] = region.final_server_ids;
+    return servers;
+}
+
 RelayNetwork &relay_network()
 {
     static RelayNetwork instance;
     return instance;
 }
 
-void RelayNetwork::signed_in(const ParsedNetwork &network, const std::string &token)
+void RelayNetwork::signed_in(const ParsedNetwork &network, const std::string &token,
+                             std::map<std::uint32_t, Topology::GameServers> games,
+                             std::map<std::uint32_t, std::vector<std::int32_t>> community_servers)
 {
     std::lock_guard lock(mutex_);
     signed_in_ = Topology::from(network);
+    signed_in_->games = std::move(games);
+    signed_in_->community_servers = std::move(community_servers);
     token_ = token;
 }
 
@@ -81,6 +96,15 @@ void RelayNetwork::set_scenario(std::optional<std::pair<ParsedNetwork, ParsedRou
         scenario_.emplace(Topology::from(scenario->first), std::move(scenario->second));
     else
         scenario_.reset();
+}
+
+bool RelayNetwork::set_scenario_games(std::map<std::uint32_t, Topology::GameServers> games)
+{
+    std::lock_guard lock(mutex_);
+    if (!scenario_)
+        return false;
+    scenario_->first.games = std::move(games);
+    return true;
 }
 
 const Topology *RelayNetwork::topology_locked() const
@@ -249,6 +273,59 @@ void RelayNetwork::mark_stand_ins(const ParsedRoutePings &figures)
     for (const auto &entry : figures.client_to_bridge)
         if (entry.probe)
             stand_ins_.insert(entry.bridge);
+}
+
+std::optional<FinalServerID> RelayNetwork::automatic_final_server(std::uint32_t app_identity, bool community,
+                                                                  FinalServerChoiceKind kind, std::uint32_t value,
+                                                                  GetBestInitialRoutesFlags flags) const
+{
+    std::vector<std::int32_t> candidates;
+    {
+        std::lock_guard lock(mutex_);
+        const Topology *topology = topology_locked();
+        if (!topology)
+            return std::nullopt;
+        std::vector<std::int32_t> listed;
+        if (community) {
+            if (const auto found = topology->community_servers.find(app_identity);
+                found != topology->community_servers.end())
+                listed = found->second;
+        } else if (const auto game = topology->games.find(app_identity); game != topology->games.end()) {
+            listed = game->second.final_servers;
+            if (kind == FinalServerChoiceKind::Region) {
+                const auto region = game->second.regions.find(static_cast<std::int32_t>(value));
+                if (region != game->second.regions.end() && !region->second.empty())
+                    listed = region->second;
+            }
+        }
+        for (const std::int32_t id : listed) {
+            const auto final = topology->final_servers.find(id);
+            if (final == topology->final_servers.end())
+                continue;
+            if (kind == FinalServerChoiceKind::Continent && (final->second & (value & 0xff)) == 0)
+                continue;
+            if (std::find(candidates.begin(), candidates.end(), id) == candidates.end())
+                candidates.push_back(id);
+        }
+    }
+    if (candidates.empty())
+        return std::nullopt;
+    std::optional<std::int32_t> best;
+    std::uint32_t bestPing = 0;
+    for (const std::int32_t id : candidates) {
+        BestInitialRoutesAnswer answer;
+        if (best_routes(FinalServerID(id), flags, 1, answer))
+            continue;
+        const auto routes = answer.find(NetworkInterfaceID(0));
+        if (routes == answer.end() || routes->second.count == 0)
+            continue;
+        const std::uint32_t ping = routes->second.routes[0].ping;
+        if (!best || ping < bestPing) {
+            best = id;
+            bestPing = ping;
+        }
+    }
+    return FinalServerID(best.value_or(candidates.front()));
 }
 
 std::optional<Topology::Bridge> RelayNetwork::stand_in_first_bridge(FinalServerID final_server,

@@ -4,6 +4,7 @@
 // servers (from the sign-in), what route-ping jobs measured, and the jobs in flight. One per
 // process; every member is guarded by its own lock.
 
+#include "connection.h"
 #include "replyparser.h"
 #include "routequeries.h"
 
@@ -36,14 +37,26 @@ struct Topology {
     };
     std::map<std::int32_t, Bridge> bridges;
     std::map<std::int32_t, std::uint8_t> final_servers; // id to continent
+    // The final servers an automatic choice picks from: per game, all of them and per region;
+    // per community server, its own.
+    struct GameServers {
+        std::vector<std::int32_t> final_servers;
+        std::map<std::int32_t, std::vector<std::int32_t>> regions;
+    };
+    std::map<std::uint32_t, GameServers> games;
+    std::map<std::uint32_t, std::vector<std::int32_t>> community_servers;
 
     static Topology from(const ParsedNetwork &network);
+    // What an automatic choice needs of a game record.
+    static GameServers servers_of(const ApplicationRecord &application);
 };
 
 class RelayNetwork {
 public:
     // A successful sign-in: the network it delivered and the token to ask the web service with.
-    void signed_in(const ParsedNetwork &network, const std::string &token);
+    void signed_in(const ParsedNetwork &network, const std::string &token,
+                   std::map<std::uint32_t, Topology::GameServers> games = {},
+                   std::map<std::uint32_t, std::vector<std::int32_t>> community_servers = {});
     // Forgets the sign-in and every measurement (the engine terminates).
     void forget();
 
@@ -57,6 +70,8 @@ public:
     std::optional<Source> source() const;
 
     void set_scenario(std::optional<std::pair<ParsedNetwork, ParsedRoutePings>> scenario);
+    // The games of the test scenario; false without a scenario.
+    bool set_scenario_games(std::map<std::uint32_t, Topology::GameServers> games);
 
     // Measurements, written by jobs on the engine's thread.
     void measured_client_ping(NetworkInterfaceID interface_id, std::int32_t bridge, int ip_version, Ping ping);
@@ -74,6 +89,14 @@ public:
     void mark_stand_ins(const ParsedRoutePings &figures);
     // The first bridge of the best measured route to `final_server` when that bridge is a
     // stand-in with an address, else nothing.
+    // The final server an automatic choice gives a connection of `app_identity` (a game, or
+    // with `community` a community server): among its final servers, those of the region
+    // (kind Region) or of the continent (kind Continent, a continent bit), the one with the
+    // fastest known route; the first of them when no route is known. Nothing when the game
+    // lists no final server of the network.
+    std::optional<FinalServerID> automatic_final_server(std::uint32_t app_identity, bool community,
+                                                        FinalServerChoiceKind kind, std::uint32_t value,
+                                                        GetBestInitialRoutesFlags flags) const;
     std::optional<Topology::Bridge> stand_in_first_bridge(FinalServerID final_server, GetBestInitialRoutesFlags flags,
                                                           std::size_t route_count, bool &ipv6) const;
 

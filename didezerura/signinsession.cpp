@@ -228,6 +228,8 @@ void SignInSession::fetch_applications()
             return complete(error);
         warn(warnings);
         for (const auto &application : applications)
+            games_[application->id] = Topology::servers_of(*application);
+        for (const auto &application : applications)
             if (options_->on_application)
                 deliver("application", [&] { options_->on_application(application, options_->user_data); });
         fetch_community_servers();
@@ -243,6 +245,12 @@ void SignInSession::fetch_community_servers()
         if (Error error = ReplyParser::community_servers(body, links_, servers, warnings))
             return complete(error);
         warn(warnings);
+        for (const auto &server : servers) {
+            std::vector<std::int32_t> &finals = community_servers_[server->id];
+            for (const auto &link : server->final_servers)
+                if (link)
+                    finals.push_back(link->final_server_id);
+        }
         for (const auto &server : servers)
             if (options_->on_shared_record)
                 deliver("community server", [&] { options_->on_shared_record(server, options_->user_data); });
@@ -307,7 +315,7 @@ void SignInSession::complete(Error error)
     if (error)
         engine_log_error("[Start] " + error.text());
     if (!error)
-        relay_network().signed_in(network_, token_);
+        relay_network().signed_in(network_, token_, std::move(games_), std::move(community_servers_));
     progress_(100, error ? StatusFailed : StatusDone);
     finished_sink_(!error);
     if (options_->on_start_completed)

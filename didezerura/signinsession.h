@@ -1,6 +1,7 @@
 #pragma once
 
 #include "enginesettings.h"
+#include "relaynetwork.h"
 #include "replyparser.h"
 #include "startupoptions.h"
 #include "webserviceclient.h"
@@ -61,6 +62,8 @@ private:
     std::string token_;
     ParsedNetwork network_;
     LinkCache links_;
+    std::map<std::uint32_t, Topology::GameServers> games_;
+    std::map<std::uint32_t, std::vector<std::int32_t>> community_servers_;
     std::atomic<bool> finished_{false};
 };
 

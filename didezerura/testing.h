@@ -92,6 +92,10 @@ std::size_t running_jobs();
 // read.
 bool set_network_scenario(const std::string &network, const std::string &pings, std::string *error = nullptr);
 void clear_network_scenario();
+// The games of the scenario set above, as the sign-in's /v1/apps document lists them: their
+// final servers and regions, from which an automatic choice picks. False without a scenario or
+// for a document that cannot be read.
+bool set_scenario_apps(const std::string &apps, std::string *error = nullptr);
 
 // Bridge-socket reports as the engine makes them for relayed connections: each calls its
 // callback variable on the engine's io_context thread, later. False when the engine is not

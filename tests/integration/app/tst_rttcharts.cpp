@@ -202,6 +202,42 @@ private Q_SLOTS:
         }
     }
 
+    // Whole-number labels at whole-number ticks, and times that differ from tick to tick.
+    void theAxesLabelDistinctValuesAndTimes()
+    {
+        RTT_SamplesGenerator latency, jitter;
+        call(rootObject, "addServer", {"A", object(&latency), object(&jitter)});
+        QObject *chart = rootObject->property("chart").value<QObject *>();
+        QObject *xAxis = chart->property("timeAxis").value<QObject *>();
+        QObject *yAxis = chart->property("valueAxis").value<QObject *>();
+        QVERIFY(xAxis && yAxis);
+        // Nothing measured: 0 to 1 in one step, and a window that ends now, not in 1969.
+        QCOMPARE(yAxis->property("tickInterval").toDouble(), 1.0);
+        QVERIFY(qAbs(windowEnd("chart") - QDateTime::currentMSecsSinceEpoch()) < 60000);
+
+        const struct {
+            int value;
+            double step;
+        } scales[] = {{1, 1}, {4, 1}, {9, 2}, {24, 5}, {30, 10}, {80, 20}, {240, 50}, {999, 200}};
+        for (const auto &scale : scales) {
+            fill(latency, scale.value);
+            call(chart, "showHideSeries", {"A", "all"});
+            QTRY_COMPARE(yMax("chart"), scale.value + 1.0);
+            QCOMPARE(yAxis->property("tickInterval").toDouble(), scale.step);
+            latency.samples.clear();
+        }
+
+        // A one-minute window has a tick every few seconds: they show their seconds; ticks a
+        // minute or more apart show the minute alone.
+        QCOMPARE(xAxis->property("format").toString(), QString("hh:mm:ss"));
+        call(chart, "setTimeframe", {5});
+        QCOMPARE(xAxis->property("format").toString(), QString("hh:mm:ss"));
+        call(chart, "setTimeframe", {15});
+        QCOMPARE(xAxis->property("format").toString(), QString("hh:mm"));
+        call(chart, "setTimeframe", {30});
+        QCOMPARE(xAxis->property("format").toString(), QString("hh:mm"));
+    }
+
     void draggingMovesTheWindowByTheChartsMillisecondsPerPixel()
     {
         RTT_SamplesGenerator generator;

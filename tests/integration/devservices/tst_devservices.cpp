@@ -1,6 +1,8 @@
 // The local services as a client of the web service meets them: HTTPS on loopback, recording,
 // unexpected requests, scripted faults, their files and the OAuth endpoints.
 
+#include "devservices/bridgestandins.h"
+#include "devservices/catalogue.h"
 #include "devservices/devservices.h"
 #include "devservices/eventserviceendpoints.h"
 #include "devservices/oauthendpoints.h"
@@ -88,6 +90,51 @@ private Q_SLOTS:
     }
 
     void cleanup() { services.reset(); }
+
+    // Each loopback bridge of the network gets a stand-in that the network document names by its
+    // port and the route pings mark for real measuring; a bridge elsewhere keeps its figures.
+    void bridgeStandInsTakeTheNetworksBridges()
+    {
+        devservices::Catalogue &catalogue = services->catalogue();
+        QJsonObject network = catalogue.raw(QStringLiteral("network")).toObject();
+        QJsonArray listed = network.value(QStringLiteral("bridges")).toArray();
+        QVERIFY(listed.size() >= 2);
+        QJsonObject first = listed.at(0).toObject();
+        first.insert(QStringLiteral("ipv4"), QStringLiteral("192.0.2.1")); // not loopback: left alone
+        listed.replace(0, first);
+        network.insert(QStringLiteral("bridges"), listed);
+        catalogue.set(QStringLiteral("network"), network);
+
+        devservices::BridgeStandIns bridges;
+        QStringList problems;
+        QCOMPARE(bridges.start(catalogue, &problems), int(listed.size()) - 1);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
+
+        const QJsonArray served = catalogue.document(QStringLiteral("network"), services->baseUrl())
+                                      .value(QStringLiteral("bridges")).toArray();
+        const QJsonArray pings = catalogue.document(QStringLiteral("route_pings"), services->baseUrl())
+                                     .value(QStringLiteral("client_to_bridge")).toArray();
+        const auto probed = [&pings](int id) {
+            for (const auto &entry : pings)
+                if (entry.toObject().value(QStringLiteral("bridge")).toInt() == id)
+                    return entry.toObject().value(QStringLiteral("probe")).toBool();
+            return false;
+        };
+        QCOMPARE(served.at(0).toObject().value(QStringLiteral("tcp_port")), first.value(QStringLiteral("tcp_port")));
+        QVERIFY(!probed(first.value(QStringLiteral("id")).toInt()));
+        for (qsizetype i = 1; i < served.size(); ++i) {
+            const QJsonObject bridge = served.at(i).toObject();
+            const int id = bridge.value(QStringLiteral("id")).toInt();
+            QVERIFY2(probed(id), qPrintable(QString::number(id)));
+            QVERIFY(!bridge.contains(QStringLiteral("ipv6")));
+            QTcpSocket socket;
+            socket.connectToHost(QHostAddress(bridge.value(QStringLiteral("ipv4")).toString()),
+                                 static_cast<quint16>(bridge.value(QStringLiteral("tcp_port")).toInt()));
+            QVERIFY2(socket.waitForConnected(5000), qPrintable(QString::number(id)));
+        }
+        bridges.stop();
+        QCOMPARE(bridges.standIns().size(), std::size_t(0));
+    }
 
     void recordsWhatItReceives()
     {

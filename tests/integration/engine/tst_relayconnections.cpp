@@ -353,6 +353,19 @@ const char *Network = R"({"cities": [],
 const char *Pings = R"({"client_to_bridge": [{"bridge": 7, "ipv4": 5, "probe": true}],
  "bridge_to_bridge": [], "bridge_to_final": [{"bridge": 7, "final_server": 10, "ping": 1}]})";
 
+// Two final servers behind the one bridge: 10 in Europe, close; 11 in North America, far.
+const char *TwoServersNetwork = R"({"cities": [],
+ "bridges": [{"id": 7, "name": "B7", "ipv4": "127.0.0.1", "tcp_port": %1, "continent": 4}],
+ "final_servers": [{"id": 10, "name": "F10", "continent": 4}, {"id": 11, "name": "F11", "continent": 1}]})";
+const char *TwoServersPings = R"({"client_to_bridge": [{"bridge": 7, "ipv4": 5, "probe": true}],
+ "bridge_to_bridge": [], "bridge_to_final": [{"bridge": 7, "final_server": 11, "ping": 30},
+ {"bridge": 7, "final_server": 10, "ping": 1}]})";
+// Game 5 is served by both, its region 2 by the far one alone; game 6 lists none of the network's.
+const char *TwoServersApps = R"({"apps": [
+ {"id": 5, "name": "Five", "final_servers": [11, 10], "datacenters": [],
+  "regions": [{"id": 2, "name": "North America", "continent": 1, "final_servers": [11], "datacenters": []}]},
+ {"id": 6, "name": "Six", "final_servers": [99], "datacenters": []}]})";
+
 } // namespace
 
 class TestRelayConnections : public QObject {
@@ -375,15 +388,15 @@ class TestRelayConnections : public QObject {
     }
 
     // A network whose route to final server 10 starts at the stand-in, measured.
-    bool routeThroughStandIn()
+    bool routeThroughStandIn(const char *networkDocument = Network, const char *pings = Pings)
     {
         standIn = std::make_unique<devservices::BridgeStandIn>();
         if (!standIn->listen())
             return false;
-        std::string network = Network;
+        std::string network = networkDocument;
         network.replace(network.find("%1"), 2, std::to_string(standIn->port()));
         std::string error;
-        if (!testing::set_network_scenario(network, Pings, &error))
+        if (!testing::set_network_scenario(network, pings, &error))
             return false;
         static std::atomic<int> done;
         done = 0;
@@ -530,6 +543,56 @@ private Q_SLOTS:
         QVERIFY(std::count_if(events->events.begin(), events->events.end(),
                               [](const auto &e) { return e.kind == "socket_rtt"; })
                 >= 2);
+    }
+
+    void automaticChoice_data()
+    {
+        QTest::addColumn<std::uint32_t>("app");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<std::uint32_t>("value");
+        QTest::addColumn<std::uint32_t>("finalServer");
+        const auto none = int(FinalServerChoiceKind::None);
+        const auto region = int(FinalServerChoiceKind::Region);
+        const auto continent = int(FinalServerChoiceKind::Continent);
+        QTest::newRow("world-wide: the fastest") << 5u << none << 0u << 10u;
+        QTest::newRow("continent: its server") << 5u << continent << 1u << 11u;
+        QTest::newRow("continent without a server") << 5u << continent << 8u << 0u;
+        QTest::newRow("region: its server") << 5u << region << 2u << 11u;
+        QTest::newRow("unknown region: the game's fastest") << 5u << region << 9u << 10u;
+        QTest::newRow("a game without servers") << 6u << none << 0u << 0u;
+        QTest::newRow("a game nobody listed") << 7u << none << 0u << 0u;
+    }
+
+    // An automatic choice picks the final server the connection goes to, tells it in the
+    // startup record and routes through its bridge; without one the connection goes straight.
+    void automaticChoice()
+    {
+        QFETCH(std::uint32_t, app);
+        QFETCH(int, kind);
+        QFETCH(std::uint32_t, value);
+        QFETCH(std::uint32_t, finalServer);
+        QVERIFY(routeThroughStandIn(TwoServersNetwork, TwoServersPings));
+        std::string error;
+        QVERIFY2(testing::set_scenario_apps(TwoServersApps, &error), error.c_str());
+        const auto ip = asio::ip::make_address("127.0.0.1");
+        LoopbackServer server(ip, LoopbackServer::Mode::Echo);
+
+        CreateConnectionArgs a = args(ConnectionTransportTcp, ip, server.tcpPort(), false);
+        a.app_identity.emplace<0>(app);
+        a.final_server_choice_kind = static_cast<FinalServerChoiceKind>(kind);
+        a.final_server_choice = value;
+        BridgePoolStartupInfo info;
+        const BridgePoolDescriptor d = create(a, &info);
+        QVERIFY(d >= 1);
+        QCOMPARE(info.startup_value, finalServer);
+        QCOMPARE(info.first_bridge.value, finalServer ? 7 : 0);
+
+        // Carried all the same.
+        const std::string hello = "hello";
+        QCOMPARE(onEngine([&] { return quorvan_start_connection(nullptr, d, hello.data(), hello.size()); }), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(events->text(d), hello, 10000);
+        QCOMPARE(onEngine([&] { return quorvan_close_connection(nullptr, d, "done"); }), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(events->count("closed", d), 1, 10000);
     }
 
     void serverFinAfterEveryByte_data()

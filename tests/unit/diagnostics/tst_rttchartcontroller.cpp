@@ -52,7 +52,12 @@ private Q_SLOTS:
         QSignalSpy yMax(&chart, &RttChartController::yAxisMaxChanged);
         QCOMPARE(chart.yAxisMax(), 1.0);
         QCOMPARE(chart.yAxisMin(), 0.0);
+        const qint64 before = QDateTime::currentMSecsSinceEpoch();
         chart.addSeries(&series, &generator);
+        // Nothing measured yet: the window ends now, not at the epoch.
+        QVERIFY(chart.xAxisMax().toMSecsSinceEpoch() >= before);
+        QVERIFY(chart.xAxisMax().toMSecsSinceEpoch() <= QDateTime::currentMSecsSinceEpoch());
+        QCOMPARE(chart.xAxisMin().toMSecsSinceEpoch(), chart.xAxisMax().toMSecsSinceEpoch() - 60000);
 
         add(generator, base, 80);
         QTRY_COMPARE(series.count(), 1);

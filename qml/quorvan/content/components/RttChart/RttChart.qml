@@ -14,6 +14,9 @@ ColumnLayout {
     property bool autoscroll: true
     property string lastMetric: "all"
     property var createdSeries: []
+    // The axes, for whoever reads what they show.
+    readonly property alias timeAxis: xAxis
+    readonly property alias valueAxis: yAxis
 
     function createSeries(type, name, data_source) {
         const series = chartView.createSeries(type, name, xAxis, yAxis)
@@ -47,6 +50,16 @@ ColumnLayout {
         controller.removeAllSeries()
     }
 
+    // The smallest of 1, 2, 5, 10, 20, 50, ... that cuts 0..max into at most five steps.
+    function tickStep(max) {
+        let step = 1
+        while (max / step > 5) {
+            const digits = String(step)
+            step = digits[0] === "1" ? step * 2 : digits[0] === "2" ? step * 5 / 2 : step * 2
+        }
+        return step
+    }
+
     function setTimeframe(timeframe) {
         controller.visibleDatapoints = timeframe
     }
@@ -76,7 +89,9 @@ ColumnLayout {
         DateTimeAxis {
             id: xAxis
             gridVisible: false
-            format: "hh:mm"
+            // Minutes alone while two ticks are at least a minute apart; closer ticks would
+            // repeat the same minute, so they show their seconds too.
+            format: chartView.numMsecVisible / (tickCount - 1) < 60000 ? "hh:mm:ss" : "hh:mm"
             min: controller.xAxisMin
             max: controller.xAxisMax
             tickCount: 15
@@ -91,6 +106,11 @@ ColumnLayout {
             min: controller.yAxisMin
             max: controller.yAxisMax
             labelFormat: "%d"
+            // Whole-number labels need whole-number ticks: a few of them, from 0, at a round
+            // step, so that a range of 0 to 1 does not read 0 0 0 0 1.
+            tickType: ValueAxis.TicksDynamic
+            tickAnchor: 0
+            tickInterval: root.tickStep(controller.yAxisMax)
             color: Theme.separator
             labelsColor: Theme.textMuted
             labelsFont.family: Theme.fontFamily

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace devservices {
+
+class BridgeStandIn;
+class Catalogue;
+
+// The relay bridges of the catalogue's network as stand-ins on this machine, so that a relayed
+// game's traffic really goes through a bridge and the client sees the engine's bridge
+// sockets, their round trips and the final server they lead to. Each bridge with a loopback
+// IPv4 address gets a stand-in there, on a free port; the catalogue's network then names that
+// port and its route pings mark the bridge for real measuring.
+class BridgeStandIns {
+public:
+    BridgeStandIns();
+    ~BridgeStandIns();
+    BridgeStandIns(const BridgeStandIns &) = delete;
+    BridgeStandIns &operator=(const BridgeStandIns &) = delete;
+
+    // The number of stand-ins listening; a bridge whose address cannot be bound is named in
+    // `errors` and keeps its catalogue figures.
+    int start(Catalogue &catalogue, QStringList *errors = nullptr);
+    void stop();
+
+    const std::vector<std::unique_ptr<BridgeStandIn>> &standIns() const { return standIns_; }
+
+private:
+    std::vector<std::unique_ptr<BridgeStandIn>> standIns_;
+};
+
+} // namespace devservices
