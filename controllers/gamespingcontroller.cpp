@@ -282,6 +282,9 @@ void GamesPingController::addSample(std::uint64_t run, std::size_t index, int rt
 {
     if (!isRunning() || run != run_ || index >= targets_.size())
         return;
+    // The record keeps 0 for a server that never answered, so an answer quicker than the
+    // pinger's whole milliseconds (a server on the same machine or network) counts as 1 ms.
+    rtt = std::max(rtt, 1);
     Target &target = targets_[index];
     target.min = std::min(target.min, rtt);
     target.max = std::max(target.max, rtt);

@@ -11,3 +11,8 @@ QDir applicationCacheDirectory()
 {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/Quorvan"));
 }
+
+QDir devServicesDirectory()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/quorvan-devservices"));
+}

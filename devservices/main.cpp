@@ -5,6 +5,7 @@
 #include "devservices.h"
 #include "bridgestandins.h"
 #include "gameservers.h"
+#include "probestandins.h"
 #include "catalogue.h"
 
 #include "didezerura/engine.h"
@@ -104,6 +105,21 @@ int main(int argc, char **argv)
         for (const QString &problem : std::as_const(problems))
             err << "Bridge not started: " << problem << Qt::endl;
         out << "Relay bridges: " << count << Qt::endl;
+    }
+    // The network diagnostics' stand-ins of outside hosts, written where developer mode reads
+    // them; without them a stale table must not send the client to another program's ports.
+    devservices::ProbeStandIns probes;
+    QString probeProblem;
+    if (probes.start(&probeProblem) && probes.writeProbeTargets(services.folder(), services.baseUrl(), &probeProblem)) {
+        QObject::connect(&probes, &devservices::ProbeStandIns::questionAnswered,
+                         [&out](const QString &resolver, const QString &name) {
+                             out << "dns " << resolver << ' ' << name << Qt::endl;
+                         });
+        out << "Probe stand-ins: DNS on " << probes.addresses().join(QStringLiteral(", ")) << " port " << probes.port()
+            << Qt::endl;
+    } else {
+        QFile::remove(QDir(services.folder()).filePath(QStringLiteral("probe-targets.json")));
+        err << "Probe stand-ins not started: " << probeProblem << Qt::endl;
     }
     out << "Quorvan local services on " << services.baseUrl() << Qt::endl;
     out << "Certificate: " << services.certificateFile() << Qt::endl;

@@ -17,6 +17,9 @@ struct SpeedtestService::Connection {
     Request request;
     qint64 discarded = 0;
     bool uploading = false;
+    // The upload was answered: what still comes of its body is read and dropped until the
+    // client closes.
+    bool draining = false;
 };
 
 SpeedtestService::SpeedtestService(QObject *parent) : QObject(parent)
@@ -91,6 +94,10 @@ void SpeedtestService::onReadable(QTcpSocket *socket)
         return;
     const std::shared_ptr<Connection> connection = *found;
     while (socket->bytesAvailable() > 0) {
+        if (connection->draining) {
+            socket->readAll();
+            return;
+        }
         if (connection->uploading) {
             const QByteArray bytes = socket->read(64 * 1024);
             if (connection->request.bodyStart.size() < 64)
@@ -102,7 +109,11 @@ void SpeedtestService::onReadable(QTcpSocket *socket)
                 const QByteArray reply = QByteArrayLiteral("HTTP/1.1 ") + QByteArray::number(uploadStatus)
                                          + " X\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
                 socket->write(reply);
-                socket->disconnectFromHost();
+                // Closing with the body still arriving would reset the connection, which can
+                // reach the client before the answer does; it closes once it has the answer,
+                // and a client that never does is let go after a while.
+                connection->draining = true;
+                QTimer::singleShot(std::chrono::seconds(5), socket, [socket] { socket->disconnectFromHost(); });
                 return;
             }
             continue;

@@ -4,6 +4,7 @@
 #include "dnspinger.h"
 #include "icmppinger.h"
 #include "network/gatewayfinder.h"
+#include "probetargets.h"
 #include "tcppinger.h"
 
 #include <QTimer>
@@ -123,6 +124,9 @@ void DiagnosticServer::start()
     running_ = true;
     if (gatewayMode_)
         restartGatewayFinder();
+    else if (const QHostAddress literal(host_); !literal.isNull())
+        // A lookup of an address would ask the resolver for its name, which nothing here shows.
+        startPinging(literal);
     else
         QHostInfo::lookupHost(host_, this, [this](const QHostInfo &info) { onLookupFinished(info); });
 }
@@ -174,6 +178,12 @@ void DiagnosticServer::restartGatewayFinder()
 {
     if (gatewayFinder_)
         return;
+    // A stand-in of the gateway (developer mode) is pinged as it is: finding the real one would
+    // dial an outside host.
+    if (const QString standIn = probetargets::current().gatewayHost; !standIn.isEmpty()) {
+        onGatewayFound(standIn);
+        return;
+    }
     auto *finder = new GatewayFinder(this);
     gatewayFinder_ = finder;
     connect(finder, &GatewayFinder::found, this, [this](const QString &address) { onGatewayFound(address); });

@@ -115,7 +115,10 @@ void DnsTest::onStart()
 
 void DnsTest::readSystemDnsServers()
 {
-    const auto answer = platform::get<platform::SystemDnsServers>()->servers();
+    // Developer mode and black-box runs name stand-ins of the system's resolvers.
+    const QStringList standIns = probetargets::current().systemResolvers;
+    const auto answer = standIns.isEmpty() ? platform::get<platform::SystemDnsServers>()->servers()
+                                           : platform::SystemDnsServers::Answer{standIns, 0};
     if (answer.error != 0) {
         log_error(QStringLiteral("Cannot get network info: %1").arg(answer.error).toStdString());
         return;

@@ -181,6 +181,10 @@ void Mtr::onEchoReply(std::uint8_t reqTtl, void *data, uint size)
             const auto name = names_.constFind(key);
             if (name != names_.constEnd()) {
                 hop->host = *name;
+            } else if (from.isLoopback()) {
+                // The resolver knows no more of this machine's own addresses than the machine
+                // does, and asking it would send the question out.
+                names_.insert(key, key);
             } else {
                 names_.insert(key, QString());
                 auto id = std::make_shared<int>(0);

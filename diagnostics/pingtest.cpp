@@ -3,6 +3,7 @@
 #include "core/log.h"
 #include "dnspinger.h"
 #include "icmppinger.h"
+#include "probetargets.h"
 #include "tcppinger.h"
 
 #include <QJsonArray>
@@ -68,7 +69,7 @@ PingTest::PingTest(const QString &host, unsigned durationMs, QObject *parent)
       dnsPinger_(new DnsPinger(this)), host_(host)
 {
     setDuration(static_cast<int>(durationMs));
-    tcpPinger_->setPort(443);
+    tcpPinger_->setPort(probetargets::current().scannerTcpPort);
     const auto wire = [this](Pinger *pinger, MethodStats Result::*method) {
         connect(pinger, &Pinger::success, this, [this, method](int rtt) { onReply(method, rtt); });
         connect(pinger, &Pinger::failed, this, [this, method] { onLost(method); });

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // The outside hosts the probes and tests aim at, kept in one table so that tests and
 // black-box runs can point every one of them at loopback.
@@ -40,6 +42,14 @@ struct Targets {
     QString internetHost = QStringLiteral("www.wikipedia.org");
     // The port DNS servers are asked on.
     quint16 dnsPort = 53;
+    // The TCP port of the scanner's ping test.
+    quint16 scannerTcpPort = 443;
+    // When not empty, the DNS test takes these as the system's resolvers instead of asking
+    // the system.
+    QStringList systemResolvers;
+    // When not empty, the network analyzer's "Gateway" entry pings this address instead of
+    // looking for the default gateway.
+    QString gatewayHost;
     SpeedtestService speedtest;
     // What the DNS test measures the system's resolver against.
     QList<PublicResolver> publicResolvers = {
@@ -50,9 +60,19 @@ struct Targets {
     };
 };
 
+// The product's targets; in developer mode (--dev) the local services' loopback stand-ins, as
+// they write them into their folder, and the scenario's "probeTargets" over either.
 const Targets &current();
 // Replaces the table for the rest of the process (tests, scenario runs).
 void set(const Targets &targets);
+
+// The stand-ins developer mode uses while the local services have written none: the addresses
+// and port the local services try first.
+Targets developerTargets();
+// The name of the file, in the local services' folder, that lists their stand-ins.
+QString standInsFileName();
+// Puts what a "probeTargets" object names over `targets`; keys left out keep their value.
+void apply(const QJsonObject &section, Targets &targets);
 
 inline QString dnsPingDomain()
 {

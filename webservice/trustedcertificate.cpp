@@ -1,6 +1,7 @@
 #include "trustedcertificate.h"
 
 #include "core/commandlineinterface.h"
+#include "core/directories.h"
 #include "core/log.h"
 #include "didezerura/didezerura.h"
 #include "webservice/appupdater.h"
@@ -10,15 +11,8 @@
 #include <QHostAddress>
 #include <QSslCertificateExtension>
 #include <QSslConfiguration>
-#include <QStandardPaths>
 
 namespace {
-
-QString devServicesFolder()
-{
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
-        .filePath(QStringLiteral("quorvan-devservices"));
-}
 
 // Only the name itself: a name under "localhost" may still be looked up in the DNS.
 bool isLoopbackName(const QString &name)
@@ -45,12 +39,12 @@ bool couldNameAHost(const QString &name)
 
 QString TrustedCertificate::devServicesCertificateFile()
 {
-    return QDir(devServicesFolder()).filePath(QStringLiteral("certificate.pem"));
+    return devServicesDirectory().filePath(QStringLiteral("certificate.pem"));
 }
 
 QString TrustedCertificate::devServicesUpdateKeyFile()
 {
-    return QDir(devServicesFolder()).filePath(QStringLiteral("update-public-key.pem"));
+    return devServicesDirectory().filePath(QStringLiteral("update-public-key.pem"));
 }
 
 QString TrustedCertificate::configuredFile(const CommandLineInterface &cli)

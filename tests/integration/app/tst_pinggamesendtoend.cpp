@@ -4,6 +4,8 @@
 // a run broken off that leaves the saved one alone.
 
 #include "controllers/gamespingcontroller.h"
+#include "devservices/gameservers.h"
+#include "devservices/catalogue.h"
 #include "storage/diskstorage.h"
 #include "tests/support/apptestmain.h"
 #include "tests/support/mainwindowsession.h"
@@ -92,8 +94,8 @@ class TestPingGamesEndToEnd : public QObject {
         QTRY_COMPARE(pages()->property("x").toDouble(), 0.0);
     }
 
-    // From the tab's library to the continent page of Demo Arena.
-    void pickDemoArena()
+    // From the tab's library to the continent page of a game.
+    void pickGame(const QString &name)
     {
         QTRY_VERIFY_WITH_TIMEOUT(clearWay(), 15000);
         click(item("openLibraryButton"));
@@ -102,24 +104,26 @@ class TestPingGamesEndToEnd : public QObject {
         QQuickItem *tile = nullptr;
         const auto findTile = [&] {
             for (QQuickItem *candidate : MainWindowSession::findItems(grid, "gameTile")) {
-                if (candidate->property("name").toString() == QLatin1String("Demo Arena"))
+                if (candidate->property("name").toString() == name)
                     tile = candidate;
             }
             return tile != nullptr;
         };
         QTRY_VERIFY_WITH_TIMEOUT(findTile(), 15000);
-        window.shot("ping-library");
+        if (name == QLatin1String("Demo Arena"))
+            window.shot("ping-library");
         click(tile);
         QTRY_COMPARE(window.currentPage(), QString("ContinentSelection"));
         QTRY_VERIFY(!window.find("main")->property("overlay").toBool());
     }
 
-    void startRun()
+    void startRun(bool shoot = true)
     {
         QTRY_VERIFY(item("regionListView") && item("regionListView")->property("count").toInt() > 0);
         click(item("selectAllCheckbox"));
         QTRY_VERIFY(item("buttonContinue")->isEnabled());
-        window.shot("ping-continents");
+        if (shoot)
+            window.shot("ping-continents");
         click(item("buttonContinue"));
         QTRY_VERIFY(loaded("pingGameModal") && loaded("pingGameModal")->property("opened").toBool());
     }
@@ -158,7 +162,7 @@ private Q_SLOTS:
         openAnalyzer();
         QVERIFY(window.find("pingMonitoringTab")->property("isEmptyState").toBool());
         QVERIFY(storedHistory(*window.store).isEmpty());
-        pickDemoArena();
+        pickGame(QStringLiteral("Demo Arena"));
         QVERIFY(!QTest::currentTestFailed());
         startRun();
         QVERIFY(!QTest::currentTestFailed());
@@ -194,7 +198,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!sortMenu->property("visible").toBool());
 
         // The same game again, broken off: the saved run stays as it was.
-        pickDemoArena();
+        pickGame(QStringLiteral("Demo Arena"));
         QVERIFY(!QTest::currentTestFailed());
         startRun();
         QVERIFY(!QTest::currentTestFailed());
@@ -205,6 +209,51 @@ private Q_SLOTS:
         QCOMPARE(ping->getHistory(), saved);
         QCOMPARE(window.currentPage(), QString("ContinentSelection"));
         QVERIFY(!window.find("main")->property("overlay").toBool());
+    }
+
+    // The stand-in game's server, as the local services run it, answers the catalogue's probe:
+    // the tab lists it as reachable, in the city the connections list names for its address.
+    void theStandInGamesServerIsReachable()
+    {
+        devservices::GameServers games;
+        QStringList problems;
+        const QJsonObject datacenters = window.services->catalogue().document(QStringLiteral("datacenters"), window.services->baseUrl());
+        // An address another run of the services holds already has the same echo behind it.
+        games.start(datacenters, &problems);
+
+        openAnalyzer();
+        pickGame(QStringLiteral("Pocket Tactics"));
+        QVERIFY(!QTest::currentTestFailed());
+        startRun(false);
+        QVERIFY(!QTest::currentTestFailed());
+        QTRY_VERIFY_WITH_TIMEOUT(inLoaded("pingGameModal", "viewResultsButton")->isEnabled(), 30000);
+        click(inLoaded("pingGameModal", "viewResultsButton"));
+        QTRY_COMPARE(window.currentPage(), QString("Diagnostics"));
+        QTRY_VERIFY(item("pingMonitoringTab") && item("pingMonitoringTab")->isVisible());
+        QObject *tab = window.find("pingMonitoringTab");
+        QCOMPARE(tab->property("gameName").toString(), QStringLiteral("Pocket Tactics"));
+        const QJSValue servers = qvariant_cast<QJSValue>(tab->property("originalServers"));
+        QCOMPARE(servers.property("length").toInt(), 1);
+        const QJSValue server = servers.property(0);
+        QVERIFY2(server.property("maxPing").toInt() > 0,
+                 qPrintable("the game's server counts as unresponsive; " + problems.join(QStringLiteral("; "))));
+
+        // The connections list places a game server by the services' geolocation table.
+        QString city;
+        const QHostAddress probe(QStringLiteral("127.0.131.1"));
+        const QJsonArray table = window.services->catalogue().raw(QStringLiteral("geolocation")).toArray();
+        for (const auto &entry : table) {
+            const QHostAddress first(entry.toObject().value(QStringLiteral("first")).toString());
+            const QHostAddress last(entry.toObject().value(QStringLiteral("last")).toString());
+            if (first.protocol() == QAbstractSocket::IPv4Protocol && first.toIPv4Address() <= probe.toIPv4Address()
+                && probe.toIPv4Address() <= last.toIPv4Address()) {
+                city = entry.toObject().value(QStringLiteral("city")).toString();
+                break;
+            }
+        }
+        QCOMPARE(server.property("city").toString(), city);
+        QCOMPARE(city, QStringLiteral("Frankfurt"));
+        window.shot("ping-tab-pocket-tactics");
     }
 };
 

@@ -137,6 +137,8 @@ private Q_SLOTS:
         QCOMPARE(first.value("alias").toString(), QStringLiteral("dc1"));
         QVERIFY(first.value("maxPing").toInt() >= first.value("avgPing").toInt());
         QVERIFY(first.value("avgPing").toInt() >= first.value("minPing").toInt());
+        // Loopback answers within a millisecond: still an answer, never the 0 of a silent server.
+        QVERIFY(first.value("minPing").toInt() >= 1);
         QVERIFY(!fixture.controller.isRunning());
         QCOMPARE(fixture.controller.getHistory().size(), 1);
     }

@@ -18,6 +18,9 @@ private Q_SLOTS:
         QCOMPARE(targets.dnsPort, quint16(5353));
         QCOMPARE(targets.scannerHost, QStringLiteral("127.0.0.1"));
         QCOMPARE(targets.internetHost, QStringLiteral("127.0.0.3"));
+        QCOMPARE(targets.scannerTcpPort, quint16(8443));
+        QCOMPARE(targets.systemResolvers, QStringList{QStringLiteral("127.0.0.4")});
+        QCOMPARE(targets.gatewayHost, QString());
         QCOMPARE(targets.publicResolvers.size(), 1);
         QCOMPARE(targets.publicResolvers.first().address, QStringLiteral("127.0.0.2"));
         QCOMPARE(targets.publicResolvers.first().address2, QString());
@@ -35,7 +38,7 @@ static int runTest(int argc, char **argv)
     if (!file.open(QIODevice::WriteOnly))
         return 2;
     file.write(R"({"probeTargets": {"dnsPingDomain": "loopback.test", "dnsPort": 5353, "scannerHost": "127.0.0.1",
-        "internetHost": "127.0.0.3",
+        "internetHost": "127.0.0.3", "scannerTcpPort": 8443, "systemResolvers": ["127.0.0.4"],
         "publicResolvers": [{"address": "127.0.0.2", "description": "Here", "location": "Loopback"}],
         "speedtest": {"configUrl": "http://127.0.0.1:8080/config.xml",
                       "serverListUrls": ["http://127.0.0.1:8080/one.xml", "http://127.0.0.1:8080/two.xml"]}}})");
