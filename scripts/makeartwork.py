@@ -54,15 +54,39 @@ def ring(size, outer, inner, arc_colour, rest_colour, gap=None, arc=None):
     return pixel
 
 
-def logo(width, height):
-    # A red chevron and a light word-mark of blocks.
-    def pixel(x, y):
-        if x < height and abs((y - height / 2)) < height / 2 - abs(x - height / 2) / 1.5 and x % 9 < 6:
-            return bytes([236, 64, 70, 255])
-        if x > height + 4 and 6 <= y < height - 6 and (x - height) % 14 < 11:
-            return bytes([235, 236, 237, 255])
-        return b"\0\0\0\0"
-    return pixel
+# The product's mark, drawn once: a red ring, the letter Q, whose tail is a light arrow leaving it
+# (the route out of the ring). In a 64 x 64 box; the word-mark places it at its own scale.
+MARK = """<circle cx="29" cy="29" r="19" fill="none" stroke="{red}" stroke-width="8"/>
+<path d="M36 36 L50 50" stroke="{dark}" stroke-width="12" stroke-linecap="round"/>
+<path d="M35 35 L49 49" stroke="{light}" stroke-width="6.5" stroke-linecap="round"/>
+<path d="M42 54 L56 56 L54 42 Z" fill="{light}" stroke="{light}" stroke-width="2" stroke-linejoin="round"/>"""
+
+
+def theme_colours() -> dict:
+    import re
+    theme = Path(__file__).resolve().parent.parent / "qml/quorvan/content/Theme.qml"
+    return dict(re.findall(r'readonly property color (\w+): "(#[0-9A-Fa-f]{6,8})"', theme.read_text()))
+
+
+def mark_svg(colours) -> str:
+    body = MARK.format(red=colours["accent"], light=colours["textLight"], dark=colours["bar"])
+    return f"""<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 64 64" width="64" height="64">
+{body}
+</svg>
+"""
+
+
+def wordmark_svg(colours) -> str:
+    # The mark and the name in the interface's type face, on one line, 117 x 27 as the views
+    # lay it out (they draw it larger through sourceSize).
+    body = MARK.format(red=colours["accent"], light=colours["textLight"], dark=colours["panel"])
+    return f"""<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 117 27" width="117" height="27">
+<g transform="scale(0.4219)">
+{body}
+</g>
+<text x="31" y="20.5" font-family="Ubuntu" font-weight="700" font-size="20" fill="{colours["textLight"]}">Quorvan</text>
+</svg>
+"""
 
 
 def banner(width, height, hue):
@@ -76,7 +100,9 @@ def main():
     images = Path(sys.argv[1]) / "assets" / "images"
     write_png(images / "login" / "bg-image-login.png", 1920, 1080, glow_field(1920, 1080, 200, 1000, 900))
     write_png(images / "loading-bday.png", 1440, 810, glow_field(1440, 810, 100, 760, 700))
-    write_png(images / "logo-quorvan.png", 117, 27, logo(117, 27))
+    colours = theme_colours()
+    (images / "icons" / "logo.svg").write_text(mark_svg(colours))
+    (images / "logo-quorvan.svg").write_text(wordmark_svg(colours))
     write_png(images / "loading-red-circle.png", 56, 56, ring(56, 27, 22, (236, 64, 70), (49, 55, 65), arc=(270, 360)))
     write_png(images / "red-loader.png", 271, 272, ring(271, 130, 118, (236, 64, 70), None, gap=(300, 340)))
     for locale in ["en_US", "pt_BR", "es_ES", "vi_VN", "ru_RU", "zh_CN", "zh_TW"]:

@@ -16,15 +16,14 @@ from fontTools.merge import Merger
 from fontTools.pens.ttGlyphPen import TTGlyphPen
 from fontTools.ttLib import TTFont
 
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import iconglyphs  # noqa: E402
+
 SUBSETS = ["latin", "latin-ext", "cyrillic"]
 
 # Code points the interface draws that Font Awesome Free lacks, and our own U+E007: each gets a
-# glyph of ours, a framed square with a mark that tells them apart (1 to 4 bars, in one of
-# nine patterns).
-OWN_GLYPHS = [0xE007, 0xE027, 0xE099, 0xE0FE, 0xE12E, 0xE17C, 0xE18B, 0xE196, 0xE1E9, 0xE250, 0xE36A,
-              0xE3D6, 0xE479, 0xE59B, 0xE59E, 0xE5B9, 0xE5DF, 0xE5E3, 0xE60E, 0xE630, 0xE67D, 0xE685,
-              0xF2EC, 0xF33D, 0xF376, 0xF475, 0xF476, 0xF4B6, 0xF626, 0xF690, 0xF737, 0xF854, 0xF883,
-              0xF8DA, 0xF8DD]
+# glyph of ours, a small picture of what it stands for (scripts/iconglyphs.py draws them).
+OWN_GLYPHS = sorted(iconglyphs.DRAWINGS)
 
 
 def merged_ubuntu(files: Path, weight: int, out: Path) -> None:
@@ -42,40 +41,22 @@ def merged_ubuntu(files: Path, weight: int, out: Path) -> None:
         Path(part).unlink()
 
 
-def rectangle(pen, x0, y0, x1, y1, clockwise=True):
-    points = [(x0, y0), (x0, y1), (x1, y1), (x1, y0)]
-    if not clockwise:
-        points.reverse()
-    pen.moveTo(points[0])
-    for point in points[1:]:
-        pen.lineTo(point)
-    pen.closePath()
-
-
-def own_glyph(index: int):
+def own_glyph(code: int):
     pen = TTGlyphPen(None)
-    # Frame: outer square, inner square the other way round (a hole).
-    rectangle(pen, 32, -32, 480, 416)
-    rectangle(pen, 80, 16, 432, 368, clockwise=False)
-    bars = index % 4 + 1
-    pattern = (index // 4) % 9
-    left = 120 + (pattern % 3) * 20
-    right = 392 - (pattern // 3) * 20
-    step = 300 // (bars + 1)
-    for bar in range(bars):
-        y = 40 + step * (bar + 1)
-        rectangle(pen, left, y - 14, right, y + 14)
+    iconglyphs.glyph(code, pen)
     return pen.glyph()
 
 
 def add_own_glyphs(font: TTFont) -> None:
     order = font.getGlyphOrder()
-    for index, code in enumerate(OWN_GLYPHS):
+    for code in OWN_GLYPHS:
         name = f"quorvan{code:04X}"
         if name in order:
             continue
-        font["glyf"][name] = own_glyph(index)
-        font["hmtx"][name] = (512, 32)
+        drawn = own_glyph(code)
+        font["glyf"][name] = drawn
+        drawn.recalcBounds(font["glyf"])
+        font["hmtx"][name] = (512, drawn.xMin)
         if name not in order:
             order.append(name)
         for table in font["cmap"].tables:

@@ -18,7 +18,7 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# The interface's fonts (npm, pinned): a failed fetch leaves the Debian stand-in in the build.
-"$here/fonts.sh" || echo "The interface's fonts could not be fetched; the build uses a stand-in" >&2
+# The interface's fonts (npm, pinned): without them the build stops and says how to go on.
+"$here/fonts.sh" || echo "The interface's fonts could not be fetched: run scripts/fonts.sh again, or configure with -DQUORVAN_FONT_STANDINS=ON to build with a stand-in" >&2
 # The country flags (npm, pinned): without them a flag shows as the default game icon.
 "$here/flags.sh" || echo "The country flags could not be fetched; flags show as the default game icon" >&2

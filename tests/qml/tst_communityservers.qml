@@ -303,7 +303,7 @@ TestCase {
             {"tag": "HTTPS", "address": "HTTPS://127.0.0.1:9/a.png", "source": "image://cache/HTTPS://127.0.0.1:9/a.png"},
             {"tag": "http", "address": "http://127.0.0.1:9/a.png", "source": "fallback"},
             {"tag": "file", "address": "file:///etc/hosts", "source": "fallback"},
-            {"tag": "qrc", "address": "qrc:/qt/qml/quorvan/content/assets/images/logo-quorvan.png", "source": "fallback"},
+            {"tag": "qrc", "address": "qrc:/qt/qml/quorvan/content/assets/images/logo-quorvan.svg", "source": "fallback"},
             {"tag": "empty", "address": "", "source": "fallback"},
             {"tag": "undefined", "address": undefined, "source": "fallback"}
         ]

@@ -275,8 +275,10 @@ TestCase {
         const card = child(page, "lastSessionData")
         const caption = child(card, "lastSessionAveragePing")
         const value = child(card, "sessionAvgPing")
-        tryVerify(() => caption.width > 100 && Math.abs(caption.width - (card.width / 4 - 16)) < 1, 2000,
-                  "a quarter of the card")
+        // Four equal columns inside the card, 24 in from either side: the last one ends inside it.
+        const last = child(card, "sessionPacketLoss")
+        tryVerify(() => caption.width > 100 && Math.abs(last.width - caption.width) <= 1
+                  && last.mapToItem(card, last.width, 0).x <= card.width - 24 + 1, 2000, "a quarter of the card")
         compare(value.width, caption.width)
         compare(value.mapToItem(card, 0, 0).x, caption.mapToItem(card, 0, 0).x)
     }

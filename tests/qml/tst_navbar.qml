@@ -84,6 +84,7 @@ TestCase {
             {tag: "blanks only", typed: "   ", kept: "   ", open: false, notFound: true},
             {tag: "a match", typed: "pocket", kept: "pocket", open: true, notFound: false},
             {tag: "no match", typed: "zzzz", kept: "zzzz", open: true, notFound: true},
+            {tag: "markup is text", typed: "<b>zz</b>", kept: "<b>zz</b>", open: true, notFound: true},
         ]
     }
     function test_searchText(data) {
@@ -98,8 +99,9 @@ TestCase {
         compare(findChild(m.bar, "searchClear").visible, data.open)
         if (data.open && data.notFound) {
             verify(findChild(m.bar, "searchNotFound").visible)
-            compare(findChild(m.bar, "searchNoResults").text, "No results")
-            compare(findChild(m.bar, "searchNotFoundText").text, "We could not find \"" + data.kept + "\".")
+            compare(findChild(m.bar, "emptyTitle").text, "No results")
+            compare(findChild(m.bar, "emptySentence").text, "We could not find \"" + data.kept + "\".")
+            compare(findChild(m.bar, "emptySentence").textFormat, Text.PlainText)
         }
     }
 
@@ -125,11 +127,92 @@ TestCase {
         verify(!m.popup.visible)
     }
 
+    // The pop-up spans the search column, which takes the bar's free width, not just the field's.
+    function test_popupFillsTheSearchColumn() {
+        const m = makeBar()
+        m.window.width = 1440
+        m.window.height = 810
+        m.window.show()
+        m.field.forceActiveFocus()
+        m.field.text = "pocket"
+        tryVerify(() => m.popup.visible)
+        tryVerify(() => m.popup.width > 2 * m.field.width, 2000, "pop-up " + m.popup.width + " wide, field " + m.field.width)
+        const left = m.field.mapToItem(m.bar, 0, 0).x
+        verify(left + m.popup.width <= m.bar.width)
+    }
+
+    // Leaving unapplied route settings through a result asks the bar's own confirmation first.
+    function test_resultAsksBeforeLeavingRouteSettings_data() {
+        return [{tag: "cancel", confirm: false}, {tag: "leave", confirm: true}]
+    }
+    function test_resultAsksBeforeLeavingRouteSettings(data) {
+        const m = makeBar()
+        m.window.show()
+        m.window.resetRouteSettings = true
+        m.window.continentSetted = true
+        m.field.forceActiveFocus()
+        m.field.text = "pocket"
+        const list = findChild(m.bar, "searchResults")
+        tryVerify(() => list.itemAtIndex(0) !== null)
+        const before = m.pages.currentPage
+        list.itemAtIndex(0).children[0].clicked(null)
+        verify(!m.popup.visible)
+        const dialog = findChild(m.bar, "navbarConfirmation")
+        tryVerify(() => dialog.opened)
+        verify(m.window.overlay, "the window dims under the dialog")
+        compare(m.pages.currentPage, before)
+        if (data.confirm)
+            dialog.rightButtonClicked()
+        else
+            dialog.leftButtonClicked()
+        tryVerify(() => !dialog.opened)
+        compare(m.window.resetRouteSettings, !data.confirm)
+        compare(m.window.continentSetted, !data.confirm)
+        compare(m.pages.currentPage, data.confirm ? "GamePage" : before)
+        if (data.confirm)
+            compare(m.pages.pageStack[m.pages.pageStack.length - 1].data.appId, 4)
+    }
+
+    // Both ways of leaving unapplied route settings ask in the same words.
+    function test_unsavedChangesTexts_data() {
+        return [{tag: "window's navigation", host: "window"}, {tag: "search result", host: "bar"}]
+    }
+    function test_unsavedChangesTexts(data) {
+        const m = makeBar()
+        m.window.show()
+        let dialog = null
+        if (data.host === "window") {
+            m.pages.navigate("views/GamePage/GamePage.qml", "GamePage", {"appId": 3})
+            m.window.resetRouteSettings = true
+            m.pages.navigate("views/Help/Help.qml", "Help")
+            const loader = findChild(m.window, "dialogConfirmation")
+            tryVerify(() => loader.item && loader.item.opened)
+            dialog = loader.item
+        } else {
+            m.window.resetRouteSettings = true
+            m.field.forceActiveFocus()
+            m.field.text = "pocket"
+            const list = findChild(m.bar, "searchResults")
+            tryVerify(() => list.itemAtIndex(0) !== null)
+            list.itemAtIndex(0).children[0].clicked(null)
+            dialog = findChild(m.bar, "navbarConfirmation")
+            tryVerify(() => dialog.opened)
+        }
+        compare(dialog.headerText, "Unsaved Changes")
+        compare(dialog.bodyText, "Settings were not saved. Do you really want to leave?")
+        compare(dialog.buttonLeftText, "Cancel")
+        compare(dialog.buttonRightText, "Yes, I want to leave")
+        verify(m.window.overlay, "the window is dimmed under it")
+        dialog.leftButtonClicked()
+        tryVerify(() => !m.window.overlay)
+        verify(m.window.resetRouteSettings, "cancel keeps the settings")
+    }
+
     function test_requestLinkOpensTheRequestPage() {
         const m = makeBar()
         m.field.forceActiveFocus()
         m.field.text = "zzzz"
-        findChild(m.bar, "searchRequestLink").linkActivated("#")
+        findChild(m.bar, "emptySecondLine").linkActivated("#")
         verify(!m.popup.visible)
         compare(m.pages.currentPage, "RequestGamePage")
     }

@@ -98,6 +98,7 @@ TestCase {
         verify(confirmation.active)
         compare(confirmation.nextPageName, "Help")
         tryVerify(() => confirmation.item && confirmation.item.opened)
+        verify(m.window.overlay, "the window dims under the question")
         confirmation.item.rightButtonClicked()
         compare(m.pages.currentPage, "Help")
         verify(!m.window.resetRouteSettings)
@@ -289,5 +290,63 @@ TestCase {
         verify(picture.visible)
         ProfileController.isDiscordPrepaid = false
         verify(glyph.visible && !picture.active)
+    }
+
+    // The selected entry: a 5-px red bar at the bar's edge, a faint red pad and a red glyph; the
+    // others white on nothing. The logo's row is 70 high, whatever its picture.
+    function test_sidebarEntryLook() {
+        ignoreWarning("This plugin does not support propagateSizeHints()")
+        const m = makeMain()
+        m.window.isLogged = true
+        m.window.width = 1440
+        m.window.height = 810
+        m.window.show()
+        const sidebar = findChild(m.window, "sidebar")
+        sidebar.entryClicked(sidebar.entries[8])
+        compare(m.pages.currentPage, "GeneralSettings")
+        const selected = findChild(sidebar, "sidebarEntry_GeneralSettings")
+        const other = findChild(sidebar, "sidebarEntry_HomePage")
+        const s = m.window.resizeAspectRatio
+        const parts = entry => ({marker: findChild(entry, "selectionMarker"), pad: findChild(entry, "selectionPad"),
+                                 glyph: findChild(entry, "textIcon")})
+        const on = parts(selected)
+        compare(on.marker.color, Theme.accent)
+        compare(on.pad.color, Theme.accent)
+        compare(on.pad.opacity, 0.1)
+        compare(on.glyph.color, Theme.accent)
+        compare(selected.color, Theme.transparent, "no solid block")
+        compare(on.marker.width, 5 * s)
+        compare(on.marker.height, 0.6 * selected.height)
+        compare(on.glyph.font.pixelSize, Math.max(16 * s, 13))
+        // The marker stands in the gap between the bar's edge and the entry.
+        const markerRight = on.marker.mapToItem(selected, on.marker.width, 0).x
+        compare(markerRight, s < 1 ? -0.25 : -9)
+        compare(selected.width, 50)
+        compare(selected.height, 50 * s)
+        compare(selected.mapToItem(sidebar, 0, 0).x, Math.ceil((sidebar.width - 50) / 2))
+
+        const off = parts(other)
+        compare(off.marker.color, Theme.transparent)
+        compare(off.pad.color, Theme.transparent)
+        compare(off.glyph.color, Theme.white)
+
+        fuzzyCompare(findChild(sidebar, "logoRow").height, 70 * s, 1)
+        // (The column lays its rows out on whole pixels.)
+        fuzzyCompare(other.mapToItem(sidebar, 0, 0).y, 70 * s + 10 * s, 1)
+
+        // Under the mouse: the dark pad and the label as the kit's tool tip, not while dimmed.
+        const tip = findChild(other, "sidebarToolTip")
+        waitForRendering(sidebar)
+        mouseMove(sidebar, sidebar.width / 2, sidebar.height - 5)
+        mouseMove(other, other.width / 2, other.height / 2)
+        tryCompare(other, "color", Theme.sidebarHover)
+        tryVerify(() => tip.visible)
+        compare(tip.title, "Home")
+        m.window.overlay = true
+        tryVerify(() => !tip.visible)
+        m.window.overlay = false
+        mouseMove(sidebar, sidebar.width / 2, sidebar.height - 5)
+        tryCompare(other, "color", Theme.transparent)
+        verify(!findChild(findChild(sidebar, "sidebarLogo"), "sidebarToolTip").visible)
     }
 }

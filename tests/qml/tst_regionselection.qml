@@ -286,7 +286,8 @@ TestCase {
         verify(!findChild(m.page, "rectangleFAQ").visible)
         const button = findChild(m.page, "whatsDifferenceButton")
         verify(button.visible)
-        verify(m.page.scrollEnabled)
+        // It scrolls exactly when its content is taller than the window.
+        compare(m.page.scrollEnabled, m.page.contentOverflows)
         tryCompare(findChild(m.page, "step4"), "width", 240)
         compare(findChild(m.page, "tabSelectionView").width, 480)
         compare(findChild(m.page, "card_automatic").width, 240)

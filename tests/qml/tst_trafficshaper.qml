@@ -69,6 +69,8 @@ TestCase {
     function makePage() {
         const page = createTemporaryObject(pageComponent, testCase)
         verify(page !== null)
+        // The page frame lays its column out at the next frame: clicks wait for it.
+        waitForRendering(page)
         return page
     }
 

@@ -324,14 +324,10 @@ ApplicationWindow {
             property var nextPageName
             property var nextPageData
             active: false
-            sourceComponent: ModalComponent {
+            sourceComponent: ModalComponentSetRoutesConfirmation {
                 Component.onCompleted: open()
-                headerText: qsTr("Unsaved changes")
-                bodyText: qsTr("Your route settings were not applied. Leave this page?")
-                buttonLeftText: qsTr("Stay")
-                buttonRightText: qsTr("Leave")
                 onLeftButtonClicked: close()
-                onRightButtonClicked: {
+                onRightButtonSetRoutesClicked: {
                     main.continentSetted = false
                     main.resetRouteSettings = false
                     close()

@@ -12,6 +12,7 @@ QtObject {
     readonly property color separator: "#242933"
     readonly property color track: "#313741"          // slider and progress tracks
     readonly property color border: "#212630"         // window border, hovered rows
+    readonly property color sidebarHover: "#1C2026"   // a side bar entry under the mouse
     readonly property color scrim: Qt.rgba(0.043, 0.047, 0.059, 0.7) // panel at 70 %: the dim layer
 
     // Text

@@ -1,127 +1,221 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
 import quorvan
 
-// The frame of every full-size screen: dark rounded page, optional banner with the title, a
-// back arrow for sub-pages, the page's header buttons and a scrolling content area.
+// The frame of every full-size screen: a dark rounded page whose banner is the backdrop of the
+// head (title, back arrow, game icon, "New" badge, the page's own buttons), and one scrolling
+// column, 36 px in from either side, that starts over the banner.
 Rectangle {
-    id: page
+    id: root
 
     property string title: ""
-    // The banner's file in the pages' banner folder, in the variant of the window's size; shown
-    // while the page has a title.
+    // The banner's file in the pages' banner folder, in the variant of the window's size.
     property string headerImage: ""
-    property url bannerSource: title !== "" && headerImage !== ""
-                               ? "qrc:/qt/qml/quorvan/content/assets/images/pageHeros/"
-                                 + (main.resizeAspectRatio < 1 ? "1080x608" : "1440x810") + "/" + headerImage
-                               : ""
-    // A sub-page shows a back arrow left of its title.
-    property bool isSubpage: false
-    // While true the content scrolls, with its scroll bar always shown; each change scrolls back
-    // to the top.
+    property bool newFeature: false
+    // While true the content scrolls and shows its scroll bar; each change scrolls back to the top.
     property bool scrollEnabled: true
-    property bool isNew: false
-    // A 40 x 40 icon left of the title, when given.
+    property var headerButtons: null
+    property bool isSubpage: false
+    property bool isTransparent: false
     property string subpageGameIcon: ""
-    // A page that asks before it goes back handles backButtonClicked itself.
-    property bool backGoesBack: true
+    // The game a page is about; the page loader reads it after loading a game page.
     property int appId: -1
-    property alias headerButtons: headerRow.data
-    // The scrolling area (contentY, contentHeight, height), for pages that scroll themselves.
-    readonly property alias flickable: scrollView.contentItem
-    default property alias content: column.data
+    default property alias content: contentItem.data
+    readonly property alias flickable: flickable
+
+    // The height the page's content may take without making the page scroll: the view less the
+    // head and the content's allowance at the bottom. Pages that fill the view with their own
+    // scrolling lists size themselves by it.
+    readonly property real contentAreaHeight: Math.max(0, flickable.height - columnLayout.anchors.topMargin
+                                                       - (heroLoader.active ? headerLoader.height + columnLayout.spacing : 0)
+                                                       - contentItem.allowance)
+    // Whether the content is taller than the view: what a page binds scrollEnabled to.
+    readonly property bool contentOverflows: flickable.contentHeight > flickable.height
 
     signal backButtonClicked()
 
-    color: Theme.panel
+    clip: true
     radius: main.radiusWindow
-    onBackButtonClicked: if (backGoesBack) pagesLoader.goBack()
-    onScrollEnabledChanged: scrollView.contentItem.contentY = 0
+    color: isTransparent ? Theme.transparent : Theme.panel
 
-    Image {
-        id: banner
-        objectName: "pageBanner"
-        anchors.left: parent.left
-        anchors.right: parent.right
-        height: status === Image.Ready ? 195 : 0
-        source: page.bannerSource
-        fillMode: Image.PreserveAspectCrop
-    }
-    Row {
-        id: titleRow
-        anchors.left: parent.left
-        anchors.leftMargin: 30 * main.resizeAspectRatio
-        anchors.bottom: banner.height > 0 ? banner.bottom : undefined
-        anchors.top: banner.height > 0 ? undefined : parent.top
-        anchors.margins: 20 * main.resizeAspectRatio
-        spacing: 12
-        Text {
-            objectName: "pageBackArrow"
-            visible: page.isSubpage
-            text: "\uf060"
-            font.family: main.fontAwesome
-            font.pixelSize: 20 * main.resizeAspectRatio
-            color: Theme.textLight
-            MouseArea {
-                anchors.fill: parent
-                onClicked: page.backButtonClicked()
+    onScrollEnabledChanged: flickable.contentY = 0
+
+    Flickable {
+        id: flickable
+        objectName: "pageFlickable"
+        anchors.fill: parent
+        clip: true
+        contentWidth: root.width
+        contentHeight: columnLayout.height
+        interactive: root.scrollEnabled
+        boundsBehavior: Flickable.StopAtBounds
+
+        ScrollBar.vertical: ScrollBar {
+            id: flickableScroll
+            objectName: "pageScrollBar"
+            policy: root.scrollEnabled ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            horizontalPadding: 13
+            background: null
+            contentItem: Rectangle {
+                // (No ids inside: the scroll bar defers its content item.)
+                property bool pointerOver: false
+                objectName: "pageScrollHandle"
+                implicitWidth: 8
+                radius: 20
+                // A handle as tall as the track would only repeat the page's edge.
+                visible: flickableScroll.size < 1
+                color: pointerOver ? Theme.textMuted : Theme.input
+                Behavior on color {
+                    ColorAnimation { duration: 150 }
+                }
+                HoverHandler {
+                    objectName: "pageScrollHover"
+                    onHoveredChanged: parent.pointerOver = hovered
+                }
             }
         }
-        Image {
-            objectName: "pageGameIcon"
-            visible: page.subpageGameIcon !== ""
-            anchors.verticalCenter: parent.verticalCenter
-            width: 40
-            height: 40
-            source: page.subpageGameIcon
-            sourceSize.width: 40
-            sourceSize.height: 40
-            fillMode: Image.PreserveAspectFit
-        }
-        Text {
-            objectName: "pageTitle"
-            text: page.title
-            textFormat: Text.PlainText
-            color: Theme.textLight
-            font.family: Theme.fontFamily
-            font.pixelSize: 28 * main.resizeAspectRatio
-        }
-        Rectangle {
-            visible: page.isNew
-            width: newText.implicitWidth + 12
-            height: newText.implicitHeight + 4
-            radius: 8
-            color: Theme.newFeature
-            Text {
-                id: newText
-                anchors.centerIn: parent
-                text: qsTr("New")
-                color: Theme.greenLight
-                font.family: Theme.fontFamily
+
+        Loader {
+            id: heroLoader
+            objectName: "pageBannerLoader"
+            anchors.top: parent.top
+            width: flickable.width
+            height: active ? 195 : 0
+            active: root.title !== ""
+            visible: active
+            sourceComponent: Image {
+                id: heroImage
+                objectName: "pageBanner"
+                source: root.headerImage === "" ? ""
+                        : "qrc:/qt/qml/quorvan/content/assets/images/pageHeros/"
+                          + (main.resizeAspectRatio < 1 ? "1080x608" : "1440x810") + "/" + root.headerImage
+                sourceSize.width: root.width
+                sourceSize.height: 195
             }
         }
-    }
-    Row {
-        id: headerRow
-        anchors.right: parent.right
-        anchors.rightMargin: 30 * main.resizeAspectRatio
-        anchors.verticalCenter: titleRow.verticalCenter
-        spacing: 10
-    }
-    ScrollView {
-        id: scrollView
-        objectName: "pageScrollView"
-        anchors.top: titleRow.bottom
-        anchors.topMargin: 20 * main.resizeAspectRatio
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        contentWidth: availableWidth
-        ScrollBar.vertical.policy: page.scrollEnabled ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
-        Component.onCompleted: contentItem.interactive = Qt.binding(() => page.scrollEnabled)
-        Column {
-            id: column
-            width: parent.width
+
+        ColumnLayout {
+            id: columnLayout
+            objectName: "pageColumn"
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: 36
+            anchors.rightMargin: 36
+            anchors.topMargin: heroLoader.active ? 36 : 0
+            spacing: 32
+
+            Loader {
+                id: headerLoader
+                objectName: "pageHeader"
+                Layout.fillWidth: true
+                Layout.preferredHeight: active ? 44 : 0
+                active: heroLoader.active
+                visible: active
+                sourceComponent: RowLayout {
+                    height: 44
+                    spacing: 0
+
+                    Loader {
+                        Layout.rightMargin: 16
+                        Layout.alignment: Qt.AlignVCenter
+                        active: root.isSubpage
+                        visible: active
+                        sourceComponent: Text {
+                            objectName: "pageBackArrow"
+                            text: "\uf060"
+                            color: Theme.textLight
+                            font.family: main.fontAwesome
+                            font.pixelSize: 16
+                            MouseArea {
+                                // A 16-px glyph is a small target; the area reaches a little past it.
+                                anchors.fill: parent
+                                anchors.margins: -8
+                                cursorShape: Qt.PointingHandCursor
+                                onClicked: root.backButtonClicked()
+                            }
+                        }
+                    }
+                    Loader {
+                        Layout.leftMargin: 24
+                        Layout.rightMargin: 16
+                        Layout.alignment: Qt.AlignVCenter
+                        active: root.subpageGameIcon !== ""
+                        visible: active
+                        sourceComponent: AppIcon {
+                            objectName: "pageGameIcon"
+                            width: 40
+                            height: 40
+                            iconSource: root.subpageGameIcon
+                        }
+                    }
+                    Text {
+                        id: titleText
+                        objectName: "pageTitle"
+                        text: root.title
+                        textFormat: Text.PlainText
+                        color: Theme.textLight
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 24
+                        font.bold: true
+                        font.weight: 500
+                        elide: Text.ElideRight
+                        Layout.maximumWidth: implicitWidth
+                        Layout.fillWidth: true
+                        Layout.alignment: Qt.AlignVCenter
+                    }
+                    Loader {
+                        Layout.leftMargin: 16
+                        Layout.preferredHeight: 18
+                        Layout.alignment: Qt.AlignVCenter
+                        active: root.newFeature
+                        visible: active
+                        sourceComponent: Rectangle {
+                            objectName: "pageNewBadge"
+                            implicitWidth: newFeatureText.implicitWidth + 16
+                            implicitHeight: 18
+                            radius: 8
+                            color: Theme.newFeature
+                            Text {
+                                id: newFeatureText
+                                anchors.centerIn: parent
+                                text: qsTr("New")
+                                color: Theme.green
+                                font.family: Theme.fontFamily
+                                font.bold: true
+                                font.pixelSize: 14
+                            }
+                        }
+                    }
+                    Item {
+                        id: headerButtonsItem
+                        objectName: "pageHeaderButtons"
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 44
+                        Layout.alignment: Qt.AlignVCenter
+                        data: root.headerButtons ? [root.headerButtons] : []
+                        // The pages' buttons sit at the row's right end, level with the title.
+                        onChildrenChanged: {
+                            for (let i = 0; i < children.length; ++i) {
+                                const button = children[i]
+                                button.x = Qt.binding(() => headerButtonsItem.width - button.width)
+                                button.y = Qt.binding(() => (headerButtonsItem.height - button.height) / 2)
+                            }
+                        }
+                    }
+                }
+            }
+
+            Item {
+                id: contentItem
+                objectName: "pageContent"
+                // Room below the last item, so that the page's end never sits on the window's edge.
+                readonly property int allowance: 50
+                Layout.fillWidth: true
+                implicitHeight: childrenRect.height + allowance
+                Layout.preferredHeight: implicitHeight
+            }
         }
     }
 }

@@ -11,6 +11,8 @@ ColumnLayout {
     required property string noResultText
     required property string textNotFound
     property string auxTextNotFound: ""
+    // A sentence that quotes what the user typed shows it as text, never as markup.
+    property int sentenceFormat: Text.AutoText
 
     signal linkActivatedAction()
 
@@ -57,6 +59,7 @@ ColumnLayout {
             id: sentence
             objectName: "emptySentence"
             text: root.textNotFound
+            textFormat: root.sentenceFormat
             color: Theme.textMuted
             font.weight: 400
             font.pixelSize: Math.max(14 * root.uiScale, 12)

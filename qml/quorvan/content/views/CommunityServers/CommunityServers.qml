@@ -16,17 +16,17 @@ Quorvan_Page {
     objectName: "CommunityServers"
     title: qsTr("Community Servers")
     headerImage: "CommunityServers.png"
-    isNew: true
+    newFeature: true
     isSubpage: false
     radius: main.radiusWindow
     clip: true
     color: Theme.panel
-    scrollEnabled: parent ? containerRoot.height > parent.height : false
+    scrollEnabled: contentOverflows
 
     property bool isEmptyState: false
     property var serverRegions: []
     readonly property string fallbackPicture: "qrc:/qt/qml/quorvan/content/assets/images/communityServers/default_server.png"
-    readonly property string productLogo: "qrc:/qt/qml/quorvan/content/assets/images/logo-quorvan.png"
+    readonly property string productLogo: "qrc:/qt/qml/quorvan/content/assets/images/logo-quorvan.svg"
     property var gameGenres: [
         {"key": "All", "text": qsTr("All")},
         {"key": "Adventure", "text": qsTr("Adventure")},
@@ -720,7 +720,8 @@ Quorvan_Page {
                                 Layout.maximumHeight: 144
                                 Layout.preferredHeight: 144
                                 Layout.alignment: Qt.AlignCenter
-                                layer.enabled: true
+                                // The software renderer draws no shader: the item shows unmasked rather than not at all.
+                                layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
                                 layer.effect: OpacityMaskComponent { maskSource: mask }
                                 onStatusChanged: if (status === Image.Error) source = communityServers.fallbackPicture
 

@@ -16,7 +16,7 @@ Quorvan_Page {
     objectName: "Diagnostics"
     title: qsTr("Network Analyzer")
     headerImage: "NetworkAnalyzer.png"
-    scrollEnabled: parent ? containerRoot.height + 100 > parent.height : false
+    scrollEnabled: contentOverflows
 
     // The scanner flow.
     property string scannerTabState: "initialPage"

@@ -191,7 +191,8 @@ Rectangle {
                     color: Theme.transparent
                     radius: 4
                     clip: true
-                    layer.enabled: true
+                    // The software renderer draws no shader: the item shows unmasked rather than not at all.
+                    layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
                     layer.effect: OpacityMaskComponent {
                         maskSource: mask
                     }

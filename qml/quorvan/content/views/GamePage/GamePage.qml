@@ -173,8 +173,8 @@ Quorvan_Page {
     }
 
     title: gameName
+    headerImage: "Connections.png"
     isSubpage: true
-    backGoesBack: false
     subpageGameIcon: gameIcon
     onBackButtonClicked: {
         if (main.resetRouteSettings)

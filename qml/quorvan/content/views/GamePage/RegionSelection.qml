@@ -190,9 +190,10 @@ Quorvan_Page {
     }
 
     isSubpage: true
+    onBackButtonClicked: pagesLoader.goBack()
     title: qsTr("Select a route for %1").arg(gameName)
     headerImage: "Connections.png"
-    scrollEnabled: main.resizeAspectRatio < 1
+    scrollEnabled: contentOverflows
 
     Component.onCompleted: {
         formatAvailableRegions()

@@ -99,10 +99,8 @@ Quorvan_Page {
     ColumnLayout {
         id: gamesLibraryContent
         objectName: "gamesLibraryContent"
-        // 36 in from the page's edges, as every page's content.
-        x: 36
-        width: parent ? parent.width - 72 : 0
-        height: Math.max(0, gamesLibraryScreen.flickable.height - 16)
+        width: parent ? parent.width : 0
+        height: gamesLibraryScreen.contentAreaHeight
         spacing: 0
 
         RowLayout {

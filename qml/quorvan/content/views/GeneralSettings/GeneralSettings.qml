@@ -67,8 +67,7 @@ Quorvan_Page {
     ColumnLayout {
         id: contentColumn
         objectName: "contentColumn"
-        x: 36
-        width: parent ? parent.width - 72 : 0
+        width: parent ? parent.width : 0
         spacing: 32
 
         UsageSettingsCard {

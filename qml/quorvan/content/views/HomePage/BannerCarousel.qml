@@ -192,7 +192,8 @@ Item {
                 interactive: false
                 currentIndex: 0
                 visible: !bannerCarousel.isErrorMode && rows.count > 0 && main.bannerCarouselVisible
-                layer.enabled: true
+                // The software renderer draws no shader: the item shows unmasked rather than not at all.
+                layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
                 layer.smooth: true
                 layer.effect: OpacityMaskComponent {
                     maskSource: mask
@@ -222,15 +223,17 @@ Item {
                         Loader {
                             id: bannerImage
                             objectName: "bannerImage"
-                            anchors.top: parent.top
-                            width: parent.width
+                            anchors.fill: parent
                             active: !bannerCarousel.isBannerLoading
                             visible: active
                             sourceComponent: Image {
                                 id: picture
                                 property bool firstImageLoadFailed: false
+                                // The picture fills its card, as wide and as high, whatever its own size.
                                 width: bannerImage.width
-                                fillMode: Image.PreserveAspectFit
+                                height: bannerImage.height
+                                fillMode: Image.PreserveAspectCrop
+                                clip: true
                                 asynchronous: true
                                 source: bannerCarousel.imageSource(page.key, firstImageLoadFailed)
                                 onStatusChanged: {

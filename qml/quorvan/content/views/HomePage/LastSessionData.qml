@@ -199,15 +199,17 @@ Item {
                     RowLayout {
                         id: captions
                         Layout.leftMargin: 24
-                        // The frame's width, which the statistics column takes: a width read from
-                        // the column these rows size is not laid out again when it changes.
-                        Layout.preferredWidth: fixedRectangle.width
+                        // Four equal columns across the card, 24 in from either side; the texts
+                        // do not wrap, so their heights never feed back into the widths.
+                        Layout.fillWidth: true
+                        Layout.rightMargin: 24
                         Label {
                             id: lastSessionLowerPing
-                            Layout.preferredWidth: captions.Layout.preferredWidth / 4 - 16
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
                             Layout.alignment: Qt.AlignLeft
                             text: qsTr("Lower ping")
-                            wrapMode: Text.WordWrap
+                            elide: Text.ElideRight
                             color: Theme.textMuted
                             font.family: Theme.fontFamily
                             font.pixelSize: 14
@@ -216,10 +218,11 @@ Item {
                         Label {
                             id: lastSessionAveragePing
                             objectName: "lastSessionAveragePing"
-                            Layout.preferredWidth: captions.Layout.preferredWidth / 4 - 16
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
                             Layout.alignment: Qt.AlignLeft
                             text: qsTr("Average ping")
-                            wrapMode: Text.WordWrap
+                            elide: Text.ElideRight
                             color: Theme.textMuted
                             font.family: Theme.fontFamily
                             font.pixelSize: 14
@@ -227,10 +230,11 @@ Item {
                         }
                         Label {
                             id: lastSessionAverageJitter
-                            Layout.preferredWidth: captions.Layout.preferredWidth / 4 - 16
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
                             Layout.alignment: Qt.AlignLeft
                             text: qsTr("Average Jitter")
-                            wrapMode: Text.WordWrap
+                            elide: Text.ElideRight
                             color: Theme.textMuted
                             font.family: Theme.fontFamily
                             font.pixelSize: 14
@@ -238,10 +242,11 @@ Item {
                         }
                         Label {
                             id: lastSessionPacketLoss
-                            Layout.preferredWidth: captions.Layout.preferredWidth / 4 - 16
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
                             Layout.alignment: Qt.AlignLeft
                             text: qsTr("Packet loss")
-                            wrapMode: Text.WordWrap
+                            elide: Text.ElideRight
                             color: Theme.textMuted
                             font.family: Theme.fontFamily
                             font.pixelSize: 14
@@ -258,13 +263,15 @@ Item {
                     }
                     RowLayout {
                         Layout.leftMargin: 24
-                        Layout.preferredWidth: fixedRectangle.width
+                        Layout.fillWidth: true
+                        Layout.rightMargin: 24
                         Label {
                             objectName: "sessionMinPing"
-                            Layout.preferredWidth: lastSessionLowerPing.Layout.preferredWidth
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
                             Layout.alignment: Qt.AlignLeft
                             text: qsTr("%1 ms").arg(lastSession.hasSession ? lastSession.session.minPing : 0)
-                            wrapMode: Text.WordWrap
+                            elide: Text.ElideRight
                             color: Theme.textSecondary
                             font.family: Theme.fontFamily
                             font.pixelSize: 14
@@ -272,10 +279,11 @@ Item {
                         }
                         Label {
                             objectName: "sessionAvgPing"
-                            Layout.preferredWidth: lastSessionAveragePing.Layout.preferredWidth
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
                             Layout.alignment: Qt.AlignLeft
                             text: qsTr("%1 ms").arg(lastSession.hasSession ? lastSession.session.avgPing : 0)
-                            wrapMode: Text.WordWrap
+                            elide: Text.ElideRight
                             color: Theme.textSecondary
                             font.family: Theme.fontFamily
                             font.pixelSize: 14
@@ -283,10 +291,11 @@ Item {
                         }
                         Label {
                             objectName: "sessionAvgJitter"
-                            Layout.preferredWidth: lastSessionAverageJitter.Layout.preferredWidth
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
                             Layout.alignment: Qt.AlignLeft
                             text: qsTr("%1 ms").arg(lastSession.hasSession ? lastSession.session.avgJitter : 0)
-                            wrapMode: Text.WordWrap
+                            elide: Text.ElideRight
                             color: Theme.textSecondary
                             font.family: Theme.fontFamily
                             font.pixelSize: 14
@@ -294,10 +303,11 @@ Item {
                         }
                         Label {
                             objectName: "sessionPacketLoss"
-                            Layout.preferredWidth: lastSessionPacketLoss.Layout.preferredWidth
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
                             // A figure and a sign, the same in every language.
                             text: (lastSession.hasSession ? lastSession.session.pktLossPerc : 0) + " %"
-                            wrapMode: Text.WordWrap
+                            elide: Text.ElideRight
                             color: Theme.textSecondary
                             font.family: Theme.fontFamily
                             font.pixelSize: 14

@@ -105,7 +105,8 @@ Rectangle {
                     Layout.alignment: Qt.AlignHCenter
                     Layout.preferredHeight: 32
                     fillMode: Image.PreserveAspectFit
-                    source: "../../assets/images/logo-quorvan.png"
+                    source: "../../assets/images/logo-quorvan.svg"
+                    sourceSize.height: 64
                 }
             }
             MenuSeparatorCustom {

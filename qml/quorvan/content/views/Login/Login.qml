@@ -43,7 +43,8 @@ Item {
         sourceSize.height: parent.height
         fillMode: Image.PreserveAspectCrop
         clip: true
-        layer.enabled: true
+        // The software renderer draws no shader: the item shows unmasked rather than not at all.
+        layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
         layer.effect: OpacityMaskComponent {
             maskSource: mask
         }

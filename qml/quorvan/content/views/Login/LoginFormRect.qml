@@ -133,7 +133,7 @@ Rectangle {
         Image {
             id: imageLogo
             Layout.alignment: Qt.AlignHCenter
-            source: "qrc:/qt/qml/quorvan/content/assets/images/logo-quorvan.png"
+            source: "qrc:/qt/qml/quorvan/content/assets/images/logo-quorvan.svg"
             sourceSize.width: 134 * formRectangle.r
             sourceSize.height: 28 * formRectangle.r
             fillMode: Image.PreserveAspectCrop

@@ -38,7 +38,7 @@ Quorvan_Page {
 
     title: qsTr("Multi Internet")
     headerImage: "MultiInternet.png"
-    scrollEnabled: contentLayout.height + 24 > (parent ? parent.height : 0)
+    scrollEnabled: contentOverflows
 
     Component.onCompleted: {
         if (multiInternetEnabled) {
@@ -260,7 +260,7 @@ Quorvan_Page {
                         || root.multiInternetListModel.length === 0)
             visible: active
             Layout.fillWidth: true
-            Layout.preferredHeight: root.height - headerRowLayout.height - contentLayout.spacing - 72
+            Layout.preferredHeight: root.contentAreaHeight
             Layout.alignment: Qt.AlignCenter
             sourceComponent: Rectangle {
                 color: Theme.bar

@@ -117,9 +117,12 @@ Rectangle {
             }
             Image {
                 objectName: "onboardingLogo"
-                source: "qrc:/qt/qml/quorvan/content/assets/images/logo-quorvan.png"
+                source: "qrc:/qt/qml/quorvan/content/assets/images/logo-quorvan.svg"
                 width: 158 * root.r
                 height: 36 * root.r
+                sourceSize.width: 2 * width
+                sourceSize.height: 2 * height
+                fillMode: Image.PreserveAspectFit
                 x: 91 * root.r
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: 83 * root.r
@@ -402,7 +405,8 @@ Rectangle {
     component OnboardingPage: Image {
         id: pageImage
         clip: true
-        layer.enabled: true
+        // The software renderer draws no shader: the item shows unmasked rather than not at all.
+        layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
         layer.effect: OpacityMaskComponent {
             maskSource: pageMask
         }

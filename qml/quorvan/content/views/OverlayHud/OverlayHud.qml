@@ -75,10 +75,12 @@ Window {
             Image {
                 id: quorvanHudLogo
                 objectName: "quorvanHudLogo"
-                source: "qrc:/qt/qml/quorvan/content/assets/images/logo-quorvan.png"
+                source: "qrc:/qt/qml/quorvan/content/assets/images/logo-quorvan.svg"
                 Layout.preferredWidth: 61
                 Layout.preferredHeight: 15
                 Layout.alignment: Qt.AlignVCenter
+                sourceSize.width: 122
+                sourceSize.height: 30
             }
             HudPill {
                 id: fpsInfoRect

@@ -13,7 +13,7 @@ Quorvan_Page {
 
     title: qsTr("PC boost")
     headerImage: "PerformanceBoost.png"
-    scrollEnabled: containerRoot.height + 44 * ratio + 96 > height
+    scrollEnabled: contentOverflows
 
     ColumnLayout {
         id: containerRoot

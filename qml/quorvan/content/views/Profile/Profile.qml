@@ -25,7 +25,7 @@ Quorvan_Page {
     objectName: "Profile"
     title: qsTr("Profile")
     headerImage: "Profile.png"
-    scrollEnabled: false
+    scrollEnabled: contentOverflows
 
     headerButtons: RowLayout {
         spacing: 16
@@ -137,8 +137,7 @@ Quorvan_Page {
     RowLayout {
         id: mainRow
         objectName: "mainRow"
-        x: 36
-        width: parent ? parent.width - 72 : 0
+        width: parent ? parent.width : 0
         spacing: 24
 
         MyDataCard {

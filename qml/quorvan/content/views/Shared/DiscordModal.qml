@@ -86,7 +86,8 @@ Dialog {
                 source: "qrc:/qt/qml/quorvan/content/assets/images/discord/hero-discord.png"
                 fillMode: Image.PreserveAspectCrop
                 antialiasing: true
-                layer.enabled: true
+                // The software renderer draws no shader: the item shows unmasked rather than not at all.
+                layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
                 layer.effect: OpacityMaskComponent {
                     maskSource: mask
                 }

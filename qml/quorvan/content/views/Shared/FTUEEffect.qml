@@ -18,7 +18,8 @@ Rectangle {
     color: Theme.transparent
     radius: 20
     z: LayersManager.coverZ
-    layer.enabled: true
+    // The software renderer draws no shader: the item shows unmasked rather than not at all.
+    layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
     // The veil (this item's layer, drawn from `blurContent`) cut to the window's rounded corners.
     layer.effect: OpacityMaskComponent {
         maskSource: veilMask

@@ -39,11 +39,42 @@ Rectangle {
 
     onIsProxyRunningChanged: switchPending = false
 
-    function openGame(appId, gameName, gameIcon, gameCategory) {
-        popupSearchGame.close()
+    // The game a result row asked for while unapplied route settings wait for the user's word.
+    property var pendingGame: null
+
+    function navigateToGame(game) {
         pagesLoader.navigate("../content/views/GamePage/GamePage.qml", "GamePage",
-                             {"appId": appId, "gameName": gameName, "gameIcon": gameIcon,
-                              "category": Scripts.getCategories(gameCategory)})
+                             {"appId": game.appId, "gameName": game.gameName, "gameIcon": game.gameIcon,
+                              "category": Scripts.getCategories(game.gameCategory)})
+    }
+
+    function openGame(appId, gameName, gameIcon, gameCategory) {
+        const game = {"appId": appId, "gameName": gameName, "gameIcon": gameIcon, "gameCategory": gameCategory}
+        if (main.resetRouteSettings) {
+            pendingGame = game
+            dialogConfirmation.open()
+        } else {
+            navigateToGame(game)
+        }
+        popupSearchGame.close()
+    }
+
+    ModalComponentSetRoutesConfirmation {
+        id: dialogConfirmation
+        objectName: "navbarConfirmation"
+        onRightButtonSetRoutesClicked: {
+            main.resetRouteSettings = false
+            main.continentSetted = false
+            close()
+            const game = navbarComponent.pendingGame
+            navbarComponent.pendingGame = null
+            if (game)
+                navbarComponent.navigateToGame(game)
+        }
+        onLeftButtonClicked: {
+            navbarComponent.pendingGame = null
+            close()
+        }
     }
 
     AppsModel { id: appsModel }
@@ -95,6 +126,7 @@ Rectangle {
 
         ColumnLayout {
             id: columnPopupSearch
+            Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.rightMargin: main.resizeAspectRatio !== 1 ? 5 : (sidebar.state === "open" ? 10 : 30 * main.resizeAspectRatio)
 
@@ -184,6 +216,13 @@ Rectangle {
                 }
             }
 
+            // The column takes its share of the bar's free width (a layout grows no wider than a
+            // child that fills), so the results below the field are as wide as the column.
+            Item {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 0
+            }
+
             Popup {
                 id: popupSearchGame
                 objectName: "searchPopup"
@@ -197,52 +236,20 @@ Rectangle {
                 Item {
                     anchors.fill: parent
 
-                    // No match: what was searched, and the way to ask for the game.
-                    Column {
+                    EmptyStateComponent {
                         objectName: "searchNotFound"
                         z: 10
-                        anchors.centerIn: parent
-                        spacing: 6
+                        anchors.fill: parent
+                        anchors.margins: 30
                         visible: navbarComponent.gameIsNotFound
-                        Text {
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            text: "\uf002"
-                            color: Theme.textMuted
-                            font.family: main.fontAwesome
-                            font.pixelSize: 20
-                        }
-                        Text {
-                            objectName: "searchNoResults"
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            text: qsTr("No results")
-                            color: Theme.textLight
-                            font.family: Theme.fontFamily
-                            font.pixelSize: 14
-                        }
-                        Text {
-                            objectName: "searchNotFoundText"
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            // The typed text is shown as text, never as markup.
-                            text: qsTr("We could not find \"%1\".").arg(navbarComponent.searchedText)
-                            textFormat: Text.PlainText
-                            color: Theme.textMuted
-                            font.family: Theme.fontFamily
-                            font.pixelSize: 12
-                        }
-                        Text {
-                            objectName: "searchRequestLink"
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            horizontalAlignment: Text.AlignHCenter
-                            text: qsTr("Did not find what you wanted? <br> <a href=\"#\"> Request Game </a>")
-                            textFormat: Text.StyledText
-                            color: Theme.textMuted
-                            linkColor: Theme.accent
-                            font.family: Theme.fontFamily
-                            font.pixelSize: 12
-                            onLinkActivated: {
-                                pagesLoader.navigate("../content/views/Shared/RequestGamePage.qml", "RequestGamePage")
-                                popupSearchGame.close()
-                            }
+                        iconSource: "\uf002"
+                        noResultText: qsTr("No results")
+                        textNotFound: qsTr("We could not find \"%1\".").arg(navbarComponent.searchedText)
+                        sentenceFormat: Text.PlainText
+                        auxTextNotFound: qsTr("Did not find what you wanted? <br> <a href=\"#\"> Request Game </a>")
+                        onLinkActivatedAction: {
+                            pagesLoader.navigate("../content/views/Shared/RequestGamePage.qml", "RequestGamePage")
+                            popupSearchGame.close()
                         }
                     }
 

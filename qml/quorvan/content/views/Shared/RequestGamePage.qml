@@ -18,6 +18,7 @@ Quorvan_Page {
     headerImage: "Library.png"
     scrollEnabled: false
     isSubpage: true
+    onBackButtonClicked: pagesLoader.goBack()
 
     // Written only by updateButtonEnabled().
     property bool enableButton: false
@@ -116,10 +117,8 @@ Quorvan_Page {
     ColumnLayout {
         id: requestGamePage
         objectName: "requestGamePage"
-        // 36 in from the page's edges, as every page's content.
-        x: 36
-        width: parent ? parent.width - 72 : 0
-        height: Math.max(0, root.flickable.height - 16)
+        width: parent ? parent.width : 0
+        height: root.contentAreaHeight
         spacing: 16
 
         Connections {

@@ -21,7 +21,7 @@ Rectangle {
         {"image": "\ue196", "nameInEvent": "library", "text": qsTr("Library"), "stackPage": "GamesLibrary", "subPages": ["GamesLibrary", "RequestGamePage"], "qmlDocument": "views/GamesLibrary/GamesLibrary.qml", "isNewFeature": false, "visible": true, "mixpanelEvent": "sidebar_library_client"},
         {"image": "\ue007", "nameInEvent": "community_servers", "text": qsTr("Community servers"), "stackPage": "CommunityServers", "subPages": ["CommunityServers"], "qmlDocument": "views/CommunityServers/CommunityServers.qml", "isNewFeature": true, "visible": (AppController.numCommunityServers || 0) > 0, "mixpanelEvent": "sidebar_cs_click"},
         {"image": "\uf8da", "nameInEvent": "diagnostics", "text": qsTr("Network Analyzer"), "stackPage": "Diagnostics", "subPages": ["Diagnostics"], "qmlDocument": "views/ConnectionDiagnostics/Diagnostics.qml", "isNewFeature": false, "visible": true, "mixpanelEvent": "sidebar_network_analyzer_client"},
-        {"image": "\ue0fe", "nameInEvent": "fps_boost", "text": qsTr("PC Boost"), "stackPage": "PerformanceBoost", "subPages": ["PerformanceBoost"], "qmlDocument": "views/PerformanceBoost/PerformanceBoost.qml", "isNewFeature": true, "visible": true, "mixpanelEvent": "sidebar_fps_boost_client"},
+        {"image": "\ue0fe", "nameInEvent": "performance_boost", "text": qsTr("PC Boost"), "stackPage": "PerformanceBoost", "subPages": ["PerformanceBoost"], "qmlDocument": "views/PerformanceBoost/PerformanceBoost.qml", "isNewFeature": true, "visible": true, "mixpanelEvent": "sidebar_fps_boost_client"},
         {"image": "\ue685", "nameInEvent": "multi_internet", "text": qsTr("Multi internet"), "stackPage": "MultiInternet", "subPages": ["MultiInternet"], "qmlDocument": "views/MultiInternet/MultiInternet.qml", "isNewFeature": false, "visible": true, "mixpanelEvent": "sidebar_multi_internet_client"},
         {"image": "\uf883", "nameInEvent": "traffic_shaper", "text": qsTr("Traffic Shaper"), "stackPage": "TrafficShaper", "subPages": ["TrafficShaper"], "qmlDocument": "views/TrafficShaper/TrafficShaper.qml", "isNewFeature": false, "visible": true, "mixpanelEvent": "sidebar_traffic_shaper_client"},
         {"image": "\uf013", "nameInEvent": "settings", "text": qsTr("General Settings"), "stackPage": "GeneralSettings", "subPages": ["GeneralSettings"], "qmlDocument": "views/GeneralSettings/GeneralSettings.qml", "isNewFeature": false, "visible": true, "mixpanelEvent": "sidebar_config_client"},
@@ -39,13 +39,23 @@ Rectangle {
         anchors.fill: parent
         spacing: 0
 
-        SidebarModelDelegate {
-            id: logo
-            text: ""
-            image: "../../assets/images/icons/logo.svg"
-            Layout.alignment: Qt.AlignCenter
-            Layout.preferredWidth: 50
-            Layout.preferredHeight: 50
+        // The logo's row keeps its height whatever the picture's size, so the entries below
+        // start at the same place on every scale.
+        Item {
+            id: logoRow
+            objectName: "logoRow"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 70 * main.resizeAspectRatio
+            SidebarModelDelegate {
+                id: logo
+                objectName: "sidebarLogo"
+                text: ""
+                image: "qrc:/qt/qml/quorvan/content/assets/images/icons/logo.svg"
+                hovered: false
+                leftMargin: 10
+                height: 50
+                anchors.verticalCenter: parent.verticalCenter
+            }
         }
         Item { Layout.preferredHeight: 10 * main.resizeAspectRatio }
         // Qt 6.4's layouts keep a freed delegate when a Repeater that is their direct child
@@ -53,8 +63,7 @@ Rectangle {
         // in a positioner of their own, which the layout sees as one item.
         Column {
             id: entryColumn
-            Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: 50 * main.resizeAspectRatio
+            Layout.fillWidth: true
             spacing: 3
             Repeater {
                 id: columnItems
@@ -65,31 +74,33 @@ Rectangle {
                     objectName: "sidebarEntry_" + modelData.stackPage
                     image: modelData.image
                     text: modelData.text
-                    nameInEvent: modelData.nameInEvent
                     subPages: modelData.subPages
                     isNewFeature: modelData.isNewFeature
                     visible: modelData.visible
-                    width: 50 * main.resizeAspectRatio
+                    leftMargin: 10
+                    state: sideBarItem.state === "open" ? "left" : "middle"
                     height: 50 * main.resizeAspectRatio
                     onClicked: sideBarItem.entryClicked(modelData)
                 }
             }
         }
         Item { Layout.fillHeight: true }
-        SidebarModelDelegate {
-            objectName: "sidebarEntry_Profile"
-            image: "\uf007"
-            text: qsTr("Profile")
-            nameInEvent: "profile"
-            subPages: ["Profile"]
-            isDiscordPrepaid: ProfileController.isDiscordPrepaid
-            Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: 50 * main.resizeAspectRatio
+        Item {
+            Layout.fillWidth: true
             Layout.preferredHeight: 50 * main.resizeAspectRatio
             Layout.bottomMargin: main.resizeAspectRatio === 1 ? 20 : 0
-            onClicked: {
-                AppController.track("sidebar_profile_client")
-                sideBarItem.iconClicked("views/Profile/Profile.qml", "profile", "Profile")
+            SidebarModelDelegate {
+                objectName: "sidebarEntry_Profile"
+                image: "\uf007"
+                text: qsTr("Profile")
+                subPages: ["Profile"]
+                leftMargin: 10
+                isDiscordPrepaid: ProfileController.isDiscordPrepaid
+                height: parent.height
+                onClicked: {
+                    AppController.track("sidebar_profile_client")
+                    sideBarItem.iconClicked("views/Profile/Profile.qml", "profile", "Profile")
+                }
             }
         }
         Text {

@@ -1,64 +1,59 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import quorvan
 
-// One entry of the side bar: an icon glyph (or the logo), selected while the page shown is one
-// of its pages, its label as a tool tip.
+// One entry of the side bar: an icon glyph (or the logo), marked while the page shown is one of
+// its pages by a red bar at the side bar's edge, a faint red pad and a red glyph; its label shows
+// as a tool tip.
 Rectangle {
-    id: entry
+    id: button
 
-    property string image: ""
-    property string text: ""
-    property string nameInEvent: ""
+    required property string image
+    required property string text
+    required property int leftMargin
     property var subPages: []
+    property bool hovered: true
+    property bool isLogo: text === ""
     property bool isNewFeature: false
     property bool isDiscordPrepaid: false
-    property bool hovered: area.containsMouse
-    readonly property bool isLogo: text === ""
-    readonly property bool selected: !isLogo && subPages.indexOf(pagesLoader.currentPage) !== -1
+    property bool networkMapRunning: false
+    readonly property bool selected: !isLogo && Array.isArray(subPages) && subPages.includes(pagesLoader.currentPage)
+    readonly property real scale_: main.resizeAspectRatio
+    readonly property color markColor: selected ? Theme.accent : Theme.transparent
 
     signal clicked()
 
     radius: 10
-    color: selected ? Theme.accent : hovered && !isLogo ? Theme.highlight : Theme.transparent
+    state: "middle"
+    color: buttonMouseArea.containsMouse && !isLogo ? Theme.sidebarHover : Theme.transparent
+    Behavior on color {
+        ColorAnimation { duration: 200 }
+    }
 
-    Image {
-        anchors.fill: parent
-        visible: entry.isLogo
-        source: entry.isLogo ? entry.image : ""
-        sourceSize.width: width
-        sourceSize.height: height
-    }
-    Text {
-        objectName: "textIcon"
-        anchors.centerIn: parent
-        visible: !entry.isLogo && !entry.isDiscordPrepaid
-        text: entry.image
-        // Our own glyphs are in the product's icon font; the community servers' one is ours.
-        font.family: entry.nameInEvent === "community_servers" ? main.fontAwesomeCustomQuorvan : main.fontAwesome
-        font.pixelSize: 20 * main.resizeAspectRatio
-        color: entry.selected || entry.hovered ? Theme.textLight : Theme.textMuted
-    }
-    // An account from the Discord offer shows its own picture in place of the glyph.
-    Loader {
-        objectName: "discordIcon"
-        anchors.centerIn: parent
-        active: entry.isDiscordPrepaid
-        visible: active
-        sourceComponent: ToolButton {
-            hoverEnabled: false
-            icon.source: "qrc:/qt/qml/quorvan/content/assets/images/icons/discord-profile.svg"
-            icon.color: entry.selected || entry.hovered ? Theme.textLight : Theme.textMuted
-            icon.width: Math.max(22 * main.resizeAspectRatio, 20)
-            icon.height: Math.max(22 * main.resizeAspectRatio, 20)
-            background: null
+    // The entries sit in a positioner (see the side bar), so the states place them by x.
+    states: [
+        State {
+            name: "middle"
+            PropertyChanges {
+                button.x: Math.ceil((sideBarItem.width - 50) / 2)
+                button.width: 50
+            }
+        },
+        State {
+            name: "left"
+            PropertyChanges {
+                button.x: button.leftMargin
+                button.width: 0.91 * sideBarItem.width
+            }
         }
-    }
-    // The badge of a new feature, over the entry's top right corner.
+    ]
+
     Loader {
         objectName: "newFeatureBadge"
-        active: entry.isNewFeature
+        active: button.isNewFeature
         visible: active
+        z: 1
         anchors { right: parent.right; top: parent.top; rightMargin: -5; topMargin: -5 }
         sourceComponent: Image {
             width: 20
@@ -67,13 +62,88 @@ Rectangle {
             fillMode: Image.PreserveAspectFit
         }
     }
-    MouseArea {
-        id: area
-        anchors.fill: parent
-        hoverEnabled: !entry.isLogo
-        enabled: !entry.isLogo
-        onClicked: entry.clicked()
+    Rectangle {
+        objectName: "selectionMarker"
+        width: 5 * button.scale_
+        height: 0.6 * button.height
+        radius: 4
+        color: button.markColor
+        anchors.right: parent.left
+        anchors.rightMargin: sideBarItem.state === "close" ? (button.scale_ < 1 ? 0.25 : 9) : 6
+        anchors.verticalCenter: parent.verticalCenter
     }
-    ToolTip.visible: hovered && !isLogo
-    ToolTip.text: text
+    Loader {
+        id: quorvanLoaderLogo
+        objectName: "logoLoader"
+        width: 28
+        anchors.centerIn: parent
+        active: button.isLogo
+        visible: active
+        sourceComponent: Image {
+            source: button.image
+            width: 28
+            height: 28
+            sourceSize.width: 56
+            sourceSize.height: 56
+            fillMode: Image.PreserveAspectFit
+        }
+    }
+    Rectangle {
+        objectName: "selectionPad"
+        width: 0.8 * button.width
+        height: 0.8 * button.height
+        anchors.centerIn: parent
+        radius: 4
+        opacity: 0.1
+        color: button.markColor
+    }
+    Text {
+        id: textIcon
+        objectName: "textIcon"
+        anchors.centerIn: parent
+        visible: !button.isLogo && !button.isDiscordPrepaid
+        text: button.image
+        color: button.selected ? Theme.accent : Theme.white
+        // The community servers' glyph is one of ours, in the custom icon font.
+        font.family: button.text === qsTr("Community servers") ? main.fontAwesomeCustomQuorvan : main.fontAwesome
+        font.pixelSize: Math.max(16 * button.scale_, 13)
+    }
+    Loader {
+        objectName: "discordIcon"
+        anchors.centerIn: parent
+        active: button.isDiscordPrepaid
+        visible: active
+        sourceComponent: ToolButton {
+            hoverEnabled: false
+            icon.source: "qrc:/qt/qml/quorvan/content/assets/images/icons/discord-profile.svg"
+            icon.color: button.selected ? Theme.accent : Theme.white
+            icon.width: Math.max(22 * button.scale_, 20)
+            icon.height: Math.max(22 * button.scale_, 20)
+            background: null
+        }
+    }
+    MouseArea {
+        id: buttonMouseArea
+        objectName: "buttonMouseArea"
+        anchors.fill: parent
+        hoverEnabled: button.hovered
+        onClicked: button.clicked()
+        HoverHandler {
+            cursorShape: button.hovered ? Qt.PointingHandCursor : Qt.ArrowCursor
+        }
+    }
+    QuorvanToolTip {
+        objectName: "sidebarToolTip"
+        title: button.text
+        isNewFeature: button.isNewFeature
+        // Beside the entry, in the page area, rather than over the entries below it.
+        x: button.width + 12
+        y: (button.height - height) / 2
+        visible: buttonMouseArea.containsMouse && !button.isLogo && !main.overlay && !button.networkMapRunning
+    }
+    Connections {
+        target: NetworkMapController
+        function onNetworkMapStarted() { button.networkMapRunning = true }
+        function onNetworkMapCompleted(success) { button.networkMapRunning = false }
+    }
 }

@@ -42,7 +42,7 @@ Quorvan_Page {
     objectName: "TrafficShaper"
     title: qsTr("Traffic Shaper")
     headerImage: "TrafficShaper.png"
-    scrollEnabled: contentLayout.height > root.height - 44 - 20
+    scrollEnabled: contentOverflows
 
     headerButtons: RowLayout {
         id: rootHeaderButtons
@@ -92,8 +92,7 @@ Quorvan_Page {
     ColumnLayout {
         id: contentLayout
         objectName: "contentLayout"
-        width: parent ? parent.width - 72 : 0
-        x: 36
+        width: parent ? parent.width : 0
         spacing: 20
 
         Loader {
@@ -102,7 +101,7 @@ Quorvan_Page {
             active: !trafficShaperToggle.checked || root.isNDISActive
             visible: active
             Layout.fillWidth: true
-            Layout.preferredHeight: root.height - 44 - 20 - 85
+            Layout.preferredHeight: root.contentAreaHeight
             Layout.alignment: Qt.AlignHCenter
             sourceComponent: Rectangle {
                 color: Theme.bar

@@ -18,6 +18,7 @@ Quorvan_Page {
     headerImage: "NetworkAnalyzer.png"
     scrollEnabled: false
     isSubpage: true
+    onBackButtonClicked: pagesLoader.goBack()
 
     property string gameName: ""
     property string gameIcon: ""
@@ -198,12 +199,8 @@ Quorvan_Page {
 
     ColumnLayout {
         id: contentColumn
-        x: 36
-        width: parent.width - 72
-        // The frame's scrolling area is a Flickable, which its alias does not say.
-        // qmllint disable type
-        height: continentSelection.flickable.height - 24
-        // qmllint enable type
+        width: parent ? parent.width : 0
+        height: continentSelection.contentAreaHeight
         spacing: 24
 
         Rectangle {

@@ -236,9 +236,10 @@ Flow {
                 }
                 Item { Layout.fillWidth: true }
                 Image {
-                    source: "qrc:/qt/qml/quorvan/content/assets/images/logo-quorvan.png"
+                    source: "qrc:/qt/qml/quorvan/content/assets/images/logo-quorvan.svg"
                     Layout.preferredWidth: 136
                     Layout.preferredHeight: 32
+                    sourceSize.height: 64
                     fillMode: Image.PreserveAspectFit
                 }
             }

@@ -15,8 +15,9 @@ Quorvan_Page {
     objectName: "ScannerSelection"
     title: qsTr("What do you want to analyze?")
     headerImage: "NetworkAnalyzer.png"
-    scrollEnabled: false
+    scrollEnabled: contentOverflows
     isSubpage: true
+    onBackButtonClicked: pagesLoader.goBack()
 
     readonly property real uiScale: main.resizeAspectRatio
 

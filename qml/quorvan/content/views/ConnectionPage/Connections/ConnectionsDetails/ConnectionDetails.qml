@@ -26,8 +26,9 @@ Quorvan_Page {
     title: qsTr("%1 connection details").arg(gameName)
     headerImage: "Connections.png"
     isSubpage: true
+    onBackButtonClicked: pagesLoader.goBack()
     subpageGameIcon: gameIcon
-    scrollEnabled: parent ? columnRoot.height > parent.height : false
+    scrollEnabled: contentOverflows
     radius: main.radiusWindow
     color: Theme.transparent
 

@@ -1,0 +1,390 @@
+"""Our own icon glyphs: the code points the interface draws that Font Awesome Free lacks, each
+drawn as a small picture of what it stands for (makefonts.py adds them to the icon font).
+
+Drawings are in a 512 x 512 box with y growing downwards, as in an SVG; glyph() turns them into
+TrueType outlines in the font's units (ascent 448, descent 64). Shapes of one drawing are unions
+(non-zero fill); a shape marked as a hole must lie inside exactly one other shape.
+"""
+import math
+
+SEGMENTS = 48
+
+
+def _area(points):
+    return sum(x0 * y1 - x1 * y0 for (x0, y0), (x1, y1) in zip(points, points[1:] + points[:1])) / 2
+
+
+class Drawing:
+    def __init__(self):
+        self.contours = []
+
+    def poly(self, points, hole=False):
+        points = [(float(x), float(y)) for x, y in points]
+        # In the y-down box a filled shape runs counter-clockwise by the formula's sign (which the
+        # flip to y-up turns into TrueType's clockwise); a hole runs the other way.
+        if (_area(points) > 0) == hole:
+            points.reverse()
+        self.contours.append(points)
+        return self
+
+    def circle(self, cx, cy, r, hole=False, segments=SEGMENTS):
+        return self.poly([(cx + r * math.cos(2 * math.pi * i / segments), cy + r * math.sin(2 * math.pi * i / segments))
+                          for i in range(segments)], hole)
+
+    def ring(self, cx, cy, outer, inner):
+        return self.circle(cx, cy, outer).circle(cx, cy, inner, hole=True)
+
+    def rect(self, x0, y0, x1, y1, r=0, hole=False):
+        if r <= 0:
+            return self.poly([(x0, y0), (x1, y0), (x1, y1), (x0, y1)], hole)
+        points = []
+        for cx, cy, start in ((x1 - r, y0 + r, -90), (x1 - r, y1 - r, 0), (x0 + r, y1 - r, 90), (x0 + r, y0 + r, 180)):
+            for i in range(7):
+                a = math.radians(start + 15 * i)
+                points.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+        return self.poly(points, hole)
+
+    def frame(self, x0, y0, x1, y1, width, r=0):
+        self.rect(x0, y0, x1, y1, r)
+        return self.rect(x0 + width, y0 + width, x1 - width, y1 - width, max(0, r - width), hole=True)
+
+    def line(self, x0, y0, x1, y1, width, caps=True):
+        dx, dy = x1 - x0, y1 - y0
+        length = math.hypot(dx, dy) or 1
+        nx, ny = -dy / length * width / 2, dx / length * width / 2
+        self.poly([(x0 + nx, y0 + ny), (x1 + nx, y1 + ny), (x1 - nx, y1 - ny), (x0 - nx, y0 - ny)])
+        if caps:
+            self.circle(x0, y0, width / 2, segments=16)
+            self.circle(x1, y1, width / 2, segments=16)
+        return self
+
+    def polyline(self, points, width):
+        for a, b in zip(points, points[1:]):
+            self.line(*a, *b, width)
+        return self
+
+    def arc(self, cx, cy, r, start, end, width, caps=True):
+        """A band along the circle from angle start to end (degrees, clockwise on screen)."""
+        steps = max(4, int(abs(end - start) / 6))
+        angles = [math.radians(start + (end - start) * i / steps) for i in range(steps + 1)]
+        outer = [(cx + (r + width / 2) * math.cos(a), cy + (r + width / 2) * math.sin(a)) for a in angles]
+        inner = [(cx + (r - width / 2) * math.cos(a), cy + (r - width / 2) * math.sin(a)) for a in reversed(angles)]
+        self.poly(outer + inner)
+        if caps:
+            for a in (angles[0], angles[-1]):
+                self.circle(cx + r * math.cos(a), cy + r * math.sin(a), width / 2, segments=16)
+        return self
+
+    def arrow_head(self, x, y, direction, size, hole=False):
+        """A solid triangle whose tip is at (x, y), pointing at direction degrees."""
+        a = math.radians(direction)
+        back = (x - size * math.cos(a), y - size * math.sin(a))
+        side = (-math.sin(a) * size * 0.75, math.cos(a) * size * 0.75)
+        return self.poly([(x, y), (back[0] + side[0], back[1] + side[1]), (back[0] - side[0], back[1] - side[1])], hole)
+
+
+# Small parts several drawings share.
+
+def bolt(d, cx, cy, scale=1.0, hole=False):
+    points = [(30, -120), (-60, 15), (-5, 15), (-30, 120), (60, -15), (5, -15)]
+    return d.poly([(cx + x * scale, cy + y * scale) for x, y in points], hole)
+
+
+def user(d, cx, cy, scale=1.0):
+    d.circle(cx, cy - 55 * scale, 48 * scale)
+    top = cy + 10 * scale
+    return d.rect(cx - 95 * scale, top, cx + 95 * scale, top + 110 * scale, 50 * scale)
+
+
+def globe(d, cx, cy, r, width):
+    d.ring(cx, cy, r, r - width)
+    d.line(cx - r + width / 2, cy, cx + r - width / 2, cy, width * 0.8, caps=False)
+    # The meridian: an ellipse band.
+    outer = [(cx + r * 0.45 * math.cos(2 * math.pi * i / SEGMENTS), cy + (r - width / 2) * math.sin(2 * math.pi * i / SEGMENTS))
+             for i in range(SEGMENTS)]
+    inner = [(cx + (r * 0.45 - width * 0.8) * math.cos(2 * math.pi * i / SEGMENTS),
+              cy + (r - width) * math.sin(2 * math.pi * i / SEGMENTS)) for i in range(SEGMENTS)]
+    d.poly(outer)
+    d.poly(inner, hole=True)
+    return d
+
+
+def gauge(d, needle_angle):
+    d.arc(256, 300, 190, 180, 360, 56, caps=True)
+    a = math.radians(needle_angle)
+    d.line(256, 300, 256 + 150 * math.cos(a), 300 + 150 * math.sin(a), 44)
+    return d.circle(256, 300, 52)
+
+
+def server(d, y0, y1, hole_dots=True):
+    d.rect(64, y0, 448, y1, 36)
+    if hole_dots:
+        middle = (y0 + y1) / 2
+        d.circle(384, middle, 22, hole=True)
+        d.rect(112, middle - 14, 270, middle + 14, 14, hole=True)
+    return d
+
+
+# The drawings, by code point.
+
+def community(d):  # U+E007: a ten-sided die with a player in front: the servers players run
+    d.poly([(256, 20), (470, 190), (380, 440), (132, 440), (42, 190)])
+    d.poly([(256, 90), (395, 205), (340, 380), (172, 380), (117, 205)], hole=True)
+    user(d, 256, 250, 0.85)
+
+
+def rocket(d):  # U+E027: optimise: a rocket taking off
+    d.poly([(256, 24), (340, 120), (350, 330), (162, 330), (172, 120)])
+    d.circle(256, 170, 40, hole=True)
+    d.poly([(162, 230), (90, 330), (90, 400), (170, 340)])
+    d.poly([(350, 230), (422, 330), (422, 400), (342, 340)])
+    d.poly([(210, 350), (302, 350), (256, 488)])
+
+
+def plug(d):  # U+E099: waiting for a connection: a plug not plugged in
+    d.rect(176, 40, 216, 170, 18)
+    d.rect(296, 40, 336, 170, 18)
+    d.rect(120, 160, 392, 300, 60)
+    d.rect(226, 290, 286, 470, 24)
+
+
+def circle_bolt(d):  # U+E0FE: PC boost: a bolt in a disc
+    d.circle(256, 256, 232)
+    bolt(d, 256, 256, 1.35, hole=True)
+
+
+def error_triangle(d):  # U+E12E: an error: a warning triangle
+    d.poly([(256, 24), (496, 456), (16, 456)])
+    d.rect(228, 160, 284, 330, 26, hole=True)
+    d.circle(256, 385, 32, hole=True)
+
+
+def filter_(d):  # U+E17C: a filter funnel
+    d.poly([(40, 56), (472, 56), (300, 260), (300, 440), (212, 390), (212, 260)])
+
+
+def file_search(d):  # U+E18B: file indexing: a page and a magnifier
+    d.poly([(64, 24), (280, 24), (360, 104), (360, 200), (300, 200), (300, 130), (250, 130), (250, 84), (124, 84),
+            (124, 428), (230, 428), (230, 488), (64, 488)])
+    d.ring(340, 330, 110, 62)
+    d.line(420, 410, 480, 470, 56)
+
+
+def grid(d):  # U+E196: the library: four tiles
+    for x, y in ((40, 40), (276, 40), (40, 276), (276, 276)):
+        d.rect(x, y, x + 196, y + 196, 44)
+
+
+def clock(d):  # U+E1E9: a time stamp: a clock
+    d.ring(256, 256, 232, 180)
+    d.line(256, 256, 256, 130, 48)
+    d.line(256, 256, 350, 310, 48)
+
+
+def server_off(d):  # U+E250: a server that cannot be reached
+    server(d, 40, 220)
+    server(d, 270, 450)
+    d.line(70, 60, 450, 470, 44)
+
+
+def face_sad(d):  # U+E36A: no ping could be measured: a sad face
+    d.ring(256, 256, 232, 184)
+    d.circle(186, 210, 30)
+    d.circle(326, 210, 30)
+    d.arc(256, 400, 110, 225, 315, 40)
+
+
+def copy(d):  # U+E3D6: copy: two sheets
+    d.frame(40, 150, 330, 472, 48, 36)
+    d.rect(182, 40, 472, 360, 36)
+
+
+def process_down(d):  # U+E479: background work at low priority: bars and a down arrow
+    d.rect(40, 60, 260, 120, 30)
+    d.rect(40, 200, 220, 260, 30)
+    d.rect(40, 340, 180, 400, 30)
+    d.line(370, 60, 370, 360, 60)
+    d.arrow_head(370, 470, 90, 170)
+
+
+def circle_xmark(d):  # U+E59B: not met: a cross in a disc
+    d.circle(256, 256, 232)
+    d.poly([(160, 196), (196, 160), (256, 220), (316, 160), (352, 196), (292, 256), (352, 316), (316, 352),
+            (256, 292), (196, 352), (160, 316), (220, 256)], hole=True)
+
+
+def arrows_left_right(d):  # U+E59E: traffic both ways
+    d.line(60, 170, 380, 170, 56, caps=False)
+    d.arrow_head(480, 170, 0, 140)
+    d.line(132, 342, 452, 342, 56, caps=False)
+    d.arrow_head(32, 342, 180, 140)
+
+
+def gauge_max(d):  # U+E5B9: maximum performance: a gauge at its top
+    gauge(d, -20)
+
+
+def route(d):  # U+E5DF: routing: a path from one point to another
+    d.ring(110, 400, 70, 30)
+    d.polyline([(150, 370), (300, 370), (300, 150), (390, 150)], 44)
+    d.poly([(370, 40), (470, 150), (370, 260)])
+
+
+def data_connection(d):  # U+E5E3: data both ways: up and down arrows
+    d.line(150, 150, 150, 470, 60, caps=False)
+    d.arrow_head(150, 30, -90, 160)
+    d.line(362, 42, 362, 362, 60, caps=False)
+    d.arrow_head(362, 482, 90, 160)
+
+
+def dns(d):  # U+E60E: name look-up: a globe with a magnifier
+    globe(d, 220, 220, 190, 40)
+    d.ring(380, 380, 80, 44)
+    d.line(430, 430, 485, 485, 48)
+
+
+def network(d):  # U+E630: networks: one node above, two below, wired together
+    d.rect(176, 30, 336, 160, 24)
+    d.rect(30, 352, 190, 482, 24)
+    d.rect(322, 352, 482, 482, 24)
+    d.line(256, 150, 256, 256, 40, caps=False)
+    d.line(110, 236, 402, 236, 40)
+    d.line(110, 236, 110, 360, 40, caps=False)
+    d.line(402, 236, 402, 360, 40, caps=False)
+
+
+def tower(d):  # U+E67D: the internet provider: a transmitter
+    d.circle(256, 170, 48)
+    d.poly([(236, 200), (276, 200), (360, 480), (300, 480), (256, 330), (212, 480), (152, 480)])
+    d.arc(256, 170, 110, 140, 220, 36)
+    d.arc(256, 170, 110, -40, 40, 36)
+    d.arc(256, 170, 190, 145, 215, 36)
+    d.arc(256, 170, 190, -35, 35, 36)
+
+
+def globe_wifi(d):  # U+E685: multi internet: a globe and a wireless signal
+    globe(d, 190, 322, 165, 38)
+    d.circle(318, 194, 30)
+    d.arc(318, 194, 100, -80, -10, 36)
+    d.arc(318, 194, 170, -78, -12, 36)
+
+
+def triangle(d):  # U+F2EC: a plain triangle (the route list's arrows turn it)
+    d.poly([(256, 60), (480, 440), (32, 440)])
+
+
+def file_export(d):  # U+F33D: export: a page with an arrow leaving it
+    d.poly([(40, 24), (250, 24), (330, 104), (330, 210), (270, 210), (270, 130), (220, 130), (220, 84), (100, 84),
+            (100, 428), (270, 428), (270, 340), (330, 340), (330, 488), (40, 488)])
+    d.line(180, 275, 380, 275, 60, caps=False)
+    d.arrow_head(490, 275, 0, 150)
+
+
+def gauge_rocket(d):  # U+F376: ultimate performance: the gauge past its top, with a bolt
+    gauge(d, -35)
+    bolt(d, 400, 110, 0.7)
+
+
+def gauge_high(d):  # U+F475: latency under load: the needle far right
+    gauge(d, -10)
+
+
+def gauge_low(d):  # U+F476: latency without load: the needle low
+    gauge(d, -160)
+
+
+def chat(d):  # U+F4B6: chat: two speech bubbles
+    d.rect(24, 40, 330, 260, 60)
+    d.poly([(80, 240), (150, 240), (60, 330)])
+    d.frame(170, 200, 488, 420, 40, 60)
+    d.poly([(400, 410), (460, 410), (470, 490)])
+
+
+def speedometer(d):  # U+F626: performance: a speedometer
+    d.ring(256, 290, 230, 182)
+    a = math.radians(-50)
+    d.line(256, 290, 256 + 150 * math.cos(a), 290 + 150 * math.sin(a), 40)
+    d.circle(256, 290, 44)
+
+
+def leaf(d):  # U+F690: power saving: a leaf
+    outer = []
+    for i in range(25):
+        t = i / 24
+        outer.append((60 + 390 * t, 460 - 390 * t - 170 * math.sin(math.pi * t)))
+    for i in range(25):
+        t = 1 - i / 24
+        outer.append((60 + 390 * t + 150 * math.sin(math.pi * t), 460 - 390 * t))
+    d.poly(outer)
+    d.line(60, 460, 290, 230, 28)
+
+
+def video(d):  # U+F737: tutorials: a play button on a screen
+    d.rect(24, 76, 488, 436, 56)
+    d.poly([(206, 170), (206, 342), (346, 256)], hole=True)
+
+
+def window_size(d):  # U+F854: the window's size: a window with an expand arrow
+    d.frame(24, 60, 488, 452, 44, 40)
+    d.rect(24, 60, 488, 140, 40)
+    d.line(150, 380, 330, 200, 40)
+    d.arrow_head(360, 170, -45, 110)
+    d.arrow_head(120, 410, 135, 110)
+
+
+def arrow_down_up(d):  # U+F883: the traffic shaper: a down arrow and an up arrow
+    d.line(150, 40, 150, 340, 60, caps=False)
+    d.arrow_head(150, 480, 90, 170)
+    d.line(362, 172, 362, 472, 60, caps=False)
+    d.arrow_head(362, 32, -90, 170)
+
+
+def router(d):  # U+F8DA: the network analyser: a router with its antennas
+    d.rect(24, 290, 488, 470, 48)
+    d.circle(110, 380, 26, hole=True)
+    d.circle(190, 380, 26, hole=True)
+    d.line(130, 50, 160, 300, 36)
+    d.line(382, 50, 352, 300, 36)
+
+
+def signal_stream(d):  # U+F8DD: connections: a source sending both ways
+    d.circle(256, 256, 64)
+    d.arc(256, 256, 150, 140, 220, 48)
+    d.arc(256, 256, 150, -40, 40, 48)
+    d.arc(256, 256, 236, 145, 215, 48)
+    d.arc(256, 256, 236, -35, 35, 48)
+
+
+DRAWINGS = {
+    0xE007: community, 0xE027: rocket, 0xE099: plug, 0xE0FE: circle_bolt, 0xE12E: error_triangle,
+    0xE17C: filter_, 0xE18B: file_search, 0xE196: grid, 0xE1E9: clock, 0xE250: server_off, 0xE36A: face_sad,
+    0xE3D6: copy, 0xE479: process_down, 0xE59B: circle_xmark, 0xE59E: arrows_left_right, 0xE5B9: gauge_max,
+    0xE5DF: route, 0xE5E3: data_connection, 0xE60E: dns, 0xE630: network, 0xE67D: tower, 0xE685: globe_wifi,
+    0xF2EC: triangle, 0xF33D: file_export, 0xF376: gauge_rocket, 0xF475: gauge_high, 0xF476: gauge_low,
+    0xF4B6: chat, 0xF626: speedometer, 0xF690: leaf, 0xF737: video, 0xF854: window_size, 0xF883: arrow_down_up,
+    0xF8DA: router, 0xF8DD: signal_stream,
+}
+
+
+def contours(code: int):
+    """The drawing of a code point as contours in font units (y up, baseline at 0)."""
+    d = Drawing()
+    DRAWINGS[code](d)
+    return [[(round(x), round(448 - y)) for x, y in contour] for contour in d.contours]
+
+
+def glyph(code: int, pen) -> None:
+    for contour in contours(code):
+        pen.moveTo(contour[0])
+        for point in contour[1:]:
+            pen.lineTo(point)
+        pen.closePath()
+
+
+def svg(code: int, colour: str = "#000") -> str:
+    """The same drawing as an SVG, for a fallback icon font made without Font Awesome or for a look."""
+    d = Drawing()
+    DRAWINGS[code](d)
+    path = " ".join("M" + " L".join(f"{x:.1f} {y:.1f}" for x, y in contour) + " Z" for contour in d.contours)
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 512 512" width="512" height="512">'
+            f'<path fill="{colour}" fill-rule="nonzero" d="{path}"/></svg>')
