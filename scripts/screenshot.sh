@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds, starts the client under Xvfb and saves a picture of its screen for review.
 #
-#   scripts/screenshot.sh [--screen WxH] [--signed-in] [--page NAME] [--keep DIR] [OUT.png]
-#                         [-- client arguments...]
+#   scripts/screenshot.sh [--screen WxH] [--signed-in] [--page NAME] [--end] [--all-pages DIR]
+#                         [--keep DIR] [OUT.png] [-- client arguments...]
 #
 # --screen    the screen's size (default 1920x1080: the window then opens large, 1440 x 810;
 #             below 1920 wide it opens compact). QUORVAN_SHOT_SCREEN sets it too.
@@ -11,6 +11,9 @@
 # --page      with --signed-in: the side bar's page to show, by its page name (HomePage,
 #             ConnectionPage, GamesLibrary, CommunityServers, Diagnostics, PerformanceBoost,
 #             MultiInternet, TrafficShaper, GeneralSettings, Help); its entry is clicked.
+# --end       with --page: the page scrolled to its end (the mouse wheel over its middle).
+# --all-pages with --signed-in: one picture of every side bar page in DIR, NAME.png at the top
+#             and NAME-end.png scrolled to its end, in one run.
 # --keep      keeps the run's home (configuration, log, storage.db) and the services' folder and
 #             output in DIR instead of a throw-away folder.
 # QT_QUICK_BACKEND=software is the default: Xvfb often has no usable OpenGL.
@@ -19,6 +22,8 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 screen="${QUORVAN_SHOT_SCREEN:-1920x1080}"
 signed_in=0
 page=""
+end=0
+all_pages=""
 keep=""
 out=""
 while [ $# -gt 0 ]; do
@@ -28,6 +33,9 @@ while [ $# -gt 0 ]; do
     --signed-in) signed_in=1; shift ;;
     --page) page="$2"; shift 2 ;;
     --page=*) page="${1#*=}"; shift ;;
+    --end) end=1; shift ;;
+    --all-pages) all_pages="$2"; shift 2 ;;
+    --all-pages=*) all_pages="${1#*=}"; shift ;;
     --keep) keep="$2"; shift 2 ;;
     --keep=*) keep="${1#*=}"; shift ;;
     --) shift; break ;;
@@ -44,6 +52,11 @@ if [ -n "$page" ]; then
   [ "$signed_in" = 1 ] || { echo "--page needs --signed-in: the side bar shows after the sign-in" >&2; exit 2; }
   for i in "${!pages[@]}"; do [ "${pages[$i]}" = "$page" ] && entry=$i; done
   [ "$entry" -ge 0 ] || { echo "--page takes one of: ${pages[*]}" >&2; exit 2; }
+fi
+if [ -n "$all_pages" ]; then
+  [ "$signed_in" = 1 ] || { echo "--all-pages needs --signed-in: the side bar shows after the sign-in" >&2; exit 2; }
+  all_pages="$(realpath -m "$all_pages")"
+  mkdir -p "$all_pages"
 fi
 if { [ "$signed_in" = 1 ]; } && ! command -v xdotool >/dev/null; then
   echo "--signed-in needs xdotool (apt-get install xdotool)" >&2
@@ -68,12 +81,27 @@ if [ "$signed_in" = 1 ]; then
   python3 -c "import sqlite3, sys; db = sqlite3.connect(sys.argv[1])
 db.execute('CREATE TABLE IF NOT EXISTS state__integer (name TEXT, value INTEGER)')
 db.execute('INSERT INTO state__integer VALUES (\'general_onboarding_state\', 2)'); db.commit()" "$home/config/Quorvan/storage.db"
+  if [ -n "$page" ] || [ -n "$all_pages" ]; then
+    # The services' messages, which cover the window at a first sign-in, and the network
+    # analyzer's introduction count as seen: the pictures are of the pages.
+    python3 -c "import json, sqlite3, sys
+ids = [m['id'] for m in json.load(open(sys.argv[2])).get('user_messages', [])]
+db = sqlite3.connect(sys.argv[1])
+db.execute('CREATE TABLE IF NOT EXISTS state__text (name TEXT, value TEXT)')
+db.execute('INSERT INTO state__text VALUES (?, ?)', ('seen_user_message_ids', json.dumps(ids)))
+db.execute('INSERT INTO state__text VALUES (?, ?)', ('on_boarding', json.dumps({'firstOnboardingCarouselUsage': False})))
+db.execute('CREATE TABLE IF NOT EXISTS skip_diagnostics_onboarding__integer (name TEXT, value INTEGER)')
+db.execute('INSERT INTO skip_diagnostics_onboarding__integer VALUES (?, ?)', ('skip_diagnostics_onboarding', 1))
+db.commit()" \
+      "$home/config/Quorvan/storage.db" "$here/../devservices/data/account.json"
+  fi
 fi
 
 export QUORVAN_SHOT_CLIENT="$dir/app/quorvan" QUORVAN_SHOT_GRAB="$dir/tests/support/quorvan_screengrab"
 export QUORVAN_SHOT_SERVICES="$dir/devservices/devservices"
 export QUORVAN_SHOT_OUT="$out" QUORVAN_SHOT_LOG="$home/config/Quorvan/client.log"
 export QUORVAN_SHOT_SIGNED_IN="$signed_in" QUORVAN_SHOT_ENTRY="$entry" QUORVAN_SHOT_SCREEN_WIDTH="${screen%x*}" QUORVAN_SHOT_HOME="$home"
+export QUORVAN_SHOT_END="$end" QUORVAN_SHOT_ALL="$all_pages" QUORVAN_SHOT_PAGES="${pages[*]}"
 export XDG_CONFIG_HOME="$home/config" XDG_CACHE_HOME="$home/cache" XDG_DATA_HOME="$home/data"
 export QUORVAN_LOCK_DIR="$home/lock" XDG_RUNTIME_DIR="$home/runtime" QT_QUICK_BACKEND="${QT_QUICK_BACKEND:-software}"
 unset QT_QPA_PLATFORM
@@ -87,6 +115,33 @@ xvfb-run -a -s "-screen 0 ${screen}x24" bash -c '
       sleep 0.1
     done
     return 1
+  }
+  grab() { # file
+    if command -v import >/dev/null; then
+      import -window root "$1"
+    else
+      "$QUORVAN_SHOT_GRAB" "$1"
+    fi
+  }
+  # Clicks the side bar entry at index $1: the logo row (70 x s), a gap of 10 x s, then entries
+  # of 50 x s, 3 apart; s is 1 on a screen 1920 wide or more at the first start, else 0.75.
+  click_entry() {
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    read -r x y < <(awk -v s="$([ "$QUORVAN_SHOT_SCREEN_WIDTH" -ge 1920 ] && echo 1 || echo 0.75)" \
+      -v i="$1" -v wx="$X" -v wy="$Y" \
+      "BEGIN { printf \"%d %d\n\", wx + 38 * s, wy + 70 * s + 10 * s + i * (50 * s + 3) + 25 * s }")
+    xdotool mousemove "$x" "$y" click 1
+    # Away from the entry, so that its tool tip does not cover the page.
+    xdotool mousemove "$((X + WIDTH - 1))" "$((Y + HEIGHT - 1))"
+    sleep 2 # the page and its first frame
+  }
+  # Scrolls the page to its end with the wheel over the page area, as a user does.
+  scroll_to_end() {
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    xdotool mousemove "$((X + WIDTH / 2 + 40))" "$((Y + HEIGHT / 2 + 40))"
+    xdotool click --repeat 80 --delay 15 5
+    xdotool mousemove "$((X + WIDTH - 1))" "$((Y + HEIGHT - 1))"
+    sleep 1.5
   }
   arguments=(--logging)
   services=""
@@ -117,23 +172,21 @@ xvfb-run -a -s "-screen 0 ${screen}x24" bash -c '
     wait_for_log "User location: " 300 || echo "the sign-in did not finish; the picture shows where it stands" >&2
     sleep 3 # the network map and the first page after it
     if [ "$QUORVAN_SHOT_ENTRY" -ge 0 ]; then
-      # The side bar (76 x s wide): the logo (50), a gap of 10 x s, then entries of 50 x s, 3 apart.
-      # s is 1 on a screen 1920 wide or more at the first start, else 0.75.
-      eval "$(xdotool getwindowgeometry --shell "$window")"
-      read -r x y < <(awk -v s="$([ "$QUORVAN_SHOT_SCREEN_WIDTH" -ge 1920 ] && echo 1 || echo 0.75)" \
-        -v i="$QUORVAN_SHOT_ENTRY" -v wx="$X" -v wy="$Y" \
-        "BEGIN { printf \"%d %d\n\", wx + 38 * s, wy + 50 + 10 * s + i * (50 * s + 3) + 25 * s }")
-      xdotool mousemove "$x" "$y" click 1
-      # Away from the entry, so that its tool tip does not cover the page.
-      xdotool mousemove "$((X + WIDTH - 1))" "$((Y + HEIGHT - 1))"
-      sleep 2 # the page and its first frame
+      click_entry "$QUORVAN_SHOT_ENTRY"
+      if [ "$QUORVAN_SHOT_END" = 1 ]; then scroll_to_end; fi
+    fi
+    if [ -n "$QUORVAN_SHOT_ALL" ]; then
+      index=0
+      for name in $QUORVAN_SHOT_PAGES; do
+        click_entry "$index"
+        grab "$QUORVAN_SHOT_ALL/$name.png"
+        scroll_to_end
+        grab "$QUORVAN_SHOT_ALL/$name-end.png"
+        index=$((index + 1))
+      done
     fi
   fi
-  if command -v import >/dev/null; then
-    import -window root "$QUORVAN_SHOT_OUT"
-  else
-    "$QUORVAN_SHOT_GRAB" "$QUORVAN_SHOT_OUT"
-  fi
+  grab "$QUORVAN_SHOT_OUT"
   kill -TERM "$client"
   wait "$client" || true
   if [ -n "$services" ]; then kill -TERM "$services"; wait "$services" || true; fi

@@ -90,6 +90,11 @@ TestCase {
         verify(contentPos.y < 195)
         compare(content.width, data.width - 72)
         compare(page.contentAreaHeight, data.height - 36 - 44 - 32 - 50)
+        // The title shows whole beside the page's buttons.
+        const buttons = createTemporaryQmlObject("import QtQuick; Item { width: 200; height: 44 }", testCase)
+        page.headerButtons = buttons
+        tryVerify(() => findChild(page, "pageTitle").width >= findChild(page, "pageTitle").implicitWidth)
+        verify(!findChild(page, "pageTitle").truncated)
     }
 
     function test_noTitleNoHead() {

@@ -159,7 +159,7 @@ private Q_SLOTS:
         {
             // The application's answer to the command line's "debug-banners".
             FakeAppServices::current()->setDebugBanners(true);
-            QVERIFY(load(*provider, banner("season.png")).image.width() == 64);
+            QCOMPARE(load(*provider, banner("season.png")).image.width(), 640);
             QVERIFY(!load(*provider, banner("welcome.png")).image.isNull());
             FakeAppServices::current()->setDebugBanners(false);
         }

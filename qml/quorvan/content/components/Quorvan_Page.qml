@@ -160,9 +160,8 @@ Rectangle {
                         font.pixelSize: 24
                         font.bold: true
                         font.weight: 500
+                        // Whole as a rule; a title longer than its row gives way to the buttons.
                         elide: Text.ElideRight
-                        Layout.maximumWidth: implicitWidth
-                        Layout.fillWidth: true
                         Layout.alignment: Qt.AlignVCenter
                     }
                     Loader {

@@ -516,6 +516,8 @@ Quorvan_Page {
                     color: Theme.textDim
                     text: qsTr("Find out more ") + "<font color='" + Theme.textLight + "'>\n<a href='"
                           + whatsTheDifferenceDialog.knowledgeBaseUrl + "'>" + qsTr("FAQ") + "</a>.</font>"
+                    // The link in the light text of its sentence, not the default dark blue.
+                    linkColor: Theme.textLight
                     onLinkActivated: link => AppController.openUrl(link)
 
                     MouseArea {
