@@ -75,6 +75,7 @@
 #include "proxy/localserver.h"
 #include "proxy/zombieconncloser.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -351,6 +352,22 @@ void QuorvanApp::init(DiskStorage *storage)
     if (storage_)
         throw std::runtime_error("App already initialized");
     storage_ = storage;
+    if (storage_) {
+        // Posted, never run in place: the writer may hold the store's mutex, which the dialog's
+        // own reads of the settings take again.
+        storage_->setWriteFailureHandler([path = storage_->filePath()](const QString &reason) {
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [path, reason] {
+                    if (QuorvanApp *app = QuorvanApp::instance())
+                        app->showError(QStringLiteral("Disk storage error"),
+                                       QStringLiteral("Cannot save changes to %1: %2\n\nChanges made from now on "
+                                                      "are not kept.")
+                                           .arg(path, reason));
+                },
+                Qt::QueuedConnection);
+        });
+    }
     if (CommandLineInterface::has(cli::printMemoryUsage)) {
         memoryReportTimer_ = new QTimer(this);
         memoryReportTimer_->setTimerType(Qt::PreciseTimer);

@@ -302,17 +302,6 @@ int runClient(int argc, char **argv)
             connectionsModel->onConnectionCreated(connection);
     }
     QObject::connect(&app, &QuorvanApp::proxy_stopped, connectionsModel, &ConnectionsModel::clear);
-    // Optimisation starts with each session the user signs in to, while "activate_when_start" is on.
-    QObject::connect(&app, &QuorvanApp::statusChanged, &app, [&app](int status) {
-        if (status != static_cast<int>(AppStatus::running) || !app.storage()
-            || !app.storage()->general.activate_when_start.value().toBool())
-            return;
-        try {
-            app.startProxy();
-        } catch (const std::exception &e) {
-            log_error(std::string("Cannot start proxy: ") + e.what());
-        }
-    });
     engine->rootContext()->setContextProperty(QStringLiteral("connectionsModel"), connectionsModel);
     engine->rootContext()->setContextProperty(QStringLiteral("ErrorInterface"), ErrorInterface::instance());
     auto *networkMapController = new NetworkMapController(nullptr);

@@ -218,8 +218,9 @@ void AppsRegistry::saveProperty(std::int32_t appId, const char *propertyName, co
     update.addBindValue(appId);
     update.addBindValue(name);
     if (!update.exec()) {
-        log_error("Cannot save application due to internal database error: "
-                  + storage->database().lastError().text().toStdString());
+        const QString error = storage->database().lastError().text();
+        log_error("Cannot save application due to internal database error: " + error.toStdString());
+        storage->reportWriteFailure(error);
         return;
     }
     if (update.numRowsAffected() > 0)
@@ -229,9 +230,11 @@ void AppsRegistry::saveProperty(std::int32_t appId, const char *propertyName, co
     insert.addBindValue(value);
     insert.addBindValue(appId);
     insert.addBindValue(name);
-    if (!insert.exec())
-        log_error("Cannot save application due to internal database error: "
-                  + storage->database().lastError().text().toStdString());
+    if (!insert.exec()) {
+        const QString error = storage->database().lastError().text();
+        log_error("Cannot save application due to internal database error: " + error.toStdString());
+        storage->reportWriteFailure(error);
+    }
 }
 
 void AppsRegistry::resetApp(std::int32_t appId)
@@ -243,9 +246,11 @@ void AppsRegistry::resetApp(std::int32_t appId)
     QSqlQuery remove(storage->database());
     remove.prepare(QStringLiteral("DELETE FROM apps WHERE id=?"));
     remove.addBindValue(appId);
-    if (!remove.exec())
-        log_error("Cannot reset application due to internal database error: "
-                  + storage->database().lastError().text().toStdString());
+    if (!remove.exec()) {
+        const QString error = storage->database().lastError().text();
+        log_error("Cannot reset application due to internal database error: " + error.toStdString());
+        storage->reportWriteFailure(error);
+    }
 }
 
 namespace {

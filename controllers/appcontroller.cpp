@@ -458,7 +458,8 @@ bool AppController::startProxy()
     QuorvanApp *app = QuorvanApp::instance();
     if (app && app->startProxy())
         return true;
-    setProxyRunning(false);
+    // A refused start says nothing about the run: one may already exist, or be stopping.
+    // The switch follows only the proxy's own reports of its start and stop.
     if (BlurInterface *blur = BlurInterface::instance())
         blur->postHideBlur();
     return false;

@@ -30,7 +30,7 @@ class DevServices;
 //   POST /auth/change-password                        the portal's password change (Bearer token; 201)
 //   POST /auth/sso?path=...                           a signed-in link to a site page (Bearer token)
 //   GET  /v1/stats                                    the statistics of the home page (Bearer token)
-// Installers are signed with the key the services make at start (UpdateSigner): a client trusts
+// Installers are signed with the key the services keep in their folder (UpdateSigner): a client trusts
 // it only when told to (developer mode, or the key file named on its command line).
 class AccountEndpoints {
 public:

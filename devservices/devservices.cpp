@@ -101,7 +101,7 @@ bool DevServices::start(QString *error)
     if (options_.folder.isEmpty())
         return fail(QStringLiteral("No folder for the certificate and keys"));
     QString problem;
-    if (!identity_->generate(options_.folder, &problem) || !updateSigner_->generate(options_.folder, &problem)
+    if (!identity_->open(options_.folder, &problem) || !updateSigner_->open(options_.folder, &problem)
         || !passwords_->open(options_.folder, &problem)
         || !tokens_->open(options_.folder, &problem))
         return fail(problem);

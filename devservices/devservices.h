@@ -55,7 +55,7 @@ public:
     explicit DevServices(Options options, QObject *parent = nullptr);
     ~DevServices() override;
 
-    // Makes the certificate, opens the keys and starts listening. False with `error` set on
+    // Opens (or makes) the certificate and keys and starts listening. False with `error` set on
     // failure (a non-loopback address, a port in use, an unwritable folder).
     bool start(QString *error = nullptr);
     // Stops accepting connections: later connection attempts are refused.

@@ -33,7 +33,7 @@ int main(int argc, char **argv)
                                         QStringLiteral("port"), QString::number(didezerura::DefaultWebServicePort));
     const QCommandLineOption updateOption(
         QStringLiteral("offer-update"),
-        QStringLiteral("Offer this file as the installer of a newer version, signed with the key made at start."),
+        QStringLiteral("Offer this file as the installer of a newer version, signed with the update key."),
         QStringLiteral("version:file"));
     const QCommandLineOption noGameServersOption(
         QStringLiteral("no-game-servers"),

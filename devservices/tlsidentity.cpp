@@ -53,7 +53,49 @@ bool addExtension(X509 *cert, int nid, const char *value)
     return added;
 }
 
+const QString CertificateFileName = QStringLiteral("certificate.pem");
+const QString KeyFileName = QStringLiteral("certificate-key.pem");
+
 } // namespace
+
+bool TlsIdentity::open(const QString &folder, QString *error, const QDateTime &now)
+{
+    return reuse(folder, now) || generate(folder, error);
+}
+
+bool TlsIdentity::reuse(const QString &folder, const QDateTime &now)
+{
+    const QString certFile = QDir(folder).filePath(CertificateFileName);
+    const std::optional<QByteArray> certPem = PrivateFile::read(certFile);
+    const std::optional<QByteArray> keyPem = PrivateFile::read(QDir(folder).filePath(KeyFileName));
+    if (!certPem || !keyPem)
+        return false;
+    // The pair must belong together: a key replaced on its own would make every handshake fail.
+    Bio certBio(BIO_new_mem_buf(certPem->constData(), static_cast<int>(certPem->size())));
+    Bio keyBio(BIO_new_mem_buf(keyPem->constData(), static_cast<int>(keyPem->size())));
+    if (!certBio || !keyBio)
+        return false;
+    Cert cert(PEM_read_bio_X509(certBio.get(), nullptr, nullptr, nullptr));
+    Key key(PEM_read_bio_PrivateKey(keyBio.get(), nullptr, nullptr, nullptr));
+    const bool paired = cert && key && X509_check_private_key(cert.get(), key.get()) == 1;
+    ERR_clear_error();
+    if (!paired)
+        return false;
+
+    QSslCertificate certificate(*certPem, QSsl::Pem);
+    QSslKey sslKey(*keyPem, QSsl::Ec, QSsl::Pem, QSsl::PrivateKey);
+    if (certificate.isNull() || sslKey.isNull() || certificate.effectiveDate() > now
+        || certificate.expiryDate() <= now.addDays(RenewDaysBefore))
+        return false;
+    const auto names = certificate.subjectAlternativeNames();
+    if (!names.values(QSsl::DnsEntry).contains(QStringLiteral("localhost"))
+        || !names.values(QSsl::IpAddressEntry).contains(QStringLiteral("127.0.0.1")))
+        return false;
+    certificate_ = certificate;
+    key_ = sslKey;
+    certificateFile_ = certFile;
+    return true;
+}
 
 bool TlsIdentity::generate(const QString &folder, QString *error)
 {
@@ -105,10 +147,10 @@ bool TlsIdentity::generate(const QString &folder, QString *error)
     if (!QDir().mkpath(folder))
         return fail(QStringLiteral("Cannot create the folder %1").arg(folder));
     QString writeError;
-    const QString keyFile = QDir(folder).filePath(QStringLiteral("certificate-key.pem"));
+    const QString keyFile = QDir(folder).filePath(KeyFileName);
     if (!PrivateFile::write(keyFile, keyPem, &writeError))
         return fail(writeError);
-    const QString certFile = QDir(folder).filePath(QStringLiteral("certificate.pem"));
+    const QString certFile = QDir(folder).filePath(CertificateFileName);
     QFile file(certFile);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(certPem) != certPem.size())
         return fail(QStringLiteral("Cannot write %1: %2").arg(certFile, file.errorString()));

@@ -9,20 +9,21 @@ typedef struct evp_pkey_st EVP_PKEY;
 
 namespace devservices {
 
-// The key the local services sign installers with: made afresh at every start, like their TLS
-// certificate (ECDSA P-256, signatures over SHA-256 in DER). Only its public half is written,
-// beside the certificate, for a client in developer mode to trust; the private half never
-// leaves the process.
+// The key the local services sign installers with (ECDSA P-256, signatures over SHA-256 in
+// DER). Its private half is kept in the folder (0600) and reused at every start, so that a client
+// told to trust the public half, written beside the certificate, keeps trusting the installers
+// after a restart of the services.
 class UpdateSigner {
 public:
     static constexpr const char *PublicKeyFileName = "update-public-key.pem";
+    static constexpr const char *PrivateKeyFileName = "update-key.pem";
 
     UpdateSigner();
     ~UpdateSigner();
 
-    // Generates the key and writes the public half into `folder`. False with `error` set on
-    // failure.
-    bool generate(const QString &folder, QString *error);
+    // Reads the key kept in `folder`, or generates and keeps one when there is none (or it cannot
+    // be read), and writes its public half there. False with `error` set on failure.
+    bool open(const QString &folder, QString *error);
 
     // The detached signature over `data`; empty on failure or before generate().
     QByteArray sign(const QByteArray &data) const;

@@ -5,7 +5,7 @@
 # Unless QUORVAN_DEVSERVICES=0, the local services (devservices) run in the background on
 # https://127.0.0.1:44343 for as long as the client runs (one that already listens there is
 # used as it is), and the client starts in developer mode against them, trusting their
-# certificate and the update key they made at their start: sign in with the demo account that
+# certificate and the update key they keep in their folder: sign in with the demo account that
 # the README shows. The services also run the demo game servers; scripts/demo-game.sh then
 # starts the stand-in game, whose traffic the client relays.
 set -euo pipefail

@@ -35,6 +35,26 @@ DiskStorage::~DiskStorage()
         QSqlDatabase::removeDatabase(connection);
 }
 
+void DiskStorage::setWriteFailureHandler(std::function<void(const QString &reason)> handler)
+{
+    std::lock_guard lock(handlerMutex_);
+    writeFailureHandler_ = std::move(handler);
+}
+
+void DiskStorage::reportWriteFailure(const QString &reason)
+{
+    std::function<void(const QString &)> handler;
+    {
+        std::lock_guard lock(handlerMutex_);
+        // Once per run: a full disk fails every write after the first, and one notice says it.
+        if (writeFailureTold_ || !writeFailureHandler_)
+            return;
+        writeFailureTold_ = true;
+        handler = writeFailureHandler_;
+    }
+    handler(reason);
+}
+
 bool DiskStorage::open(const QDir &dir, QString &error)
 {
     try {
@@ -48,6 +68,7 @@ bool DiskStorage::open(const QDir &dir, QString &error)
                 log_warning(("Cannot make `" + path + "` private to its user").toStdString());
             database_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
             database_.setDatabaseName(path);
+            filePath_ = path;
             if (!database_.open()) {
                 throw std::runtime_error(
                     (QStringLiteral("Cannot open `") + path + QStringLiteral("`: ") + database_.lastError().text()).toStdString());

@@ -7,6 +7,7 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <functional>
 #include <mutex>
 
 // The client's one persistent key-value store: "storage.db" in the data directory. Settings are
@@ -26,6 +27,14 @@ public:
     std::mutex &mutex() const { return mutex_; }
     // Empty until open().
     QSqlDatabase &database() { return database_; }
+    // The full path of "storage.db"; empty until open().
+    QString filePath() const { return filePath_; }
+
+    // Who tells the user that a change could not be written: called once per run, for the
+    // first failed write of a setting, an app's property or an icon's row, with the driver's
+    // text, on the thread that wrote. Later failures are only logged by their writers.
+    void setWriteFailureHandler(std::function<void(const QString &reason)> handler);
+    void reportWriteFailure(const QString &reason);
 
     struct User {
         Setting email;
@@ -136,6 +145,10 @@ public:
 private:
     mutable std::mutex mutex_;
     QSqlDatabase database_;
+    QString filePath_;
+    std::mutex handlerMutex_;
+    std::function<void(const QString &)> writeFailureHandler_;
+    bool writeFailureTold_ = false;
 };
 
 // The packet-redirection method to use: 0 for WinpkFilter, 1 for the NetFilter SDK. The user's

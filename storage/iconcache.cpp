@@ -207,6 +207,8 @@ void IconCache::start_download(didezerura::AppID id, const QString &file_hash, c
 
     if (!error.isNull()) {
         logDatabaseError(error);
+        if (DiskStorage *store = storage())
+            store->reportWriteFailure(error);
         requested_icons.remove(id);
         finish_request(id, false);
         return;
@@ -248,8 +250,10 @@ void IconCache::forget_version(didezerura::AppID id)
         if (!query.exec())
             error = query.lastError().text();
     }
-    if (!error.isNull())
+    if (!error.isNull()) {
         logDatabaseError(error);
+        store->reportWriteFailure(error);
+    }
 }
 
 void IconCache::finish_request(didezerura::AppID id, bool success)

@@ -125,6 +125,7 @@ bool Setting::set_value(const QVariant &value)
     if (!failure.isEmpty()) {
         // The file still holds the old value, and so does the cache if it held anything.
         log_error(failure.toStdString());
+        storage->reportWriteFailure(failure);
         return false;
     }
     if (cache_enabled.load())
@@ -148,8 +149,10 @@ bool Setting::erase()
         if (!query.exec())
             failure = QStringLiteral("Cannot erase ") + qualified_name() + QStringLiteral(": ") + query.lastError().text();
     }
-    if (!failure.isEmpty())
+    if (!failure.isEmpty()) {
         log_error(failure.toStdString());
+        storage->reportWriteFailure(failure);
+    }
     // Whatever the outcome, the next read asks the file.
     store_in_cache(QVariant(), generation);
     return failure.isEmpty();

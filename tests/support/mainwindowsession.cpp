@@ -1,5 +1,6 @@
 #include "mainwindowsession.h"
 
+#include "app/proxyrun.h"
 #include "app/qmlsetup.h"
 #include "app/quorvanapp.h"
 #include "controllers/logincontroller.h"
@@ -35,8 +36,13 @@ void MainWindowSession::start()
     // reads what an earlier one left nor writes into the user's own configuration.
     QVERIFY(cacheFolder_.isValid());
     QVERIFY(configFolder_.isValid());
+    QVERIFY(runtimeFolder_.isValid());
     qputenv("XDG_CACHE_HOME", cacheFolder_.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", configFolder_.path().toLocal8Bit());
+    // The relay starts after the sign-in, as in a user's run: its capture socket is this
+    // program's own, never the one of a client the developer runs, nor another test's. A game
+    // the test starts finds it through the inherited variable.
+    qputenv("QUORVAN_NFSDK_SOCKET", runtimeFolder_.filePath(QStringLiteral("quorvan-nfsdk.sock")).toLocal8Bit());
     backing_ = std::make_unique<platform::ScopedBacking<platform::NetworkInformation>>(network_);
     network_->setReachability(QNetworkInformation::Reachability::Online);
     store = NetworkScenario::initApplication();
@@ -49,8 +55,6 @@ void MainWindowSession::start()
     QVERIFY2(services->start(&error), qPrintable(error));
     app()->commandLine()->portalapi = services->hostPort().toStdString();
     store->routes.smart_optimization2.set_value(true);
-    // No proxy after the sign-in: its start is the application core's, tested there.
-    store->general.activate_when_start.set_value(false);
 }
 
 void MainWindowSession::load()
@@ -77,6 +81,13 @@ void MainWindowSession::stop()
 {
     if (!services)
         return;
+    // The relay the sign-in started ends first, as a logout or a quit ends it: its threads must
+    // not outlive the window and the engine they report to.
+    if (ProxyRun *run = app()->proxyRun(); run && run->proxy()) {
+        app()->stopProxy(false);
+        if (!QTest::qWaitFor([run] { return !run->proxy(); }, 30000))
+            run->abandon();
+    }
     engine.reset();
     networkMap.reset();
     app()->stopClientBase();

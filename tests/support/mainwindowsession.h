@@ -91,6 +91,7 @@ private:
     QTemporaryDir servicesFolder_;
     QTemporaryDir cacheFolder_;
     QTemporaryDir configFolder_;
+    QTemporaryDir runtimeFolder_;
     std::shared_ptr<platform::EmulatedNetworkInformation> network_ = std::make_shared<platform::EmulatedNetworkInformation>();
     std::unique_ptr<platform::ScopedBacking<platform::NetworkInformation>> backing_;
     ConnectionsModel connections_;

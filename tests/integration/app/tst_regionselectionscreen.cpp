@@ -99,7 +99,7 @@ private Q_SLOTS:
         mainWindow->setProperty("resetRouteSettings", false);
         auto *list = page->findChild<QQuickItem *>("serversDropdown");
         QVERIFY(list);
-        QVERIFY(list->isVisible());
+        QTRY_VERIFY(list->isVisible());
         shot("regionselection-manual");
 
         // Europe, then its first final server.
@@ -131,7 +131,8 @@ private Q_SLOTS:
         QQuickItem *page = openRegionSelection("automatic");
         QVERIFY(page);
         auto *list = page->findChild<QQuickItem *>("serversDropdownAuto");
-        QVERIFY(list && list->isVisible());
+        QVERIFY(list);
+        QTRY_VERIFY(list->isVisible());
         QMetaObject::invokeMethod(page, "toggleDropdown", Q_ARG(QVariant, 0));
         shot("regionselection-automatic-faq");
         QQuickItem *europe = nullptr;

@@ -12,11 +12,13 @@
 #include "storage/diskstorage.h"
 #include "tests/support/apptestmain.h"
 #include "tests/support/mainwindowsession.h"
+#include "tests/support/quietperiod.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QTest>
 
 using devservices::AccountEndpoints;
@@ -240,6 +242,49 @@ private Q_SLOTS:
                                      && !inPage("scrollAnimation")->property("running").toBool(),
                                  5000);
         shot("settings-redirection");
+    }
+
+    // storage.db stops taking writes (read-only, or a full disk) while the user changes
+    // settings: one notice names the file, the switches keep showing what is stored, and the
+    // client goes on.
+    void aStoreThatCannotBeWrittenIsToldOnce()
+    {
+        signIn(QStringLiteral("demo@quorvan.test"));
+        auto *settings = window.singleton<GeneralSettingsController>("GeneralSettingsController");
+        QVERIFY(settings);
+        navigate("views/GeneralSettings/GeneralSettings.qml", "GeneralSettings");
+        QObject *notice = find("modalDialogForErrorInterface");
+        QVERIFY(!notice->property("active").toBool());
+        const auto refuseWrites = [this](bool refuse) {
+            std::lock_guard lock(window.store->mutex());
+            QSqlQuery pragma(window.store->database());
+            // SQLite's own refusal of a read-only file (file modes do not hold for root).
+            QVERIFY(pragma.exec(QStringLiteral("PRAGMA query_only=%1").arg(refuse ? "ON" : "OFF")));
+        };
+        refuseWrites(true);
+
+        settings->setProperty("minimizeQuorvan", true);
+        QTRY_VERIFY(notice->property("active").toBool());
+        QCOMPARE(notice->property("headerText").toString(), QString("Disk storage error"));
+        const QString text = notice->property("bodyText").toString();
+        QVERIFY2(text.startsWith("Cannot save changes to " + window.store->filePath() + ": "), qPrintable(text));
+        QVERIFY2(text.endsWith("Changes made from now on are not kept."), qPrintable(text));
+        QCOMPARE(settings->property("minimizeQuorvan").toBool(), false);
+        shot("settings-storage-error");
+        QObject *dialog = notice->property("item").value<QObject *>();
+        QTRY_VERIFY(dialog && dialog->property("opened").toBool());
+        QVERIFY(QMetaObject::invokeMethod(dialog, "rightButtonClicked"));
+        QTRY_VERIFY(!notice->property("active").toBool());
+
+        // Told once: later failed writes are only logged.
+        settings->setProperty("displayNotification", false);
+        QVERIFY(staysTrue([&] { return !notice->property("active").toBool(); }));
+        QCOMPARE(settings->property("displayNotification").toBool(), true);
+
+        refuseWrites(false);
+        settings->setProperty("minimizeQuorvan", true);
+        QCOMPARE(settings->property("minimizeQuorvan").toBool(), true);
+        settings->setProperty("minimizeQuorvan", false);
     }
 
     void theHelpPageShowsItsChannels()

@@ -7,7 +7,9 @@
 #include "devservices/eventserviceendpoints.h"
 #include "devservices/oauthendpoints.h"
 #include "devservices/passwordvault.h"
+#include "devservices/tlsidentity.h"
 #include "devservices/tokenissuer.h"
+#include "devservices/updatesigner.h"
 
 #include <QDir>
 #include <QHostAddress>
@@ -243,27 +245,103 @@ private Q_SLOTS:
         QCOMPARE(refused.error, QNetworkReply::ConnectionRefusedError);
     }
 
-    void keepsItsKeysAndRenewsItsCertificate()
+    void keepsItsCertificateAndKeysAcrossARestart()
     {
         const QSslCertificate certificate = services->certificate();
         QVERIFY(certificate.subjectAlternativeNames().values(QSsl::IpAddressEntry).contains("127.0.0.1"));
         QVERIFY(certificate.subjectAlternativeNames().values(QSsl::DnsEntry).contains("localhost"));
-        for (const char *name : {"certificate-key.pem", "password-key.pem", "token-key.bin"}) {
+        for (const char *name : {"certificate-key.pem", "update-key.pem", "password-key.pem", "token-key.bin"}) {
             struct stat info {};
             QCOMPARE(::stat(QDir(folder.path()).filePath(name).toUtf8().constData(), &info), 0);
             QCOMPARE(info.st_mode & 0777, 0600u);
         }
         const QString keyId = services->passwords().keyId();
         const QString token = services->tokens().issue(1001, "demo@quorvan.test");
+        const QByteArray updateKey = services->updateKey();
+        const QByteArray signature = services->updateSigner().sign("installer");
+        QVERIFY(!signature.isEmpty());
 
         services = startServices({folder.path()});
         QCOMPARE(services->passwords().keyId(), keyId);
         QVERIFY(services->tokens().verify(token));
-        QVERIFY(services->certificate() != certificate);
+        QCOMPARE(services->certificate(), certificate);
+        QCOMPARE(services->updateKey(), updateKey);
+        QFile publicKey(services->updateKeyFile());
+        QVERIFY(publicKey.open(QIODevice::ReadOnly));
+        QCOMPARE(publicKey.readAll(), updateKey);
+        // The certificate still answers: a client that trusted it before the restart is served.
+        QCOMPARE(fetch("POST", devservices::EventServiceEndpoints::ErrorPath, "{}",
+                       {{"Content-Type", "application/json"}})
+                     .status,
+                 200);
 
         services->tokens().revokeAll();
         QVERIFY(!services->tokens().verify(token));
         QVERIFY(!services->tokens().verify(token + "x"));
+    }
+
+    // What is kept is taken only whole and valid; anything else is made anew, and the services
+    // still start.
+    void replacesAnIdentityThatCannotServe_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("certificate missing") << "certificate.pem";
+        QTest::newRow("certificate garbled") << "certificate.pem:garbage";
+        QTest::newRow("key of another certificate") << "certificate-key.pem:other";
+        QTest::newRow("update key garbled") << "update-key.pem:garbage";
+    }
+
+    void replacesAnIdentityThatCannotServe()
+    {
+        QFETCH(QString, damage);
+        const QSslCertificate certificate = services->certificate();
+        const QByteArray updateKey = services->updateKey();
+        services.reset();
+        const QString file = QDir(folder.path()).filePath(damage.section(':', 0, 0));
+        const QString how = damage.section(':', 1);
+        QFile::remove(file);
+        if (how == "garbage") {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write("-----BEGIN CERTIFICATE-----\nnot base64\n-----END CERTIFICATE-----\n");
+        } else if (how == "other") {
+            QTemporaryDir elsewhere;
+            devservices::TlsIdentity other;
+            QString error;
+            QVERIFY2(other.open(elsewhere.path(), &error), qPrintable(error));
+            QVERIFY(QFile::copy(QDir(elsewhere.path()).filePath("certificate-key.pem"), file));
+        }
+
+        services = startServices({folder.path()});
+        QVERIFY(services->port() != 0);
+        const bool updateKeyDamaged = damage.startsWith("update-key");
+        QCOMPARE(services->certificate() == certificate, updateKeyDamaged);
+        QCOMPARE(services->updateKey() == updateKey, !updateKeyDamaged);
+        QCOMPARE(fetch("POST", devservices::EventServiceEndpoints::ErrorPath, "{}",
+                       {{"Content-Type", "application/json"}})
+                     .status,
+                 200);
+    }
+
+    void renewsACertificateNearItsEnd()
+    {
+        QTemporaryDir kept;
+        devservices::TlsIdentity identity;
+        QString error;
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        QVERIFY2(identity.open(kept.path(), &error, now), qPrintable(error));
+        const QSslCertificate first = identity.certificate();
+        QVERIFY(first.expiryDate() > now.addDays(29));
+
+        devservices::TlsIdentity again;
+        const QDateTime shortlyBefore = first.expiryDate().addDays(-devservices::TlsIdentity::RenewDaysBefore).addSecs(-60);
+        QVERIFY(again.open(kept.path(), &error, shortlyBefore));
+        QCOMPARE(again.certificate(), first);
+
+        devservices::TlsIdentity renewed;
+        QVERIFY(renewed.open(kept.path(), &error, shortlyBefore.addSecs(120)));
+        QVERIFY(renewed.certificate() != first);
+        QCOMPARE(QSslCertificate::fromPath(renewed.certificateFile()).value(0), renewed.certificate());
     }
 
     void oauthAuthorisationCodeFlow()

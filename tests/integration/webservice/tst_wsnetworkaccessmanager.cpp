@@ -157,6 +157,43 @@ private Q_SLOTS:
         QVERIFY(TrustedCertificate::install(services->certificateFile()));
     }
 
+    // The services restarted from their folder while a client runs: the client trusted their
+    // certificate once, at its start, and its next request is served.
+    void aRestartOfTheServicesKeepsTheClientServed()
+    {
+        QTemporaryDir folder;
+        auto restarted = std::make_unique<devservices::DevServices>(devservices::DevServices::Options{folder.path()});
+        QString error;
+        QVERIFY2(restarted->start(&error), qPrintable(error));
+        QVERIFY(TrustedCertificate::install(restarted->certificateFile()));
+        const quint16 port = restarted->port();
+        const QString endpoint = restarted->baseUrl();
+        auto ask = [&] {
+            restarted->addEndpoint("GET", "/v1/test", [](const devservices::ServiceRequest &) {
+                return ServiceReply::json(QJsonObject{{"answer", 42}});
+            });
+            auto layer = manager({endpoint});
+            layer->retries_disabled = true;
+            QSignalSpy finished(layer.get(), &WsNetworkAccessManager::finished);
+            layer->get(QNetworkRequest(), QStringLiteral("/v1/test"));
+            if (!finished.wait(10000))
+                return QNetworkReply::TimeoutError;
+            auto *reply = finished.first().first().value<QNetworkReply *>();
+            reply->deleteLater();
+            return reply->error();
+        };
+        QCOMPARE(ask(), QNetworkReply::NoError);
+
+        restarted.reset();
+        restarted = std::make_unique<devservices::DevServices>(
+            devservices::DevServices::Options{folder.path(), port});
+        QVERIFY2(restarted->start(&error), qPrintable(error));
+        QCOMPARE(ask(), QNetworkReply::NoError);
+        QCOMPARE(restarted->requests(QStringLiteral("/v1/test")).size(), 1);
+        // The trust is one certificate: the other tests' services get it back.
+        QVERIFY(TrustedCertificate::install(services->certificateFile()));
+    }
+
     void withoutEndpointsNothingIsSent()
     {
         auto layer = manager({});

@@ -410,6 +410,41 @@ private Q_SLOTS:
         QCOMPARE(size.value().toInt(), 3);
     }
 
+    // A store that cannot be written at all, as a read-only file leaves it: every write fails,
+    // the user is told once, and what the file holds keeps answering.
+    void aReadOnlyFileIsToldOnceAndKeepsItsValues()
+    {
+        QTemporaryDir dir;
+        auto store = openStore(dir.path());
+        QCOMPARE(store->filePath(), QDir(dir.path()).filePath("storage.db"));
+        QVERIFY(store->general.window_size.set_value(3));
+        // SQLite's own refusal, which a read-only file gives too (file modes do not hold for root).
+        raw(*store, "PRAGMA query_only=ON");
+        QStringList told;
+        store->setWriteFailureHandler([&](const QString &reason) { told << reason; });
+        LogCapture log;
+
+        QVERIFY(!store->general.window_size.set_value(4));
+        QVERIFY(!store->general.minimize_on_close.set_value(true));
+        QVERIFY(!store->general.window_size.erase());
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().startsWith("Cannot write `general__integer::window_size`: "), qPrintable(told.first()));
+        QVERIFY(log.contains("Cannot erase `general__integer::window_size`: ", LogError));
+        QCOMPARE(store->general.window_size.value().toInt(), 3);
+        QCOMPARE(store->general.minimize_on_close.value().toBool(), false);
+    }
+
+    void writesThatSucceedTellNobody()
+    {
+        QTemporaryDir dir;
+        auto store = openStore(dir.path());
+        int told = 0;
+        store->setWriteFailureHandler([&](const QString &) { ++told; });
+        QVERIFY(store->general.window_size.set_value(3));
+        QVERIFY(store->general.window_size.erase());
+        QCOMPARE(told, 0);
+    }
+
     void failedEraseClearsTheCache()
     {
         QTemporaryDir dir;

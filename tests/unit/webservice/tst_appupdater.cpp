@@ -196,7 +196,7 @@ private Q_SLOTS:
     {
         f->endpoints().publishUpdate("5.17.0", installer, "QuorvanSetup-5.17.0.exe");
         devservices::UpdateSigner someoneElse;
-        QVERIFY(someoneElse.generate(temp.filePath("someone-else"), nullptr));
+        QVERIFY(someoneElse.open(temp.filePath("someone-else"), nullptr));
         AppUpdater::setPublisherKey(someoneElse.publicKeyPem());
         StartUp startUp;
         checkAndExpectStartUpToGoOn(startUp);

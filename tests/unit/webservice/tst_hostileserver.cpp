@@ -126,8 +126,8 @@ private Q_SLOTS:
             std::make_shared<platform::EmulatedThreading>());
         ServicesFixture::store();
         QString error;
-        QVERIFY2(publisher.generate(temp.filePath("publisher"), &error), qPrintable(error));
-        QVERIFY2(stranger.generate(temp.filePath("stranger"), &error), qPrintable(error));
+        QVERIFY2(publisher.open(temp.filePath("publisher"), &error), qPrintable(error));
+        QVERIFY2(stranger.open(temp.filePath("stranger"), &error), qPrintable(error));
     }
 
     void init()
