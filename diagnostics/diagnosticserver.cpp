@@ -89,7 +89,17 @@ DiagnosticServer::DiagnosticServer(const QString &host, const QString &pingMetho
             Qt::DirectConnection);
 }
 
-DiagnosticServer::~DiagnosticServer() = default;
+DiagnosticServer::~DiagnosticServer()
+{
+    abortLookup();
+}
+
+void DiagnosticServer::abortLookup()
+{
+    if (lookupId_ >= 0)
+        QHostInfo::abortHostLookup(lookupId_);
+    lookupId_ = -1;
+}
 
 void DiagnosticServer::setValue(int &member, int value, void (DiagnosticServer::*signal)(int))
 {
@@ -124,7 +134,10 @@ void DiagnosticServer::start()
     if (gatewayMode_)
         restartGatewayFinder();
     else
-        QHostInfo::lookupHost(host_, this, [this](const QHostInfo &info) { onLookupFinished(info); });
+        lookupId_ = QHostInfo::lookupHost(host_, this, [this](const QHostInfo &info) {
+            lookupId_ = -1;
+            onLookupFinished(info);
+        });
 }
 
 void DiagnosticServer::onLookupFinished(const QHostInfo &info)
@@ -334,6 +347,7 @@ void DiagnosticServer::stop()
         timer_ = nullptr;
     }
     releaseFinder();
+    abortLookup();
     running_ = false;
 }
 
