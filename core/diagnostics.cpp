@@ -16,9 +16,12 @@
 #include <boost/asio/streambuf.hpp>
 #include <boost/asio/write.hpp>
 
+#include <fcntl.h>
+
 #include <chrono>
 #include <cstring>
 #include <exception>
+#include <functional>
 
 namespace asio = boost::asio;
 using asio::ip::tcp;
@@ -206,28 +209,49 @@ void Diagnostics::handshake(const std::string &host, const std::string &port, Di
     std::string greeting;
     bool greeted = false;
     asio::streambuf buffer(greetingLimit);
+    tcp::resolver::results_type resolved;
+    const std::function<void()> connected = [&] {
+        qDebug() << "Diagnostics connected, starting handshake";
+        asio::async_read_until(probe, buffer, '\n', [&](const boost::system::error_code &ec3, std::size_t) {
+            if (ec3) {
+                failure = ec3;
+                failedStep = "read_until";
+                return;
+            }
+            greeting.assign(asio::buffers_begin(buffer.data()), asio::buffers_end(buffer.data()));
+            greeted = true;
+        });
+    };
+    // The addresses in turn, each on a socket opened close-on-exec: the client's child
+    // processes get no handle on the channel.
+    std::function<void(tcp::resolver::results_type::const_iterator)> connectFrom;
+    connectFrom = [&](tcp::resolver::results_type::const_iterator next) {
+        if (next == resolved.end())
+            return;
+        boost::system::error_code openError;
+        probe.close(openError);
+        probe.open(next->endpoint().protocol(), openError);
+        if (openError) {
+            failure = openError;
+            return;
+        }
+        ::fcntl(probe.native_handle(), F_SETFD, FD_CLOEXEC);
+        probe.async_connect(next->endpoint(), [&, next](const boost::system::error_code &ec2) {
+            if (!ec2)
+                return connected();
+            failure = ec2;
+            if (ec2 != asio::error::operation_aborted)
+                connectFrom(std::next(next));
+        });
+    };
     resolver.async_resolve(host, port, [&](const boost::system::error_code &ec, tcp::resolver::results_type results) {
         if (ec) {
             failure = ec;
             failedStep = "resolve";
             return;
         }
-        asio::async_connect(probe, results, [&](const boost::system::error_code &ec2, const tcp::endpoint &) {
-            if (ec2) {
-                failure = ec2;
-                return;
-            }
-            qDebug() << "Diagnostics connected, starting handshake";
-            asio::async_read_until(probe, buffer, '\n', [&](const boost::system::error_code &ec3, std::size_t) {
-                if (ec3) {
-                    failure = ec3;
-                    failedStep = "read_until";
-                    return;
-                }
-                greeting.assign(asio::buffers_begin(buffer.data()), asio::buffers_end(buffer.data()));
-                greeted = true;
-            });
-        });
+        resolved = std::move(results);
+        connectFrom(resolved.begin());
     });
     if (attempt->cancelled_)
         return clearInterrupt();

@@ -90,7 +90,17 @@ DiagnosticServer::DiagnosticServer(const QString &host, const QString &pingMetho
             Qt::DirectConnection);
 }
 
-DiagnosticServer::~DiagnosticServer() = default;
+DiagnosticServer::~DiagnosticServer()
+{
+    abortLookup();
+}
+
+void DiagnosticServer::abortLookup()
+{
+    if (lookupId_ >= 0)
+        QHostInfo::abortHostLookup(lookupId_);
+    lookupId_ = -1;
+}
 
 void DiagnosticServer::setValue(int &member, int value, void (DiagnosticServer::*signal)(int))
 {
@@ -128,7 +138,10 @@ void DiagnosticServer::start()
         // A lookup of an address would ask the resolver for its name, which nothing here shows.
         startPinging(literal);
     else
-        QHostInfo::lookupHost(host_, this, [this](const QHostInfo &info) { onLookupFinished(info); });
+        lookupId_ = QHostInfo::lookupHost(host_, this, [this](const QHostInfo &info) {
+            lookupId_ = -1;
+            onLookupFinished(info);
+        });
 }
 
 void DiagnosticServer::onLookupFinished(const QHostInfo &info)
@@ -344,6 +357,7 @@ void DiagnosticServer::stop()
         timer_ = nullptr;
     }
     releaseFinder();
+    abortLookup();
     running_ = false;
 }
 

@@ -146,6 +146,9 @@ private:
     bool custom_;
     QTimer *timer_ = nullptr;
     bool running_ = false;
+    // The host lookup under way, -1 when none: a stop aborts it rather than leave it running.
+    int lookupId_ = -1;
+    void abortLookup();
     QPointer<GatewayFinder> gatewayFinder_;
     std::chrono::steady_clock::time_point lastLossMessage_{};
     std::optional<Statistics> stats_;

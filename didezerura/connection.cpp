@@ -271,6 +271,13 @@ int quorvan_suspend_downstream(QUORVAN_CLIENT_BASE *, BridgePoolDescriptor descr
     return connection ? connection->suspend(waiting) : QUORVAN_ERROR_INVALID_ARGUMENT;
 }
 
+int quorvan_resume_downstream(QUORVAN_CLIENT_BASE *, BridgePoolDescriptor descriptor)
+{
+    journal_call("quorvan_resume_downstream", {{"descriptor", std::to_string(descriptor)}});
+    const auto connection = detail::find(descriptor);
+    return connection ? connection->resume() : QUORVAN_ERROR_INVALID_ARGUMENT;
+}
+
 int quorvan_close_connection(QUORVAN_CLIENT_BASE *, BridgePoolDescriptor descriptor, const char *reason)
 {
     journal_call("quorvan_close_connection",

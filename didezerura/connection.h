@@ -125,9 +125,11 @@ int quorvan_send_tcp_fin(QUORVAN_CLIENT_BASE *client, BridgePoolDescriptor descr
 // The game reset its connection: the destination's connection is reset, then the connection
 // closes.
 int quorvan_send_tcp_rst(QUORVAN_CLIENT_BASE *client, BridgePoolDescriptor descriptor);
-// `waiting` payloads wait for the game: the engine holds back further deliveries for a short,
-// bounded time that grows with the count.
+// `waiting` payloads wait for the game: the engine stops reading the destination's side of the
+// connection (what it already read is still delivered) until quorvan_resume_downstream.
 int quorvan_suspend_downstream(QUORVAN_CLIENT_BASE *client, BridgePoolDescriptor descriptor, int waiting);
+// The game took what waited: deliveries go on. Nothing happens when none were suspended.
+int quorvan_resume_downstream(QUORVAN_CLIENT_BASE *client, BridgePoolDescriptor descriptor);
 // Ends a relayed connection with a reason the engine reports back; a null client selects the
 // running engine. Later the close-initiated and closed callbacks fire for it.
 int quorvan_close_connection(QUORVAN_CLIENT_BASE *client, BridgePoolDescriptor descriptor, const char *reason);

@@ -5,6 +5,7 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
 
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
@@ -27,9 +28,9 @@ using boost::system::error_code;
 namespace {
 
 constexpr std::chrono::seconds ConnectTimeout{10};
-// A suspension holds deliveries back at most this long per call, so a relay that stops asking
-// never stalls a connection.
-constexpr std::chrono::milliseconds MaxSuspension{50};
+// A busy leg reads until its socket would block, but at most this many times in a row before
+// the other connections of the thread get their turn.
+constexpr int ReadsPerTurn = 16;
 // A stream leg reads into a small buffer that grows once, when a read fills it, so that the
 // many quiet connections stay small and the busy ones read in large pieces. A datagram leg
 // needs room for the largest datagram from the start.
@@ -143,8 +144,7 @@ RelayedConnection::RelayedConnection(asio::io_context &io, BridgePoolDescriptor 
       tcp_(io),
       udp_(io),
       connect_timer_(io),
-      ping_timer_(io),
-      resume_timer_(io)
+      ping_timer_(io)
 {
     if (via_bridge()) {
         bridge::Header header;
@@ -168,7 +168,7 @@ testing::ConnectionState RelayedConnection::state() const
     s.upstream_bytes = upstream_bytes_;
     s.downstream_bytes = downstream_bytes_;
     s.upstream_buffered = buffered_;
-    s.suspended = suspended_until_ > std::chrono::steady_clock::now();
+    s.suspended = suspended_;
     return s;
 }
 
@@ -276,8 +276,25 @@ int RelayedConnection::suspend(int waiting)
         return QUORVAN_ERROR_INVALID_ARGUMENT;
     if (phase_ == Phase::Finished)
         return QUORVAN_ERROR_CONNECTION_STATE;
-    const auto pause = std::min<std::chrono::milliseconds>(std::chrono::milliseconds(waiting), MaxSuspension);
-    suspended_until_ = std::max(suspended_until_, std::chrono::steady_clock::now() + pause);
+    suspended_ = true;
+    return QUORVAN_OK;
+}
+
+int RelayedConnection::resume()
+{
+    if (phase_ == Phase::Finished)
+        return QUORVAN_ERROR_CONNECTION_STATE;
+    suspended_ = false;
+    if (read_parked_) {
+        read_parked_ = false;
+        // Posted: the client may resume from inside one of our own callbacks.
+        asio::post(io_, [self = shared_from_this()] {
+            if (!self->finished() && !self->suspended_)
+                self->read_downstream();
+            else if (self->suspended_)
+                self->read_parked_ = true;
+        });
+    }
     return QUORVAN_OK;
 }
 
@@ -305,7 +322,6 @@ void RelayedConnection::finish(std::optional<std::string> rejection)
     error_code ignored;
     connect_timer_.cancel();
     ping_timer_.cancel();
-    resume_timer_.cancel();
     tcp_.close(ignored);
     udp_.close(ignored);
     forget_connection(descriptor_);
@@ -333,8 +349,10 @@ void RelayedConnection::open()
         const asio::ip::udp::endpoint endpoint(target_.destination, target_.port);
         error_code ec;
         udp_.open(endpoint.protocol(), ec);
-        if (!ec)
+        if (!ec) {
+            ::fcntl(udp_.native_handle(), F_SETFD, FD_CLOEXEC);
             udp_.connect(endpoint, ec);
+        }
         if (ec)
             return reject(ec.message());
         return opened(target_.destination.is_v6() ? 6 : 4);
@@ -342,6 +360,12 @@ void RelayedConnection::open()
 
     const asio::ip::tcp::endpoint endpoint =
         via_bridge() ? *target_.bridge : asio::ip::tcp::endpoint(target_.destination, target_.port);
+    // Opened here rather than by the connect, so that the client's children never inherit it.
+    error_code openError;
+    tcp_.open(endpoint.protocol(), openError);
+    if (openError)
+        return reject(openError.message());
+    ::fcntl(tcp_.native_handle(), F_SETFD, FD_CLOEXEC);
     connect_timer_.expires_after(ConnectTimeout);
     connect_timer_.async_wait([self = shared_from_this()](const error_code &ec) {
         if (!ec && self->phase_ == Phase::Opening)
@@ -538,13 +562,10 @@ void RelayedConnection::read_downstream()
 {
     if (phase_ != Phase::Open)
         return;
-    const auto now = std::chrono::steady_clock::now();
-    if (suspended_until_ > now) {
-        resume_timer_.expires_at(suspended_until_);
-        resume_timer_.async_wait([self = shared_from_this()](const error_code &ec) {
-            if (!ec && !self->finished())
-                self->read_downstream();
-        });
+    // Back-pressure: the destination's bytes stay in the kernel (and its window closes) until
+    // the client has room for them again.
+    if (suspended_) {
+        read_parked_ = true;
         return;
     }
     if (!stream()) {
@@ -557,18 +578,22 @@ void RelayedConnection::read_downstream()
         });
         return;
     }
-    const auto done = [self = shared_from_this()](const error_code &ec, std::size_t count) {
+    tcp_.async_read_some(asio::buffer(read_buffer_), [self = shared_from_this()](const error_code &ec, std::size_t count) {
         if (self->finished())
             return;
-        if (ec == asio::error::eof && !self->via_bridge())
-            return self->peer_fin();
-        if (ec == asio::error::eof)
-            return self->close("The bridge closed the connection");
         if (ec)
-            return self->close("Cannot receive downstream: " + ec.message());
+            return self->downstream_failed(ec);
         self->on_read(count);
-    };
-    tcp_.async_read_some(asio::buffer(read_buffer_), done);
+    });
+}
+
+void RelayedConnection::downstream_failed(const error_code &ec)
+{
+    if (ec == asio::error::eof && !via_bridge())
+        return peer_fin();
+    if (ec == asio::error::eof)
+        return close("The bridge closed the connection");
+    close("Cannot receive downstream: " + ec.message());
 }
 
 void RelayedConnection::receive_datagrams()
@@ -606,13 +631,32 @@ void RelayedConnection::receive_datagrams()
                 return;
         }
         // A short batch emptied the socket: waiting costs less than asking again.
-        if (static_cast<std::size_t>(received) < DatagramBatch || suspended_until_ > std::chrono::steady_clock::now())
+        if (static_cast<std::size_t>(received) < DatagramBatch || suspended_)
             break;
     }
     read_downstream();
 }
 
 void RelayedConnection::on_read(std::size_t count)
+{
+    // Whatever the socket holds is taken now: one completion per readiness, not per buffer.
+    for (int round = 1;; ++round) {
+        take_read(count);
+        if (finished() || (peer_fin_ && !via_bridge()))
+            return;
+        if (suspended_ || round == ReadsPerTurn)
+            break;
+        error_code ec;
+        count = tcp_.read_some(asio::buffer(read_buffer_), ec);
+        if (ec == asio::error::would_block || ec == asio::error::try_again)
+            break;
+        if (ec)
+            return downstream_failed(ec);
+    }
+    read_downstream();
+}
+
+void RelayedConnection::take_read(std::size_t count)
 {
     if (leg_)
         leg_->add_bytes_received(count);
@@ -625,8 +669,6 @@ void RelayedConnection::on_read(std::size_t count)
     }
     if (filled && read_buffer_.size() < ReadSize)
         read_buffer_.resize(ReadSize);
-    if (!finished() && !(peer_fin_ && !via_bridge()))
-        read_downstream();
 }
 
 void RelayedConnection::handle_frames()

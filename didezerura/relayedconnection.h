@@ -46,7 +46,10 @@ public:
     int send(const void *data, std::size_t length);
     int fin();
     int rst();
+    // Stops reading the destination's side until resume(): the client's queue towards the game
+    // is full. What is already read is still delivered.
     int suspend(int waiting);
+    int resume();
     // Ends the connection: close-initiated, then closed, both posted. Nothing after a finish.
     void close(const std::string &reason);
     bool finished() const { return phase_ == Phase::Finished; }
@@ -73,6 +76,8 @@ private:
     void read_downstream();
     void receive_datagrams();
     void on_read(std::size_t count);
+    void take_read(std::size_t count);
+    void downstream_failed(const boost::system::error_code &ec);
     void handle_frames();
     void deliver(const char *data, std::size_t length);
     void peer_fin();
@@ -95,7 +100,6 @@ private:
     boost::asio::ip::udp::socket udp_;
     boost::asio::steady_timer connect_timer_;
     boost::asio::steady_timer ping_timer_;
-    boost::asio::steady_timer resume_timer_;
     std::shared_ptr<BridgePoolSocket> leg_;
 
     // Upstream: a byte stream (TCP and bridge legs) in chunks, or one datagram per entry (UDP).
@@ -115,7 +119,9 @@ private:
     bridge::FrameReader frames_;
     bool bridge_opened_ = false;
     bool peer_fin_ = false;
-    std::chrono::steady_clock::time_point suspended_until_{};
+    bool suspended_ = false;
+    // No read is outstanding because of the suspension: resume() starts one.
+    bool read_parked_ = false;
 
     std::uint64_t upstream_bytes_ = 0;
     std::uint64_t downstream_bytes_ = 0;

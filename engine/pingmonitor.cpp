@@ -9,6 +9,7 @@
 #include "diagnostics/tcppinger.h"
 #include "diagnostics/udppinger.h"
 #include "pingmonitorconnection.h"
+#include "webservice/replylimit.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -161,6 +162,9 @@ PingMonitor::PingMonitor(QObject *parent, Detector detector, Reporter reporter, 
 {
     // Qt 6.4 sets no transfer time-out: a hanging endpoint would pile up replies.
     networkManager->setTransferTimeout(5000);
+    // The lookup carries the session token: like every other requester of the client, it
+    // follows no redirect to another origin.
+    networkManager->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
     connect(gatewayPinger, &Pinger::success, this, [this](int rtt) { on_gateway_ping(rtt); });
     connect(gatewayPinger, &Pinger::failed, this, [this](QAbstractSocket::SocketError) { on_gateway_ping(-1); });
     detect_gateway();
@@ -243,6 +247,7 @@ void PingMonitor::detect_ping_method(const std::shared_ptr<Connection> &connecti
                          QByteArray(QUORVAN_PROTECTED_LITERAL(0x0c5f8a2d97e4b361ull, "Session ")) + token->toUtf8());
     request.setRawHeader("Accept", "application/json");
     QNetworkReply *reply = networkManager->get(request);
+    ReplyLimit::apply(reply, ReplyLimit::json, "PingMonitor");
     reply->setParent(detection);
     detection->reply = reply;
     connect(reply, &QNetworkReply::finished, this, [this, detection] { on_detection_reply(detection); });
@@ -506,6 +511,7 @@ void PingMonitor::upload_report(std::uint64_t id, const QByteArray &body, int at
     QNetworkRequest request(reportUrl);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     QNetworkReply *reply = networkManager->post(request, body);
+    ReplyLimit::apply(reply, ReplyLimit::json, "PingMonitor");
     connect(reply, &QNetworkReply::finished, reply,
             [this, reply, id, attempt, body] { on_report_reply(reply, id, attempt, body); });
 }

@@ -73,6 +73,8 @@ struct TcpSide {
     std::deque<boost::local_shared_ptr<std::vector<char>>> downstream_queue;
     // Bytes waiting in downstream_queue.
     std::size_t downstream_queued_bytes = 0;
+    // The engine was asked to stop reading the server's side until the queue drains.
+    bool downstream_suspended = false;
     // Switched by the engine's upstream-buffer callback.
     bool reading_enabled = true;
     // Empty until the engine connection started, then 2048 bytes each, 32768 once a read filled one.

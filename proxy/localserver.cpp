@@ -6,6 +6,7 @@
 #include "core/appservices.h"
 #include "core/log.h"
 #include "platform/nfapi.h"
+#include "platform/socketowner.h"
 #include "proxy/trafficshaper.h"
 
 #include <QString>
@@ -16,7 +17,9 @@
 #include <boost/format.hpp>
 #include <boost/smart_ptr/make_local_shared.hpp>
 
+#include <fcntl.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -47,6 +50,12 @@ boost::asio::ip::address unmapped(const boost::asio::ip::address &address)
     if (address.is_v6() && address.to_v6().is_v4_mapped())
         return boost::asio::ip::make_address_v4(boost::asio::ip::v4_mapped, address.to_v6());
     return address;
+}
+
+// The client's child processes (tools it runs, a restarted client) get no handle on the relay.
+void close_on_exec(int fd)
+{
+    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
 }
 
 // Running out of descriptors or buffers passes; accepting at once again would only spin.
@@ -98,6 +107,7 @@ LocalServer::LocalServer(PacketRedirectionMethod method, std::shared_ptr<Protoco
       io_context(std::move(backing.io_context)),
       nfapi(std::move(backing.nfapi)),
       downstream_cap(backing.downstream_cap),
+      downstream_total_cap(backing.downstream_total_cap),
       accept_pause(backing.accept_pause)
 {
     const AppServices *services = AppServices::instance();
@@ -132,6 +142,7 @@ LocalServerPorts LocalServer::start()
     } else {
         udp_socket.emplace(*io_context);
         udp_socket->open(udp::v6());
+        close_on_exec(udp_socket->native_handle());
         udp_socket->set_option(boost::asio::ip::v6_only(false));
         udp_socket->bind(udp::endpoint(boost::asio::ip::address_v6::any(), 0));
         // Every proxified flow of every game arrives on this one socket: room for their bursts.
@@ -155,6 +166,7 @@ std::uint16_t LocalServer::listen_tcp(int version)
     acceptor.reset();
     acceptor.emplace(*io_context);
     acceptor->open(version == 4 ? tcp::v4() : tcp::v6());
+    close_on_exec(acceptor->native_handle());
     boost::asio::ip::address address;
     if (redirection_method == nfsdk)
         address = version == 4 ? boost::asio::ip::address(boost::asio::ip::address_v4::loopback())
@@ -278,6 +290,7 @@ void LocalServer::on_tcp_accepted(int version, const boost::local_shared_ptr<tcp
 
 void LocalServer::set_up_tcp(const boost::local_shared_ptr<tcp::socket> &socket)
 {
+    close_on_exec(socket->native_handle());
     boost::system::error_code queryError;
     socket->set_option(tcp::no_delay(true), queryError);
     const tcp::endpoint peer = queryError ? tcp::endpoint() : socket->remote_endpoint(queryError);
@@ -293,11 +306,19 @@ void LocalServer::set_up_tcp(const boost::local_shared_ptr<tcp::socket> &socket)
 
     TcpRecord record;
     bool found = false;
+    const auto now = std::chrono::steady_clock::now();
     {
         std::lock_guard lock(control_blocks->tcp_lock);
-        if (const auto it = control_blocks->tcp_records.find(key); it != control_blocks->tcp_records.end()) {
-            record = it->second;
-            found = true;
+        forget_stale_tcp_records(now);
+        // A record serves the one connection it was written for, and only soon after.
+        if (const auto it = control_blocks->tcp_records.find(key);
+            it != control_blocks->tcp_records.end() && !it->second.claimed) {
+            if (now - it->second.created > ProtocolControlBlocks::tcp_record_lifetime) {
+                control_blocks->tcp_records.erase(it);
+            } else {
+                record = it->second;
+                found = true;
+            }
         }
     }
     // The reflected connections of WinpkFilter reach listeners on every address: only the
@@ -310,12 +331,54 @@ void LocalServer::set_up_tcp(const boost::local_shared_ptr<tcp::socket> &socket)
             found = false;
     }
     if (!found || !record.app || !record.rule || !record.owner) {
-        log_error_fmt(boost::format("[Proxy] No app, rule, or owner found for local port %1% and remote address %2%")
-                      % peer.port() % peerAddress.to_string());
+        note_refused_tcp_peer(
+            (boost::format("[Proxy] No app, rule, or owner found for local port %1% and remote address %2%") % peer.port()
+             % peerAddress.to_string())
+                .str());
         boost::system::error_code ignored;
         socket->close(ignored);
         return;
     }
+    // Any local user may connect to the loopback listeners, from any port: the socket must be
+    // the game's own.
+    if (redirection_method == nfsdk) {
+        const std::uint32_t expected = record.owner_uid.value_or(static_cast<std::uint32_t>(::geteuid()));
+        const std::optional<std::uint32_t> owner = platform::tcpSocketOwner(peer.data(), local.data());
+        if (!owner || *owner != expected) {
+            note_refused_tcp_peer((boost::format("[Proxy] The peer at local port %1% belongs to user %2%, not to the "
+                                                 "game's user %3%: not relayed")
+                                   % peer.port() % (owner ? std::to_string(*owner) : std::string("unknown")) % expected)
+                                      .str());
+            boost::system::error_code ignored;
+            socket->close(ignored);
+            return;
+        }
+    }
+    {
+        std::lock_guard lock(control_blocks->tcp_lock);
+        const auto it = control_blocks->tcp_records.find(key);
+        if (it == control_blocks->tcp_records.end() || it->second.claimed || it->second.created != record.created) {
+            // The packet thread wrote the port's record anew meanwhile: it is not ours to take.
+            boost::system::error_code ignored;
+            socket->close(ignored);
+            return;
+        }
+        it->second.claimed = true;
+    }
+    // Until a connection holds the record (its close erases it), a failure lets it go here.
+    struct ClaimedRecord {
+        ProtocolControlBlocks &tables;
+        TcpRecordKey key;
+        bool held = false;
+        ~ClaimedRecord()
+        {
+            if (held)
+                return;
+            std::lock_guard lock(tables.tcp_lock);
+            if (const auto it = tables.tcp_records.find(key); it != tables.tcp_records.end() && it->second.claimed)
+                tables.tcp_records.erase(it);
+        }
+    } claimed{*control_blocks, key};
 
     boost::asio::ip::address destination = boost::asio::ip::address_v4();
     if (!record.connection.dst_address_v4.is_unspecified())
@@ -345,6 +408,7 @@ void LocalServer::set_up_tcp(const boost::local_shared_ptr<tcp::socket> &socket)
     tcp.record_key_port = key.local_port;
     connection->set_endpoints(record.connection);
     connections[info.descriptor] = connection;
+    claimed.held = true;
 
     const int started = didezerura::quorvan_start_connection(nullptr, info.descriptor, nullptr, 0);
     if (started != 0) {
@@ -457,10 +521,14 @@ void LocalServer::on_engine_payload_received(std::uint64_t descriptor, const cha
         return;
     }
     TcpSide &tcp = std::get<TcpSide>(connection->transport);
+    // The game's socket is gone (a failed write, an overflow): nothing would ever take the bytes.
+    if (!tcp.app_socket || !tcp.app_socket->is_open())
+        return;
     Buffer buffer = take_buffer(length);
     buffer->assign(data, data + length);
     tcp.downstream_queue.push_back(buffer);
     tcp.downstream_queued_bytes += length;
+    downstream_queued_total += length;
     if (tcp.downstream_queue.size() == 1) {
         write_next_downstream(connection);
         return;
@@ -468,6 +536,14 @@ void LocalServer::on_engine_payload_received(std::uint64_t descriptor, const cha
     if (tcp.downstream_queued_bytes > downstream_cap) {
         log_error_fmt(boost::format("[Connection #%1%] Downstream queue holds %2% bytes the app does not read, closing")
                       % descriptor % tcp.downstream_queued_bytes);
+        drop_downstream(tcp);
+        didezerura::quorvan_close_connection(nullptr, descriptor, "Downstream queue overflow");
+        return;
+    }
+    if (downstream_queued_total > downstream_total_cap) {
+        log_error_fmt(boost::format("[Connection #%1%] Games do not read %2% bytes of the relay, closing one that holds %3%")
+                      % descriptor % downstream_queued_total % tcp.downstream_queued_bytes);
+        drop_downstream(tcp);
         didezerura::quorvan_close_connection(nullptr, descriptor, "Downstream queue overflow");
         return;
     }
@@ -475,6 +551,17 @@ void LocalServer::on_engine_payload_received(std::uint64_t descriptor, const cha
         log_debug_fmt(boost::format("[Connection #%1%] Downstream queue is not empty (%2% packets), suspend downstream...")
                       % descriptor % tcp.downstream_queue.size());
     didezerura::quorvan_suspend_downstream(nullptr, descriptor, static_cast<int>(tcp.downstream_queue.size()));
+    tcp.downstream_suspended = true;
+}
+
+void LocalServer::drop_downstream(TcpSide &tcp)
+{
+    downstream_queued_total -= tcp.downstream_queued_bytes;
+    tcp.downstream_queued_bytes = 0;
+    tcp.downstream_queue.clear();
+    boost::system::error_code ignored;
+    if (tcp.app_socket)
+        tcp.app_socket->close(ignored);
 }
 
 void LocalServer::write_next_downstream(const std::shared_ptr<Connection> &connection)
@@ -501,16 +588,23 @@ void LocalServer::on_downstream_written(const std::shared_ptr<Connection> &conne
         if (e != error::operation_aborted && !connection->closing.load())
             log_error_fmt(boost::format("[BridgePool #%1%] Cannot write payload to app socket: %2%")
                           % connection->descriptor % e.message());
-        if (tcp.app_socket)
-            tcp.app_socket->close(ignored);
+        drop_downstream(tcp);
         // Without a read outstanding nothing else would end the engine connection.
         if (!connection->closing.load() && tcp.read_slots == 0 && !stopped.load())
             didezerura::quorvan_close_connection(nullptr, connection->descriptor, "Cannot write payload to app socket");
         return;
     }
     if (!tcp.downstream_queue.empty()) {
-        tcp.downstream_queued_bytes -= tcp.downstream_queue.front()->size();
+        const std::size_t written = tcp.downstream_queue.front()->size();
+        tcp.downstream_queued_bytes -= written;
+        downstream_queued_total -= written;
         tcp.downstream_queue.pop_front();
+    }
+    // The server's side is read again while the last payload is still being written, so the
+    // game's socket never waits for the engine.
+    if (tcp.downstream_suspended && tcp.downstream_queue.size() <= 1 && !connection->closing.load()) {
+        tcp.downstream_suspended = false;
+        didezerura::quorvan_resume_downstream(nullptr, connection->descriptor);
     }
     if (!tcp.downstream_queue.empty()) {
         write_next_downstream(connection);
@@ -622,6 +716,8 @@ void LocalServer::on_engine_connection_closed(std::uint64_t descriptor)
     if (connection->created_reported && on_connection_closed)
         on_connection_closed(connection);
     if (auto *tcp = std::get_if<TcpSide>(&connection->transport)) {
+        if (!tcp->app_socket || !tcp->app_socket->is_open())
+            drop_downstream(*tcp);
         // Bytes still queued for the game are written first; the last write closes the socket.
         if (tcp->app_socket && tcp->app_socket->is_open() && tcp->downstream_queue.empty()) {
             boost::system::error_code ignored;
@@ -630,7 +726,10 @@ void LocalServer::on_engine_connection_closed(std::uint64_t descriptor)
             tcp->app_socket->close(ignored);
         }
         std::lock_guard lock(control_blocks->tcp_lock);
-        control_blocks->tcp_records.erase(TcpRecordKey{tcp->record_key_is_ipv4, tcp->record_key_port});
+        // An unclaimed record under the key was written for a newer connection from the port.
+        if (const auto record = control_blocks->tcp_records.find(TcpRecordKey{tcp->record_key_is_ipv4, tcp->record_key_port});
+            record != control_blocks->tcp_records.end() && record->second.claimed)
+            control_blocks->tcp_records.erase(record);
     } else {
         std::lock_guard lock(control_blocks->udp_lock);
         const auto record = control_blocks->udp_records.find(UdpRecordKey{connection->local_port, connection->remote_address});
@@ -811,6 +910,33 @@ void LocalServer::drain_nf_udp_queue()
     const ConnectionInfo remote = ConnectionInfo::from_nf_sockaddrs(family, 17, nullptr, datagram->remote);
     on_udp_datagram(datagram->local_port, udp::endpoint(remote.dst_address, remote.dst_port), datagram->remote,
                     reinterpret_cast<const char *>(datagram->payload), static_cast<std::size_t>(std::max(datagram->length, 0)));
+}
+
+void LocalServer::forget_stale_tcp_records(std::chrono::steady_clock::time_point now)
+{
+    if (now - stale_tcp_records_swept < ProtocolControlBlocks::tcp_record_lifetime)
+        return;
+    stale_tcp_records_swept = now;
+    std::erase_if(control_blocks->tcp_records, [&](const auto &entry) {
+        return !entry.second.claimed && now - entry.second.created > ProtocolControlBlocks::tcp_record_lifetime;
+    });
+}
+
+void LocalServer::note_refused_tcp_peer(const std::string &line)
+{
+    // Any local user can knock as often as it likes: the log says so once in a while, with the
+    // count, instead of once per knock.
+    const auto now = std::chrono::steady_clock::now();
+    if (now - refused_peers_logged < std::chrono::seconds(10)) {
+        ++refused_peers_unlogged;
+        return;
+    }
+    refused_peers_logged = now;
+    if (refused_peers_unlogged)
+        log_error_fmt(boost::format("[Proxy] Refused %1% more peer(s) of the relay since the last such line")
+                      % refused_peers_unlogged);
+    refused_peers_unlogged = 0;
+    log_error(line);
 }
 
 void LocalServer::note_unknown_udp_sender(std::uint16_t local_port, const boost::asio::ip::address &remote)

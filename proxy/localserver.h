@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -42,6 +43,9 @@ struct LocalServerBacking {
     std::shared_ptr<platform::NfApi> nfapi;
     // Payload bytes that may wait for a slow game before its connection is closed.
     std::size_t downstream_cap = 8u << 20;
+    // Payload bytes that may wait for all games together; beyond it the connection whose
+    // payload does not fit, and that already has one waiting, is closed.
+    std::size_t downstream_total_cap = 128u << 20;
     // How long a listener rests after running out of descriptors before it accepts again.
     std::chrono::milliseconds accept_pause{250};
 };
@@ -72,6 +76,7 @@ public:
     // Engine thread only.
     std::shared_ptr<Connection> find_connection(std::uint64_t descriptor) const;
     std::size_t connection_count() const { return connections.size(); }
+    std::size_t downstream_queued() const { return downstream_queued_total; }
 
     // One datagram of a game's flow: its local port, the server it went to (the endpoint replies
     // must seem to come from) and, on the NetFilter SDK road, the SDK's socket address of it.
@@ -115,6 +120,8 @@ private:
                      std::size_t count);
     void write_next_downstream(const std::shared_ptr<Connection> &connection);
     void on_downstream_written(const std::shared_ptr<Connection> &connection, const boost::system::error_code &error);
+    // Forgets what waits for the game and closes its socket; the bytes leave the total.
+    void drop_downstream(TcpSide &tcp);
     Buffer take_buffer(std::size_t size);
 
     void receive_udp();
@@ -124,6 +131,9 @@ private:
     void flush_udp_to_games();
     void drain_nf_udp_queue();
     void note_unknown_udp_sender(std::uint16_t local_port, const boost::asio::ip::address &remote);
+    void note_refused_tcp_peer(const std::string &line);
+    // Under tcp_lock.
+    void forget_stale_tcp_records(std::chrono::steady_clock::time_point now);
 
     // The engine's callbacks, on the I/O thread.
     void on_engine_connection_rejected(std::uint64_t descriptor, const char *reason);
@@ -143,6 +153,9 @@ private:
     std::shared_ptr<TrafficShaper> traffic_shaper;
     bool multi_internet = false;
     const std::size_t downstream_cap;
+    const std::size_t downstream_total_cap;
+    // Bytes in every connection's downstream queue.
+    std::size_t downstream_queued_total = 0;
     const std::chrono::milliseconds accept_pause;
     std::atomic<bool> stopped{false};
     std::optional<Acceptor> tcp_acceptor_v4;
@@ -166,6 +179,10 @@ private:
     // Unknown UDP senders dropped since the last line about them.
     std::uint64_t unknown_senders_dropped = 0;
     std::chrono::steady_clock::time_point unknown_senders_logged{};
+    // Refused TCP peers not logged since the last line about them.
+    std::uint64_t refused_peers_unlogged = 0;
+    std::chrono::steady_clock::time_point refused_peers_logged{};
+    std::chrono::steady_clock::time_point stale_tcp_records_swept{};
 };
 
 // The engine's arguments for a new connection of `app` under `rule`; nothing (logged) when the

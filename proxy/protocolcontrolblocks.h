@@ -59,6 +59,15 @@ struct TcpRecord {
     std::shared_ptr<ProxyConnOwner> owner;
     std::shared_ptr<ProxyRule> rule;
     std::uint64_t endpoint_id = 0;
+    // When the packet thread wrote the record: one that no accept took within
+    // ProtocolControlBlocks::tcp_record_lifetime is stale, and relays nothing.
+    std::chrono::steady_clock::time_point created = std::chrono::steady_clock::now();
+    // An accept took the record: it serves that one connection only, not a later peer that
+    // comes from the same port.
+    bool claimed = false;
+    // The user of the process that made the connection; empty: the client's own user. On the
+    // NetFilter SDK road the accepted socket must belong to this user.
+    std::optional<std::uint32_t> owner_uid;
 };
 
 struct UdpRecordKey {
@@ -114,6 +123,9 @@ public:
     // Always taken exclusively.
     std::mutex tcp_lock;
     std::unordered_map<TcpRecordKey, TcpRecord, TcpRecordKeyHash> tcp_records;
+    // A game's connection reaches the relay right after its record is written; a record that
+    // waits longer belongs to a connection that never came.
+    static constexpr std::chrono::seconds tcp_record_lifetime{5};
     std::mutex udp_lock;
     std::unordered_map<UdpRecordKey, UdpRecord, UdpRecordKeyHash> udp_records;
     std::mutex datagram_queue_lock;

@@ -171,7 +171,10 @@ void WinpkFilterThread::create_firewall_detector(const Adapters &adapters,
     std::shared_ptr<WinpkFilterThread> self = shared_from_this();
     runInGuiThread(QCoreApplication::instance(), [self, copies, api] {
         try {
-            auto *detector = new FirewallDetector(ntohs(self->local_tcp_port_v4));
+            // The application owns it at the latest: a detector that outlives the capture run
+            // (the event loop ended before the run's deleteLater could) still goes at exit.
+            auto *detector = new FirewallDetector(ntohs(self->local_tcp_port_v4), QCoreApplication::instance());
+            self->firewall_detector_owned = detector;
             if (self->firewall_interfaces)
                 detector->set_interfaces(self->firewall_interfaces);
             detector->set_timeout(self->firewall_test_timeout);
@@ -529,6 +532,8 @@ bool WinpkFilterThread::redirect_app_tcp(App *app, const ConnectionInfo &connect
             record.connection = connection;
             record.owner = owner;
             record.rule = rule;
+            record.created = std::chrono::steady_clock::now();
+            record.claimed = false;
             state = TcpState::SynFromApp;
         } else if (flags & TcpFin) {
             if (Log::isCreated())

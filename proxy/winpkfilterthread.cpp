@@ -25,6 +25,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QThread>
 
 #include <boost/format.hpp>
 
@@ -132,13 +133,19 @@ WinpkFilterThread::WinpkFilterThread(PacketRedirectionMethod method,
 
 WinpkFilterThread::~WinpkFilterThread()
 {
-    if (FirewallDetector *detector = firewall_detector.exchange(nullptr)) {
-        QPointer<FirewallDetector> guarded(detector);
-        runInGuiThread(QCoreApplication::instance(), [guarded] {
-            if (guarded)
-                guarded->deleteLater();
-        });
+    firewall_detector.store(nullptr);
+    const QPointer<FirewallDetector> guarded = firewall_detector_owned;
+    if (!guarded)
+        return;
+    if (QThread::currentThread() == guarded->thread() && QThread::currentThread()->loopLevel() == 0) {
+        // On the detector's own thread with no event loop left to run a later deletion.
+        delete guarded.data();
+        return;
     }
+    runInGuiThread(QCoreApplication::instance(), [guarded] {
+        if (guarded)
+            guarded->deleteLater();
+    });
 }
 
 // --- File names -------------------------------------------------------------------------------
@@ -697,6 +704,8 @@ void WinpkFilterThread::tcpConnectRequest(std::uint64_t id, nf::TcpConnInfo *inf
             std::lock_guard lock(protocol_control_blocks->tcp_lock);
             TcpRecord &record =
                 protocol_control_blocks->tcp_records[TcpRecordKey{connection.dst_address.is_v4(), connection.src_port}];
+            // A new connection from the port of an older one gets a fresh record.
+            record = TcpRecord();
             record.app = app;
             record.connection = connection;
             record.owner = owner;

@@ -18,6 +18,7 @@
 #include "proxy/proxyconnowner.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <boost/container/flat_map.hpp>
@@ -293,6 +294,9 @@ private:
     int adapter_list_event = -1;
     int stop_event = -1; // guarded by loop_mutex
     std::atomic<FirewallDetector *> firewall_detector{nullptr};
+    // The same detector for the GUI thread that owns it: empty once it is gone, also when the
+    // application took it with it at exit.
+    QPointer<FirewallDetector> firewall_detector_owned;
     QString firewall_test_host;
     std::chrono::milliseconds firewall_test_timeout;
     std::function<std::vector<InterfaceAddresses>()> firewall_interfaces;

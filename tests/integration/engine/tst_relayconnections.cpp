@@ -91,8 +91,12 @@ struct Recorder {
 
 Recorder *recorder = nullptr;
 // What the payload callback does as a relay might: suspend deliveries at every payload of one
-// connection, close another at its first payload.
+// connection and resume them once the engine thread comes back (a queue that drains), close
+// another at its first payload.
 std::atomic<BridgePoolDescriptor> suspendOnPayload{0};
+asio::io_context *engineIo = nullptr;
+// A relay whose game reads nothing: it suspends at every payload and never resumes.
+std::atomic<BridgePoolDescriptor> holdOnPayload{0};
 std::atomic<BridgePoolDescriptor> closeOnPayload{0};
 
 // Marks a stretch on the engine thread in which no callback may run.
@@ -119,8 +123,12 @@ void installCallbacks()
         recorder->received[d].append(data, n);
         recorder->datagrams[d].emplace_back(data, n);
         recorder->events.push_back({"payload", d, {}});
-        if (d == suspendOnPayload)
-            quorvan_suspend_downstream(nullptr, d, 50);
+        if (d == suspendOnPayload) {
+            quorvan_suspend_downstream(nullptr, d, 2);
+            asio::post(*engineIo, [d] { quorvan_resume_downstream(nullptr, d); });
+        }
+        if (d == holdOnPayload)
+            quorvan_suspend_downstream(nullptr, d, 2);
         if (d == closeOnPayload)
             quorvan_close_connection(nullptr, d, "Downstream queue overflow");
     };
@@ -461,12 +469,14 @@ private Q_SLOTS:
         recorder = events.get();
         installCallbacks();
         engine = std::make_unique<EngineThread>();
+        engineIo = &engine->io();
         QCOMPARE(engine->initializeResult(), 0);
     }
 
     void cleanup()
     {
         suspendOnPayload = 0;
+        holdOnPayload = 0;
         closeOnPayload = 0;
         engine.reset();
         standIn.reset();
@@ -725,7 +735,7 @@ private Q_SLOTS:
     }
 
     // A full upstream buffer is reported, payloads beyond the bound are refused, and the drain
-    // reopens it; a suspension holds deliveries back only briefly.
+    // reopens it; a suspension lasts until the resume.
     void backPressureAndSuspend()
     {
         testing::set_upstream_buffer_limits(64 * 1024, 16 * 1024, 256 * 1024);
@@ -761,13 +771,15 @@ private Q_SLOTS:
         server.release();
         QTRY_COMPARE_WITH_TIMEOUT(events->count("buffer", d), 2, 20000);
         QTRY_COMPARE_WITH_TIMEOUT(server.bytesIn.load(), taken, 20000);
+        QVERIFY(testing::connection_state(d)->suspended);
+        QCOMPARE(onEngine([&] { return quorvan_resume_downstream(nullptr, d); }), 0);
         QVERIFY(!testing::connection_state(d)->suspended);
         QCOMPARE(onEngine([&] { return quorvan_close_connection(nullptr, d, "Stop event"); }), 0);
         QTRY_COMPARE(events->count("closed", d), 1);
     }
 
-    // A relay that suspends at every delivery still gets every byte (a suspension is bounded);
-    // one that closes inside the callback gets nothing more, and one close.
+    // A relay that suspends at every delivery and resumes later gets every byte in order; one
+    // that closes inside the callback gets nothing more, and one close.
     void clientCallsInsideCallbacks()
     {
         const auto ip = asio::ip::make_address("127.0.0.1");
@@ -784,6 +796,44 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(events->count("closed", closing), 1, 10000);
         QCOMPARE(events->count("payload", closing), 1);
         QCOMPARE(events->kinds(closing), (std::vector<std::string>{"socket_created", "close_initiated", "socket_closed", "closed"}));
+    }
+
+    // A suspended connection reads nothing more from the destination, however much waits there,
+    // until it is resumed; then every byte and the FIN follow.
+    void suspensionHoldsUntilResumed_data()
+    {
+        QTest::addColumn<bool>("viaBridge");
+        QTest::newRow("straight") << false;
+        QTest::newRow("through a bridge stand-in") << true;
+    }
+
+    void suspensionHoldsUntilResumed()
+    {
+        QFETCH(bool, viaBridge);
+        if (viaBridge)
+            QVERIFY(routeThroughStandIn());
+        const auto ip = asio::ip::make_address("127.0.0.1");
+        // Straight, what the server sends fits in the kernel's buffers; through the stand-in it
+        // takes several frames (the stand-in reads it all).
+        const std::size_t size = viaBridge ? 300000 : 40000;
+        LoopbackServer server(ip, LoopbackServer::Mode::SendThenFin, size);
+        const BridgePoolDescriptor d = create(args(ConnectionTransportTcp, ip, server.tcpPort(), viaBridge));
+        holdOnPayload = d;
+        QCOMPARE(onEngine([&] { return quorvan_start_connection(nullptr, d, nullptr, 0); }), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!events->text(d).empty(), 10000);
+        const std::size_t before = onEngine([&] { return events->text(d).size(); });
+        QTRY_COMPARE_WITH_TIMEOUT(server.bytesOut.load(), std::uint64_t(size), 20000);
+        for (int i = 0; i < 20; ++i)
+            onEngine([] { return 0; });
+        QCOMPARE(events->text(d).size(), before);
+        QVERIFY(before < size);
+        QCOMPARE(events->count("fin", d), 0);
+        QVERIFY(testing::connection_state(d)->suspended);
+        holdOnPayload = 0;
+        QCOMPARE(onEngine([&] { return quorvan_resume_downstream(nullptr, d); }), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(events->count("fin", d), 1, 20000);
+        QVERIFY(events->text(d) == pattern(size, 3));
+        QVERIFY(!testing::connection_state(d)->suspended);
     }
 
     // The relay's test controls: journal, faults, counts, raised callbacks.

@@ -23,7 +23,10 @@
 #include <boost/asio/write.hpp>
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <netinet/in.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <future>
 #include <mutex>
@@ -37,7 +40,7 @@ namespace {
 // One relay on the real engine, with every hook recorded.
 struct Relay {
     explicit Relay(PacketRedirectionMethod method = nfsdk, const testing::Faults &faults = {},
-                   std::size_t downstreamCap = 8u << 20)
+                   std::size_t downstreamCap = 8u << 20, std::size_t downstreamTotalCap = 128u << 20)
     {
         resetEngineGlobals();
         testing::set_faults(faults);
@@ -49,6 +52,7 @@ struct Relay {
         backing.io_context = io;
         backing.nfapi = nfapi;
         backing.downstream_cap = downstreamCap;
+        backing.downstream_total_cap = downstreamTotalCap;
         server = std::make_shared<LocalServer>(method, tables, backing);
         server->on_connection_created = [this](const std::shared_ptr<Connection> &c) { note(created, c); };
         server->on_connection_close_initiated = [this](const std::shared_ptr<Connection> &c) { note(closeInitiated, c); };
@@ -238,6 +242,104 @@ private Q_SLOTS:
         // The listener goes on accepting.
         tcp::socket next = relay.connect(v6, echo);
         QTRY_COMPARE(testing::journal("quorvan_create_connection").size(), std::size_t(1));
+    }
+
+    // A record serves one connection of the game's user, soon after it was written; any other
+    // peer that comes from its port is closed at once and relays nothing.
+    void recordsServeOnlyTheirConnection_data()
+    {
+        QTest::addColumn<QString>("record");
+        QTest::newRow("stale") << "stale";
+        QTest::newRow("taken by an earlier connection") << "claimed";
+        QTest::newRow("of another user") << "stranger";
+    }
+
+    void recordsServeOnlyTheirConnection()
+    {
+        QFETCH(QString, record);
+        Relay relay;
+        LoopbackEchoServer echo;
+        LogCapture log;
+        tcp::socket socket(relay.client);
+        socket.open(tcp::v4());
+        socket.bind(tcp::endpoint(boost::asio::ip::address_v4::loopback(), 0));
+        registerTcpFlow(*relay.tables, socket.local_endpoint(), echo.tcpEndpoint(false), relay.flow);
+        {
+            std::lock_guard lock(relay.tables->tcp_lock);
+            TcpRecord &written = relay.tables->tcp_records.begin()->second;
+            if (record == "stale")
+                written.created -= ProtocolControlBlocks::tcp_record_lifetime + std::chrono::seconds(1);
+            else if (record == "claimed")
+                written.claimed = true;
+            else
+                written.owner_uid = ::geteuid() + 1;
+        }
+        socket.connect(tcp::endpoint(boost::asio::ip::address_v4::loopback(), relay.ports.tcp_v4));
+        boost::system::error_code error;
+        QVERIFY(readToEnd(socket, error).empty());
+        QVERIFY(testing::journal("quorvan_create_connection").empty());
+        if (record == "stranger") {
+            QVERIFY(log.contains("[Proxy] The peer at local port " + std::to_string(socket.local_endpoint().port())
+                                 + " belongs to user " + std::to_string(::geteuid()) + ", not to the game's user "
+                                 + std::to_string(::geteuid() + 1) + ": not relayed"));
+            // Refusing a stranger does not use up the record.
+            QCOMPARE(tcpRecords(*relay.tables), std::size_t(1));
+        } else {
+            QVERIFY(log.contains("[Proxy] No app, rule, or owner found for local port "));
+        }
+        if (record == "stale")
+            QCOMPARE(tcpRecords(*relay.tables), std::size_t(0));
+        // A fresh record of the game's own socket is relayed.
+        tcp::socket game = relay.connect(false, echo);
+        QTRY_COMPARE(relay.count(relay.created), std::size_t(1));
+        const std::string data = patternBytes(0, 100);
+        boost::asio::write(game, boost::asio::buffer(data));
+        QCOMPARE(readSome(game, data.size(), error), data);
+    }
+
+    // The client's child processes inherit none of the relay's sockets.
+    void relaySocketsAreClosedOnExec()
+    {
+        Relay relay;
+        LoopbackEchoServer echo;
+        tcp::socket game = relay.connect(false, echo);
+        QTRY_COMPARE(relay.count(relay.created), std::size_t(1));
+        int relaySockets = 0;
+        for (int fd = 0; fd < 65536; ++fd) {
+            sockaddr_storage local{};
+            socklen_t size = sizeof local;
+            if (::getsockname(fd, reinterpret_cast<sockaddr *>(&local), &size) != 0)
+                continue;
+            std::uint16_t port = 0;
+            if (local.ss_family == AF_INET)
+                port = ntohs(reinterpret_cast<const sockaddr_in &>(local).sin_port);
+            else if (local.ss_family == AF_INET6)
+                port = ntohs(reinterpret_cast<const sockaddr_in6 &>(local).sin6_port);
+            if (port != relay.ports.tcp_v4 && port != relay.ports.tcp_v6)
+                continue;
+            ++relaySockets;
+            QVERIFY2(::fcntl(fd, F_GETFD) & FD_CLOEXEC, qPrintable(QString::number(fd)));
+        }
+        // The two listeners and the game's accepted connection.
+        QCOMPARE(relaySockets, 3);
+    }
+
+    // A local user that knocks on the listener again and again fills no log: the line about
+    // refused peers comes once, and the count of the others with a later one.
+    void refusedPeersAreLoggedSparingly()
+    {
+        Relay relay;
+        LogCapture log;
+        for (int i = 0; i < 50; ++i) {
+            tcp::socket socket(relay.client);
+            socket.connect(tcp::endpoint(boost::asio::ip::address_v4::loopback(), relay.ports.tcp_v4));
+            boost::system::error_code error;
+            readToEnd(socket, error);
+        }
+        int lines = 0;
+        for (const LogCapture::Line &line : log.lines())
+            lines += line.text.find("[Proxy] No app, rule, or owner found") != std::string::npos;
+        QCOMPARE(lines, 1);
     }
 
     void acceptingGoesOnAfterResetsAndExhaustion()
@@ -564,9 +666,43 @@ private Q_SLOTS:
         QCOMPARE(suspends.size(), std::size_t(2));
         QCOMPARE(suspends[0].argument("waiting"), std::string("2"));
         QCOMPARE(suspends[1].argument("waiting"), std::string("3"));
-        // Draining the queue calls nothing.
-        relay.onEngine([] {});
+        // Draining the queue suspends nothing more, and resumes the engine once.
+        QTRY_COMPARE(relay.onEngine([&] { return relay.server->downstream_queued(); }), std::size_t(0));
         QCOMPARE(testing::journal("quorvan_suspend_downstream").size(), std::size_t(2));
+        const auto resumes = testing::journal("quorvan_resume_downstream");
+        QCOMPARE(resumes.size(), std::size_t(1));
+        QCOMPARE(resumes[0].argument("descriptor"), std::to_string(descriptor));
+    }
+
+    // However many games stop reading, the relay holds a bounded number of bytes for them all:
+    // beyond it a game that lets a payload wait is closed, and the others go on.
+    void downstreamTotalCapClosesASlowGame()
+    {
+        Relay relay(nfsdk, {}, 8u << 20, 512 * 1024);
+        LoopbackEchoServer echo;
+        tcp::socket slow = relay.connect(false, echo);
+        tcp::socket reading = relay.connect(false, echo);
+        QTRY_COMPARE(relay.count(relay.created), std::size_t(2));
+        std::uint64_t slowDescriptor = 0;
+        for (const std::shared_ptr<Connection> &connection : relay.created)
+            if (connection->local_port == slow.local_endpoint().port())
+                slowDescriptor = connection->descriptor;
+        QVERIFY(slowDescriptor != 0);
+        // What the engine would not deliver after the suspension is forced through here.
+        const std::string chunk(64 * 1024, 'x');
+        relay.onEngine([&] {
+            for (int i = 0; i < 200; ++i)
+                testing::raise_connection_payload_received(slowDescriptor, chunk);
+        });
+        QTRY_VERIFY(!relay.closeReasons().empty());
+        QCOMPARE(relay.closeReasons().front(), std::string("Downstream queue overflow"));
+        QCOMPARE(testing::journal("quorvan_close_connection").front().argument("descriptor"), std::to_string(slowDescriptor));
+        // Its bytes left the total with it.
+        QTRY_COMPARE(relay.onEngine([&] { return relay.server->downstream_queued(); }), std::size_t(0));
+        const std::string data = patternBytes(0, 1000);
+        boost::asio::write(reading, boost::asio::buffer(data));
+        boost::system::error_code error;
+        QCOMPARE(readSome(reading, data.size(), error), data);
     }
 
     void downstreamCapClosesASlowGame()

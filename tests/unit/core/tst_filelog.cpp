@@ -1,7 +1,9 @@
 #include "core/filelog.h"
 #include "tests/support/testgroup.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -89,6 +91,58 @@ private Q_SLOTS:
             QCOMPARE(text.size(), 100);
             QCOMPARE(text.count(text[0]), 100);
         }
+    }
+
+    // A log that would outgrow its cap starts again, its earlier lines in "<name>.1" (replacing
+    // older ones): the newest lines are always there, and the disk holds at most twice the cap.
+    void theFileIsRotatedAtItsCap()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("client.log");
+        const std::string text(60, 'x');
+        {
+            FileLog log(path.toStdWString(), 0, 1000);
+            for (int i = 0; i < 100; ++i)
+                log.write(LogInfo, text + std::to_string(i));
+        }
+        QFile current(path);
+        QFile older(path + ".1");
+        QVERIFY(current.open(QIODevice::ReadOnly));
+        QVERIFY(older.open(QIODevice::ReadOnly));
+        const QByteArray now = current.readAll();
+        const QByteArray before = older.readAll();
+        QVERIFY(now.size() <= 1000);
+        QVERIFY(before.size() <= 1000 && before.size() > 900);
+        QVERIFY(now.endsWith(QByteArray::fromStdString(text + "99\n")));
+        // No line is cut across the two files.
+        QVERIFY(now.startsWith("00:") && before.endsWith('\n'));
+        const int lastBefore = before.split('\n').at(before.count('\n') - 1).mid(81).toInt();
+        const int firstNow = now.split('\n').at(0).mid(81).toInt();
+        QCOMPARE(firstNow, lastBefore + 1);
+        QCOMPARE(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+    }
+
+    // The client's child processes get no handle on the log.
+    void theFileIsClosedOnExec()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("client.log");
+        FileLog log(path.toStdWString(), 0);
+        int found = 0;
+        for (const QString &fd : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System)) {
+            if (QFile::symLinkTarget("/proc/self/fd/" + fd) != QFileInfo(path).canonicalFilePath())
+                continue;
+            ++found;
+            QFile info("/proc/self/fdinfo/" + fd);
+            QVERIFY(info.open(QIODevice::ReadOnly));
+            QByteArray flags;
+            for (const QByteArray &line : info.readAll().split('\n'))
+                if (line.startsWith("flags:"))
+                    flags = line;
+            QVERIFY(!flags.isEmpty());
+            QVERIFY2(flags.mid(6).trimmed().toUInt(nullptr, 8) & 02000000, flags.constData());
+        }
+        QCOMPARE(found, 1);
     }
 
     void unopenableFileThrows()

@@ -12,6 +12,10 @@
 #include "core/errorinterface.h"
 #include "devservices/updatesigner.h"
 #include "didezerura/engine.h"
+#include "engine/pingmonitor.h"
+#include "network/gatewayfinder.h"
+#include "platform/emulated/emulatedicmpecho.h"
+#include "proxy/connection.h"
 #include "platform/emulated/emulatedthreading.h"
 #include "platform/emulated/recordinginstaller.h"
 #include "tests/support/apptestmain.h"
@@ -55,7 +59,7 @@ void pointEngineAt(const char *host, quint16 port)
     QCOMPARE(didezerura::quorvan_set_webservice_addresses(hosts, ports, 1), int(didezerura::QUORVAN_OK));
 }
 
-enum class Kind { UpdateCheck, Package, RemoteConfig, UserMessages, Profile, ImageCache, EventService };
+enum class Kind { UpdateCheck, Package, RemoteConfig, UserMessages, Profile, ImageCache, EventService, PingMonitorLookup };
 
 } // namespace
 
@@ -108,6 +112,26 @@ class TestHostileServer : public QObject {
         return account;
     }
 
+    // A ping monitor whose target lookup goes to `server` with the account's token, for a
+    // relayed connection (#8) to 127.0.0.1 whose echo never answers.
+    std::unique_ptr<PingMonitor> lookUpPingTarget(const std::shared_ptr<Account> &account)
+    {
+        PingMonitor::Settings settings;
+        settings.reportUrl = server->url("/monitoring/v1/reports/");
+        settings.gatewaySearch = [](GatewayFinder *) {};
+        settings.webServiceUrl = "https://" + server->hostPort();
+        settings.accountToken = [token = account->token] { return std::optional<QString>(token); };
+        auto monitor = std::make_unique<PingMonitor>(nullptr, PingMonitor::Detector{}, PingMonitor::Reporter{}, settings);
+        auto connection = std::make_shared<Connection>();
+        connection->descriptor = 8;
+        connection->remote_address = boost::asio::ip::make_address("127.0.0.1");
+        monitor->onConnectionOpened(connection);
+        pingedConnection = connection;
+        return monitor;
+    }
+    std::shared_ptr<Connection> pingedConnection;
+    std::unique_ptr<platform::ScopedBacking<platform::IcmpEcho>> echoScope;
+
     void trust(const TestCertificate &certificate, bool expected = true)
     {
         const QString file = temp.filePath(QString::number(quintptr(&certificate)) + ".pem");
@@ -124,6 +148,8 @@ private Q_SLOTS:
         installerScope = std::make_unique<platform::ScopedBacking<platform::Installer>>(recorder);
         threadingScope = std::make_unique<platform::ScopedBacking<platform::Threading>>(
             std::make_shared<platform::EmulatedThreading>());
+        echoScope = std::make_unique<platform::ScopedBacking<platform::IcmpEcho>>(
+            std::make_shared<platform::EmulatedIcmpEcho>());
         ServicesFixture::store();
         QString error;
         QVERIFY2(publisher.open(temp.filePath("publisher"), &error), qPrintable(error));
@@ -378,7 +404,8 @@ private Q_SLOTS:
         const std::pair<const char *, Kind> kinds[] = {
             {"update check", Kind::UpdateCheck}, {"installer package", Kind::Package},
             {"remote configuration", Kind::RemoteConfig}, {"user messages", Kind::UserMessages},
-            {"profile", Kind::Profile}, {"image cache", Kind::ImageCache}, {"event service", Kind::EventService}};
+            {"profile", Kind::Profile}, {"image cache", Kind::ImageCache}, {"event service", Kind::EventService},
+            {"ping monitor's target lookup", Kind::PingMonitorLookup}};
         for (const auto &[name, kind] : kinds) {
             QTest::addRow("%s, length announced", name) << kind << true;
             QTest::addRow("%s, length unknown", name) << kind << false;
@@ -467,6 +494,12 @@ private Q_SLOTS:
             requester = std::move(events);
             break;
         }
+        case Kind::PingMonitorLookup:
+            path = "/monitoring/v1/datacenters/ipfix-target";
+            server->route(path, HostileServer::huge(hugeBody, announced));
+            requester = lookUpPingTarget(signIn());
+            ended = [&log] { return log.contains("[PingMonitor #8] Getting ipfix failed"); };
+            break;
         }
 
         QTRY_VERIFY2_WITH_TIMEOUT(ended(), qPrintable(log.texts().join('\n')), 15000);
@@ -485,6 +518,7 @@ private Q_SLOTS:
             QTest::addRow("user messages (token in the header), %d", status) << Kind::UserMessages << status;
             QTest::addRow("password change (token and passwords), %d", status) << Kind::Profile << status;
             QTest::addRow("event service (token in the body), %d", status) << Kind::EventService << status;
+            QTest::addRow("ping monitor's target lookup (token in the header), %d", status) << Kind::PingMonitorLookup << status;
         }
     }
     void aSecretIsNeverRedirectedToAnotherOrigin()
@@ -531,6 +565,12 @@ private Q_SLOTS:
             requester = std::move(events);
             break;
         }
+        case Kind::PingMonitorLookup:
+            path = "/monitoring/v1/datacenters/ipfix-target";
+            server->route(path, HostileServer::redirect(status, elsewhere.url(path)));
+            requester = lookUpPingTarget(account);
+            ended = [&log] { return log.contains("[PingMonitor #8] Getting ipfix failed"); };
+            break;
         default:
             QFAIL("no such kind");
         }
@@ -539,6 +579,7 @@ private Q_SLOTS:
         const auto asked = server->requests(path);
         QCOMPARE(asked.size(), 1);
         QVERIFY(asked[0].headers.value("authorization").contains(account->token.toUtf8())
+                || asked[0].headers.value("x-quorvan-auth").contains(account->token.toUtf8())
                 || asked[0].body.contains(account->token.toUtf8()));
         QVERIFY(elsewhere.requests().isEmpty());
     }

@@ -1,0 +1,204 @@
+// The relay's memory when games stop reading: servers that send without end to 500 relayed
+// connections whose games read nothing. The relay holds a bounded amount for each and for all,
+// and the other flows go on meanwhile.
+#include "apps/app.h"
+#include "didezerura/testing.h"
+#include "proxy/localserver.h"
+#include "tests/support/engineglobals.h"
+#include "tests/support/enginethread.h"
+#include "tests/support/fakeapptestmain.h"
+#include "tests/support/relayharness.h"
+
+#include <QFile>
+#include <QScopeGuard>
+#include <QTest>
+
+#include <boost/asio/post.hpp>
+#include <boost/asio/write.hpp>
+
+#include <future>
+#include <mutex>
+
+using boost::asio::ip::tcp;
+namespace testing = didezerura::testing;
+
+namespace {
+
+constexpr int SlowGames = 500;
+// What the relay process may grow by while those games hold still: each connection's relay
+// queue stops at two engine reads (64 KiB each) plus the engine's read buffer, about 200 KiB.
+// Without back-pressure it grew by up to 8 MiB a connection.
+constexpr std::uint64_t GrowthBound = 256ull << 20;
+
+// A game server that never stops sending: every accepted connection gets the same block again
+// and again until it fails.
+class FloodServer {
+public:
+    FloodServer() : acceptor_(io_, tcp::endpoint(boost::asio::ip::address_v4::loopback(), 0)), block_(256 * 1024, 'f')
+    {
+        accept();
+        thread_ = std::thread([this] { io_.run(); });
+    }
+    ~FloodServer()
+    {
+        io_.stop();
+        thread_.join();
+    }
+
+    tcp::endpoint endpoint() const { return acceptor_.local_endpoint(); }
+    std::atomic<int> accepted{0};
+
+private:
+    void accept()
+    {
+        acceptor_.async_accept([this](const boost::system::error_code &e, tcp::socket socket) {
+            if (e)
+                return;
+            auto session = std::make_shared<tcp::socket>(std::move(socket));
+            // Small kernel buffers: what piles up is the relay's to hold, not the kernel's.
+            boost::system::error_code ignored;
+            session->set_option(boost::asio::socket_base::send_buffer_size(64 * 1024), ignored);
+            sessions_.push_back(session);
+            ++accepted;
+            pump(session);
+            accept();
+        });
+    }
+    void pump(const std::shared_ptr<tcp::socket> &session)
+    {
+        boost::asio::async_write(*session, boost::asio::buffer(block_),
+                                 [this, session](const boost::system::error_code &e, std::size_t) {
+                                     if (!e)
+                                         pump(session);
+                                 });
+    }
+
+    boost::asio::io_context io_;
+    tcp::acceptor acceptor_;
+    const std::string block_;
+    std::vector<std::shared_ptr<tcp::socket>> sessions_;
+    std::thread thread_;
+};
+
+std::uint64_t residentBytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').front().toULongLong() * 1024;
+    return 0;
+}
+
+} // namespace
+
+class TestRelayMemory : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void nonReadingGamesHoldBoundedMemory()
+    {
+        QVERIFY(raiseOpenFilesLimit() >= 4 * SlowGames + 256);
+        resetEngineGlobals();
+        testing::set_connection_ping_interval(std::chrono::milliseconds(0));
+        auto engine = std::make_unique<EngineThread>();
+        const auto io = std::shared_ptr<boost::asio::io_context>(std::shared_ptr<void>(), &engine->io());
+        GameFlow flow;
+        const std::unique_ptr<App> app = makeRelayedGame(flow);
+        const auto tables = std::make_shared<ProtocolControlBlocks>();
+        LocalServerBacking backing;
+        backing.io_context = io;
+        const auto server = std::make_shared<LocalServer>(nfsdk, tables, backing);
+        std::mutex mutex;
+        std::vector<std::uint64_t> created;
+        std::atomic<int> closed{0};
+        server->on_connection_created = [&](const std::shared_ptr<Connection> &c) {
+            std::lock_guard lock(mutex);
+            created.push_back(c->descriptor);
+        };
+        server->on_connection_close_initiated = [](const std::shared_ptr<Connection> &) {};
+        server->on_connection_closed = [&](const std::shared_ptr<Connection> &) { ++closed; };
+        server->on_connection_rejected = [](const std::shared_ptr<Connection> &, const char *) {};
+        server->on_high_rtt = [] {};
+        const LocalServerPorts ports = server->start();
+        // Also when a check fails: the engine's thread ends only once the relay is gone.
+        const auto stop = qScopeGuard([&] {
+            server->stop();
+            std::promise<void> done;
+            boost::asio::post(*io, [&] { done.set_value(); });
+            done.get_future().wait();
+            engine->stop();
+            resetEngineGlobals();
+        });
+        const auto onEngine = [&](auto task) {
+            std::packaged_task<decltype(task())()> packaged(std::move(task));
+            auto result = packaged.get_future();
+            boost::asio::post(*io, [&packaged] { packaged(); });
+            return result.get();
+        };
+
+        LoopbackEchoServer echo;
+        boost::asio::io_context client;
+        // One flow before the flood, so that what the first connection costs once is in the base.
+        {
+            tcp::socket warm = connectThroughRelay(client, *tables, ports.tcp_v4, echo.tcpEndpoint(false), flow);
+            const std::string data = patternBytes(0, 100000);
+            boost::asio::write(warm, boost::asio::buffer(data));
+            boost::system::error_code error;
+            QCOMPARE(readSome(warm, data.size(), error), data);
+        }
+        QTRY_COMPARE(closed.load(), 1);
+        const std::uint64_t before = residentBytes();
+        QVERIFY(before > 0);
+
+        FloodServer flood;
+        std::vector<tcp::socket> games;
+        for (int i = 0; i < SlowGames; ++i) {
+            tcp::socket game(client);
+            game.open(tcp::v4());
+            game.set_option(boost::asio::socket_base::receive_buffer_size(16 * 1024));
+            game.bind(tcp::endpoint(boost::asio::ip::address_v4::loopback(), 0));
+            registerTcpFlow(*tables, game.local_endpoint(), flood.endpoint(), flow);
+            game.connect(tcp::endpoint(boost::asio::ip::address_v4::loopback(), ports.tcp_v4));
+            games.push_back(std::move(game));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(flood.accepted.load(), SlowGames, 120000);
+        // Every connection fills its game's socket, then its relay queue, then stops the engine
+        // reading from its server.
+        const auto suspended = [&] {
+            std::vector<std::uint64_t> descriptors;
+            {
+                std::lock_guard lock(mutex);
+                descriptors = created;
+            }
+            int count = 0;
+            for (const std::uint64_t d : descriptors)
+                if (const auto state = testing::connection_state(d); state && state->suspended)
+                    ++count;
+            return count;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(suspended(), SlowGames, 500000);
+
+        const std::uint64_t after = residentBytes();
+        const std::size_t queued = onEngine([&] { return server->downstream_queued(); });
+        qInfo("resident %llu MiB before, %llu MiB with %d games that do not read; relay queues %llu KiB",
+              static_cast<unsigned long long>(before >> 20), static_cast<unsigned long long>(after >> 20), SlowGames,
+              static_cast<unsigned long long>(queued >> 10));
+        QVERIFY2(after < before + GrowthBound, "the relay's memory grew beyond its bound");
+        QVERIFY(queued <= std::size_t(SlowGames) * 192 * 1024);
+        QCOMPARE(closed.load(), 1);
+
+        // Another game's flow goes on, both ways, while the others hold still.
+        tcp::socket other = connectThroughRelay(client, *tables, ports.tcp_v4, echo.tcpEndpoint(false), flow);
+        const std::string data = patternBytes(0, 1 << 20);
+        std::thread writer([&] { boost::asio::write(other, boost::asio::buffer(data)); });
+        boost::system::error_code error;
+        const std::string echoed = readSome(other, data.size(), error);
+        writer.join();
+        QVERIFY2(echoed == data, error.message().c_str());
+    }
+};
+
+QUORVAN_FAKE_APP_TEST(tst_relaymemory, TestRelayMemory)
+#include "tst_relaymemory.moc"
