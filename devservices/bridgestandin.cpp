@@ -122,6 +122,7 @@ private:
     void on_opened()
     {
         opened_ = true;
+        ++owner_.opened_;
         timer_.cancel();
         to_bridge(frame::FrameType::Opened, nullptr, 0);
         read_bridge();

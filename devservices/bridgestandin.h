@@ -35,6 +35,8 @@ public:
 
     // Counters, from any thread.
     std::size_t accepted() const { return accepted_.load(); }
+    // Connections whose header was taken and whose destination answered: the legs carried.
+    std::size_t opened() const { return opened_.load(); }
     // Connections closed for a bad header or a destination outside loopback.
     std::size_t turned_away() const { return turned_away_.load(); }
     std::size_t pings_echoed() const { return pings_.load(); }
@@ -50,6 +52,7 @@ private:
     std::thread thread_;
     std::uint16_t port_ = 0;
     std::atomic<std::size_t> accepted_{0};
+    std::atomic<std::size_t> opened_{0};
     std::atomic<std::size_t> turned_away_{0};
     std::atomic<std::size_t> pings_{0};
     std::atomic<std::size_t> sessions_{0};

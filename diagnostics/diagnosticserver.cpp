@@ -48,7 +48,7 @@ Pinger *create_pinger(const QString &method, QObject *parent)
     return new IcmpPinger(parent);
 }
 
-void DiagnosticServer::Statistics::Figures::add(int value)
+void DiagnosticStatistics::Figures::add(int value)
 {
     min = std::min(min, value);
     max = std::max(max, value);

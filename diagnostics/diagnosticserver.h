@@ -23,6 +23,29 @@ class QTimer;
 // error and probes by ICMP.
 Pinger *create_pinger(const QString &method, QObject *parent);
 
+// The running figures of one monitoring run of a DiagnosticServer. At namespace scope: as a
+// nested class with member initialisers it could not be held in the class's std::optional.
+struct DiagnosticStatistics {
+    struct Figures {
+        int min = std::numeric_limits<int>::max();
+        int max = std::numeric_limits<int>::min();
+        std::uint64_t count = 0;
+        std::int32_t sum = 0;
+
+        void add(int value);
+        double mean() const { return count ? double(sum) / double(count) : 0.0; }
+    };
+    std::optional<int> previousRtt;
+    Figures rtt;
+    std::uint64_t jitterSumCount = 0;
+    std::int32_t jitterSum = 0;
+    Figures jitter;
+    std::uint64_t replies = 0;
+    std::uint64_t losses = 0;
+    std::uint64_t spikes = 0;
+    boost::circular_buffer<int> spikeWindow{10};
+};
+
 // One target of the real-time monitoring screen: probed once a second while it runs, with
 // live figures, three series (round trip, jitter, loss) and short messages for the log. The
 // host "gateway" stands for the default gateway, which the target finds itself.
@@ -45,27 +68,7 @@ class DiagnosticServer final : public RTT_SamplesGenerator {
     Q_PROPERTY(int spikes READ spikes NOTIFY spikesChanged)
 
 public:
-    // The running figures of one monitoring run.
-    struct Statistics {
-        struct Figures {
-            int min = std::numeric_limits<int>::max();
-            int max = std::numeric_limits<int>::min();
-            std::uint64_t count = 0;
-            std::int32_t sum = 0;
-
-            void add(int value);
-            double mean() const { return count ? double(sum) / double(count) : 0.0; }
-        };
-        std::optional<int> previousRtt;
-        Figures rtt;
-        std::uint64_t jitterSumCount = 0;
-        std::int32_t jitterSum = 0;
-        Figures jitter;
-        std::uint64_t replies = 0;
-        std::uint64_t losses = 0;
-        std::uint64_t spikes = 0;
-        boost::circular_buffer<int> spikeWindow{10};
-    };
+    using Statistics = DiagnosticStatistics;
 
     DiagnosticServer(const QString &host, const QString &pingMethod, bool is_custom, QObject *parent = nullptr);
     ~DiagnosticServer() override;

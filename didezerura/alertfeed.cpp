@@ -45,33 +45,49 @@ void AlertFeed::fetch()
     });
 }
 
-void AlertFeed::deliver(const std::string &body)
+AlertFeed::Reading AlertFeed::read_alerts(const std::string &body, long long delivered_until)
 {
+    Reading reading;
     QJsonParseError error{};
     const QJsonDocument document =
         QJsonDocument::fromJson(QByteArray::fromRawData(body.data(), static_cast<qsizetype>(body.size())), &error);
     if (error.error != QJsonParseError::NoError || !document.object().value(QLatin1String("alerts")).isArray()) {
-        engine_log_warning("[Alerts] Malformed alerts reply");
-        return;
+        reading.malformed = true;
+        return reading;
     }
     for (const QJsonValue value : document.object().value(QLatin1String("alerts")).toArray()) {
         const QJsonObject alert = value.toObject();
         const QJsonValue timestamp = alert.value(QLatin1String("timestamp"));
         const QJsonValue script = alert.value(QLatin1String("script"));
         if (!timestamp.isDouble() || !script.isString()) {
-            engine_log_warning("[Alerts] An alert without a timestamp or a script was skipped");
+            ++reading.skipped;
             continue;
         }
         const long long time = timestamp.toInteger();
-        if (time <= delivered_until_)
+        if (time <= delivered_until)
             continue;
-        delivered_until_ = time;
-        const QByteArray text = script.toString().toUtf8();
+        delivered_until = time;
+        reading.alerts.push_back({time, script.toString().toStdString()});
+    }
+    return reading;
+}
+
+void AlertFeed::deliver(const std::string &body)
+{
+    const Reading reading = read_alerts(body, delivered_until_);
+    if (reading.malformed) {
+        engine_log_warning("[Alerts] Malformed alerts reply");
+        return;
+    }
+    for (int i = 0; i < reading.skipped; ++i)
+        engine_log_warning("[Alerts] An alert without a timestamp or a script was skipped");
+    for (const Reading::Alert &alert : reading.alerts) {
+        delivered_until_ = alert.time;
         const AlertReceivedCallback callback = quorvan_webservice_on_alert_received;
         if (!callback || cancelled_)
             continue;
         try {
-            callback(time, text.constData(), static_cast<unsigned long long>(text.size()));
+            callback(alert.time, alert.script.c_str(), static_cast<unsigned long long>(alert.script.size()));
         } catch (const std::exception &e) {
             engine_log_error(std::string("[Alerts] The client's alert callback failed: ") + e.what());
         } catch (...) {

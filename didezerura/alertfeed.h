@@ -12,6 +12,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace didezerura::detail {
 
@@ -27,6 +28,20 @@ public:
     void mark_read(long long seconds);
     // Drops everything in flight and the poll; nothing is delivered any more.
     void cancel();
+
+    // The web service's answer to a fetch, read: the alerts newer than `delivered_until`, in
+    // the answer's order and each newer than the one before; `malformed` when the body is no
+    // object with an "alerts" array, `skipped` the entries without a timestamp or a script.
+    struct Reading {
+        struct Alert {
+            long long time;
+            std::string script;
+        };
+        std::vector<Alert> alerts;
+        bool malformed = false;
+        int skipped = 0;
+    };
+    static Reading read_alerts(const std::string &body, long long delivered_until);
 
 private:
     struct Queued {

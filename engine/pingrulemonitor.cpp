@@ -136,18 +136,34 @@ void PingRuleMonitor::on_ping_rule_reply(QNetworkReply *reply, WsNetworkAccessMa
         log_error("Cannot get ping rule: " + reply->errorString().toStdString());
         return;
     }
-    const QJsonDocument document = QJsonDocument::fromJson(reply->readAll());
-    if (!document.isObject()) {
-        log_error("Cannot parse received ping rule from JSON");
+    const Reading reading = read_ping_rule(reply->readAll());
+    if (!reading.rule) {
+        if (reading.error)
+            log_error(reading.message);
+        else
+            log_debug(reading.message);
         return;
+    }
+    if (!apply_ping_rule(*reading.rule))
+        log_error("Cannot apply ping rule");
+}
+
+PingRuleMonitor::Reading PingRuleMonitor::read_ping_rule(const QByteArray &body)
+{
+    Reading reading;
+    const QJsonDocument document = QJsonDocument::fromJson(body);
+    if (!document.isObject()) {
+        reading.message = "Cannot parse received ping rule from JSON";
+        reading.error = true;
+        return reading;
     }
     const QJsonObject object = document.object();
     if (!object.contains(QLatin1String("pingRule"))) {
-        log_debug("Response does not contain a ping rule");
-        return;
+        reading.message = "Response does not contain a ping rule";
+        return reading;
     }
-    if (!apply_ping_rule(ruleFromJson(object.value(QLatin1String("pingRule")).toObject())))
-        log_error("Cannot apply ping rule");
+    reading.rule = ruleFromJson(object.value(QLatin1String("pingRule")).toObject());
+    return reading;
 }
 
 bool PingRuleMonitor::apply_ping_rule(const PingRule &rule)

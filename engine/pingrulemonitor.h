@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
+class QByteArray;
 class QNetworkReply;
 class WsNetworkAccessManager;
 
@@ -23,6 +25,15 @@ public:
     bool request_ping_rule();
     // Checks the whole rule first and applies it only when it is sound; true when applied.
     bool apply_ping_rule(const PingRule &rule);
+
+    // The web service's answer to request_ping_rule, read: the rule, or none with the line to
+    // log (`error` tells whether it is an error or only news).
+    struct Reading {
+        std::optional<PingRule> rule;
+        std::string message;
+        bool error = false;
+    };
+    static Reading read_ping_rule(const QByteArray &body);
 
     bool pingOnlyBridgesInFsContinent = false;
     std::optional<std::int32_t> rateLimit;

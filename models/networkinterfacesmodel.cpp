@@ -215,7 +215,7 @@ bool NetworkInterfacesModel::discover(bool defer_routes_ping_, bool enable_found
             auto lookupHolder = std::make_shared<QPointer<QObject>>();
             QObject *lookup = seams_.startLookup(
                 this, address,
-                [weak, converted] {
+                [weak, converted = converted] {
                     const auto target = weak.lock();
                     if (!target)
                         return;

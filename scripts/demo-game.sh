@@ -20,4 +20,8 @@ window=()
 if [ -n "${DISPLAY:-}" ] && [ "${QUORVAN_GAME_WINDOW:-1}" != 0 ]; then
   window=(--window)
 fi
+# A game of the sanitizer builds (QUORVAN_SANITIZE, QUORVAN_TSAN) refuses to start unless its
+# sanitizer's runtime comes first of all libraries, before the preloaded one.
+runtime="$(ldd "$game" 2>/dev/null | awk '$1 ~ /^lib[at]san\.so/ && $3 ~ /^\// { print $3; exit }')"
+preload="${runtime:+$runtime:}$preload"
 LD_PRELOAD="$preload${LD_PRELOAD:+:$LD_PRELOAD}" exec "$game" "${window[@]}" "$@"

@@ -194,7 +194,7 @@ void MixpanelClient::post(const QByteArray &payload, int retry_delay_ms)
     // A redirect is a failed attempt: the events are never handed on to another address.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     // An attempt during which nothing moves fails like any other, so a batch always completes.
-    request.setTransferTimeout(static_cast<int>(timing.of(std::chrono::seconds(30)).count()));
+    request.setTransferTimeout(static_cast<int>(timing.transfer.count()));
 
     if (!network_manager_)
         network_manager_ = new QNetworkAccessManager(this);

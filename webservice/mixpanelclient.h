@@ -37,6 +37,9 @@ public:
     struct Timing {
         std::chrono::milliseconds batch{10000};    // from the first event of a batch to its flush
         std::chrono::milliseconds second{1000};    // one second of the retry waits and the deadline
+        // An attempt during which nothing moves for this long fails. Not scaled: a scaled
+        // time-out would be shorter than a loopback answer takes on a busy machine.
+        std::chrono::milliseconds transfer{30000};
         static Timing scaled(double factor);
         std::chrono::milliseconds of(std::chrono::milliseconds unscaled) const;
     };

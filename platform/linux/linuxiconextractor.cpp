@@ -1,5 +1,6 @@
 #include "../iconextractor.h"
 #include "../lasterror.h"
+#include "desktopentry.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -8,7 +9,6 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QStandardPaths>
-#include <QTextStream>
 
 #include <mutex>
 
@@ -90,37 +90,19 @@ private:
     void readEntry(const QString &path)
     {
         QFile file(path);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        // An entry is a few lines; more than this is not one.
+        if (!file.open(QIODevice::ReadOnly))
             return;
-        QTextStream in(&file);
-        bool inMainGroup = false;
-        QString exec, icon;
-        while (!in.atEnd()) {
-            const QString line = in.readLine().trimmed();
-            if (line.startsWith(QLatin1Char('['))) {
-                inMainGroup = line == QLatin1String("[Desktop Entry]");
-                continue;
-            }
-            if (!inMainGroup)
-                continue;
-            if (line.startsWith(QLatin1String("Exec=")))
-                exec = line.mid(5);
-            else if (line.startsWith(QLatin1String("Icon=")))
-                icon = line.mid(5).trimmed();
-        }
-        if (exec.isEmpty() || icon.isEmpty())
+        const auto entry = parseDesktopEntry(file.read(1024 * 1024));
+        if (!entry)
             return;
-        QString program = exec.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
-        program.remove(QLatin1Char('"'));
-        if (program.isEmpty())
-            return;
-        const QFileInfo info(program);
+        const QFileInfo info(entry->program);
         if (info.isAbsolute()) {
             const QString canonical = info.canonicalFilePath();
-            byPath_.insert(canonical.isEmpty() ? program : canonical, icon);
+            byPath_.insert(canonical.isEmpty() ? entry->program : canonical, entry->icon);
         }
         if (!byName_.contains(info.fileName()))
-            byName_.insert(info.fileName(), icon);
+            byName_.insert(info.fileName(), entry->icon);
     }
 
     std::mutex mutex_;

@@ -1,5 +1,6 @@
 #include "../lasterror.h"
 #include "../processtable.h"
+#include "procnetlines.h"
 #include "../scenario.h"
 
 #include <QJsonObject>
@@ -15,6 +16,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
+#include <limits>
+#include <string_view>
 #include <fcntl.h>
 #include <vector>
 #include <csignal>
@@ -81,25 +84,23 @@ std::wstring exeNameOf(const char *pidDir)
     ::close(fd);
     if (length <= 0)
         return {};
-    return QString::fromUtf8(text, static_cast<int>(length)).trimmed().toStdWString();
+    const std::string_view name = procnet::parseComm(std::string_view(text, static_cast<std::size_t>(length)));
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).toStdWString();
 }
 
-// Fields of /proc/<pid>/stat after the command name, which may itself hold blanks and
-// parentheses: field 4 (the parent) is the second word, field 22 (the start time) the
-// twentieth.
-std::vector<QByteArray> statFields(std::uint32_t pid)
+// The text of /proc/<pid>/stat, whose command name (another user's choice) may hold blanks
+// and parentheses: the readers of procnetlines.h take it apart.
+QByteArray statText(std::uint32_t pid)
 {
     QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
     if (!stat.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray line = stat.readAll();
-    const int close = line.lastIndexOf(')');
-    if (close < 0)
-        return {};
-    std::vector<QByteArray> fields;
-    for (const QByteArray &field : line.mid(close + 1).simplified().split(' '))
-        fields.push_back(field);
-    return fields;
+    return stat.readAll();
+}
+
+std::string_view view(const QByteArray &text)
+{
+    return {text.constData(), static_cast<std::size_t>(text.size())};
 }
 
 // A process is the client's own when it is the client or was started by it, directly or not.
@@ -109,10 +110,10 @@ bool isOwnProcess(std::uint32_t pid)
     for (int depth = 0; depth < 64 && pid > 1; ++depth) {
         if (pid == self)
             return true;
-        const auto fields = statFields(pid);
-        if (fields.size() < 2)
+        const auto parent = procnet::parseStatParent(view(statText(pid)));
+        if (!parent)
             return false;
-        pid = fields[1].toUInt();
+        pid = *parent;
     }
     return false;
 }
@@ -255,20 +256,19 @@ public:
             return std::nullopt;
         }
         char text[128];
-        const ssize_t length = ::read(fd, text, sizeof text - 1);
+        const ssize_t length = ::read(fd, text, sizeof text);
         ::close(fd);
         if (length <= 0) {
             setLastError(ErrorAccessDenied);
             return std::nullopt;
         }
-        text[length] = 0;
-        unsigned long long size = 0, resident = 0;
-        if (std::sscanf(text, "%llu %llu", &size, &resident) != 2) {
+        const auto resident = procnet::parseStatmResident(std::string_view(text, static_cast<std::size_t>(length)));
+        static const long page = ::sysconf(_SC_PAGESIZE);
+        if (!resident || *resident > std::numeric_limits<std::uint64_t>::max() / static_cast<std::uint64_t>(page)) {
             setLastError(ErrorInvalidData);
             return std::nullopt;
         }
-        static const long page = ::sysconf(_SC_PAGESIZE);
-        return static_cast<std::uint64_t>(resident) * static_cast<std::uint64_t>(page);
+        return *resident * static_cast<std::uint64_t>(page);
     }
 
     bool emptyWorkingSet(std::intptr_t handle) override
@@ -287,12 +287,10 @@ public:
 
     std::optional<std::uint64_t> startTime(std::uint32_t pid) override
     {
-        const auto fields = statFields(pid);
-        if (fields.size() < 20) {
+        const auto started = procnet::parseStatStartTime(view(statText(pid)));
+        if (!started)
             setLastError(ErrorInvalidParameter);
-            return std::nullopt;
-        }
-        return fields[19].toULongLong();
+        return started;
     }
 
     PrivilegeResult enablePrivilege(const std::wstring &name, bool enable) override

@@ -126,6 +126,37 @@ std::optional<std::uint64_t> parseStatStartTime(std::string_view text)
     return decimalValue(nextField(rest));
 }
 
+std::optional<std::uint32_t> parseStatParent(std::string_view text)
+{
+    const std::size_t close = text.rfind(')');
+    if (close == std::string_view::npos)
+        return std::nullopt;
+    std::string_view rest = text.substr(close + 1);
+    if (nextField(rest).empty()) // the state
+        return std::nullopt;
+    const auto parent = decimalValue(nextField(rest));
+    if (!parent || *parent > std::numeric_limits<std::uint32_t>::max())
+        return std::nullopt;
+    return static_cast<std::uint32_t>(*parent);
+}
+
+std::optional<std::uint64_t> parseStatmResident(std::string_view text)
+{
+    if (!decimalValue(nextField(text)))
+        return std::nullopt;
+    return decimalValue(nextField(text));
+}
+
+std::string_view parseComm(std::string_view text)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
 std::optional<std::uint64_t> parseSocketLink(std::string_view link)
 {
     constexpr std::string_view prefix = "socket:[";

@@ -26,6 +26,16 @@ std::optional<SocketLine> parseSocketLine(std::string_view line, bool ipv6);
 // The start time (the 22nd field, in clock ticks after boot) from the text of /proc/<pid>/stat.
 std::optional<std::uint64_t> parseStatStartTime(std::string_view text);
 
+// The parent's pid (the 4th field) from the text of /proc/<pid>/stat.
+std::optional<std::uint32_t> parseStatParent(std::string_view text);
+
+// The resident set in pages (the second number) from the text of /proc/<pid>/statm.
+std::optional<std::uint64_t> parseStatmResident(std::string_view text);
+
+// The command name from the text of /proc/<pid>/comm, without the line end and the blanks
+// around it; any bytes a process gave itself are kept.
+std::string_view parseComm(std::string_view text);
+
 // The inode of a descriptor link "socket:[12345]"; nothing for any other link.
 std::optional<std::uint64_t> parseSocketLink(std::string_view link);
 

@@ -498,8 +498,6 @@ private Q_SLOTS:
         QVERIFY(bridge.listen());
         QVERIFY2(routeThroughStandIn(bridge.port()), "the engine did not measure the stand-in's route");
         relay.app->set_static_fs(10);
-        // The route's measurement connected to the bridge as well.
-        const std::size_t probes = bridge.accepted();
         LoopbackEchoServer echo;
         tcp::socket socket = relay.connect(false, echo);
         QTRY_COMPARE(relay.count(relay.created), std::size_t(1));
@@ -513,21 +511,28 @@ private Q_SLOTS:
         boost::asio::write(socket, boost::asio::buffer(sent));
         boost::system::error_code error;
         QCOMPARE(readSome(socket, sent.size(), error), sent);
-        QCOMPARE(bridge.accepted(), probes + 1);
+        // One leg through the bridge (the route's measurement connected to it as well, but
+        // never asked for a destination).
+        QCOMPARE(bridge.opened(), std::size_t(1));
         QCOMPARE(echo.tcpAccepted.load(), std::uint64_t(1));
+        // The counters follow the bytes on the engine's thread.
         QTRY_COMPARE(connection->downstream_bytes.load(), std::uint64_t(sent.size()));
-        QCOMPARE(connection->upstream_bytes.load(), std::uint64_t(sent.size()));
+        QTRY_COMPARE(connection->upstream_bytes.load(), std::uint64_t(sent.size()));
 
         // The leg is the bridge's, its pings go through the bridge, and its byte counts hold
         // the payload with the framing around it.
         QTRY_VERIFY(bridge.pings_echoed() > 0);
         int min = -1, max = -1, average = -1;
         QTRY_VERIFY(connection->get_ping_stats(min, max, average));
-        std::vector<std::string> events = sockets.events.taken();
-        QVERIFY(!events.empty());
+        std::vector<std::string> events;
+        const auto take = [&] {
+            for (std::string &event : sockets.events.taken())
+                events.push_back(std::move(event));
+            return std::count(events.begin(), events.end(), "rtt") >= 1;
+        };
+        QTRY_VERIFY(take());
         QCOMPARE(events.front(), "created " + std::to_string(connection->descriptor) + " bridge 7 transport "
                                      + std::to_string(didezerura::ConnectionTransportTcp));
-        QVERIFY(std::count(events.begin(), events.end(), "rtt") >= 1);
         {
             std::lock_guard lock(sockets.events.mutex);
             QCOMPARE(sockets.events.sockets.size(), std::size_t(1));

@@ -16,7 +16,12 @@
 #include <boost/asio/write.hpp>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <future>
+#include <iterator>
+#include <set>
+#include <sstream>
 
 using boost::asio::ip::tcp;
 using boost::asio::ip::udp;
@@ -90,6 +95,39 @@ struct LoadClient : std::enable_shared_from_this<LoadClient> {
     boost::system::error_code error;
     bool done = false;
 };
+
+// The datagrams the kernel dropped: at the receive buffers of this process's UDP sockets (the
+// flows', the relay's, the engine's and the echo server's, all alive until the count) and, as
+// the machine counts them, at the loopback device's backlog. A datagram lost beyond these was
+// lost by the relay.
+std::uint64_t kernelDrops()
+{
+    std::set<std::string> inodes;
+    std::error_code error;
+    for (const auto &entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+        const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+        if (!error && target.rfind("socket:[", 0) == 0)
+            inodes.insert(target.substr(8, target.size() - 9));
+    }
+    std::uint64_t drops = 0;
+    for (const char *table : {"/proc/net/udp", "/proc/net/udp6"}) {
+        std::ifstream file(table);
+        std::string line;
+        std::getline(file, line); // the heading
+        while (std::getline(file, line)) {
+            std::istringstream fields(line);
+            std::vector<std::string> field{std::istream_iterator<std::string>(fields), std::istream_iterator<std::string>()};
+            if (field.size() >= 13 && inodes.count(field[9]))
+                drops += std::stoull(field[12]);
+        }
+    }
+    std::ifstream softnet("/proc/net/softnet_stat");
+    std::string processed, dropped;
+    std::string rest;
+    while (softnet >> processed >> dropped && std::getline(softnet, rest))
+        drops += std::stoull(dropped, nullptr, 16);
+    return drops;
+}
 
 } // namespace
 
@@ -166,14 +204,17 @@ private Q_SLOTS:
         };
         int receivedTotal = 0;
         int givenUpTotal = 0;
+        std::uint64_t notSent = 0;
         // Each flow keeps a window of datagrams in flight; what a quiet pause leaves in flight is
         // counted as lost so that the flow goes on.
         std::function<void(int)> sendMore = [&](int f) {
             Flow &flow = flows[f];
             while (flow.sent < PerFlow && flow.sent - flow.received - flow.givenUp < Window) {
                 const std::string data = payload(f, flow.sent++);
-                boost::system::error_code ignored;
-                flow.socket->send_to(boost::asio::buffer(data), relayPort, 0, ignored);
+                boost::system::error_code refused;
+                flow.socket->send_to(boost::asio::buffer(data), relayPort, 0, refused);
+                if (refused)
+                    ++notSent; // the kernel's refusal: never in the relay's hands
             }
             flow.timer->expires_after(std::chrono::milliseconds(300));
             const int seen = flow.received;
@@ -205,6 +246,7 @@ private Q_SLOTS:
                                                 receive(f);
                                             });
         };
+        const std::uint64_t dropsBefore = kernelDrops();
         for (int f = 0; f < Flows; ++f) {
             receive(f);
             sendMore(f);
@@ -212,13 +254,25 @@ private Q_SLOTS:
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
         while (receivedTotal + givenUpTotal < Flows * PerFlow && std::chrono::steady_clock::now() < deadline)
             client.run_for(std::chrono::milliseconds(100));
-        int wrong = 0;
-        for (const Flow &flow : flows)
+        // Every datagram arrives or is one the kernel dropped; one given up for lost may still
+        // be on its way on a busy machine.
+        const auto accountedFor = [&] {
+            return std::uint64_t(receivedTotal) + notSent + (kernelDrops() - dropsBefore) >= std::uint64_t(Flows) * PerFlow;
+        };
+        const auto settled = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!accountedFor() && std::chrono::steady_clock::now() < settled)
+            client.run_for(std::chrono::milliseconds(100));
+        int wrong = 0, silent = 0;
+        for (const Flow &flow : flows) {
             wrong += flow.wrong;
+            silent += flow.received == 0 ? 1 : 0;
+        }
         QCOMPARE(wrong, 0);
-        const int lost = Flows * PerFlow - receivedTotal;
-        QVERIFY2(lost <= Flows * PerFlow / 1000,
-                 qPrintable(QString("lost %1 of %2 datagrams").arg(lost).arg(Flows * PerFlow)));
+        QCOMPARE(silent, 0);
+        const std::uint64_t lost = std::uint64_t(Flows) * PerFlow - std::uint64_t(receivedTotal);
+        const std::uint64_t dropped = kernelDrops() - dropsBefore + notSent;
+        QVERIFY2(lost <= dropped, qPrintable(QString("lost %1 of %2 datagrams, of which the kernel dropped %3")
+                                                 .arg(lost).arg(Flows * PerFlow).arg(dropped)));
         QCOMPARE(relay.created.load(), Flows);
     }
 };

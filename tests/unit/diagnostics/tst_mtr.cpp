@@ -47,7 +47,26 @@ struct Run {
     QList<int> ttls;
 };
 
-Run trace(const std::shared_ptr<EmulatedIcmpEcho> &echo, const QString &host = target.toString())
+QList<int> ttlsOf(const EmulatedIcmpEcho &echo)
+{
+    QList<int> ttls;
+    for (const auto &request : echo.requests)
+        ttls << request.ttl;
+    return ttls;
+}
+
+// The trace has seen enough once the probes have gone over the route to the target (three
+// hops) and back to the first hop several times.
+bool passedOverTheRoute(const QList<int> &ttls, const LogCapture &)
+{
+    return ttls.count(1) >= 5;
+}
+
+// Traces until `enough` holds of the probes sent and the log, then stops the trace as its
+// deadline would: what the trace sees depends on its turns, never on how fast they come. The
+// deadline itself lies far beyond any wait.
+Run trace(const std::shared_ptr<EmulatedIcmpEcho> &echo, const QString &host = target.toString(),
+          const std::function<bool(const QList<int> &, const LogCapture &)> &enough = passedOverTheRoute)
 {
     auto lookup = std::make_shared<platform::EmulatedHostLookup>();
     lookup->reverse.insert(router1.toString(), QStringLiteral("r1.example.net"));
@@ -58,7 +77,7 @@ Run trace(const std::shared_ptr<EmulatedIcmpEcho> &echo, const QString &host = t
     DiagnosticTest::setTimeScale(0.2);
     Run run;
     LogCapture log;
-    Mtr mtr(host, 3000, nullptr);
+    Mtr mtr(host, 600000, nullptr);
     QObject::connect(&mtr, &DiagnosticTest::finished, &mtr, [&run](DiagnosticTest::Result *r) {
         run.events << (r ? "result" : "null");
         if (r)
@@ -66,13 +85,14 @@ Run trace(const std::shared_ptr<EmulatedIcmpEcho> &echo, const QString &host = t
     });
     QObject::connect(&mtr, &DiagnosticTest::errorOccurred, &mtr, [&run](const QString &e) { run.events << e; });
     mtr.start();
-    if (!QTest::qWaitFor([&run] { return !run.events.isEmpty(); }, 10000))
-        run.events << "no end";
+    if (!QTest::qWaitFor([&] { return !run.events.isEmpty() || enough(ttlsOf(*echo), log); }, 30000))
+        run.events << "not enough probes";
+    if (run.events.isEmpty())
+        mtr.stop();
     drainPostedEvents();
     DiagnosticTest::setTimeScale(1.0);
     run.log = log.texts();
-    for (const auto &request : echo->requests)
-        run.ttls << request.ttl;
+    run.ttls = ttlsOf(*echo);
     return run;
 }
 
@@ -143,7 +163,9 @@ private Q_SLOTS:
         const QString to = target.toString();
         // The target answers at 3 late, at 4 at once: first known at 4, then refined to 3.
         echo->hops[{to, 3}] = answer(icmpstatus::Success, target, 6, 60ms);
-        const Run run = trace(echo);
+        const Run run = trace(echo, target.toString(), [](const QList<int> &ttls, const LogCapture &log) {
+            return passedOverTheRoute(ttls, log) && log.contains("Refined server TTL: 4 to 3");
+        });
         QCOMPARE(run.events, QStringList{"result"});
         QVERIFY(run.log.contains("Refined server TTL: 4 to 3"));
         QCOMPARE(run.hops.size(), 3);
@@ -171,14 +193,20 @@ private Q_SLOTS:
         auto echo = route();
         for (int ttl = 3; ttl <= 30; ++ttl)
             echo->hops[{target.toString(), ttl}] = {icmpstatus::Success, {}, 0, 0ms, true};
-        const Run run = trace(echo);
+        // Probes climb to the 30th hop and start again at the first.
+        const auto climbedAndCameBack = [](const QList<int> &ttls, const LogCapture &) {
+            return ttls.contains(30) && ttls.lastIndexOf(1) > ttls.indexOf(30);
+        };
+        const Run run = trace(echo, target.toString(), climbedAndCameBack);
         QCOMPARE(run.events, (QStringList{"null", "No route to the test server"}));
-        // Probes climb to the 30th hop and start again at the first; how many rounds fit in the
-        // run depends on how busy the machine is.
-        QVERIFY(!run.ttls.isEmpty());
+        QCOMPARE(run.ttls.mid(0, 30), [] {
+            QList<int> climb;
+            for (int ttl = 1; ttl <= 30; ++ttl)
+                climb << ttl;
+            return climb;
+        }());
+        QCOMPARE(run.ttls.value(30), 1);
         QVERIFY(*std::max_element(run.ttls.cbegin(), run.ttls.cend()) <= 30);
-        if (run.ttls.size() >= 30)
-            QVERIFY(run.ttls.contains(30));
     }
 
     void classes_data()
@@ -198,14 +226,32 @@ private Q_SLOTS:
 
     void tracesLoopbackForReal()
     {
-        ScopedBacking<platform::IcmpEcho> echoes(platform::makeLinuxIcmpEcho(platform::IcmpSocketKind::Automatic));
+        // The real sockets, counting the replies that came back: the trace is stopped after
+        // the first, however long the machine takes to deliver it.
+        struct CountingEcho final : platform::IcmpEcho {
+            std::shared_ptr<platform::IcmpEcho> real = platform::makeLinuxIcmpEcho(platform::IcmpSocketKind::Automatic);
+            int answered = 0;
+            Start echo(const QHostAddress &address, std::chrono::milliseconds timeout, int ttl, Done done) override
+            {
+                return real->echo(address, timeout, ttl, [this, done = std::move(done)](std::optional<platform::IcmpEchoReply> reply) {
+                    const bool came = reply.has_value();
+                    done(std::move(reply));
+                    answered += came ? 1 : 0;
+                });
+            }
+        };
+        auto counting = std::make_shared<CountingEcho>();
+        ScopedBacking<platform::IcmpEcho> echoes(counting);
         DiagnosticTest::setTimeScale(0.5);
-        Mtr mtr(QStringLiteral("127.0.0.1"), 3000, nullptr);
+        Mtr mtr(QStringLiteral("127.0.0.1"), 600000, nullptr);
         QSignalSpy finished(&mtr, &DiagnosticTest::finished);
         QSignalSpy errors(&mtr, &DiagnosticTest::errorOccurred);
         LogCapture log;
         mtr.start();
-        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(counting->answered > 0 || !finished.isEmpty(), 30000);
+        if (finished.isEmpty())
+            mtr.stop();
+        QCOMPARE(finished.size(), 1);
         DiagnosticTest::setTimeScale(1.0);
         if (!errors.isEmpty())
             QSKIP("this process may not open ICMP sockets");

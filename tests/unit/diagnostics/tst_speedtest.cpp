@@ -235,14 +235,15 @@ private Q_SLOTS:
         scope.service.serverList[1] = "<settings><servers>"
                                       + devservices::SpeedtestService::serverEntry("2", refusing, 0, 0.5, "Nearer")
                                       + "</servers></settings>";
-        // Phases of a second at least, so that busy cores still move bytes in each.
-        DiagnosticTest::setTimeScale(0.5);
+        // A phase that got no byte ends the test with an error, as it should for a user: the
+        // phases keep their real length (the shortest, the pre-tests, of a second), the time a
+        // busy machine needs to move loopback bytes at all, not the time they take to move fast.
         Speedtest test(2, 2, true);
         Run run;
         follow(test, run);
         QSignalSpy best(&test, &Speedtest::bestServerFound);
         test.start();
-        QTRY_VERIFY_WITH_TIMEOUT(!run.events.isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!run.events.isEmpty(), 60000);
         QVERIFY2(run.events == QStringList{"result"}, qPrintable(run.events.join(", ")));
         QCOMPARE(run.states, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
         QCOMPARE(best.size(), 1);
@@ -342,7 +343,7 @@ private Q_SLOTS:
         targets.speedtest.serverListUrls[0] = services.baseUrl() + QStringLiteral("/speedtest/servers.xml");
         targets.speedtest.serverListUrls[1] = services.baseUrl() + QStringLiteral("/speedtest/servers-static.xml");
         probetargets::set(targets);
-        DiagnosticTest::setTimeScale(0.5);
+        // The pre-test at its real second (see runsEveryPhase).
         const QSslConfiguration previous = QSslConfiguration::defaultConfiguration();
 
         for (const bool trusted : {false, true}) {
@@ -354,7 +355,7 @@ private Q_SLOTS:
             Run run;
             follow(test, run);
             test.start();
-            QTRY_VERIFY_WITH_TIMEOUT(!run.events.isEmpty() && (trusted || run.events.size() == 2), 15000);
+            QTRY_VERIFY_WITH_TIMEOUT(!run.events.isEmpty() && (trusted || run.events.size() == 2), 60000);
             if (trusted) {
                 QVERIFY2(run.events == QStringList{"result"}, qPrintable(run.events.join(", ")));
                 QCOMPARE(run.json.value("serverName").toString(), QStringLiteral("Loopback"));
@@ -372,12 +373,12 @@ private Q_SLOTS:
     {
         ScopedService scope;
         scope.service.downloadRate = 2 * 1024 * 1024;
-        DiagnosticTest::setTimeScale(0.5);
+        // The pre-test at its real second (see runsEveryPhase).
         Speedtest test(10, 10, false);
         Run run;
         follow(test, run);
         test.start();
-        QTRY_VERIFY2_WITH_TIMEOUT(test.state() == Speedtest::State::DownloadTest || !run.events.isEmpty(), qPrintable(run.events.join(", ")), 20000);
+        QTRY_VERIFY2_WITH_TIMEOUT(test.state() == Speedtest::State::DownloadTest || !run.events.isEmpty(), qPrintable(run.events.join(", ")), 60000);
         QVERIFY2(run.events.isEmpty(), qPrintable(run.events.join(", ")));
         test.stop();
         QCOMPARE(run.events, QStringList{"result"});

@@ -15,9 +15,11 @@
 
 #include <sys/resource.h>
 
-#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <thread>
+#include <vector>
 
 using namespace platform;
 
@@ -209,21 +211,22 @@ private Q_SLOTS:
         auto proxy = s.make();
         QSignalSpy stopped(proxy.get(), &Proxy::stopped);
         QSignalSpy generic(proxy.get(), &Proxy::generic_error_occurred);
-        // No descriptor left for a listener.
-        rlimit saved{};
-        QVERIFY(::getrlimit(RLIMIT_NOFILE, &saved) == 0);
-        int open = 0;
-        if (DIR *dir = ::opendir("/proc/self/fd")) {
-            while (::readdir(dir))
-                ++open;
-            ::closedir(dir);
-        }
-        rlimit tight = saved;
-        // Less ".", ".." and the directory's own descriptor: exactly the ones in use.
-        tight.rlim_cur = static_cast<rlim_t>(open - 3);
-        QVERIFY(::setrlimit(RLIMIT_NOFILE, &tight) == 0);
+        // No descriptor left for a listener: every one the limit allows is taken, whatever
+        // numbers are free below it. The limit itself stays, for the runtime's own use after.
+        rlimit limit{};
+        QVERIFY(::getrlimit(RLIMIT_NOFILE, &limit) == 0);
+        if (limit.rlim_cur > (1u << 20))
+            QSKIP("the open-files limit is too high to take every descriptor");
+        const int first = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        QVERIFY(first >= 0);
+        std::vector<int> taken{first};
+        for (int fd; (fd = ::fcntl(first, F_DUPFD_CLOEXEC, 0)) >= 0;)
+            taken.push_back(fd);
+        const int full = errno;
         const bool started = proxy->start(nfsdk);
-        ::setrlimit(RLIMIT_NOFILE, &saved);
+        for (const int fd : taken)
+            ::close(fd);
+        QCOMPARE(full, EMFILE);
         QVERIFY(!started);
         QCOMPARE(generic.size(), 1);
         QVERIFY2(generic.at(0).at(0).toString().startsWith("Cannot start local server: "),

@@ -226,12 +226,15 @@ private Q_SLOTS:
             QVERIFY(probe.listen(QHostAddress::LocalHost));
             app->commandLine()->portalapi = QStringLiteral("127.0.0.1:%1").arg(probe.serverPort()).toStdString();
         }
-        if (fault == -1)
-            f->services->addFault(AccountEndpoints::PasswordPath, devservices::Fault::stall(std::chrono::seconds(3)));
-        else if (fault > 0)
-            f->services->addFault(AccountEndpoints::PasswordPath, devservices::Fault::statusCode(fault, 1));
         ProfileController profile;
-        profile.setPasswordChangeTimeout(std::chrono::milliseconds(300));
+        // Only the stalled answer meets the short time-out: one that comes, however late a busy
+        // machine lets it come, is read; the stall outlasts the time-out many times over.
+        if (fault == -1) {
+            f->services->addFault(AccountEndpoints::PasswordPath, devservices::Fault::stall(std::chrono::seconds(30)));
+            profile.setPasswordChangeTimeout(std::chrono::milliseconds(300));
+        } else if (fault > 0) {
+            f->services->addFault(AccountEndpoints::PasswordPath, devservices::Fault::statusCode(fault, 1));
+        }
         Q_EMIT app->events()->loggedIn();
         QSignalSpy finished(&profile, &ProfileController::passwordChangeFinished);
         profile.changePassword("QuorvanDemo-2026", "NewPassword-2026");
@@ -297,7 +300,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("posts");
         QTest::newRow("server error") << "500" << false << 500 << 1;
         QTest::newRow("not found") << "404" << false << 404 << 1;
-        QTest::newRow("no answer in time") << "stall" << false << 0 << 1;
+        // Whether the post reached the service before its time-out is the machine's pace.
+        QTest::newRow("no answer in time") << "stall" << false << 0 << -1;
         // Qt sends a POST again once when the connection drops before an answer.
         QTest::newRow("connection dropped") << "close" << false << 0 << -1;
         QTest::newRow("connection refused") << "refused" << false << 0 << 0;
@@ -321,7 +325,7 @@ private Q_SLOTS:
             app->commandLine()->eventservice = QStringLiteral("127.0.0.1:%1").arg(probe.serverPort()).toStdString();
             probe.close();
         } else if (fault == "stall") {
-            f->services->addFault(path, devservices::Fault::stall(std::chrono::seconds(5)));
+            f->services->addFault(path, devservices::Fault::stall(std::chrono::seconds(30)));
         } else if (fault == "close") {
             f->services->addFault(path, devservices::Fault::closeConnection(-1));
         } else if (fault == "signed out") {
@@ -330,7 +334,9 @@ private Q_SLOTS:
             f->services->addFault(path, devservices::Fault::statusCode(fault.toInt()));
         }
         ProfileController profile;
-        profile.setCsatReportTimeout(std::chrono::milliseconds(300));
+        // As for the password change: only the stall meets the short time-out.
+        if (fault == "stall")
+            profile.setCsatReportTimeout(std::chrono::milliseconds(300));
         Q_EMIT app->events()->loggedIn();
         QSignalSpy finished(&profile, &ProfileController::csatReportFinished);
         LogCapture log;

@@ -106,7 +106,9 @@ Item {
 
                 Text {
                     objectName: "headline1"
-                    Layout.preferredWidth: headlines.width
+                    // As wide as the widest of the other lines: the column's own width would
+                    // depend on this line's, and each polish would change the other again.
+                    Layout.preferredWidth: Math.max(headline2.implicitWidth, headline3.implicitWidth)
                     wrapMode: Text.WordWrap
                     text: qsTr("AN AI-POWERED")
                     color: Theme.white
@@ -114,6 +116,7 @@ Item {
                     font.weight: 800
                 }
                 Text {
+                    id: headline2
                     wrapMode: Text.WordWrap
                     text: qsTr("GAME OPTIMIZATION")
                     color: Theme.white
@@ -121,6 +124,7 @@ Item {
                     font.weight: 800
                 }
                 Text {
+                    id: headline3
                     wrapMode: Text.WordWrap
                     text: qsTr("PLATFORM")
                     color: Theme.white
