@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/mman.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <sys/socket.h>
@@ -56,12 +57,15 @@ std::uint16_t portOf(const std::uint8_t *native)
     return ntohs(port);
 }
 
-// The datagram whose verdict the calling peer thread is asking the handler for.
+// The connect or datagram whose verdict the calling peer thread is asking the handler for.
 struct DatagramInProgress {
     std::uint64_t id = 0;
     bool posted = false;
     std::string payload;
+    bool flowSet = false;
+    std::uint32_t flow = 0;
 };
+thread_local DatagramInProgress *currentConnect = nullptr;
 thread_local DatagramInProgress *currentSend = nullptr;
 thread_local DatagramInProgress *currentReceive = nullptr;
 
@@ -151,6 +155,23 @@ int PreloadNfApi::nf_init(const char *, nf::EventHandler *handler)
         ::close(fd);
         return nf::IoError;
     }
+    flowMemory_ = ::memfd_create("quorvan-flowctl", MFD_CLOEXEC);
+    void *table = MAP_FAILED;
+    if (flowMemory_ >= 0 && ::ftruncate(flowMemory_, sizeof(nfpreload::FlowTable)) == 0)
+        table = ::mmap(nullptr, sizeof(nfpreload::FlowTable), PROT_READ | PROT_WRITE, MAP_SHARED, flowMemory_, 0);
+    if (table == MAP_FAILED) {
+        qWarning("capture socket: no memory for flow control: %s", std::strerror(errno));
+        if (flowMemory_ >= 0)
+            ::close(flowMemory_);
+        flowMemory_ = -1;
+    } else {
+        flows_ = static_cast<nfpreload::FlowTable *>(table);
+    }
+    {
+        std::lock_guard lock(flowMutex_);
+        flowUsed_.assign(nfpreload::MaxFlowHandles, false);
+        pendingFlows_.clear();
+    }
     injector4_ = openInjector(AF_INET, injectorAddress4_);
     injector6_ = openInjector(AF_INET6, injectorAddress6_);
     if (::getrandom(&token_, sizeof token_, 0) != sizeof token_)
@@ -192,7 +213,10 @@ void PreloadNfApi::nf_free()
         endpoints_.clear();
         unfiltered_.clear();
     }
-    for (int *fd : {&listenFd_, &wake_[0], &wake_[1], &injector4_, &injector6_}) {
+    if (flows_)
+        ::munmap(flows_, sizeof(nfpreload::FlowTable));
+    flows_ = nullptr;
+    for (int *fd : {&listenFd_, &wake_[0], &wake_[1], &injector4_, &injector6_, &flowMemory_}) {
         if (*fd >= 0)
             ::close(*fd);
         *fd = -1;
@@ -351,7 +375,7 @@ void PreloadNfApi::serve(const std::shared_ptr<Peer> &peer)
             answer.token = token_;
             std::memcpy(answer.local, injectorAddress4_, sizeof answer.local);
             std::memcpy(answer.remote, injectorAddress6_, sizeof answer.remote);
-            if (!reply(*peer, answer))
+            if (!reply(*peer, answer, flowMemory_))
                 break;
             greeted = true;
             continue;
@@ -398,9 +422,16 @@ bool PreloadNfApi::handle(Peer &peer, const nfpreload::Message &message, std::se
         toSdk(message.remote, info.remoteAddress);
         info.ipFamily = info.remoteAddress.family();
         const nf::SockAddr asked = info.remoteAddress;
+        DatagramInProgress connect{id, false, {}};
+        currentConnect = &connect;
         handler_->tcpConnectRequest(id, &info);
+        currentConnect = nullptr;
         nfpreload::Message answer;
         answer.header = {nfpreload::ConnectVerdict, 0, header.sequence};
+        if (connect.flowSet) {
+            answer.flags |= nfpreload::FlowSet;
+            answer.flow = connect.flow;
+        }
         if (info.filteringFlag & nf::TcpBlock)
             answer.verdict = nfpreload::Block;
         else if (info.remoteAddress.bytes != asked.bytes)
@@ -451,6 +482,20 @@ bool PreloadNfApi::handle(Peer &peer, const nfpreload::Message &message, std::se
         // answers are the sniffer's and the redirector's to see.
         if (filtered && (!send.posted || portOf(message.remote) == 53))
             answer.flags |= nfpreload::WatchReceives;
+        {
+            std::lock_guard flowLock(flowMutex_);
+            if (const auto pending = pendingFlows_.find(id); pending != pendingFlows_.end()) {
+                if (!send.flowSet) {
+                    send.flowSet = true;
+                    send.flow = pending->second;
+                }
+                pendingFlows_.erase(pending);
+            }
+        }
+        if (send.flowSet) {
+            answer.flags |= nfpreload::FlowSet;
+            answer.flow = send.flow;
+        }
         return reply(peer, answer);
     }
     case nfpreload::UdpReceive: {
@@ -480,6 +525,10 @@ bool PreloadNfApi::handle(Peer &peer, const nfpreload::Message &message, std::se
             endpoints_.erase(id);
             unfiltered_.erase(id);
         }
+        {
+            std::lock_guard flowLock(flowMutex_);
+            pendingFlows_.erase(id);
+        }
         nf::UdpConnInfo info;
         handler_->udpClosed(id, &info);
         return true;
@@ -490,10 +539,29 @@ bool PreloadNfApi::handle(Peer &peer, const nfpreload::Message &message, std::se
     }
 }
 
-bool PreloadNfApi::reply(Peer &peer, const nfpreload::Message &message)
+bool PreloadNfApi::reply(Peer &peer, const nfpreload::Message &message, int passFd)
 {
     const std::vector<std::uint8_t> bytes = nfpreload::encode(message);
-    return posixio::sendAll(peer.fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    if (passFd < 0)
+        return posixio::sendAll(peer.fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    // The descriptor rides on the message's first bytes.
+    iovec part{const_cast<std::uint8_t *>(bytes.data()), bytes.size()};
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+    msghdr datagram{};
+    datagram.msg_iov = &part;
+    datagram.msg_iovlen = 1;
+    datagram.msg_control = control;
+    datagram.msg_controllen = sizeof control;
+    cmsghdr *rights = CMSG_FIRSTHDR(&datagram);
+    rights->cmsg_level = SOL_SOCKET;
+    rights->cmsg_type = SCM_RIGHTS;
+    rights->cmsg_len = CMSG_LEN(sizeof(int));
+    std::memcpy(CMSG_DATA(rights), &passFd, sizeof passFd);
+    const ssize_t sent = posixio::retryOnEintr([&] { return ::sendmsg(peer.fd, &datagram, MSG_NOSIGNAL); });
+    if (sent <= 0)
+        return false;
+    return std::size_t(sent) == bytes.size()
+           || posixio::sendAll(peer.fd, bytes.data() + sent, bytes.size() - std::size_t(sent), MSG_NOSIGNAL);
 }
 
 std::uint32_t PreloadNfApi::nf_getExtensionsVersion()
@@ -610,31 +678,92 @@ int PreloadNfApi::nf_udpEnableFiltering(std::uint64_t id)
     return nf::Success;
 }
 
-int PreloadNfApi::nf_addFlowCtl(const nf::FlowCtlData *, std::uint32_t *handle)
+void PreloadNfApi::setLimits(std::uint32_t handle, const nf::FlowCtlData &data)
 {
-    // Bandwidth is not limited here; the context exists so that the shaper's calls succeed.
-    *handle = ++nextFlowHandle_;
+    nfpreload::FlowEntry &entry = flows_->entries[handle];
+    std::atomic_ref<std::uint64_t>(entry.inLimit).store(data.inLimit);
+    std::atomic_ref<std::uint64_t>(entry.outLimit).store(data.outLimit);
+}
+
+int PreloadNfApi::nf_addFlowCtl(const nf::FlowCtlData *data, std::uint32_t *handle)
+{
+    if (!data || !handle)
+        return nf::Fail;
+    std::lock_guard lock(flowMutex_);
+    if (!flows_)
+        return nf::NotInitialized;
+    for (std::uint32_t candidate = 1; candidate < nfpreload::MaxFlowHandles; ++candidate) {
+        if (!flowUsed_[candidate]) {
+            flowUsed_[candidate] = true;
+            setLimits(candidate, *data);
+            *handle = candidate;
+            return nf::Success;
+        }
+    }
+    return nf::Fail;
+}
+
+int PreloadNfApi::nf_modifyFlowCtl(std::uint32_t handle, const nf::FlowCtlData *data)
+{
+    std::lock_guard lock(flowMutex_);
+    if (!flows_)
+        return nf::NotInitialized;
+    if (!data || handle == 0 || handle >= nfpreload::MaxFlowHandles || !flowUsed_[handle])
+        return nf::Fail;
+    setLimits(handle, *data);
     return nf::Success;
 }
 
-int PreloadNfApi::nf_modifyFlowCtl(std::uint32_t, const nf::FlowCtlData *)
+int PreloadNfApi::nf_deleteFlowCtl(std::uint32_t handle)
 {
+    // Handle 0 drops every context of the program. A deleted context limits nothing, so the
+    // sockets still attached to it go on unlimited.
+    std::lock_guard lock(flowMutex_);
+    if (!flows_)
+        return nf::NotInitialized;
+    for (std::uint32_t each = 1; each < nfpreload::MaxFlowHandles; ++each) {
+        if (handle == 0 || each == handle) {
+            flowUsed_[each] = false;
+            setLimits(each, nf::FlowCtlData{});
+        }
+    }
+    return handle < nfpreload::MaxFlowHandles ? nf::Success : nf::Fail;
+}
+
+int PreloadNfApi::setFlowCtl(std::uint64_t id, std::uint32_t handle)
+{
+    {
+        std::lock_guard lock(flowMutex_);
+        if (!flows_)
+            return nf::NotInitialized;
+        if (handle >= nfpreload::MaxFlowHandles || (handle != 0 && !flowUsed_[handle]))
+            return nf::Fail;
+    }
+    for (DatagramInProgress *current : {currentConnect, currentSend}) {
+        if (current && current->id == id) {
+            current->flowSet = true;
+            current->flow = handle;
+            return nf::Success;
+        }
+    }
+    {
+        std::lock_guard lock(peersMutex_);
+        if (!endpoints_.count(id))
+            return nf::InvalidEndpointId;
+    }
+    std::lock_guard lock(flowMutex_);
+    pendingFlows_[id] = handle;
     return nf::Success;
 }
 
-int PreloadNfApi::nf_deleteFlowCtl(std::uint32_t)
+int PreloadNfApi::nf_setTCPFlowCtl(std::uint64_t id, std::uint32_t handle)
 {
-    return nf::Success;
+    return setFlowCtl(id, handle);
 }
 
-int PreloadNfApi::nf_setTCPFlowCtl(std::uint64_t, std::uint32_t)
+int PreloadNfApi::nf_setUDPFlowCtl(std::uint64_t id, std::uint32_t handle)
 {
-    return nf::Success;
-}
-
-int PreloadNfApi::nf_setUDPFlowCtl(std::uint64_t, std::uint32_t)
-{
-    return nf::Success;
+    return setFlowCtl(id, handle);
 }
 
 std::optional<nf::ServiceStatus> PreloadNfApi::queryService(const std::string &name, bool &managerAvailable)

@@ -17,6 +17,7 @@
 
 namespace nfpreload {
 struct Message;
+struct FlowTable;
 }
 
 namespace platform {
@@ -75,7 +76,9 @@ private:
     void admit(int fd);
     void serve(const std::shared_ptr<Peer> &peer);
     bool handle(Peer &peer, const nfpreload::Message &message, std::set<std::uint64_t> &sockets);
-    bool reply(Peer &peer, const nfpreload::Message &message);
+    bool reply(Peer &peer, const nfpreload::Message &message, int passFd = -1);
+    int setFlowCtl(std::uint64_t id, std::uint32_t handle);
+    void setLimits(std::uint32_t handle, const nf::FlowCtlData &data);
     void reapFinished();
     void wake();
     // Logs a refusal at most every few seconds, with how many there were in between.
@@ -99,7 +102,13 @@ private:
     // UDP endpoint -> where the game's socket receives.
     std::map<std::uint64_t, Endpoint> endpoints_;
     std::set<std::uint64_t> unfiltered_;
-    std::uint32_t nextFlowHandle_ = 0;
+    // The flow-control contexts, shared with the games; entry 0 is never used.
+    int flowMemory_ = -1;
+    nfpreload::FlowTable *flows_ = nullptr;
+    std::mutex flowMutex_;
+    std::vector<bool> flowUsed_;
+    // Attachments made outside a verdict, told with the socket's next one.
+    std::map<std::uint64_t, std::uint32_t> pendingFlows_;
     std::mutex refusalMutex_;
     std::chrono::steady_clock::time_point lastRefusalLog_{};
     std::size_t refusalsUnlogged_ = 0;

@@ -4,7 +4,7 @@
 //
 //   quorvan_testgame [tcp ADDRESS PORT | udp ADDRESS | udp-ask ADDRESS PORT TEXT |
 //                     tcp-echo ADDRESS PORT TEXT | udp-from ADDRESS PORT TEXT | dns-ask RESOLVER NAME |
-//                     udp-echoes ADDRESS PORT COUNT EXPECT HOW]...
+//                     udp-echoes ADDRESS PORT COUNT EXPECT HOW | tcp-bulk ADDRESS PORT UP DOWN]...
 //
 // Prints "tcp <local port>" or "udp <local port>" per socket, then "ready". udp-ask sends TEXT
 // from a new UDP socket and prints "reply <text>" for the first datagram back (a game without
@@ -12,7 +12,8 @@
 // receives until EXPECT came back (or ten seconds passed), printing "got <text> from
 // <address>:<port>" for each and then "received <k>"; HOW is the receive call (recvfrom, recv,
 // read, recvmsg, recvmmsg) or the readiness call that a non-blocking socket waits with before a
-// recvfrom (poll, epoll, select). An IPv4-mapped
+// recvfrom (poll, epoll, select). tcp-bulk connects, sends UP bytes, then reads DOWN bytes, and
+// prints "up <bytes> <ms>" and "down <bytes> <ms>" with how long each took. An IPv4-mapped
 // IPv6 address (::ffff:127.0.0.1) connects from an IPv6 socket.
 
 #include <arpa/inet.h>
@@ -24,9 +25,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -289,10 +292,46 @@ int main(int argc, char **argv)
             ::alarm(0);
             std::printf("received %d\n", received);
             i += 6;
+        } else if (kind == "tcp-bulk" && i + 4 < argc) {
+            if (!toAddress(argv[i + 1], static_cast<std::uint16_t>(std::atoi(argv[i + 2])), address, length))
+                fail(std::string("bad address ") + argv[i + 1]);
+            const long up = std::atol(argv[i + 3]);
+            const long down = std::atol(argv[i + 4]);
+            ::alarm(120);
+            const int fd = ::socket(address.ss_family, SOCK_STREAM, 0);
+            if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr *>(&address), length) != 0)
+                fail(std::string("cannot connect to ") + argv[i + 1]);
+            const auto millisecondsSince = [](const timespec &start) {
+                timespec now{};
+                ::clock_gettime(CLOCK_MONOTONIC, &now);
+                return (now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1000000;
+            };
+            std::vector<char> block(16384, 'q');
+            timespec start{};
+            ::clock_gettime(CLOCK_MONOTONIC, &start);
+            long sent = 0;
+            while (sent < up) {
+                const ssize_t n = ::send(fd, block.data(), std::min<std::size_t>(block.size(), std::size_t(up - sent)), 0);
+                if (n <= 0)
+                    fail("cannot send");
+                sent += n;
+            }
+            std::printf("up %ld %ld\n", sent, long(millisecondsSince(start)));
+            ::clock_gettime(CLOCK_MONOTONIC, &start);
+            long received = 0;
+            while (received < down) {
+                const ssize_t n = ::recv(fd, block.data(), block.size(), 0);
+                if (n <= 0)
+                    break;
+                received += n;
+            }
+            std::printf("down %ld %ld\n", received, long(millisecondsSince(start)));
+            ::alarm(0);
+            i += 5;
         } else {
             std::fprintf(stderr, "usage: quorvan_testgame [tcp ADDRESS PORT | udp ADDRESS | udp-ask ADDRESS PORT TEXT | "
                                  "tcp-echo ADDRESS PORT TEXT | udp-from ADDRESS PORT TEXT | dns-ask RESOLVER NAME | "
-                                 "udp-echoes ADDRESS PORT COUNT EXPECT HOW]...\n");
+                                 "udp-echoes ADDRESS PORT COUNT EXPECT HOW | tcp-bulk ADDRESS PORT UP DOWN]...\n");
             return 1;
         }
     }

@@ -16,6 +16,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <pthread.h>
+#include <sys/mman.h>
 #include <sys/socket.h>
 #include <sys/uio.h>
 #include <sys/un.h>
@@ -28,6 +29,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <time.h>
 
 namespace {
 
@@ -38,6 +40,9 @@ using RecvFn = ssize_t (*)(int, void *, size_t, int);
 using RecvmsgFn = ssize_t (*)(int, msghdr *, int);
 using RecvmmsgFn = int (*)(int, mmsghdr *, unsigned int, int, timespec *);
 using ReadFn = ssize_t (*)(int, void *, size_t);
+using SendFn = ssize_t (*)(int, const void *, size_t, int);
+using SendmsgFn = ssize_t (*)(int, const msghdr *, int);
+using WriteFn = ssize_t (*)(int, const void *, size_t);
 using CloseFn = int (*)(int);
 
 template <class Fn>
@@ -57,6 +62,75 @@ enum DescriptorFlag : std::uint8_t {
     Watched = 2, // what it receives goes through the client
 };
 std::atomic<std::uint8_t> descriptorFlags[MaxDescriptors];
+
+// The flow-control entry each descriptor is attached to (0: none), and the client's table.
+std::atomic<std::uint8_t> descriptorFlows[MaxDescriptors];
+std::atomic<nfpreload::FlowTable *> flowTable{nullptr};
+static_assert(nfpreload::MaxFlowHandles <= 256);
+
+std::uint8_t flowOf(int fd)
+{
+    return fd >= 0 && fd < MaxDescriptors ? descriptorFlows[fd].load(std::memory_order_relaxed) : 0;
+}
+
+std::int64_t steadyNs()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return std::int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+// The bytes a paced call may move at once: a burst's worth, so that no single call runs far
+// ahead of the limit.
+std::size_t paceChunk(int fd, bool inbound, std::size_t wanted)
+{
+    nfpreload::FlowTable *table = flowTable.load(std::memory_order_acquire);
+    const std::uint8_t flow = flowOf(fd);
+    if (!table || flow == 0)
+        return wanted;
+    nfpreload::FlowEntry &entry = table->entries[flow];
+    const std::uint64_t limit =
+        std::atomic_ref<std::uint64_t>(inbound ? entry.inLimit : entry.outLimit).load(std::memory_order_relaxed);
+    if (limit == 0)
+        return wanted;
+    const std::size_t chunk = std::max<std::size_t>(1500, std::size_t(limit * nfpreload::FlowBurstNs / 1'000'000'000));
+    return std::min(wanted, chunk);
+}
+
+// Counts `bytes` against the descriptor's limit, and waits while the flow is ahead of it.
+void pace(int fd, bool inbound, std::size_t bytes)
+{
+    nfpreload::FlowTable *table = flowTable.load(std::memory_order_acquire);
+    const std::uint8_t flow = flowOf(fd);
+    if (!table || flow == 0 || bytes == 0)
+        return;
+    nfpreload::FlowEntry &entry = table->entries[flow];
+    const std::uint64_t limit =
+        std::atomic_ref<std::uint64_t>(inbound ? entry.inLimit : entry.outLimit).load(std::memory_order_relaxed);
+    if (limit == 0)
+        return;
+    std::atomic_ref<std::int64_t> due(inbound ? entry.inDue : entry.outDue);
+    const std::int64_t cost = std::int64_t(double(bytes) * 1e9 / double(limit));
+    const std::int64_t now = steadyNs();
+    std::int64_t old = due.load();
+    std::int64_t next;
+    do
+        next = std::max(old, now - nfpreload::FlowBurstNs) + cost;
+    while (!due.compare_exchange_weak(old, next));
+    const std::int64_t wait = next - nfpreload::FlowBurstNs - now;
+    if (wait > 0) {
+        timespec pause{time_t(wait / 1'000'000'000), long(wait % 1'000'000'000)};
+        while (::nanosleep(&pause, &pause) != 0 && errno == EINTR) {
+        }
+    }
+}
+
+void attachFlow(int fd, const nfpreload::Message &answer)
+{
+    if ((answer.flags & nfpreload::FlowSet) && fd >= 0 && fd < MaxDescriptors
+        && answer.flow < nfpreload::MaxFlowHandles)
+        descriptorFlows[fd].store(std::uint8_t(answer.flow), std::memory_order_relaxed);
+}
 
 std::uint8_t flagsOf(int fd)
 {
@@ -112,18 +186,31 @@ bool writeAll(int fd, const std::uint8_t *data, std::size_t length)
     return true;
 }
 
+// A descriptor that came with the client's last message (its flow-control table), or -1.
+int receivedDescriptor = -1;
+
 bool readAll(int fd, std::uint8_t *data, std::size_t length)
 {
     while (length > 0) {
         iovec part{data, length};
+        alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))];
         msghdr message{};
         message.msg_iov = &part;
         message.msg_iovlen = 1;
-        const ssize_t n = realRecvmsg(fd, &message, 0);
+        message.msg_control = control;
+        message.msg_controllen = sizeof control;
+        const ssize_t n = realRecvmsg(fd, &message, MSG_CMSG_CLOEXEC);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             return false;
+        for (cmsghdr *c = CMSG_FIRSTHDR(&message); c; c = CMSG_NXTHDR(&message, c)) {
+            if (c->cmsg_level == SOL_SOCKET && c->cmsg_type == SCM_RIGHTS && c->cmsg_len == CMSG_LEN(sizeof(int))) {
+                if (receivedDescriptor >= 0)
+                    realClose(receivedDescriptor);
+                std::memcpy(&receivedDescriptor, CMSG_DATA(c), sizeof(int));
+            }
+        }
         data += n;
         length -= std::size_t(n);
     }
@@ -214,6 +301,14 @@ bool greet(Link &l)
     if (!sendRequest(l, hello) || !awaitAnswer(l, hello.header.sequence, nfpreload::HelloReply, answer)
         || answer.version != nfpreload::ProtocolVersion)
         return false;
+    if (receivedDescriptor >= 0) {
+        void *table = ::mmap(nullptr, sizeof(nfpreload::FlowTable), PROT_READ | PROT_WRITE, MAP_SHARED,
+                             receivedDescriptor, 0);
+        realClose(receivedDescriptor);
+        receivedDescriptor = -1;
+        if (table != MAP_FAILED)
+            flowTable.store(static_cast<nfpreload::FlowTable *>(table), std::memory_order_release);
+    }
     injector.token = answer.token;
     std::memcpy(&injector.from4, answer.local, sizeof injector.from4);
     std::memcpy(&injector.from6, answer.remote, sizeof injector.from6);
@@ -290,6 +385,7 @@ void forkChild()
     l.sequence = 0;
     for (auto &flags : descriptorFlags)
         flags.store(0, std::memory_order_relaxed);
+    // The child's sockets were the parent's; the table stays shared, so limits still hold.
     l.mutex.unlock();
 }
 
@@ -537,6 +633,8 @@ int connect(int fd, const sockaddr *address, socklen_t length)
     const bool asked = localAddress(fd, address->sa_family, request.local)
                        && (copyAddress(address, length, request.remote), ask(request, &answer, nfpreload::ConnectVerdict));
     inside = false;
+    if (asked)
+        attachFlow(fd, answer);
     if (!asked || answer.verdict == nfpreload::Pass)
         return real(fd, address, length);
     if (answer.verdict == nfpreload::Block) {
@@ -550,11 +648,18 @@ int connect(int fd, const sockaddr *address, socklen_t length)
     return real(fd, reinterpret_cast<sockaddr *>(&target), addressLength(&target));
 }
 
+ssize_t send(int fd, const void *buffer, size_t length, int flags);
+
 ssize_t sendto(int fd, const void *buffer, size_t length, int flags, const sockaddr *address, socklen_t addressLength)
 {
     static const SendtoFn real = next<SendtoFn>("sendto");
-    if (inside || !isInet(address) || length > nfpreload::MaxBody - 64 || link().failed)
+    if (!address && !inside && flowOf(fd))
+        return send(fd, buffer, length, flags);
+    if (inside || !isInet(address) || length > nfpreload::MaxBody - 64 || link().failed) {
+        if (!inside)
+            pace(fd, false, length);
         return real(fd, buffer, length, flags, address, addressLength);
+    }
     if (!(flagsOf(fd) & Tracked) && socketType(fd) != SOCK_DGRAM)
         return real(fd, buffer, length, flags, address, addressLength);
     inside = true;
@@ -571,40 +676,94 @@ ssize_t sendto(int fd, const void *buffer, size_t length, int flags, const socka
     inside = false;
     if (asked && (answer.flags & nfpreload::WatchReceives))
         descriptorFlags[fd].fetch_or(Watched, std::memory_order_release);
+    if (asked)
+        attachFlow(fd, answer);
     if (asked && answer.verdict == nfpreload::Block)
         return static_cast<ssize_t>(length); // taken by the client: sent, as far as the game knows
+    pace(fd, false, length);
     return real(fd, buffer, length, flags, address, addressLength);
 }
 
 ssize_t recvfrom(int fd, void *buffer, size_t length, int flags, sockaddr *address, socklen_t *addressLength)
 {
     static const RecvfromFn real = next<RecvfromFn>("recvfrom");
-    if (!watched(fd))
+    if (inside)
         return real(fd, buffer, length, flags, address, addressLength);
-    return receiveWatched(fd, buffer, length, flags, address, addressLength);
+    const std::size_t asked = paceChunk(fd, true, length);
+    const ssize_t n = watched(fd) ? receiveWatched(fd, buffer, asked, flags, address, addressLength)
+                                  : real(fd, buffer, asked, flags, address, addressLength);
+    if (n > 0 && !(flags & MSG_PEEK))
+        pace(fd, true, std::size_t(n));
+    return n;
 }
 
 ssize_t recv(int fd, void *buffer, size_t length, int flags)
 {
     static const RecvFn real = next<RecvFn>("recv");
-    if (!watched(fd))
+    if (inside || (!flowOf(fd) && !watched(fd)))
         return real(fd, buffer, length, flags);
-    return receiveWatched(fd, buffer, length, flags, nullptr, nullptr);
+    return recvfrom(fd, buffer, length, flags, nullptr, nullptr);
 }
 
 ssize_t read(int fd, void *buffer, size_t length)
 {
     static const ReadFn real = next<ReadFn>("read");
-    if (!watched(fd))
+    if (inside || (!flowOf(fd) && !watched(fd)))
         return real(fd, buffer, length);
-    return receiveWatched(fd, buffer, length, 0, nullptr, nullptr);
+    if (!watched(fd)) {
+        const ssize_t n = real(fd, buffer, paceChunk(fd, true, length));
+        if (n > 0)
+            pace(fd, true, std::size_t(n));
+        return n;
+    }
+    return recvfrom(fd, buffer, length, 0, nullptr, nullptr);
 }
 
 ssize_t recvmsg(int fd, msghdr *message, int flags)
 {
-    if (!watched(fd))
+    if (inside)
         return realRecvmsg(fd, message, flags);
-    return receiveWatched(fd, message, flags);
+    const ssize_t n = watched(fd) ? receiveWatched(fd, message, flags) : realRecvmsg(fd, message, flags);
+    if (n > 0 && !(flags & MSG_PEEK))
+        pace(fd, true, std::size_t(n));
+    return n;
+}
+
+ssize_t send(int fd, const void *buffer, size_t length, int flags)
+{
+    static const SendFn real = next<SendFn>("send");
+    if (inside || !flowOf(fd))
+        return real(fd, buffer, length, flags);
+    // A burst at a time, each when the limit allows it.
+    const auto *bytes = static_cast<const char *>(buffer);
+    std::size_t done = 0;
+    while (done < length) {
+        const std::size_t chunk = paceChunk(fd, false, length - done);
+        pace(fd, false, chunk);
+        const ssize_t n = real(fd, bytes + done, chunk, flags);
+        if (n < 0)
+            return done > 0 ? ssize_t(done) : n;
+        done += std::size_t(n);
+        if (std::size_t(n) < chunk)
+            break;
+    }
+    return ssize_t(done);
+}
+
+ssize_t write(int fd, const void *buffer, size_t length)
+{
+    static const WriteFn real = next<WriteFn>("write");
+    if (inside || !flowOf(fd))
+        return real(fd, buffer, length);
+    return send(fd, buffer, length, 0);
+}
+
+ssize_t sendmsg(int fd, const msghdr *message, int flags)
+{
+    static const SendmsgFn real = next<SendmsgFn>("sendmsg");
+    if (!inside && flowOf(fd))
+        pace(fd, false, capacityOf(*message));
+    return real(fd, message, flags);
 }
 
 int recvmmsg(int fd, mmsghdr *messages, unsigned int count, int flags, timespec *timeout)
@@ -658,6 +817,8 @@ ssize_t __read_chk(int fd, void *buffer, size_t length, size_t bufferLength)
 
 int close(int fd)
 {
+    if (fd >= 0 && fd < MaxDescriptors)
+        descriptorFlows[fd].store(0, std::memory_order_relaxed);
     if (!inside && flagsOf(fd) != 0) {
         const std::uint8_t flags = descriptorFlags[fd].exchange(0, std::memory_order_acq_rel);
         if (flags & Tracked) {

@@ -113,11 +113,14 @@ std::vector<std::uint8_t> encode(const Message &message)
         break;
     case ConnectVerdict:
         put(out, message.verdict);
+        put(out, message.flags);
+        put(out, message.flow);
         out.insert(out.end(), message.remote, message.remote + AddressSize);
         break;
     case SendVerdict:
         put(out, message.verdict);
         put(out, message.flags);
+        put(out, message.flow);
         break;
     case ReceiveVerdict:
         put(out, message.verdict);
@@ -165,10 +168,11 @@ bool decode(const Header &header, const std::uint8_t *body, std::size_t length, 
         ok = take(p, end, message.id) && p == end;
         break;
     case ConnectVerdict:
-        ok = take(p, end, message.verdict) && takeAddress(p, end, message.remote) && p == end;
+        ok = take(p, end, message.verdict) && take(p, end, message.flags) && take(p, end, message.flow)
+             && takeAddress(p, end, message.remote) && p == end;
         break;
     case SendVerdict:
-        ok = take(p, end, message.verdict) && take(p, end, message.flags) && p == end;
+        ok = take(p, end, message.verdict) && take(p, end, message.flags) && take(p, end, message.flow) && p == end;
         break;
     case ReceiveVerdict:
         ok = take(p, end, message.verdict);

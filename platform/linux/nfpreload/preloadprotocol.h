@@ -34,9 +34,10 @@ enum Type : std::uint32_t {
     Hello = 5,      // version; answered by HelloReply
     UdpReceive = 6, // id, remote, payload: received on a watched socket; answered by ReceiveVerdict
     // Client to game.
-    HelloReply = 100,     // version, token, local (the v4 injector), remote (the v6 injector)
-    ConnectVerdict = 101, // verdict, remote
-    SendVerdict = 103,    // verdict, flags
+    HelloReply = 100,     // version, token, local (the v4 injector), remote (the v6 injector); the
+                          // flow-control table's memory travels with it (SCM_RIGHTS)
+    ConnectVerdict = 101, // verdict, flags, flow, remote
+    SendVerdict = 103,    // verdict, flags, flow
     ReceiveVerdict = 104, // verdict, payload (the datagram to hand over when Rewrite)
 };
 
@@ -51,6 +52,24 @@ enum Verdict : std::uint32_t {
 enum SendFlag : std::uint32_t {
     // Datagrams that this socket receives are shown to the client first.
     WatchReceives = 1,
+    // `flow` names the socket's flow-control entry from now on (0: none).
+    FlowSet = 2,
+};
+
+// The client's flow-control contexts, in memory that the client and every game share, so that
+// a limit changed in the client holds at once and one limit holds for all games together. An
+// entry paces each direction with a virtual clock: the steady-clock time (ns) at which the
+// bytes sent so far are due; a sender waits while that is more than a short burst ahead.
+constexpr std::size_t MaxFlowHandles = 256;
+constexpr std::int64_t FlowBurstNs = 50'000'000;
+struct FlowEntry {
+    std::uint64_t inLimit;  // bytes per second the game may receive, 0 = any
+    std::uint64_t outLimit; // and send
+    std::int64_t inDue;
+    std::int64_t outDue;
+};
+struct FlowTable {
+    FlowEntry entries[MaxFlowHandles];
 };
 
 constexpr std::size_t AddressSize = 28;
@@ -82,6 +101,7 @@ struct Message {
     std::uint32_t version = 0;
     std::uint32_t verdict = 0;
     std::uint32_t flags = 0;
+    std::uint32_t flow = 0;
     std::uint64_t id = 0;
     std::uint64_t token = 0;
     std::uint8_t local[AddressSize] = {};

@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <thread>
 #include <condition_variable>
 #include <mutex>
 #include <set>
@@ -73,9 +74,13 @@ public:
     void threadEnd() override {}
     void tcpConnectRequest(std::uint64_t id, nf::TcpConnInfo *info) override
     {
-        std::lock_guard lock(mutex);
-        pids.insert(info->processId);
-        ids.insert(id);
+        {
+            std::lock_guard lock(mutex);
+            pids.insert(info->processId);
+            ids.insert(id);
+        }
+        if (flowHandle != 0 && api_.nf_setTCPFlowCtl(id, flowHandle) == nf::Success)
+            info->filteringFlag |= nf::TcpFlowControl;
     }
     void tcpConnected(std::uint64_t, nf::TcpConnInfo *) override {}
     void tcpClosed(std::uint64_t, nf::TcpConnInfo *) override {}
@@ -144,6 +149,7 @@ public:
     std::set<std::uint64_t> ids;
     std::set<std::uint64_t> open;
     std::atomic<int> receives{0};
+    std::atomic<std::uint32_t> flowHandle{0};
 
 private:
     NfApi &api_;
@@ -591,6 +597,68 @@ private slots:
         const QByteArray direct = target.receive();
         server.handler.release();
         QCOMPARE(direct, QByteArray("ping 0"));
+    }
+
+    void flowControlPacesBothWays()
+    {
+        // A bulk TCP upload and download of a game attached to a flow-control context: neither
+        // goes faster than its limit (the burst allowed at the start aside), and both reach it.
+        Server server;
+        QVERIFY(server.started);
+        constexpr std::uint64_t Limit = 1 << 20;
+        constexpr long Bytes = 2 << 20;
+        nf::FlowCtlData limits;
+        limits.inLimit = Limit;
+        limits.outLimit = Limit;
+        std::uint32_t handle = 0;
+        QCOMPARE(server.api.nf_addFlowCtl(&limits, &handle), int(nf::Success));
+        server.handler.flowHandle = handle;
+
+        const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        QCOMPARE(::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+        QCOMPARE(::listen(listener, 1), 0);
+        socklen_t length = sizeof address;
+        ::getsockname(listener, reinterpret_cast<sockaddr *>(&address), &length);
+        std::thread peer([listener] {
+            const int fd = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+            std::vector<char> block(65536, 'd');
+            long received = 0;
+            while (received < Bytes) {
+                const ssize_t n = ::recv(fd, block.data(), block.size(), 0);
+                if (n <= 0)
+                    break;
+                received += n;
+            }
+            for (long sent = 0; sent < Bytes;) {
+                const ssize_t n = ::send(fd, block.data(), std::min<std::size_t>(block.size(), std::size_t(Bytes - sent)),
+                                         MSG_NOSIGNAL);
+                if (n <= 0)
+                    break;
+                sent += n;
+            }
+            ::close(fd);
+        });
+        Game game({QStringLiteral("tcp-bulk"), QStringLiteral("127.0.0.1"), QString::number(ntohs(address.sin_port)),
+                   QString::number(Bytes), QString::number(Bytes)});
+        const QString output = game.waitFor(QStringLiteral("down "));
+        game.waitFor(QStringLiteral("ready"));
+        peer.join();
+        ::close(listener);
+        for (const QString &direction : {QStringLiteral("up"), QStringLiteral("down")}) {
+            const QStringList fields = game.output.section(direction + QLatin1Char(' '), 1, 1)
+                                           .section(QLatin1Char('\n'), 0, 0)
+                                           .split(QLatin1Char(' '));
+            QCOMPARE(fields.size(), 2);
+            QCOMPARE(fields.at(0).toLong(), Bytes);
+            const double seconds = fields.at(1).toDouble() / 1000.0;
+            const double rate = double(Bytes) / seconds;
+            const QString what = QStringLiteral("%1: %2 bytes/s").arg(direction).arg(rate);
+            QVERIFY2(rate <= Limit * 1.1, qPrintable(what));
+            QVERIFY2(rate >= Limit * 0.5, qPrintable(what));
+        }
     }
 
     void socketFolderMustBePrivate_data()
