@@ -195,6 +195,7 @@ void PreloadNfApi::nf_free()
         std::unique_lock lock(handlerMutex_);
         handler_ = nullptr;
     }
+    ipHandler_ = nullptr;
     stopping_ = true;
     wake();
     acceptThread_.join();
@@ -533,6 +534,9 @@ bool PreloadNfApi::handle(Peer &peer, const nfpreload::Message &message, std::se
         handler_->udpClosed(id, &info);
         return true;
     }
+    case nfpreload::Packet:
+        notifyPacket(message);
+        return true;
     default:
         qWarning("capture socket: pid %d sent a message of type %u; its link is closed", int(peer.pid), header.type);
         return false;
@@ -569,16 +573,117 @@ std::uint32_t PreloadNfApi::nf_getExtensionsVersion()
     return 1;
 }
 
-int PreloadNfApi::nf_setRulesEx(const nf::Rule *, int)
+int PreloadNfApi::nf_setRulesEx(const nf::Rule *rules, int count)
 {
     // The preload library reports every connect and datagram; the rules' filtering is the
-    // handlers' own.
+    // handlers' own. A rule that asks for IP packets switches the games' packet notices on.
+    constexpr std::uint32_t IndicateIpPackets = 128;
+    bool packets = false;
+    for (int i = 0; rules && i < count; ++i)
+        packets = packets || (rules[i].filteringFlag & IndicateIpPackets);
+    rulesIndicatePackets_ = packets;
+    updatePacketNotices();
     return nf::Success;
 }
 
-int PreloadNfApi::nf_setIPEventHandler(nf::IpEventHandler *)
+int PreloadNfApi::nf_setIPEventHandler(nf::IpEventHandler *handler)
 {
+    ipHandler_ = handler;
+    updatePacketNotices();
     return nf::Success;
+}
+
+void PreloadNfApi::updatePacketNotices()
+{
+    std::lock_guard lock(flowMutex_);
+    if (flows_)
+        std::atomic_ref<std::uint32_t>(flows_->notifyPackets).store(rulesIndicatePackets_ && ipHandler_.load() ? 1 : 0);
+}
+
+namespace {
+
+void putBe16(std::vector<std::uint8_t> &packet, std::size_t at, std::uint16_t value)
+{
+    packet[at] = std::uint8_t(value >> 8);
+    packet[at + 1] = std::uint8_t(value);
+}
+
+// The IP packets a driver would have shown for a game's send or receive: IP and transport
+// headers from the socket's two ends, the payload as it went (TCP in segments of one MSS).
+std::vector<std::vector<std::uint8_t>> packetsOf(const nfpreload::Message &message, std::uint16_t &family)
+{
+    std::vector<std::vector<std::uint8_t>> packets;
+    sockaddr_storage local{};
+    sockaddr_storage remote{};
+    std::memcpy(&local, message.local, sizeof message.local);
+    std::memcpy(&remote, message.remote, sizeof message.remote);
+    if (local.ss_family != remote.ss_family || (local.ss_family != AF_INET && local.ss_family != AF_INET6))
+        return packets;
+    const bool sent = message.flags & nfpreload::PacketSent;
+    const bool tcp = message.flags & nfpreload::PacketTcp;
+    const sockaddr_storage &source = sent ? local : remote;
+    const sockaddr_storage &destination = sent ? remote : local;
+    const bool v4 = local.ss_family == AF_INET;
+    family = v4 ? nf::AfInet : nf::AfInet6;
+    const std::size_t ipSize = v4 ? 20 : 40;
+    const std::size_t transportSize = tcp ? 20 : 8;
+    const std::size_t segment = tcp ? 1460 : message.payload.size();
+    std::size_t offset = 0;
+    do {
+        const std::size_t size = std::min(segment, message.payload.size() - offset);
+        std::vector<std::uint8_t> packet(ipSize + transportSize + size);
+        if (v4) {
+            const auto &from = reinterpret_cast<const sockaddr_in &>(source);
+            const auto &to = reinterpret_cast<const sockaddr_in &>(destination);
+            packet[0] = 0x45;
+            putBe16(packet, 2, std::uint16_t(packet.size()));
+            packet[8] = 64;
+            packet[9] = tcp ? 6 : 17;
+            std::memcpy(&packet[12], &from.sin_addr, 4);
+            std::memcpy(&packet[16], &to.sin_addr, 4);
+            std::memcpy(&packet[ipSize], &from.sin_port, 2);
+            std::memcpy(&packet[ipSize + 2], &to.sin_port, 2);
+        } else {
+            const auto &from = reinterpret_cast<const sockaddr_in6 &>(source);
+            const auto &to = reinterpret_cast<const sockaddr_in6 &>(destination);
+            packet[0] = 0x60;
+            putBe16(packet, 4, std::uint16_t(transportSize + size));
+            packet[6] = tcp ? 6 : 17;
+            packet[7] = 64;
+            std::memcpy(&packet[8], &from.sin6_addr, 16);
+            std::memcpy(&packet[24], &to.sin6_addr, 16);
+            std::memcpy(&packet[ipSize], &from.sin6_port, 2);
+            std::memcpy(&packet[ipSize + 2], &to.sin6_port, 2);
+        }
+        if (tcp) {
+            packet[ipSize + 12] = 5 << 4;
+            packet[ipSize + 13] = 0x18; // PSH, ACK
+            putBe16(packet, ipSize + 14, 65535);
+        } else {
+            putBe16(packet, ipSize + 4, std::uint16_t(transportSize + size));
+        }
+        std::memcpy(packet.data() + ipSize + transportSize, message.payload.data() + offset, size);
+        packets.push_back(std::move(packet));
+        offset += size;
+    } while (offset < message.payload.size());
+    return packets;
+}
+
+} // namespace
+
+void PreloadNfApi::notifyPacket(const nfpreload::Message &message)
+{
+    nf::IpEventHandler *handler = ipHandler_.load();
+    if (!handler || !rulesIndicatePackets_)
+        return;
+    nf::IpOptions options;
+    for (const std::vector<std::uint8_t> &packet : packetsOf(message, options.ipFamily)) {
+        const auto *bytes = reinterpret_cast<const char *>(packet.data());
+        if (message.flags & nfpreload::PacketSent)
+            handler->ipSend(bytes, int(packet.size()), &options);
+        else
+            handler->ipReceive(bytes, int(packet.size()), &options);
+    }
 }
 
 int PreloadNfApi::nf_getProcessNameFromKernel(std::uint32_t processId, wchar_t *buffer, std::uint32_t length)

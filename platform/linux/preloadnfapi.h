@@ -107,6 +107,10 @@ private:
     nfpreload::FlowTable *flows_ = nullptr;
     std::mutex flowMutex_;
     std::vector<bool> flowUsed_;
+    std::atomic<nf::IpEventHandler *> ipHandler_{nullptr};
+    std::atomic<bool> rulesIndicatePackets_{false};
+    void updatePacketNotices();
+    void notifyPacket(const nfpreload::Message &message);
     // Attachments made outside a verdict, told with the socket's next one.
     std::map<std::uint64_t, std::uint32_t> pendingFlows_;
     std::mutex refusalMutex_;

@@ -96,6 +96,24 @@ public:
     std::set<std::uint64_t> open;
 };
 
+// Checks that each packet the backing builds holds its own length.
+class PacketHandler final : public nf::IpEventHandler {
+public:
+    void ipReceive(const char *buffer, int length, const void *options) override { check(buffer, length, options); }
+    void ipSend(const char *buffer, int length, const void *options) override { check(buffer, length, options); }
+
+private:
+    static void check(const char *buffer, int length, const void *options)
+    {
+        const auto family = static_cast<const nf::IpOptions *>(options)->ipFamily;
+        const auto *bytes = reinterpret_cast<const std::uint8_t *>(buffer);
+        const std::size_t claimed = family == nf::AfInet ? (std::size_t(bytes[2]) << 8 | bytes[3])
+                                                          : 40 + (std::size_t(bytes[4]) << 8 | bytes[5]);
+        if (length < 28 || claimed != std::size_t(length))
+            std::abort();
+    }
+};
+
 struct Backing {
     Backing()
     {
@@ -107,9 +125,14 @@ struct Backing {
         handler.api = &api;
         if (api.nf_init("veduravo", &handler) != nf::Success)
             std::abort();
+        nf::Rule packets;
+        packets.filteringFlag = 384;
+        api.nf_setIPEventHandler(&packetHandler);
+        api.nf_setRulesEx(&packets, 1);
     }
     PreloadNfApi api;
     Handler handler;
+    PacketHandler packetHandler;
     std::string path;
 };
 

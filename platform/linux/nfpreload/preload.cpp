@@ -60,6 +60,7 @@ constexpr int MaxDescriptors = 65536;
 enum DescriptorFlag : std::uint8_t {
     Tracked = 1, // reported to the client as a UDP socket
     Watched = 2, // what it receives goes through the client
+    TcpTracked = 4, // a TCP connection reported to the client
 };
 std::atomic<std::uint8_t> descriptorFlags[MaxDescriptors];
 
@@ -616,6 +617,60 @@ bool watched(int fd)
     return !inside && (flagsOf(fd) & Watched);
 }
 
+// The client shows the game's packets to its packet notifications now and then (while a
+// recording runs): only then do sends and receives of the sockets it knows cost a notice.
+bool noticed(int fd)
+{
+    nfpreload::FlowTable *table = flowTable.load(std::memory_order_acquire);
+    return !inside && table && std::atomic_ref<std::uint32_t>(table->notifyPackets).load(std::memory_order_relaxed)
+           && (flagsOf(fd) & (Tracked | TcpTracked));
+}
+
+// Tells the client of a packet; `remote` may be null for a connected socket's peer.
+void notice(int fd, bool sent, const void *data, std::size_t length, const sockaddr *remote, socklen_t remoteLength)
+{
+    if (length == 0)
+        return;
+    nfpreload::Message message;
+    message.header.type = nfpreload::Packet;
+    message.flags = (sent ? std::uint32_t(nfpreload::PacketSent) : 0u)
+                    | ((flagsOf(fd) & TcpTracked) ? std::uint32_t(nfpreload::PacketTcp) : 0u);
+    sockaddr_storage address{};
+    socklen_t size = sizeof address;
+    if (::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &size) != 0)
+        return;
+    copyAddress(reinterpret_cast<sockaddr *>(&address), size, message.local);
+    if (remote && isInet(remote)) {
+        copyAddress(remote, remoteLength, message.remote);
+    } else {
+        size = sizeof address;
+        if (::getpeername(fd, reinterpret_cast<sockaddr *>(&address), &size) != 0)
+            return;
+        copyAddress(reinterpret_cast<sockaddr *>(&address), size, message.remote);
+    }
+    // What a notice carries is bounded like every message; a bigger send is told in parts.
+    const auto *bytes = static_cast<const char *>(data);
+    inside = true;
+    for (std::size_t done = 0; done < length;) {
+        const std::size_t part = std::min<std::size_t>(length - done, nfpreload::MaxBody - 128);
+        message.payload.assign(bytes + done, part);
+        if (!ask(message, nullptr, 0))
+            break;
+        done += part;
+    }
+    inside = false;
+}
+
+void noticeMessage(int fd, bool sent, const msghdr &message, std::size_t length)
+{
+    std::string data;
+    for (std::size_t i = 0; i < message.msg_iovlen && data.size() < length; ++i)
+        data.append(static_cast<const char *>(message.msg_iov[i].iov_base),
+                    std::min(message.msg_iov[i].iov_len, length - data.size()));
+    notice(fd, sent, data.data(), data.size(), static_cast<const sockaddr *>(message.msg_name),
+           message.msg_namelen);
+}
+
 } // namespace
 
 extern "C" {
@@ -633,8 +688,11 @@ int connect(int fd, const sockaddr *address, socklen_t length)
     const bool asked = localAddress(fd, address->sa_family, request.local)
                        && (copyAddress(address, length, request.remote), ask(request, &answer, nfpreload::ConnectVerdict));
     inside = false;
-    if (asked)
+    if (asked) {
         attachFlow(fd, answer);
+        if (answer.verdict != nfpreload::Block && fd < MaxDescriptors)
+            descriptorFlags[fd].fetch_or(TcpTracked, std::memory_order_release);
+    }
     if (!asked || answer.verdict == nfpreload::Pass)
         return real(fd, address, length);
     if (answer.verdict == nfpreload::Block) {
@@ -678,6 +736,8 @@ ssize_t sendto(int fd, const void *buffer, size_t length, int flags, const socka
         descriptorFlags[fd].fetch_or(Watched, std::memory_order_release);
     if (asked)
         attachFlow(fd, answer);
+    if (noticed(fd))
+        notice(fd, true, buffer, length, address, addressLength);
     if (asked && answer.verdict == nfpreload::Block)
         return static_cast<ssize_t>(length); // taken by the client: sent, as far as the game knows
     pace(fd, false, length);
@@ -690,17 +750,30 @@ ssize_t recvfrom(int fd, void *buffer, size_t length, int flags, sockaddr *addre
     if (inside)
         return real(fd, buffer, length, flags, address, addressLength);
     const std::size_t asked = paceChunk(fd, true, length);
-    const ssize_t n = watched(fd) ? receiveWatched(fd, buffer, asked, flags, address, addressLength)
-                                  : real(fd, buffer, asked, flags, address, addressLength);
+    // A notice needs the sender even when the game does not ask for it.
+    const bool notify = noticed(fd) && !(flags & MSG_PEEK);
+    sockaddr_storage sender{};
+    socklen_t senderLength = sizeof sender;
+    sockaddr *from = address;
+    socklen_t *fromLength = addressLength;
+    if (notify && (!address || !addressLength)) {
+        from = reinterpret_cast<sockaddr *>(&sender);
+        fromLength = &senderLength;
+    }
+    const ssize_t n = watched(fd) ? receiveWatched(fd, buffer, asked, flags, from, fromLength)
+                                  : real(fd, buffer, asked, flags, from, fromLength);
     if (n > 0 && !(flags & MSG_PEEK))
         pace(fd, true, std::size_t(n));
+    if (n > 0 && notify)
+        notice(fd, false, buffer, std::min(std::size_t(n), asked), (flagsOf(fd) & TcpTracked) ? nullptr : from,
+               *fromLength);
     return n;
 }
 
 ssize_t recv(int fd, void *buffer, size_t length, int flags)
 {
     static const RecvFn real = next<RecvFn>("recv");
-    if (inside || (!flowOf(fd) && !watched(fd)))
+    if (inside || (!flowOf(fd) && !watched(fd) && !noticed(fd)))
         return real(fd, buffer, length, flags);
     return recvfrom(fd, buffer, length, flags, nullptr, nullptr);
 }
@@ -708,9 +781,9 @@ ssize_t recv(int fd, void *buffer, size_t length, int flags)
 ssize_t read(int fd, void *buffer, size_t length)
 {
     static const ReadFn real = next<ReadFn>("read");
-    if (inside || (!flowOf(fd) && !watched(fd)))
+    if (inside || (!flowOf(fd) && !watched(fd) && !noticed(fd)))
         return real(fd, buffer, length);
-    if (!watched(fd)) {
+    if (!watched(fd) && !noticed(fd)) {
         const ssize_t n = real(fd, buffer, paceChunk(fd, true, length));
         if (n > 0)
             pace(fd, true, std::size_t(n));
@@ -726,14 +799,22 @@ ssize_t recvmsg(int fd, msghdr *message, int flags)
     const ssize_t n = watched(fd) ? receiveWatched(fd, message, flags) : realRecvmsg(fd, message, flags);
     if (n > 0 && !(flags & MSG_PEEK))
         pace(fd, true, std::size_t(n));
+    if (n > 0 && !(flags & MSG_PEEK) && noticed(fd))
+        noticeMessage(fd, false, *message, std::size_t(n));
     return n;
 }
 
 ssize_t send(int fd, const void *buffer, size_t length, int flags)
 {
     static const SendFn real = next<SendFn>("send");
-    if (inside || !flowOf(fd))
+    if (inside || (!flowOf(fd) && !noticed(fd)))
         return real(fd, buffer, length, flags);
+    if (!flowOf(fd)) {
+        const ssize_t n = real(fd, buffer, length, flags);
+        if (n > 0)
+            notice(fd, true, buffer, std::size_t(n), nullptr, 0);
+        return n;
+    }
     // A burst at a time, each when the limit allows it.
     const auto *bytes = static_cast<const char *>(buffer);
     std::size_t done = 0;
@@ -743,6 +824,8 @@ ssize_t send(int fd, const void *buffer, size_t length, int flags)
         const ssize_t n = real(fd, bytes + done, chunk, flags);
         if (n < 0)
             return done > 0 ? ssize_t(done) : n;
+        if (n > 0 && noticed(fd))
+            notice(fd, true, bytes + done, std::size_t(n), nullptr, 0);
         done += std::size_t(n);
         if (std::size_t(n) < chunk)
             break;
@@ -753,7 +836,7 @@ ssize_t send(int fd, const void *buffer, size_t length, int flags)
 ssize_t write(int fd, const void *buffer, size_t length)
 {
     static const WriteFn real = next<WriteFn>("write");
-    if (inside || !flowOf(fd))
+    if (inside || (!flowOf(fd) && !noticed(fd)))
         return real(fd, buffer, length);
     return send(fd, buffer, length, 0);
 }
@@ -763,7 +846,10 @@ ssize_t sendmsg(int fd, const msghdr *message, int flags)
     static const SendmsgFn real = next<SendmsgFn>("sendmsg");
     if (!inside && flowOf(fd))
         pace(fd, false, capacityOf(*message));
-    return real(fd, message, flags);
+    const ssize_t n = real(fd, message, flags);
+    if (n > 0 && noticed(fd))
+        noticeMessage(fd, true, *message, std::size_t(n));
+    return n;
 }
 
 int recvmmsg(int fd, mmsghdr *messages, unsigned int count, int flags, timespec *timeout)

@@ -129,6 +129,12 @@ std::vector<std::uint8_t> encode(const Message &message)
     case Hello:
         put(out, message.version);
         break;
+    case Packet:
+        put(out, message.flags);
+        out.insert(out.end(), message.local, message.local + AddressSize);
+        out.insert(out.end(), message.remote, message.remote + AddressSize);
+        out.insert(out.end(), message.payload.begin(), message.payload.end());
+        break;
     case HelloReply:
         put(out, message.version);
         put(out, message.token);
@@ -181,6 +187,11 @@ bool decode(const Header &header, const std::uint8_t *body, std::size_t length, 
         break;
     case Hello:
         ok = take(p, end, message.version) && p == end;
+        break;
+    case Packet:
+        ok = take(p, end, message.flags) && takeAddress(p, end, message.local) && takeAddress(p, end, message.remote);
+        if (ok)
+            message.payload.assign(reinterpret_cast<const char *>(p), std::size_t(end - p));
         break;
     case HelloReply:
         ok = take(p, end, message.version) && take(p, end, message.token) && takeAddress(p, end, message.local)

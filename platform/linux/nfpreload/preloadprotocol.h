@@ -33,6 +33,7 @@ enum Type : std::uint32_t {
     UdpClosed = 4,  // id
     Hello = 5,      // version; answered by HelloReply
     UdpReceive = 6, // id, remote, payload: received on a watched socket; answered by ReceiveVerdict
+    Packet = 7,     // flags, local, remote, payload: sent or received, for the packet notifications
     // Client to game.
     HelloReply = 100,     // version, token, local (the v4 injector), remote (the v6 injector); the
                           // flow-control table's memory travels with it (SCM_RIGHTS)
@@ -46,6 +47,12 @@ enum Verdict : std::uint32_t {
     Block = 1,    // fail the connect / the datagram was taken (dropped or handed over)
     Redirect = 2, // connect to the remote of the answer
     Rewrite = 3,  // receive the payload of the answer instead
+};
+
+// Flags of a packet notice.
+enum PacketFlag : std::uint32_t {
+    PacketSent = 1, // else received
+    PacketTcp = 2,  // else UDP
 };
 
 // Flags of a send verdict.
@@ -70,6 +77,8 @@ struct FlowEntry {
 };
 struct FlowTable {
     FlowEntry entries[MaxFlowHandles];
+    // Non-zero while the client wants Packet notices.
+    std::uint32_t notifyPackets;
 };
 
 constexpr std::size_t AddressSize = 28;
