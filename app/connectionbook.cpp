@@ -69,10 +69,8 @@ void ConnectionBook::onConnectionCreated(const std::shared_ptr<Connection> &conn
         services_.counted();
 
     Q_EMIT connection_created(connection);
-    // A connection whose owner is unknown is relayed and listed, but counted under no process.
+    // A connection whose owner is unknown counts under process id 0, like any other process.
     const std::uint32_t pid = connectionfields::ownerPid(*connection);
-    if (pid == 0)
-        return;
     const int count = processCounts_.value(pid, 0);
     processCounts_[pid] = count + 1;
     if (count == 0)
@@ -131,7 +129,7 @@ void ConnectionBook::onConnectionClosed(const std::shared_ptr<Connection> &conne
         app->remove_active_connection();
 
     const std::uint32_t pid = connectionfields::ownerPid(*connection);
-    const auto count = pid == 0 ? processCounts_.end() : processCounts_.find(pid);
+    const auto count = processCounts_.find(pid);
     if (count == processCounts_.end())
         return;
     if (--*count > 0)

@@ -116,14 +116,13 @@ void UserItem::endValue()
 
 FeedResult UserItem::feed(TokenType type, const std::string &text)
 {
-    if (expectColon_) {
-        if (type != TokenType::Colon)
-            return rejected;
-        expectColon_ = false;
-        return accepted;
-    }
+    // Whatever stands before the colon is text of the first value, as it is after it.
     switch (type) {
-    case TokenType::Colon: return rejected;
+    case TokenType::Colon:
+        if (colonSeen_)
+            return rejected;
+        colonSeen_ = true;
+        return accepted;
     case TokenType::Comma: endValue(); return accepted;
     case TokenType::Semicolon:
         endValue();

@@ -87,7 +87,7 @@ private:
 
     std::string name_;
     std::string pending_;
-    bool expectColon_ = true;
+    bool colonSeen_ = false;
 };
 
 class StringList : public Expression {

@@ -60,7 +60,7 @@ bool hasBody(const Expression &statement)
 }
 
 // The braces of a statement: "{" opens the body, the "}" that the body declines ends the
-// statement. A "}" without a body is refused, so that a cut "pass }" cannot act on everything.
+// statement, with or without a body ("pass }" is "pass { }").
 std::optional<FeedResult> feedBraces(Expression &statement, TokenType type,
                                      std::unique_ptr<Expression> (*makeBody)(RuleParseContext &),
                                      RuleParseContext &context)
@@ -69,7 +69,7 @@ std::optional<FeedResult> feedBraces(Expression &statement, TokenType type,
         statement.children.push_back(makeBody(context));
         return accepted;
     }
-    if (type == TokenType::CloseBrace && hasBody(statement)) {
+    if (type == TokenType::CloseBrace) {
         statement.finished = true;
         return accepted;
     }

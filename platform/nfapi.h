@@ -138,7 +138,12 @@ public:
     virtual void udpCanSend(std::uint64_t id) = 0;
 };
 
-// Whole IP packets of the packet-monitoring rule.
+// What comes with each IP packet; only the family is read.
+struct IpOptions {
+    std::uint16_t ipFamily = 0; // AfInet or AfInet6
+};
+
+// Whole IP packets of the packet-monitoring rule; `options` points at an IpOptions.
 class IpEventHandler {
 public:
     virtual ~IpEventHandler() = default;

@@ -1,5 +1,7 @@
 #include "winpkfilterthread.h"
 
+#include "proxy/packetsniffer.h"
+
 #include "apps/app.h"
 #include "apps/appsregistry.h"
 #include "apps/proxyrule.h"
@@ -89,6 +91,7 @@ WinpkFilterThread::WinpkFilterThread(PacketRedirectionMethod method,
       nfapi(backing.nfapi ? backing.nfapi : platform::get<platform::NfApi>()),
       loop_stop_timeout(backing.loop_stop_timeout),
       owner_cache(backing.tables),
+      sniffer(std::make_unique<PacketSniffer>(this, backing.tables)),
       tcp_closer(backing.tables),
       ndis_backing(backing.ndisapi),
       threading(backing.threading ? backing.threading : platform::get<platform::Threading>()),
@@ -332,6 +335,9 @@ std::optional<bool> WinpkFilterThread::check_nfsdk_driver_version()
 
 bool WinpkFilterThread::update_filter_rules()
 {
+    // Nothing unregisters the sniffer when notifications go off: its rule is simply not sent.
+    if (packet_notifications_enabled)
+        check_nf_status(nfapi->nf_setIPEventHandler(sniffer.get()), "set IP event handler", 0);
     std::vector<nf::Rule> rules;
     for (const NfRuleFields &fields : nf_filter_rules(packet_notifications_enabled)) {
         nf::Rule rule;

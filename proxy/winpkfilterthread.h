@@ -86,6 +86,7 @@ private:
 
 // The identity of a captured connection as the notification signals carry it.
 using ProxyConn = ConnectionInfo;
+class PacketSniffer;
 
 // The verdict state of one UDP flow of a NetFilter SDK socket.
 struct UdpRuleInfo {
@@ -284,6 +285,8 @@ private:
     // Every game's redirectors, in the games' order; fixed at construction.
     std::vector<std::shared_ptr<GameRedirector>> game_redirectors;
     ProxyConnOwnerCache owner_cache;
+    // The NetFilter SDK's IP-packet handler, registered while packet notifications are on.
+    std::unique_ptr<PacketSniffer> sniffer;
     TcpConnectionCloser tcp_closer;
     std::vector<std::uint32_t> ipv6_capable_fs_ids;
 

@@ -3,9 +3,17 @@
 #include "nfpreload/preloadprotocol.h"
 #include "posixio.h"
 
+#include <QtGlobal>
+
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <poll.h>
+#include <sys/mman.h>
+#include <sys/random.h>
+#include <sys/stat.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -32,14 +40,89 @@ void toNative(const nf::SockAddr &sdk, std::uint8_t *native)
     std::memcpy(native, &family, sizeof family);
 }
 
-// The datagram whose send verdict the calling peer thread is asking the handler for.
-struct SendInProgress {
+// An SDK address the handler passes back, of which only the family's part may be readable.
+nf::SockAddr fromSdkPointer(const std::uint8_t *address)
+{
+    nf::SockAddr sdk;
+    std::uint16_t family;
+    std::memcpy(&family, address, 2);
+    std::memcpy(sdk.bytes.data(), address, family == nf::AfInet6 ? 28 : 16);
+    return sdk;
+}
+
+std::uint16_t portOf(const std::uint8_t *native)
+{
+    std::uint16_t port;
+    std::memcpy(&port, native + 2, 2);
+    return ntohs(port);
+}
+
+// The connect or datagram whose verdict the calling peer thread is asking the handler for.
+struct DatagramInProgress {
     std::uint64_t id = 0;
-    bool passed = false;
+    bool posted = false;
+    std::string payload;
+    bool flowSet = false;
+    std::uint32_t flow = 0;
 };
-thread_local SendInProgress *currentSend = nullptr;
+thread_local DatagramInProgress *currentConnect = nullptr;
+thread_local DatagramInProgress *currentSend = nullptr;
+thread_local DatagramInProgress *currentReceive = nullptr;
+
+// A loopback UDP socket of the family that the client injects received datagrams from.
+int openInjector(int family, std::uint8_t (&address)[28])
+{
+    const int fd = ::socket(family, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return -1;
+    sockaddr_storage local{};
+    socklen_t length;
+    if (family == AF_INET) {
+        auto &in = reinterpret_cast<sockaddr_in &>(local);
+        in.sin_family = AF_INET;
+        in.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        length = sizeof in;
+    } else {
+        auto &in6 = reinterpret_cast<sockaddr_in6 &>(local);
+        in6.sin6_family = AF_INET6;
+        in6.sin6_addr = in6addr_loopback;
+        length = sizeof in6;
+    }
+    // A game's socket may hold many datagrams behind a slow reader; so may the injector's.
+    const int buffer = 4 << 20;
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &buffer, sizeof buffer);
+    if (::bind(fd, reinterpret_cast<sockaddr *>(&local), length) != 0
+        || ::getsockname(fd, reinterpret_cast<sockaddr *>(&local), &length) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    std::memset(address, 0, sizeof address);
+    std::memcpy(address, &local, std::min<std::size_t>(length, sizeof address));
+    return fd;
+}
 
 } // namespace
+
+struct PreloadNfApi::Peer {
+    int fd = -1;
+    pid_t pid = 0;
+    std::thread thread;
+    std::atomic<bool> finished{false};
+    ~Peer()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    // The id of the game's socket: the game names its descriptor, the kernel its process.
+    std::uint64_t endpoint(std::uint64_t named) const
+    {
+        return (std::uint64_t(std::uint32_t(pid)) << 32) | (named & 0xFFFFFFFFu);
+    }
+};
+
+PreloadNfApi::PreloadNfApi(uid_t trustedUid) : trustedUid_(trustedUid) {}
+
+PreloadNfApi::PreloadNfApi() : PreloadNfApi(::getuid()) {}
 
 PreloadNfApi::~PreloadNfApi()
 {
@@ -49,25 +132,55 @@ PreloadNfApi::~PreloadNfApi()
 int PreloadNfApi::nf_init(const char *, nf::EventHandler *handler)
 {
     nf_free();
-    const std::string path = nfpreload::socket_path();
+    std::string error;
+    const std::string path = nfpreload::socket_path(true, error);
+    if (path.empty()) {
+        qWarning("capture socket: no private place for it: %s", error.c_str());
+        return nf::IoError;
+    }
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    if (path.size() >= sizeof address.sun_path)
+    if (path.size() >= sizeof address.sun_path) {
+        qWarning("capture socket: the path %s is too long", path.c_str());
         return nf::IoError;
+    }
     std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return nf::IoError;
     ::unlink(path.c_str());
-    if (::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 || ::listen(fd, 16) != 0
-        || ::pipe2(wake_, O_CLOEXEC) != 0) {
+    if (::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 || ::chmod(path.c_str(), 0600) != 0
+        || ::listen(fd, 128) != 0 || ::pipe2(wake_, O_CLOEXEC | O_NONBLOCK) != 0) {
+        qWarning("capture socket: cannot listen on %s: %s", path.c_str(), std::strerror(errno));
         ::close(fd);
         return nf::IoError;
     }
+    flowMemory_ = ::memfd_create("quorvan-flowctl", MFD_CLOEXEC);
+    void *table = MAP_FAILED;
+    if (flowMemory_ >= 0 && ::ftruncate(flowMemory_, sizeof(nfpreload::FlowTable)) == 0)
+        table = ::mmap(nullptr, sizeof(nfpreload::FlowTable), PROT_READ | PROT_WRITE, MAP_SHARED, flowMemory_, 0);
+    if (table == MAP_FAILED) {
+        qWarning("capture socket: no memory for flow control: %s", std::strerror(errno));
+        if (flowMemory_ >= 0)
+            ::close(flowMemory_);
+        flowMemory_ = -1;
+    } else {
+        flows_ = static_cast<nfpreload::FlowTable *>(table);
+    }
+    {
+        std::lock_guard lock(flowMutex_);
+        flowUsed_.assign(nfpreload::MaxFlowHandles, false);
+        pendingFlows_.clear();
+    }
+    injector4_ = openInjector(AF_INET, injectorAddress4_);
+    injector6_ = openInjector(AF_INET6, injectorAddress6_);
+    if (::getrandom(&token_, sizeof token_, 0) != sizeof token_)
+        token_ = std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()) ^ std::uint64_t(::getpid());
     {
         std::unique_lock lock(handlerMutex_);
         handler_ = handler;
     }
+    stopping_ = false;
     listenFd_ = fd;
     path_ = path;
     acceptThread_ = std::thread([this] { acceptLoop(); });
@@ -82,128 +195,194 @@ void PreloadNfApi::nf_free()
         std::unique_lock lock(handlerMutex_);
         handler_ = nullptr;
     }
-    const char stop = 1;
-    [[maybe_unused]] const ssize_t written = ::write(wake_[1], &stop, 1);
+    ipHandler_ = nullptr;
+    stopping_ = true;
+    wake();
     acceptThread_.join();
-    std::vector<std::thread> peers;
+    std::vector<std::shared_ptr<Peer>> peers;
     {
         std::lock_guard lock(peersMutex_);
-        for (auto &[fd, peer] : peers_)
-            ::shutdown(fd, SHUT_RDWR);
-        peers.swap(peerThreads_);
+        for (const std::shared_ptr<Peer> &peer : peers_)
+            ::shutdown(peer->fd, SHUT_RDWR);
+        peers.swap(peers_);
     }
-    for (std::thread &thread : peers)
-        thread.join();
+    for (const std::shared_ptr<Peer> &peer : peers)
+        peer->thread.join();
+    peers.clear();
     {
         std::lock_guard lock(peersMutex_);
-        for (auto &[fd, peer] : peers_)
-            ::close(fd);
-        peers_.clear();
         endpoints_.clear();
+        unfiltered_.clear();
     }
-    ::close(listenFd_);
-    ::close(wake_[0]);
-    ::close(wake_[1]);
+    if (flows_)
+        ::munmap(flows_, sizeof(nfpreload::FlowTable));
+    flows_ = nullptr;
+    for (int *fd : {&listenFd_, &wake_[0], &wake_[1], &injector4_, &injector6_, &flowMemory_}) {
+        if (*fd >= 0)
+            ::close(*fd);
+        *fd = -1;
+    }
     ::unlink(path_.c_str());
-    listenFd_ = -1;
+}
+
+std::size_t PreloadNfApi::peerCount()
+{
+    std::lock_guard lock(peersMutex_);
+    return peers_.size();
+}
+
+void PreloadNfApi::wake()
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(wake_[1], &byte, 1);
+}
+
+void PreloadNfApi::logRefusal(const std::string &text)
+{
+    std::lock_guard lock(refusalMutex_);
+    const auto now = std::chrono::steady_clock::now();
+    if (lastRefusalLog_ != std::chrono::steady_clock::time_point{} && now - lastRefusalLog_ < std::chrono::seconds(5)) {
+        ++refusalsUnlogged_;
+        return;
+    }
+    if (refusalsUnlogged_ > 0)
+        qWarning("capture socket: %s (and %zu more refused since the last line)", text.c_str(), refusalsUnlogged_);
+    else
+        qWarning("capture socket: %s", text.c_str());
+    lastRefusalLog_ = now;
+    refusalsUnlogged_ = 0;
+}
+
+void PreloadNfApi::reapFinished()
+{
+    std::vector<std::shared_ptr<Peer>> finished;
+    {
+        std::lock_guard lock(peersMutex_);
+        for (auto it = peers_.begin(); it != peers_.end();) {
+            if ((*it)->finished) {
+                finished.push_back(std::move(*it));
+                it = peers_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    for (const std::shared_ptr<Peer> &peer : finished)
+        peer->thread.join();
 }
 
 void PreloadNfApi::acceptLoop()
 {
+    // Without descriptors to accept with, the waiting peer keeps the listener readable: stop
+    // looking at it for a while rather than spin.
+    bool paused = false;
     for (;;) {
-        pollfd fds[2] = {{listenFd_, POLLIN, 0}, {wake_[0], POLLIN, 0}};
-        if (::poll(fds, 2, -1) < 0) {
-            if (errno == EINTR)
-                continue;
+        reapFinished();
+        pollfd fds[2] = {{paused ? -1 : listenFd_, POLLIN, 0}, {wake_[0], POLLIN, 0}};
+        const int ready = ::poll(fds, 2, paused ? 250 : -1);
+        if (ready < 0 && errno != EINTR)
             return;
+        if (fds[1].revents) {
+            char drain[64];
+            while (::read(wake_[0], drain, sizeof drain) > 0) {
+            }
         }
-        if (fds[1].revents)
+        if (stopping_)
             return;
-        const int peer = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
-        if (peer < 0)
+        if (paused) {
+            if (ready == 0)
+                paused = false;
             continue;
-        std::lock_guard lock(peersMutex_);
-        peers_[peer] = std::make_shared<std::mutex>();
-        peerThreads_.emplace_back([this, peer] { serve(peer); });
+        }
+        if (!(fds[0].revents & POLLIN))
+            continue;
+        const int peer = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (peer < 0) {
+            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                qWarning("capture socket: cannot accept a game (%s); accepting paused", std::strerror(errno));
+                paused = true;
+            }
+            continue;
+        }
+        admit(peer);
     }
 }
 
-void PreloadNfApi::serve(int fd)
+void PreloadNfApi::admit(int fd)
+{
+    ucred credentials{};
+    socklen_t length = sizeof credentials;
+    if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0 || length != sizeof credentials) {
+        ::close(fd);
+        return;
+    }
+    if (credentials.uid != trustedUid_) {
+        logRefusal("refused pid " + std::to_string(credentials.pid) + " of uid " + std::to_string(credentials.uid)
+                   + ", not this user's");
+        ::close(fd);
+        return;
+    }
+    auto peer = std::make_shared<Peer>();
+    peer->fd = fd;
+    peer->pid = credentials.pid;
+    std::lock_guard lock(peersMutex_);
+    if (peers_.size() >= MaxPeers) {
+        logRefusal("refused pid " + std::to_string(credentials.pid) + ": " + std::to_string(peers_.size())
+                   + " games are linked already");
+        return; // the peer closes its descriptor
+    }
+    peers_.push_back(peer);
+    peer->thread = std::thread([this, peer] { serve(peer); });
+}
+
+void PreloadNfApi::serve(const std::shared_ptr<Peer> &peer)
 {
     std::set<std::uint64_t> sockets;
+    bool greeted = false;
     for (;;) {
         nfpreload::Header header;
-        if (!posixio::readAll(fd, &header, sizeof header) || header.length > nfpreload::MaxBody)
+        if (!posixio::readAll(peer->fd, &header, sizeof header))
             break;
+        if (header.length > nfpreload::MaxBody) {
+            qWarning("capture socket: pid %d sent a message of %u bytes; its link is closed", int(peer->pid),
+                     header.length);
+            break;
+        }
         std::vector<std::uint8_t> body(header.length);
         nfpreload::Message message;
-        if (!posixio::readAll(fd, body.data(), body.size()) || !nfpreload::decode(header, body.data(), body.size(), message))
+        if (!posixio::readAll(peer->fd, body.data(), body.size()))
             break;
-        std::shared_lock lock(handlerMutex_);
-        if (!handler_)
+        if (!nfpreload::decode(header, body.data(), body.size(), message)) {
+            if (!greeted)
+                qWarning("capture socket: pid %d speaks an older capture library (protocol 1, this client speaks %u); "
+                         "it runs uncaptured",
+                         int(peer->pid), nfpreload::ProtocolVersion);
+            else
+                qWarning("capture socket: pid %d sent a malformed message of type %u; its link is closed",
+                         int(peer->pid), header.type);
             break;
-        if (header.type == nfpreload::Connect) {
-            nf::TcpConnInfo info;
-            info.processId = message.pid;
-            info.direction = 2;
-            toSdk(message.local, info.localAddress);
-            toSdk(message.remote, info.remoteAddress);
-            info.ipFamily = info.remoteAddress.family();
-            const nf::SockAddr asked = info.remoteAddress;
-            handler_->tcpConnectRequest(message.id, &info);
-            nfpreload::Message answer;
-            answer.header = {nfpreload::ConnectVerdict, 0, header.sequence};
-            if (info.filteringFlag & nf::TcpBlock)
-                answer.verdict = nfpreload::Block;
-            else if (info.remoteAddress.bytes != asked.bytes)
-                answer.verdict = nfpreload::Redirect;
-            toNative(info.remoteAddress, answer.remote);
-            if (!reply(fd, answer))
-                break;
-        } else if (header.type == nfpreload::UdpCreated) {
-            {
-                std::lock_guard peersLock(peersMutex_);
-                endpoints_[message.id] = fd;
-            }
-            sockets.insert(message.id);
-            nf::UdpConnInfo info;
-            info.processId = message.pid;
-            toSdk(message.local, info.localAddress);
-            info.ipFamily = info.localAddress.family();
-            handler_->udpCreated(message.id, &info);
-        } else if (header.type == nfpreload::UdpSend) {
-            bool filtered;
-            {
-                std::lock_guard peersLock(peersMutex_);
-                filtered = unfiltered_.count(message.id) == 0;
-            }
-            SendInProgress send{message.id, !filtered};
-            if (filtered) {
-                nf::SockAddr remote;
-                toSdk(message.remote, remote);
-                nf::UdpOptions options;
-                currentSend = &send;
-                handler_->udpSend(message.id, remote.bytes.data(), message.payload.data(),
-                                  static_cast<int>(message.payload.size()), &options);
-                currentSend = nullptr;
-            }
-            nfpreload::Message answer;
-            answer.header = {nfpreload::SendVerdict, 0, header.sequence};
-            answer.verdict = send.passed ? nfpreload::Pass : nfpreload::Block;
-            if (!reply(fd, answer))
-                break;
-        } else if (header.type == nfpreload::UdpClosed) {
-            sockets.erase(message.id);
-            {
-                std::lock_guard peersLock(peersMutex_);
-                endpoints_.erase(message.id);
-                unfiltered_.erase(message.id);
-            }
-            nf::UdpConnInfo info;
-            handler_->udpClosed(message.id, &info);
-        } else {
-            break; // only the client sends the other types
         }
+        if (!greeted) {
+            if (header.type != nfpreload::Hello || message.version != nfpreload::ProtocolVersion) {
+                qWarning("capture socket: pid %d speaks an older capture library (protocol %u, this client speaks "
+                         "%u); it runs uncaptured",
+                         int(peer->pid), header.type == nfpreload::Hello ? message.version : 1u,
+                         nfpreload::ProtocolVersion);
+                break;
+            }
+            nfpreload::Message answer;
+            answer.header = {nfpreload::HelloReply, 0, header.sequence};
+            answer.version = nfpreload::ProtocolVersion;
+            answer.token = token_;
+            std::memcpy(answer.local, injectorAddress4_, sizeof answer.local);
+            std::memcpy(answer.remote, injectorAddress6_, sizeof answer.remote);
+            if (!reply(*peer, answer, flowMemory_))
+                break;
+            greeted = true;
+            continue;
+        }
+        if (!handle(*peer, message, sockets))
+            break;
     }
     // A game that went away, or talked nonsense: its sockets are closed for the handler.
     {
@@ -215,27 +394,178 @@ void PreloadNfApi::serve(int fd)
             }
         }
     }
-    std::lock_guard peersLock(peersMutex_);
-    for (const std::uint64_t id : sockets) {
-        endpoints_.erase(id);
-        unfiltered_.erase(id);
+    {
+        std::lock_guard peersLock(peersMutex_);
+        for (const std::uint64_t id : sockets)
+            endpoints_.erase(id);
+        // Filtering switched off for ids of this process that it never reported created.
+        const std::uint64_t first = peer->endpoint(0);
+        unfiltered_.erase(unfiltered_.lower_bound(first), unfiltered_.upper_bound(first | 0xFFFFFFFFu));
     }
-    ::shutdown(fd, SHUT_RDWR);
+    ::shutdown(peer->fd, SHUT_RDWR);
+    peer->finished = true;
+    wake();
 }
 
-bool PreloadNfApi::reply(int fd, const nfpreload::Message &message)
+bool PreloadNfApi::handle(Peer &peer, const nfpreload::Message &message, std::set<std::uint64_t> &sockets)
 {
-    std::shared_ptr<std::mutex> writeMutex;
-    {
-        std::lock_guard lock(peersMutex_);
-        const auto it = peers_.find(fd);
-        if (it == peers_.end())
-            return false;
-        writeMutex = it->second;
+    std::shared_lock lock(handlerMutex_);
+    if (!handler_)
+        return false;
+    const nfpreload::Header &header = message.header;
+    const std::uint64_t id = peer.endpoint(message.id);
+    switch (header.type) {
+    case nfpreload::Connect: {
+        nf::TcpConnInfo info;
+        info.processId = std::uint32_t(peer.pid);
+        info.direction = 2;
+        toSdk(message.local, info.localAddress);
+        toSdk(message.remote, info.remoteAddress);
+        info.ipFamily = info.remoteAddress.family();
+        const nf::SockAddr asked = info.remoteAddress;
+        DatagramInProgress connect{id, false, {}};
+        currentConnect = &connect;
+        handler_->tcpConnectRequest(id, &info);
+        currentConnect = nullptr;
+        nfpreload::Message answer;
+        answer.header = {nfpreload::ConnectVerdict, 0, header.sequence};
+        if (connect.flowSet) {
+            answer.flags |= nfpreload::FlowSet;
+            answer.flow = connect.flow;
+        }
+        if (info.filteringFlag & nf::TcpBlock)
+            answer.verdict = nfpreload::Block;
+        else if (info.remoteAddress.bytes != asked.bytes)
+            answer.verdict = nfpreload::Redirect;
+        toNative(info.remoteAddress, answer.remote);
+        return reply(peer, answer);
     }
-    std::lock_guard lock(*writeMutex);
+    case nfpreload::UdpCreated: {
+        if (!sockets.count(id) && sockets.size() >= MaxSocketsPerPeer) {
+            qWarning("capture socket: pid %d reported more than %zu UDP sockets; its link is closed", int(peer.pid),
+                     MaxSocketsPerPeer);
+            return false;
+        }
+        Endpoint endpoint;
+        std::memcpy(endpoint.local, message.local, sizeof endpoint.local);
+        {
+            std::lock_guard peersLock(peersMutex_);
+            endpoints_[id] = endpoint;
+        }
+        sockets.insert(id);
+        nf::UdpConnInfo info;
+        info.processId = std::uint32_t(peer.pid);
+        toSdk(message.local, info.localAddress);
+        info.ipFamily = info.localAddress.family();
+        handler_->udpCreated(id, &info);
+        return true;
+    }
+    case nfpreload::UdpSend: {
+        bool filtered;
+        {
+            std::lock_guard peersLock(peersMutex_);
+            filtered = unfiltered_.count(id) == 0;
+        }
+        DatagramInProgress send{id, !filtered, {}};
+        if (filtered) {
+            nf::SockAddr remote;
+            toSdk(message.remote, remote);
+            nf::UdpOptions options;
+            currentSend = &send;
+            handler_->udpSend(id, remote.bytes.data(), message.payload.data(), static_cast<int>(message.payload.size()),
+                              &options);
+            currentSend = nullptr;
+        }
+        nfpreload::Message answer;
+        answer.header = {nfpreload::SendVerdict, 0, header.sequence};
+        answer.verdict = send.posted ? nfpreload::Pass : nfpreload::Block;
+        // What comes back to a relayed socket may come straight from its server too, and DNS
+        // answers are the sniffer's and the redirector's to see.
+        if (filtered && (!send.posted || portOf(message.remote) == 53))
+            answer.flags |= nfpreload::WatchReceives;
+        {
+            std::lock_guard flowLock(flowMutex_);
+            if (const auto pending = pendingFlows_.find(id); pending != pendingFlows_.end()) {
+                if (!send.flowSet) {
+                    send.flowSet = true;
+                    send.flow = pending->second;
+                }
+                pendingFlows_.erase(pending);
+            }
+        }
+        if (send.flowSet) {
+            answer.flags |= nfpreload::FlowSet;
+            answer.flow = send.flow;
+        }
+        return reply(peer, answer);
+    }
+    case nfpreload::UdpReceive: {
+        DatagramInProgress receive{id, false, {}};
+        nf::SockAddr remote;
+        toSdk(message.remote, remote);
+        nf::UdpOptions options;
+        currentReceive = &receive;
+        handler_->udpReceive(id, remote.bytes.data(), message.payload.data(), static_cast<int>(message.payload.size()),
+                             &options);
+        currentReceive = nullptr;
+        nfpreload::Message answer;
+        answer.header = {nfpreload::ReceiveVerdict, 0, header.sequence};
+        if (!receive.posted) {
+            answer.verdict = nfpreload::Block;
+        } else if (receive.payload != message.payload) {
+            answer.verdict = nfpreload::Rewrite;
+            answer.payload = std::move(receive.payload);
+        }
+        return reply(peer, answer);
+    }
+    case nfpreload::UdpClosed: {
+        if (!sockets.erase(id))
+            return true; // not this game's socket, or closed already
+        {
+            std::lock_guard peersLock(peersMutex_);
+            endpoints_.erase(id);
+            unfiltered_.erase(id);
+        }
+        {
+            std::lock_guard flowLock(flowMutex_);
+            pendingFlows_.erase(id);
+        }
+        nf::UdpConnInfo info;
+        handler_->udpClosed(id, &info);
+        return true;
+    }
+    case nfpreload::Packet:
+        notifyPacket(message);
+        return true;
+    default:
+        qWarning("capture socket: pid %d sent a message of type %u; its link is closed", int(peer.pid), header.type);
+        return false;
+    }
+}
+
+bool PreloadNfApi::reply(Peer &peer, const nfpreload::Message &message, int passFd)
+{
     const std::vector<std::uint8_t> bytes = nfpreload::encode(message);
-    return posixio::sendAll(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    if (passFd < 0)
+        return posixio::sendAll(peer.fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    // The descriptor rides on the message's first bytes.
+    iovec part{const_cast<std::uint8_t *>(bytes.data()), bytes.size()};
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+    msghdr datagram{};
+    datagram.msg_iov = &part;
+    datagram.msg_iovlen = 1;
+    datagram.msg_control = control;
+    datagram.msg_controllen = sizeof control;
+    cmsghdr *rights = CMSG_FIRSTHDR(&datagram);
+    rights->cmsg_level = SOL_SOCKET;
+    rights->cmsg_type = SCM_RIGHTS;
+    rights->cmsg_len = CMSG_LEN(sizeof(int));
+    std::memcpy(CMSG_DATA(rights), &passFd, sizeof passFd);
+    const ssize_t sent = posixio::retryOnEintr([&] { return ::sendmsg(peer.fd, &datagram, MSG_NOSIGNAL); });
+    if (sent <= 0)
+        return false;
+    return std::size_t(sent) == bytes.size()
+           || posixio::sendAll(peer.fd, bytes.data() + sent, bytes.size() - std::size_t(sent), MSG_NOSIGNAL);
 }
 
 std::uint32_t PreloadNfApi::nf_getExtensionsVersion()
@@ -243,16 +573,117 @@ std::uint32_t PreloadNfApi::nf_getExtensionsVersion()
     return 1;
 }
 
-int PreloadNfApi::nf_setRulesEx(const nf::Rule *, int)
+int PreloadNfApi::nf_setRulesEx(const nf::Rule *rules, int count)
 {
     // The preload library reports every connect and datagram; the rules' filtering is the
-    // handlers' own.
+    // handlers' own. A rule that asks for IP packets switches the games' packet notices on.
+    constexpr std::uint32_t IndicateIpPackets = 128;
+    bool packets = false;
+    for (int i = 0; rules && i < count; ++i)
+        packets = packets || (rules[i].filteringFlag & IndicateIpPackets);
+    rulesIndicatePackets_ = packets;
+    updatePacketNotices();
     return nf::Success;
 }
 
-int PreloadNfApi::nf_setIPEventHandler(nf::IpEventHandler *)
+int PreloadNfApi::nf_setIPEventHandler(nf::IpEventHandler *handler)
 {
+    ipHandler_ = handler;
+    updatePacketNotices();
     return nf::Success;
+}
+
+void PreloadNfApi::updatePacketNotices()
+{
+    std::lock_guard lock(flowMutex_);
+    if (flows_)
+        std::atomic_ref<std::uint32_t>(flows_->notifyPackets).store(rulesIndicatePackets_ && ipHandler_.load() ? 1 : 0);
+}
+
+namespace {
+
+void putBe16(std::vector<std::uint8_t> &packet, std::size_t at, std::uint16_t value)
+{
+    packet[at] = std::uint8_t(value >> 8);
+    packet[at + 1] = std::uint8_t(value);
+}
+
+// The IP packets a driver would have shown for a game's send or receive: IP and transport
+// headers from the socket's two ends, the payload as it went (TCP in segments of one MSS).
+std::vector<std::vector<std::uint8_t>> packetsOf(const nfpreload::Message &message, std::uint16_t &family)
+{
+    std::vector<std::vector<std::uint8_t>> packets;
+    sockaddr_storage local{};
+    sockaddr_storage remote{};
+    std::memcpy(&local, message.local, sizeof message.local);
+    std::memcpy(&remote, message.remote, sizeof message.remote);
+    if (local.ss_family != remote.ss_family || (local.ss_family != AF_INET && local.ss_family != AF_INET6))
+        return packets;
+    const bool sent = message.flags & nfpreload::PacketSent;
+    const bool tcp = message.flags & nfpreload::PacketTcp;
+    const sockaddr_storage &source = sent ? local : remote;
+    const sockaddr_storage &destination = sent ? remote : local;
+    const bool v4 = local.ss_family == AF_INET;
+    family = v4 ? nf::AfInet : nf::AfInet6;
+    const std::size_t ipSize = v4 ? 20 : 40;
+    const std::size_t transportSize = tcp ? 20 : 8;
+    const std::size_t segment = tcp ? 1460 : message.payload.size();
+    std::size_t offset = 0;
+    do {
+        const std::size_t size = std::min(segment, message.payload.size() - offset);
+        std::vector<std::uint8_t> packet(ipSize + transportSize + size);
+        if (v4) {
+            const auto &from = reinterpret_cast<const sockaddr_in &>(source);
+            const auto &to = reinterpret_cast<const sockaddr_in &>(destination);
+            packet[0] = 0x45;
+            putBe16(packet, 2, std::uint16_t(packet.size()));
+            packet[8] = 64;
+            packet[9] = tcp ? 6 : 17;
+            std::memcpy(&packet[12], &from.sin_addr, 4);
+            std::memcpy(&packet[16], &to.sin_addr, 4);
+            std::memcpy(&packet[ipSize], &from.sin_port, 2);
+            std::memcpy(&packet[ipSize + 2], &to.sin_port, 2);
+        } else {
+            const auto &from = reinterpret_cast<const sockaddr_in6 &>(source);
+            const auto &to = reinterpret_cast<const sockaddr_in6 &>(destination);
+            packet[0] = 0x60;
+            putBe16(packet, 4, std::uint16_t(transportSize + size));
+            packet[6] = tcp ? 6 : 17;
+            packet[7] = 64;
+            std::memcpy(&packet[8], &from.sin6_addr, 16);
+            std::memcpy(&packet[24], &to.sin6_addr, 16);
+            std::memcpy(&packet[ipSize], &from.sin6_port, 2);
+            std::memcpy(&packet[ipSize + 2], &to.sin6_port, 2);
+        }
+        if (tcp) {
+            packet[ipSize + 12] = 5 << 4;
+            packet[ipSize + 13] = 0x18; // PSH, ACK
+            putBe16(packet, ipSize + 14, 65535);
+        } else {
+            putBe16(packet, ipSize + 4, std::uint16_t(transportSize + size));
+        }
+        std::memcpy(packet.data() + ipSize + transportSize, message.payload.data() + offset, size);
+        packets.push_back(std::move(packet));
+        offset += size;
+    } while (offset < message.payload.size());
+    return packets;
+}
+
+} // namespace
+
+void PreloadNfApi::notifyPacket(const nfpreload::Message &message)
+{
+    nf::IpEventHandler *handler = ipHandler_.load();
+    if (!handler || !rulesIndicatePackets_)
+        return;
+    nf::IpOptions options;
+    for (const std::vector<std::uint8_t> &packet : packetsOf(message, options.ipFamily)) {
+        const auto *bytes = reinterpret_cast<const char *>(packet.data());
+        if (message.flags & nfpreload::PacketSent)
+            handler->ipSend(bytes, int(packet.size()), &options);
+        else
+            handler->ipReceive(bytes, int(packet.size()), &options);
+    }
 }
 
 int PreloadNfApi::nf_getProcessNameFromKernel(std::uint32_t processId, wchar_t *buffer, std::uint32_t length)
@@ -272,7 +703,7 @@ int PreloadNfApi::nf_udpPostSend(std::uint64_t id, const std::uint8_t *, const c
 {
     // Only the datagram being asked about can be let go: the game then sends it itself.
     if (currentSend && currentSend->id == id) {
-        currentSend->passed = true;
+        currentSend->posted = true;
         return nf::Success;
     }
     return nf::InvalidEndpointId;
@@ -281,25 +712,61 @@ int PreloadNfApi::nf_udpPostSend(std::uint64_t id, const std::uint8_t *, const c
 int PreloadNfApi::nf_udpPostReceive(std::uint64_t id, const std::uint8_t *remoteAddress, const char *buffer,
                                     int length, const nf::UdpOptions *)
 {
-    int fd = -1;
+    if (length < 0 || (length > 0 && !buffer))
+        return nf::Fail;
+    // The datagram the game is waiting on a verdict for: handed over, as it is or rewritten.
+    if (currentReceive && currentReceive->id == id) {
+        currentReceive->posted = true;
+        currentReceive->payload.assign(buffer, std::size_t(length));
+        return nf::Success;
+    }
+    Endpoint endpoint;
     {
         std::lock_guard lock(peersMutex_);
         const auto it = endpoints_.find(id);
-        if (it != endpoints_.end())
-            fd = it->second;
+        if (it == endpoints_.end())
+            return nf::InvalidEndpointId;
+        endpoint = it->second;
     }
-    if (fd < 0 || length < 0)
-        return nf::InvalidEndpointId;
-    nf::SockAddr remote;
-    std::uint16_t family;
-    std::memcpy(&family, remoteAddress, 2);
-    std::memcpy(remote.bytes.data(), remoteAddress, family == nf::AfInet6 ? 28 : 16);
-    nfpreload::Message post;
-    post.header.type = nfpreload::UdpPost;
-    post.id = id;
-    toNative(remote, post.remote);
-    post.payload.assign(buffer, std::size_t(length));
-    return reply(fd, post) ? nf::Success : nf::IoError;
+    // The game's socket receives where it is bound; a socket bound to every address hears on
+    // loopback too.
+    sockaddr_storage target{};
+    std::memcpy(&target, endpoint.local, sizeof endpoint.local);
+    int injector = -1;
+    socklen_t targetLength = 0;
+    if (target.ss_family == AF_INET) {
+        auto &in = reinterpret_cast<sockaddr_in &>(target);
+        if (in.sin_addr.s_addr == htonl(INADDR_ANY))
+            in.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        // Only ever to this machine, whatever address a game reported.
+        if ((ntohl(in.sin_addr.s_addr) >> 24) != 127)
+            return nf::InvalidEndpointId;
+        injector = injector4_;
+        targetLength = sizeof in;
+    } else if (target.ss_family == AF_INET6) {
+        auto &in6 = reinterpret_cast<sockaddr_in6 &>(target);
+        if (IN6_IS_ADDR_UNSPECIFIED(&in6.sin6_addr))
+            in6.sin6_addr = in6addr_loopback;
+        if (!IN6_IS_ADDR_LOOPBACK(&in6.sin6_addr))
+            return nf::InvalidEndpointId;
+        injector = injector6_;
+        targetLength = sizeof in6;
+    }
+    if (injector < 0)
+        return nf::IoError;
+    nfpreload::Tag tag;
+    std::memset(static_cast<void *>(&tag), 0, sizeof tag);
+    tag.magic = nfpreload::TagMagic;
+    tag.token = token_;
+    toNative(fromSdkPointer(remoteAddress), tag.remote);
+    iovec parts[2] = {{&tag, sizeof tag}, {const_cast<char *>(buffer), std::size_t(length)}};
+    msghdr datagram{};
+    datagram.msg_name = &target;
+    datagram.msg_namelen = targetLength;
+    datagram.msg_iov = parts;
+    datagram.msg_iovlen = 2;
+    const ssize_t sent = posixio::retryOnEintr([&] { return ::sendmsg(injector, &datagram, MSG_NOSIGNAL); });
+    return sent == ssize_t(sizeof tag) + length ? nf::Success : nf::IoError;
 }
 
 int PreloadNfApi::nf_udpDisableFiltering(std::uint64_t id)
@@ -316,31 +783,92 @@ int PreloadNfApi::nf_udpEnableFiltering(std::uint64_t id)
     return nf::Success;
 }
 
-int PreloadNfApi::nf_addFlowCtl(const nf::FlowCtlData *, std::uint32_t *handle)
+void PreloadNfApi::setLimits(std::uint32_t handle, const nf::FlowCtlData &data)
 {
-    // Bandwidth is not limited here; the context exists so that the shaper's calls succeed.
-    *handle = ++nextFlowHandle_;
+    nfpreload::FlowEntry &entry = flows_->entries[handle];
+    std::atomic_ref<std::uint64_t>(entry.inLimit).store(data.inLimit);
+    std::atomic_ref<std::uint64_t>(entry.outLimit).store(data.outLimit);
+}
+
+int PreloadNfApi::nf_addFlowCtl(const nf::FlowCtlData *data, std::uint32_t *handle)
+{
+    if (!data || !handle)
+        return nf::Fail;
+    std::lock_guard lock(flowMutex_);
+    if (!flows_)
+        return nf::NotInitialized;
+    for (std::uint32_t candidate = 1; candidate < nfpreload::MaxFlowHandles; ++candidate) {
+        if (!flowUsed_[candidate]) {
+            flowUsed_[candidate] = true;
+            setLimits(candidate, *data);
+            *handle = candidate;
+            return nf::Success;
+        }
+    }
+    return nf::Fail;
+}
+
+int PreloadNfApi::nf_modifyFlowCtl(std::uint32_t handle, const nf::FlowCtlData *data)
+{
+    std::lock_guard lock(flowMutex_);
+    if (!flows_)
+        return nf::NotInitialized;
+    if (!data || handle == 0 || handle >= nfpreload::MaxFlowHandles || !flowUsed_[handle])
+        return nf::Fail;
+    setLimits(handle, *data);
     return nf::Success;
 }
 
-int PreloadNfApi::nf_modifyFlowCtl(std::uint32_t, const nf::FlowCtlData *)
+int PreloadNfApi::nf_deleteFlowCtl(std::uint32_t handle)
 {
+    // Handle 0 drops every context of the program. A deleted context limits nothing, so the
+    // sockets still attached to it go on unlimited.
+    std::lock_guard lock(flowMutex_);
+    if (!flows_)
+        return nf::NotInitialized;
+    for (std::uint32_t each = 1; each < nfpreload::MaxFlowHandles; ++each) {
+        if (handle == 0 || each == handle) {
+            flowUsed_[each] = false;
+            setLimits(each, nf::FlowCtlData{});
+        }
+    }
+    return handle < nfpreload::MaxFlowHandles ? nf::Success : nf::Fail;
+}
+
+int PreloadNfApi::setFlowCtl(std::uint64_t id, std::uint32_t handle)
+{
+    {
+        std::lock_guard lock(flowMutex_);
+        if (!flows_)
+            return nf::NotInitialized;
+        if (handle >= nfpreload::MaxFlowHandles || (handle != 0 && !flowUsed_[handle]))
+            return nf::Fail;
+    }
+    for (DatagramInProgress *current : {currentConnect, currentSend}) {
+        if (current && current->id == id) {
+            current->flowSet = true;
+            current->flow = handle;
+            return nf::Success;
+        }
+    }
+    {
+        std::lock_guard lock(peersMutex_);
+        if (!endpoints_.count(id))
+            return nf::InvalidEndpointId;
+    }
+    std::lock_guard lock(flowMutex_);
+    pendingFlows_[id] = handle;
     return nf::Success;
 }
 
-int PreloadNfApi::nf_deleteFlowCtl(std::uint32_t)
+int PreloadNfApi::nf_setTCPFlowCtl(std::uint64_t id, std::uint32_t handle)
 {
-    return nf::Success;
+    return setFlowCtl(id, handle);
 }
 
-int PreloadNfApi::nf_setTCPFlowCtl(std::uint64_t, std::uint32_t)
+int PreloadNfApi::nf_setUDPFlowCtl(std::uint64_t id, std::uint32_t handle)
 {
-    return nf::Success;
-}
-
-int PreloadNfApi::nf_setUDPFlowCtl(std::uint64_t, std::uint32_t)
-{
-    return nf::Success;
+    return setFlowCtl(id, handle);
 }
 
 std::optional<nf::ServiceStatus> PreloadNfApi::queryService(const std::string &name, bool &managerAvailable)

@@ -2,6 +2,10 @@
 
 #include "../nfapi.h"
 
+#include <sys/types.h>
+
+#include <atomic>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -13,20 +17,32 @@
 
 namespace nfpreload {
 struct Message;
+struct FlowTable;
 }
 
 namespace platform {
 
 // The NetFilter SDK of a Linux run: games started with the capture preload library
-// (libquorvan_nfpreload.so in LD_PRELOAD) report their TCP connects and UDP sockets over a Unix
-// socket in the runtime directory, and each report runs the handler on a thread of this backing,
-// one per game process. A game without the library, or without a client to talk to, runs
-// unchanged. nf_init listens, nf_free stops listening, drops the games' links and waits for
-// every handler call to end.
+// (libquorvan_nfpreload.so in LD_PRELOAD) report their TCP connects, their UDP sockets and the
+// datagrams those send and receive over a Unix socket in a folder of the user's own, and each
+// report runs the handler on a thread of this backing, one per game process. A game without the
+// library, or without a client to talk to, runs unchanged. nf_init listens, nf_free stops
+// listening, drops the games' links and waits for every handler call to end.
+//
+// Only processes of `trustedUid` are served, and what a game says of itself is not believed:
+// its pid is the one the kernel gives for its socket, and the endpoint ids it names are taken
+// as ids of that pid. Datagrams that the client posts to a game as received are delivered to the
+// game's own socket from a loopback injector, so that whatever the game waits with sees them.
 class PreloadNfApi final : public NfApi {
 public:
-    PreloadNfApi() = default;
+    explicit PreloadNfApi(uid_t trustedUid);
+    PreloadNfApi();
     ~PreloadNfApi() override;
+
+    // Games linked at once; more are refused until some go.
+    static constexpr std::size_t MaxPeers = 256;
+    // UDP sockets one game may have reported and not closed.
+    static constexpr std::size_t MaxSocketsPerPeer = 16384;
 
     int nf_init(const char *driverName, nf::EventHandler *handler) override;
     void nf_free() override;
@@ -47,25 +63,59 @@ public:
     int nf_setUDPFlowCtl(std::uint64_t id, std::uint32_t handle) override;
     std::optional<nf::ServiceStatus> queryService(const std::string &name, bool &managerAvailable) override;
 
-private:
-    void acceptLoop();
-    void serve(int fd);
-    bool reply(int fd, const nfpreload::Message &message);
+    // Games linked now (for tests and the log).
+    std::size_t peerCount();
 
+private:
+    struct Peer;
+    struct Endpoint {
+        std::uint8_t local[28] = {};
+    };
+
+    void acceptLoop();
+    void admit(int fd);
+    void serve(const std::shared_ptr<Peer> &peer);
+    bool handle(Peer &peer, const nfpreload::Message &message, std::set<std::uint64_t> &sockets);
+    bool reply(Peer &peer, const nfpreload::Message &message, int passFd = -1);
+    int setFlowCtl(std::uint64_t id, std::uint32_t handle);
+    void setLimits(std::uint32_t handle, const nf::FlowCtlData &data);
+    void reapFinished();
+    void wake();
+    // Logs a refusal at most every few seconds, with how many there were in between.
+    void logRefusal(const std::string &text);
+
+    const uid_t trustedUid_;
     std::shared_mutex handlerMutex_;
     nf::EventHandler *handler_ = nullptr;
     int listenFd_ = -1;
     int wake_[2] = {-1, -1};
+    int injector4_ = -1;
+    int injector6_ = -1;
+    std::uint8_t injectorAddress4_[28] = {};
+    std::uint8_t injectorAddress6_[28] = {};
+    std::uint64_t token_ = 0;
+    std::atomic<bool> stopping_{false};
     std::string path_;
     std::thread acceptThread_;
     std::mutex peersMutex_;
-    // Each game's link with the lock that serialises writes to it.
-    std::map<int, std::shared_ptr<std::mutex>> peers_;
-    std::vector<std::thread> peerThreads_;
-    // UDP endpoint -> the link of its game.
-    std::map<std::uint64_t, int> endpoints_;
+    std::vector<std::shared_ptr<Peer>> peers_;
+    // UDP endpoint -> where the game's socket receives.
+    std::map<std::uint64_t, Endpoint> endpoints_;
     std::set<std::uint64_t> unfiltered_;
-    std::uint32_t nextFlowHandle_ = 0;
+    // The flow-control contexts, shared with the games; entry 0 is never used.
+    int flowMemory_ = -1;
+    nfpreload::FlowTable *flows_ = nullptr;
+    std::mutex flowMutex_;
+    std::vector<bool> flowUsed_;
+    std::atomic<nf::IpEventHandler *> ipHandler_{nullptr};
+    std::atomic<bool> rulesIndicatePackets_{false};
+    void updatePacketNotices();
+    void notifyPacket(const nfpreload::Message &message);
+    // Attachments made outside a verdict, told with the socket's next one.
+    std::map<std::uint64_t, std::uint32_t> pendingFlows_;
+    std::mutex refusalMutex_;
+    std::chrono::steady_clock::time_point lastRefusalLog_{};
+    std::size_t refusalsUnlogged_ = 0;
 };
 
 } // namespace platform

@@ -3,23 +3,35 @@
 // test that dies leaves nothing behind).
 //
 //   quorvan_testgame [tcp ADDRESS PORT | udp ADDRESS | udp-ask ADDRESS PORT TEXT |
-//                     tcp-echo ADDRESS PORT TEXT | udp-from ADDRESS PORT TEXT | dns-ask RESOLVER NAME]...
+//                     tcp-echo ADDRESS PORT TEXT | udp-from ADDRESS PORT TEXT | dns-ask RESOLVER NAME |
+//                     udp-echoes ADDRESS PORT COUNT EXPECT HOW | tcp-bulk ADDRESS PORT UP DOWN]...
 //
 // Prints "tcp <local port>" or "udp <local port>" per socket, then "ready". udp-ask sends TEXT
 // from a new UDP socket and prints "reply <text>" for the first datagram back (a game without
-// one ends after ten seconds). An IPv4-mapped
+// one ends after ten seconds). udp-echoes sends COUNT datagrams "ping <n>" from one socket and
+// receives until EXPECT came back (or ten seconds passed), printing "got <text> from
+// <address>:<port>" for each and then "received <k>"; HOW is the receive call (recvfrom, recv,
+// read, recvmsg, recvmmsg) or the readiness call that a non-blocking socket waits with before a
+// recvfrom (poll, epoll, select). tcp-bulk connects, sends UP bytes, then reads DOWN bytes, and
+// prints "up <bytes> <ms>" and "down <bytes> <ms>" with how long each took. An IPv4-mapped
 // IPv6 address (::ffff:127.0.0.1) connects from an IPv6 socket.
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/epoll.h>
+#include <sys/select.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -58,6 +70,77 @@ int localPort(int fd)
 {
     std::fprintf(stderr, "quorvan_testgame: %s: %s\n", what.c_str(), std::strerror(errno));
     std::exit(2);
+}
+
+// One datagram of a udp-echoes socket by the named call; -1 when none came in time.
+ssize_t receiveBy(const std::string &how, int fd, char *buffer, std::size_t size, sockaddr_storage &from)
+{
+    socklen_t fromLength = sizeof from;
+    if (how == "recvfrom")
+        return ::recvfrom(fd, buffer, size, 0, reinterpret_cast<sockaddr *>(&from), &fromLength);
+    if (how == "recv")
+        return ::recv(fd, buffer, size, 0);
+    if (how == "read")
+        return ::read(fd, buffer, size);
+    if (how == "recvmsg" || how == "recvmmsg") {
+        iovec part{buffer, size};
+        mmsghdr message{};
+        message.msg_hdr.msg_iov = &part;
+        message.msg_hdr.msg_iovlen = 1;
+        message.msg_hdr.msg_name = &from;
+        message.msg_hdr.msg_namelen = sizeof from;
+        if (how == "recvmsg")
+            return ::recvmsg(fd, &message.msg_hdr, 0);
+        return ::recvmmsg(fd, &message, 1, MSG_WAITFORONE, nullptr) == 1 ? ssize_t(message.msg_len) : -1;
+    }
+    // A non-blocking socket that waits for readiness; a wake-up with nothing to read is retried.
+    for (;;) {
+        if (how == "poll") {
+            pollfd ready{fd, POLLIN, 0};
+            if (::poll(&ready, 1, 10000) <= 0)
+                return -1;
+        } else if (how == "epoll") {
+            static const int epoll = [fd] {
+                const int e = ::epoll_create1(0);
+                epoll_event event{};
+                event.events = EPOLLIN;
+                event.data.fd = fd;
+                ::epoll_ctl(e, EPOLL_CTL_ADD, fd, &event);
+                return e;
+            }();
+            epoll_event event{};
+            if (::epoll_wait(epoll, &event, 1, 10000) <= 0)
+                return -1;
+        } else if (how == "select") {
+            fd_set set;
+            FD_ZERO(&set);
+            FD_SET(fd, &set);
+            timeval timeout{10, 0};
+            if (::select(fd + 1, &set, nullptr, nullptr, &timeout) <= 0)
+                return -1;
+        } else {
+            return -1;
+        }
+        const ssize_t n = ::recvfrom(fd, buffer, size, 0, reinterpret_cast<sockaddr *>(&from), &fromLength);
+        if (n >= 0 || errno != EAGAIN)
+            return n;
+    }
+}
+
+std::string addressText(const sockaddr_storage &address)
+{
+    char text[INET6_ADDRSTRLEN] = "?";
+    int port = 0;
+    if (address.ss_family == AF_INET) {
+        const auto &in = reinterpret_cast<const sockaddr_in &>(address);
+        ::inet_ntop(AF_INET, &in.sin_addr, text, sizeof text);
+        port = ntohs(in.sin_port);
+    } else if (address.ss_family == AF_INET6) {
+        const auto &in6 = reinterpret_cast<const sockaddr_in6 &>(address);
+        ::inet_ntop(AF_INET6, &in6.sin6_addr, text, sizeof text);
+        port = ntohs(in6.sin6_port);
+    }
+    return std::string(text) + ":" + std::to_string(port);
 }
 
 } // namespace
@@ -177,9 +260,78 @@ int main(int argc, char **argv)
                 std::printf("answer none\n");
             }
             i += 3;
+        } else if (kind == "udp-echoes" && i + 5 < argc) {
+            if (!toAddress(argv[i + 1], static_cast<std::uint16_t>(std::atoi(argv[i + 2])), address, length))
+                fail(std::string("bad address ") + argv[i + 1]);
+            const int count = std::atoi(argv[i + 3]);
+            const int expect = std::atoi(argv[i + 4]);
+            const std::string how = argv[i + 5];
+            const int fd = ::socket(address.ss_family, SOCK_DGRAM, 0);
+            if (fd < 0)
+                fail("cannot open a UDP socket");
+            if (how == "poll" || how == "epoll" || how == "select")
+                ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+            for (int n = 0; n < count; ++n) {
+                const std::string text = "ping " + std::to_string(n);
+                if (::sendto(fd, text.data(), text.size(), 0, reinterpret_cast<sockaddr *>(&address), length) < 0)
+                    fail(std::string("cannot send to ") + argv[i + 1]);
+            }
+            std::printf("udp %d\n", localPort(fd));
+            std::fflush(stdout);
+            ::alarm(10);
+            int received = 0;
+            while (received < expect) {
+                char reply[2048];
+                sockaddr_storage from{};
+                const ssize_t n = receiveBy(how, fd, reply, sizeof reply, from);
+                if (n < 0)
+                    break;
+                ++received;
+                std::printf("got %.*s from %s\n", int(n), reply, addressText(from).c_str());
+            }
+            ::alarm(0);
+            std::printf("received %d\n", received);
+            i += 6;
+        } else if (kind == "tcp-bulk" && i + 4 < argc) {
+            if (!toAddress(argv[i + 1], static_cast<std::uint16_t>(std::atoi(argv[i + 2])), address, length))
+                fail(std::string("bad address ") + argv[i + 1]);
+            const long up = std::atol(argv[i + 3]);
+            const long down = std::atol(argv[i + 4]);
+            ::alarm(120);
+            const int fd = ::socket(address.ss_family, SOCK_STREAM, 0);
+            if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr *>(&address), length) != 0)
+                fail(std::string("cannot connect to ") + argv[i + 1]);
+            const auto millisecondsSince = [](const timespec &start) {
+                timespec now{};
+                ::clock_gettime(CLOCK_MONOTONIC, &now);
+                return (now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1000000;
+            };
+            std::vector<char> block(16384, 'q');
+            timespec start{};
+            ::clock_gettime(CLOCK_MONOTONIC, &start);
+            long sent = 0;
+            while (sent < up) {
+                const ssize_t n = ::send(fd, block.data(), std::min<std::size_t>(block.size(), std::size_t(up - sent)), 0);
+                if (n <= 0)
+                    fail("cannot send");
+                sent += n;
+            }
+            std::printf("up %ld %ld\n", sent, long(millisecondsSince(start)));
+            ::clock_gettime(CLOCK_MONOTONIC, &start);
+            long received = 0;
+            while (received < down) {
+                const ssize_t n = ::recv(fd, block.data(), block.size(), 0);
+                if (n <= 0)
+                    break;
+                received += n;
+            }
+            std::printf("down %ld %ld\n", received, long(millisecondsSince(start)));
+            ::alarm(0);
+            i += 5;
         } else {
             std::fprintf(stderr, "usage: quorvan_testgame [tcp ADDRESS PORT | udp ADDRESS | udp-ask ADDRESS PORT TEXT | "
-                                 "tcp-echo ADDRESS PORT TEXT | udp-from ADDRESS PORT TEXT | dns-ask RESOLVER NAME]...\n");
+                                 "tcp-echo ADDRESS PORT TEXT | udp-from ADDRESS PORT TEXT | dns-ask RESOLVER NAME | "
+                                 "udp-echoes ADDRESS PORT COUNT EXPECT HOW | tcp-bulk ADDRESS PORT UP DOWN]...\n");
             return 1;
         }
     }

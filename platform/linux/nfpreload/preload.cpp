@@ -1,32 +1,48 @@
 // Loaded into a game with LD_PRELOAD, it lets the client capture the game as the NetFilter SDK
 // driver does on Windows, unprivileged: each TCP connect, and each UDP socket's first use, sends
 // and close, are reported over the client's Unix socket, and the game obeys the answers (connect
-// where told or fail; send the datagram or leave it to the client); datagrams that the client
-// posts for a socket are what its next receive returns, as from their server. Without the
-// client (no socket, or it goes away) the game runs unchanged.
+// where told or fail; send the datagram or leave it to the client). On the sockets the client
+// watches, what the game receives is shown to the client first (pass, rewrite or drop), and the
+// datagrams the client delivers for a relayed flow arrive on the game's own socket, so that
+// poll, epoll and select see them; every receive call returns them as from their server.
+// Without the client (no socket, a stranger's socket, another protocol, or it goes away) the
+// game runs unchanged; an answer that does not come in time lets the game go on as it asked.
 
 #include "preloadprotocol.h"
 
 #include <dlfcn.h>
 #include <errno.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <pthread.h>
+#include <sys/mman.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
-#include <deque>
-#include <map>
 #include <mutex>
-#include <set>
+#include <time.h>
 
 namespace {
 
 using ConnectFn = int (*)(int, const sockaddr *, socklen_t);
 using SendtoFn = ssize_t (*)(int, const void *, size_t, int, const sockaddr *, socklen_t);
 using RecvfromFn = ssize_t (*)(int, void *, size_t, int, sockaddr *, socklen_t *);
+using RecvFn = ssize_t (*)(int, void *, size_t, int);
+using RecvmsgFn = ssize_t (*)(int, msghdr *, int);
+using RecvmmsgFn = int (*)(int, mmsghdr *, unsigned int, int, timespec *);
+using ReadFn = ssize_t (*)(int, void *, size_t);
+using SendFn = ssize_t (*)(int, const void *, size_t, int);
+using SendmsgFn = ssize_t (*)(int, const msghdr *, int);
+using WriteFn = ssize_t (*)(int, const void *, size_t);
 using CloseFn = int (*)(int);
 
 template <class Fn>
@@ -35,19 +51,108 @@ Fn next(const char *name)
     return reinterpret_cast<Fn>(::dlsym(RTLD_NEXT, name));
 }
 
-struct Posted {
-    std::uint8_t remote[nfpreload::AddressSize];
-    std::string payload;
-};
+const RecvmsgFn realRecvmsg = next<RecvmsgFn>("recvmsg");
+const CloseFn realClose = next<CloseFn>("close");
 
-// The one link to the client. `mutex` serialises requests; whoever reads queues the posts.
+// What the library knows of each descriptor, looked up without a lock so that sockets nobody
+// watches pay nothing. Descriptors beyond the table are never captured.
+constexpr int MaxDescriptors = 65536;
+enum DescriptorFlag : std::uint8_t {
+    Tracked = 1, // reported to the client as a UDP socket
+    Watched = 2, // what it receives goes through the client
+    TcpTracked = 4, // a TCP connection reported to the client
+};
+std::atomic<std::uint8_t> descriptorFlags[MaxDescriptors];
+
+// The flow-control entry each descriptor is attached to (0: none), and the client's table.
+std::atomic<std::uint8_t> descriptorFlows[MaxDescriptors];
+std::atomic<nfpreload::FlowTable *> flowTable{nullptr};
+static_assert(nfpreload::MaxFlowHandles <= 256);
+
+std::uint8_t flowOf(int fd)
+{
+    return fd >= 0 && fd < MaxDescriptors ? descriptorFlows[fd].load(std::memory_order_relaxed) : 0;
+}
+
+std::int64_t steadyNs()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return std::int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+// The bytes a paced call may move at once: a burst's worth, so that no single call runs far
+// ahead of the limit.
+std::size_t paceChunk(int fd, bool inbound, std::size_t wanted)
+{
+    nfpreload::FlowTable *table = flowTable.load(std::memory_order_acquire);
+    const std::uint8_t flow = flowOf(fd);
+    if (!table || flow == 0)
+        return wanted;
+    nfpreload::FlowEntry &entry = table->entries[flow];
+    const std::uint64_t limit =
+        std::atomic_ref<std::uint64_t>(inbound ? entry.inLimit : entry.outLimit).load(std::memory_order_relaxed);
+    if (limit == 0)
+        return wanted;
+    const std::size_t chunk = std::max<std::size_t>(1500, std::size_t(limit * nfpreload::FlowBurstNs / 1'000'000'000));
+    return std::min(wanted, chunk);
+}
+
+// Counts `bytes` against the descriptor's limit, and waits while the flow is ahead of it.
+void pace(int fd, bool inbound, std::size_t bytes)
+{
+    nfpreload::FlowTable *table = flowTable.load(std::memory_order_acquire);
+    const std::uint8_t flow = flowOf(fd);
+    if (!table || flow == 0 || bytes == 0)
+        return;
+    nfpreload::FlowEntry &entry = table->entries[flow];
+    const std::uint64_t limit =
+        std::atomic_ref<std::uint64_t>(inbound ? entry.inLimit : entry.outLimit).load(std::memory_order_relaxed);
+    if (limit == 0)
+        return;
+    std::atomic_ref<std::int64_t> due(inbound ? entry.inDue : entry.outDue);
+    const std::int64_t cost = std::int64_t(double(bytes) * 1e9 / double(limit));
+    const std::int64_t now = steadyNs();
+    std::int64_t old = due.load();
+    std::int64_t next;
+    do
+        next = std::max(old, now - nfpreload::FlowBurstNs) + cost;
+    while (!due.compare_exchange_weak(old, next));
+    const std::int64_t wait = next - nfpreload::FlowBurstNs - now;
+    if (wait > 0) {
+        timespec pause{time_t(wait / 1'000'000'000), long(wait % 1'000'000'000)};
+        while (::nanosleep(&pause, &pause) != 0 && errno == EINTR) {
+        }
+    }
+}
+
+void attachFlow(int fd, const nfpreload::Message &answer)
+{
+    if ((answer.flags & nfpreload::FlowSet) && fd >= 0 && fd < MaxDescriptors
+        && answer.flow < nfpreload::MaxFlowHandles)
+        descriptorFlows[fd].store(std::uint8_t(answer.flow), std::memory_order_relaxed);
+}
+
+std::uint8_t flagsOf(int fd)
+{
+    return fd >= 0 && fd < MaxDescriptors ? descriptorFlags[fd].load(std::memory_order_acquire) : 0;
+}
+
+// Where the client's deliveries come from, and the token that marks them. Written before the
+// first socket is tracked; read by receives of watched sockets without the link's lock.
+struct Injector {
+    std::uint64_t token = 0;
+    sockaddr_in from4{};
+    sockaddr_in6 from6{};
+};
+Injector injector;
+
+// The one link to the client. `mutex` serialises requests.
 struct Link {
     std::recursive_mutex mutex;
     int fd = -1;
-    bool failed = false;
+    std::atomic<bool> failed{false};
     std::uint64_t sequence = 0;
-    std::set<int> udpSockets; // reported as created
-    std::map<int, std::deque<Posted>> posted;
 };
 
 Link &link()
@@ -57,6 +162,16 @@ Link &link()
 }
 
 thread_local bool inside = false; // our own calls go straight through
+
+std::chrono::milliseconds answerDeadline()
+{
+    static const std::chrono::milliseconds deadline = [] {
+        const char *text = std::getenv("QUORVAN_NFSDK_DEADLINE_MS");
+        const long value = text ? std::atol(text) : 0;
+        return std::chrono::milliseconds(value > 0 ? value : 5000);
+    }();
+    return deadline;
+}
 
 bool writeAll(int fd, const std::uint8_t *data, std::size_t length)
 {
@@ -72,15 +187,31 @@ bool writeAll(int fd, const std::uint8_t *data, std::size_t length)
     return true;
 }
 
+// A descriptor that came with the client's last message (its flow-control table), or -1.
+int receivedDescriptor = -1;
+
 bool readAll(int fd, std::uint8_t *data, std::size_t length)
 {
-    static const RecvfromFn realRecvfrom = next<RecvfromFn>("recvfrom");
     while (length > 0) {
-        const ssize_t n = realRecvfrom(fd, data, length, 0, nullptr, nullptr);
+        iovec part{data, length};
+        alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))];
+        msghdr message{};
+        message.msg_iov = &part;
+        message.msg_iovlen = 1;
+        message.msg_control = control;
+        message.msg_controllen = sizeof control;
+        const ssize_t n = realRecvmsg(fd, &message, MSG_CMSG_CLOEXEC);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             return false;
+        for (cmsghdr *c = CMSG_FIRSTHDR(&message); c; c = CMSG_NXTHDR(&message, c)) {
+            if (c->cmsg_level == SOL_SOCKET && c->cmsg_type == SCM_RIGHTS && c->cmsg_len == CMSG_LEN(sizeof(int))) {
+                if (receivedDescriptor >= 0)
+                    realClose(receivedDescriptor);
+                std::memcpy(&receivedDescriptor, CMSG_DATA(c), sizeof(int));
+            }
+        }
         data += n;
         length -= std::size_t(n);
     }
@@ -89,11 +220,100 @@ bool readAll(int fd, std::uint8_t *data, std::size_t length)
 
 void dropLink(Link &l)
 {
-    static const CloseFn realClose = next<CloseFn>("close");
     if (l.fd >= 0)
         realClose(l.fd);
     l.fd = -1;
     l.failed = true;
+}
+
+enum class ReadResult { Message, Late, Broken };
+
+// Reads one message, waiting until `until` for it to start.
+ReadResult readOne(Link &l, nfpreload::Message &message, std::chrono::steady_clock::time_point until)
+{
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        pollfd ready{l.fd, POLLIN, 0};
+        const int n = ::poll(&ready, 1, int(std::max<std::chrono::milliseconds::rep>(left.count(), 0)));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return ReadResult::Broken;
+        if (n == 0)
+            return ReadResult::Late;
+        break;
+    }
+    nfpreload::Header header;
+    if (!readAll(l.fd, reinterpret_cast<std::uint8_t *>(&header), sizeof header) || header.length > nfpreload::MaxBody)
+        return ReadResult::Broken;
+    std::string body(header.length, '\0');
+    if (!readAll(l.fd, reinterpret_cast<std::uint8_t *>(body.data()), body.size()))
+        return ReadResult::Broken;
+    if (!nfpreload::decode(header, reinterpret_cast<const std::uint8_t *>(body.data()), body.size(), message))
+        return ReadResult::Broken;
+    return ReadResult::Message;
+}
+
+// Waits for the answer of type `type` to the request `sequence`; answers to requests that were
+// given up on are skipped. False: none in time, or the link broke (then it is dropped).
+bool awaitAnswer(Link &l, std::uint64_t sequence, std::uint32_t type, nfpreload::Message &answer)
+{
+    const auto until = std::chrono::steady_clock::now() + answerDeadline();
+    for (;;) {
+        nfpreload::Message message;
+        switch (readOne(l, message, until)) {
+        case ReadResult::Late:
+            return false;
+        case ReadResult::Broken:
+            dropLink(l);
+            return false;
+        case ReadResult::Message:
+            break;
+        }
+        if (message.header.type == type && message.header.sequence == sequence) {
+            answer = std::move(message);
+            return true;
+        }
+    }
+}
+
+bool sendRequest(Link &l, nfpreload::Message &request)
+{
+    request.header.sequence = ++l.sequence;
+    const std::vector<std::uint8_t> bytes = nfpreload::encode(request);
+    if (!writeAll(l.fd, bytes.data(), bytes.size())) {
+        dropLink(l);
+        return false;
+    }
+    return true;
+}
+
+// Only a client of this user is spoken to, and only in this library's protocol.
+bool greet(Link &l)
+{
+    ucred credentials{};
+    socklen_t length = sizeof credentials;
+    if (::getsockopt(l.fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0 || credentials.uid != ::getuid())
+        return false;
+    nfpreload::Message hello;
+    hello.header.type = nfpreload::Hello;
+    hello.version = nfpreload::ProtocolVersion;
+    nfpreload::Message answer;
+    if (!sendRequest(l, hello) || !awaitAnswer(l, hello.header.sequence, nfpreload::HelloReply, answer)
+        || answer.version != nfpreload::ProtocolVersion)
+        return false;
+    if (receivedDescriptor >= 0) {
+        void *table = ::mmap(nullptr, sizeof(nfpreload::FlowTable), PROT_READ | PROT_WRITE, MAP_SHARED,
+                             receivedDescriptor, 0);
+        realClose(receivedDescriptor);
+        receivedDescriptor = -1;
+        if (table != MAP_FAILED)
+            flowTable.store(static_cast<nfpreload::FlowTable *>(table), std::memory_order_release);
+    }
+    injector.token = answer.token;
+    std::memcpy(&injector.from4, answer.local, sizeof injector.from4);
+    std::memcpy(&injector.from6, answer.remote, sizeof injector.from6);
+    return true;
 }
 
 bool connected(Link &l)
@@ -103,71 +323,77 @@ bool connected(Link &l)
     if (l.failed)
         return false;
     static const ConnectFn realConnect = next<ConnectFn>("connect");
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    std::string error;
+    const std::string path = nfpreload::socket_path(false, error);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    const std::string path = nfpreload::socket_path();
-    if (fd < 0 || path.size() >= sizeof address.sun_path) {
+    if (path.empty() || path.size() >= sizeof address.sun_path) {
+        l.failed = true;
+        return false;
+    }
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
         l.failed = true;
         return false;
     }
     std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
     if (realConnect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
-        static const CloseFn realClose = next<CloseFn>("close");
         realClose(fd);
         l.failed = true;
         return false;
     }
     l.fd = fd;
-    return true;
-}
-
-// Reads one message; posts are queued, anything else is returned. False ends the link.
-bool readOne(Link &l, nfpreload::Message &message)
-{
-    nfpreload::Header header;
-    if (!readAll(l.fd, reinterpret_cast<std::uint8_t *>(&header), sizeof header) || header.length > nfpreload::MaxBody)
-        return false;
-    std::string body(header.length, '\0');
-    if (!readAll(l.fd, reinterpret_cast<std::uint8_t *>(body.data()), body.size()))
-        return false;
-    if (!nfpreload::decode(header, reinterpret_cast<const std::uint8_t *>(body.data()), body.size(), message))
-        return false;
-    if (header.type == nfpreload::UdpPost) {
-        Posted posted;
-        std::memcpy(posted.remote, message.remote, sizeof posted.remote);
-        posted.payload = std::move(message.payload);
-        l.posted[static_cast<int>(message.id & 0xFFFFFFFFu)].push_back(std::move(posted));
-    }
-    return true;
-}
-
-// Sends the request and, when the type has one, waits for its answer. False: no client.
-bool ask(nfpreload::Message request, nfpreload::Message *answer, std::uint32_t answerType)
-{
-    Link &l = link();
-    std::lock_guard lock(l.mutex);
-    if (!connected(l))
-        return false;
-    request.header.sequence = ++l.sequence;
-    const std::vector<std::uint8_t> bytes = nfpreload::encode(request);
-    if (!writeAll(l.fd, bytes.data(), bytes.size())) {
+    if (!greet(l)) {
         dropLink(l);
         return false;
     }
+    return true;
+}
+
+// Sends the request and, when the type has one, waits for its answer. False: no client, or no
+// answer in time.
+bool ask(nfpreload::Message request, nfpreload::Message *answer, std::uint32_t answerType)
+{
+    Link &l = link();
+    if (l.failed)
+        return false;
+    std::lock_guard lock(l.mutex);
+    if (!connected(l) || !sendRequest(l, request))
+        return false;
     if (!answer)
         return true;
-    for (;;) {
-        nfpreload::Message message;
-        if (!readOne(l, message)) {
-            dropLink(l);
-            return false;
-        }
-        if (message.header.type == answerType && message.header.sequence == request.header.sequence) {
-            *answer = std::move(message);
-            return true;
-        }
-    }
+    return awaitAnswer(l, request.header.sequence, answerType, *answer);
+}
+
+// A child has its own link; the parent's stays the parent's.
+void forkPrepare()
+{
+    link().mutex.lock();
+}
+
+void forkParent()
+{
+    link().mutex.unlock();
+}
+
+void forkChild()
+{
+    Link &l = link();
+    if (l.fd >= 0)
+        realClose(l.fd);
+    l.fd = -1;
+    l.failed = false;
+    l.sequence = 0;
+    for (auto &flags : descriptorFlags)
+        flags.store(0, std::memory_order_relaxed);
+    // The child's sockets were the parent's; the table stays shared, so limits still hold.
+    l.mutex.unlock();
+}
+
+[[gnu::constructor]] void setUp()
+{
+    link();
+    ::pthread_atfork(forkPrepare, forkParent, forkChild);
 }
 
 std::uint64_t endpointOf(int fd)
@@ -221,24 +447,228 @@ void copyAddress(const sockaddr *address, socklen_t length, std::uint8_t (&out)[
     std::memcpy(out, address, std::min<std::size_t>(length, sizeof out));
 }
 
+socklen_t addressLength(const void *address)
+{
+    return reinterpret_cast<const sockaddr *>(address)->sa_family == AF_INET ? sizeof(sockaddr_in)
+                                                                              : sizeof(sockaddr_in6);
+}
+
 // Reports a UDP socket's creation once, before its first datagram.
 bool trackedUdp(int fd, int family)
 {
-    Link &l = link();
-    {
-        std::lock_guard lock(l.mutex);
-        if (l.udpSockets.count(fd))
-            return true;
-    }
+    if (fd < 0 || fd >= MaxDescriptors)
+        return false;
+    if (flagsOf(fd) & Tracked)
+        return true;
     nfpreload::Message created;
     created.header.type = nfpreload::UdpCreated;
-    created.pid = static_cast<std::uint32_t>(::getpid());
     created.id = endpointOf(fd);
     if (!localAddress(fd, family, created.local) || !ask(created, nullptr, 0))
         return false;
-    std::lock_guard lock(l.mutex);
-    l.udpSockets.insert(fd);
+    descriptorFlags[fd].fetch_or(Tracked, std::memory_order_release);
     return true;
+}
+
+bool fromInjector(const sockaddr_storage &from)
+{
+    if (from.ss_family == AF_INET) {
+        const auto &in = reinterpret_cast<const sockaddr_in &>(from);
+        return in.sin_port == injector.from4.sin_port && in.sin_addr.s_addr == injector.from4.sin_addr.s_addr
+               && injector.from4.sin_port != 0;
+    }
+    if (from.ss_family == AF_INET6) {
+        const auto &in6 = reinterpret_cast<const sockaddr_in6 &>(from);
+        return in6.sin6_port == injector.from6.sin6_port && injector.from6.sin6_port != 0
+               && std::memcmp(&in6.sin6_addr, &injector.from6.sin6_addr, sizeof in6.sin6_addr) == 0;
+    }
+    return false;
+}
+
+std::size_t capacityOf(const msghdr &message)
+{
+    std::size_t total = 0;
+    for (std::size_t i = 0; i < message.msg_iovlen; ++i)
+        total += message.msg_iov[i].iov_len;
+    return total;
+}
+
+// Writes `data` over the caller's buffers from their start; what does not fit is cut off.
+std::size_t scatter(const msghdr &message, const char *data, std::size_t length)
+{
+    std::size_t done = 0;
+    for (std::size_t i = 0; i < message.msg_iovlen && done < length; ++i) {
+        const std::size_t n = std::min(message.msg_iov[i].iov_len, length - done);
+        std::memcpy(message.msg_iov[i].iov_base, data + done, n);
+        done += n;
+    }
+    return done;
+}
+
+void giveAddress(msghdr &message, const void *address)
+{
+    if (!message.msg_name)
+        return;
+    const socklen_t size = addressLength(address);
+    std::memcpy(message.msg_name, address, std::min<socklen_t>(message.msg_namelen, size));
+    message.msg_namelen = size;
+}
+
+bool nonBlocking(int fd, int flags)
+{
+    return (flags & MSG_DONTWAIT) || (::fcntl(fd, F_GETFL) & O_NONBLOCK);
+}
+
+// A receive on a watched socket. Every datagram is read with room for a tag in front: a
+// delivery of the client loses its tag and gets the server's address; anything else is shown to
+// the client, which may let it through, rewrite it or drop it.
+ssize_t receiveWatched(int fd, msghdr *message, int flags)
+{
+    if (message->msg_iovlen + 1 > IOV_MAX)
+        return realRecvmsg(fd, message, flags);
+    for (;;) {
+        nfpreload::Tag tag;
+        iovec parts[IOV_MAX];
+        parts[0] = {&tag, sizeof tag};
+        std::copy(message->msg_iov, message->msg_iov + message->msg_iovlen, parts + 1);
+        sockaddr_storage from{};
+        msghdr real = *message;
+        real.msg_iov = parts;
+        real.msg_iovlen = message->msg_iovlen + 1;
+        real.msg_name = &from;
+        real.msg_namelen = sizeof from;
+        const ssize_t n = realRecvmsg(fd, &real, flags);
+        if (n < 0)
+            return n;
+        message->msg_controllen = real.msg_controllen;
+        message->msg_flags = real.msg_flags;
+        const std::size_t capacity = capacityOf(*message);
+        if (std::size_t(n) >= sizeof tag && tag.magic == nfpreload::TagMagic && fromInjector(from)
+            && tag.token == injector.token) {
+            giveAddress(*message, tag.remote);
+            return n - ssize_t(sizeof tag);
+        }
+        // Not a delivery: what landed in the tag is the datagram's start.
+        const std::size_t stored = std::min(std::size_t(n), sizeof tag + capacity);
+        std::string data(reinterpret_cast<const char *>(&tag), std::min(stored, sizeof tag));
+        if (stored > sizeof tag) {
+            const std::size_t rest = stored - sizeof tag;
+            data.resize(stored);
+            std::size_t done = 0;
+            for (std::size_t i = 0; i < message->msg_iovlen && done < rest; ++i) {
+                const std::size_t part = std::min(message->msg_iov[i].iov_len, rest - done);
+                std::memcpy(data.data() + sizeof tag + done, message->msg_iov[i].iov_base, part);
+                done += part;
+            }
+        }
+        std::size_t reported = std::size_t(n) - std::min(std::size_t(n), stored) + data.size(); // MSG_TRUNC's length
+        if (!(flags & MSG_PEEK) && isInet(reinterpret_cast<sockaddr *>(&from))
+            && data.size() <= nfpreload::MaxBody - 64) {
+            nfpreload::Message request;
+            request.header.type = nfpreload::UdpReceive;
+            request.id = endpointOf(fd);
+            copyAddress(reinterpret_cast<sockaddr *>(&from), real.msg_namelen, request.remote);
+            request.payload = data;
+            nfpreload::Message answer;
+            inside = true;
+            const bool asked = ask(request, &answer, nfpreload::ReceiveVerdict);
+            inside = false;
+            if (asked && answer.verdict == nfpreload::Block) {
+                if (nonBlocking(fd, flags)) {
+                    errno = EAGAIN;
+                    return -1;
+                }
+                continue;
+            }
+            if (asked && answer.verdict == nfpreload::Rewrite) {
+                data = std::move(answer.payload);
+                reported = data.size();
+            }
+        }
+        const std::size_t given = scatter(*message, data.data(), data.size());
+        if (given < data.size())
+            message->msg_flags |= MSG_TRUNC;
+        else
+            message->msg_flags &= ~MSG_TRUNC;
+        if (message->msg_name) {
+            const socklen_t size = std::min<socklen_t>(real.msg_namelen, sizeof from);
+            std::memcpy(message->msg_name, &from, std::min<socklen_t>(message->msg_namelen, size));
+            message->msg_namelen = size;
+        }
+        return ssize_t((flags & MSG_TRUNC) ? reported : given);
+    }
+}
+
+ssize_t receiveWatched(int fd, void *buffer, size_t length, int flags, sockaddr *address, socklen_t *addressLength)
+{
+    iovec part{buffer, length};
+    msghdr message{};
+    message.msg_iov = &part;
+    message.msg_iovlen = 1;
+    message.msg_name = address && addressLength ? address : nullptr;
+    message.msg_namelen = address && addressLength ? *addressLength : 0;
+    const ssize_t n = receiveWatched(fd, &message, flags);
+    if (n >= 0 && address && addressLength)
+        *addressLength = message.msg_namelen;
+    return n;
+}
+
+bool watched(int fd)
+{
+    return !inside && (flagsOf(fd) & Watched);
+}
+
+// The client shows the game's packets to its packet notifications now and then (while a
+// recording runs): only then do sends and receives of the sockets it knows cost a notice.
+bool noticed(int fd)
+{
+    nfpreload::FlowTable *table = flowTable.load(std::memory_order_acquire);
+    return !inside && table && std::atomic_ref<std::uint32_t>(table->notifyPackets).load(std::memory_order_relaxed)
+           && (flagsOf(fd) & (Tracked | TcpTracked));
+}
+
+// Tells the client of a packet; `remote` may be null for a connected socket's peer.
+void notice(int fd, bool sent, const void *data, std::size_t length, const sockaddr *remote, socklen_t remoteLength)
+{
+    if (length == 0)
+        return;
+    nfpreload::Message message;
+    message.header.type = nfpreload::Packet;
+    message.flags = (sent ? std::uint32_t(nfpreload::PacketSent) : 0u)
+                    | ((flagsOf(fd) & TcpTracked) ? std::uint32_t(nfpreload::PacketTcp) : 0u);
+    sockaddr_storage address{};
+    socklen_t size = sizeof address;
+    if (::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &size) != 0)
+        return;
+    copyAddress(reinterpret_cast<sockaddr *>(&address), size, message.local);
+    if (remote && isInet(remote)) {
+        copyAddress(remote, remoteLength, message.remote);
+    } else {
+        size = sizeof address;
+        if (::getpeername(fd, reinterpret_cast<sockaddr *>(&address), &size) != 0)
+            return;
+        copyAddress(reinterpret_cast<sockaddr *>(&address), size, message.remote);
+    }
+    // What a notice carries is bounded like every message; a bigger send is told in parts.
+    const auto *bytes = static_cast<const char *>(data);
+    inside = true;
+    for (std::size_t done = 0; done < length;) {
+        const std::size_t part = std::min<std::size_t>(length - done, nfpreload::MaxBody - 128);
+        message.payload.assign(bytes + done, part);
+        if (!ask(message, nullptr, 0))
+            break;
+        done += part;
+    }
+    inside = false;
+}
+
+void noticeMessage(int fd, bool sent, const msghdr &message, std::size_t length)
+{
+    std::string data;
+    for (std::size_t i = 0; i < message.msg_iovlen && data.size() < length; ++i)
+        data.append(static_cast<const char *>(message.msg_iov[i].iov_base),
+                    std::min(message.msg_iov[i].iov_len, length - data.size()));
+    notice(fd, sent, data.data(), data.size(), static_cast<const sockaddr *>(message.msg_name),
+           message.msg_namelen);
 }
 
 } // namespace
@@ -248,17 +678,21 @@ extern "C" {
 int connect(int fd, const sockaddr *address, socklen_t length)
 {
     static const ConnectFn real = next<ConnectFn>("connect");
-    if (inside || !isInet(address) || socketType(fd) != SOCK_STREAM)
+    if (inside || !isInet(address) || link().failed || socketType(fd) != SOCK_STREAM)
         return real(fd, address, length);
     inside = true;
     nfpreload::Message request;
     request.header.type = nfpreload::Connect;
-    request.pid = static_cast<std::uint32_t>(::getpid());
     request.id = endpointOf(fd);
     nfpreload::Message answer;
     const bool asked = localAddress(fd, address->sa_family, request.local)
                        && (copyAddress(address, length, request.remote), ask(request, &answer, nfpreload::ConnectVerdict));
     inside = false;
+    if (asked) {
+        attachFlow(fd, answer);
+        if (answer.verdict != nfpreload::Block && fd < MaxDescriptors)
+            descriptorFlags[fd].fetch_or(TcpTracked, std::memory_order_release);
+    }
     if (!asked || answer.verdict == nfpreload::Pass)
         return real(fd, address, length);
     if (answer.verdict == nfpreload::Block) {
@@ -269,14 +703,22 @@ int connect(int fd, const sockaddr *address, socklen_t length)
     std::memcpy(&target, answer.remote, sizeof answer.remote);
     if (!isInet(reinterpret_cast<sockaddr *>(&target)))
         return real(fd, address, length);
-    return real(fd, reinterpret_cast<sockaddr *>(&target),
-                target.ss_family == AF_INET ? sizeof(sockaddr_in) : sizeof(sockaddr_in6));
+    return real(fd, reinterpret_cast<sockaddr *>(&target), addressLength(&target));
 }
+
+ssize_t send(int fd, const void *buffer, size_t length, int flags);
 
 ssize_t sendto(int fd, const void *buffer, size_t length, int flags, const sockaddr *address, socklen_t addressLength)
 {
     static const SendtoFn real = next<SendtoFn>("sendto");
-    if (inside || !isInet(address) || socketType(fd) != SOCK_DGRAM || length > nfpreload::MaxBody - 64)
+    if (!address && !inside && flowOf(fd))
+        return send(fd, buffer, length, flags);
+    if (inside || !isInet(address) || length > nfpreload::MaxBody - 64 || link().failed) {
+        if (!inside)
+            pace(fd, false, length);
+        return real(fd, buffer, length, flags, address, addressLength);
+    }
+    if (!(flagsOf(fd) & Tracked) && socketType(fd) != SOCK_DGRAM)
         return real(fd, buffer, length, flags, address, addressLength);
     inside = true;
     nfpreload::Message answer;
@@ -290,8 +732,15 @@ ssize_t sendto(int fd, const void *buffer, size_t length, int flags, const socka
         asked = ask(request, &answer, nfpreload::SendVerdict);
     }
     inside = false;
+    if (asked && (answer.flags & nfpreload::WatchReceives))
+        descriptorFlags[fd].fetch_or(Watched, std::memory_order_release);
+    if (asked)
+        attachFlow(fd, answer);
+    if (noticed(fd))
+        notice(fd, true, buffer, length, address, addressLength);
     if (asked && answer.verdict == nfpreload::Block)
         return static_cast<ssize_t>(length); // taken by the client: sent, as far as the game knows
+    pace(fd, false, length);
     return real(fd, buffer, length, flags, address, addressLength);
 }
 
@@ -300,67 +749,165 @@ ssize_t recvfrom(int fd, void *buffer, size_t length, int flags, sockaddr *addre
     static const RecvfromFn real = next<RecvfromFn>("recvfrom");
     if (inside)
         return real(fd, buffer, length, flags, address, addressLength);
-    Link &l = link();
-    for (;;) {
-        int control = -1;
-        {
-            std::lock_guard lock(l.mutex);
-            if (!l.udpSockets.count(fd))
-                return real(fd, buffer, length, flags, address, addressLength);
-            auto &queue = l.posted[fd];
-            if (!queue.empty()) {
-                Posted posted = std::move(queue.front());
-                queue.pop_front();
-                const std::size_t n = std::min(length, posted.payload.size());
-                std::memcpy(buffer, posted.payload.data(), n);
-                if (address && addressLength) {
-                    const auto *remote = reinterpret_cast<const sockaddr *>(posted.remote);
-                    const socklen_t size = remote->sa_family == AF_INET ? sizeof(sockaddr_in) : sizeof(sockaddr_in6);
-                    std::memcpy(address, posted.remote, std::min<socklen_t>(*addressLength, size));
-                    *addressLength = size;
-                }
-                return static_cast<ssize_t>(n);
-            }
-            control = l.fd;
-        }
-        if (control < 0 || (flags & MSG_DONTWAIT))
-            return real(fd, buffer, length, flags, address, addressLength);
-        // Another thread of the game may read the client's post for this socket off the link
-        // (a send's answer comes over it too): look at the queue again now and then.
-        pollfd fds[2] = {{fd, POLLIN, 0}, {control, POLLIN, 0}};
-        if (::poll(fds, 2, 50) < 0 && errno != EINTR)
-            return -1;
-        if (fds[0].revents & POLLIN)
-            return real(fd, buffer, length, flags, address, addressLength);
-        if (fds[1].revents) {
-            std::lock_guard lock(l.mutex);
-            inside = true;
-            pollfd again{control, POLLIN, 0};
-            nfpreload::Message message;
-            if (l.fd == control && ::poll(&again, 1, 0) > 0 && !readOne(l, message))
-                dropLink(l);
-            inside = false;
-        }
+    const std::size_t asked = paceChunk(fd, true, length);
+    // A notice needs the sender even when the game does not ask for it.
+    const bool notify = noticed(fd) && !(flags & MSG_PEEK);
+    sockaddr_storage sender{};
+    socklen_t senderLength = sizeof sender;
+    sockaddr *from = address;
+    socklen_t *fromLength = addressLength;
+    if (notify && (!address || !addressLength)) {
+        from = reinterpret_cast<sockaddr *>(&sender);
+        fromLength = &senderLength;
     }
+    const ssize_t n = watched(fd) ? receiveWatched(fd, buffer, asked, flags, from, fromLength)
+                                  : real(fd, buffer, asked, flags, from, fromLength);
+    if (n > 0 && !(flags & MSG_PEEK))
+        pace(fd, true, std::size_t(n));
+    if (n > 0 && notify)
+        notice(fd, false, buffer, std::min(std::size_t(n), asked), (flagsOf(fd) & TcpTracked) ? nullptr : from,
+               *fromLength);
+    return n;
 }
 
 ssize_t recv(int fd, void *buffer, size_t length, int flags)
 {
+    static const RecvFn real = next<RecvFn>("recv");
+    if (inside || (!flowOf(fd) && !watched(fd) && !noticed(fd)))
+        return real(fd, buffer, length, flags);
     return recvfrom(fd, buffer, length, flags, nullptr, nullptr);
+}
+
+ssize_t read(int fd, void *buffer, size_t length)
+{
+    static const ReadFn real = next<ReadFn>("read");
+    if (inside || (!flowOf(fd) && !watched(fd) && !noticed(fd)))
+        return real(fd, buffer, length);
+    if (!watched(fd) && !noticed(fd)) {
+        const ssize_t n = real(fd, buffer, paceChunk(fd, true, length));
+        if (n > 0)
+            pace(fd, true, std::size_t(n));
+        return n;
+    }
+    return recvfrom(fd, buffer, length, 0, nullptr, nullptr);
+}
+
+ssize_t recvmsg(int fd, msghdr *message, int flags)
+{
+    if (inside)
+        return realRecvmsg(fd, message, flags);
+    const ssize_t n = watched(fd) ? receiveWatched(fd, message, flags) : realRecvmsg(fd, message, flags);
+    if (n > 0 && !(flags & MSG_PEEK))
+        pace(fd, true, std::size_t(n));
+    if (n > 0 && !(flags & MSG_PEEK) && noticed(fd))
+        noticeMessage(fd, false, *message, std::size_t(n));
+    return n;
+}
+
+ssize_t send(int fd, const void *buffer, size_t length, int flags)
+{
+    static const SendFn real = next<SendFn>("send");
+    if (inside || (!flowOf(fd) && !noticed(fd)))
+        return real(fd, buffer, length, flags);
+    if (!flowOf(fd)) {
+        const ssize_t n = real(fd, buffer, length, flags);
+        if (n > 0)
+            notice(fd, true, buffer, std::size_t(n), nullptr, 0);
+        return n;
+    }
+    // A burst at a time, each when the limit allows it.
+    const auto *bytes = static_cast<const char *>(buffer);
+    std::size_t done = 0;
+    while (done < length) {
+        const std::size_t chunk = paceChunk(fd, false, length - done);
+        pace(fd, false, chunk);
+        const ssize_t n = real(fd, bytes + done, chunk, flags);
+        if (n < 0)
+            return done > 0 ? ssize_t(done) : n;
+        if (n > 0 && noticed(fd))
+            notice(fd, true, bytes + done, std::size_t(n), nullptr, 0);
+        done += std::size_t(n);
+        if (std::size_t(n) < chunk)
+            break;
+    }
+    return ssize_t(done);
+}
+
+ssize_t write(int fd, const void *buffer, size_t length)
+{
+    static const WriteFn real = next<WriteFn>("write");
+    if (inside || (!flowOf(fd) && !noticed(fd)))
+        return real(fd, buffer, length);
+    return send(fd, buffer, length, 0);
+}
+
+ssize_t sendmsg(int fd, const msghdr *message, int flags)
+{
+    static const SendmsgFn real = next<SendmsgFn>("sendmsg");
+    if (!inside && flowOf(fd))
+        pace(fd, false, capacityOf(*message));
+    const ssize_t n = real(fd, message, flags);
+    if (n > 0 && noticed(fd))
+        noticeMessage(fd, true, *message, std::size_t(n));
+    return n;
+}
+
+int recvmmsg(int fd, mmsghdr *messages, unsigned int count, int flags, timespec *timeout)
+{
+    static const RecvmmsgFn real = next<RecvmmsgFn>("recvmmsg");
+    if (!watched(fd))
+        return real(fd, messages, count, flags, timeout);
+    // One at a time: waits for the first as asked, then takes what is there already.
+    const int each = flags & ~MSG_WAITFORONE;
+    unsigned int i = 0;
+    for (; i < count; ++i) {
+        const ssize_t n = receiveWatched(fd, &messages[i].msg_hdr, i == 0 ? each : each | MSG_DONTWAIT);
+        if (n < 0) {
+            if (i == 0)
+                return -1;
+            break;
+        }
+        messages[i].msg_len = static_cast<unsigned int>(n);
+    }
+    return static_cast<int>(i);
+}
+
+// Fortified builds call these for buffers of a known size.
+ssize_t __recvfrom_chk(int fd, void *buffer, size_t length, size_t bufferLength, int flags, sockaddr *address,
+                       socklen_t *addressLength)
+{
+    using Fn = ssize_t (*)(int, void *, size_t, size_t, int, sockaddr *, socklen_t *);
+    static const Fn real = next<Fn>("__recvfrom_chk");
+    if (!watched(fd) || length > bufferLength)
+        return real(fd, buffer, length, bufferLength, flags, address, addressLength);
+    return receiveWatched(fd, buffer, length, flags, address, addressLength);
+}
+
+ssize_t __recv_chk(int fd, void *buffer, size_t length, size_t bufferLength, int flags)
+{
+    using Fn = ssize_t (*)(int, void *, size_t, size_t, int);
+    static const Fn real = next<Fn>("__recv_chk");
+    if (!watched(fd) || length > bufferLength)
+        return real(fd, buffer, length, bufferLength, flags);
+    return receiveWatched(fd, buffer, length, flags, nullptr, nullptr);
+}
+
+ssize_t __read_chk(int fd, void *buffer, size_t length, size_t bufferLength)
+{
+    using Fn = ssize_t (*)(int, void *, size_t, size_t);
+    static const Fn real = next<Fn>("__read_chk");
+    if (!watched(fd) || length > bufferLength)
+        return real(fd, buffer, length, bufferLength);
+    return receiveWatched(fd, buffer, length, 0, nullptr, nullptr);
 }
 
 int close(int fd)
 {
-    static const CloseFn real = next<CloseFn>("close");
-    if (!inside) {
-        Link &l = link();
-        bool tracked = false;
-        {
-            std::lock_guard lock(l.mutex);
-            tracked = l.udpSockets.erase(fd) != 0;
-            l.posted.erase(fd);
-        }
-        if (tracked) {
+    if (fd >= 0 && fd < MaxDescriptors)
+        descriptorFlows[fd].store(0, std::memory_order_relaxed);
+    if (!inside && flagsOf(fd) != 0) {
+        const std::uint8_t flags = descriptorFlags[fd].exchange(0, std::memory_order_acq_rel);
+        if (flags & Tracked) {
             inside = true;
             nfpreload::Message closed;
             closed.header.type = nfpreload::UdpClosed;
@@ -369,7 +916,7 @@ int close(int fd)
             inside = false;
         }
     }
-    return real(fd);
+    return realClose(fd);
 }
 
 } // extern "C"

@@ -1,15 +1,60 @@
 #include "preloadprotocol.h"
 
+#include <cerrno>
 #include <cstdlib>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace nfpreload {
 
-std::string socket_path()
+namespace {
+
+// A real folder (not a link) of this user that only this user may write to.
+bool privateFolder(const std::string &folder, std::string &error)
 {
-    if (const char *path = std::getenv("QUORVAN_NFSDK_SOCKET"); path && *path)
-        return path;
-    const char *runtime = std::getenv("XDG_RUNTIME_DIR");
-    return std::string(runtime && *runtime ? runtime : "/tmp") + "/quorvan-nfsdk.sock";
+    struct stat status {};
+    if (::lstat(folder.c_str(), &status) != 0) {
+        error = folder + ": " + std::strerror(errno);
+        return false;
+    }
+    if (!S_ISDIR(status.st_mode)) {
+        error = folder + " is not a folder";
+        return false;
+    }
+    if (status.st_uid != ::getuid()) {
+        error = folder + " belongs to uid " + std::to_string(status.st_uid);
+        return false;
+    }
+    if (status.st_mode & (S_IWGRP | S_IWOTH)) {
+        error = folder + " may be written by others";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::string socket_path(bool create, std::string &error)
+{
+    std::string path;
+    if (const char *named = std::getenv("QUORVAN_NFSDK_SOCKET"); named && *named) {
+        path = named;
+    } else if (const char *runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {
+        path = std::string(runtime) + "/quorvan-nfsdk.sock";
+    } else {
+        const std::string folder = "/tmp/quorvan-" + std::to_string(::getuid());
+        if (create && ::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+            error = folder + ": " + std::strerror(errno);
+            return {};
+        }
+        path = folder + "/nfsdk.sock";
+    }
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    if (!privateFolder(folder, error))
+        return {};
+    return path;
 }
 
 namespace {
@@ -49,18 +94,16 @@ std::vector<std::uint8_t> encode(const Message &message)
     put(out, header);
     switch (message.header.type) {
     case Connect:
-        put(out, message.pid);
         put(out, message.id);
         out.insert(out.end(), message.local, message.local + AddressSize);
         out.insert(out.end(), message.remote, message.remote + AddressSize);
         break;
     case UdpCreated:
-        put(out, message.pid);
         put(out, message.id);
         out.insert(out.end(), message.local, message.local + AddressSize);
         break;
     case UdpSend:
-    case UdpPost:
+    case UdpReceive:
         put(out, message.id);
         out.insert(out.end(), message.remote, message.remote + AddressSize);
         out.insert(out.end(), message.payload.begin(), message.payload.end());
@@ -70,10 +113,33 @@ std::vector<std::uint8_t> encode(const Message &message)
         break;
     case ConnectVerdict:
         put(out, message.verdict);
+        put(out, message.flags);
+        put(out, message.flow);
         out.insert(out.end(), message.remote, message.remote + AddressSize);
         break;
     case SendVerdict:
         put(out, message.verdict);
+        put(out, message.flags);
+        put(out, message.flow);
+        break;
+    case ReceiveVerdict:
+        put(out, message.verdict);
+        out.insert(out.end(), message.payload.begin(), message.payload.end());
+        break;
+    case Hello:
+        put(out, message.version);
+        break;
+    case Packet:
+        put(out, message.flags);
+        out.insert(out.end(), message.local, message.local + AddressSize);
+        out.insert(out.end(), message.remote, message.remote + AddressSize);
+        out.insert(out.end(), message.payload.begin(), message.payload.end());
+        break;
+    case HelloReply:
+        put(out, message.version);
+        put(out, message.token);
+        out.insert(out.end(), message.local, message.local + AddressSize);
+        out.insert(out.end(), message.remote, message.remote + AddressSize);
         break;
     default:
         break;
@@ -92,14 +158,14 @@ bool decode(const Header &header, const std::uint8_t *body, std::size_t length, 
     bool ok = false;
     switch (header.type) {
     case Connect:
-        ok = take(p, end, message.pid) && take(p, end, message.id) && takeAddress(p, end, message.local)
-             && takeAddress(p, end, message.remote) && p == end;
+        ok = take(p, end, message.id) && takeAddress(p, end, message.local) && takeAddress(p, end, message.remote)
+             && p == end;
         break;
     case UdpCreated:
-        ok = take(p, end, message.pid) && take(p, end, message.id) && takeAddress(p, end, message.local) && p == end;
+        ok = take(p, end, message.id) && takeAddress(p, end, message.local) && p == end;
         break;
     case UdpSend:
-    case UdpPost:
+    case UdpReceive:
         ok = take(p, end, message.id) && takeAddress(p, end, message.remote);
         if (ok)
             message.payload.assign(reinterpret_cast<const char *>(p), std::size_t(end - p));
@@ -108,10 +174,28 @@ bool decode(const Header &header, const std::uint8_t *body, std::size_t length, 
         ok = take(p, end, message.id) && p == end;
         break;
     case ConnectVerdict:
-        ok = take(p, end, message.verdict) && takeAddress(p, end, message.remote) && p == end;
+        ok = take(p, end, message.verdict) && take(p, end, message.flags) && take(p, end, message.flow)
+             && takeAddress(p, end, message.remote) && p == end;
         break;
     case SendVerdict:
-        ok = take(p, end, message.verdict) && p == end;
+        ok = take(p, end, message.verdict) && take(p, end, message.flags) && take(p, end, message.flow) && p == end;
+        break;
+    case ReceiveVerdict:
+        ok = take(p, end, message.verdict);
+        if (ok)
+            message.payload.assign(reinterpret_cast<const char *>(p), std::size_t(end - p));
+        break;
+    case Hello:
+        ok = take(p, end, message.version) && p == end;
+        break;
+    case Packet:
+        ok = take(p, end, message.flags) && takeAddress(p, end, message.local) && takeAddress(p, end, message.remote);
+        if (ok)
+            message.payload.assign(reinterpret_cast<const char *>(p), std::size_t(end - p));
+        break;
+    case HelloReply:
+        ok = take(p, end, message.version) && take(p, end, message.token) && takeAddress(p, end, message.local)
+             && takeAddress(p, end, message.remote) && p == end;
         break;
     default:
         break;

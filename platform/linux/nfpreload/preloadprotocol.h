@@ -4,6 +4,10 @@
 // NetFilter SDK backing, over one Unix stream socket per game process. Both ends run on the same
 // machine, so numbers travel in host order. Socket addresses are the system's own (sockaddr_in or
 // sockaddr_in6), always in a 28-byte field.
+//
+// The game speaks first with Hello; the client answers HelloReply with its version, or ends the
+// link when the versions differ, so that neither end misreads the other. Which process and user
+// a link belongs to is what the kernel says of the socket (SO_PEERCRED), never what it says.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,31 +17,87 @@
 
 namespace nfpreload {
 
-// The socket in the runtime directory; QUORVAN_NFSDK_SOCKET names another.
-std::string socket_path();
+constexpr std::uint32_t ProtocolVersion = 2;
+
+// Where the client listens: QUORVAN_NFSDK_SOCKET, else quorvan-nfsdk.sock in the runtime
+// directory, else in a folder of the user's own under /tmp (made when `create`). The folder must
+// be a real folder of this user that nobody else may write to, since whoever could put a socket
+// there would be handed the games' connections. Empty, with the reason in `error`, otherwise.
+std::string socket_path(bool create, std::string &error);
 
 enum Type : std::uint32_t {
     // Game to client.
-    Connect = 1,   // pid, id, local, remote; answered by ConnectVerdict
-    UdpCreated = 2, // pid, id, local
-    UdpSend = 3,   // id, remote, payload; answered by SendVerdict
-    UdpClosed = 4, // id
+    Connect = 1,    // id, local, remote; answered by ConnectVerdict
+    UdpCreated = 2, // id, local
+    UdpSend = 3,    // id, remote, payload; answered by SendVerdict
+    UdpClosed = 4,  // id
+    Hello = 5,      // version; answered by HelloReply
+    UdpReceive = 6, // id, remote, payload: received on a watched socket; answered by ReceiveVerdict
+    Packet = 7,     // flags, local, remote, payload: sent or received, for the packet notifications
     // Client to game.
-    ConnectVerdict = 101, // verdict, remote
-    SendVerdict = 103,    // verdict
-    UdpPost = 105,        // id, remote, payload: deliver as received from remote
+    HelloReply = 100,     // version, token, local (the v4 injector), remote (the v6 injector); the
+                          // flow-control table's memory travels with it (SCM_RIGHTS)
+    ConnectVerdict = 101, // verdict, flags, flow, remote
+    SendVerdict = 103,    // verdict, flags, flow
+    ReceiveVerdict = 104, // verdict, payload (the datagram to hand over when Rewrite)
 };
 
 enum Verdict : std::uint32_t {
-    Pass = 0,     // connect / send as the game asked
+    Pass = 0,     // connect / send / receive as the game asked
     Block = 1,    // fail the connect / the datagram was taken (dropped or handed over)
     Redirect = 2, // connect to the remote of the answer
+    Rewrite = 3,  // receive the payload of the answer instead
+};
+
+// Flags of a packet notice.
+enum PacketFlag : std::uint32_t {
+    PacketSent = 1, // else received
+    PacketTcp = 2,  // else UDP
+};
+
+// Flags of a send verdict.
+enum SendFlag : std::uint32_t {
+    // Datagrams that this socket receives are shown to the client first.
+    WatchReceives = 1,
+    // `flow` names the socket's flow-control entry from now on (0: none).
+    FlowSet = 2,
+};
+
+// The client's flow-control contexts, in memory that the client and every game share, so that
+// a limit changed in the client holds at once and one limit holds for all games together. An
+// entry paces each direction with a virtual clock: the steady-clock time (ns) at which the
+// bytes sent so far are due; a sender waits while that is more than a short burst ahead.
+constexpr std::size_t MaxFlowHandles = 256;
+constexpr std::int64_t FlowBurstNs = 50'000'000;
+struct FlowEntry {
+    std::uint64_t inLimit;  // bytes per second the game may receive, 0 = any
+    std::uint64_t outLimit; // and send
+    std::int64_t inDue;
+    std::int64_t outDue;
+};
+struct FlowTable {
+    FlowEntry entries[MaxFlowHandles];
+    // Non-zero while the client wants Packet notices.
+    std::uint32_t notifyPackets;
 };
 
 constexpr std::size_t AddressSize = 28;
 constexpr std::size_t HeaderSize = 16;
 // Above this a message is nonsense and ends the peer.
 constexpr std::uint32_t MaxBody = 70000;
+
+// The datagrams that the client delivers to a game's socket for a relayed flow come from its
+// injector address and start with this tag, which names the server they stand for. The token,
+// given only over the link, tells them from anything else that local programs send there.
+constexpr std::uint32_t TagMagic = 0x7176726e;
+struct Tag {
+    std::uint32_t magic = TagMagic;
+    std::uint32_t reserved = 0;
+    std::uint64_t token = 0;
+    std::uint8_t remote[AddressSize] = {};
+};
+constexpr std::size_t TagSize = sizeof(Tag);
+static_assert(TagSize == 48); // with its padding, which travels as zeros
 
 struct Header {
     std::uint32_t type = 0;
@@ -47,9 +107,12 @@ struct Header {
 
 struct Message {
     Header header;
-    std::uint32_t pid = 0;
+    std::uint32_t version = 0;
     std::uint32_t verdict = 0;
+    std::uint32_t flags = 0;
+    std::uint32_t flow = 0;
     std::uint64_t id = 0;
+    std::uint64_t token = 0;
     std::uint8_t local[AddressSize] = {};
     std::uint8_t remote[AddressSize] = {};
     std::string payload;

@@ -60,6 +60,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("finding");
         QTest::newRow("good") << QByteArray("proxify { file: game.exe; }") << "Success";
         QTest::newRow("cut statement") << QByteArray("drop {") << "Error:\r\n";
+        QTest::newRow("statement closed without body") << QByteArray("pass }") << "Success";
+        QTest::newRow("text before a variable's colon") << QByteArray("define { a b: c; }") << "Success";
     }
     void findingsInOneWarningBox()
     {

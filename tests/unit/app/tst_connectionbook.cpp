@@ -182,17 +182,23 @@ private Q_SLOTS:
         QVERIFY(r->notices.isEmpty());
     }
 
-    // Without owner or app a connection is listed and counted under no process.
-    void aConnectionWithoutOwnerOrApp()
+    // Connections without a known owner count under process id 0, as one process: its first
+    // opens and its last closes, like any game process's.
+    void connectionsWithoutOwnerCountUnderPidZero()
     {
         QSignalSpy first(book.get(), &ConnectionBook::first_app_connection_created);
         QSignalSpy last(book.get(), &ConnectionBook::last_app_connection_closed);
         const auto orphan = connection(5, nullptr, 0);
+        const auto another = connection(6, nullptr, 0);
         book->onConnectionCreated(orphan);
-        QCOMPARE(book->connections().size(), std::size_t(1));
-        QCOMPARE(first.size(), 0);
+        book->onConnectionCreated(another);
+        QCOMPARE(book->connections().size(), std::size_t(2));
+        QCOMPARE(first.size(), 1);
         book->onConnectionClosed(orphan);
         QCOMPARE(last.size(), 0);
+        book->onConnectionClosed(another);
+        QCOMPARE(last.size(), 1);
+        QCOMPARE(last.at(0).at(0).toUInt(), 0u);
         QVERIFY(book->connections().empty());
     }
 

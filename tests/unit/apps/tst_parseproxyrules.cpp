@@ -107,6 +107,9 @@ private Q_SLOTS:
             << "define { v: a, b; } pass { file: game$v.exe; }" << "define / pass file=[a|b.exe]";
         QTest::newRow("variable of datacenters") << "define { dcs: 12, all; } pass { remote_dc: $dcs; }"
                                                  << "define / pass dc=all dc=12";
+        QTest::newRow("closing brace without body") << "pass }" << "pass";
+        QTest::newRow("definition without colon") << "define { a x; } pass { file: $a; }" << "define / pass file=[x]";
+        QTest::newRow("text before the colon") << "define { a b: c; } pass { file: $a; }" << "define / pass file=[bc]";
         QTest::newRow("everything in one text")
             << "default { tcp_bridges: 1; }\n[launcher] proxify udp via 1 udp { file: a.exe; }\npass { }\n"
                "redirect x to y;\nlogerror { }\n"
@@ -135,7 +138,6 @@ private Q_SLOTS:
         const QString runtime = "runtime_error";
         QTest::newRow("hash") << "#" << arg << "Cannot parse token: #" << 1 << 1;
         QTest::newRow("no braces") << "pass;" << arg << "Cannot parse token: ;" << 1 << 5;
-        QTest::newRow("closing brace without body") << "pass }" << arg << "Cannot parse token: }" << 1 << 6;
         QTest::newRow("stray closing brace") << "foo { a { } }" << arg << "Cannot parse token: }" << 1 << 13;
         QTest::newRow("second transport") << "pass tcp udp { }" << arg << "Protocol has been already defined" << 1 << 10;
         QTest::newRow("second IP version") << "pass ipv4 ipv6 { }" << arg << "IP version has been already defined" << 1 << 11;
@@ -162,7 +164,6 @@ private Q_SLOTS:
         QTest::newRow("undefined variable") << "define { c: $nope; }" << runtime << "Variable `$nope` is undefined" << 1 << 13;
         QTest::newRow("undefined bare dollar") << "pass { file: $; }" << runtime << "Variable `$` is undefined" << 1 << 14;
         QTest::newRow("second colon in a definition") << "define { a: x:y; }" << arg << "Cannot parse token: :" << 1 << 14;
-        QTest::newRow("definition without colon") << "define { a x; }" << arg << "Cannot parse token: x" << 1 << 12;
         QTest::newRow("key without colon") << "pass {\n  file a.exe; }" << arg << "Cannot parse token: a" << 2 << 8;
         QTest::newRow("item not a word") << "pass { 5: a; }" << arg << "Cannot parse token: 5" << 1 << 8;
         QTest::newRow("datacenter not a number") << "pass { remote_dc: eu; }" << arg << "Bad datacenter ID: eu" << 1 << 19;

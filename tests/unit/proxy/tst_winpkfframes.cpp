@@ -4,7 +4,7 @@
 #include "apps/app.h"
 #include "apps/parseproxyrules.h"
 #include "capture/firewalldetector.h"
-#include "capture/firewallrules.h"
+#include "proxy/firewallrules.h"
 #include "capture/gameredirector.h"
 #include "capture/hardwareaddresscache.h"
 #include "capture/domainnameserver.h"
@@ -27,6 +27,8 @@
 #include <QNetworkProxyFactory>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <set>
 
 #include <arpa/inet.h>
 
@@ -1017,23 +1019,33 @@ private Q_SLOTS:
 
     void firewallRuleArguments()
     {
+        // The old rules of the name and program go first; then one rule each way, the path
+        // with backslashes and in lower case, the name (placeholder text and all) as given.
         auto runner = std::make_shared<EmulatedCommandRunner>();
         LogCapture log;
-        FirewallRules::add_rule(QStringLiteral("quorvan %1"), QStringLiteral("/Opt/Quorvan/Quorvan"), runner);
+        FirewallRules::add_rule(QStringLiteral("Quorvan %1"), QStringLiteral("/Opt/Quorvan/Quorvan"), runner);
         const auto calls = runner->calls();
         QCOMPARE(calls.size(), std::size_t(3));
         QCOMPARE(calls[0].arguments,
-                 (std::vector<std::string>{"advfirewall", "firewall", "delete", "rule", "name=\"quorvan %1\"",
-                                           "program=\"/opt/quorvan/quorvan\""}));
-        QCOMPARE(calls[1].arguments.back(), std::string("enable=yes"));
-        QCOMPARE(calls[1].arguments[6], std::string("dir=in"));
-        QCOMPARE(calls[2].arguments[6], std::string("dir=out"));
-        QCOMPARE(calls[1].timeout, std::chrono::milliseconds(30000));
-        QVERIFY(log.contains("Adding firewall rule: advfirewall firewall add rule name=\"quorvan %1\" "
-                             "program=\"/opt/quorvan/quorvan\" dir=in action=allow enable=yes",
-                             LogInfo));
-        // netsh missing: a warning each, and the start goes on.
-        QVERIFY(log.contains("netsh", LogWarning) || runner->calls().size() == 3);
+                 (std::vector<std::string>{"advfirewall", "firewall", "delete", "rule", "name=\"Quorvan %1\"",
+                                           "program=\"\\opt\\quorvan\\quorvan\""}));
+        std::set<std::string> directions;
+        for (std::size_t i = 1; i < calls.size(); ++i) {
+            QCOMPARE(calls[i].program, std::string("netsh"));
+            QCOMPARE(calls[i].arguments.size(), std::size_t(9));
+            QCOMPARE(calls[i].arguments[5], std::string("program=\"\\opt\\quorvan\\quorvan\""));
+            QCOMPARE(calls[i].arguments.back(), std::string("enable=yes"));
+            QCOMPARE(calls[i].timeout, std::chrono::milliseconds(30000));
+            directions.insert(calls[i].arguments[6]);
+        }
+        QCOMPARE(directions, (std::set<std::string>{"dir=in", "dir=out"}));
+        const QStringList lines = log.texts().filter(QStringLiteral("Adding firewall rule: "));
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(lines[0].endsWith(QStringLiteral("advfirewall firewall add rule name=\"Quorvan %1\" "
+                                                 "program=\"\\opt\\quorvan\\quorvan\" dir=in action=allow enable=yes")));
+        QVERIFY(lines[1].endsWith(QStringLiteral("dir=out action=allow enable=yes")));
+        // A tool that cannot run costs no error line.
+        QVERIFY(!log.contains("netsh", LogWarning) && !log.contains("netsh", LogError));
     }
 };
 

@@ -19,6 +19,7 @@
 #include "tests/support/enginethread.h"
 #include "tests/support/fakeappservices.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/loopbackdns.h"
 #include "tests/support/relayharness.h"
 
 #include <QCoreApplication>
@@ -759,6 +760,110 @@ private Q_SLOTS:
         game.closeWriteChannel();
         QVERIFY(game.waitForFinished(5000));
         thread->stop(true);
+        qunsetenv("QUORVAN_NFSDK_SOCKET");
+    }
+
+    void preloadedGameGetsTheRedirectedAnswer()
+    {
+        // A real game under the preload library asks a loopback resolver: the sniffer learns the
+        // server's answer and the game gets the one of the [dns] redirect rule.
+        LoopbackDnsServer dns(QHostAddress(QStringLiteral("127.0.0.53")), 53);
+        if (!dns.isListening())
+            QSKIP("this system does not let the test listen on port 53 of loopback");
+        QTemporaryDir runtime;
+        QVERIFY(runtime.isValid());
+        qputenv("QUORVAN_NFSDK_SOCKET", runtime.filePath(QStringLiteral("nfsdk.sock")).toUtf8());
+        Run run;
+        InitialApp info;
+        info.id = 8;
+        info.displayName = QStringLiteral("Redirected");
+        info.rules = QStringLiteral("[dns] redirect *.games.example to 127.0.0.77;");
+        App redirected(info, nullptr, nullptr);
+        redirected.set_dynamic_fs_continent(0);
+        redirected.enable();
+        auto sniffer = std::make_shared<DomainNameServer>();
+        const auto learnt = sniffer->addDomainTemplate("*.games.example");
+        auto preload = std::make_shared<PreloadNfApi>();
+        WinpkFilterThread::Backing backing;
+        backing.nfapi = preload;
+        backing.tables = run.tables;
+        backing.apps = std::vector<App *>{run.app.get(), &redirected};
+        backing.udp_packet_filters = std::vector<std::shared_ptr<UdpPacketFilter>>{sniffer};
+        auto thread = std::make_shared<WinpkFilterThread>(nfsdk, run.pcb, backing);
+        thread->set_local_tcp_ports(run.relay.tcpPortV4(), run.relay.tcpPortV6());
+        QVERIFY(thread->start());
+
+        QProcess game;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(QUORVAN_NFPRELOAD));
+        game.setProcessEnvironment(environment);
+        game.setProgram(QStringLiteral(QUORVAN_TESTGAME));
+        game.setArguments({QStringLiteral("dns-ask"), QStringLiteral("127.0.0.53"), QStringLiteral("eu.games.example")});
+        game.start();
+        QByteArray out;
+        QTRY_VERIFY2_WITH_TIMEOUT((out += game.readAllStandardOutput()).contains("ready"), out.constData(), 15000);
+        QVERIFY2(out.contains("answer 127.0.0.77"), out.constData());
+        QVERIFY(learnt->holds(boost::asio::ip::make_address("127.0.0.1")));
+        game.closeWriteChannel();
+        QVERIFY(game.waitForFinished(5000));
+        thread->stop(true);
+        qunsetenv("QUORVAN_NFSDK_SOCKET");
+    }
+
+    void preloadedGamesPacketsAreNotified()
+    {
+        // With packet notifications on, a real game's datagrams both ways raise the packet
+        // thread's signals with the game as their owner; nothing is raised by hand.
+        QTemporaryDir runtime;
+        QVERIFY(runtime.isValid());
+        qputenv("QUORVAN_NFSDK_SOCKET", runtime.filePath(QStringLiteral("nfsdk.sock")).toUtf8());
+        Run run;
+        LoopbackEchoServer echo(boost::asio::ip::make_address_v4("127.0.131.9"), 9100);
+        auto preload = std::make_shared<PreloadNfApi>();
+        WinpkFilterThread::Backing backing;
+        backing.nfapi = preload;
+        backing.apps = std::vector<App *>{run.app.get()};
+        auto thread = std::make_shared<WinpkFilterThread>(nfsdk, run.pcb, backing);
+        thread->set_local_tcp_ports(run.relay.tcpPortV4(), run.relay.tcpPortV6());
+        thread->set_packet_notifications_enabled(true);
+        std::mutex mutex;
+        std::vector<std::pair<bool, std::shared_ptr<ProxyConnOwner>>> seen;
+        const auto record = [&](bool outbound) {
+            return [&, outbound](const ProxyConn &connection, const std::shared_ptr<ProxyConnOwner> &owner, int size) {
+                if (connection.protocol != 17 || connection.dst_port != 9100 || size != 6)
+                    return;
+                std::lock_guard lock(mutex);
+                seen.emplace_back(outbound, owner);
+            };
+        };
+        QObject::connect(thread.get(), &WinpkFilterThread::outbound_packet_intercepted, thread.get(), record(true),
+                         Qt::DirectConnection);
+        QObject::connect(thread.get(), &WinpkFilterThread::inbound_packet_intercepted, thread.get(), record(false),
+                         Qt::DirectConnection);
+        QVERIFY(thread->start());
+
+        QProcess game;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(QUORVAN_NFPRELOAD));
+        game.setProcessEnvironment(environment);
+        game.setProgram(QStringLiteral(QUORVAN_TESTGAME));
+        game.setArguments({QStringLiteral("udp-echoes"), QStringLiteral("127.0.131.9"), QStringLiteral("9100"),
+                           QStringLiteral("3"), QStringLiteral("3"), QStringLiteral("recvfrom")});
+        game.start();
+        QByteArray out;
+        QTRY_VERIFY2_WITH_TIMEOUT((out += game.readAllStandardOutput()).contains("ready"), out.constData(), 15000);
+        QVERIFY2(out.contains("received 3"), out.constData());
+        const auto gamePid = std::uint32_t(game.processId());
+        game.closeWriteChannel();
+        QVERIFY(game.waitForFinished(5000));
+        thread->stop(true);
+        std::lock_guard lock(mutex);
+        QCOMPARE(std::count_if(seen.begin(), seen.end(), [](const auto &each) { return each.first; }), 3);
+        QCOMPARE(std::count_if(seen.begin(), seen.end(), [](const auto &each) { return !each.first; }), 3);
+        for (const auto &[outbound, owner] : seen) {
+            QCOMPARE(owner->pid, gamePid);
+            QCOMPARE(owner->file_name, QFileInfo(QStringLiteral(QUORVAN_TESTGAME)).fileName().toStdWString());
+        }
         qunsetenv("QUORVAN_NFSDK_SOCKET");
     }
 

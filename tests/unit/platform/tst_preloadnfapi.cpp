@@ -1,0 +1,714 @@
+#include "platform/linux/nfpreload/preloadprotocol.h"
+#include "platform/linux/preloadnfapi.h"
+#include "tests/support/testgroup.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
+#include <condition_variable>
+#include <mutex>
+#include <set>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+// What the Qt log of the backing says, for the whole test process.
+struct Warnings {
+    std::mutex mutex;
+    QStringList lines;
+};
+Warnings &warnings()
+{
+    static Warnings instance;
+    return instance;
+}
+void recordWarning(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    std::lock_guard lock(warnings().mutex);
+    warnings().lines << text;
+}
+bool warned(const QString &part)
+{
+    std::lock_guard lock(warnings().mutex);
+    for (const QString &line : std::as_const(warnings().lines)) {
+        if (line.contains(part))
+            return true;
+    }
+    return false;
+}
+
+int countEntries(const char *folder)
+{
+    return QDir(QString::fromLatin1(folder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size();
+}
+
+nf::SockAddr sdkAt(const char *address, std::uint16_t port)
+{
+    return *nf::SockAddr::from(address, port);
+}
+
+// Answers like the packet thread would, on the backing's threads: datagrams to port 7777 are
+// taken and echoed as the relay would ("echo <payload>"); received datagrams "drop-me" are
+// dropped, "rewrite-me" become "rewritten"; everything else passes.
+class Handler final : public nf::EventHandler {
+public:
+    explicit Handler(NfApi &api) : api_(api) {}
+    void threadStart() override {}
+    void threadEnd() override {}
+    void tcpConnectRequest(std::uint64_t id, nf::TcpConnInfo *info) override
+    {
+        {
+            std::lock_guard lock(mutex);
+            pids.insert(info->processId);
+            ids.insert(id);
+        }
+        if (flowHandle != 0 && api_.nf_setTCPFlowCtl(id, flowHandle) == nf::Success)
+            info->filteringFlag |= nf::TcpFlowControl;
+    }
+    void tcpConnected(std::uint64_t, nf::TcpConnInfo *) override {}
+    void tcpClosed(std::uint64_t, nf::TcpConnInfo *) override {}
+    void tcpReceive(std::uint64_t, const char *, int) override {}
+    void tcpSend(std::uint64_t, const char *, int) override {}
+    void tcpCanReceive(std::uint64_t) override {}
+    void tcpCanSend(std::uint64_t) override {}
+    void udpCreated(std::uint64_t id, nf::UdpConnInfo *info) override
+    {
+        std::lock_guard lock(mutex);
+        pids.insert(info->processId);
+        ids.insert(id);
+        open.insert(id);
+    }
+    void udpConnectRequest(std::uint64_t, void *) override {}
+    void udpClosed(std::uint64_t id, nf::UdpConnInfo *) override
+    {
+        std::lock_guard lock(mutex);
+        open.erase(id);
+    }
+    void udpReceive(std::uint64_t id, const std::uint8_t *remote, const char *buffer, int length,
+                    nf::UdpOptions *options) override
+    {
+        const std::string payload(buffer, std::size_t(length));
+        ++receives;
+        if (payload == "drop-me")
+            return;
+        if (payload == "rewrite-me") {
+            api_.nf_udpPostReceive(id, remote, "rewritten", 9, options);
+            return;
+        }
+        api_.nf_udpPostReceive(id, remote, buffer, length, options);
+    }
+    void udpSend(std::uint64_t id, const std::uint8_t *remote, const char *buffer, int length,
+                 nf::UdpOptions *options) override
+    {
+        {
+            std::unique_lock lock(mutex);
+            released.wait(lock, [this] { return !holdSends; });
+        }
+        nf::SockAddr to;
+        std::memcpy(to.bytes.data(), remote, to.bytes.size());
+        if (to.portNet() != htons(7777)) {
+            api_.nf_udpPostSend(id, remote, buffer, length, options);
+            return;
+        }
+        const std::string echo = "echo " + std::string(buffer, std::size_t(length));
+        api_.nf_udpPostReceive(id, remote, echo.data(), int(echo.size()), options);
+    }
+    void udpCanReceive(std::uint64_t) override {}
+    void udpCanSend(std::uint64_t) override {}
+
+    void release()
+    {
+        {
+            std::lock_guard lock(mutex);
+            holdSends = false;
+        }
+        released.notify_all();
+    }
+
+    std::mutex mutex;
+    std::condition_variable released;
+    bool holdSends = false;
+    std::set<std::uint32_t> pids;
+    std::set<std::uint64_t> ids;
+    std::set<std::uint64_t> open;
+    std::atomic<int> receives{0};
+    std::atomic<std::uint32_t> flowHandle{0};
+
+private:
+    NfApi &api_;
+};
+
+// A raw peer of the capture socket, speaking the protocol by hand.
+class RawPeer {
+public:
+    explicit RawPeer(const QString &path, bool connectNow = true) : path_(path.toUtf8())
+    {
+        fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (connectNow)
+            connect();
+    }
+    bool connect()
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, path_.constData(), std::size_t(path_.size()) + 1);
+        connected_ = ::connect(fd_, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+        return connected_;
+    }
+    ~RawPeer()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    RawPeer(const RawPeer &) = delete;
+    RawPeer &operator=(const RawPeer &) = delete;
+
+    bool connected() const { return connected_; }
+    bool write(const std::vector<std::uint8_t> &bytes) const
+    {
+        return ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == ssize_t(bytes.size());
+    }
+    bool send(nfpreload::Message message) const { return write(nfpreload::encode(message)); }
+    bool hello(std::uint32_t version = nfpreload::ProtocolVersion) const
+    {
+        nfpreload::Message message;
+        message.header = {nfpreload::Hello, 0, 1};
+        message.version = version;
+        return send(message);
+    }
+    // The next message, or none when the link ends (or nothing comes for a long while).
+    std::optional<nfpreload::Message> read() const
+    {
+        nfpreload::Header header;
+        if (!readAll(&header, sizeof header))
+            return std::nullopt;
+        std::vector<std::uint8_t> body(header.length);
+        nfpreload::Message message;
+        if (!readAll(body.data(), body.size()) || !nfpreload::decode(header, body.data(), body.size(), message))
+            return std::nullopt;
+        return message;
+    }
+    // The server ended the link.
+    bool ended() const
+    {
+        pollfd ready{fd_, POLLIN, 0};
+        char byte;
+        return ::poll(&ready, 1, 20000) == 1 && ::recv(fd_, &byte, 1, 0) <= 0;
+    }
+
+private:
+    bool readAll(void *data, std::size_t size) const
+    {
+        auto *bytes = static_cast<char *>(data);
+        while (size > 0) {
+            pollfd ready{fd_, POLLIN, 0};
+            if (::poll(&ready, 1, 20000) != 1)
+                return false;
+            const ssize_t n = ::recv(fd_, bytes, size, 0);
+            if (n <= 0)
+                return false;
+            bytes += n;
+            size -= std::size_t(n);
+        }
+        return true;
+    }
+
+    QByteArray path_;
+    int fd_ = -1;
+    bool connected_ = false;
+};
+
+nfpreload::Message request(std::uint32_t type, std::uint64_t sequence, std::uint64_t id)
+{
+    nfpreload::Message message;
+    message.header = {type, 0, sequence};
+    message.id = id;
+    const nf::SockAddr local = sdkAt("127.0.0.1", 40000);
+    const nf::SockAddr remote = sdkAt("127.0.131.1", 7777);
+    std::memcpy(message.local, local.bytes.data(), 28);
+    std::memcpy(message.remote, remote.bytes.data(), 28);
+    // Native family numbers on the wire.
+    const sa_family_t family = AF_INET;
+    std::memcpy(message.local, &family, sizeof family);
+    std::memcpy(message.remote, &family, sizeof family);
+    return message;
+}
+
+// One backing listening in a folder of the test's own.
+struct Server {
+    explicit Server(uid_t trusted = ::getuid()) : api(trusted), handler(api)
+    {
+        path = folder.filePath(QStringLiteral("nfsdk.sock"));
+        qputenv("QUORVAN_NFSDK_SOCKET", path.toUtf8());
+        started = api.nf_init("veduravo", &handler) == nf::Success;
+    }
+    ~Server()
+    {
+        api.nf_free();
+        qunsetenv("QUORVAN_NFSDK_SOCKET");
+    }
+    QTemporaryDir folder;
+    QString path;
+    PreloadNfApi api;
+    Handler handler;
+    bool started = false;
+};
+
+// The stand-in game under the preload library, run to its end.
+struct Game {
+    explicit Game(const QStringList &arguments, const QMap<QString, QString> &extra = {})
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(QUORVAN_NFPRELOAD));
+        for (auto it = extra.begin(); it != extra.end(); ++it)
+            environment.insert(it.key(), it.value());
+        process.setProcessEnvironment(environment);
+        process.setProgram(QStringLiteral(QUORVAN_TESTGAME));
+        process.setArguments(arguments);
+        process.start();
+    }
+    ~Game()
+    {
+        process.closeWriteChannel();
+        if (!process.waitForFinished(10000))
+            process.kill();
+        process.waitForFinished(10000);
+    }
+    // Output until the line starting with `prefix` is there.
+    QString waitFor(const QString &prefix)
+    {
+        for (int i = 0; i < 400 && !output.contains(prefix); ++i) {
+            process.waitForReadyRead(50);
+            output += QString::fromLatin1(process.readAllStandardOutput());
+        }
+        return output;
+    }
+    int port()
+    {
+        waitFor(QStringLiteral("\nudp ").mid(1));
+        const QString line = output.section(QLatin1Char('\n'), 0, 0);
+        return line.section(QLatin1Char(' '), 1, 1).toInt();
+    }
+    QProcess process;
+    QString output;
+};
+
+// A UDP socket of the test on 127.0.0.1, standing for a game server.
+struct LoopbackUdp {
+    LoopbackUdp()
+    {
+        fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address);
+        socklen_t length = sizeof address;
+        ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length);
+        port = ntohs(address.sin_port);
+    }
+    ~LoopbackUdp() { ::close(fd); }
+    void sendTo(int to, const QByteArray &payload) const
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(std::uint16_t(to));
+        ::sendto(fd, payload.constData(), std::size_t(payload.size()), 0, reinterpret_cast<sockaddr *>(&address),
+                 sizeof address);
+    }
+    QByteArray receive() const
+    {
+        pollfd ready{fd, POLLIN, 0};
+        if (::poll(&ready, 1, 20000) != 1)
+            return {};
+        char buffer[2048];
+        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+        return n < 0 ? QByteArray() : QByteArray(buffer, qsizetype(n));
+    }
+    int fd = -1;
+    int port = 0;
+};
+
+} // namespace
+
+class TestPreloadNfApi : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { qInstallMessageHandler(recordWarning); }
+
+    void peersComeAndGoWithoutLeaks()
+    {
+        // Thousands of short-lived games: the backing's descriptors and threads come back to
+        // where they were, and a fast series of them is served all along.
+        Server server;
+        QVERIFY(server.started);
+        const int descriptors = countEntries("/proc/self/fd");
+        const int threads = countEntries("/proc/self/task");
+        constexpr int Waves = 50;
+        constexpr int PerWave = 100;
+        for (int wave = 0; wave < Waves; ++wave) {
+            std::vector<std::unique_ptr<RawPeer>> peers;
+            for (int i = 0; i < PerWave; ++i) {
+                peers.push_back(std::make_unique<RawPeer>(server.path));
+                QVERIFY(peers.back()->connected());
+                QVERIFY(peers.back()->hello());
+                QVERIFY(peers.back()->send(request(nfpreload::UdpCreated, 2, std::uint64_t(i))));
+            }
+            for (const auto &peer : peers) {
+                const auto answer = peer->read();
+                QVERIFY(answer);
+                QCOMPARE(answer->header.type, std::uint32_t(nfpreload::HelloReply));
+            }
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(server.api.peerCount(), std::size_t(0), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(countEntries("/proc/self/fd"), descriptors, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(countEntries("/proc/self/task"), threads, 30000);
+        // Every socket a game left open was closed for the handler when it went.
+        std::lock_guard lock(server.handler.mutex);
+        QVERIFY(server.handler.open.empty());
+    }
+
+    void peersBeyondTheCapWaitTheirTurn()
+    {
+        Server server;
+        QVERIFY(server.started);
+        std::vector<std::unique_ptr<RawPeer>> linked;
+        for (std::size_t i = 0; i < PreloadNfApi::MaxPeers; ++i) {
+            linked.push_back(std::make_unique<RawPeer>(server.path));
+            QVERIFY(linked.back()->hello());
+            QVERIFY(linked.back()->read());
+        }
+        RawPeer refused(server.path);
+        QVERIFY(refused.connected());
+        QVERIFY(refused.ended());
+        QTRY_VERIFY(warned(QStringLiteral("games are linked already")));
+        linked.pop_back();
+        QTRY_COMPARE(server.api.peerCount(), PreloadNfApi::MaxPeers - 1);
+        RawPeer next(server.path);
+        QVERIFY(next.hello());
+        QVERIFY(next.read());
+    }
+
+    void acceptingPausesWithoutDescriptors()
+    {
+        // With no descriptor left the waiting game stays in the backlog, the loop does not spin
+        // on it, and it is served once descriptors are back.
+        Server server;
+        QVERIFY(server.started);
+        RawPeer waiting(server.path, false);
+        // A very high limit would take long to fill: bring it down to something fillable.
+        rlimit limit{};
+        ::getrlimit(RLIMIT_NOFILE, &limit);
+        const rlimit original = limit;
+        if (limit.rlim_cur > 65536) {
+            limit.rlim_cur = 65536;
+            ::setrlimit(RLIMIT_NOFILE, &limit);
+        }
+        std::vector<int> filler;
+        for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
+            filler.push_back(fd);
+        QCOMPARE(errno, EMFILE);
+        const bool connected = waiting.connect() && waiting.hello();
+        const bool paused = [&] {
+            for (int i = 0; i < 2000 && !warned(QStringLiteral("accepting paused")); ++i)
+                QTest::qSleep(10);
+            return warned(QStringLiteral("accepting paused"));
+        }();
+        for (const int fd : filler)
+            ::close(fd);
+        ::setrlimit(RLIMIT_NOFILE, &original);
+        QVERIFY(connected);
+        QVERIFY(paused);
+        {
+            std::lock_guard lock(warnings().mutex);
+            // One line per pause, not one per turn of the loop.
+            QVERIFY(warnings().lines.filter(QStringLiteral("accepting paused")).size() < 20);
+        }
+        const auto answer = waiting.read();
+        QVERIFY(answer);
+        QCOMPARE(answer->header.type, std::uint32_t(nfpreload::HelloReply));
+    }
+
+    void strangerIsRefused()
+    {
+        Server server(::getuid() + 1);
+        QVERIFY(server.started);
+        RawPeer stranger(server.path);
+        QVERIFY(stranger.connected());
+        stranger.hello();
+        QVERIFY(stranger.ended());
+        QTRY_VERIFY(warned(QStringLiteral("not this user's")));
+        QCOMPARE(server.api.peerCount(), std::size_t(0));
+    }
+
+    void forgedPidIsNotBelieved()
+    {
+        // A game says it is pid 4242 and names another process's socket; the handler hears of
+        // this process and of its own socket only.
+        Server server;
+        QVERIFY(server.started);
+        RawPeer peer(server.path);
+        QVERIFY(peer.hello());
+        QVERIFY(peer.read());
+        const std::uint64_t forged = (std::uint64_t(4242) << 32) | 9;
+        QVERIFY(peer.send(request(nfpreload::UdpCreated, 2, forged)));
+        QVERIFY(peer.send(request(nfpreload::Connect, 3, forged)));
+        const auto verdict = peer.read();
+        QVERIFY(verdict);
+        QCOMPARE(verdict->header.type, std::uint32_t(nfpreload::ConnectVerdict));
+        std::lock_guard lock(server.handler.mutex);
+        QCOMPARE(server.handler.pids, std::set<std::uint32_t>{std::uint32_t(::getpid())});
+        QCOMPARE(server.handler.ids, std::set<std::uint64_t>{(std::uint64_t(::getpid()) << 32) | 9});
+    }
+
+    void badPeersAreEnded_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("line");
+        nfpreload::Message hello;
+        hello.header = {nfpreload::Hello, 0, 1};
+        hello.version = nfpreload::ProtocolVersion;
+        const auto bytesOf = [](const std::vector<std::uint8_t> &bytes) {
+            return QByteArray(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size()));
+        };
+        const QByteArray greeting = bytesOf(nfpreload::encode(hello));
+        // The first library's connect: pid, id and two addresses, no greeting.
+        QByteArray old(16 + 4 + 8 + 56, '\0');
+        const std::uint32_t oldHeader[2] = {nfpreload::Connect, 68};
+        std::memcpy(old.data(), oldHeader, sizeof oldHeader);
+        QTest::newRow("older library") << old << QStringLiteral("older capture library (protocol 1");
+        hello.version = nfpreload::ProtocolVersion + 1;
+        QTest::newRow("other version") << bytesOf(nfpreload::encode(hello))
+                                       << QStringLiteral("protocol %1").arg(nfpreload::ProtocolVersion + 1);
+        QTest::newRow("oversized") << greeting + QByteArray(16, char(0xff)) << QStringLiteral("4294967295 bytes");
+        nfpreload::Header truncated{nfpreload::UdpClosed, 3, 2};
+        QTest::newRow("malformed") << greeting + QByteArray(reinterpret_cast<const char *>(&truncated), 16)
+                                          + QByteArray(3, 'x')
+                                   << QStringLiteral("malformed message of type 4");
+        nfpreload::Message verdict;
+        verdict.header = {nfpreload::SendVerdict, 0, 2};
+        QTest::newRow("client's message") << greeting + bytesOf(nfpreload::encode(verdict))
+                                          << QStringLiteral("message of type 103");
+    }
+
+    void badPeersAreEnded()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, line);
+        Server server;
+        QVERIFY(server.started);
+        RawPeer bad(server.path);
+        QVERIFY(bad.write(std::vector<std::uint8_t>(bytes.begin(), bytes.end())));
+        // Whatever it was answered before, the link ends.
+        while (bad.read()) {
+        }
+        QTRY_VERIFY2(warned(line), qPrintable(line));
+        RawPeer good(server.path);
+        QVERIFY(good.hello());
+        QVERIFY(good.read());
+    }
+
+    void relayedDatagramsReachEveryReceiveCall_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("tellsSender");
+        for (const char *how : {"recvfrom", "recvmsg", "recvmmsg", "poll", "epoll", "select"})
+            QTest::newRow(how) << QString::fromLatin1(how) << true;
+        for (const char *how : {"recv", "read"})
+            QTest::newRow(how) << QString::fromLatin1(how) << false;
+    }
+
+    void relayedDatagramsReachEveryReceiveCall()
+    {
+        // The client's deliveries for a relayed flow are real datagrams on the game's socket:
+        // every receive call gets them, and so does a non-blocking socket waiting for readiness,
+        // each from the server the game sent to.
+        QFETCH(QString, how);
+        QFETCH(bool, tellsSender);
+        Server server;
+        QVERIFY(server.started);
+        constexpr int Count = 40;
+        Game game({QStringLiteral("udp-echoes"), QStringLiteral("127.0.131.1"), QStringLiteral("7777"),
+                   QString::number(Count), QString::number(Count), how});
+        const QString output = game.waitFor(QStringLiteral("received "));
+        QVERIFY2(output.contains(QStringLiteral("received %1").arg(Count)), qPrintable(output));
+        for (int n = 0; n < Count; ++n) {
+            const QString line = QStringLiteral("got echo ping %1 from %2").arg(n).arg(
+                tellsSender ? QStringLiteral("127.0.131.1:7777") : QStringLiteral("?:0"));
+            QVERIFY2(output.contains(line), qPrintable(line + QLatin1Char('\n') + output));
+        }
+    }
+
+    void receivedDatagramsGoThroughTheClient()
+    {
+        // Straight from a server to a watched socket: dropped, rewritten or passed as the
+        // handler says; a datagram dressed as a delivery without the token is not one.
+        Server server;
+        QVERIFY(server.started);
+        LoopbackUdp other;
+        Game game({QStringLiteral("udp-echoes"), QStringLiteral("127.0.131.1"), QStringLiteral("7777"),
+                   QStringLiteral("1"), QStringLiteral("4"), QStringLiteral("recvfrom")});
+        const int port = game.port();
+        QVERIFY(port > 0);
+        nfpreload::Tag forged;
+        std::memset(static_cast<void *>(&forged), 0, sizeof forged);
+        forged.magic = nfpreload::TagMagic;
+        const QByteArray dressed = QByteArray(reinterpret_cast<const char *>(&forged), sizeof forged);
+        for (const QByteArray &payload : {QByteArray("drop-me"), QByteArray("rewrite-me"), QByteArray("keep-me"), dressed})
+            other.sendTo(port, payload);
+        const QString output = game.waitFor(QStringLiteral("received "));
+        QVERIFY2(output.contains(QStringLiteral("received 4")), qPrintable(output));
+        const QString from = QStringLiteral(" from 127.0.0.1:%1").arg(other.port);
+        QVERIFY2(output.contains(QStringLiteral("got echo ping 0 from 127.0.131.1:7777")), qPrintable(output));
+        QVERIFY2(output.contains(QStringLiteral("got rewritten") + from), qPrintable(output));
+        QVERIFY2(output.contains(QStringLiteral("got keep-me") + from), qPrintable(output));
+        QVERIFY2(!output.contains(QStringLiteral("drop-me")), qPrintable(output));
+        QCOMPARE(output.count(QStringLiteral("from 127.0.131.1")), 1);
+        QCOMPARE(server.handler.receives.load(), 4);
+    }
+
+    void lateVerdictLetsTheDatagramGo()
+    {
+        Server server;
+        QVERIFY(server.started);
+        server.handler.holdSends = true;
+        LoopbackUdp target;
+        Game game({QStringLiteral("udp-echoes"), QStringLiteral("127.0.0.1"), QString::number(target.port),
+                   QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("recvfrom")},
+                  {{QStringLiteral("QUORVAN_NFSDK_DEADLINE_MS"), QStringLiteral("300")}});
+        const QByteArray direct = target.receive();
+        server.handler.release();
+        QCOMPARE(direct, QByteArray("ping 0"));
+    }
+
+    void flowControlPacesBothWays()
+    {
+        // A bulk TCP upload and download of a game attached to a flow-control context: neither
+        // goes faster than its limit (the burst allowed at the start aside), and both reach it.
+        Server server;
+        QVERIFY(server.started);
+        constexpr std::uint64_t Limit = 1 << 20;
+        constexpr long Bytes = 2 << 20;
+        nf::FlowCtlData limits;
+        limits.inLimit = Limit;
+        limits.outLimit = Limit;
+        std::uint32_t handle = 0;
+        QCOMPARE(server.api.nf_addFlowCtl(&limits, &handle), int(nf::Success));
+        server.handler.flowHandle = handle;
+
+        const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        QCOMPARE(::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+        QCOMPARE(::listen(listener, 1), 0);
+        socklen_t length = sizeof address;
+        ::getsockname(listener, reinterpret_cast<sockaddr *>(&address), &length);
+        std::thread peer([listener] {
+            const int fd = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+            std::vector<char> block(65536, 'd');
+            long received = 0;
+            while (received < Bytes) {
+                const ssize_t n = ::recv(fd, block.data(), block.size(), 0);
+                if (n <= 0)
+                    break;
+                received += n;
+            }
+            for (long sent = 0; sent < Bytes;) {
+                const ssize_t n = ::send(fd, block.data(), std::min<std::size_t>(block.size(), std::size_t(Bytes - sent)),
+                                         MSG_NOSIGNAL);
+                if (n <= 0)
+                    break;
+                sent += n;
+            }
+            ::close(fd);
+        });
+        Game game({QStringLiteral("tcp-bulk"), QStringLiteral("127.0.0.1"), QString::number(ntohs(address.sin_port)),
+                   QString::number(Bytes), QString::number(Bytes)});
+        const QString output = game.waitFor(QStringLiteral("down "));
+        game.waitFor(QStringLiteral("ready"));
+        peer.join();
+        ::close(listener);
+        for (const QString &direction : {QStringLiteral("up"), QStringLiteral("down")}) {
+            const QStringList fields = game.output.section(direction + QLatin1Char(' '), 1, 1)
+                                           .section(QLatin1Char('\n'), 0, 0)
+                                           .split(QLatin1Char(' '));
+            QCOMPARE(fields.size(), 2);
+            QCOMPARE(fields.at(0).toLong(), Bytes);
+            const double seconds = fields.at(1).toDouble() / 1000.0;
+            const double rate = double(Bytes) / seconds;
+            const QString what = QStringLiteral("%1: %2 bytes/s").arg(direction).arg(rate);
+            QVERIFY2(rate <= Limit * 1.1, qPrintable(what));
+            QVERIFY2(rate >= Limit * 0.5, qPrintable(what));
+        }
+    }
+
+    void socketFolderMustBePrivate_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("link");
+        QTest::addColumn<bool>("otherOwner");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("private") << 0700 << false << false << true;
+        QTest::newRow("readable by others") << 0755 << false << false << true;
+        QTest::newRow("writable by the group") << 0770 << false << false << false;
+        QTest::newRow("shared") << 01777 << false << false << false;
+        QTest::newRow("a link to a private folder") << 0700 << true << false << false;
+        QTest::newRow("another user's") << 0700 << false << true << false;
+    }
+
+    void socketFolderMustBePrivate()
+    {
+        // Whoever may put a socket where the client listens would get the games' connects: the
+        // client does not listen there and a game does not connect there.
+        QFETCH(int, mode);
+        QFETCH(bool, link);
+        QFETCH(bool, otherOwner);
+        QFETCH(bool, accepted);
+        if (otherOwner && ::getuid() != 0)
+            QSKIP("giving a folder to another user needs root");
+        QTemporaryDir root;
+        const QString real = root.filePath(QStringLiteral("real"));
+        QVERIFY(QDir().mkdir(real));
+        QCOMPARE(::chmod(real.toUtf8().constData(), mode_t(mode)), 0);
+        if (otherOwner)
+            QCOMPARE(::chown(real.toUtf8().constData(), ::getuid() + 1, ::getgid()), 0);
+        QString folder = real;
+        if (link) {
+            folder = root.filePath(QStringLiteral("link"));
+            QVERIFY(QFile::link(real, folder));
+        }
+        qputenv("QUORVAN_NFSDK_SOCKET", (folder + QStringLiteral("/nfsdk.sock")).toUtf8());
+        std::string error;
+        QCOMPARE(!nfpreload::socket_path(false, error).empty(), accepted);
+        PreloadNfApi api;
+        Handler handler(api);
+        QCOMPARE(api.nf_init("veduravo", &handler) == nf::Success, accepted);
+        if (!accepted)
+            QVERIFY(warned(QStringLiteral("no private place for it")));
+        api.nf_free();
+        qunsetenv("QUORVAN_NFSDK_SOCKET");
+    }
+};
+
+QUORVAN_TEST_GUILESS(tst_preloadnfapi, TestPreloadNfApi)
+
+#include "tst_preloadnfapi.moc"
