@@ -18,6 +18,7 @@
 #include "tests/support/x11client.h"
 
 #include <QFile>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -84,7 +85,7 @@ class TestDesktopEndToEnd : public QObject {
         QString dataHome = home.path() + QStringLiteral("/data");
         QString folder = dataHome + QStringLiteral("/quorvan-devservices");
         devservices::DevServices services{{folder}};
-        devservices::GameServers games;
+        std::unique_ptr<devservices::GameServers> games;
         std::unique_ptr<ProcessRunner> client;
         QString log;
     };
@@ -98,9 +99,17 @@ class TestDesktopEndToEnd : public QObject {
     {
         QString error;
         QVERIFY2(run.services.start(&error), qPrintable(error));
+        // The demo servers' addresses are fixed: another run on this machine may hold them for a
+        // while.
         QStringList problems;
-        run.games.start(run.services.catalogue().document(QStringLiteral("datacenters"), run.services.baseUrl()), &problems);
-        QVERIFY2(run.games.addresses().contains(QStringLiteral("127.0.131.1:9339")), qPrintable(problems.join("; ")));
+        const QJsonObject datacenters = run.services.catalogue().document(QStringLiteral("datacenters"), run.services.baseUrl());
+        auto gameServersListen = [&] {
+            problems.clear();
+            run.games = std::make_unique<devservices::GameServers>();
+            run.games->start(datacenters, &problems);
+            return run.games->addresses().contains(QStringLiteral("127.0.131.1:9339"));
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(gameServersListen(), qPrintable(problems.join("; ")), 180000);
         const QDir data = run.home.dataDirectory();
         QVERIFY(data.mkpath(QStringLiteral(".")));
         DiskStorage store;
@@ -199,10 +208,22 @@ private Q_SLOTS:
             QStringLiteral("[Overlay] Foreground process changed: %1 (pockettactics) - fullscreen=1, screen=(0,0)").arg(pid)));
         std::uint32_t hud = 0;
         QTRY_VERIFY_WITH_TIMEOUT((hud = hudWindow(*screen, run.client->process().processId())) != 0, 30000);
+        // The strip takes its width from its figures as they come, and its place from its width.
         std::optional<ShownWindow> shown;
-        QTRY_VERIFY_WITH_TIMEOUT((shown = shownWindow(*screen, hud)) && shown->viewable, 30000);
-        QCOMPARE(shown->geometry.x(), static_cast<int>(std::trunc(1920 / 2.0 - shown->geometry.width() / 2.0)));
-        QCOMPARE(shown->geometry.y(), 5);
+        auto centredAtTheTop = [&] {
+            shown = shownWindow(*screen, hud);
+            return shown && shown->viewable && shown->geometry.y() == 5
+                   && shown->geometry.x() == static_cast<int>(std::trunc(1920 / 2.0 - shown->geometry.width() / 2.0));
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(centredAtTheTop(),
+                                  qPrintable(shown ? QStringLiteral("%1,%2 %3x%4 viewable=%5")
+                                                         .arg(shown->geometry.x())
+                                                         .arg(shown->geometry.y())
+                                                         .arg(shown->geometry.width())
+                                                         .arg(shown->geometry.height())
+                                                         .arg(shown->viewable)
+                                                   : QStringLiteral("no window")),
+                                  30000);
         QTRY_VERIFY2_WITH_TIMEOUT(readFileText(run.log).contains(QStringLiteral("[SystemMonitor] now monitoring PID %1").arg(pid)),
                                   qPrintable(readFileText(run.log).right(3000)), 30000);
 
@@ -230,8 +251,24 @@ private Q_SLOTS:
         stopClient(run);
     }
 
+    // A window asked for without a display to show it on: the game says why and does not play.
+    void theGameWindowWithoutADisplay()
+    {
+        QProcess game;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":4095"));
+        game.setProcessEnvironment(environment);
+        game.start(QStringLiteral(QUORVAN_BUILD_DIR "/devservices/pockettactics"), {"--window", "--rounds", "1"});
+        QVERIFY(game.waitForFinished(30000));
+        QCOMPARE(game.exitCode(), 2);
+        QVERIFY(QString::fromUtf8(game.readAllStandardError()).contains(QLatin1String("no X display for --window (DISPLAY=:4095)")));
+        QVERIFY(!QString::fromUtf8(game.readAllStandardOutput()).contains(QLatin1String("tcp port")));
+    }
+
     void aCombinationHeldByAnotherClientIsRefused()
     {
+        // A client that an earlier failure left running would hold the combination itself.
+        run->client.reset();
         X11Client holder(screen->display().toLatin1());
         constexpr std::uint16_t xShift = 1, xControl = 4;
         QVERIFY(holder.grabKey('q', xShift | xControl));
