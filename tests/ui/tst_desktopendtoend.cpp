@@ -34,7 +34,8 @@ namespace {
 // "tcp port 40000", "window 0x200001", as the game prints them.
 QString gameLine(const QString &out, const QString &pattern)
 {
-    const auto match = QRegularExpression(QStringLiteral("^%1$").arg(pattern), QRegularExpression::MultilineOption).match(out);
+    const auto match =
+        QRegularExpression(QStringLiteral("^%1$").arg(pattern), QRegularExpression::MultilineOption).match(out);
     return match.hasMatch() ? match.captured(1) : QString();
 }
 
@@ -54,9 +55,9 @@ std::optional<ShownWindow> shownWindow(const VirtualScreen &screen, std::uint32_
         const auto match = QRegularExpression(QStringLiteral("%1:\\s+(-?\\d+)").arg(QLatin1String(label))).match(info);
         return match.captured(1).toInt();
     };
-    return ShownWindow{QRect(number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"),
-                             number("Height")),
-                       info.contains(QLatin1String("Map State: IsViewable"))};
+    return ShownWindow{
+        QRect(number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"), number("Height")),
+        info.contains(QLatin1String("Map State: IsViewable"))};
 }
 
 // The client's windows that are no main window: the HUD is the one 35 pixels high.
@@ -102,7 +103,8 @@ class TestDesktopEndToEnd : public QObject {
         // The demo servers' addresses are fixed: another run on this machine may hold them for a
         // while.
         QStringList problems;
-        const QJsonObject datacenters = run.services.catalogue().document(QStringLiteral("datacenters"), run.services.baseUrl());
+        const QJsonObject datacenters =
+            run.services.catalogue().document(QStringLiteral("datacenters"), run.services.baseUrl());
         auto gameServersListen = [&] {
             problems.clear();
             run.games = std::make_unique<devservices::GameServers>();
@@ -137,12 +139,13 @@ class TestDesktopEndToEnd : public QObject {
         environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
         run.client = std::make_unique<ProcessRunner>(environment);
         const QString address = QStringLiteral("127.0.0.1:%1").arg(run.services.port());
-        QVERIFY(run.client->start({"--logging", "--dev", "--dont-ignore-127", "--ws", address, "--eventservice", address,
-                                   "--trusted-certificate", run.folder + "/certificate.pem", "--update-public-key",
-                                   run.folder + "/update-public-key.pem"}));
+        QVERIFY(run.client->start({"--logging", "--dev", "--dont-ignore-127", "--ws", address, "--eventservice",
+                                   address, "--trusted-certificate", run.folder + "/certificate.pem",
+                                   "--update-public-key", run.folder + "/update-public-key.pem"}));
         QTRY_VERIFY2_WITH_TIMEOUT(readFileText(run.log).contains(QLatin1String("Proxy is now running")),
                                   qPrintable(readFileText(run.log).right(3000)), 120000);
-        QVERIFY2(readFileText(run.log).contains(QStringLiteral("Desktop and hot keys: X11 (display %1)").arg(screen->display())),
+        QVERIFY2(readFileText(run.log).contains(
+                     QStringLiteral("Desktop and hot keys: X11 (display %1)").arg(screen->display())),
                  qPrintable(readFileText(run.log).left(3000)));
     }
 
@@ -177,7 +180,8 @@ private Q_SLOTS:
         if (QTest::currentTestFailed())
             return;
         const QString sequence = QStringLiteral("Assigned new sequence for TunnelKick: Ctrl+Shift+Q");
-        QTRY_VERIFY2_WITH_TIMEOUT(readFileText(run.log).contains(sequence), qPrintable(readFileText(run.log).right(3000)), 30000);
+        QTRY_VERIFY2_WITH_TIMEOUT(readFileText(run.log).contains(sequence),
+                                  qPrintable(readFileText(run.log).right(3000)), 30000);
 
         // The game as scripts/demo-game.sh starts it on this display: with its window.
         QProcess game;
@@ -202,10 +206,12 @@ private Q_SLOTS:
 
         // The overlay shows over the game, centred at the top of its monitor, and the system
         // monitor follows the game.
-        QTRY_VERIFY2_WITH_TIMEOUT(readFileText(run.log).contains(QLatin1String("[Overlay] App #4 (Pocket Tactics) is now active")),
-                                  qPrintable(readFileText(run.log).right(3000)), 30000);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            readFileText(run.log).contains(QLatin1String("[Overlay] App #4 (Pocket Tactics) is now active")),
+            qPrintable(readFileText(run.log).right(3000)), 30000);
         QVERIFY(readFileText(run.log).contains(
-            QStringLiteral("[Overlay] Foreground process changed: %1 (pockettactics) - fullscreen=1, screen=(0,0)").arg(pid)));
+            QStringLiteral("[Overlay] Foreground process changed: %1 (pockettactics) - fullscreen=1, screen=(0,0)")
+                .arg(pid)));
         std::uint32_t hud = 0;
         QTRY_VERIFY_WITH_TIMEOUT((hud = hudWindow(*screen, run.client->process().processId())) != 0, 30000);
         // The strip takes its width from its figures as they come, and its place from its width.
@@ -224,26 +230,28 @@ private Q_SLOTS:
                                                          .arg(shown->viewable)
                                                    : QStringLiteral("no window")),
                                   30000);
-        QTRY_VERIFY2_WITH_TIMEOUT(readFileText(run.log).contains(QStringLiteral("[SystemMonitor] now monitoring PID %1").arg(pid)),
-                                  qPrintable(readFileText(run.log).right(3000)), 30000);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            readFileText(run.log).contains(QStringLiteral("[SystemMonitor] now monitoring PID %1").arg(pid)),
+            qPrintable(readFileText(run.log).right(3000)), 30000);
 
         // The user's hot key kicks the game's connection: the one to the client's relay.
         QTRY_VERIFY(manager.activeWindow() == window);
         int exitCode = -1;
         screen->run(QStringLiteral("xdotool"), {"key", "ctrl+shift+q"}, &exitCode);
         QCOMPARE(exitCode, 0);
-        const QRegularExpression closed(QStringLiteral("\\[TunnelKick\\] Closed TCP-connection from 127\\.0\\.0\\.1:%1 to "
-                                                       "127\\.\\d+\\.\\d+\\.\\d+:\\d+ of process %2")
-                                            .arg(tcpPort)
-                                            .arg(pid));
-        QTRY_VERIFY2_WITH_TIMEOUT(closed.match(readFileText(run.log)).hasMatch(), qPrintable(readFileText(run.log).right(3000)),
-                                  30000);
+        const QRegularExpression closed(
+            QStringLiteral("\\[TunnelKick\\] Closed TCP-connection from 127\\.0\\.0\\.1:%1 to "
+                           "127\\.\\d+\\.\\d+\\.\\d+:\\d+ of process %2")
+                .arg(tcpPort)
+                .arg(pid));
+        QTRY_VERIFY2_WITH_TIMEOUT(closed.match(readFileText(run.log)).hasMatch(),
+                                  qPrintable(readFileText(run.log).right(3000)), 30000);
 
         // Another window in front: the overlay goes.
         const std::uint32_t other = manager.createWindow(QRect(100, 100, 300, 200), 1);
         manager.setActiveWindow(other);
-        QTRY_VERIFY_WITH_TIMEOUT(readFileText(run.log).contains(QLatin1String("[Overlay] Overlay app is not in active anymore")),
-                                 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            readFileText(run.log).contains(QLatin1String("[Overlay] Overlay app is not in active anymore")), 30000);
         QTRY_VERIFY_WITH_TIMEOUT((shown = shownWindow(*screen, hud)) && !shown->viewable, 30000);
 
         game.kill();
@@ -261,7 +269,8 @@ private Q_SLOTS:
         game.start(QStringLiteral(QUORVAN_BUILD_DIR "/devservices/pockettactics"), {"--window", "--rounds", "1"});
         QVERIFY(game.waitForFinished(30000));
         QCOMPARE(game.exitCode(), 2);
-        QVERIFY(QString::fromUtf8(game.readAllStandardError()).contains(QLatin1String("no X display for --window (DISPLAY=:4095)")));
+        QVERIFY(QString::fromUtf8(game.readAllStandardError())
+                    .contains(QLatin1String("no X display for --window (DISPLAY=:4095)")));
         QVERIFY(!QString::fromUtf8(game.readAllStandardOutput()).contains(QLatin1String("tcp port")));
     }
 
@@ -276,8 +285,9 @@ private Q_SLOTS:
         startClient(run);
         if (QTest::currentTestFailed())
             return;
-        QTRY_VERIFY2_WITH_TIMEOUT(readFileText(run.log).contains(QLatin1String("Failed to rebind to hot key {6, 81}, GLE=1409")),
-                                  qPrintable(readFileText(run.log).right(3000)), 30000);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            readFileText(run.log).contains(QLatin1String("Failed to rebind to hot key {6, 81}, GLE=1409")),
+            qPrintable(readFileText(run.log).right(3000)), 30000);
         QVERIFY(!readFileText(run.log).contains(QLatin1String("Assigned new sequence for TunnelKick")));
         stopClient(run);
     }
