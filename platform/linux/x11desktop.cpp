@@ -101,7 +101,8 @@ std::optional<ScreenRect> X11Desktop::windowRect(std::intptr_t window)
     const xcb_get_geometry_cookie_t geometryCookie = xcb_get_geometry(connection_, id);
     const xcb_translate_coordinates_cookie_t originCookie = xcb_translate_coordinates(connection_, id, root_, 0, 0);
     XcbReply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(connection_, geometryCookie, nullptr));
-    XcbReply<xcb_translate_coordinates_reply_t> origin(xcb_translate_coordinates_reply(connection_, originCookie, nullptr));
+    XcbReply<xcb_translate_coordinates_reply_t> origin(
+        xcb_translate_coordinates_reply(connection_, originCookie, nullptr));
     if (!geometry || !origin)
         return std::nullopt;
     return ScreenRect{origin->dst_x, origin->dst_y, origin->dst_x + geometry->width, origin->dst_y + geometry->height};

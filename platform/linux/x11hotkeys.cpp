@@ -237,7 +237,8 @@ void X11HotKeys::listen()
     }
     // Answers read while grabbing may have brought events along, which the socket no longer
     // announces.
-    QMetaObject::invokeMethod(notifier_.data(), [this] { drainEvents(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        notifier_.data(), [this] { drainEvents(); }, Qt::QueuedConnection);
 }
 
 void X11HotKeys::drainEvents()
@@ -254,8 +255,7 @@ void X11HotKeys::drainEvents()
             if ((event->response_type & 0x7f) != XCB_KEY_PRESS)
                 continue;
             const auto *press = reinterpret_cast<const xcb_key_press_event_t *>(event.get());
-            const std::uint16_t held =
-                press->state & (XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_CONTROL | altMask_);
+            const std::uint16_t held = press->state & (XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_CONTROL | altMask_);
             for (const auto &[id, registration] : byId_) {
                 if (registration.mask != held)
                     continue;
@@ -263,7 +263,8 @@ void X11HotKeys::drainEvents()
                     if (code != press->detail)
                         continue;
                     // As Windows packs it: the modifiers in the low word, the key in the high one.
-                    const auto lParam = static_cast<std::intptr_t>((registration.virtualKey << 16) | registration.modifiers);
+                    const auto lParam =
+                        static_cast<std::intptr_t>((registration.virtualKey << 16) | registration.modifiers);
                     presses.push_back({registration.thread,
                                        {registration.window, WmHotKey, static_cast<std::uintptr_t>(id), lParam}});
                 }

@@ -146,9 +146,9 @@ bool X11Client::grabKey(std::uint32_t keysym, std::uint16_t modifiers)
     xcb_key_symbols_free(symbols);
     if (!codes || *codes == XCB_NO_SYMBOL)
         return false;
-    Owned<xcb_generic_error_t> error(xcb_request_check(
-        connection_, xcb_grab_key_checked(connection_, 1, root_, modifiers, *codes, XCB_GRAB_MODE_ASYNC,
-                                          XCB_GRAB_MODE_ASYNC)));
+    Owned<xcb_generic_error_t> error(
+        xcb_request_check(connection_, xcb_grab_key_checked(connection_, 1, root_, modifiers, *codes,
+                                                            XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC)));
     return !error;
 }
 

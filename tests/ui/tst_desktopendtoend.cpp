@@ -18,6 +18,7 @@
 #include "tests/support/x11client.h"
 
 #include <QFile>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -33,7 +34,8 @@ namespace {
 // "tcp port 40000", "window 0x200001", as the game prints them.
 QString gameLine(const QString &out, const QString &pattern)
 {
-    const auto match = QRegularExpression(QStringLiteral("^%1$").arg(pattern), QRegularExpression::MultilineOption).match(out);
+    const auto match =
+        QRegularExpression(QStringLiteral("^%1$").arg(pattern), QRegularExpression::MultilineOption).match(out);
     return match.hasMatch() ? match.captured(1) : QString();
 }
 
@@ -53,9 +55,9 @@ std::optional<ShownWindow> shownWindow(const VirtualScreen &screen, std::uint32_
         const auto match = QRegularExpression(QStringLiteral("%1:\\s+(-?\\d+)").arg(QLatin1String(label))).match(info);
         return match.captured(1).toInt();
     };
-    return ShownWindow{QRect(number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"),
-                             number("Height")),
-                       info.contains(QLatin1String("Map State: IsViewable"))};
+    return ShownWindow{
+        QRect(number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"), number("Height")),
+        info.contains(QLatin1String("Map State: IsViewable"))};
 }
 
 // The client's windows that are no main window: the HUD is the one 35 pixels high.
@@ -84,7 +86,7 @@ class TestDesktopEndToEnd : public QObject {
         QString dataHome = home.path() + QStringLiteral("/data");
         QString folder = dataHome + QStringLiteral("/quorvan-devservices");
         devservices::DevServices services{{folder}};
-        devservices::GameServers games;
+        std::unique_ptr<devservices::GameServers> games;
         std::unique_ptr<ProcessRunner> client;
         QString log;
     };
@@ -98,9 +100,18 @@ class TestDesktopEndToEnd : public QObject {
     {
         QString error;
         QVERIFY2(run.services.start(&error), qPrintable(error));
+        // The demo servers' addresses are fixed: another run on this machine may hold them for a
+        // while.
         QStringList problems;
-        run.games.start(run.services.catalogue().document(QStringLiteral("datacenters"), run.services.baseUrl()), &problems);
-        QVERIFY2(run.games.addresses().contains(QStringLiteral("127.0.131.1:9339")), qPrintable(problems.join("; ")));
+        const QJsonObject datacenters =
+            run.services.catalogue().document(QStringLiteral("datacenters"), run.services.baseUrl());
+        auto gameServersListen = [&] {
+            problems.clear();
+            run.games = std::make_unique<devservices::GameServers>();
+            run.games->start(datacenters, &problems);
+            return run.games->addresses().contains(QStringLiteral("127.0.131.1:9339"));
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(gameServersListen(), qPrintable(problems.join("; ")), 180000);
         const QDir data = run.home.dataDirectory();
         QVERIFY(data.mkpath(QStringLiteral(".")));
         DiskStorage store;
@@ -128,12 +139,13 @@ class TestDesktopEndToEnd : public QObject {
         environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
         run.client = std::make_unique<ProcessRunner>(environment);
         const QString address = QStringLiteral("127.0.0.1:%1").arg(run.services.port());
-        QVERIFY(run.client->start({"--logging", "--dev", "--dont-ignore-127", "--ws", address, "--eventservice", address,
-                                   "--trusted-certificate", run.folder + "/certificate.pem", "--update-public-key",
-                                   run.folder + "/update-public-key.pem"}));
+        QVERIFY(run.client->start({"--logging", "--dev", "--dont-ignore-127", "--ws", address, "--eventservice",
+                                   address, "--trusted-certificate", run.folder + "/certificate.pem",
+                                   "--update-public-key", run.folder + "/update-public-key.pem"}));
         QTRY_VERIFY2_WITH_TIMEOUT(readFileText(run.log).contains(QLatin1String("Proxy is now running")),
                                   qPrintable(readFileText(run.log).right(3000)), 120000);
-        QVERIFY2(readFileText(run.log).contains(QStringLiteral("Desktop and hot keys: X11 (display %1)").arg(screen->display())),
+        QVERIFY2(readFileText(run.log).contains(
+                     QStringLiteral("Desktop and hot keys: X11 (display %1)").arg(screen->display())),
                  qPrintable(readFileText(run.log).left(3000)));
     }
 
@@ -168,7 +180,8 @@ private Q_SLOTS:
         if (QTest::currentTestFailed())
             return;
         const QString sequence = QStringLiteral("Assigned new sequence for TunnelKick: Ctrl+Shift+Q");
-        QTRY_VERIFY2_WITH_TIMEOUT(readFileText(run.log).contains(sequence), qPrintable(readFileText(run.log).right(3000)), 30000);
+        QTRY_VERIFY2_WITH_TIMEOUT(readFileText(run.log).contains(sequence),
+                                  qPrintable(readFileText(run.log).right(3000)), 30000);
 
         // The game as scripts/demo-game.sh starts it on this display: with its window.
         QProcess game;
@@ -193,36 +206,52 @@ private Q_SLOTS:
 
         // The overlay shows over the game, centred at the top of its monitor, and the system
         // monitor follows the game.
-        QTRY_VERIFY2_WITH_TIMEOUT(readFileText(run.log).contains(QLatin1String("[Overlay] App #4 (Pocket Tactics) is now active")),
-                                  qPrintable(readFileText(run.log).right(3000)), 30000);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            readFileText(run.log).contains(QLatin1String("[Overlay] App #4 (Pocket Tactics) is now active")),
+            qPrintable(readFileText(run.log).right(3000)), 30000);
         QVERIFY(readFileText(run.log).contains(
-            QStringLiteral("[Overlay] Foreground process changed: %1 (pockettactics) - fullscreen=1, screen=(0,0)").arg(pid)));
+            QStringLiteral("[Overlay] Foreground process changed: %1 (pockettactics) - fullscreen=1, screen=(0,0)")
+                .arg(pid)));
         std::uint32_t hud = 0;
         QTRY_VERIFY_WITH_TIMEOUT((hud = hudWindow(*screen, run.client->process().processId())) != 0, 30000);
+        // The strip takes its width from its figures as they come, and its place from its width.
         std::optional<ShownWindow> shown;
-        QTRY_VERIFY_WITH_TIMEOUT((shown = shownWindow(*screen, hud)) && shown->viewable, 30000);
-        QCOMPARE(shown->geometry.x(), static_cast<int>(std::trunc(1920 / 2.0 - shown->geometry.width() / 2.0)));
-        QCOMPARE(shown->geometry.y(), 5);
-        QTRY_VERIFY2_WITH_TIMEOUT(readFileText(run.log).contains(QStringLiteral("[SystemMonitor] now monitoring PID %1").arg(pid)),
-                                  qPrintable(readFileText(run.log).right(3000)), 30000);
+        auto centredAtTheTop = [&] {
+            shown = shownWindow(*screen, hud);
+            return shown && shown->viewable && shown->geometry.y() == 5
+                   && shown->geometry.x() == static_cast<int>(std::trunc(1920 / 2.0 - shown->geometry.width() / 2.0));
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(centredAtTheTop(),
+                                  qPrintable(shown ? QStringLiteral("%1,%2 %3x%4 viewable=%5")
+                                                         .arg(shown->geometry.x())
+                                                         .arg(shown->geometry.y())
+                                                         .arg(shown->geometry.width())
+                                                         .arg(shown->geometry.height())
+                                                         .arg(shown->viewable)
+                                                   : QStringLiteral("no window")),
+                                  30000);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            readFileText(run.log).contains(QStringLiteral("[SystemMonitor] now monitoring PID %1").arg(pid)),
+            qPrintable(readFileText(run.log).right(3000)), 30000);
 
         // The user's hot key kicks the game's connection: the one to the client's relay.
         QTRY_VERIFY(manager.activeWindow() == window);
         int exitCode = -1;
         screen->run(QStringLiteral("xdotool"), {"key", "ctrl+shift+q"}, &exitCode);
         QCOMPARE(exitCode, 0);
-        const QRegularExpression closed(QStringLiteral("\\[TunnelKick\\] Closed TCP-connection from 127\\.0\\.0\\.1:%1 to "
-                                                       "127\\.\\d+\\.\\d+\\.\\d+:\\d+ of process %2")
-                                            .arg(tcpPort)
-                                            .arg(pid));
-        QTRY_VERIFY2_WITH_TIMEOUT(closed.match(readFileText(run.log)).hasMatch(), qPrintable(readFileText(run.log).right(3000)),
-                                  30000);
+        const QRegularExpression closed(
+            QStringLiteral("\\[TunnelKick\\] Closed TCP-connection from 127\\.0\\.0\\.1:%1 to "
+                           "127\\.\\d+\\.\\d+\\.\\d+:\\d+ of process %2")
+                .arg(tcpPort)
+                .arg(pid));
+        QTRY_VERIFY2_WITH_TIMEOUT(closed.match(readFileText(run.log)).hasMatch(),
+                                  qPrintable(readFileText(run.log).right(3000)), 30000);
 
         // Another window in front: the overlay goes.
         const std::uint32_t other = manager.createWindow(QRect(100, 100, 300, 200), 1);
         manager.setActiveWindow(other);
-        QTRY_VERIFY_WITH_TIMEOUT(readFileText(run.log).contains(QLatin1String("[Overlay] Overlay app is not in active anymore")),
-                                 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            readFileText(run.log).contains(QLatin1String("[Overlay] Overlay app is not in active anymore")), 30000);
         QTRY_VERIFY_WITH_TIMEOUT((shown = shownWindow(*screen, hud)) && !shown->viewable, 30000);
 
         game.kill();
@@ -230,8 +259,25 @@ private Q_SLOTS:
         stopClient(run);
     }
 
+    // A window asked for without a display to show it on: the game says why and does not play.
+    void theGameWindowWithoutADisplay()
+    {
+        QProcess game;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":4095"));
+        game.setProcessEnvironment(environment);
+        game.start(QStringLiteral(QUORVAN_BUILD_DIR "/devservices/pockettactics"), {"--window", "--rounds", "1"});
+        QVERIFY(game.waitForFinished(30000));
+        QCOMPARE(game.exitCode(), 2);
+        QVERIFY(QString::fromUtf8(game.readAllStandardError())
+                    .contains(QLatin1String("no X display for --window (DISPLAY=:4095)")));
+        QVERIFY(!QString::fromUtf8(game.readAllStandardOutput()).contains(QLatin1String("tcp port")));
+    }
+
     void aCombinationHeldByAnotherClientIsRefused()
     {
+        // A client that an earlier failure left running would hold the combination itself.
+        run->client.reset();
         X11Client holder(screen->display().toLatin1());
         constexpr std::uint16_t xShift = 1, xControl = 4;
         QVERIFY(holder.grabKey('q', xShift | xControl));
@@ -239,8 +285,9 @@ private Q_SLOTS:
         startClient(run);
         if (QTest::currentTestFailed())
             return;
-        QTRY_VERIFY2_WITH_TIMEOUT(readFileText(run.log).contains(QLatin1String("Failed to rebind to hot key {6, 81}, GLE=1409")),
-                                  qPrintable(readFileText(run.log).right(3000)), 30000);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            readFileText(run.log).contains(QLatin1String("Failed to rebind to hot key {6, 81}, GLE=1409")),
+            qPrintable(readFileText(run.log).right(3000)), 30000);
         QVERIFY(!readFileText(run.log).contains(QLatin1String("Assigned new sequence for TunnelKick")));
         stopClient(run);
     }

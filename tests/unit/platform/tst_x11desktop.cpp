@@ -28,7 +28,8 @@ namespace QTest {
 template <>
 char *toString(const std::optional<platform::ScreenRect> &rect)
 {
-    return rect ? qstrdup(qPrintable(QStringLiteral("{%1, %2, %3, %4}").arg(rect->left).arg(rect->top).arg(rect->right).arg(rect->bottom)))
+    return rect ? qstrdup(qPrintable(
+               QStringLiteral("{%1, %2, %3, %4}").arg(rect->left).arg(rect->top).arg(rect->right).arg(rect->bottom)))
                 : qstrdup("none");
 }
 } // namespace QTest
