@@ -239,7 +239,9 @@ Rectangle {
                                 font.pixelSize: 14
                                 font.weight: 400
                                 maximumLineCount: 2
-                                wrapMode: Text.WrapAnywhere
+                                // Names such as "Frankfurt am Main" break between words; only a
+                                // word longer than the cell breaks inside.
+                                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                                 elide: Text.ElideRight
                                 HoverHandler {
                                     id: mouseAreaIconLabelDelegateConnection
