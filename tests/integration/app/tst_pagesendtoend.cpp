@@ -249,7 +249,7 @@ private Q_SLOTS:
         QObject *session = window.find("lastSessionData");
         QVERIFY(session);
         QTRY_COMPARE(session->findChild<QObject *>("sessionAppName")->property("text").toString(), QString("Skyline Racing"));
-        QVERIFY(session->findChild<QObject *>("sessionRows")->property("visible").toBool());
+        QTRY_VERIFY(session->findChild<QObject *>("sessionRows")->property("visible").toBool());
         QVERIFY(session->findChild<QObject *>("sessionDuration")->property("text").toString().contains("12:05"));
         window.shot("home-page");
         QVERIFY(!QTest::currentTestFailed());
@@ -475,6 +475,7 @@ private Q_SLOTS:
         if (!listener.listen(QHostAddress(QStringLiteral("127.0.0.2")), 853))
             QSKIP("no listener on 127.0.0.2:853 (a privileged port)");
         window.find("main")->setProperty("resizeAspectRatio", 1);
+        QTRY_COMPARE(window.find("main")->property("width").toInt(), 1440);
         window.signInDemo();
         QVERIFY(!QTest::currentTestFailed());
         window.find("main")->setProperty("currentTabIndexDiagnosticsPage", 1);

@@ -157,23 +157,27 @@ private Q_SLOTS:
         auto *automatic = selection->findChild<QQuickItem *>("serversDropdownAuto");
         QVERIFY(automatic);
         QMetaObject::invokeMethod(selection, "toggleDropdown", Q_ARG(QVariant, 0));
-        // Its one region, under the continent the catalogue gives it.
-        QQuickItem *continent = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            [&] {
-                for (QQuickItem *row : MainWindowSession::findItems(automatic, "continentRow"))
-                    if (row->isVisible() && !continent)
-                        continent = MainWindowSession::findItem(row, "mouseareaContinent");
-                return continent != nullptr;
-            }(),
-            15000);
+        // Its one region, under the continent the catalogue gives it. The list may be rebuilt
+        // while it loads: the row is looked up again until it is clicked.
+        const auto continentArea = [automatic]() -> QObject * {
+            for (QQuickItem *row : MainWindowSession::findItems(automatic, "continentRow"))
+                if (row->isVisible())
+                    return MainWindowSession::findItem(row, "mouseareaContinent");
+            return nullptr;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(continentArea(), 15000);
         window.shot("first-run-region-selection");
-        QVERIFY(MainWindowSession::clickMouseArea(continent));
+        QVERIFY(MainWindowSession::clickMouseArea(continentArea()));
         QTRY_COMPARE(window.currentPage(), QString("GamePage"));
 
-        QObject *apply = window.find("GamePage")->findChild<QObject *>("step7");
-        QTRY_VERIFY(apply->property("enabled").toBool());
-        QVERIFY(QMetaObject::invokeMethod(apply, "clicked"));
+        // The page shown now is a new one: the button is looked up on it each time.
+        const auto applyButton = [this]() -> QObject * {
+            QObject *shown = window.find("pagesLoader")->property("item").value<QObject *>();
+            return shown && shown->objectName() == QLatin1String("GamePage") ? shown->findChild<QObject *>("step7")
+                                                                              : nullptr;
+        };
+        QTRY_VERIFY(applyButton() && applyButton()->property("enabled").toBool());
+        QVERIFY(QMetaObject::invokeMethod(applyButton(), "clicked"));
         QTRY_COMPARE(window.currentPage(), QString("ConnectionPage"));
         QCOMPARE(window.find("snackBarComponent")->property("message").toString(), QString("Routes applied successfully!"));
         QTRY_COMPARE(window.storedAppProperty(4, "enabled").toInt(), 1);
@@ -208,6 +212,7 @@ private Q_SLOTS:
         expectRelay(false);
         QCOMPARE(countLines(log, "Stop proxy"), 1);
         QVERIFY(log.contains("Proxy is now stopped"));
+        QTRY_VERIFY(!window.find("blurComponent")->property("active").toBool());
         window.shot("first-run-relay-off");
     }
 
