@@ -22,6 +22,8 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include <memory>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -215,11 +217,18 @@ private Q_SLOTS:
     // the tab lists it as reachable, in the city the connections list names for its address.
     void theStandInGamesServerIsReachable()
     {
-        devservices::GameServers games;
+        // The servers' addresses are fixed: a test of another build on this machine may hold them
+        // for a while.
+        std::unique_ptr<devservices::GameServers> games;
         QStringList problems;
         const QJsonObject datacenters = window.services->catalogue().document(QStringLiteral("datacenters"), window.services->baseUrl());
-        // An address another run of the services holds already has the same echo behind it.
-        games.start(datacenters, &problems);
+        const auto started = [&] {
+            games = std::make_unique<devservices::GameServers>();
+            problems.clear();
+            games->start(datacenters, &problems);
+            return games->addresses().contains(QStringLiteral("127.0.131.1:9339"));
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(started(), qPrintable(problems.join(QStringLiteral("; "))), 120000);
 
         openAnalyzer();
         pickGame(QStringLiteral("Pocket Tactics"));
@@ -235,8 +244,7 @@ private Q_SLOTS:
         const QJSValue servers = qvariant_cast<QJSValue>(tab->property("originalServers"));
         QCOMPARE(servers.property("length").toInt(), 1);
         const QJSValue server = servers.property(0);
-        QVERIFY2(server.property("maxPing").toInt() > 0,
-                 qPrintable("the game's server counts as unresponsive; " + problems.join(QStringLiteral("; "))));
+        QVERIFY2(server.property("maxPing").toInt() > 0, "the game's server counts as unresponsive");
 
         // The connections list places a game server by the services' geolocation table.
         QString city;
@@ -253,6 +261,7 @@ private Q_SLOTS:
         }
         QCOMPARE(server.property("city").toString(), city);
         QCOMPARE(city, QStringLiteral("Frankfurt"));
+        QTRY_COMPARE(pages()->property("x").toDouble(), 0.0);
         window.shot("ping-tab-pocket-tactics");
     }
 };
