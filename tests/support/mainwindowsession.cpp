@@ -202,9 +202,6 @@ void MainWindowSession::shot(const char *name) const
         return;
     auto *window = qobject_cast<QQuickWindow *>(find("main"));
     QVERIFY(window);
-    // A picture shows the state it is named for: the services' messages, which arrive at their
-    // own time, do not cover it.
-    QTRY_VERIFY(const_cast<MainWindowSession *>(this)->closeNotifications());
     QVERIFY(window->grabWindow().save(QDir(folder).filePath(QString::fromLatin1(name) + ".png")));
 }
 

@@ -41,10 +41,14 @@ struct Scene {
                 visible: true
                 color: "blue"
                 property bool isTutorialRunning: false
+                // The interface's fonts, as the main window loads them: the pictures show the
+                // icons, not empty boxes.
+                FontLoader { id: iconFont; source: "qrc:/qt/qml/quorvan/content/fonts/Quorvan-Icons.ttf" }
+                FontLoader { source: "qrc:/qt/qml/quorvan/content/fonts/Ubuntu-Regular.ttf" }
                 Item {
                     id: main
                     property real resizeAspectRatio: 1
-                    property string fontAwesome: "Quorvan-Icons"
+                    property string fontAwesome: iconFont.name
                     property bool overlay: false
                     property bool blur: false
                     property bool isTutorialRunning: false
@@ -53,7 +57,7 @@ struct Scene {
                     property string sidebarState: "close"
                     property bool isToastAutoHideVisible: false
                     property int radiusWindow: 20
-                    property string fontAwesomeCustomQuorvan: "Quorvan-Icons"
+                    property string fontAwesomeCustomQuorvan: iconFont.name
                     function proceedWithoutAutoLogin() {}
                     function startTutorial() {}
                     function showToast() {}
