@@ -359,6 +359,15 @@ private Q_SLOTS:
         QVERIFY2(qAbs(end.secsTo(QDateTime::currentDateTime())) < 60, qPrintable(end.toString()));
         QVERIFY(chart->property("valueAxis").value<QObject *>()->property("tickInterval").toDouble() >= 1);
         window.shot("realtime-relayed");
+        // The cards below the chart, the page scrolled to its end.
+        QObject *scroll = named("Diagnostics")->property("flickable").value<QObject *>();
+        QVERIFY(scroll);
+        const double bottom = scroll->property("contentHeight").toDouble() - scroll->property("height").toDouble();
+        scroll->setProperty("contentY", std::max(0.0, bottom));
+        for (const char *card : {"serverCard0", "serverCard1", "serverCard2"})
+            QVERIFY2(!named(card)->findChild<QObject *>(QStringLiteral("loadingLogoContainer"))->property("visible").toBool(),
+                     card);
+        window.shot("realtime-relayed-cards");
         QVERIFY(QMetaObject::invokeMethod(tab, "applyMonitoring", Q_ARG(QVariant, false)));
     }
 };
