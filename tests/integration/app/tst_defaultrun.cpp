@@ -4,6 +4,7 @@
 // the game servers through the client's relay and the engine, never from the game's own sockets.
 
 #include "controllers/logincontroller.h"
+#include "devservices/bridgestandins.h"
 #include "devservices/catalogue.h"
 #include "devservices/devservices.h"
 #include "devservices/gameservers.h"
@@ -48,6 +49,9 @@ private Q_SLOTS:
         QStringList problems;
         games.start(services.catalogue().document(QStringLiteral("datacenters"), services.baseUrl()), &problems);
         QVERIFY2(games.addresses().contains(QStringLiteral("127.0.131.1:9339")), qPrintable(problems.join("; ")));
+        // And the relay bridges, as the services program runs them.
+        devservices::BridgeStandIns bridges;
+        QVERIFY2(bridges.start(services.catalogue(), &problems) > 0, qPrintable(problems.join("; ")));
 
         // A saved sign-in, and Pocket Tactics enabled with an automatic final server.
         const QDir data = home.dataDirectory();
@@ -111,8 +115,10 @@ private Q_SLOTS:
         QVERIFY2(seen.contains(QLatin1String("tcp")) && seen.contains(QLatin1String("udp")), qPrintable(seen.join(',')));
 
         // The log reaches its file a little later.
-        const QString first = QStringLiteral("Created the first bridge for process %1 (Pocket Tactics) at FS #").arg(pid);
-        QTRY_VERIFY2_WITH_TIMEOUT(readFileText(log).contains(first), qPrintable(readFileText(log).right(3000)), 20000);
+        // At one of the game's final servers, which the engine chose.
+        const QRegularExpression first(
+            QStringLiteral("Created the first bridge for process %1 \\(Pocket Tactics\\) at FS #(201|211|231)\\b").arg(pid));
+        QTRY_VERIFY2_WITH_TIMEOUT(first.match(readFileText(log)).hasMatch(), qPrintable(readFileText(log).right(3000)), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(readFileText(log).contains(QStringLiteral("Running: Pocket Tactics (%1)").arg(pid)), 20000);
 
         const ProcessRunner::Result result = client.stop(std::chrono::seconds(30));
