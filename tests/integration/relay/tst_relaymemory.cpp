@@ -162,6 +162,10 @@ private Q_SLOTS:
             registerTcpFlow(*tables, game.local_endpoint(), flood.endpoint(), flow);
             game.connect(tcp::endpoint(boost::asio::ip::address_v4::loopback(), ports.tcp_v4));
             games.push_back(std::move(game));
+            // In batches: a record waits for its accept only seconds, and the relay's thread is
+            // busy with the connections that are filling up meanwhile.
+            if (games.size() % 50 == 0)
+                QTRY_COMPARE_WITH_TIMEOUT(flood.accepted.load(), int(games.size()), 120000);
         }
         QTRY_COMPARE_WITH_TIMEOUT(flood.accepted.load(), SlowGames, 120000);
         // Every connection fills its game's socket, then its relay queue, then stops the engine
