@@ -1,7 +1,10 @@
 // One 1514-byte IPv4 TCP frame of a game through the packet path: parse, connection identity,
 // owner lookup answered from the cache, the games of the owner's file and their rule match,
 // the rewrite towards the local relay and the checksum update. Both figures are compared with
-// a memcpy of the same bytes measured in the same run.
+// a memcpy of the same bytes measured in the same run. Then a received datagram through the
+// capture preload library (run again as a child under it): a socket the client watches (every
+// datagram shown to the client for its verdict) and one it does not, against the C library's own
+// recvfrom in the same child.
 #include "apps/app.h"
 #include "apps/parseproxyrules.h"
 #include "capture/packetheaders.h"
@@ -9,6 +12,7 @@
 #include "capture/proxyconnownercache.h"
 #include "core/initialdata.h"
 #include "platform/emulated/emulatedconnectiontables.h"
+#include "platform/linux/preloadnfapi.h"
 #include "proxy/protocolcontrolblocks.h"
 #include "proxy/proxyconnowner.h"
 #include "proxy/winpkfilterthread.h"
@@ -16,14 +20,21 @@
 #include <QCoreApplication>
 
 #include <arpa/inet.h>
+#include <dlfcn.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include <time.h>
+
+extern char **environ;
 
 namespace {
 
@@ -114,10 +125,162 @@ public:
     std::uint8_t last = 0;
 };
 
+// The client's side for the receive figures: datagrams to port 7777 are taken (so that their
+// socket is watched), received ones pass as they came.
+class PassingHandler final : public platform::nf::EventHandler {
+public:
+    explicit PassingHandler(platform::NfApi &api) : api_(api) {}
+    void threadStart() override {}
+    void threadEnd() override {}
+    void tcpConnectRequest(std::uint64_t, platform::nf::TcpConnInfo *) override {}
+    void tcpConnected(std::uint64_t, platform::nf::TcpConnInfo *) override {}
+    void tcpClosed(std::uint64_t, platform::nf::TcpConnInfo *) override {}
+    void tcpReceive(std::uint64_t, const char *, int) override {}
+    void tcpSend(std::uint64_t, const char *, int) override {}
+    void tcpCanReceive(std::uint64_t) override {}
+    void tcpCanSend(std::uint64_t) override {}
+    void udpCreated(std::uint64_t, platform::nf::UdpConnInfo *) override {}
+    void udpConnectRequest(std::uint64_t, void *) override {}
+    void udpClosed(std::uint64_t, platform::nf::UdpConnInfo *) override {}
+    void udpReceive(std::uint64_t id, const std::uint8_t *remote, const char *buffer, int length,
+                    platform::nf::UdpOptions *options) override
+    {
+        api_.nf_udpPostReceive(id, remote, buffer, length, options);
+    }
+    void udpSend(std::uint64_t id, const std::uint8_t *remote, const char *buffer, int length,
+                 platform::nf::UdpOptions *options) override
+    {
+        platform::nf::SockAddr to;
+        std::memcpy(to.bytes.data(), remote, to.bytes.size());
+        if (to.portNet() != htons(7777))
+            api_.nf_udpPostSend(id, remote, buffer, length, options);
+    }
+    void udpCanReceive(std::uint64_t) override {}
+    void udpCanSend(std::uint64_t) override {}
+
+private:
+    platform::NfApi &api_;
+};
+
+int boundUdp()
+{
+    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address);
+    return fd;
+}
+
+sockaddr_in addressOf(int fd)
+{
+    sockaddr_in address{};
+    socklen_t length = sizeof address;
+    ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length);
+    return address;
+}
+
+// Wall-clock nanoseconds per datagram sent to `fd` and received from it with `receive`, best of
+// several batches: the watched figure includes the client's work in another process.
+using Sendto = ssize_t (*)(int, const void *, size_t, int, const sockaddr *, socklen_t);
+
+template <class Receive>
+double receiveRound(Sendto send, int sender, int fd, Receive &&receive)
+{
+    const sockaddr_in to = addressOf(fd);
+    char payload[64] = "a game's datagram of sixty-four bytes, about as big as many are";
+    char buffer[2048];
+    double best = 1e18;
+    for (int batch = 0; batch < 7; ++batch) {
+        constexpr int Rounds = 4000;
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < Rounds; ++i) {
+            send(sender, payload, sizeof payload, 0, reinterpret_cast<const sockaddr *>(&to), sizeof to);
+            sockaddr_in from{};
+            socklen_t length = sizeof from;
+            receive(fd, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr *>(&from), &length);
+        }
+        const double ns = double(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                     std::chrono::steady_clock::now() - start)
+                                     .count())
+                          / Rounds;
+        best = std::min(best, ns);
+    }
+    return best;
+}
+
+// In the child under the preload library.
+int receiveFigures()
+{
+    using Recvfrom = ssize_t (*)(int, void *, size_t, int, sockaddr *, socklen_t *);
+    void *libc = ::dlopen("libc.so.6", RTLD_NOW | RTLD_NOLOAD);
+    const auto bare = libc ? reinterpret_cast<Recvfrom>(::dlsym(libc, "recvfrom")) : nullptr;
+    // The sending side is not what is measured: the C library's own.
+    const auto send = libc ? reinterpret_cast<Sendto>(::dlsym(libc, "sendto")) : nullptr;
+    if (!bare || !send)
+        return 1;
+    const int sender = boundUdp();
+    const int unwatched = boundUdp();
+    const int watched = boundUdp();
+    // Its first datagram is taken by the client: from then on it is watched.
+    sockaddr_in server{};
+    server.sin_family = AF_INET;
+    server.sin_port = htons(7777);
+    ::inet_pton(AF_INET, "127.0.131.1", &server.sin_addr);
+    ::sendto(watched, "x", 1, 0, reinterpret_cast<sockaddr *>(&server), sizeof server);
+    const double bareNs = receiveRound(send, sender, unwatched, bare);
+    const double unwatchedNs = receiveRound(send, sender, unwatched, ::recvfrom);
+    const double watchedNs = receiveRound(send, sender, watched, ::recvfrom);
+    std::printf("receive_bare: %.0f ns/datagram\n", bareNs);
+    std::printf("receive_unwatched: %.0f ns/datagram, %.3fx bare\n", unwatchedNs, unwatchedNs / bareNs);
+    std::printf("receive_watched: %.0f ns/datagram, %.2fx bare\n", watchedNs, watchedNs / bareNs);
+    return 0;
+}
+
+// Runs this program again under the preload library, with a client listening for it.
+void runReceiveFigures(const char *self)
+{
+    char folder[] = "/tmp/quorvan-bench-XXXXXX";
+    if (!::mkdtemp(folder))
+        return;
+    const std::string socket = std::string(folder) + "/nfsdk.sock";
+    ::setenv("QUORVAN_NFSDK_SOCKET", socket.c_str(), 1);
+    platform::PreloadNfApi api;
+    PassingHandler handler(api);
+    if (api.nf_init("veduravo", &handler) != platform::nf::Success) {
+        std::printf("receive_watched: no capture socket\n");
+        return;
+    }
+    const std::string preload = std::string("LD_PRELOAD=") + QUORVAN_NFPRELOAD;
+    std::vector<std::string> variables{preload, "QUORVAN_NFSDK_SOCKET=" + socket};
+    std::vector<char *> environment;
+    for (std::string &variable : variables)
+        environment.push_back(variable.data());
+    for (char **each = environ; *each; ++each) {
+        if (std::strncmp(*each, "LD_PRELOAD=", 11) != 0 && std::strncmp(*each, "QUORVAN_NFSDK_SOCKET=", 21) != 0)
+            environment.push_back(*each);
+    }
+    environment.push_back(nullptr);
+    char mode[] = "--receive-child";
+    char *arguments[] = {const_cast<char *>(self), mode, nullptr};
+    std::fflush(stdout);
+    pid_t child = -1;
+    if (const int failed = ::posix_spawn(&child, self, nullptr, nullptr, arguments, environment.data())) {
+        std::printf("receive_watched: cannot run %s: %s\n", self, std::strerror(failed));
+    } else {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+    }
+    api.nf_free();
+    ::rmdir(folder);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (argc > 1 && std::strcmp(argv[1], "--receive-child") == 0)
+        return receiveFigures();
     QCoreApplication application(argc, argv);
 
     auto tables = std::make_shared<platform::EmulatedConnectionTables>();
@@ -224,5 +387,6 @@ int main(int argc, char **argv)
     std::printf("frame_path: %.0f ns/frame, %.2fx memcpy\n", frameNs, frameNs / memcpyNs);
     std::printf("reflect_tcp: %.0f ns/frame, %.2fx memcpy\n", reflectNs, reflectNs / memcpyNs);
     std::printf("checksum: %.0f ns/frame, %.2fx memcpy\n", checksumNs, checksumNs / memcpyNs);
+    runReceiveFigures(argv[0]);
     return sink == 42 ? 1 : 0;
 }

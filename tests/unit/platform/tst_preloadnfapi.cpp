@@ -21,6 +21,7 @@
 #include <atomic>
 #include <thread>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <set>
 #include <vector>
@@ -273,8 +274,11 @@ struct Server {
 
 // The stand-in game under the preload library, run to its end.
 struct Game {
-    explicit Game(const QStringList &arguments, const QMap<QString, QString> &extra = {})
+    explicit Game(const QStringList &arguments, const QMap<QString, QString> &extra = {},
+                  std::function<void()> inChild = {})
     {
+        if (inChild)
+            process.setChildProcessModifier(inChild);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(QUORVAN_NFPRELOAD));
         for (auto it = extra.begin(); it != extra.end(); ++it)
@@ -659,6 +663,48 @@ private slots:
             QVERIFY2(rate <= Limit * 1.1, qPrintable(what));
             QVERIFY2(rate >= Limit * 0.5, qPrintable(what));
         }
+    }
+
+    void gameRefusesAStrangersSocket()
+    {
+        // A socket of another user where the game looks for its client: the game does not even
+        // greet it, and its datagram goes out as it sent it.
+        if (::getuid() != 0)
+            QSKIP("running the game as another user needs root");
+        constexpr uid_t Nobody = 65534;
+        QTemporaryDir root;
+        QCOMPARE(::chmod(root.path().toUtf8().constData(), 0711), 0);
+        const QString folder = root.filePath(QStringLiteral("nobody"));
+        QVERIFY(QDir().mkdir(folder));
+        QCOMPARE(::chown(folder.toUtf8().constData(), Nobody, Nobody), 0);
+        QCOMPARE(::chmod(folder.toUtf8().constData(), 0700), 0);
+        const QByteArray path = (folder + QStringLiteral("/nfsdk.sock")).toUtf8();
+        const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()) + 1);
+        QCOMPARE(::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+        QCOMPARE(::chmod(path.constData(), 0777), 0);
+        QCOMPARE(::listen(listener, 4), 0);
+        LoopbackUdp target;
+        Game game({QStringLiteral("udp-echoes"), QStringLiteral("127.0.0.1"), QString::number(target.port),
+                   QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("recvfrom")},
+                  {{QStringLiteral("QUORVAN_NFSDK_SOCKET"), QString::fromUtf8(path)}},
+                  [] {
+                      if (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)
+                          ::_exit(3);
+                  });
+        QCOMPARE(target.receive(), QByteArray("ping 0"));
+        pollfd ready{listener, POLLIN, 0};
+        QCOMPARE(::poll(&ready, 1, 20000), 1);
+        const int peer = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+        QVERIFY(peer >= 0);
+        char byte;
+        pollfd said{peer, POLLIN, 0};
+        QCOMPARE(::poll(&said, 1, 20000), 1);
+        QCOMPARE(::recv(peer, &byte, 1, 0), ssize_t(0));
+        ::close(peer);
+        ::close(listener);
     }
 
     void socketFolderMustBePrivate_data()

@@ -867,6 +867,84 @@ private Q_SLOTS:
         qunsetenv("QUORVAN_NFSDK_SOCKET");
     }
 
+    void preloadedGameIsShapedAtTheLimit()
+    {
+        // The traffic shaper's limit on a real game's direct TCP connection, both ways: the game
+        // neither uploads nor downloads faster than the limit (its short burst aside), and
+        // reaches it.
+        QTemporaryDir runtime;
+        QVERIFY(runtime.isValid());
+        qputenv("QUORVAN_NFSDK_SOCKET", runtime.filePath(QStringLiteral("nfsdk.sock")).toUtf8());
+        constexpr std::uint32_t Limit = 1 << 20;
+        constexpr long Bytes = 2 << 20;
+        Run run;
+        auto preload = std::make_shared<PreloadNfApi>();
+        auto shaper = std::make_shared<TrafficShaper>(preload);
+        shaper->set_limit(1, Limit);
+        shaper->set_limit(0, Limit);
+        QVERIFY(shaper->set_enabled(true));
+        Run::services()->setTrafficShaper(shaper);
+        WinpkFilterThread::Backing backing;
+        backing.nfapi = preload;
+        backing.apps = std::vector<App *>{run.app.get()};
+        auto thread = std::make_shared<WinpkFilterThread>(nfsdk, run.pcb, backing);
+        thread->set_local_tcp_ports(run.relay.tcpPortV4(), run.relay.tcpPortV6());
+        QVERIFY(thread->start());
+
+        const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        ::inet_pton(AF_INET, "127.0.131.5", &address.sin_addr);
+        QCOMPARE(::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+        QCOMPARE(::listen(listener, 1), 0);
+        socklen_t length = sizeof address;
+        ::getsockname(listener, reinterpret_cast<sockaddr *>(&address), &length);
+        std::thread server([listener] {
+            const int fd = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+            std::vector<char> block(65536, 'd');
+            for (long received = 0; received < Bytes;) {
+                const ssize_t n = ::recv(fd, block.data(), block.size(), 0);
+                if (n <= 0)
+                    break;
+                received += n;
+            }
+            for (long sent = 0; sent < Bytes;) {
+                const ssize_t n = ::send(fd, block.data(), std::min<std::size_t>(block.size(), std::size_t(Bytes - sent)),
+                                         MSG_NOSIGNAL);
+                if (n <= 0)
+                    break;
+                sent += n;
+            }
+            ::close(fd);
+        });
+        QProcess game;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(QUORVAN_NFPRELOAD));
+        game.setProcessEnvironment(environment);
+        game.setProgram(QStringLiteral(QUORVAN_TESTGAME));
+        game.setArguments({QStringLiteral("tcp-bulk"), QStringLiteral("127.0.131.5"),
+                           QString::number(ntohs(address.sin_port)), QString::number(Bytes), QString::number(Bytes)});
+        game.start();
+        QByteArray out;
+        QTRY_VERIFY2_WITH_TIMEOUT((out += game.readAllStandardOutput()).contains("ready"), out.constData(), 60000);
+        server.join();
+        ::close(listener);
+        game.closeWriteChannel();
+        QVERIFY(game.waitForFinished(5000));
+        thread->stop(true);
+        Run::services()->setTrafficShaper(run.shaper);
+        for (const char *direction : {"up ", "down "}) {
+            const QList<QByteArray> fields = out.mid(out.indexOf(direction)).split('\n').first().split(' ');
+            QCOMPARE(fields.size(), 3);
+            QCOMPARE(fields.at(1).toLong(), Bytes);
+            const double rate = double(Bytes) / (fields.at(2).toDouble() / 1000.0);
+            const QByteArray what = direction + QByteArray::number(rate) + " bytes/s";
+            QVERIFY2(rate <= Limit * 1.1, what.constData());
+            QVERIFY2(rate >= Limit * 0.5, what.constData());
+        }
+        qunsetenv("QUORVAN_NFSDK_SOCKET");
+    }
+
     void preloadLinkSurvivesNonsense()
     {
         // A peer that sends nonsense is dropped; the backing keeps serving.
