@@ -283,10 +283,11 @@ private Q_SLOTS:
         for (const QString &method : {QStringLiteral("icmp"), QStringLiteral("tcp"), QStringLiteral("udp")}) {
             const QJsonObject figures = json.value(method).toObject();
             const int sent = figures.value(QStringLiteral("sent")).toInt();
-            // One set at once, then one every 100 ms until 1000 ms before the 5 s deadline: 41 at
-            // most (coarse timers may fire a little early), fewer when busy cores delay the
-            // timer; more than one says that the pace went on after the first set.
-            QVERIFY2(sent >= 2 && sent <= 43, qPrintable(method + QString::number(sent)));
+            // One set at once, then one every 100 ms until 1000 ms before the 5 s deadline: 41 on
+            // exact timers. Qt's coarse timers may fire the pace up to 5 % early and the end of it
+            // up to 5 % late, which allows 45; fewer when busy cores delay the timer; more than
+            // one says that the pace went on after the first set.
+            QVERIFY2(sent >= 2 && sent <= 45, qPrintable(method + QString::number(sent)));
             QCOMPARE(figures.value(QStringLiteral("received")).toInt(), sent);
             QCOMPARE(figures.value(QStringLiteral("packetLossPerc")).toInt(), 0);
         }
