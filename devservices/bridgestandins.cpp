@@ -8,6 +8,9 @@
 #include <QJsonObject>
 #include <QSet>
 
+#include <algorithm>
+#include <iterator>
+
 namespace devservices {
 
 BridgeStandIns::BridgeStandIns() = default;
@@ -31,8 +34,19 @@ int BridgeStandIns::start(Catalogue &catalogue, QStringList *errors)
             continue;
         }
         bridge.insert(QStringLiteral("tcp_port"), standIn->port());
-        // Only the IPv4 address carries the stand-in: an IPv6 route would lead nowhere.
-        bridge.remove(QStringLiteral("ipv6"));
+        // A loopback IPv6 address gets a stand-in on the same port; without one, an IPv6 route
+        // would lead nowhere, so the bridge keeps its IPv4 address alone.
+        const QHostAddress address6(bridge.value(QStringLiteral("ipv6")).toString());
+        if (!address6.isNull()) {
+            auto standIn6 = std::make_unique<BridgeStandIn>();
+            Q_IPV6ADDR bytes = address6.toIPv6Address();
+            boost::asio::ip::address_v6::bytes_type raw;
+            std::copy(std::begin(bytes.c), std::end(bytes.c), raw.begin());
+            if (address6.isLoopback() && standIn6->listen(boost::asio::ip::address_v6(raw), standIn->port()))
+                standIns_.push_back(std::move(standIn6));
+            else
+                bridge.remove(QStringLiteral("ipv6"));
+        }
         bridges.replace(i, bridge);
         running.insert(bridge.value(QStringLiteral("id")).toInt());
         standIns_.push_back(std::move(standIn));

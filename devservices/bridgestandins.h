@@ -13,8 +13,9 @@ class Catalogue;
 // The relay bridges of the catalogue's network as stand-ins on this machine, so that a relayed
 // game's traffic really goes through a bridge and the client sees the engine's bridge
 // sockets, their round trips and the final server they lead to. Each bridge with a loopback
-// IPv4 address gets a stand-in there, on a free port; the catalogue's network then names that
-// port and its route pings mark the bridge for real measuring.
+// IPv4 address gets a stand-in there, on a free port, and one on its loopback IPv6 address on
+// the same port when it has one; the catalogue's network then names that port and its route
+// pings mark the bridge for real measuring.
 class BridgeStandIns {
 public:
     BridgeStandIns();

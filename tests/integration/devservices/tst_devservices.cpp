@@ -109,7 +109,11 @@ private Q_SLOTS:
 
         devservices::BridgeStandIns bridges;
         QStringList problems;
-        QCOMPARE(bridges.start(catalogue, &problems), int(listed.size()) - 1);
+        int withIpv6 = 0;
+        for (qsizetype i = 1; i < listed.size(); ++i)
+            withIpv6 += listed.at(i).toObject().contains(QStringLiteral("ipv6")) ? 1 : 0;
+        QVERIFY(withIpv6 > 0);
+        QCOMPARE(bridges.start(catalogue, &problems), int(listed.size()) - 1 + withIpv6);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
 
         const QJsonArray served = catalogue.document(QStringLiteral("network"), services->baseUrl())
@@ -128,11 +132,14 @@ private Q_SLOTS:
             const QJsonObject bridge = served.at(i).toObject();
             const int id = bridge.value(QStringLiteral("id")).toInt();
             QVERIFY2(probed(id), qPrintable(QString::number(id)));
-            QVERIFY(!bridge.contains(QStringLiteral("ipv6")));
-            QTcpSocket socket;
-            socket.connectToHost(QHostAddress(bridge.value(QStringLiteral("ipv4")).toString()),
-                                 static_cast<quint16>(bridge.value(QStringLiteral("tcp_port")).toInt()));
-            QVERIFY2(socket.waitForConnected(5000), qPrintable(QString::number(id)));
+            for (const char *family : {"ipv4", "ipv6"}) {
+                if (!bridge.contains(QLatin1String(family)))
+                    continue;
+                QTcpSocket socket;
+                socket.connectToHost(QHostAddress(bridge.value(QLatin1String(family)).toString()),
+                                     static_cast<quint16>(bridge.value(QStringLiteral("tcp_port")).toInt()));
+                QVERIFY2(socket.waitForConnected(5000), qPrintable(QStringLiteral("%1 %2").arg(id).arg(family)));
+            }
         }
         bridges.stop();
         QCOMPARE(bridges.standIns().size(), std::size_t(0));
