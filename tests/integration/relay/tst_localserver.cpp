@@ -24,6 +24,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <netinet/in.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -295,6 +296,73 @@ private Q_SLOTS:
         const std::string data = patternBytes(0, 100);
         boost::asio::write(game, boost::asio::buffer(data));
         QCOMPARE(readSome(game, data.size(), error), data);
+    }
+
+    // Another user's socket from the port of a fresh record of the game: the kernel names its
+    // owner, and the relay closes it without relaying a byte.
+    void aStrangersSocketIsNotRelayed()
+    {
+        if (::geteuid() != 0)
+            QSKIP("only the superuser can make a socket of another user");
+        Relay relay;
+        LoopbackEchoServer echo;
+        LogCapture log;
+        int toChild[2];
+        int toParent[2];
+        QVERIFY(::pipe(toChild) == 0 && ::pipe(toParent) == 0);
+        const std::uint16_t relayPort = relay.ports.tcp_v4;
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            // Only async-signal-safe calls here: the parent has threads.
+            std::uint8_t result = 0;
+            // A socket belongs to the user that made it: made after the change of user.
+            if (::setresuid(65534, 65534, 65534) != 0)
+                ::_exit(1);
+            const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+            const timeval patience{30, 0};
+            ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+            sockaddr_in local{};
+            local.sin_family = AF_INET;
+            local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            socklen_t size = sizeof local;
+            char go = 0;
+            if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr *>(&local), sizeof local) != 0
+                || ::getsockname(fd, reinterpret_cast<sockaddr *>(&local), &size) != 0)
+                ::_exit(1);
+            if (::write(toParent[1], &local.sin_port, sizeof local.sin_port) != sizeof local.sin_port
+                || ::read(toChild[0], &go, 1) != 1)
+                ::_exit(1);
+            sockaddr_in target{};
+            target.sin_family = AF_INET;
+            target.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            target.sin_port = htons(relayPort);
+            if (::connect(fd, reinterpret_cast<sockaddr *>(&target), sizeof target) == 0) {
+                char byte;
+                // Closed at once, nothing read: what the relay does with a stranger.
+                result = ::read(fd, &byte, 1) <= 0 ? 1 : 2;
+            }
+            (void)!::write(toParent[1], &result, 1);
+            ::_exit(0);
+        }
+        ::close(toChild[0]);
+        ::close(toParent[1]);
+        std::uint16_t port = 0;
+        QCOMPARE(::read(toParent[0], &port, sizeof port), ssize_t(sizeof port));
+        registerTcpFlow(*relay.tables, tcp::endpoint(boost::asio::ip::address_v4::loopback(), ntohs(port)),
+                        echo.tcpEndpoint(false), relay.flow);
+        QCOMPARE(::write(toChild[1], "g", 1), ssize_t(1));
+        std::uint8_t result = 0;
+        QCOMPARE(::read(toParent[0], &result, 1), ssize_t(1));
+        ::close(toChild[1]);
+        ::close(toParent[0]);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        QCOMPARE(result, std::uint8_t(1));
+        QVERIFY2(log.contains("[Proxy] The peer at local port " + std::to_string(ntohs(port))
+                              + " belongs to user 65534, not to the game's user 0: not relayed"),
+                 qPrintable(log.texts().join('\n')));
+        QVERIFY(testing::journal("quorvan_create_connection").empty());
     }
 
     // The client's child processes inherit none of the relay's sockets.
