@@ -328,7 +328,12 @@ PingMonitor::IpfixReading PingMonitor::read_ipfix(std::uint64_t id, const QByteA
     PingTarget target;
     target.address = QHostAddress(datacenter.value(QLatin1String("ipfix")).toString());
     const QJsonValue port = datacenter.value(QLatin1String("port"));
-    target.port = port.isDouble() ? static_cast<std::uint16_t>(static_cast<std::int64_t>(port.toDouble()) & 0xFFFF) : 0;
+    // Only a whole number that fits a port is one; anything else counts as missing (a double
+    // beyond the integers' range has no integer to cut down at all).
+    const double number = port.isDouble() ? port.toDouble() : 0.0;
+    target.port = number >= 0.0 && number <= 65535.0 && number == static_cast<double>(static_cast<int>(number))
+                      ? static_cast<std::uint16_t>(number)
+                      : 0;
     const QString protocol = datacenter.value(QLatin1String("protocol")).toString();
     if (protocol == QLatin1String("ICMP"))
         target.protocol = 1;

@@ -238,11 +238,14 @@ private Q_SLOTS:
         QVERIFY(toasts().constFirst().startsWith(QStringLiteral("Restart your computer to apply the changes.|info|")));
         shot("pcboost-tweaks-high");
 
+        // The controller reads its tweaks back on a pool thread: the default profile undoes
+        // what the controller reports as on, so it is chosen once the report has come.
+        QTRY_VERIFY_WITH_TIMEOUT(controller->property("disableWinPerfCounters").toBool(), 10000);
         click(find("defaultButton"));
         QVERIFY(tab->property("isDefaultButtonSelected").toBool());
         QCOMPARE(machine->store.fps_boost.prioritize_games.value().toInt(), 0);
         QCOMPARE(machine->store.fps_boost.deprioritize_system.value().toInt(), 0);
-        QCOMPARE(readMachineDword(perflib, L"Disable Performance Counters").value_or(0), 0u);
+        QTRY_COMPARE_WITH_TIMEOUT(readMachineDword(perflib, L"Disable Performance Counters").value_or(0), 0u, 10000);
     }
 
     void aCleanUpEndsInItsSnackBar()

@@ -372,6 +372,10 @@ private Q_SLOTS:
                                        << false << "[PingMonitor #8] Ipfix reply received" << 6 << "127.0.0.5";
         QTest::newRow("TCP without port") << 200 << QByteArray(R"([{"datacenter":{"ipfix":"127.0.0.5","protocol":"TCP"}}])") << true
                                           << "[PingMonitor #8] Invalid ipfix IP/port: " << 1 << "127.0.0.1";
+        for (const char *port : {"70000", "1e60", "-9", "9.5"})
+            QTest::addRow("TCP with port %s", port)
+                << 200 << QByteArray(R"([{"datacenter":{"ipfix":"127.0.0.5","port":)") + port + R"(,"protocol":"TCP"}}])"
+                << true << "[PingMonitor #8] Invalid ipfix IP/port: " << 1 << "127.0.0.1";
         QTest::newRow("HTTP error, echo answered")
             << 500 << QByteArray() << true << "[PingMonitor #8] Getting ipfix failed[500]: " << 1 << "127.0.0.1";
         QTest::newRow("nothing answers") << 500 << QByteArray() << false << "[PingMonitor #8] No ping method available" << 0 << "";
