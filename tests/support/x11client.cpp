@@ -102,7 +102,7 @@ std::uint32_t X11Client::activeWindow()
     return *static_cast<const std::uint32_t *>(xcb_get_property_value(reply.get()));
 }
 
-std::uint32_t X11Client::windowOfProcess(std::uint32_t pid)
+std::uint32_t X11Client::windowOfProcess(std::uint32_t pid, const QByteArray &name)
 {
     Owned<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr));
     if (!tree)
@@ -120,8 +120,19 @@ std::uint32_t X11Client::windowOfProcess(std::uint32_t pid)
         for (const xcb_window_t window : candidates) {
             Owned<xcb_get_property_reply_t> reply(xcb_get_property_reply(
                 connection_, xcb_get_property(connection_, 0, window, pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr));
-            if (reply && xcb_get_property_value_length(reply.get()) >= 4
-                && *static_cast<const std::uint32_t *>(xcb_get_property_value(reply.get())) == pid)
+            if (!reply || xcb_get_property_value_length(reply.get()) < 4
+                || *static_cast<const std::uint32_t *>(xcb_get_property_value(reply.get())) != pid)
+                continue;
+            if (name.isEmpty())
+                return window;
+            Owned<xcb_get_property_reply_t> title(xcb_get_property_reply(
+                connection_,
+                xcb_get_property(connection_, 0, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
+                nullptr));
+            if (title
+                && QByteArray(static_cast<const char *>(xcb_get_property_value(title.get())),
+                              xcb_get_property_value_length(title.get()))
+                       == name)
                 return window;
         }
     }

@@ -30,8 +30,9 @@ public:
     void setActiveWindow(std::optional<std::uint32_t> window);
     // The window that _NET_ACTIVE_WINDOW names now, 0 when none.
     std::uint32_t activeWindow();
-    // The first top-level window whose _NET_WM_PID is pid; 0 when none.
-    std::uint32_t windowOfProcess(std::uint32_t pid);
+    // The first top-level window whose _NET_WM_PID is pid (and whose WM_NAME is `name`, when
+    // given); 0 when none.
+    std::uint32_t windowOfProcess(std::uint32_t pid, const QByteArray &name = {});
     std::optional<QRect> windowGeometry(std::uint32_t window);
     // A passive grab of a key (by X keysym) with X modifier bits on the root; false when refused.
     bool grabKey(std::uint32_t keysym, std::uint16_t modifiers);

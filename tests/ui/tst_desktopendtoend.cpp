@@ -60,10 +60,11 @@ std::optional<ShownWindow> shownWindow(const VirtualScreen &screen, std::uint32_
         info.contains(QLatin1String("Map State: IsViewable"))};
 }
 
-// The client's windows that are no main window: the HUD is the one 35 pixels high.
+// The client's window 35 pixels high: the overlay strip.
 std::uint32_t hudWindow(const VirtualScreen &screen, qint64 clientPid)
 {
-    const QString tree = screen.run(QStringLiteral("xwininfo"), {"-root", "-children"});
+    // At any depth: a window manager puts the windows into frames of its own.
+    const QString tree = screen.run(QStringLiteral("xwininfo"), {"-root", "-tree"});
     static const QRegularExpression line(QStringLiteral("^\\s+(0x[0-9a-f]+) .*\\s(\\d+)x35\\+"),
                                          QRegularExpression::MultilineOption);
     for (auto it = line.globalMatch(tree); it.hasNext();) {
@@ -175,6 +176,7 @@ private Q_SLOTS:
 
     void theKickAndTheOverlayActOnTheGameInFront()
     {
+        X11Client manager(screen->display().toLatin1());
         Run &run = *this->run;
         startClient(run);
         if (QTest::currentTestFailed())
@@ -201,8 +203,8 @@ private Q_SLOTS:
         QVERIFY2(tcpPort && window, qPrintable(out));
 
         // The window manager brings the game to the front.
-        X11Client manager(screen->display().toLatin1());
         manager.setActiveWindow(window);
+        QTRY_VERIFY_WITH_TIMEOUT(manager.activeWindow() == window, 30000);
 
         // The overlay shows over the game, centred at the top of its monitor, and the system
         // monitor follows the game.
@@ -247,8 +249,10 @@ private Q_SLOTS:
         QTRY_VERIFY2_WITH_TIMEOUT(closed.match(readFileText(run.log)).hasMatch(),
                                   qPrintable(readFileText(run.log).right(3000)), 30000);
 
-        // Another window in front: the overlay goes.
-        const std::uint32_t other = manager.createWindow(QRect(100, 100, 300, 200), 1);
+        // Another window in front, the client's own: the overlay goes.
+        const std::uint32_t other = manager.windowOfProcess(
+            static_cast<std::uint32_t>(run.client->process().processId()), QByteArrayLiteral("Quorvan"));
+        QVERIFY(other);
         manager.setActiveWindow(other);
         QTRY_VERIFY_WITH_TIMEOUT(
             readFileText(run.log).contains(QLatin1String("[Overlay] Overlay app is not in active anymore")), 30000);
