@@ -4,6 +4,7 @@
 #include "app/qmlsetup.h"
 #include "app/quorvanapp.h"
 #include "controllers/logincontroller.h"
+#include "core/blurinterface.h"
 #include "core/commandlineinterface.h"
 #include "core/errorinterface.h"
 #include "devservices/accountendpoints.h"
@@ -178,11 +179,16 @@ void MainWindowSession::signIn(const QString &email, const QString &password, co
 
 void MainWindowSession::signInDemo()
 {
+    // With the default settings the relay starts on the way in, under the busy cover that goes
+    // once it runs; the window is the user's only then.
+    QSignalSpy coverHidden(BlurInterface::instance(), &BlurInterface::hideBlur);
     signIn(QString::fromLatin1(devservices::Catalogue::DemoEmail), "QuorvanDemo-2026");
     if (QTest::currentTestFailed())
         return;
     QTRY_COMPARE_WITH_TIMEOUT(currentPage(), QString("HomePage"), 30000);
     QTRY_COMPARE(find("pagesLoader")->property("x").toDouble(), 0.0); // the page has slid in
+    if (store->general.activate_when_start.value().toBool())
+        QTRY_VERIFY_WITH_TIMEOUT(!coverHidden.isEmpty() && !find("blurComponent")->property("active").toBool(), 15000);
 }
 
 void MainWindowSession::logout()
