@@ -9,7 +9,8 @@
 // "Pocket Tactics" and carrying its process id (_NET_WM_PID), as a game in front of the user
 // does; closing the window ends the game.
 //
-// It prints its sockets' local ports ("tcp port N", "udp port N") and each echo it gets.
+// It prints its sockets' local ports ("tcp port N", "udp port N") and each echo it gets, and
+// "tcp connection reset" when its TCP connection was reset.
 // One round sends a line over TCP and a datagram over UDP and waits for both echoes (a datagram
 // is sent again after a second without answer, five times at most). Without --rounds it plays
 // until it is stopped. Exit status 0 when every echo came back, 1 when one did not, 2 on bad
@@ -312,7 +313,10 @@ int main(int argc, char **argv)
             std::printf("udp port %d\n", localPort(udp));
         }
         const std::string tcpLine = "pocket-tactics move " + std::to_string(round) + "\n";
+        errno = 0;
         if (!tcpRound(tcp, tcpLine)) {
+            if (errno == ECONNRESET)
+                std::printf("tcp connection reset\n");
             std::printf("tcp echo %ld missing\n", round);
             std::fflush(stdout);
             std::_Exit(1);

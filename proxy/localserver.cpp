@@ -6,6 +6,7 @@
 #include "core/appservices.h"
 #include "core/log.h"
 #include "platform/nfapi.h"
+#include "platform/ownedpeers.h"
 #include "platform/socketowner.h"
 #include "proxy/trafficshaper.h"
 
@@ -123,7 +124,11 @@ LocalServer::LocalServer(PacketRedirectionMethod method, std::shared_ptr<Protoco
         nfapi = platform::get<platform::NfApi>();
 }
 
-LocalServer::~LocalServer() = default;
+LocalServer::~LocalServer()
+{
+    if (owned_peer_resetter)
+        platform::removeOwnedPeerResetter(owned_peer_resetter);
+}
 
 LocalServerPorts LocalServer::start()
 {
@@ -157,6 +162,20 @@ LocalServerPorts LocalServer::start()
             log_debug_fmt(boost::format("[Proxy] UDP LS started at port %1%") % ports.udp);
     }
     install_engine_callbacks();
+    // The connection kick resets the game in front's connections; the relayed ones end here.
+    owned_peer_resetter = platform::addOwnedPeerResetter(
+        [weak = weak_from_this()](const platform::ConnectionTables::Row &row) {
+            const std::shared_ptr<LocalServer> server = weak.lock();
+            if (!server)
+                return false;
+            auto address = [&row](const std::array<std::uint8_t, 16> &bytes) -> boost::asio::ip::address {
+                if (row.family == platform::ConnectionTables::Family::IPv4)
+                    return boost::asio::ip::address_v4({bytes[0], bytes[1], bytes[2], bytes[3]});
+                return boost::asio::ip::address_v6(bytes);
+            };
+            return server->reset_game_connection(tcp::endpoint(address(row.localAddress), row.localPort),
+                                                 tcp::endpoint(address(row.remoteAddress), row.remotePort));
+        });
     return ports;
 }
 
@@ -213,6 +232,10 @@ void LocalServer::stop()
 {
     if (stopped.exchange(true))
         return;
+    if (owned_peer_resetter) {
+        platform::removeOwnedPeerResetter(owned_peer_resetter);
+        owned_peer_resetter = 0;
+    }
     boost::asio::post(*io_context, [self = shared_from_this()] { self->on_stop(); });
 }
 
@@ -229,12 +252,76 @@ void LocalServer::on_stop()
         udp_socket->close(ignored);
     auto taken = std::move(connections);
     connections.clear();
+    {
+        std::lock_guard lock(tcp_ends_lock);
+        tcp_ends.clear();
+    }
     for (auto &[descriptor, connection] : taken) {
         if (auto *tcp = std::get_if<TcpSide>(&connection->transport); tcp && tcp->app_socket)
             tcp->app_socket->close(ignored);
         if (!connection->closing.load())
             didezerura::quorvan_close_connection(nullptr, descriptor, ReasonStop);
     }
+}
+
+bool LocalServer::reset_game_connection(const tcp::endpoint &game, const tcp::endpoint &relay)
+{
+    if (stopped.load())
+        return false;
+    const tcp::endpoint gameEnd(unmapped(game.address()), game.port());
+    const tcp::endpoint relayEnd(unmapped(relay.address()), relay.port());
+    std::optional<std::uint64_t> descriptor;
+    {
+        std::lock_guard lock(tcp_ends_lock);
+        for (const auto &[d, ends] : tcp_ends) {
+            if (ends.game == gameEnd && ends.relay == relayEnd) {
+                descriptor = d;
+                break;
+            }
+        }
+    }
+    if (!descriptor)
+        return false;
+    boost::asio::post(*io_context, [self = shared_from_this(), d = *descriptor] {
+        try {
+            self->reset_app_socket(d);
+        } catch (const std::exception &e) {
+            log_error(std::string("[Proxy] Cannot reset the game's connection: ") + e.what());
+        }
+    });
+    return true;
+}
+
+void LocalServer::reset_app_socket(std::uint64_t descriptor)
+{
+    const std::shared_ptr<Connection> connection = find_connection(descriptor);
+    if (!connection || connection->closing.load())
+        return;
+    auto *tcp = std::get_if<TcpSide>(&connection->transport);
+    if (!tcp)
+        return;
+    if (Log::isCreated())
+        log_debug_fmt(boost::format("[Connection #%1%] Resetting the game's connection") % descriptor);
+    boost::system::error_code ignored;
+    // Closing with a zero linger time sends the game a reset instead of a FIN; what still waited
+    // for the game is dropped with it.
+    if (tcp->app_socket && tcp->app_socket->is_open())
+        tcp->app_socket->set_option(boost::asio::socket_base::linger(true, 0), ignored);
+    drop_downstream(*tcp);
+    didezerura::quorvan_close_connection(nullptr, descriptor, ReasonReset);
+}
+
+void LocalServer::note_tcp_ends(std::uint64_t descriptor, const tcp::endpoint &game, const tcp::endpoint &relay)
+{
+    std::lock_guard lock(tcp_ends_lock);
+    tcp_ends[descriptor] = TcpEnds{tcp::endpoint(unmapped(game.address()), game.port()),
+                                   tcp::endpoint(unmapped(relay.address()), relay.port())};
+}
+
+void LocalServer::forget_tcp_ends(std::uint64_t descriptor)
+{
+    std::lock_guard lock(tcp_ends_lock);
+    tcp_ends.erase(descriptor);
 }
 
 std::shared_ptr<Connection> LocalServer::find_connection(std::uint64_t descriptor) const
@@ -408,6 +495,7 @@ void LocalServer::set_up_tcp(const boost::local_shared_ptr<tcp::socket> &socket)
     tcp.record_key_port = key.local_port;
     connection->set_endpoints(record.connection);
     connections[info.descriptor] = connection;
+    note_tcp_ends(info.descriptor, peer, local);
     claimed.held = true;
 
     const int started = didezerura::quorvan_start_connection(nullptr, info.descriptor, nullptr, 0);
@@ -711,6 +799,7 @@ void LocalServer::on_engine_connection_closed(std::uint64_t descriptor)
         return;
     const std::shared_ptr<Connection> connection = it->second;
     connections.erase(it);
+    forget_tcp_ends(descriptor);
     if (connection->closing.exchange(true))
         return;
     if (connection->created_reported && on_connection_closed)

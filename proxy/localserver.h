@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -95,8 +96,14 @@ public:
 
     PacketRedirectionMethod method() const { return redirection_method; }
 
+    // Resets the game's end of a relayed TCP connection: the game sees its connection reset and
+    // the engine's side is closed. Any thread; false when no live connection of the relay has
+    // the game at `game` and the relay at `relay`.
+    bool reset_game_connection(const boost::asio::ip::tcp::endpoint &game, const boost::asio::ip::tcp::endpoint &relay);
+
     // The reasons the relay closes engine connections with.
     static constexpr const char *ReasonStop = "Stop event";
+    static constexpr const char *ReasonReset = "The game's connection was reset";
     static constexpr const char *ReasonConstruction = "Exception on high-level connection constructing";
 
 private:
@@ -114,6 +121,11 @@ private:
                          const boost::system::error_code &error);
     void set_up_tcp(const boost::local_shared_ptr<boost::asio::ip::tcp::socket> &socket);
     void on_stop();
+    void reset_app_socket(std::uint64_t descriptor);
+    // The ends of an accepted socket, for resets asked from other threads.
+    void note_tcp_ends(std::uint64_t descriptor, const boost::asio::ip::tcp::endpoint &game,
+                       const boost::asio::ip::tcp::endpoint &relay);
+    void forget_tcp_ends(std::uint64_t descriptor);
 
     void start_app_read(const std::shared_ptr<Connection> &connection);
     void on_app_read(const std::shared_ptr<Connection> &connection, int slot, const boost::system::error_code &error,
@@ -176,6 +188,16 @@ private:
         std::size_t operator()(std::uint64_t descriptor) const noexcept { return static_cast<std::size_t>(descriptor); }
     };
     std::unordered_map<std::uint64_t, std::shared_ptr<Connection>, DescriptorHash> connections;
+    struct TcpEnds {
+        boost::asio::ip::tcp::endpoint game;
+        boost::asio::ip::tcp::endpoint relay;
+    };
+    // The live TCP connections' ends (addresses unmapped), written on the engine thread and read
+    // by resets from any thread.
+    mutable std::mutex tcp_ends_lock;
+    std::unordered_map<std::uint64_t, TcpEnds, DescriptorHash> tcp_ends;
+    // Our registration with the platform's connection resets; 0 when not registered.
+    int owned_peer_resetter = 0;
     // Unknown UDP senders dropped since the last line about them.
     std::uint64_t unknown_senders_dropped = 0;
     std::chrono::steady_clock::time_point unknown_senders_logged{};

@@ -1,5 +1,6 @@
 #include "../connectiontables.h"
 #include "../lasterror.h"
+#include "../ownedpeers.h"
 #include "../scenario.h"
 #include "procnetlines.h"
 
@@ -243,6 +244,12 @@ public:
 
     std::uint32_t deleteTcpEntry(const Row &row) override
     {
+        // A relayed game's connection ends at the relay's own socket: resetting that end needs
+        // no right over the game, and the relay closes the engine's side with it.
+        if (resetThroughOwnedPeer(row)) {
+            setLastError(ErrorSuccess);
+            return ErrorSuccess;
+        }
         // Resetting sockets of the user's other programs would disturb this machine: only the
         // client's own sockets and those of the programs it started are reset for real; any
         // other reset is recorded (in the scenario's journal) and reported as done.

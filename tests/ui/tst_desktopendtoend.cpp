@@ -248,6 +248,15 @@ private Q_SLOTS:
                 .arg(pid));
         QTRY_VERIFY2_WITH_TIMEOUT(closed.match(readFileText(run.log)).hasMatch(),
                                   qPrintable(readFileText(run.log).right(3000)), 30000);
+        // The relay reset its end for real: the game sees the reset and stops playing, and the
+        // relay lets the connection go.
+        QTRY_VERIFY2_WITH_TIMEOUT((out += QString::fromUtf8(game.readAll())).contains(QLatin1String("tcp connection reset")),
+                                  qPrintable(out), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(game.state(), QProcess::NotRunning, 30000);
+        QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(game.exitCode(), 1);
+        QTRY_VERIFY2_WITH_TIMEOUT(readFileText(run.log).contains(QLatin1String("Resetting the game's connection")),
+                                  qPrintable(readFileText(run.log).right(3000)), 30000);
 
         // Another window in front, the client's own: the overlay goes.
         const std::uint32_t other = manager.windowOfProcess(

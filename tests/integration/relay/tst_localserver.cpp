@@ -8,6 +8,8 @@
 #include "didezerura/testing.h"
 #include "platform/emulated/emulatedconnectiontables.h"
 #include "platform/emulated/emulatednfapi.h"
+#include "platform/lasterror.h"
+#include "platform/ownedpeers.h"
 #include "proxy/localserver.h"
 #include "proxy/trafficshaper.h"
 #include "proxy/zombieconncloser.h"
@@ -661,6 +663,79 @@ private Q_SLOTS:
         QVERIFY(readToEnd(socket, error).empty());
         QVERIFY(error);
         QTRY_COMPARE(relay.count(relay.closed), std::size_t(1));
+    }
+
+    // The connection kick asks the platform to reset a game's connection, as the game's end
+    // names it: a relayed one ends at the relay's socket, which the relay resets for real.
+    void aResetOfTheGameEndResetsTheRelayedConnection_data()
+    {
+        QTest::addColumn<bool>("v6");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("IPv4, the game's end") << false << "game";
+        QTest::newRow("IPv6, the game's end") << true << "game";
+        QTest::newRow("the relay's end") << false << "relay";
+        QTest::newRow("another game port") << false << "other port";
+        QTest::newRow("after the relay stopped") << false << "stopped";
+    }
+
+    void aResetOfTheGameEndResetsTheRelayedConnection()
+    {
+        QFETCH(bool, v6);
+        QFETCH(QString, row);
+        Relay relay;
+        LoopbackEchoServer echo;
+        tcp::socket socket = relay.connect(v6, echo);
+        boost::asio::write(socket, boost::asio::buffer(std::string("hello")));
+        boost::system::error_code error;
+        QCOMPARE(readSome(socket, 5, error), std::string("hello"));
+
+        auto bytes = [v6](const boost::asio::ip::address &address) {
+            std::array<std::uint8_t, 16> out{};
+            if (v6) {
+                out = address.to_v6().to_bytes();
+            } else {
+                const auto v4 = address.to_v4().to_bytes();
+                std::copy(v4.begin(), v4.end(), out.begin());
+            }
+            return out;
+        };
+        tcp::endpoint game = socket.local_endpoint();
+        tcp::endpoint relayEnd = socket.remote_endpoint();
+        if (row == "relay")
+            std::swap(game, relayEnd);
+        if (row == "other port")
+            game.port(static_cast<std::uint16_t>(game.port() == 65535 ? 1024 : game.port() + 1));
+        if (row == "stopped")
+            relay.server->stop();
+        platform::ConnectionTables::Row entry;
+        entry.family = v6 ? platform::ConnectionTables::Family::IPv6 : platform::ConnectionTables::Family::IPv4;
+        entry.localAddress = bytes(game.address());
+        entry.localPort = game.port();
+        entry.remoteAddress = bytes(relayEnd.address());
+        entry.remotePort = relayEnd.port();
+
+        if (row != "game") {
+            QVERIFY(!platform::resetThroughOwnedPeer(entry));
+            if (row == "stopped")
+                return;
+            boost::asio::write(socket, boost::asio::buffer(std::string("again")));
+            QCOMPARE(readSome(socket, 5, error), std::string("again"));
+            QCOMPARE(relay.count(relay.closed), std::size_t(0));
+            return;
+        }
+        // Through the platform's own reset, for a process that is none of ours.
+        entry.pid = 0;
+        QCOMPARE(platform::DefaultBacking<platform::ConnectionTables>::create()->deleteTcpEntry(entry),
+                 platform::ErrorSuccess);
+        readToEnd(socket, error);
+        QCOMPARE(error, boost::system::error_code(boost::asio::error::connection_reset));
+        QTRY_COMPARE(relay.count(relay.closed), std::size_t(1));
+        QCOMPARE(relay.closeReasons().front(), std::string(LocalServer::ReasonReset));
+        QTRY_COMPARE(echo.tcpFinsIn.load() + echo.tcpErrors.load(), std::uint64_t(1));
+        QCOMPARE(relay.onEngine([&] { return relay.server->connection_count(); }), std::size_t(0));
+        QCOMPARE(relay.onEngine([&] { return relay.server->downstream_queued(); }), std::size_t(0));
+        // Nothing is left to reset.
+        QVERIFY(!platform::resetThroughOwnedPeer(entry));
     }
 
     void stopClosesEveryLiveConnection()
