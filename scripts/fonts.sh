@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fetches the interface's fonts from npm, at pinned versions, and makes the files the build embeds
-# (scripts/makefonts.py) in .fonts/ of the checkout. Without them the build embeds a Debian font
-# in their place and says so. Safe to run again: nothing is fetched when the files are there.
+# (scripts/makefonts.py) in .fonts/ of the checkout. Without them the build stops and says so
+# (-DQUORVAN_FONT_STANDINS=ON builds with a Debian font in their place, icons then show as boxes).
+# Safe to run again: nothing is fetched when the files are there.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out="${QUORVAN_FONTS_DIR:-$root/.fonts}"
