@@ -14,6 +14,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -175,9 +176,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     writer.join();
     ::close(fd);
-    // The backing has let the game go once its peer is gone; its sockets went with it.
-    while (b.api.peerCount() > 0)
-        ::usleep(100);
+    // The backing lets the game go once its peer is gone, and its sockets go with it; a peer
+    // still held after a minute is a hang, which the fuzzer must report rather than wait out.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (b.api.peerCount() > 0) {
+        if (std::chrono::steady_clock::now() > giveUp)
+            std::abort();
+        std::this_thread::yield();
+    }
     std::lock_guard lock(b.handler.mutex);
     if (!b.handler.open.empty())
         std::abort();
