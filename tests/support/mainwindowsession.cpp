@@ -44,8 +44,12 @@ void MainWindowSession::start()
     // program's own, never the one of a client the developer runs, nor another test's. A game
     // the test starts finds it through the inherited variable.
     qputenv("QUORVAN_NFSDK_SOCKET", runtimeFolder_.filePath(QStringLiteral("quorvan-nfsdk.sock")).toLocal8Bit());
-    backing_ = std::make_unique<platform::ScopedBacking<platform::NetworkInformation>>(network_);
-    network_->setReachability(QNetworkInformation::Reachability::Online);
+    if (networkInformation) {
+        backing_ = std::make_unique<platform::ScopedBacking<platform::NetworkInformation>>(networkInformation);
+    } else {
+        backing_ = std::make_unique<platform::ScopedBacking<platform::NetworkInformation>>(network_);
+        network_->setReachability(QNetworkInformation::Reachability::Online);
+    }
     store = NetworkScenario::initApplication();
     // A user past the first start's introduction: the sign-in page shows at once (a test that
     // shows the introduction stores 0 before load()).

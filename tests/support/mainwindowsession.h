@@ -83,6 +83,9 @@ public:
     void shot(const char *name) const;
 
     DiskStorage *store = nullptr;
+    // Set before start(): the window follows this machine's own network in place of the
+    // emulated one that is always online.
+    std::shared_ptr<platform::NetworkInformation> networkInformation;
     std::unique_ptr<LocalServices> services;
     std::unique_ptr<QQmlApplicationEngine> engine;
     std::unique_ptr<NetworkMapController> networkMap;
