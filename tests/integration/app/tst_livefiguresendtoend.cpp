@@ -293,6 +293,12 @@ private Q_SLOTS:
         QTRY_VERIFY(named("panelLoader")->property("item").value<QObject *>() != chart);
         QTRY_VERIFY(routes->data(routes->index(0, 10), Qt::DisplayRole).toInt() > 0); // its last ping
         window.shot("connection-details-routes");
+
+        // The home page while the game is relayed.
+        QVERIFY(window.navigate("views/HomePage/HomePage", "HomePage", {}, true));
+        QTRY_COMPARE(window.currentPage(), QString("HomePage"));
+        QTRY_COMPARE(named("pagesLoader")->property("x").toDouble(), 0.0);
+        window.shot("home-relayed");
     }
 
     void aServerChosenByHandIsTheOneRelayedAndDrawn()
@@ -353,6 +359,9 @@ private Q_SLOTS:
         QVERIFY(chart);
         QObject *chartView = chart->findChild<QObject *>(QStringLiteral("chartView"));
         QTRY_VERIFY_WITH_TIMEOUT(mostPoints(chartView, true) > 2, 30000);
+        // A run for the pictures shows the tab as a user sees it after 40 s of monitoring.
+        if (!qEnvironmentVariableIsEmpty("QUORVAN_SHOTS"))
+            QTRY_VERIFY_WITH_TIMEOUT(mostPoints(chartView, true) >= 40, 90000);
         for (const auto &series : seriesPoints(chartView, true))
             QCOMPARE(series.first, QString("Internet"));
         const QDateTime end = chart->property("timeAxis").value<QObject *>()->property("max").toDateTime();
