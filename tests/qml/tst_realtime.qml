@@ -249,6 +249,30 @@ TestCase {
         compare(value("figure_avgPing"), "12 ms", "shown again, the card shows the server's figures")
     }
 
+    // Every card shows its header at its top and its last figure rows inside it, at both sizes.
+    function test_card_figures_fit_data() {
+        return [{tag: "large", scale: 1}, {tag: "compact", scale: 0.75}]
+    }
+    function test_card_figures_fit(data) {
+        main.resizeAspectRatio = data.scale
+        open()
+        page.width = 1296 * data.scale
+        switchOn()
+        for (const name of ["serverCard0", "serverCard1", "serverCard2"]) {
+            const card = item(name)
+            tryVerify(() => item("serverCardContainer", card).visible && card.height > 0, 3000, name)
+            waitForRendering(page)
+            const header = item("serverNameLabel", card)
+            const top = header.mapToItem(card, 0, 0).y
+            verify(top <= 40, name + " header at the top: " + top)
+            for (const figure of ["figure_packetLossPerc", "figure_spikes"]) {
+                const row = item(figure, card)
+                const bottom = row.mapToItem(card, 0, row.height).y
+                verify(bottom <= card.height, name + " " + figure + " ends at " + bottom + " of " + card.height)
+            }
+        }
+    }
+
     function test_add_server_data() {
         return [
             {"tag": "gateway", "text": "gateway", "error": true},

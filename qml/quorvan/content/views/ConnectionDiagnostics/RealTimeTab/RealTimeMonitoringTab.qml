@@ -346,7 +346,8 @@ ColumnLayout {
         spacing: 10
         visible: realTimeMonitoringTab.monitoring
         Layout.fillWidth: true
-        Layout.preferredHeight: 236 * main.resizeAspectRatio
+        // As the cards' figures need where the fonts draw them taller.
+        Layout.preferredHeight: Math.max(236 * main.resizeAspectRatio, implicitHeight)
 
         function removeCustomServer() {
             if (serverData.length !== customServerIndex + 1)

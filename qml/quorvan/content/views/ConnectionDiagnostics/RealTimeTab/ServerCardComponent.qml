@@ -135,6 +135,8 @@ Rectangle {
     }
 
     color: Theme.bar
+    // What the figures need: the row of cards is never lower than this.
+    implicitHeight: serverCardContainer.implicitHeight + 2 * serverCardContainer.anchors.margins
     radius: 8 * main.resizeAspectRatio
 
     Connections {
@@ -208,9 +210,12 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: main.resizeAspectRatio < 1 ? 18 : 24
 
+        // The header keeps its own height: its spacer's fill would otherwise share the card's
+        // height with the figures and push them out at the bottom.
         RowLayout {
             spacing: 12 * main.resizeAspectRatio
             Layout.fillWidth: true
+            Layout.fillHeight: false
             Layout.bottomMargin: main.resizeAspectRatio < 1 ? 2 : 12
 
             Text {
@@ -319,6 +324,7 @@ Rectangle {
 
             // A plain cell: the column's rows take its width, which must not come from them.
             Item {
+                implicitHeight: leftColumn.implicitHeight
                 Layout.minimumWidth: 104.25 * main.resizeAspectRatio
                 Layout.fillWidth: true
                 Layout.fillHeight: true
@@ -355,6 +361,7 @@ Rectangle {
             }
             // A plain cell: the column's rows take its width, which must not come from them.
             Item {
+                implicitHeight: rightColumn.implicitHeight
                 Layout.minimumWidth: 104.25 * main.resizeAspectRatio
                 Layout.fillWidth: true
                 Layout.fillHeight: true
