@@ -5,8 +5,8 @@
 // comes back, then the local services stop answering; the relay and its switch stay as they
 // were, the client asks for a new ping rule only when the network is back, and multi-internet
 // finds no connection that reaches the service, while the home page keeps its cached banners.
-// Nothing is left on the host; where the kernel
-// refuses the namespaces the test skips and says why.
+// Nothing is left on the host; where the kernel refuses the namespaces the test skips and says
+// why.
 
 #include "app/proxyrun.h"
 #include "app/quorvanapp.h"
