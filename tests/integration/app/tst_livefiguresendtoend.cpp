@@ -312,7 +312,9 @@ private Q_SLOTS:
 
         // The game page draws the route to it: the bridges and their pings, not placeholders.
         QVERIFY(window.navigate("views/GamesLibrary/GamesLibrary", "GamesLibrary", {}, true));
-        const QVariantMap pocket{{"appId", 4}, {"gameName", "Pocket Tactics"}, {"category", "Strategy"}};
+        // As the library opens it: with the game's icon, which the diagram draws at its end.
+        const QVariantMap pocket{{"appId", 4}, {"gameName", "Pocket Tactics"}, {"category", "Strategy"},
+                                 {"gameIcon", "image://appicon/4"}};
         QVERIFY(window.navigate("views/GamePage/GamePage", "GamePage", pocket));
         QObject *diagram = named("diagramRect");
         QVERIFY(diagram);
