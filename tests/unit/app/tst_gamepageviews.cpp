@@ -20,6 +20,7 @@
 #include "tests/support/fakeapptestmain.h"
 #include "tests/support/tempdatadir.h"
 #include "tests/support/testgroup.h"
+#include "tests/support/viewhost.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -250,18 +251,11 @@ private Q_SLOTS:
     void listsSearchesAndPicksTheGamesServers()
     {
         Fixture fixture;
-        QQmlEngine engine;
-        engine.addImportPath(QString::fromLatin1(qmlModulesImportPath));
-        QQmlComponent component(&engine);
-        component.setData(host, QUrl(QStringLiteral("qrc:/tst_gamepageviews/host.qml")));
-        std::unique_ptr<QObject> root(component.create());
-        QVERIFY2(root, qPrintable(component.errorString()));
-        // The lists make their rows only in a window.
-        QQuickWindow window;
-        qobject_cast<QQuickItem *>(root.get())->setParentItem(window.contentItem());
-        window.resize(800, 600);
-        window.show();
-        auto *page = engine.singletonInstance<GamePageController *>(qmlTypeId("quorvan", 1, 0, "GamePageController"));
+        ViewHost view;
+        const QString error = view.load(host, QStringLiteral("qrc:/tst_gamepageviews/host.qml"), QSize(800, 600));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QObject *root = view.root();
+        auto *page = view.engine().singletonInstance<GamePageController *>(qmlTypeId("quorvan", 1, 0, "GamePageController"));
         QVERIFY(page);
         QSignalSpy loaded(page, &GamePageController::fsInfoLoaded);
         page->setAppId(7);
@@ -294,7 +288,7 @@ private Q_SLOTS:
 
         // Once, as soon as the list has made the row.
         bool clicked = false;
-        QTRY_VERIFY2(clicked = clicked || click(root.get(), 0), "no row to click");
+        QTRY_VERIFY2(clicked = clicked || click(root, 0), "no row to click");
         QCOMPARE(picks.size(), 1);
         QCOMPARE(picks.at(0).at(0).value<QVariant>().toString(), QStringLiteral("Dallas"));
         QCOMPARE(picks.at(0).at(1).value<QVariant>().toInt(), 20);
@@ -308,8 +302,6 @@ private Q_SLOTS:
         QCOMPARE(stack->property("currentIndex").toInt(), 0);
         QTRY_COMPARE(servers->property("count").toInt(), 2);
         page->setAppId(-1);
-        root->setParent(nullptr);
-        qobject_cast<QQuickItem *>(root.get())->setParentItem(nullptr);
     }
 
     // The diagram's choice of connection on the game page's real list of connections: "All" and
