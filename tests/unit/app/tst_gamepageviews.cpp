@@ -18,6 +18,7 @@
 #include "models/recentapps.h"
 #include "storage/diskstorage.h"
 #include "tests/support/fakeapptestmain.h"
+#include "tests/support/gamepagefixture.h"
 #include "tests/support/tempdatadir.h"
 #include "tests/support/testgroup.h"
 #include "tests/support/viewhost.h"
@@ -37,31 +38,14 @@
 
 namespace {
 
-InitialFinalServer finalServer(std::int32_t id, const char *name, didezerura::QUORVAN_CONTINENT continent)
-{
-    InitialFinalServer record;
-    record.id = id;
-    record.name = QString::fromLatin1(name);
-    record.continent = continent;
-    return record;
-}
-
 // A store, a network map that knows Frankfurt (Europe) and Dallas (North America), and game 7
 // with both as its final servers and route counts of its own.
-struct Fixture {
+struct Fixture : GamePageFixture {
     Fixture()
     {
-        QString error;
-        home.dataDirectory().mkpath(QStringLiteral("."));
-        if (!store.open(home.dataDirectory(), error))
-            qFatal("cannot open the store: %s", qPrintable(error));
         InitialData data;
         data.finalServers = {finalServer(10, "Frankfurt", 4), finalServer(20, "Dallas", 1)};
         map->load_servers(data);
-        services()->setStorage(&store);
-        services()->setNetworkMap(map);
-        services()->setAppsRegistry(&registry);
-        services()->setRecentApps(&recent);
 
         auto engineApp = std::make_shared<didezerura::ApplicationRecord>();
         engineApp->id = 7;
@@ -76,20 +60,6 @@ struct Fixture {
         info.finalServerIds = {10, 20};
         registry.apps.insert(7, new App(info, std::make_shared<Datacenters>(), &registry));
     }
-    ~Fixture()
-    {
-        services()->setRecentApps(nullptr);
-        services()->setAppsRegistry(nullptr);
-        services()->setNetworkMap(nullptr);
-        services()->setStorage(nullptr);
-    }
-    static FakeAppServices *services() { return FakeAppServices::current(); }
-
-    TempDataDir home;
-    DiskStorage store;
-    std::shared_ptr<NetworkMap> map = std::make_shared<NetworkMap>();
-    AppsRegistry registry{map, nullptr};
-    RecentApps recent{store.state.recent_apps};
 };
 
 // The drop-down inside the few members of the main window it reads.
