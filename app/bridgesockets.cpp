@@ -2,7 +2,7 @@
 
 #include "core/guithread.h"
 #include "core/log.h"
-#include "engine/rtt_samplesgenerator.h"
+#include "core/rtt_samplesgenerator.h"
 
 #include <algorithm>
 #include <mutex>

@@ -43,7 +43,7 @@
 #include "engine/networkmap.h"
 #include "engine/networkmapcontroller.h"
 #include "engine/pingprotocols.h"
-#include "engine/rtt_samplesgenerator.h"
+#include "core/rtt_samplesgenerator.h"
 #include "models/gamepagenetworkinterfacesmodel.h"
 #include "models/appsmodel.h"
 #include "models/communityserversmodel.h"

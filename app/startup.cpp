@@ -120,6 +120,137 @@ void writeStartLines(int argc, char **argv, const std::string &version, const QS
     log_info(arguments);
 }
 
+// Every writer the command line asks for joins one hub, made with the first; without any there
+// is no log. False when the remote diagnostics channel was asked for and cannot be reached.
+bool startLogging(const CommandLineInterface &cli, const QDir &dataDirectory, const QString &system,
+                  std::shared_ptr<Log> &log)
+{
+    const auto hub = [&log]() -> Log & {
+        if (!log)
+            log = Log::create();
+        return *log;
+    };
+    if (CommandLineInterface::has(cli::diagnostics)) {
+        const auto channel = Diagnostics::instance();
+        // The attempt shows its progress box, which Cancel or the attempt's deadline ends;
+        // failures are told.
+        Diagnostics::setDialogs({[](DiagnosticsAttempt *attempt) { runDiagnosticsProgress(attempt); },
+                                 [](const QString &title, const QString &text) {
+                                     platform::get<platform::MessageBox>()->show(title.toStdString(), text.toStdString(),
+                                                                                 platform::MessageBoxIcon::Error,
+                                                                                 platform::MessageBoxButtons::Ok);
+                                 }});
+        if (!channel->connect(cli.diagnostics))
+            return false;
+        hub().addWriter(channel);
+        sendDiagnosticsStartRecords(*channel, system);
+    }
+    if (CommandLineInterface::has(cli::debugBanners)) {
+        auto console = std::make_shared<QmlConsoleLog>();
+        for (const char *filter : {"[ImagesCache]", "BannerCarousel", "[RemoteConfig]"})
+            console->add_filter(filter);
+        hub().addWriter(console);
+    }
+    if (CommandLineInterface::isLoggingEnabled()) {
+        std::shared_ptr<FileLog> file;
+        const QString path = dataDirectory.filePath(QStringLiteral("client.log"));
+        try {
+            file = std::make_shared<FileLog>(path.toStdWString(), 0);
+        } catch (const std::exception &e) {
+            std::cerr << "Warning: " << e.what() << "; the log file is off for this run" << std::endl;
+        }
+        if (file)
+            hub().addWriter(file);
+        if (CommandLineInterface::has(cli::logToConsole))
+            hub().addWriter(std::make_shared<ConsoleLog>());
+    }
+    return true;
+}
+
+// The settings store, owned by the application. Crash reporting is set up in between, with or
+// without a store; nothing else works without one, and its failure ends the start.
+DiskStorage *openStorage(QuorvanApp &app, const QDir &dataDirectory)
+{
+    QString storageError;
+    auto *storage = new DiskStorage(&app);
+    if (!storage->open(dataDirectory, storageError)) {
+        delete storage;
+        storage = nullptr;
+    }
+
+    // The start goes on without crash reporting.
+    if (!setupCrashReporting(dataDirectory, storage)) {
+        const std::string failure = "Could not set up crash handler";
+        const QFileInfo handler(crashHandlerPath());
+        if (!handler.exists())
+            log_error(failure + ": Missing " + handler.absoluteFilePath().toStdString());
+        else
+            log_error(failure);
+    }
+
+    if (!storage) {
+        QuorvanApp::setInstance(nullptr);
+        throw std::runtime_error("Cannot open disk storage: " + storageError.toStdString());
+    }
+    return storage;
+}
+
+// What the QML engine reads as context properties besides the application's singletons; they
+// outlive the engine and go right after it.
+struct ContextObjects {
+    ConnectionsModel *connections = nullptr;
+    NetworkMapController *networkMap = nullptr;
+
+    void destroy() const
+    {
+        delete connections;
+        delete networkMap;
+    }
+};
+
+ContextObjects setContextProperties(QQmlApplicationEngine &engine, QuorvanApp &app)
+{
+    auto *connectionsModel = new ConnectionsModel(&app);
+    if (ConnectionBook *book = app.connectionBook()) {
+        QObject::connect(book, &ConnectionBook::connection_created, connectionsModel, &ConnectionsModel::onConnectionCreated);
+        QObject::connect(book, &ConnectionBook::connection_closed, connectionsModel, &ConnectionsModel::onConnectionClosed);
+        for (const auto &connection : book->connections())
+            connectionsModel->onConnectionCreated(connection);
+    }
+    QObject::connect(&app, &QuorvanApp::proxy_stopped, connectionsModel, &ConnectionsModel::clear);
+    engine.rootContext()->setContextProperty(QStringLiteral("connectionsModel"), connectionsModel);
+    engine.rootContext()->setContextProperty(QStringLiteral("ErrorInterface"), ErrorInterface::instance());
+    auto *networkMapController = new NetworkMapController(nullptr);
+    engine.rootContext()->setContextProperty(QStringLiteral("NetworkMapController"), networkMapController);
+    return {connectionsModel, networkMapController};
+}
+
+// The rule file's check, logged and shown in a box: through the platform's box, so that a
+// scenario answers it and a headless run is not held up by a box nobody sees.
+void showRuleCheck(const CommandLineInterface &cli)
+{
+    const std::string result = check_rules_file(cli.verify_proxy_rule);
+    log_info(result);
+    platform::get<platform::MessageBox>()->show(QObject::tr("Verify proxy rule file").toStdString(), result,
+                                                platform::MessageBoxIcon::Warning, platform::MessageBoxButtons::Ok);
+}
+
+// Loads the root component; its handler finds the windows while load() runs. The report of a
+// failure, when the root or a component it needs did not load.
+std::optional<std::string> loadRootComponent(QQmlApplicationEngine *engine, QuorvanApp &app)
+{
+    QObject::connect(engine, &QQmlApplicationEngine::objectCreated, &app,
+                     [engine](QObject *object, const QUrl &url) { onRootObjectCreated(engine, object, url); });
+    const QUrl url(QString::fromLatin1(rootComponentUrl));
+    engine->load(url);
+    std::optional<QUrl> failedRoot = takeRootLoadFailure();
+    if (!failedRoot && engine->rootObjects().isEmpty())
+        failedRoot = url;
+    if (!failedRoot)
+        return std::nullopt;
+    return reportRootLoadFailure(*engine, *failedRoot);
+}
+
 } // namespace
 
 void applyStoredHighDpiSetting(const QDir &dataDirectory)
@@ -173,48 +304,11 @@ int runClient(int argc, char **argv)
     // 8. System description.
     const QString system = systemDescription();
 
-    // 9-11. Logging, as the command line asks. Every writer joins the one hub.
+    // 9-11. Logging, as the command line asks.
     std::shared_ptr<Log> log;
-    const auto hub = [&log]() -> Log & {
-        if (!log)
-            log = Log::create();
-        return *log;
-    };
-    if (CommandLineInterface::has(cli::diagnostics)) {
-        const auto channel = Diagnostics::instance();
-        // The attempt shows its progress box, which Cancel or the attempt's deadline ends;
-        // failures are told.
-        Diagnostics::setDialogs({[](DiagnosticsAttempt *attempt) { runDiagnosticsProgress(attempt); },
-                                 [](const QString &title, const QString &text) {
-                                     platform::get<platform::MessageBox>()->show(title.toStdString(), text.toStdString(),
-                                                                                 platform::MessageBoxIcon::Error,
-                                                                                 platform::MessageBoxButtons::Ok);
-                                 }});
-        if (!channel->connect(cli.diagnostics)) {
-            QuorvanApp::setInstance(nullptr);
-            return 1;
-        }
-        hub().addWriter(channel);
-        sendDiagnosticsStartRecords(*channel, system);
-    }
-    if (CommandLineInterface::has(cli::debugBanners)) {
-        auto console = std::make_shared<QmlConsoleLog>();
-        for (const char *filter : {"[ImagesCache]", "BannerCarousel", "[RemoteConfig]"})
-            console->add_filter(filter);
-        hub().addWriter(console);
-    }
-    if (CommandLineInterface::isLoggingEnabled()) {
-        std::shared_ptr<FileLog> file;
-        const QString path = dataDirectory.filePath(QStringLiteral("client.log"));
-        try {
-            file = std::make_shared<FileLog>(path.toStdWString(), 0);
-        } catch (const std::exception &e) {
-            std::cerr << "Warning: " << e.what() << "; the log file is off for this run" << std::endl;
-        }
-        if (file)
-            hub().addWriter(file);
-        if (CommandLineInterface::has(cli::logToConsole))
-            hub().addWriter(std::make_shared<ConsoleLog>());
+    if (!startLogging(cli, dataDirectory, system, log)) {
+        QuorvanApp::setInstance(nullptr);
+        return 1;
     }
 
     // 12. Engine log forwarding and the start lines.
@@ -228,29 +322,8 @@ int runClient(int argc, char **argv)
     // 13. WMI, and its repair when it does not answer and the user agrees.
     WmiRepair().check_and_repair();
 
-    // 14. The settings store.
-    QString storageError;
-    auto *storage = new DiskStorage(&app);
-    if (!storage->open(dataDirectory, storageError)) {
-        delete storage;
-        storage = nullptr;
-    }
-
-    // 15. Crash reporting; the start goes on without it.
-    if (!setupCrashReporting(dataDirectory, storage)) {
-        const std::string failure = "Could not set up crash handler";
-        const QFileInfo handler(crashHandlerPath());
-        if (!handler.exists())
-            log_error(failure + ": Missing " + handler.absoluteFilePath().toStdString());
-        else
-            log_error(failure);
-    }
-
-    // 16. Nothing works without the store.
-    if (!storage) {
-        QuorvanApp::setInstance(nullptr);
-        throw std::runtime_error("Cannot open disk storage: " + storageError.toStdString());
-    }
+    // 14-16. The settings store, and crash reporting, which keeps its switch there.
+    DiskStorage *storage = openStorage(app, dataDirectory);
 
     // 17. The application core. Once the event loop runs: the update check, then the engine host;
     // a host that cannot start leaves the window up with the reason.
@@ -276,14 +349,10 @@ int runClient(int argc, char **argv)
         engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(-1); },
         Qt::QueuedConnection);
 
-    // 21. Rule-check mode: the result in a box, then the process ends.
+    // 21. Rule-check mode: the result in a box, then the process ends. The QML engine stays: the
+    // process ends right after.
     if (CommandLineInterface::has(cli::verifyProxyRule)) {
-        const std::string result = check_rules_file(cli.verify_proxy_rule);
-        log_info(result);
-        // Through the platform's box: a scenario answers it, and a headless run is not held up
-        // by a box nobody sees. The QML engine stays: the process ends right after.
-        platform::get<platform::MessageBox>()->show(QObject::tr("Verify proxy rule file").toStdString(), result,
-                                                    platform::MessageBoxIcon::Warning, platform::MessageBoxButtons::Ok);
+        showRuleCheck(cli);
         QuorvanApp::setInstance(nullptr);
         return 0;
     }
@@ -294,38 +363,18 @@ int runClient(int argc, char **argv)
     addImageProviders(*engine);
 
     // 24. Context properties.
-    auto *connectionsModel = new ConnectionsModel(&app);
-    if (ConnectionBook *book = app.connectionBook()) {
-        QObject::connect(book, &ConnectionBook::connection_created, connectionsModel, &ConnectionsModel::onConnectionCreated);
-        QObject::connect(book, &ConnectionBook::connection_closed, connectionsModel, &ConnectionsModel::onConnectionClosed);
-        for (const auto &connection : book->connections())
-            connectionsModel->onConnectionCreated(connection);
-    }
-    QObject::connect(&app, &QuorvanApp::proxy_stopped, connectionsModel, &ConnectionsModel::clear);
-    engine->rootContext()->setContextProperty(QStringLiteral("connectionsModel"), connectionsModel);
-    engine->rootContext()->setContextProperty(QStringLiteral("ErrorInterface"), ErrorInterface::instance());
-    auto *networkMapController = new NetworkMapController(nullptr);
-    engine->rootContext()->setContextProperty(QStringLiteral("NetworkMapController"), networkMapController);
+    const ContextObjects contextObjects = setContextProperties(*engine, app);
 
     // 25. The types outside the module "quorvan".
     const QString uncreatableReason = QStringLiteral("This component cannot be created by QML");
     registerStartupQmlTypes(uncreatableReason);
 
-    // 26-27. The root component; its handler finds the windows while load() runs.
-    QObject::connect(engine, &QQmlApplicationEngine::objectCreated, &app,
-                     [engine](QObject *object, const QUrl &url) { onRootObjectCreated(engine, object, url); });
-    const QUrl url(QString::fromLatin1(rootComponentUrl));
-    engine->load(url);
-    std::optional<QUrl> failedRoot = takeRootLoadFailure();
-    if (!failedRoot && engine->rootObjects().isEmpty())
-        failedRoot = url;
-    if (failedRoot) {
-        const std::string failure = reportRootLoadFailure(*engine, *failedRoot);
+    // 26-27. The root component.
+    if (const std::optional<std::string> failure = loadRootComponent(engine, app)) {
         delete engine;
-        delete connectionsModel;
-        delete networkMapController;
+        contextObjects.destroy();
         QuorvanApp::setInstance(nullptr);
-        throw std::runtime_error(failure);
+        throw std::runtime_error(*failure);
     }
     qmlRootLoaded = true;
 
@@ -339,8 +388,7 @@ int runClient(int argc, char **argv)
 
     // 30. Teardown.
     delete engine;
-    delete connectionsModel;
-    delete networkMapController;
+    contextObjects.destroy();
     QuorvanApp::setInstance(nullptr);
     log.reset();
     return result;

@@ -274,6 +274,170 @@ struct StoredChoices {
     std::string fsCountry;
 };
 
+// What a stored row does with its value: most fill a choice that is applied once all rows are
+// read (they depend on each other and on the network map), the rest set the game at once.
+using StoredRowApplier = void (*)(const QVariant &value, StoredChoices &stored, App &app);
+
+struct StoredRow {
+    QLatin1String name;
+    StoredRowApplier apply;
+};
+
+std::string textOf(const QVariant &value)
+{
+    return value.toString().toStdString();
+}
+
+// The rows of the apps table that are not properties of the game's own; any other row is one.
+const StoredRow storedRows[] = {
+    {QLatin1String("enabled"), [](const QVariant &v, StoredChoices &s, App &) { s.enabled = v.toBool(); }},
+    {QLatin1String("tcp_connection__tcp_routes"), [](const QVariant &v, StoredChoices &s, App &) { s.tcpConnectionTcpRoutes = v.toInt(); }},
+    {QLatin1String("tcp_connection__udp_routes"), [](const QVariant &v, StoredChoices &s, App &) { s.tcpConnectionUdpRoutes = v.toInt(); }},
+    {QLatin1String("udp_connection__tcp_routes"), [](const QVariant &v, StoredChoices &s, App &) { s.udpConnectionTcpRoutes = v.toInt(); }},
+    {QLatin1String("udp_connection__udp_routes"), [](const QVariant &v, StoredChoices &s, App &) { s.udpConnectionUdpRoutes = v.toInt(); }},
+    {QLatin1String("prefer_local_bridges"), [](const QVariant &v, StoredChoices &, App &a) { a.set_prefer_local_bridges(v.toBool()); }},
+    {QLatin1String("prefer_ipv6_routes"), [](const QVariant &v, StoredChoices &, App &a) { a.set_prefer_ipv6_routes(v.toBool()); }},
+    {QLatin1String("proxify_launcher"), [](const QVariant &v, StoredChoices &, App &a) { a.set_proxify_launcher(v.toBool()); }},
+    {QLatin1String("overlay"), [](const QVariant &v, StoredChoices &, App &a) { a.set_enable_overlay(v.toBool()); }},
+    {QLatin1String("automatic_fs"), [](const QVariant &v, StoredChoices &s, App &) { s.automaticFs = v.toBool(); }},
+    {QLatin1String("use_dynamic_fs"), [](const QVariant &v, StoredChoices &s, App &) { s.automaticFs = v.toBool(); }},
+    {QLatin1String("automatic_fs_continent"), [](const QVariant &v, StoredChoices &s, App &) { s.automaticFsContinent = textOf(v); }},
+    {QLatin1String("automatic_fs_region_id"),
+     [](const QVariant &v, StoredChoices &s, App &) { s.automaticFsRegionId = static_cast<std::int32_t>(v.toUInt()); }},
+    {QLatin1String("automatic_fs_region_name"), [](const QVariant &v, StoredChoices &s, App &) { s.automaticFsRegionName = textOf(v); }},
+    {QLatin1String("community_server_id"), [](const QVariant &v, StoredChoices &s, App &) { s.communityServerId = v.toUInt(); }},
+    {QLatin1String("community_server_name"), [](const QVariant &v, StoredChoices &s, App &) { s.communityServerName = textOf(v); }},
+    {QLatin1String("fs_group"), [](const QVariant &v, StoredChoices &s, App &) { s.fsGroup = textOf(v); }},
+    {QLatin1String("fs_alias"), [](const QVariant &v, StoredChoices &s, App &) { s.fsAlias = textOf(v); }},
+    {QLatin1String("fs_name"), [](const QVariant &v, StoredChoices &s, App &) { s.fsName = textOf(v); }},
+    {QLatin1String("fs_country"), [](const QVariant &v, StoredChoices &s, App &) { s.fsCountry = textOf(v); }},
+};
+
+void applyStoredRow(const QString &name, const QVariant &value, StoredChoices &stored, App &app)
+{
+    for (const StoredRow &row : storedRows) {
+        if (name == row.name) {
+            row.apply(value, stored, app);
+            return;
+        }
+    }
+    const QByteArray propertyName = name.toLatin1();
+    app.setProperty(propertyName.constData(), value);
+    Q_EMIT app.new_property_from_disk_created(name, value);
+}
+
+// False when the store cannot be read.
+bool readStoredRows(DiskStorage &storage, App &app, StoredChoices &stored)
+{
+    std::lock_guard lock(storage.mutex());
+    QSqlQuery query(storage.database());
+    if (!query.exec(QStringLiteral("SELECT property_name, property_value FROM apps WHERE id=") + QString::number(app.id))) {
+        log_error_fmt(boost::format("Cannot request local settings for app %1%") % app.id);
+        return false;
+    }
+    while (query.next())
+        applyStoredRow(query.value(0).toString(), query.value(1), stored, app);
+    return true;
+}
+
+// The automatic choice: the stored region of a game that has regions, else the stored continent.
+void applyAutomaticFs(AppsRegistry &registry, App &app, const StoredChoices &stored)
+{
+    if (app.has_regions()) {
+        if (!app.set_region(stored.automaticFsRegionId) && !stored.automaticFsRegionName.empty())
+            Q_EMIT registry.app_region_not_found(&app, stored.automaticFsRegionName, std::string());
+        return;
+    }
+    didezerura::QUORVAN_CONTINENT continent = 0;
+    if (!stored.automaticFsContinent.empty()) {
+        continent = continentFromCode(stored.automaticFsContinent);
+        if (continent)
+            log_debug_fmt(boost::format("[App #%1%] Use automatic FS continent %2%") % app.id
+                          % stored.automaticFsContinent);
+        else
+            log_error_fmt(boost::format("[App #%1%] Cannot parse FS continent alias \"%2%\"") % app.id
+                          % stored.automaticFsContinent);
+    }
+    app.set_dynamic_fs_continent(continent);
+}
+
+// A fixed final server: found by its group among the game's own, or by its alias in the
+// network map; one the game does not have, or none, resets the choice of an enabled game.
+void applyStaticFs(AppsRegistry &registry, App &app, const StoredChoices &stored)
+{
+    std::optional<FinalServerFacts> found;
+    if (!stored.fsGroup.empty()) {
+        for (const FS_ID finalServerId : app.final_servers()) {
+            const auto server = findFinalServer(finalServerId);
+            if (server && server->group == stored.fsGroup) {
+                found = server;
+                break;
+            }
+        }
+        if (!found)
+            log_warning_fmt(boost::format("No FS-group \"%1%\" for app #%2%") % stored.fsGroup % app.id);
+    }
+    if (!stored.fsAlias.empty()) {
+        const AppServices *services = AppServices::instance();
+        found = services ? services->findFinalServerByAlias(stored.fsAlias) : std::nullopt;
+        if (!found)
+            log_warning_fmt(boost::format("No FS \"%1%\" for app #%2%") % stored.fsAlias % app.id);
+    }
+    if (stored.enabled) {
+        const auto &own = app.final_servers();
+        if (found && std::find(own.begin(), own.end(), static_cast<FS_ID>(found->id)) != own.end()) {
+            app.set_static_fs(static_cast<FS_ID>(found->id));
+        } else if (found) {
+            Q_EMIT registry.app_region_not_found(&app, found->name.toStdString(), found->country);
+            app.reset_fs_selection();
+        } else {
+            if (!stored.fsName.empty() && !stored.fsCountry.empty())
+                Q_EMIT registry.app_region_not_found(&app, stored.fsName, stored.fsCountry);
+            app.reset_fs_selection();
+        }
+    } else if (found) {
+        app.set_static_fs(static_cast<FS_ID>(found->id));
+    } else {
+        app.reset_fs_selection();
+    }
+}
+
+// The final-server choice: a community server first, then the automatic choice, then a fixed
+// final server.
+void applyFinalServerChoice(AppsRegistry &registry, App &app, const StoredChoices &stored)
+{
+    if (stored.communityServerId >= 1) {
+        if (!app.set_community_server(stored.communityServerId)) {
+            if (!stored.communityServerName.empty())
+                Q_EMIT registry.app_community_server_not_found(&app, stored.communityServerName);
+            app.reset_fs_selection();
+        }
+    } else if (stored.automaticFs) {
+        applyAutomaticFs(registry, app, stored);
+    } else {
+        applyStaticFs(registry, app, stored);
+    }
+}
+
+// The route numbers of one kind of connection: the count of the connection's own protocol is held
+// to 1..4, the other gives way; none stored (both 0) leaves the game's own.
+void applyConnectionRoutes(App &app, bool tcpConnection, int tcp, int udp)
+{
+    if (tcp == 0 && udp == 0)
+        return;
+    int &own = tcpConnection ? tcp : udp;
+    int &other = tcpConnection ? udp : tcp;
+    own = std::clamp(own, 1, 4);
+    if (tcp + udp > 4)
+        other = 4 - own;
+    if (tcpConnection ? app.set_routes_for_tcp_connection(tcp, udp) : app.set_routes_for_udp_connection(tcp, udp))
+        return;
+    const char *const bad =
+        tcpConnection ? "[App #%1%] Bad TCP-connection routes number in user preferences (%2%+%3%), use default"
+                      : "[App #%1%] Bad UDP-connection routes number in user preferences (%2%+%3%), use default";
+    log_error_fmt(boost::format(bad) % app.id % tcp % udp);
+}
+
 } // namespace
 
 bool AppsRegistry::loadAppSettings(App *app)
@@ -282,152 +446,17 @@ bool AppsRegistry::loadAppSettings(App *app)
     if (!app || !storage)
         return false;
     StoredChoices stored;
-    {
-        std::lock_guard lock(storage->mutex());
-        QSqlQuery query(storage->database());
-        if (!query.exec(QStringLiteral("SELECT property_name, property_value FROM apps WHERE id=") + QString::number(app->id))) {
-            log_error_fmt(boost::format("Cannot request local settings for app %1%") % app->id);
-            return false;
-        }
-        while (query.next()) {
-            const QString name = query.value(0).toString();
-            const QVariant value = query.value(1);
-            const std::string text = value.toString().toStdString();
-            if (name == QLatin1String("enabled"))
-                stored.enabled = value.toBool();
-            else if (name == QLatin1String("tcp_connection__tcp_routes"))
-                stored.tcpConnectionTcpRoutes = value.toInt();
-            else if (name == QLatin1String("tcp_connection__udp_routes"))
-                stored.tcpConnectionUdpRoutes = value.toInt();
-            else if (name == QLatin1String("udp_connection__tcp_routes"))
-                stored.udpConnectionTcpRoutes = value.toInt();
-            else if (name == QLatin1String("udp_connection__udp_routes"))
-                stored.udpConnectionUdpRoutes = value.toInt();
-            else if (name == QLatin1String("prefer_local_bridges"))
-                app->set_prefer_local_bridges(value.toBool());
-            else if (name == QLatin1String("prefer_ipv6_routes"))
-                app->set_prefer_ipv6_routes(value.toBool());
-            else if (name == QLatin1String("proxify_launcher"))
-                app->set_proxify_launcher(value.toBool());
-            else if (name == QLatin1String("overlay"))
-                app->set_enable_overlay(value.toBool());
-            else if (name == QLatin1String("automatic_fs") || name == QLatin1String("use_dynamic_fs"))
-                stored.automaticFs = value.toBool();
-            else if (name == QLatin1String("automatic_fs_continent"))
-                stored.automaticFsContinent = text;
-            else if (name == QLatin1String("automatic_fs_region_id"))
-                stored.automaticFsRegionId = static_cast<std::int32_t>(value.toUInt());
-            else if (name == QLatin1String("automatic_fs_region_name"))
-                stored.automaticFsRegionName = text;
-            else if (name == QLatin1String("community_server_id"))
-                stored.communityServerId = value.toUInt();
-            else if (name == QLatin1String("community_server_name"))
-                stored.communityServerName = text;
-            else if (name == QLatin1String("fs_group"))
-                stored.fsGroup = text;
-            else if (name == QLatin1String("fs_alias"))
-                stored.fsAlias = text;
-            else if (name == QLatin1String("fs_name"))
-                stored.fsName = text;
-            else if (name == QLatin1String("fs_country"))
-                stored.fsCountry = text;
-            else {
-                const QByteArray propertyName = name.toLatin1();
-                app->setProperty(propertyName.constData(), value);
-                Q_EMIT app->new_property_from_disk_created(name, value);
-            }
-        }
-    }
+    if (!readStoredRows(*storage, *app, stored))
+        return false;
 
     // A game without final servers cannot be optimised: its choices stay as built.
     if (app->final_servers().empty())
         return true;
 
-    // The final-server choice: a community server first, then the automatic choice, then a fixed
-    // final server.
-    if (stored.communityServerId >= 1) {
-        if (!app->set_community_server(stored.communityServerId)) {
-            if (!stored.communityServerName.empty())
-                Q_EMIT app_community_server_not_found(app, stored.communityServerName);
-            app->reset_fs_selection();
-        }
-    } else if (stored.automaticFs) {
-        if (app->has_regions()) {
-            if (!app->set_region(stored.automaticFsRegionId) && !stored.automaticFsRegionName.empty())
-                Q_EMIT app_region_not_found(app, stored.automaticFsRegionName, std::string());
-        } else {
-            didezerura::QUORVAN_CONTINENT continent = 0;
-            if (!stored.automaticFsContinent.empty()) {
-                continent = continentFromCode(stored.automaticFsContinent);
-                if (continent)
-                    log_debug_fmt(boost::format("[App #%1%] Use automatic FS continent %2%") % app->id
-                                  % stored.automaticFsContinent);
-                else
-                    log_error_fmt(boost::format("[App #%1%] Cannot parse FS continent alias \"%2%\"") % app->id
-                                  % stored.automaticFsContinent);
-            }
-            app->set_dynamic_fs_continent(continent);
-        }
-    } else {
-        std::optional<FinalServerFacts> found;
-        if (!stored.fsGroup.empty()) {
-            for (const FS_ID finalServerId : app->final_servers()) {
-                const auto server = findFinalServer(finalServerId);
-                if (server && server->group == stored.fsGroup) {
-                    found = server;
-                    break;
-                }
-            }
-            if (!found)
-                log_warning_fmt(boost::format("No FS-group \"%1%\" for app #%2%") % stored.fsGroup % app->id);
-        }
-        if (!stored.fsAlias.empty()) {
-            const AppServices *services = AppServices::instance();
-            found = services ? services->findFinalServerByAlias(stored.fsAlias) : std::nullopt;
-            if (!found)
-                log_warning_fmt(boost::format("No FS \"%1%\" for app #%2%") % stored.fsAlias % app->id);
-        }
-        if (stored.enabled) {
-            const auto &own = app->final_servers();
-            if (found && std::find(own.begin(), own.end(), static_cast<FS_ID>(found->id)) != own.end()) {
-                app->set_static_fs(static_cast<FS_ID>(found->id));
-            } else if (found) {
-                Q_EMIT app_region_not_found(app, found->name.toStdString(), found->country);
-                app->reset_fs_selection();
-            } else {
-                if (!stored.fsName.empty() && !stored.fsCountry.empty())
-                    Q_EMIT app_region_not_found(app, stored.fsName, stored.fsCountry);
-                app->reset_fs_selection();
-            }
-        } else if (found) {
-            app->set_static_fs(static_cast<FS_ID>(found->id));
-        } else {
-            app->reset_fs_selection();
-        }
-    }
-
-    // Route numbers: the count of the connection's own protocol is held to 1..4, the other gives way.
+    applyFinalServerChoice(*this, *app, stored);
     if (app->is_game()) {
-        int tcp = stored.tcpConnectionTcpRoutes;
-        int udp = stored.tcpConnectionUdpRoutes;
-        if (tcp != 0 || udp != 0) {
-            tcp = std::clamp(tcp, 1, 4);
-            if (tcp + udp > 4)
-                udp = 4 - tcp;
-            if (!app->set_routes_for_tcp_connection(tcp, udp))
-                log_error_fmt(boost::format("[App #%1%] Bad TCP-connection routes number in user preferences (%2%+%3%), use default")
-                              % app->id % tcp % udp);
-        }
-        tcp = stored.udpConnectionTcpRoutes;
-        udp = stored.udpConnectionUdpRoutes;
-        if (tcp != 0 || udp != 0) {
-            udp = std::clamp(udp, 1, 4);
-            if (tcp + udp > 4)
-                tcp = 4 - udp;
-            if (!app->set_routes_for_udp_connection(tcp, udp))
-                log_error_fmt(boost::format("[App #%1%] Bad UDP-connection routes number in user preferences (%2%+%3%), use default")
-                              % app->id % tcp % udp);
-        }
+        applyConnectionRoutes(*app, true, stored.tcpConnectionTcpRoutes, stored.tcpConnectionUdpRoutes);
+        applyConnectionRoutes(*app, false, stored.udpConnectionTcpRoutes, stored.udpConnectionUdpRoutes);
     }
 
     if (stored.enabled) {

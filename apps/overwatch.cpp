@@ -202,35 +202,56 @@ void Overwatch::register_rtp_session(VoiceChatSession &session, const SdpBody &b
     log_debug_fmt(boost::format("[Overwatch] Registered RTP-session with %1%:%2%") % dotted(*session.rtp_address) % *port);
 }
 
-PacketVerdict &Overwatch::filter_outbound(PacketVerdict &verdict, const ConnectionInfo &connection,
-                                          std::span<const std::uint8_t> payload)
+struct Overwatch::SipTurn {
+    std::unique_lock<std::mutex> lock;
+    SipMessage message;
+    std::string callId;
+    std::chrono::steady_clock::time_point now;
+};
+
+std::optional<Overwatch::SipTurn> Overwatch::beginSipTurn(PacketVerdict &verdict, const ConnectionInfo &connection,
+                                                          std::span<const std::uint8_t> payload, bool outbound)
 {
     if (!use_specific_ds() || !connection.dst_address.is_v4())
-        return verdict;
+        return std::nullopt;
+    const char *const direction = outbound ? "Outbound" : "Inbound";
     const std::uint32_t remote = connection.dst_address.to_v4().to_uint();
-    std::lock_guard lock(sessionsMutex_);
+    std::unique_lock lock(sessionsMutex_);
     if (find_rtp_session(remote, connection.dst_port)) {
-        log_debug_fmt(boost::format("[Overwatch] Outbound UDP-packet to %1%:%2% belongs to RTP-session") % dotted(remote)
-                      % connection.dst_port);
-        return pass(verdict);
+        log_debug_fmt(boost::format("[Overwatch] %1% UDP-packet to %2%:%3% belongs to RTP-session") % direction
+                      % dotted(remote) % connection.dst_port);
+        pass(verdict);
+        return std::nullopt;
     }
-    if (connection.dst_port != sipPort)
-        return verdict;
-    const SipMessage message = SipMessage::parse(asText(payload));
+    if (outbound && connection.dst_port != sipPort)
+        return std::nullopt;
+    SipMessage message = SipMessage::parse(asText(payload));
     if (!message.is_sip())
-        return verdict;
-    log_debug("[Overwatch] Outbound SIP-message: " + std::string(message.first_line()));
-    if (message.is_response()) {
-        log_debug("[Overwatch] Not a SIP-request, ignore");
-        return pass(verdict);
+        return std::nullopt;
+    log_debug(std::string("[Overwatch] ") + direction + " SIP-message: " + std::string(message.first_line()));
+    if (outbound ? message.is_response() : message.is_request()) {
+        log_debug(outbound ? "[Overwatch] Not a SIP-request, ignore" : "[Overwatch] Not a SIP-response, ignore");
+        pass(verdict);
+        return std::nullopt;
     }
-    const std::string callId(message.header("Call-ID"));
+    std::string callId(message.header("Call-ID"));
     if (callId.empty()) {
         log_warning("[Overwatch] No Call-ID found in the SIP-message");
-        return pass(verdict);
+        pass(verdict);
+        return std::nullopt;
     }
     const auto now = sipNow();
     expireSessions(now);
+    return SipTurn{std::move(lock), std::move(message), std::move(callId), now};
+}
+
+PacketVerdict &Overwatch::filter_outbound(PacketVerdict &verdict, const ConnectionInfo &connection,
+                                          std::span<const std::uint8_t> payload)
+{
+    std::optional<SipTurn> turn = beginSipTurn(verdict, connection, payload, true);
+    if (!turn)
+        return verdict;
+    const auto &[lock, message, callId, now] = *turn;
     if (*message.method == SipMethod::INVITE) {
         auto it = sessions_.find(callId);
         if (it == sessions_.end()) {
@@ -268,30 +289,10 @@ PacketVerdict &Overwatch::filter_outbound(PacketVerdict &verdict, const Connecti
 PacketVerdict &Overwatch::filter_inbound(PacketVerdict &verdict, const ConnectionInfo &connection,
                                          std::span<const std::uint8_t> payload)
 {
-    if (!use_specific_ds() || !connection.dst_address.is_v4())
+    std::optional<SipTurn> turn = beginSipTurn(verdict, connection, payload, false);
+    if (!turn)
         return verdict;
-    const std::uint32_t remote = connection.dst_address.to_v4().to_uint();
-    std::lock_guard lock(sessionsMutex_);
-    if (find_rtp_session(remote, connection.dst_port)) {
-        log_debug_fmt(boost::format("[Overwatch] Inbound UDP-packet to %1%:%2% belongs to RTP-session") % dotted(remote)
-                      % connection.dst_port);
-        return pass(verdict);
-    }
-    const SipMessage message = SipMessage::parse(asText(payload));
-    if (!message.is_sip())
-        return verdict;
-    log_debug("[Overwatch] Inbound SIP-message: " + std::string(message.first_line()));
-    if (message.is_request()) {
-        log_debug("[Overwatch] Not a SIP-response, ignore");
-        return pass(verdict);
-    }
-    const std::string callId(message.header("Call-ID"));
-    if (callId.empty()) {
-        log_warning("[Overwatch] No Call-ID found in the SIP-message");
-        return pass(verdict);
-    }
-    const auto now = sipNow();
-    expireSessions(now);
+    const auto &[lock, message, callId, now] = *turn;
     const auto it = sessions_.find(callId);
     if (it == sessions_.end() || it->second.peer_address != connection.dst_address
         || it->second.peer_port != connection.dst_port) {

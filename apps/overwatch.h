@@ -71,6 +71,13 @@ private:
     std::chrono::steady_clock::time_point sipNow() const;
     // Drops calls idle for longer than the limit. Under sessionsMutex_.
     void expireSessions(std::chrono::steady_clock::time_point now);
+    // A SIP message that one direction follows in its calls, with sessionsMutex_ held.
+    struct SipTurn;
+    // What both directions do first: a packet of an RTP session passes; a SIP message of the
+    // direction's own kind (requests go out, responses come in) with a Call-ID is handed on, the
+    // idle calls dropped; anything else is answered in `verdict` and nothing handed on.
+    std::optional<SipTurn> beginSipTurn(PacketVerdict &verdict, const ConnectionInfo &connection,
+                                        std::span<const std::uint8_t> payload, bool outbound);
 
     std::atomic<bool> useSpecificDs_{false};
     mutable std::shared_mutex aliasLock_;

@@ -5,7 +5,7 @@
 // (max_latency_ms: goal at most 50).
 #include "models/gamerequestmodel.h"
 #include "proxy/protocolcontrolblocks.h"
-#include "proxy/proxyconnowner.h"
+#include "capture/proxyconnowner.h"
 #include "proxy/winpkfilterthread.h"
 
 #include <QCoreApplication>

@@ -14,7 +14,7 @@
 #include "platform/emulated/emulatedconnectiontables.h"
 #include "platform/linux/preloadnfapi.h"
 #include "proxy/protocolcontrolblocks.h"
-#include "proxy/proxyconnowner.h"
+#include "capture/proxyconnowner.h"
 #include "proxy/winpkfilterthread.h"
 
 #include <QCoreApplication>

@@ -2,11 +2,10 @@
 
 #include "core/log.h"
 #include "narrowstring.h"
+#include "processname.h"
 #include "platform/lasterror.h"
 #include "platform/processtable.h"
 #include "system/processutils.h"
-
-#include <QString>
 
 #include <cstring>
 #include <exception>
@@ -32,11 +31,6 @@ bool is_zero(const ConnectionTables::Row &row, bool ipv4)
             return false;
     }
     return true;
-}
-
-std::wstring lower_case(const std::wstring &name)
-{
-    return QString::fromStdWString(name).toLower().toStdWString();
 }
 
 } // namespace
@@ -203,7 +197,7 @@ std::shared_ptr<ProxyConnOwner> ProxyConnOwnerCache::refresh_unlocked(const Conn
         startTime = tables_->startTime(owner->pid);
     if (startTime)
         remember_name({owner->pid, *startTime}, name);
-    owner->file_name = lower_case(name);
+    owner->file_name = lowerProcessName(name);
     return owner;
 }
 

@@ -2,7 +2,7 @@
 
 #include "capture/connectioninfo.h"
 #include "platform/connectiontables.h"
-#include "proxy/proxyconnowner.h"
+#include "capture/proxyconnowner.h"
 
 #include <chrono>
 #include <cstdint>

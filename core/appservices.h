@@ -182,8 +182,8 @@ public:
     // The current engine host's I/O context, keeping the host alive while the pointer lives;
     // null without an engine host. The local relay binds its sockets to it.
     virtual std::shared_ptr<boost::asio::io_context> engineIoContext() const = 0;
-    // The user asked for several internet connections at once; false in an application that
-    // has not grown multi-internet yet.
+    // The user asked for several internet connections at once. False unless overridden: a
+    // stand-in of the application that offers no multi-internet need not say so.
     virtual bool multiInternetEnabled() const { return false; }
     // Ids of the current network map's final servers that can carry IPv6, ascending; empty
     // without a network map.
@@ -212,7 +212,7 @@ public:
     // The connection-kick hot key; lives from the sign-in to the logout, null outside it.
     virtual TunnelKick *tunnelKick() const { return nullptr; }
     // The foreground game's overlay follower, made at the application's initialisation; null
-    // until then (and in an application that has not grown one yet).
+    // until then, and in a stand-in of the application that follows no game.
     virtual GameOverlay *gameOverlay() const { return nullptr; }
     // The native handle of the overlay HUD window; 0 until the interface made it.
     virtual std::intptr_t hudWindow() const { return 0; }

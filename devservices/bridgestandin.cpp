@@ -202,24 +202,9 @@ private:
             }
             return maybe_end();
         }
-        std::vector<asio::const_buffer> buffers;
-        while (!to_destination_.queued.empty()) {
-            to_destination_.writing.push_back(std::move(to_destination_.queued.front()));
-            to_destination_.queued.pop_front();
-            buffers.emplace_back(asio::buffer(to_destination_.writing.back()));
-        }
-        to_destination_.busy = true;
-        asio::async_write(tcp_, buffers, [self = shared_from_this()](const error_code &ec, std::size_t n) {
-            auto &box = self->to_destination_;
-            box.busy = false;
-            box.writing.clear();
-            box.bytes -= std::min(box.bytes, n);
-            if (self->ended_)
-                return;
-            if (ec)
-                return self->end(true);
-            self->write_destination();
-            self->read_bridge();
+        write_batch(to_destination_, tcp_, [](Session &self) {
+            self.write_destination();
+            self.read_bridge();
         });
     }
 
@@ -272,15 +257,25 @@ private:
             return;
         if (to_bridge_.queued.empty())
             return maybe_end();
+        write_batch(to_bridge_, bridge_, [](Session &self) {
+            self.write_bridge();
+            self.read_destination();
+        });
+    }
+
+    // Writes all that the box holds to the socket at once; `next` runs once it left, unless the
+    // session ended meanwhile (a failed write ends it).
+    template <class Socket, class Next>
+    void write_batch(Outbox &box, Socket &socket, Next next)
+    {
         std::vector<asio::const_buffer> buffers;
-        while (!to_bridge_.queued.empty()) {
-            to_bridge_.writing.push_back(std::move(to_bridge_.queued.front()));
-            to_bridge_.queued.pop_front();
-            buffers.emplace_back(asio::buffer(to_bridge_.writing.back()));
+        while (!box.queued.empty()) {
+            box.writing.push_back(std::move(box.queued.front()));
+            box.queued.pop_front();
+            buffers.emplace_back(asio::buffer(box.writing.back()));
         }
-        to_bridge_.busy = true;
-        asio::async_write(bridge_, buffers, [self = shared_from_this()](const error_code &ec, std::size_t n) {
-            auto &box = self->to_bridge_;
+        box.busy = true;
+        asio::async_write(socket, buffers, [self = shared_from_this(), &box, next](const error_code &ec, std::size_t n) {
             box.busy = false;
             box.writing.clear();
             box.bytes -= std::min(box.bytes, n);
@@ -288,8 +283,7 @@ private:
                 return;
             if (ec)
                 return self->end(true);
-            self->write_bridge();
-            self->read_destination();
+            next(*self);
         });
     }
 

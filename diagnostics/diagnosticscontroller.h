@@ -1,6 +1,7 @@
 #pragma once
 
 #include "diagnosticserver.h"
+#include "diagnosticssettings.h"
 
 #include <QList>
 #include <QObject>
@@ -39,13 +40,6 @@ private:
     QString time_;
     QString server_;
     QString message_;
-};
-
-// The two stored texts of the monitoring screen ("custom_servers" and "aws_endpoint" of the
-// settings store), reached through the store's owner: this folder sits below the store.
-struct DiagnosticsSettings {
-    std::function<QVariant(const QString &name)> read;
-    std::function<void(const QString &name, const QVariant &value)> write;
 };
 
 // QML singleton behind the real-time monitoring screen: the monitored targets, their common

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/rtt_samplesgenerator.h"
+#include "core/rtt_samplesgenerator.h"
 
 #include <QDateTime>
 #include <QObject>

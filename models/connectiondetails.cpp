@@ -1,5 +1,6 @@
 #include "connectiondetails.h"
 
+#include "connectionpingsample.h"
 #include "remotelocation.h"
 #include "routesdetailsmodel.h"
 
@@ -13,26 +14,6 @@
 #include "proxy/connection.h"
 
 #include <QTimer>
-
-namespace {
-
-PingSample pingStatistics(const Connection &connection)
-{
-    PingSample sample;
-    int min = 0, max = 0, average = 0;
-    if (connection.get_ping_stats(min, max, average)) {
-        sample.min = min;
-        sample.max = max;
-        sample.mean = average;
-    }
-    const auto [count, sum] = connection.jitter();
-    if (count > 0)
-        sample.jitter = static_cast<std::int32_t>(sum / static_cast<std::int64_t>(count));
-    sample.last = connection.get_ping().value_or(0);
-    return sample;
-}
-
-} // namespace
 
 ConnectionDetails::ConnectionDetails(QObject *parent) : QObject(parent), routes_(new RoutesDetailsModel(this)) {}
 
@@ -134,7 +115,7 @@ void ConnectionDetails::updateStats()
 {
     try {
         const Connection &c = *connection_;
-        const PingSample stats = pingStatistics(c);
+        const PingSample stats = connectionPingSample(c);
         if (c.app)
             c.app->update_session_stats(stats, nullptr);
         const auto end = c.closed_at ? *c.closed_at : (clock_ ? clock_() : std::chrono::steady_clock::now());

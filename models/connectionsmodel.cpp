@@ -1,4 +1,5 @@
 #include "connectionsmodel.h"
+#include "connectionpingsample.h"
 #include "remotelocation.h"
 
 #include "apps/app.h"
@@ -34,22 +35,6 @@ public:
 private:
     std::shared_ptr<Connection> connection_;
 };
-
-PingSample pingSample(const Connection &connection)
-{
-    PingSample sample;
-    int min = 0, max = 0, average = 0;
-    if (connection.get_ping_stats(min, max, average)) {
-        sample.min = min;
-        sample.max = max;
-        sample.mean = average;
-    }
-    const auto [count, sum] = connection.jitter();
-    if (count > 0)
-        sample.jitter = static_cast<std::int32_t>(sum / static_cast<std::int64_t>(count));
-    sample.last = connection.get_ping().value_or(0);
-    return sample;
-}
 
 QString appName(const Connection &connection)
 {
@@ -488,7 +473,7 @@ void ConnectionsModel::refreshStatistics()
                 if (engineRuns && c.app) {
                     if (!mainRecord)
                         mainRecord = std::make_shared<MainConnectionRecord>(group->mainConnection());
-                    c.app->update_session_stats(pingSample(c), mainRecord);
+                    c.app->update_session_stats(connectionPingSample(c), mainRecord);
                 }
                 if (!changed) {
                     flushRun();

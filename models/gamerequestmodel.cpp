@@ -1,7 +1,7 @@
 #include "gamerequestmodel.h"
 
 #include "core/log.h"
-#include "proxy/proxyconnowner.h"
+#include "capture/proxyconnowner.h"
 
 #include <QDateTime>
 

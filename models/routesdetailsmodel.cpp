@@ -3,7 +3,7 @@
 #include "core/socket.h"
 #include "didezerura/steadyclock.h"
 #include "engine/bridgeserver.h"
-#include "engine/rtt_samplesgenerator.h"
+#include "core/rtt_samplesgenerator.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "didezerura/connection.h"
-#include "proxy/proxyconnowner.h"
+#include "capture/proxyconnowner.h"
 #include "proxy/rttspikedetector.h"
 
 #include <QString>

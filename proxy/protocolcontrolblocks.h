@@ -1,7 +1,7 @@
 #pragma once
 
 #include "capture/connectioninfo.h"
-#include "proxy/proxyconnowner.h"
+#include "capture/proxyconnowner.h"
 
 #include <boost/asio/ip/address.hpp>
 #include <boost/container_hash/hash.hpp>

@@ -1,5 +1,6 @@
 #include "trafficshapercontroller.h"
 
+#include "capture/processname.h"
 #include "core/appservices.h"
 #include "core/log.h"
 #include "proxy/trafficshaper.h"
@@ -228,7 +229,7 @@ void TrafficShaperController::applyExceptions()
         normalised.replace(QLatin1Char('\\'), QLatin1Char('/'));
         // The packet thread names owners in lower case; compared exactly, a name with a capital
         // letter would never match.
-        names.insert(QFileInfo(normalised).fileName().toLower().toStdWString());
+        names.insert(lowerProcessName(QFileInfo(normalised).fileName().toStdWString()));
     }
     current->set_exceptions(std::move(names));
 }

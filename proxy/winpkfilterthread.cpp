@@ -10,6 +10,7 @@
 #include "capture/filterrules.h"
 #include "capture/narrowstring.h"
 #include "capture/nfstatus.h"
+#include "capture/processname.h"
 #include "core/appservices.h"
 #include "core/log.h"
 #include "didezerura/engine.h"
@@ -36,7 +37,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <cwctype>
 #include <set>
 #include <system_error>
 
@@ -57,13 +57,6 @@ std::string owner_to_string(const ProxyConnOwner &owner)
 std::string app_name_of(const App *app)
 {
     return app ? app->name.toStdString() : std::string("<no-app>");
-}
-
-std::wstring lower_case(std::wstring text)
-{
-    for (wchar_t &c : text)
-        c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
-    return text;
 }
 
 bool same_app(const App *a, const App *b)
@@ -673,9 +666,9 @@ std::pair<std::wstring, bool> WinpkFilterThread::process_name_of(std::uint32_t p
     if (nfapi->nf_getProcessNameFromKernel(pid, buffer, 260) && buffer[0] != L'\0') {
         const std::wstring path(buffer);
         const std::size_t slash = path.find_last_of(L"\\/");
-        return {lower_case(slash == std::wstring::npos ? path : path.substr(slash + 1)), true};
+        return {lowerProcessName(slash == std::wstring::npos ? path : path.substr(slash + 1)), true};
     }
-    return {lower_case(owner_cache.module_name(pid)), false};
+    return {lowerProcessName(owner_cache.module_name(pid)), false};
 }
 
 void WinpkFilterThread::tcpConnectRequest(std::uint64_t id, nf::TcpConnInfo *info)

@@ -15,7 +15,7 @@
 #include "platform/nfapi.h"
 #include "proxy/nfeventhandler.h"
 #include "proxy/protocolcontrolblocks.h"
-#include "proxy/proxyconnowner.h"
+#include "capture/proxyconnowner.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "diagnostics/diagnosticscontroller.h"
+#include "diagnostics/diagnosticssettings.h"
 
 class DiskStorage;
 

@@ -25,6 +25,24 @@ const char *columnType(Setting::Type type)
     throw std::logic_error("Unknown SQLite data type");
 }
 
+// One write of a setting under the store's lock, numbered from `counter` into `generation`. The
+// text of its failure, logged and reported to the store; empty when it succeeded.
+template <class Write>
+QString writeLocked(DiskStorage &storage, std::uint64_t &counter, std::uint64_t &generation, Write write)
+{
+    QString failure;
+    {
+        std::lock_guard lock(storage.mutex());
+        generation = ++counter;
+        failure = write(storage.database());
+    }
+    if (!failure.isEmpty()) {
+        log_error(failure.toStdString());
+        storage.reportWriteFailure(failure);
+    }
+    return failure;
+}
+
 } // namespace
 
 Setting::Setting(QVariant default_value) : default_value(std::move(default_value)) {}
@@ -99,35 +117,27 @@ bool Setting::set_value(const QVariant &value)
     if (!storage)
         throw std::logic_error(notAttached);
 
-    QString failure;
     std::uint64_t generation = 0;
-    {
-        std::lock_guard lock(storage->mutex());
-        generation = ++write_generation;
-        QSqlQuery count(storage->database());
+    const QString failure = writeLocked(*storage, write_generation, generation, [this, &value](QSqlDatabase &database) -> QString {
+        QSqlQuery count(database);
         count.prepare(QStringLiteral("SELECT COUNT(name) FROM %1 WHERE name=:name").arg(table));
         count.bindValue(QStringLiteral(":name"), name);
-        if (!count.exec()) {
-            failure = QStringLiteral("Cannot get quantity of ") + qualified_name() + QStringLiteral(": ")
-                      + count.lastError().text();
-        } else {
-            const bool exists = count.next() && count.value(0).toInt() != 0;
-            QSqlQuery write(storage->database());
-            write.prepare(exists ? QStringLiteral("UPDATE %1 SET value=:value WHERE name=:name").arg(table)
-                                 : QStringLiteral("INSERT INTO %1 (name, value) VALUES (:name, :value)").arg(table));
-            write.bindValue(QStringLiteral(":name"), name);
-            write.bindValue(QStringLiteral(":value"), value);
-            if (!write.exec())
-                failure = QStringLiteral("Cannot write ") + qualified_name() + QStringLiteral(": ") + write.lastError().text();
-        }
-    }
-
-    if (!failure.isEmpty()) {
-        // The file still holds the old value, and so does the cache if it held anything.
-        log_error(failure.toStdString());
-        storage->reportWriteFailure(failure);
+        if (!count.exec())
+            return QStringLiteral("Cannot get quantity of ") + qualified_name() + QStringLiteral(": ")
+                   + count.lastError().text();
+        const bool exists = count.next() && count.value(0).toInt() != 0;
+        QSqlQuery write(database);
+        write.prepare(exists ? QStringLiteral("UPDATE %1 SET value=:value WHERE name=:name").arg(table)
+                             : QStringLiteral("INSERT INTO %1 (name, value) VALUES (:name, :value)").arg(table));
+        write.bindValue(QStringLiteral(":name"), name);
+        write.bindValue(QStringLiteral(":value"), value);
+        if (!write.exec())
+            return QStringLiteral("Cannot write ") + qualified_name() + QStringLiteral(": ") + write.lastError().text();
+        return QString();
+    });
+    // After a failure the file still holds the old value, and so does the cache if it held anything.
+    if (!failure.isEmpty())
         return false;
-    }
     if (cache_enabled.load())
         store_in_cache(value, generation);
     return true;
@@ -138,21 +148,15 @@ bool Setting::erase()
     if (!storage)
         throw std::logic_error(notAttached);
 
-    QString failure;
     std::uint64_t generation = 0;
-    {
-        std::lock_guard lock(storage->mutex());
-        generation = ++write_generation;
-        QSqlQuery query(storage->database());
+    const QString failure = writeLocked(*storage, write_generation, generation, [this](QSqlDatabase &database) -> QString {
+        QSqlQuery query(database);
         query.prepare(QStringLiteral("DELETE FROM '%1' WHERE name=:name").arg(table));
         query.bindValue(QStringLiteral(":name"), name);
         if (!query.exec())
-            failure = QStringLiteral("Cannot erase ") + qualified_name() + QStringLiteral(": ") + query.lastError().text();
-    }
-    if (!failure.isEmpty()) {
-        log_error(failure.toStdString());
-        storage->reportWriteFailure(failure);
-    }
+            return QStringLiteral("Cannot erase ") + qualified_name() + QStringLiteral(": ") + query.lastError().text();
+        return QString();
+    });
     // Whatever the outcome, the next read asks the file.
     store_in_cache(QVariant(), generation);
     return failure.isEmpty();

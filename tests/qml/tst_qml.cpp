@@ -26,7 +26,7 @@
 #include "models/processpickermodel.h"
 #include "platform/emulated/emulatedversionresources.h"
 #include "platform/provider.h"
-#include "proxy/proxyconnowner.h"
+#include "capture/proxyconnowner.h"
 
 namespace {
 

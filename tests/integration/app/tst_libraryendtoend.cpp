@@ -9,7 +9,7 @@
 #include "devservices/accountendpoints.h"
 #include "models/gamerequestmodel.h"
 #include "proxy/protocolcontrolblocks.h"
-#include "proxy/proxyconnowner.h"
+#include "capture/proxyconnowner.h"
 #include "proxy/winpkfilterthread.h"
 #include "storage/diskstorage.h"
 #include "tests/support/apptestmain.h"

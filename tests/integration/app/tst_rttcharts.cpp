@@ -3,7 +3,7 @@
 // shown series, panning by dragging, the legend of a connection's ping chart and its period box.
 
 #include "app/qmlsetup.h"
-#include "engine/rtt_samplesgenerator.h"
+#include "core/rtt_samplesgenerator.h"
 #include "tests/support/apptestmain.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "app/bridgesockets.h"
 #include "didezerura/testing.h"
-#include "engine/rtt_samplesgenerator.h"
+#include "core/rtt_samplesgenerator.h"
 #include "tests/support/engineglobals.h"
 #include "tests/support/enginethread.h"
 #include "tests/support/fakeapptestmain.h"

@@ -18,8 +18,10 @@
 #include "models/recentapps.h"
 #include "storage/diskstorage.h"
 #include "tests/support/fakeapptestmain.h"
+#include "tests/support/gamepagefixture.h"
 #include "tests/support/tempdatadir.h"
 #include "tests/support/testgroup.h"
+#include "tests/support/viewhost.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -36,31 +38,14 @@
 
 namespace {
 
-InitialFinalServer finalServer(std::int32_t id, const char *name, didezerura::QUORVAN_CONTINENT continent)
-{
-    InitialFinalServer record;
-    record.id = id;
-    record.name = QString::fromLatin1(name);
-    record.continent = continent;
-    return record;
-}
-
 // A store, a network map that knows Frankfurt (Europe) and Dallas (North America), and game 7
 // with both as its final servers and route counts of its own.
-struct Fixture {
+struct Fixture : GamePageFixture {
     Fixture()
     {
-        QString error;
-        home.dataDirectory().mkpath(QStringLiteral("."));
-        if (!store.open(home.dataDirectory(), error))
-            qFatal("cannot open the store: %s", qPrintable(error));
         InitialData data;
         data.finalServers = {finalServer(10, "Frankfurt", 4), finalServer(20, "Dallas", 1)};
         map->load_servers(data);
-        services()->setStorage(&store);
-        services()->setNetworkMap(map);
-        services()->setAppsRegistry(&registry);
-        services()->setRecentApps(&recent);
 
         auto engineApp = std::make_shared<didezerura::ApplicationRecord>();
         engineApp->id = 7;
@@ -75,20 +60,6 @@ struct Fixture {
         info.finalServerIds = {10, 20};
         registry.apps.insert(7, new App(info, std::make_shared<Datacenters>(), &registry));
     }
-    ~Fixture()
-    {
-        services()->setRecentApps(nullptr);
-        services()->setAppsRegistry(nullptr);
-        services()->setNetworkMap(nullptr);
-        services()->setStorage(nullptr);
-    }
-    static FakeAppServices *services() { return FakeAppServices::current(); }
-
-    TempDataDir home;
-    DiskStorage store;
-    std::shared_ptr<NetworkMap> map = std::make_shared<NetworkMap>();
-    AppsRegistry registry{map, nullptr};
-    RecentApps recent{store.state.recent_apps};
 };
 
 // The drop-down inside the few members of the main window it reads.
@@ -250,18 +221,11 @@ private Q_SLOTS:
     void listsSearchesAndPicksTheGamesServers()
     {
         Fixture fixture;
-        QQmlEngine engine;
-        engine.addImportPath(QString::fromLatin1(qmlModulesImportPath));
-        QQmlComponent component(&engine);
-        component.setData(host, QUrl(QStringLiteral("qrc:/tst_gamepageviews/host.qml")));
-        std::unique_ptr<QObject> root(component.create());
-        QVERIFY2(root, qPrintable(component.errorString()));
-        // The lists make their rows only in a window.
-        QQuickWindow window;
-        qobject_cast<QQuickItem *>(root.get())->setParentItem(window.contentItem());
-        window.resize(800, 600);
-        window.show();
-        auto *page = engine.singletonInstance<GamePageController *>(qmlTypeId("quorvan", 1, 0, "GamePageController"));
+        ViewHost view;
+        const QString error = view.load(host, QStringLiteral("qrc:/tst_gamepageviews/host.qml"), QSize(800, 600));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QObject *root = view.root();
+        auto *page = view.engine().singletonInstance<GamePageController *>(qmlTypeId("quorvan", 1, 0, "GamePageController"));
         QVERIFY(page);
         QSignalSpy loaded(page, &GamePageController::fsInfoLoaded);
         page->setAppId(7);
@@ -294,7 +258,7 @@ private Q_SLOTS:
 
         // Once, as soon as the list has made the row.
         bool clicked = false;
-        QTRY_VERIFY2(clicked = clicked || click(root.get(), 0), "no row to click");
+        QTRY_VERIFY2(clicked = clicked || click(root, 0), "no row to click");
         QCOMPARE(picks.size(), 1);
         QCOMPARE(picks.at(0).at(0).value<QVariant>().toString(), QStringLiteral("Dallas"));
         QCOMPARE(picks.at(0).at(1).value<QVariant>().toInt(), 20);
@@ -308,8 +272,6 @@ private Q_SLOTS:
         QCOMPARE(stack->property("currentIndex").toInt(), 0);
         QTRY_COMPARE(servers->property("count").toInt(), 2);
         page->setAppId(-1);
-        root->setParent(nullptr);
-        qobject_cast<QQuickItem *>(root.get())->setParentItem(nullptr);
     }
 
     // The diagram's choice of connection on the game page's real list of connections: "All" and

@@ -21,6 +21,7 @@
 #include "tests/support/fakeapptestmain.h"
 #include "tests/support/tempdatadir.h"
 #include "tests/support/testgroup.h"
+#include "tests/support/viewhost.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -149,13 +150,11 @@ class TestPerfBoostViews : public QObject {
     Q_OBJECT
 
     std::unique_ptr<Machine> machine;
-    std::unique_ptr<QQmlEngine> engine;
-    std::unique_ptr<QObject> root;
-    std::unique_ptr<QQuickWindow> window;
+    std::unique_ptr<ViewHost> view;
 
-    QObject *page() { return root->property("page").value<QObject *>(); }
+    QObject *page() { return view->root()->property("page").value<QObject *>(); }
     QObject *find(const char *name) { return findObject(page(), QString::fromLatin1(name)); }
-    QStringList toasts() { return root->property("toasts").toStringList(); }
+    QStringList toasts() { return view->root()->property("toasts").toStringList(); }
     QString storedExceptions() { return machine->store.ram_optimizer.exceptions_json.value().toString(); }
 
     // The RAM cleaner's tab, chosen as a press on its tab button chooses it.
@@ -175,7 +174,7 @@ class TestPerfBoostViews : public QObject {
         const QString folder = qEnvironmentVariable("QUORVAN_SHOTS");
         if (folder.isEmpty())
             return;
-        QVERIFY(window->grabWindow().save(QDir(folder).filePath(QString::fromLatin1(name) + ".png")));
+        QVERIFY(view->window().grabWindow().save(QDir(folder).filePath(QString::fromLatin1(name) + ".png")));
     }
 
     // The drawer, opened from the RAM cleaner tab's "Add App".
@@ -194,34 +193,23 @@ private Q_SLOTS:
     void init()
     {
         machine = std::make_unique<Machine>();
-        engine = std::make_unique<QQmlEngine>();
-        engine->addImportPath(QString::fromLatin1(qmlModulesImportPath));
-        addImageProviders(*engine);
-        QQmlComponent component(engine.get());
-        component.setData(host, QUrl(QStringLiteral("qrc:/tst_perfboostviews/host.qml")));
-        root.reset(component.create());
-        QVERIFY2(root, qPrintable(component.errorString()));
-        window = std::make_unique<QQuickWindow>();
-        qobject_cast<QQuickItem *>(root.get())->setParentItem(window->contentItem());
-        window->resize(1500, 1000);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        view = std::make_unique<ViewHost>();
+        addImageProviders(view->engine());
+        const QString error = view->load(host, QStringLiteral("qrc:/tst_perfboostviews/host.qml"), QSize(1500, 1000));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(view->exposed());
         QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/qt/qml/quorvan/")));
     }
 
     void cleanup()
     {
-        if (root)
-            qobject_cast<QQuickItem *>(root.get())->setParentItem(nullptr);
-        root.reset();
-        window.reset();
-        engine.reset();
+        view.reset();
         machine.reset();
     }
 
     void profilesReachTheRegistryAndTheStore()
     {
-        auto *controller = engine->singletonInstance<FpsBoostController *>(qmlTypeId("quorvan", 1, 0, "FpsBoostController"));
+        auto *controller = view->engine().singletonInstance<FpsBoostController *>(qmlTypeId("quorvan", 1, 0, "FpsBoostController"));
         QVERIFY(controller);
         // Without an adapter the check takes the Energy Efficient Ethernet card away.
         QTRY_VERIFY_WITH_TIMEOUT(!controller->energyEffEthernetSupported(), 10000);
@@ -250,7 +238,7 @@ private Q_SLOTS:
 
     void aCleanUpEndsInItsSnackBar()
     {
-        auto *optimizer = engine->singletonInstance<RamOptimizer *>(qmlTypeId("quorvan", 1, 0, "RamOptimizer"));
+        auto *optimizer = view->engine().singletonInstance<RamOptimizer *>(qmlTypeId("quorvan", 1, 0, "RamOptimizer"));
         QVERIFY(optimizer);
         if (!optimizer->isAvailable())
             QSKIP("the RAM cleaner cannot run on this system");
@@ -259,14 +247,14 @@ private Q_SLOTS:
         QVERIFY(card);
         click(findObject(card, "cleanButton"));
         QVERIFY(find("ramCleanerTab")->property("isCleaning").toBool());
-        QVERIFY(root->property("overlay").toBool());
+        QVERIFY(view->root()->property("overlay").toBool());
         shot("pcboost-ram-cleaning");
         QTRY_VERIFY_WITH_TIMEOUT(!toasts().isEmpty(), 30000);
         QVERIFY2(toasts().constFirst().startsWith(QStringLiteral("Memory cleaned successfully|success|"))
                      || toasts().constFirst().startsWith(QStringLiteral("Memory could not be cleaned|warning|")),
                  qPrintable(toasts().constFirst()));
         QVERIFY(!find("ramCleanerTab")->property("isCleaning").toBool());
-        QVERIFY(!root->property("overlay").toBool());
+        QVERIFY(!view->root()->property("overlay").toBool());
     }
 
     void aChildProcessJoinsAndLeavesTheAllowList()
@@ -281,7 +269,7 @@ private Q_SLOTS:
         QObject *drawer = nullptr;
         openDrawer(drawer);
         QVERIFY(drawer);
-        auto *picker = engine->singletonInstance<ProcessPicker *>(qmlTypeId("quorvan", 1, 0, "ProcessPicker"));
+        auto *picker = view->engine().singletonInstance<ProcessPicker *>(qmlTypeId("quorvan", 1, 0, "ProcessPicker"));
         auto *model = qobject_cast<QAbstractItemModel *>(picker->model());
         int row = -1;
         QTRY_VERIFY_WITH_TIMEOUT([&] {
@@ -333,20 +321,20 @@ private Q_SLOTS:
         QMimeData onlyText;
         onlyText.setUrls({QUrl::fromLocalFile(QStringLiteral("/opt/t/b.txt"))});
         QDragEnterEvent textEnter(at, Qt::CopyAction | Qt::MoveAction, &onlyText, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(window.get(), &textEnter);
+        QCoreApplication::sendEvent(&view->window(), &textEnter);
         QCOMPARE(zone->property("color").value<QColor>(), rest);
         QDragLeaveEvent leave;
-        QCoreApplication::sendEvent(window.get(), &leave);
+        QCoreApplication::sendEvent(&view->window(), &leave);
 
         QMimeData files;
         files.setUrls({QUrl::fromLocalFile(QStringLiteral("/opt/t/a.exe")), QUrl::fromLocalFile(QStringLiteral("/opt/t/b.txt")),
                        QUrl::fromLocalFile(QStringLiteral("/opt/t/C.EXE")), QUrl::fromLocalFile(QStringLiteral("/opt/t/a.exe"))});
         QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &files, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(window.get(), &enter);
+        QCoreApplication::sendEvent(&view->window(), &enter);
         QVERIFY(enter.isAccepted());
         QVERIFY2(zone->property("color").value<QColor>() != rest, "armed");
         QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &files, Qt::LeftButton, Qt::ShiftModifier);
-        QCoreApplication::sendEvent(window.get(), &drop);
+        QCoreApplication::sendEvent(&view->window(), &drop);
         QCOMPARE(drop.dropAction(), Qt::CopyAction);
         QCOMPARE(zone->property("color").value<QColor>(), rest);
         QCOMPARE(drawer->property("selectedFilePaths").toStringList(),

@@ -8,6 +8,7 @@
 #include "tests/support/fakeapptestmain.h"
 #include "tests/support/scannerstage.h"
 #include "tests/support/testgroup.h"
+#include "tests/support/viewhost.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -90,11 +91,9 @@ class TestScannerResultsViews : public QObject {
     Q_OBJECT
 
     std::unique_ptr<ScannerStage> stage;
-    std::unique_ptr<QQmlEngine> engine;
-    std::unique_ptr<QObject> root;
-    std::unique_ptr<QQuickWindow> window;
+    std::unique_ptr<ViewHost> view;
 
-    QQuickItem *page() { return root->property("page").value<QQuickItem *>(); }
+    QQuickItem *page() { return view->root()->property("page").value<QQuickItem *>(); }
     QQuickItem *find(const char *name) { return findItem(page(), QString::fromLatin1(name)); }
     QString textOf(const char *name)
     {
@@ -103,7 +102,7 @@ class TestScannerResultsViews : public QObject {
     }
     ScannerController *scanner()
     {
-        return engine->singletonInstance<ScannerController *>(qmlTypeId("quorvan", 1, 0, "ScannerController"));
+        return view->engine().singletonInstance<ScannerController *>(qmlTypeId("quorvan", 1, 0, "ScannerController"));
     }
     // With QUORVAN_SHOTS naming a folder, the window as the step left it is saved there as
     // NAME.png for review.
@@ -112,11 +111,11 @@ class TestScannerResultsViews : public QObject {
         const QString folder = qEnvironmentVariable("QUORVAN_SHOTS");
         if (folder.isEmpty())
             return;
-        QVERIFY(window->grabWindow().save(QDir(folder).filePath(QString::fromLatin1(name) + ".png")));
+        QVERIFY(view->window().grabWindow().save(QDir(folder).filePath(QString::fromLatin1(name) + ".png")));
     }
     void show(bool running)
     {
-        QVERIFY(QMetaObject::invokeMethod(root.get(), "show", Q_ARG(QVariant, running)));
+        QVERIFY(QMetaObject::invokeMethod(view->root(), "show", Q_ARG(QVariant, running)));
         QVERIFY(page());
     }
 
@@ -127,27 +126,16 @@ private Q_SLOTS:
     void init()
     {
         stage = std::make_unique<ScannerStage>();
-        engine = std::make_unique<QQmlEngine>();
-        engine->addImportPath(QString::fromLatin1(qmlModulesImportPath));
-        QQmlComponent component(engine.get());
-        component.setData(host, QUrl(QStringLiteral("qrc:/tst_scannerresultsviews/host.qml")));
-        root.reset(component.create());
-        QVERIFY2(root, qPrintable(component.errorString()));
-        window = std::make_unique<QQuickWindow>();
-        qobject_cast<QQuickItem *>(root.get())->setParentItem(window->contentItem());
-        window->resize(1300, 1000);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        view = std::make_unique<ViewHost>();
+        const QString error = view->load(host, QStringLiteral("qrc:/tst_scannerresultsviews/host.qml"), QSize(1300, 1000));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(view->exposed());
         QTest::failOnWarning(QRegularExpression(QStringLiteral("qrc:/")));
     }
 
     void cleanup()
     {
-        if (root)
-            qobject_cast<QQuickItem *>(root.get())->setParentItem(nullptr);
-        root.reset();
-        window.reset();
-        engine.reset();
+        view.reset();
         stage.reset();
     }
 
@@ -169,9 +157,9 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 20000);
         QVERIFY(!page()->property("scannerRunning").toBool());
         const QJsonObject report = finished.first().first().toJsonObject();
-        QCOMPARE(root->property("timestamp").toLongLong(), report.value("timestamp").toInteger());
-        QCOMPARE(root->property("isp").toString(), report.value("isp").toString());
-        QCOMPARE(root->property("scannerTabState").toString(), QStringLiteral("resultsPage"));
+        QCOMPARE(view->root()->property("timestamp").toLongLong(), report.value("timestamp").toInteger());
+        QCOMPARE(view->root()->property("isp").toString(), report.value("isp").toString());
+        QCOMPARE(view->root()->property("scannerTabState").toString(), QStringLiteral("resultsPage"));
 
         QTRY_VERIFY(find("lastResultLoader")->property("item").value<QObject *>());
         QCOMPARE(textOf("lastResultTitle"), QStringLiteral("Last result"));
@@ -232,7 +220,7 @@ private Q_SLOTS:
         QCOMPARE(textOf("lastResultTitle"), QStringLiteral("Last result"));
         QVERIFY2(textOf("lastResultDate") != QStringLiteral("\u2014"), "the newest report's date");
         QCOMPARE(find("internetProviderInfo")->property("value").toString(), QStringLiteral("Stored ISP"));
-        root->setProperty("isSaving", true);
+        view->root()->setProperty("isSaving", true);
         QCOMPARE(find("internetProviderInfo")->property("value").toString(), QStringLiteral("****"));
         QTRY_VERIFY(find("exportHeader"));
         shot("scanner-results-export");

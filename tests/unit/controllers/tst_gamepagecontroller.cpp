@@ -25,6 +25,7 @@
 #include "system/gameoverlay.h"
 #include "tests/support/engineglobals.h"
 #include "tests/support/fakeapptestmain.h"
+#include "tests/support/gamepagefixture.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/quietperiod.h"
 #include "tests/support/tempdatadir.h"
@@ -122,44 +123,19 @@ qsizetype countLines(const LogCapture &log, const QString &text)
     return log.texts().filter(text).size();
 }
 
-InitialFinalServer finalServer(std::int32_t id, const char *name, didezerura::QUORVAN_CONTINENT continent)
-{
-    InitialFinalServer record;
-    record.id = id;
-    record.name = QString::fromLatin1(name);
-    record.continent = continent;
-    return record;
-}
-
-struct Fixture {
+struct Fixture : GamePageFixture {
     Fixture()
     {
-        QString error;
-        home.dataDirectory().mkpath(QStringLiteral("."));
-        if (!store.open(home.dataDirectory(), error))
-            qFatal("cannot open the store: %s", qPrintable(error));
         InitialData data;
         data.finalServers = {finalServer(10, "Frankfurt", 4), finalServer(20, "Dallas", 1)};
         data.bridgeServers = {bridge(1, 4), bridge(2, 4), bridge(3, 4), bridge(4, 1)};
         map->load_servers(data);
-        services()->setStorage(&store);
-        services()->setNetworkMap(map);
-        services()->setAppsRegistry(&registry);
-        services()->setRecentApps(&recent);
         auto account = std::make_shared<Account>();
         account->city = QStringLiteral("Lyon");
         account->countryCode = QStringLiteral("FR");
         services()->setAccount(account);
     }
-    ~Fixture()
-    {
-        services()->setRecentApps(nullptr);
-        services()->setAppsRegistry(nullptr);
-        services()->setNetworkMap(nullptr);
-        services()->setStorage(nullptr);
-        services()->setAccount(nullptr);
-    }
-    static FakeAppServices *services() { return FakeAppServices::current(); }
+    ~Fixture() { services()->setAccount(nullptr); }
 
     // A game with final servers 10 and 20 and the given protocols (bit 1 TCP, bit 2 UDP).
     App *addGame(std::int32_t id, bool tcp = true, bool udp = true)
@@ -192,11 +168,6 @@ struct Fixture {
         return server;
     }
 
-    TempDataDir home;
-    DiskStorage store;
-    std::shared_ptr<NetworkMap> map = std::make_shared<NetworkMap>();
-    AppsRegistry registry{map, nullptr};
-    RecentApps recent{store.state.recent_apps};
     NetworkMapController mapController;
 };
 

@@ -5,7 +5,7 @@
 #include "controllers/gamerequestcontroller.h"
 #include "models/gamerequestmodel.h"
 #include "proxy/protocolcontrolblocks.h"
-#include "proxy/proxyconnowner.h"
+#include "capture/proxyconnowner.h"
 #include "proxy/winpkfilterthread.h"
 #include "platform/emulated/emulatediconextractor.h"
 #include "platform/emulated/emulatedprocesstable.h"

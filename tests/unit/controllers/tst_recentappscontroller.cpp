@@ -11,6 +11,7 @@
 #include "models/recentapps.h"
 #include "storage/diskstorage.h"
 #include "tests/support/fakeapptestmain.h"
+#include "tests/support/gamepagefixture.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/tempdatadir.h"
 
@@ -20,27 +21,7 @@
 
 namespace {
 
-struct Fixture {
-    Fixture()
-    {
-        QString error;
-        home.dataDirectory().mkpath(QStringLiteral("."));
-        if (!store.open(home.dataDirectory(), error))
-            qFatal("cannot open the store: %s", qPrintable(error));
-        services()->setStorage(&store);
-        services()->setNetworkMap(map);
-        services()->setAppsRegistry(&registry);
-        services()->setRecentApps(&recent);
-    }
-    ~Fixture()
-    {
-        services()->setRecentApps(nullptr);
-        services()->setAppsRegistry(nullptr);
-        services()->setNetworkMap(nullptr);
-        services()->setStorage(nullptr);
-    }
-    static FakeAppServices *services() { return FakeAppServices::current(); }
-
+struct Fixture : GamePageFixture {
     App *addGame(std::int32_t id, bool choose = true)
     {
         auto engine = std::make_shared<didezerura::ApplicationRecord>();
@@ -59,11 +40,6 @@ struct Fixture {
         return app;
     }
 
-    TempDataDir home;
-    DiskStorage store;
-    std::shared_ptr<NetworkMap> map = std::make_shared<NetworkMap>();
-    AppsRegistry registry{map, nullptr};
-    RecentApps recent{store.state.recent_apps};
     NetworkMapController mapController;
 };
 

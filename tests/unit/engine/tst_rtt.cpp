@@ -1,4 +1,4 @@
-#include "engine/rtt_samplesgenerator.h"
+#include "core/rtt_samplesgenerator.h"
 #include "proxy/rttspikedetector.h"
 
 #include <QSignalSpy>
