@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -88,14 +89,28 @@ void runDiagnosticsProgress(DiagnosticsAttempt *attempt)
 
 void installFontSubstitutions()
 {
-    const QString cjk = QStringLiteral("WenQuanYi Micro Hei");
-    const QStringList display{QStringLiteral("Ubuntu"), cjk};
+    // The faces of the languages Ubuntu cannot write. Each face falls back to the others for the
+    // letters it lacks: the language box's own names in every language, Latin game names among
+    // Arabic, a Korean game name on a Chinese page.
+    for (const char *file : {"NotoSansCJKsc-Regular.otf", "NotoSansCJKtc-Regular.otf", "NotoSansCJKkr-Regular.otf",
+                             "NotoSansArabic-Regular.ttf", "NotoSans-Regular.ttf"}) {
+        const QString path = QStringLiteral(":/qt/qml/quorvan/content/fonts/") + QString::fromLatin1(file);
+        if (QFontDatabase::addApplicationFont(path) < 0)
+            qWarning("Cannot load the font %s", qPrintable(path));
+    }
+    const QStringList faces{QStringLiteral("Ubuntu"),           QStringLiteral("Noto Sans"),
+                            QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans CJK TC"),
+                            QStringLiteral("Noto Sans CJK KR"), QStringLiteral("Noto Sans Arabic")};
+    for (const QString &face : faces) {
+        QStringList others = faces;
+        others.removeOne(face);
+        QFont::insertSubstitutions(face, others);
+    }
     for (const char *family : {"Organetto", "Organetto Light Ext", "Organetto Bold Ext", "Organetto Regular Ext",
                                "Organetto UltraBold Ext", "Organetto-RegularExt"})
-        QFont::insertSubstitutions(QString::fromLatin1(family), display);
+        QFont::insertSubstitutions(QString::fromLatin1(family), faces);
     QFont::insertSubstitutions(QStringLiteral("Courier New"),
-                               {QStringLiteral("DejaVu Sans Mono"), QStringLiteral("WenQuanYi Micro Hei Mono")});
-    QFont::insertSubstitution(QStringLiteral("Ubuntu"), cjk);
+                               QStringList{QStringLiteral("DejaVu Sans Mono")} + faces.mid(1));
 }
 
 void addImageProviders(QQmlEngine &engine)

@@ -17,6 +17,7 @@
 #include "qmlconsolelog.h"
 #include "qmlsetup.h"
 #include "quorvanapp.h"
+#include "storage/currentlanguage.h"
 #include "storage/diskstorage.h"
 #include "system/namedmutex.h"
 #include "system/processhandle.h"
@@ -344,6 +345,8 @@ int runClient(int argc, char **argv)
 
     // 20. The QML engine.
     auto *engine = new QQmlApplicationEngine;
+    // The window's faces and direction follow Qt.uiLanguage from its first frame.
+    engine->setUiLanguage(currentLanguage().locale);
     engine->addImportPath(QString::fromLatin1(qmlModulesImportPath));
     QObject::connect(
         engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(-1); },

@@ -260,8 +260,11 @@ void AppController::setApplicationLanguage(const QString &val)
     translator_ = std::move(translator);
     QCoreApplication::installTranslator(translator_.get());
     if (QQmlContext *context = QQmlEngine::contextForObject(this)) {
-        if (QQmlEngine *engine = context->engine())
+        if (QQmlEngine *engine = context->engine()) {
+            // The window's faces and its direction follow Qt.uiLanguage.
+            engine->setUiLanguage(val);
             engine->retranslate();
+        }
         qDebug().noquote() << "Application language changed to" << val;
     }
     if (applicationLanguage() != val)

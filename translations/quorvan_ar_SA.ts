@@ -5,651 +5,651 @@
     <name>AboutQuorvan</name>
     <message>
         <source>Games Added in the Last Month</source>
-        <translation type="unfinished"></translation>
+        <translation>الألعاب المضافة في الشهر الماضي</translation>
     </message>
     <message>
         <source>Total Games Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>إجمالي الألعاب المدعومة</translation>
     </message>
     <message>
         <source>Total Connections This Week</source>
-        <translation type="unfinished"></translation>
+        <translation>إجمالي الاتصالات هذا الأسبوع</translation>
     </message>
     <message>
         <source>Number of Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد الخوادم</translation>
     </message>
     <message>
         <source>About Quorvan</source>
-        <translation type="unfinished"></translation>
+        <translation>حول Quorvan</translation>
     </message>
 </context>
 <context>
     <name>AccountDetailsCard</name>
     <message>
         <source>Account details</source>
-        <translation type="unfinished"></translation>
+        <translation>تفاصيل الحساب</translation>
     </message>
     <message>
         <source>Benefit Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>مزوّد الميزة</translation>
     </message>
     <message>
         <source>Subscription</source>
-        <translation type="unfinished"></translation>
+        <translation>الاشتراك</translation>
     </message>
     <message>
         <source>Account status</source>
-        <translation type="unfinished"></translation>
+        <translation>حالة الحساب</translation>
     </message>
     <message>
         <source>Unlimited Access</source>
-        <translation type="unfinished"></translation>
+        <translation>وصول غير محدود</translation>
     </message>
 </context>
 <context>
     <name>AddAppDrawer</name>
     <message>
         <source>Allow list updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تحديث قائمة السماح!</translation>
     </message>
     <message>
         <source>%1 %2 added in allow list.</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت إضافة %1 %2 إلى قائمة السماح.</translation>
     </message>
     <message>
         <source>App</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيقات</translation>
     </message>
     <message>
         <source>Add app</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة تطبيق</translation>
     </message>
     <message>
         <source>Keep your essential apps untouched</source>
-        <translation type="unfinished"></translation>
+        <translation>أبقِ تطبيقاتك الأساسية دون تغيير</translation>
     </message>
     <message>
         <source>Running process</source>
-        <translation type="unfinished"></translation>
+        <translation>عملية قيد التشغيل</translation>
     </message>
     <message>
         <source>Browse file</source>
-        <translation type="unfinished"></translation>
+        <translation>استعراض ملف</translation>
     </message>
     <message>
         <source>Choose from active processes</source>
-        <translation type="unfinished"></translation>
+        <translation>الاختيار من العمليات النشطة</translation>
     </message>
     <message>
         <source>Select an .exe file or drag &amp; drop it here</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر ملف .exe أو اسحبه وأفلته هنا</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">إلغاء</translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Add to allow list</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة إلى قائمة السماح</translation>
     </message>
 </context>
 <context>
     <name>AdvancedConfigurationPopUp</name>
     <message>
         <source>Use local routes first</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام المسارات المحلية أولاً</translation>
     </message>
     <message>
         <source>Quorvan will give preference to routes from your location</source>
-        <translation type="unfinished"></translation>
+        <translation>سيفضّل Quorvan المسارات التي تبدأ من موقعك</translation>
     </message>
     <message>
         <source>Prefer IPv6 routes</source>
-        <translation type="unfinished"></translation>
+        <translation>تفضيل مسارات IPv6</translation>
     </message>
     <message>
         <source>Quorvan will give preference to IPv6 routes</source>
-        <translation type="unfinished"></translation>
+        <translation>سيفضّل Quorvan مسارات IPv6</translation>
     </message>
     <message>
         <source>Download from Quorvan CDN</source>
-        <translation type="unfinished"></translation>
+        <translation>التنزيل من شبكة Quorvan CDN</translation>
     </message>
     <message>
         <source>Use specific game server</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام خادم لعبة محدد</translation>
     </message>
     <message>
         <source>Tandora® routes</source>
-        <translation type="unfinished"></translation>
+        <translation>مسارات Tandora®</translation>
     </message>
     <message>
         <source>TCP Routes</source>
-        <translation type="unfinished"></translation>
+        <translation>مسارات TCP</translation>
     </message>
     <message>
         <source>UDP Routes</source>
-        <translation type="unfinished"></translation>
+        <translation>مسارات UDP</translation>
     </message>
 </context>
 <context>
     <name>AffiliateLink</name>
     <message>
         <source>My affiliate link</source>
-        <translation type="unfinished"></translation>
+        <translation>رابط الإحالة الخاص بي</translation>
     </message>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>تفعيل</translation>
     </message>
     <message>
         <source>Link copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>تم نسخ الرابط إلى الحافظة</translation>
     </message>
 </context>
 <context>
     <name>AmazonServersListModel</name>
     <message>
         <source>US West</source>
-        <translation type="unfinished"></translation>
+        <translation>غرب الولايات المتحدة</translation>
     </message>
     <message>
         <source>N. California / us-west-1</source>
-        <translation type="unfinished"></translation>
+        <translation>شمال كاليفورنيا / us-west-1</translation>
     </message>
     <message>
         <source>NA</source>
-        <translation type="unfinished"></translation>
+        <translation>أم ش</translation>
     </message>
     <message>
         <source>US East</source>
-        <translation type="unfinished"></translation>
+        <translation>شرق الولايات المتحدة</translation>
     </message>
     <message>
         <source>N. Virginia / us-east-1</source>
-        <translation type="unfinished"></translation>
+        <translation>شمال فيرجينيا / us-east-1</translation>
     </message>
     <message>
         <source>Europe West</source>
-        <translation type="unfinished"></translation>
+        <translation>غرب أوروبا</translation>
     </message>
     <message>
         <source>Ireland / eu-west-1</source>
-        <translation type="unfinished"></translation>
+        <translation>أيرلندا / eu-west-1</translation>
     </message>
     <message>
         <source>EU</source>
-        <translation type="unfinished"></translation>
+        <translation>أوروبا</translation>
     </message>
     <message>
         <source>Europe Central</source>
-        <translation type="unfinished"></translation>
+        <translation>وسط أوروبا</translation>
     </message>
     <message>
         <source>Frankfurt / eu-central-1</source>
-        <translation type="unfinished"></translation>
+        <translation>فرانكفورت / eu-central-1</translation>
     </message>
     <message>
         <source>Asia Pacific NE</source>
-        <translation type="unfinished"></translation>
+        <translation>آسيا والمحيط الهادئ - الشمال الشرقي</translation>
     </message>
     <message>
         <source>Tokyo / ap-northeast-1</source>
-        <translation type="unfinished"></translation>
+        <translation>طوكيو / ap-northeast-1</translation>
     </message>
     <message>
         <source>AS</source>
-        <translation type="unfinished"></translation>
+        <translation>آسيا</translation>
     </message>
     <message>
         <source>South America</source>
-        <translation type="unfinished"></translation>
+        <translation>أمريكا الجنوبية</translation>
     </message>
     <message>
         <source>SA</source>
-        <translation type="unfinished"></translation>
+        <translation>أم ج</translation>
     </message>
     <message>
         <source>Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>أفريقيا</translation>
     </message>
     <message>
         <source>Cape Town / af-south-1</source>
-        <translation type="unfinished"></translation>
+        <translation>كيب تاون / af-south-1</translation>
     </message>
     <message>
         <source>AF</source>
-        <translation type="unfinished"></translation>
+        <translation>أفريقيا</translation>
     </message>
     <message>
         <source>Middle East</source>
-        <translation type="unfinished"></translation>
+        <translation>الشرق الأوسط</translation>
     </message>
     <message>
         <source>Bahrain / me-south-1</source>
-        <translation type="unfinished"></translation>
+        <translation>البحرين / me-south-1</translation>
     </message>
     <message>
         <source>ME</source>
-        <translation type="unfinished"></translation>
+        <translation>ش أ</translation>
     </message>
     <message>
         <source>Asia Pacific S</source>
-        <translation type="unfinished"></translation>
+        <translation>آسيا والمحيط الهادئ - الجنوب</translation>
     </message>
     <message>
         <source>Mumbai / ap-south-1</source>
-        <translation type="unfinished"></translation>
+        <translation>مومباي / ap-south-1</translation>
     </message>
     <message>
         <source>Asia Pacific SE</source>
-        <translation type="unfinished"></translation>
+        <translation>آسيا والمحيط الهادئ - الجنوب الشرقي</translation>
     </message>
     <message>
         <source>Sydney / ap-southeast-2</source>
-        <translation type="unfinished"></translation>
+        <translation>سيدني / ap-southeast-2</translation>
     </message>
 </context>
 <context>
     <name>AppUpdater</name>
     <message>
         <source>Cannot create a private folder for the update in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنشاء مجلد خاص للتحديث في %1</translation>
     </message>
     <message>
         <source>Update failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل التحديث</translation>
     </message>
 </context>
 <context>
     <name>AppsRegistry</name>
     <message>
         <source>Apps registry error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في دليل التطبيقات</translation>
     </message>
 </context>
 <context>
     <name>BannerCarousel</name>
     <message>
         <source>&lt;b&gt;Enter the arena!&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;ادخل الحلبة!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Show your skills in the &lt;b&gt;1st &lt;/b&gt; national &lt;b&gt;tournament&lt;/b&gt; &lt;br&gt; and &lt;b&gt;compete for cash prizes.&lt;/b&gt; &lt;br&gt;&lt;br&gt;&lt;b&gt;Quorvan Champs:&lt;/b&gt; where champions connect!</source>
-        <translation type="unfinished"></translation>
+        <translation>أظهر مهاراتك في &lt;b&gt;البطولة &lt;/b&gt; الوطنية &lt;b&gt;الأولى&lt;/b&gt; &lt;br&gt; و&lt;b&gt;نافس على جوائز نقدية.&lt;/b&gt; &lt;br&gt;&lt;br&gt;&lt;b&gt;Quorvan Champs:&lt;/b&gt; حيث يتواصل الأبطال!</translation>
     </message>
     <message>
         <source>For you</source>
-        <translation type="unfinished"></translation>
+        <translation>لك</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 من %2</translation>
     </message>
 </context>
 <context>
     <name>CardServerSelection</name>
     <message>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>موصى به</translation>
     </message>
     <message>
         <source>Not Available</source>
-        <translation type="unfinished"></translation>
+        <translation>غير متاح</translation>
     </message>
     <message>
         <source>This Game does not have %1 server selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تتيح هذه اللعبة اختيار الخادم %1.</translation>
     </message>
 </context>
 <context>
     <name>CardsConnectionDelegate</name>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>تلقائي</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>يدوي</translation>
     </message>
     <message>
         <source>Community Server</source>
-        <translation type="unfinished"></translation>
+        <translation>خادم المجتمع</translation>
     </message>
 </context>
 <context>
     <name>ComboBoxLocale</name>
     <message>
         <source>Language changed</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تغيير اللغة</translation>
     </message>
 </context>
 <context>
     <name>ComboBoxWindowSize</name>
     <message>
         <source>Max. (1440 x 810)</source>
-        <translation type="unfinished"></translation>
+        <translation>الأقصى (1440 x 810)</translation>
     </message>
     <message>
         <source>Min. (1080 x 608)</source>
-        <translation type="unfinished"></translation>
+        <translation>الأدنى (1080 x 608)</translation>
     </message>
     <message>
         <source>Window Size changed</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تغيير حجم النافذة</translation>
     </message>
 </context>
 <context>
     <name>ComboboxRoutes</name>
     <message>
         <source>TCP Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>بروتوكول TCP</translation>
     </message>
     <message>
         <source>UDP Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>بروتوكول UDP</translation>
     </message>
     <message>
         <source>The connection-oriented protocol provides reliable communication with many features.</source>
-        <translation type="unfinished"></translation>
+        <translation>يوفّر البروتوكول الموجّه بالاتصال تواصلاً موثوقًا مع ميزات كثيرة.</translation>
     </message>
     <message>
         <source>Connectionless real-time transport protocol offers faster communication process but poor reliability.</source>
-        <translation type="unfinished"></translation>
+        <translation>يوفّر بروتوكول النقل الآني بدون اتصال تواصلاً أسرع لكن بموثوقية أقل.</translation>
     </message>
 </context>
 <context>
     <name>CommunityServers</name>
     <message>
         <source>Community Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>خوادم المجتمع</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>الكل</translation>
     </message>
     <message>
         <source>Adventure</source>
-        <translation type="unfinished"></translation>
+        <translation>مغامرة</translation>
     </message>
     <message>
         <source>Arcade</source>
-        <translation type="unfinished"></translation>
+        <translation>آركيد</translation>
     </message>
     <message>
         <source>ARPG</source>
-        <translation type="unfinished"></translation>
+        <translation>ARPG</translation>
     </message>
     <message>
         <source>Battle Royale</source>
-        <translation type="unfinished"></translation>
+        <translation>باتل رويال</translation>
     </message>
     <message>
         <source>Card</source>
-        <translation type="unfinished"></translation>
+        <translation>بطاقات</translation>
     </message>
     <message>
         <source>Co-Op</source>
-        <translation type="unfinished"></translation>
+        <translation>تعاوني</translation>
     </message>
     <message>
         <source>FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS</translation>
     </message>
     <message>
         <source>Fight</source>
-        <translation type="unfinished"></translation>
+        <translation>قتال</translation>
     </message>
     <message>
         <source>Hack and Slash</source>
-        <translation type="unfinished"></translation>
+        <translation>هاك آند سلاش</translation>
     </message>
     <message>
         <source>Horror</source>
-        <translation type="unfinished"></translation>
+        <translation>رعب</translation>
     </message>
     <message>
         <source>MMORPG</source>
-        <translation type="unfinished"></translation>
+        <translation>MMORPG</translation>
     </message>
     <message>
         <source>Moba</source>
-        <translation type="unfinished"></translation>
+        <translation>MOBA</translation>
     </message>
     <message>
         <source>Racing</source>
-        <translation type="unfinished"></translation>
+        <translation>سباق</translation>
     </message>
     <message>
         <source>RPG</source>
-        <translation type="unfinished"></translation>
+        <translation>RPG</translation>
     </message>
     <message>
         <source>RTS</source>
-        <translation type="unfinished"></translation>
+        <translation>RTS</translation>
     </message>
     <message>
         <source>Sandbox</source>
-        <translation type="unfinished"></translation>
+        <translation>عالم مفتوح</translation>
     </message>
     <message>
         <source>Shooter</source>
-        <translation type="unfinished"></translation>
+        <translation>تصويب</translation>
     </message>
     <message>
         <source>Simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>محاكاة</translation>
     </message>
     <message>
         <source>Soulslike</source>
-        <translation type="unfinished"></translation>
+        <translation>سولز لايك</translation>
     </message>
     <message>
         <source>Sport</source>
-        <translation type="unfinished"></translation>
+        <translation>رياضة</translation>
     </message>
     <message>
         <source>Strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>استراتيجية</translation>
     </message>
     <message>
         <source>Survivor</source>
-        <translation type="unfinished"></translation>
+        <translation>بقاء</translation>
     </message>
     <message>
         <source>Tower Defense</source>
-        <translation type="unfinished"></translation>
+        <translation>دفاع الأبراج</translation>
     </message>
     <message>
         <source>TCG</source>
-        <translation type="unfinished"></translation>
+        <translation>TCG</translation>
     </message>
     <message>
         <source>TPS</source>
-        <translation type="unfinished"></translation>
+        <translation>TPS</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>أدوار</translation>
     </message>
     <message>
         <source>VR</source>
-        <translation type="unfinished"></translation>
+        <translation>VR</translation>
     </message>
     <message>
         <source>How it works</source>
-        <translation type="unfinished"></translation>
+        <translation>كيف يعمل</translation>
     </message>
     <message>
         <source>Explore and play</source>
-        <translation type="unfinished"></translation>
+        <translation>استكشف والعب</translation>
     </message>
     <message>
         <source>Play on the best community servers with free Quorvan optimization, ensuring better network performance for private games.</source>
-        <translation type="unfinished"></translation>
+        <translation>العب على أفضل خوادم المجتمع مع تحسين Quorvan المجاني، لتحصل على أداء شبكة أفضل في الألعاب الخاصة.</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished">بحث</translation>
+        <translation>بحث</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>تصفية</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>تم</translation>
     </message>
     <message>
         <source>Newest</source>
-        <translation type="unfinished"></translation>
+        <translation>الأحدث</translation>
     </message>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>الأخيرة</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>المفضلة</translation>
     </message>
     <message>
         <source>A-Z</source>
-        <translation type="unfinished"></translation>
+        <translation>A-Z</translation>
     </message>
     <message>
         <source>Z-A</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-A</translation>
     </message>
     <message>
         <source>No results</source>
-        <translation type="unfinished">لا توجد نتائج</translation>
+        <translation>لا توجد نتائج</translation>
     </message>
     <message>
         <source>Nothing matched your search or filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا شيء يطابق بحثك أو عوامل التصفية.</translation>
     </message>
     <message>
         <source>Explore other options. &lt;a href=&quot;#&quot;&gt;View all games&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>استكشف خيارات أخرى. &lt;a href=&quot;#&quot;&gt;عرض كل الألعاب&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Official website</source>
-        <translation type="unfinished"></translation>
+        <translation>الموقع الرسمي</translation>
     </message>
     <message>
         <source>Optimize server</source>
-        <translation type="unfinished"></translation>
+        <translation>تحسين الخادم</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>إعداد</translation>
     </message>
 </context>
 <context>
     <name>ConnectionBar</name>
     <message>
         <source>Connections</source>
-        <translation type="unfinished">الاتصالات</translation>
+        <translation>الاتصالات</translation>
     </message>
     <message>
         <source>Go to Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>الانتقال إلى الاتصالات</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة</translation>
     </message>
 </context>
 <context>
     <name>ConnectionDetails</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>غير معروف</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 مللي ثانية</translation>
     </message>
     <message>
         <source>%1 connection details</source>
-        <translation type="unfinished"></translation>
+        <translation>تفاصيل اتصال %1</translation>
     </message>
     <message>
         <source>General Status</source>
-        <translation type="unfinished"></translation>
+        <translation>الحالة العامة</translation>
     </message>
     <message>
         <source>Quorvan Server</source>
-        <translation type="unfinished"></translation>
+        <translation>خادم Quorvan</translation>
     </message>
     <message>
         <source>Game Server</source>
-        <translation type="unfinished"></translation>
+        <translation>خادم اللعبة</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>المدة</translation>
     </message>
     <message>
         <source>Protocol / Port</source>
-        <translation type="unfinished"></translation>
+        <translation>البروتوكول / المنفذ</translation>
     </message>
     <message>
         <source>Ping</source>
-        <translation type="unfinished"></translation>
+        <translation>زمن الاستجابة</translation>
     </message>
     <message>
         <source>Higher Ping</source>
-        <translation type="unfinished"></translation>
+        <translation>أعلى زمن استجابة</translation>
     </message>
     <message>
         <source>Lower Ping</source>
-        <translation type="unfinished"></translation>
+        <translation>أدنى زمن استجابة</translation>
     </message>
     <message>
         <source>Last Ping</source>
-        <translation type="unfinished"></translation>
+        <translation>آخر زمن استجابة</translation>
     </message>
     <message>
         <source>Average Ping</source>
-        <translation type="unfinished"></translation>
+        <translation>متوسط زمن الاستجابة</translation>
     </message>
     <message>
         <source>Data Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>اتصال البيانات</translation>
     </message>
     <message>
         <source>Bytes Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>البايتات المرسلة</translation>
     </message>
     <message>
         <source>Bytes Received</source>
-        <translation type="unfinished"></translation>
+        <translation>البايتات المستلمة</translation>
     </message>
     <message>
         <source>Packet Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>فقدان الحزم</translation>
     </message>
     <message>
         <source>Jitter</source>
-        <translation type="unfinished"></translation>
+        <translation>التذبذب</translation>
     </message>
     <message>
         <source>Ping graph</source>
-        <translation type="unfinished"></translation>
+        <translation>رسم زمن الاستجابة</translation>
     </message>
     <message>
         <source>Route Details</source>
-        <translation type="unfinished"></translation>
+        <translation>تفاصيل المسار</translation>
     </message>
 </context>
 <context>
@@ -663,280 +663,280 @@
     <name>ConnectionsClosed</name>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>التطبيق</translation>
     </message>
     <message>
         <source>Quorvan Server</source>
-        <translation type="unfinished"></translation>
+        <translation>خادم Quorvan</translation>
     </message>
     <message>
         <source>Game Server</source>
-        <translation type="unfinished"></translation>
+        <translation>خادم اللعبة</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>البروتوكول</translation>
     </message>
     <message>
         <source>Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>المرسلة</translation>
     </message>
     <message>
         <source>Received</source>
-        <translation type="unfinished"></translation>
+        <translation>المستلمة</translation>
     </message>
     <message>
         <source>Ping</source>
-        <translation type="unfinished"></translation>
+        <translation>زمن الاستجابة</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>التفاصيل</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 مللي ثانية</translation>
     </message>
     <message>
         <source>Multi internet enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تفعيل الإنترنت المتعدد</translation>
     </message>
     <message>
         <source>We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
-        <translation type="unfinished"></translation>
+        <translation>نستخدم أكثر من اتصال في الوقت نفسه لتحسين تطبيقاتك ومنع انقطاع جلساتك.</translation>
     </message>
     <message>
         <source>Connection details</source>
-        <translation type="unfinished"></translation>
+        <translation>تفاصيل الاتصال</translation>
     </message>
 </context>
 <context>
     <name>ConnectionsEmptyState</name>
     <message>
         <source>No active connections</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد اتصالات نشطة</translation>
     </message>
     <message>
         <source>Optimize for better performance. Data will appear.</source>
-        <translation type="unfinished"></translation>
+        <translation>فعّل التحسين لأداء أفضل. ستظهر البيانات هنا.</translation>
     </message>
     <message>
         <source>Need guidance? &lt;a href=&quot;#&quot;&gt; Tutorial &lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>تحتاج إلى إرشاد؟ &lt;a href=&quot;#&quot;&gt; الدليل التعليمي &lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>ConnectionsModel</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>غير معروف</translation>
     </message>
 </context>
 <context>
     <name>ConnectionsWaitingConnection</name>
     <message>
         <source>No active connections</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد اتصالات نشطة</translation>
     </message>
     <message>
         <source>Optimize for better performance. Data will appear.</source>
-        <translation type="unfinished"></translation>
+        <translation>فعّل التحسين لأداء أفضل. ستظهر البيانات هنا.</translation>
     </message>
     <message>
         <source>Need guidance? &lt;a href=&quot;#&quot;&gt; Tutorial &lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>تحتاج إلى إرشاد؟ &lt;a href=&quot;#&quot;&gt; الدليل التعليمي &lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>ContinentSelection</name>
     <message>
         <source>Where do you want to check the ping?</source>
-        <translation type="unfinished"></translation>
+        <translation>أين تريد فحص زمن الاستجابة؟</translation>
     </message>
     <message>
         <source>Select which game and server to analyze. Uncheck any you don’t need, or keep all selected to check all available servers.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر اللعبة والخوادم المراد تحليلها. ألغِ تحديد ما لا تحتاجه، أو اترك الكل محددًا لفحص جميع الخوادم المتاحة.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>متابعة</translation>
     </message>
     <message>
         <source>%1 available server regions</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 مناطق خوادم متاحة</translation>
     </message>
     <message>
         <source>Change game</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير اللعبة</translation>
     </message>
     <message>
         <source>Server region</source>
-        <translation type="unfinished"></translation>
+        <translation>منطقة الخادم</translation>
     </message>
     <message>
         <source>Server locations</source>
-        <translation type="unfinished"></translation>
+        <translation>مواقع الخوادم</translation>
     </message>
     <message>
         <source>Ping measurement unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس زمن الاستجابة غير متاح</translation>
     </message>
     <message>
         <source>It could be a server issue or a temporary error. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>قد تكون مشكلة في الخادم أو خطأً مؤقتًا. يُرجى المحاولة لاحقًا.</translation>
     </message>
 </context>
 <context>
     <name>CustomComboboxPingChart</name>
     <message>
         <source>1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>1 دقيقة</translation>
     </message>
     <message>
         <source>5 min</source>
-        <translation type="unfinished"></translation>
+        <translation>5 دقائق</translation>
     </message>
     <message>
         <source>15 min</source>
-        <translation type="unfinished"></translation>
+        <translation>15 دقيقة</translation>
     </message>
     <message>
         <source>30 min</source>
-        <translation type="unfinished"></translation>
+        <translation>30 دقيقة</translation>
     </message>
 </context>
 <context>
     <name>CustomComboboxServerProtocol</name>
     <message>
         <source>Server Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>بروتوكول الخادم</translation>
     </message>
 </context>
 <context>
     <name>DefaultSettingsDelegate</name>
     <message>
         <source>Automatic (Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>تلقائي (موصى به)</translation>
     </message>
     <message>
         <source>Legacy - NDIS</source>
-        <translation type="unfinished"></translation>
+        <translation>Legacy - NDIS</translation>
     </message>
     <message>
         <source>Beta - WFP</source>
-        <translation type="unfinished"></translation>
+        <translation>Beta - WFP</translation>
     </message>
     <message>
         <source>Restarting Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إعادة تشغيل الوكيل</translation>
     </message>
     <message>
         <source>Clear Exceptions</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح الاستثناءات</translation>
     </message>
     <message>
         <source>Reset Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة ضبط الإعدادات</translation>
     </message>
     <message>
         <source> Are you sure you want to clear those exceptions? </source>
-        <translation type="unfinished"></translation>
+        <translation> هل تريد بالتأكيد مسح هذه الاستثناءات؟ </translation>
     </message>
     <message>
         <source>Are you sure you want to reset the settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد بالتأكيد إعادة ضبط الإعدادات؟</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">إلغاء</translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكيد</translation>
     </message>
     <message>
         <source>Interface Language</source>
-        <translation type="unfinished"></translation>
+        <translation>لغة الواجهة</translation>
     </message>
     <message>
         <source>Window Size</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم النافذة</translation>
     </message>
     <message>
         <source>Select a key</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر مفتاحًا</translation>
     </message>
     <message>
         <source>You will have to restart your computer</source>
-        <translation type="unfinished"></translation>
+        <translation>سيتعيّن عليك إعادة تشغيل الكمبيوتر</translation>
     </message>
     <message>
         <source>Functionality unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>الوظيفة غير متاحة</translation>
     </message>
 </context>
 <context>
     <name>DescriptionLeftOnboarding</name>
     <message>
         <source>Discover the Network Analyzer</source>
-        <translation type="unfinished"></translation>
+        <translation>تعرّف على محلل الشبكة</translation>
     </message>
     <message>
         <source>Get to know</source>
-        <translation type="unfinished"></translation>
+        <translation>تعرّف</translation>
     </message>
     <message>
         <source>Scanner</source>
-        <translation type="unfinished"></translation>
+        <translation>الماسح</translation>
     </message>
     <message>
         <source>Real-time</source>
-        <translation type="unfinished"></translation>
+        <translation>الوقت الفعلي</translation>
     </message>
     <message>
         <source>Ping check</source>
-        <translation type="unfinished"></translation>
+        <translation>فحص زمن الاستجابة</translation>
     </message>
     <message>
         <source>Don&apos;t show again</source>
-        <translation type="unfinished"></translation>
+        <translation>عدم الإظهار مرة أخرى</translation>
     </message>
 </context>
 <context>
     <name>DetailsPopup</name>
     <message>
         <source>What is it?</source>
-        <translation type="unfinished"></translation>
+        <translation>ما هذا؟</translation>
     </message>
 </context>
 <context>
     <name>DiagnosticServer</name>
     <message>
         <source>Gateway: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>البوابة: %1</translation>
     </message>
     <message>
         <source>Cannot find gateway: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر العثور على البوابة: %1</translation>
     </message>
     <message>
         <source>Spike detected (%1 ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>تم رصد ارتفاع مفاجئ (%1 مللي ثانية)</translation>
     </message>
     <message>
         <source>Packet loss detected</source>
-        <translation type="unfinished"></translation>
+        <translation>تم رصد فقدان للحزم</translation>
     </message>
 </context>
 <context>
     <name>DiagnosticTest</name>
     <message>
         <source>DNS resolution timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهت مهلة تحليل DNS</translation>
     </message>
     <message>
         <source>Host %1 lookup failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل البحث عن المضيف %1: %2</translation>
     </message>
 </context>
 <context>
@@ -947,645 +947,646 @@
     </message>
     <message>
         <source>Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>الإنترنت</translation>
     </message>
     <message>
         <source>Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>البوابة</translation>
     </message>
     <message>
         <source>Amazon AWS</source>
-        <translation type="unfinished"></translation>
+        <translation>Amazon AWS</translation>
     </message>
     <message>
         <source>How it works</source>
-        <translation type="unfinished"></translation>
+        <translation>كيف يعمل</translation>
     </message>
     <message>
         <source>Scanner</source>
-        <translation type="unfinished"></translation>
+        <translation>الماسح</translation>
     </message>
     <message>
         <source>Real-time monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>المراقبة في الوقت الفعلي</translation>
     </message>
     <message>
         <source>Ping for games</source>
-        <translation type="unfinished"></translation>
+        <translation>زمن الاستجابة للألعاب</translation>
     </message>
     <message>
         <source>Export result</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير النتيجة</translation>
     </message>
 </context>
 <context>
     <name>DiagnosticsController</name>
     <message>
         <source>Monitoring started</source>
-        <translation type="unfinished"></translation>
+        <translation>بدأت المراقبة</translation>
     </message>
     <message>
         <source>Monitoring stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>توقفت المراقبة</translation>
     </message>
 </context>
 <context>
     <name>Diagram</name>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>تلقائي</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>الوجهة</translation>
     </message>
 </context>
 <context>
     <name>DiagramPage</name>
     <message>
         <source>Game route diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>مخطط مسار اللعبة</translation>
     </message>
     <message>
         <source>Refresh diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث المخطط</translation>
     </message>
     <message>
         <source>Diagram updated successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تحديث المخطط بنجاح.</translation>
     </message>
     <message>
         <source>Diagram updated failed. Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تحديث المخطط. حاول مرة أخرى</translation>
     </message>
     <message>
         <source>Multi internet enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تفعيل الإنترنت المتعدد</translation>
     </message>
     <message>
         <source>We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
-        <translation type="unfinished"></translation>
+        <translation>نستخدم أكثر من اتصال في الوقت نفسه لتحسين تطبيقاتك ومنع انقطاع جلساتك.</translation>
     </message>
     <message>
         <source>Estimated ping (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>زمن الاستجابة المتوقع (%1)</translation>
     </message>
     <message>
         <source>Estimated ping</source>
-        <translation type="unfinished"></translation>
+        <translation>زمن الاستجابة المتوقع</translation>
     </message>
 </context>
 <context>
     <name>DiagramShape</name>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>تلقائي</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>الوجهة</translation>
     </message>
     <message>
         <source>Quorvan Server</source>
-        <translation type="unfinished"></translation>
+        <translation>خادم Quorvan</translation>
     </message>
 </context>
 <context>
     <name>DiscordModal</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>See tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض الدليل التعليمي</translation>
     </message>
     <message>
         <source>AI Route Optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>تحسين المسارات بالذكاء الاصطناعي</translation>
     </message>
     <message>
         <source>Always have the best connection routes by automatically prioritizing the fastest paths between you and the game server. Ensure lower ping and greater stability.</source>
-        <translation type="unfinished"></translation>
+        <translation>احصل دائمًا على أفضل مسارات الاتصال عبر إعطاء الأولوية تلقائيًا لأسرع الطرق بينك وبين خادم اللعبة. زمن استجابة أقل وثبات أكبر.</translation>
     </message>
     <message>
         <source>Community Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>خوادم المجتمع</translation>
     </message>
     <message>
         <source>Play on community-created private servers, using optimized routes between you and the game server.</source>
-        <translation type="unfinished"></translation>
+        <translation>العب على خوادم خاصة أنشأها المجتمع، باستخدام مسارات محسّنة بينك وبين خادم اللعبة.</translation>
     </message>
     <message>
         <source>FPS
 Boost</source>
-        <translation type="unfinished"></translation>
+        <translation>تعزيز
+FPS</translation>
     </message>
     <message>
         <source>With smart adjustments, FPS Boost tweaks advanced system settings and frees up resources to prioritize game performance, helping your PC deliver more than you expect.</source>
-        <translation type="unfinished"></translation>
+        <translation>بفضل التعديلات الذكية، يضبط تعزيز FPS إعدادات النظام المتقدمة ويحرّر الموارد لإعطاء الأولوية لأداء اللعبة، ليقدّم جهازك أكثر مما تتوقع.</translation>
     </message>
     <message>
         <source>Network Analyzer</source>
-        <translation type="unfinished">محلل الشبكة</translation>
+        <translation>محلل الشبكة</translation>
     </message>
     <message>
         <source>Scan your network to detect problems and perform a performance analysis, view ping of multiple game servers by region, monitor the connection to the server in real time, tracking latency, jitter and packet loss.</source>
-        <translation type="unfinished"></translation>
+        <translation>افحص شبكتك لاكتشاف المشكلات وتحليل الأداء، واعرض زمن استجابة عدة خوادم ألعاب حسب المنطقة، وراقب الاتصال بالخادم في الوقت الفعلي مع تتبّع زمن الاستجابة والتذبذب وفقدان الحزم.</translation>
     </message>
     <message>
         <source>Multi Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>الإنترنت المتعدد</translation>
     </message>
     <message>
         <source>Do you have more than one internet connection? Multi Internet identifies the best available network  to prevent drops and fluctuations. Ensure maximum stability for your gameplay to flow without interruptions!</source>
-        <translation type="unfinished"></translation>
+        <translation>هل لديك أكثر من اتصال بالإنترنت؟ يحدد الإنترنت المتعدد أفضل شبكة متاحة  لمنع الانقطاعات والتقلبات. اضمن أقصى ثبات لتستمر لعبتك دون انقطاع!</translation>
     </message>
     <message>
         <source>Traffic Shaper</source>
-        <translation type="unfinished">مشكّل حركة المرور</translation>
+        <translation>مُشكِّل حركة المرور</translation>
     </message>
     <message>
         <source>Traffic Shaper ensures that your network is focused on optimized applications by limiting bandwidth usage for other activities. You can even add exceptions to keep important applications outside of the configured limits.</source>
-        <translation type="unfinished"></translation>
+        <translation>يضمن مُشكِّل حركة المرور تركيز شبكتك على التطبيقات المحسّنة عبر تقييد استهلاك النطاق الترددي للأنشطة الأخرى. يمكنك أيضًا إضافة استثناءات لإبقاء التطبيقات المهمة خارج الحدود المضبوطة.</translation>
     </message>
     <message>
         <source>Ready to boost your experience?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل أنت مستعد لتعزيز تجربتك؟</translation>
     </message>
     <message>
         <source>You&apos;re here thanks to our official partnership with Discord. With Quorvan you have:</source>
-        <translation type="unfinished"></translation>
+        <translation>أنت هنا بفضل شراكتنا الرسمية مع Discord. مع Quorvan تحصل على:</translation>
     </message>
 </context>
 <context>
     <name>DnsTest</name>
     <message>
         <source>Cannot determine the system DNS servers</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تحديد خوادم DNS الخاصة بالنظام</translation>
     </message>
     <message>
         <source>Local Network</source>
-        <translation type="unfinished"></translation>
+        <translation>الشبكة المحلية</translation>
     </message>
     <message>
         <source>Local DNS server</source>
-        <translation type="unfinished"></translation>
+        <translation>خادم DNS المحلي</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>غير معروف</translation>
     </message>
     <message>
         <source>DNS resolution is not working, check your DNS configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>تحليل DNS لا يعمل، تحقّق من إعدادات DNS</translation>
     </message>
 </context>
 <context>
     <name>DynamicCarousel</name>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>العب</translation>
     </message>
 </context>
 <context>
     <name>Error</name>
     <message>
         <source>An error occured while loading</source>
-        <translation type="unfinished"></translation>
+        <translation>حدث خطأ أثناء التحميل</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>حاول مرة أخرى</translation>
     </message>
 </context>
 <context>
     <name>Exceptions</name>
     <message>
         <source>Add exception</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة استثناء</translation>
     </message>
     <message>
         <source>Choose apps to bypass speed limits</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر التطبيقات التي تتجاوز حدود السرعة</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح</translation>
     </message>
     <message>
         <source>Add App.exe</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة App.exe</translation>
     </message>
     <message>
         <source>No exceptions added</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تتم إضافة استثناءات</translation>
     </message>
     <message>
         <source>Add apps to bypass speed restricionts. Data will appear.</source>
-        <translation type="unfinished"></translation>
+        <translation>أضف تطبيقات تتجاوز قيود السرعة. ستظهر البيانات هنا.</translation>
     </message>
     <message>
         <source>Unrestricted downloads? &lt;a href=&quot;#&quot;&gt; Add App &lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>تنزيلات بلا قيود؟ &lt;a href=&quot;#&quot;&gt; إضافة تطبيق &lt;/a&gt;</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>التطبيق</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>النوع</translation>
     </message>
     <message>
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>محلي</translation>
     </message>
     <message>
         <source>Clear Exceptions</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح الاستثناءات</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all exceptions?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد بالتأكيد مسح كل الاستثناءات؟</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">إلغاء</translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكيد</translation>
     </message>
 </context>
 <context>
     <name>FTUE</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>رجوع</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>التالي</translation>
     </message>
     <message>
         <source>Conclude</source>
-        <translation type="unfinished"></translation>
+        <translation>إنهاء</translation>
     </message>
     <message>
         <source>&lt;u&gt;Skip&lt;/u&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;u&gt;تخطٍّ&lt;/u&gt;</translation>
     </message>
     <message>
         <source>&lt;u&gt;Continue later&lt;/u&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;u&gt;المتابعة لاحقًا&lt;/u&gt;</translation>
     </message>
 </context>
 <context>
     <name>FTUEStartModal</name>
     <message>
         <source>Learn how to set up a game.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعلّم كيفية إعداد لعبة.</translation>
     </message>
     <message>
         <source>Skip tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>تخطي الدليل التعليمي</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>ابدأ</translation>
     </message>
     <message>
         <source>This is a route configuration simulation. After completing the tutorial, follow the instructions to set up your game.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذه محاكاة لإعداد المسار. بعد إكمال الدليل التعليمي، اتبع التعليمات لإعداد لعبتك.</translation>
     </message>
 </context>
 <context>
     <name>FTUESteps</name>
     <message>
         <source>Manage your optimized connections</source>
-        <translation type="unfinished"></translation>
+        <translation>إدارة اتصالاتك المحسّنة</translation>
     </message>
     <message>
         <source>Quickly access the connection settings for each optimized game. Add or remove applications, and enable or disable optimizations.</source>
-        <translation type="unfinished"></translation>
+        <translation>الوصول السريع إلى إعدادات الاتصال لكل لعبة محسّنة. أضف التطبيقات أو أزلها، وفعّل التحسينات أو أوقفها.</translation>
     </message>
     <message>
         <source>Choose the game or app to optimize</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر اللعبة أو التطبيق المراد تحسينه</translation>
     </message>
     <message>
         <source>When you click to add a connection, you will be redirected to our library. Use the search or filters to quickly find the application you want to optimize.</source>
-        <translation type="unfinished"></translation>
+        <translation>عند النقر لإضافة اتصال، سيتم نقلك إلى مكتبتنا. استخدم البحث أو عوامل التصفية للعثور بسرعة على التطبيق الذي تريد تحسينه.</translation>
     </message>
     <message>
         <source>Select a region or server</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر منطقة أو خادمًا</translation>
     </message>
     <message>
         <source>This rule defines the Quorvan routes used between you and the game server. Choose between automatic mode (recommended) or manual mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>تحدد هذه القاعدة مسارات Quorvan المستخدمة بينك وبين خادم اللعبة. اختر بين الوضع التلقائي (موصى به) والوضع اليدوي.</translation>
     </message>
     <message>
         <source>Select a route</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر مسارًا</translation>
     </message>
     <message>
         <source>In automatic mode, simply select your region, and we&apos;ll find the best server for you. In manual mode, first choose a region, then select a server. To help you decide, the ping for each server is displayed.</source>
-        <translation type="unfinished"></translation>
+        <translation>في الوضع التلقائي، ما عليك إلا اختيار منطقتك وسنجد لك أفضل خادم. في الوضع اليدوي، اختر منطقة أولاً ثم خادمًا. ولمساعدتك على القرار، يُعرض زمن الاستجابة لكل خادم.</translation>
     </message>
     <message>
         <source>What are advanced settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>ما الإعدادات المتقدمة؟</translation>
     </message>
     <message>
         <source>Recommended for users with network expertise, these options allow you to customize your connection by adjusting route prioritization by country, enabling IPv6 support, and configuring protocols. Otherwise, the default settings ensure optimal performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>موصى بها للمستخدمين ذوي الخبرة في الشبكات، وتتيح لك هذه الخيارات تخصيص اتصالك عبر ضبط أولوية المسارات حسب الدولة وتفعيل دعم IPv6 وإعداد البروتوكولات. وإلا فإن الإعدادات الافتراضية تضمن الأداء الأمثل.</translation>
     </message>
     <message>
         <source>Update Quorvan routes if needed</source>
-        <translation type="unfinished"></translation>
+        <translation>حدّث مسارات Quorvan عند الحاجة</translation>
     </message>
     <message>
         <source>Here, you can update all routes again. The same analysis and loading process performed after login will be repeated.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكنك هنا تحديث جميع المسارات من جديد. ستتكرر عملية التحليل والتحميل نفسها التي تتم بعد تسجيل الدخول.</translation>
     </message>
     <message>
         <source>Ready to optimize</source>
-        <translation type="unfinished"></translation>
+        <translation>جاهز للتحسين</translation>
     </message>
     <message>
         <source>After selecting the application and route, click &quot;Apply Routes&quot; to optimize your connection. Now, just start your game and enjoy!</source>
-        <translation type="unfinished"></translation>
+        <translation>بعد اختيار التطبيق والمسار، انقر على &quot;تطبيق المسارات&quot; لتحسين اتصالك. والآن ابدأ لعبتك واستمتع!</translation>
     </message>
     <message>
         <source>If you want to stop optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>إذا أردت إيقاف التحسين</translation>
     </message>
     <message>
         <source>You can disable the connection anytime using this button or the connection card in Home and Connections. When disabled, your connection to the game servers will revert to your internet provider’s default settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكنك تعطيل الاتصال في أي وقت باستخدام هذا الزر أو بطاقة الاتصال في الرئيسية والاتصالات. عند التعطيل، يعود اتصالك بخوادم اللعبة إلى الإعدادات الافتراضية لمزوّد الإنترنت.</translation>
     </message>
 </context>
 <context>
     <name>FTUETooltip</name>
     <message>
         <source>Learn how to configure a route</source>
-        <translation type="unfinished"></translation>
+        <translation>تعلّم كيفية إعداد مسار</translation>
     </message>
     <message>
         <source>Start step by step</source>
-        <translation type="unfinished"></translation>
+        <translation>ابدأ خطوة بخطوة</translation>
     </message>
     <message>
         <source>You haven&apos;t finished the tutorial yet</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُنهِ الدليل التعليمي بعد</translation>
     </message>
     <message>
         <source>&lt;u&gt;Continue tutorial&lt;/u&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;u&gt;متابعة الدليل التعليمي&lt;/u&gt;</translation>
     </message>
 </context>
 <context>
     <name>FileDownloader</name>
     <message>
         <source>The file at %1 is larger than %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف في %1 أكبر من %2 بايت</translation>
     </message>
     <message>
         <source>The download of %1 did not finish within %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يكتمل تنزيل %1 خلال %2 ثانية</translation>
     </message>
     <message>
         <source>Network error %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الشبكة %1: %2</translation>
     </message>
 </context>
 <context>
     <name>FpsBoostController</name>
     <message>
         <source>Energy Efficient Ethernet (EEE) reduce power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>تقلّل تقنية Energy Efficient Ethernet (EEE) استهلاك الطاقة أثناء فترات نشاط البيانات المنخفض، لكنها تؤثر في الأداء. ولتعطيل EEE الآن، يجب إعادة تشغيل محوّلات الشبكة وستنقطع اتصالات الإنترنت.</translation>
     </message>
     <message>
         <source>Disable EEE and restart network adapters now?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد تعطيل EEE وإعادة تشغيل محوّلات الشبكة الآن؟</translation>
     </message>
 </context>
 <context>
     <name>GamePage</name>
     <message>
         <source>Tutorial Game</source>
-        <translation type="unfinished"></translation>
+        <translation>لعبة الدليل التعليمي</translation>
     </message>
     <message>
         <source>All regions</source>
-        <translation type="unfinished"></translation>
+        <translation>كل المناطق</translation>
     </message>
     <message>
         <source>Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>أفريقيا</translation>
     </message>
     <message>
         <source>Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>آسيا</translation>
     </message>
     <message>
         <source>North America</source>
-        <translation type="unfinished"></translation>
+        <translation>أمريكا الشمالية</translation>
     </message>
     <message>
         <source>South America</source>
-        <translation type="unfinished"></translation>
+        <translation>أمريكا الجنوبية</translation>
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>أوروبا</translation>
     </message>
     <message>
         <source>Oceania</source>
-        <translation type="unfinished"></translation>
+        <translation>أوقيانوسيا</translation>
     </message>
     <message>
         <source>Choose a region or server</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر منطقة أو خادمًا</translation>
     </message>
     <message>
         <source>Choose a region or server first.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر منطقة أو خادمًا أولاً.</translation>
     </message>
     <message>
         <source>Routes applied successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تطبيق المسارات بنجاح!</translation>
     </message>
     <message>
         <source>Start the game and enjoy a stable connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>ابدأ اللعبة واستمتع باتصال مستقر.</translation>
     </message>
     <message>
         <source>Settings reset sucessfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت إعادة ضبط الإعدادات بنجاح.</translation>
     </message>
     <message>
         <source>Routes disabled successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تعطيل المسارات بنجاح.</translation>
     </message>
     <message>
         <source>Reset settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة ضبط الإعدادات</translation>
     </message>
     <message>
         <source>Apply routes</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق المسارات</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>الخادم</translation>
     </message>
     <message>
         <source>Choose the continent or region closest to the game server for best performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر القارة أو المنطقة الأقرب إلى خادم اللعبة للحصول على أفضل أداء.</translation>
     </message>
     <message>
         <source>Show connection and hardware performance data</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض بيانات الاتصال وأداء العتاد</translation>
     </message>
     <message>
         <source>Activate the Game overlay to display real-time ping and hardware performance stats directly on your screen while gaming. Keep track of your connection speed and system usage without leaving the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>فعّل واجهة اللعبة المتراكبة لعرض زمن الاستجابة وإحصاءات أداء العتاد في الوقت الفعلي مباشرة على شاشتك أثناء اللعب. تابع سرعة الاتصال واستخدام النظام دون مغادرة اللعبة.</translation>
     </message>
     <message>
         <source>Disables the optimization setting. May cause disconnection.</source>
-        <translation type="unfinished"></translation>
+        <translation>يعطّل إعداد التحسين. قد يتسبب في قطع الاتصال.</translation>
     </message>
     <message>
         <source>Community</source>
-        <translation type="unfinished"></translation>
+        <translation>المجتمع</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>تلقائي</translation>
     </message>
     <message>
         <source>Server Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>الخادم غير متاح</translation>
     </message>
     <message>
         <source>Server unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>الخادم غير متاح</translation>
     </message>
     <message>
         <source>Redirect login</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة توجيه تسجيل الدخول</translation>
     </message>
     <message>
         <source>Re-optimize</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة التحسين</translation>
     </message>
     <message>
         <source>Advanced settings</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات المتقدمة</translation>
     </message>
     <message>
         <source>Re-optimize all routes</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تحسين كل المسارات</translation>
     </message>
     <message>
         <source>Do you really want to optimize all routes again? This action may take a few seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حقًا تحسين كل المسارات من جديد؟ قد يستغرق ذلك بضع ثوانٍ.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">إلغاء</translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Yes, re-optimize</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم، أعد التحسين</translation>
     </message>
     <message>
         <source>Server unavaliable</source>
-        <translation type="unfinished"></translation>
+        <translation>الخادم غير متاح</translation>
     </message>
     <message>
         <source>Select another server to improve gameplay</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر خادمًا آخر لتحسين تجربة اللعب</translation>
     </message>
     <message>
         <source>Not what you hoped for? &lt;a href=&quot;#&quot;&gt; Help Center &lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس ما كنت تأمله؟ &lt;a href=&quot;#&quot;&gt; مركز المساعدة &lt;/a&gt;</translation>
     </message>
     <message>
         <source>No game route yet</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد مسار للعبة بعد</translation>
     </message>
     <message>
         <source>Select route to improve gameplay. Diagram will appear.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر مسارًا لتحسين تجربة اللعب. سيظهر المخطط هنا.</translation>
     </message>
     <message>
         <source>Need guidance? &lt;a href=&quot;#&quot;&gt; Tutorial &lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>تحتاج إلى إرشاد؟ &lt;a href=&quot;#&quot;&gt; الدليل التعليمي &lt;/a&gt;</translation>
     </message>
     <message>
         <source>Successfully optimized routes.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تحسين المسارات بنجاح.</translation>
     </message>
     <message>
         <source>Reset app settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة ضبط إعدادات التطبيق</translation>
     </message>
     <message>
         <source>This will reset the route settings for this application, clearing any applied routes and advanced configurations.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيؤدي هذا إلى إعادة ضبط إعدادات المسار لهذا التطبيق، ومسح أي مسارات مطبّقة وإعدادات متقدمة.</translation>
     </message>
     <message>
         <source>Do you want to continue? </source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد المتابعة؟ </translation>
     </message>
     <message>
         <source>Yes, reset</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم، أعد الضبط</translation>
     </message>
 </context>
 <context>
     <name>GamePageController</name>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>تلقائي</translation>
     </message>
     <message>
         <source>IPv6 route</source>
-        <translation type="unfinished"></translation>
+        <translation>مسار IPv6</translation>
     </message>
     <message>
         <source>IPv4 route</source>
-        <translation type="unfinished"></translation>
+        <translation>مسار IPv4</translation>
     </message>
 </context>
 <context>
     <name>GamePageNetworkInterfacesModel</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>الكل</translation>
     </message>
 </context>
 <context>
     <name>GameRequestModel</name>
     <message>
         <source>Process</source>
-        <translation type="unfinished"></translation>
+        <translation>العملية</translation>
     </message>
     <message>
         <source>Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>تم الاكتشاف</translation>
     </message>
     <message>
         <source>Packets sent</source>
-        <translation type="unfinished"></translation>
+        <translation>الحزم المرسلة</translation>
     </message>
     <message>
         <source>Packets received</source>
-        <translation type="unfinished"></translation>
+        <translation>الحزم المستلمة</translation>
     </message>
 </context>
 <context>
@@ -1596,90 +1597,90 @@ Boost</source>
     </message>
     <message>
         <source>Request game</source>
-        <translation type="unfinished"></translation>
+        <translation>طلب لعبة</translation>
     </message>
     <message>
         <source>Search for a game, category or theme</source>
-        <translation type="unfinished"></translation>
+        <translation>ابحث عن لعبة أو فئة أو موضوع</translation>
     </message>
     <message>
         <source>No results</source>
-        <translation type="unfinished">لا توجد نتائج</translation>
+        <translation>لا توجد نتائج</translation>
     </message>
     <message>
         <source>We could not find &quot;%1&quot;.</source>
-        <translation type="unfinished">لم نتمكن من العثور على &quot;%1&quot;.</translation>
+        <translation>لم نعثر على &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Did not find what you wanted? &lt;a href=&quot;#&quot;&gt; Request Game &lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تجد ما تريده؟ &lt;a href=&quot;#&quot;&gt; طلب لعبة &lt;/a&gt;</translation>
     </message>
     <message>
         <source>Disable %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعطيل %1</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>إعداد</translation>
     </message>
 </context>
 <context>
     <name>GamesRepeaterComponent</name>
     <message>
         <source>Library</source>
-        <translation type="unfinished">المكتبة</translation>
+        <translation>المكتبة</translation>
     </message>
     <message>
         <source>%1 results</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 نتيجة</translation>
     </message>
     <message>
         <source>Search for a game</source>
-        <translation type="unfinished"></translation>
+        <translation>ابحث عن لعبة</translation>
     </message>
     <message>
         <source>No results</source>
-        <translation type="unfinished">لا توجد نتائج</translation>
+        <translation>لا توجد نتائج</translation>
     </message>
     <message>
         <source>We could not find &quot;%1&quot;. The game may not be available for ping measurement right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم نعثر على &quot;%1&quot;. قد لا تكون اللعبة متاحة لقياس زمن الاستجابة حاليًا.</translation>
     </message>
     <message>
         <source>Ping measurement unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس زمن الاستجابة غير متاح</translation>
     </message>
     <message>
         <source>It could be a server issue or a temporary error. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>قد تكون مشكلة في الخادم أو خطأً مؤقتًا. يُرجى المحاولة لاحقًا.</translation>
     </message>
     <message>
         <source>All programs</source>
-        <translation type="unfinished"></translation>
+        <translation>كل البرامج</translation>
     </message>
     <message>
         <source>Games</source>
-        <translation type="unfinished"></translation>
+        <translation>الألعاب</translation>
     </message>
     <message>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>المتصفح</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>الصوت</translation>
     </message>
     <message>
         <source>Launcher</source>
-        <translation type="unfinished"></translation>
+        <translation>المشغّل</translation>
     </message>
     <message>
         <source>Streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>البث</translation>
     </message>
     <message>
         <source>Emulator</source>
-        <translation type="unfinished"></translation>
+        <translation>المحاكي</translation>
     </message>
 </context>
 <context>
@@ -1690,85 +1691,85 @@ Boost</source>
     </message>
     <message>
         <source>Settings restored!</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت استعادة الإعدادات!</translation>
     </message>
     <message>
         <source>Usage settings have been restored to default.</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت استعادة إعدادات الاستخدام إلى الوضع الافتراضي.</translation>
     </message>
     <message>
         <source>Route settings have been restored to default.</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت استعادة إعدادات المسار إلى الوضع الافتراضي.</translation>
     </message>
     <message>
         <source>Reset network settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة ضبط إعدادات الشبكة</translation>
     </message>
     <message>
         <source>Your internet connection will be temporarily restarted to apply these changes. </source>
-        <translation type="unfinished"></translation>
+        <translation>ستتم إعادة تشغيل اتصالك بالإنترنت مؤقتًا لتطبيق هذه التغييرات. </translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد المتابعة؟</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">إلغاء</translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Yes, reset</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم، أعد الضبط</translation>
     </message>
     <message>
         <source>usage</source>
-        <translation type="unfinished"></translation>
+        <translation>الاستخدام</translation>
     </message>
     <message>
         <source>route</source>
-        <translation type="unfinished"></translation>
+        <translation>المسار</translation>
     </message>
     <message>
         <source>Restore %1 settings</source>
-        <translation type="unfinished"></translation>
+        <translation>استعادة إعدادات %1</translation>
     </message>
     <message>
         <source>Are you sure you want to restore the %1 settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد بالتأكيد استعادة إعدادات %1؟</translation>
     </message>
     <message>
         <source>Yes, restore</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم، استعِد</translation>
     </message>
 </context>
 <context>
     <name>GeneralSettingsController</name>
     <message>
         <source>Cannot modify startup</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تعديل التشغيل التلقائي</translation>
     </message>
     <message>
         <source>Cannot change packet redirection method</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تغيير طريقة إعادة توجيه الحزم</translation>
     </message>
     <message>
         <source>Beta - WFP driver is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>برنامج تشغيل Beta - WFP غير متاح</translation>
     </message>
     <message>
         <source>Legacy - NDIS driver is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>برنامج تشغيل Legacy - NDIS غير متاح</translation>
     </message>
 </context>
 <context>
     <name>HardwareInfoCard</name>
     <message>
         <source>%1%2MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2MHz</translation>
     </message>
     <message>
         <source>Use</source>
-        <translation type="unfinished"></translation>
+        <translation>الاستخدام</translation>
     </message>
 </context>
 <context>
@@ -1779,515 +1780,499 @@ Boost</source>
     </message>
     <message>
         <source>Need help? Get support through the channels below.</source>
-        <translation type="unfinished"></translation>
+        <translation>تحتاج إلى مساعدة؟ احصل على الدعم عبر القنوات أدناه.</translation>
     </message>
     <message>
         <source>FAQ</source>
-        <translation type="unfinished"></translation>
+        <translation>الأسئلة الشائعة</translation>
     </message>
     <message>
         <source>Commom questions</source>
-        <translation type="unfinished"></translation>
+        <translation>أسئلة متكررة</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>الدردشة</translation>
     </message>
     <message>
         <source>Talk to support</source>
-        <translation type="unfinished"></translation>
+        <translation>تحدّث إلى الدعم</translation>
     </message>
     <message>
         <source>Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>Discord</translation>
     </message>
     <message>
         <source>Join the community</source>
-        <translation type="unfinished"></translation>
+        <translation>انضم إلى المجتمع</translation>
     </message>
 </context>
 <context>
     <name>HelpCenter</name>
     <message>
         <source>Help Center</source>
-        <translation type="unfinished">مركز المساعدة</translation>
+        <translation>مركز المساعدة</translation>
     </message>
     <message>
         <source>Tutorials</source>
-        <translation type="unfinished"></translation>
+        <translation>الأدلة التعليمية</translation>
     </message>
     <message>
         <source>Discover tutorials to enhance your gaming experience.</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتشف أدلة تعليمية لتحسين تجربة اللعب.</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>الدعم</translation>
     </message>
     <message>
         <source>Get the assistance you need from our dedicated support team.</source>
-        <translation type="unfinished"></translation>
+        <translation>احصل على المساعدة التي تحتاجها من فريق الدعم المخصص لدينا.</translation>
     </message>
     <message>
         <source>Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>Discord</translation>
     </message>
     <message>
         <source>Join our Discord server for real-time support and assistance from our gaming community.</source>
-        <translation type="unfinished"></translation>
+        <translation>انضم إلى خادم Discord الخاص بنا للحصول على الدعم والمساعدة في الوقت الفعلي من مجتمع اللاعبين.</translation>
     </message>
     <message>
         <source>Go to</source>
-        <translation type="unfinished"></translation>
+        <translation>انتقل إلى</translation>
     </message>
 </context>
 <context>
     <name>HistoryPopup</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>السجل</translation>
     </message>
     <message>
         <source>Past ping results</source>
-        <translation type="unfinished"></translation>
+        <translation>نتائج زمن الاستجابة السابقة</translation>
     </message>
     <message>
         <source>Last result </source>
-        <translation type="unfinished"></translation>
+        <translation>آخر نتيجة </translation>
     </message>
 </context>
 <context>
     <name>HomePage</name>
     <message>
         <source>Hardware Information</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات العتاد</translation>
     </message>
     <message>
         <source>Go to General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>الانتقال إلى الإعدادات العامة</translation>
     </message>
     <message>
         <source>Latest added games</source>
-        <translation type="unfinished"></translation>
+        <translation>أحدث الألعاب المضافة</translation>
     </message>
 </context>
 <context>
     <name>HotKey</name>
     <message>
         <source>Failed to rebind to hot key {%1, %2}, GLE=%3</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل إعادة تعيين مفتاح الاختصار {%1, %2}، GLE=%3</translation>
     </message>
     <message>
         <source>HotKey error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في مفتاح الاختصار</translation>
     </message>
 </context>
 <context>
     <name>ISPModal</name>
     <message>
         <source>Claim</source>
-        <translation type="unfinished"></translation>
+        <translation>استلام</translation>
     </message>
     <message>
         <source>You have received a </source>
-        <translation type="unfinished"></translation>
+        <translation>لقد حصلت على </translation>
     </message>
     <message>
         <source>Rare item!</source>
-        <translation type="unfinished"></translation>
+        <translation>عنصر نادر!</translation>
     </message>
     <message>
         <source>is with you on the game!</source>
-        <translation type="unfinished"></translation>
+        <translation>معك في اللعبة!</translation>
     </message>
     <message>
         <source>Open and find out</source>
-        <translation type="unfinished"></translation>
+        <translation>افتح واكتشف</translation>
     </message>
 </context>
 <context>
     <name>InterfaceCard</name>
     <message>
         <source>Provider:</source>
-        <translation type="unfinished"></translation>
+        <translation>المزوّد:</translation>
     </message>
     <message>
         <source>Interface IPv4:</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4 للواجهة:</translation>
     </message>
     <message>
         <source>Supports only IPv6</source>
-        <translation type="unfinished"></translation>
+        <translation>يدعم IPv6 فقط</translation>
     </message>
     <message>
         <source>Public IPv4:</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4 العام:</translation>
     </message>
     <message>
         <source>Public IPv6:</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6 العام:</translation>
     </message>
     <message>
         <source>Supports only IPv4</source>
-        <translation type="unfinished"></translation>
+        <translation>يدعم IPv4 فقط</translation>
     </message>
 </context>
 <context>
     <name>InterfacesPopup</name>
     <message>
         <source>Network priority set!</source>
-        <translation type="unfinished"></translation>
+        <translation>تم ضبط أولوية الشبكة!</translation>
     </message>
     <message>
         <source>Your connections have been prioritized as selected. Multi Internet is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم ترتيب أولوية اتصالاتك كما اخترت. الإنترنت المتعدد نشط.</translation>
     </message>
     <message>
         <source>Failed to set network priority!</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل ضبط أولوية الشبكة!</translation>
     </message>
     <message>
         <source>Please check your configuration and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى التحقق من إعداداتك والمحاولة مرة أخرى.</translation>
     </message>
     <message>
         <source>Set network priority order</source>
-        <translation type="unfinished"></translation>
+        <translation>ضبط ترتيب أولوية الشبكات</translation>
     </message>
     <message>
         <source>Provider:</source>
-        <translation type="unfinished"></translation>
+        <translation>المزوّد:</translation>
     </message>
     <message>
         <source>Interface IPv4:</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4 للواجهة:</translation>
     </message>
     <message>
         <source>Supports only IPv6</source>
-        <translation type="unfinished"></translation>
+        <translation>يدعم IPv6 فقط</translation>
     </message>
     <message>
         <source>Public IPv4:</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4 العام:</translation>
     </message>
     <message>
         <source>Public IPv6:</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6 العام:</translation>
     </message>
     <message>
         <source>Supports only IPv4</source>
-        <translation type="unfinished"></translation>
+        <translation>يدعم IPv4 فقط</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">إلغاء</translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ التغييرات</translation>
     </message>
     <message>
         <source>Select a priority for each network.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر أولوية لكل شبكة.</translation>
     </message>
 </context>
 <context>
     <name>LastSessionData</name>
     <message>
         <source>Last session data</source>
-        <translation type="unfinished"></translation>
+        <translation>بيانات الجلسة الأخيرة</translation>
     </message>
     <message>
         <source>Rate connection</source>
-        <translation type="unfinished"></translation>
+        <translation>تقييم الاتصال</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>المدة</translation>
     </message>
     <message>
         <source>Lower ping</source>
-        <translation type="unfinished"></translation>
+        <translation>أدنى زمن استجابة</translation>
     </message>
     <message>
         <source>Average ping</source>
-        <translation type="unfinished"></translation>
+        <translation>متوسط زمن الاستجابة</translation>
     </message>
     <message>
         <source>Average Jitter</source>
-        <translation type="unfinished"></translation>
+        <translation>متوسط التذبذب</translation>
     </message>
     <message>
         <source>Packet loss</source>
-        <translation type="unfinished"></translation>
+        <translation>فقدان الحزم</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 مللي ثانية</translation>
     </message>
     <message>
         <source>No connections yet</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد اتصالات بعد</translation>
     </message>
     <message>
         <source>View data from your last session here and rate its quality.</source>
-        <translation type="unfinished"></translation>
+        <translation>اعرض بيانات جلستك الأخيرة هنا وقيّم جودتها.</translation>
     </message>
     <message>
         <source>Ready to optimize? &lt;a href=&quot;#&quot;&gt; Add connection &lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>جاهز للتحسين؟ &lt;a href=&quot;#&quot;&gt; إضافة اتصال &lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>LoadingRect</name>
     <message>
         <source>Looking for updates... </source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ البحث عن تحديثات... </translation>
     </message>
 </context>
 <context>
     <name>LoadingScreen</name>
     <message>
         <source>North America</source>
-        <translation type="unfinished"></translation>
+        <translation>أمريكا الشمالية</translation>
     </message>
     <message>
         <source>South America</source>
-        <translation type="unfinished"></translation>
+        <translation>أمريكا الجنوبية</translation>
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>أوروبا</translation>
     </message>
     <message>
         <source>Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>آسيا</translation>
     </message>
     <message>
         <source>Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>أفريقيا</translation>
     </message>
     <message>
         <source>Oceania</source>
-        <translation type="unfinished"></translation>
+        <translation>أوقيانوسيا</translation>
     </message>
     <message>
         <source>The route analysis failed: optimization was not started</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تحليل المسارات: لم يبدأ التحسين</translation>
     </message>
     <message>
         <source>Analyzing routes</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحليل المسارات</translation>
     </message>
 </context>
 <context>
     <name>LocationHelper</name>
     <message>
         <source>All Regions</source>
-        <translation type="unfinished"></translation>
+        <translation>كل المناطق</translation>
     </message>
     <message>
         <source>North America</source>
-        <translation type="unfinished"></translation>
+        <translation>أمريكا الشمالية</translation>
     </message>
     <message>
         <source>South America</source>
-        <translation type="unfinished"></translation>
+        <translation>أمريكا الجنوبية</translation>
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>أوروبا</translation>
     </message>
     <message>
         <source>Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>آسيا</translation>
     </message>
     <message>
         <source>Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>أفريقيا</translation>
     </message>
     <message>
         <source>Oceania</source>
-        <translation type="unfinished"></translation>
+        <translation>أوقيانوسيا</translation>
     </message>
     <message>
         <source>Antarctica</source>
-        <translation type="unfinished"></translation>
+        <translation>القارة القطبية الجنوبية</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>غير معروف</translation>
     </message>
 </context>
 <context>
     <name>Login</name>
     <message>
         <source>AN AI-POWERED</source>
-        <translation type="unfinished"></translation>
+        <translation>منصة</translation>
     </message>
     <message>
         <source>GAME OPTIMIZATION</source>
-        <translation type="unfinished"></translation>
+        <translation>لتحسين الألعاب</translation>
     </message>
     <message>
         <source>PLATFORM</source>
-        <translation type="unfinished"></translation>
+        <translation>بالذكاء الاصطناعي</translation>
     </message>
 </context>
 <context>
     <name>LoginController</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
     <message>
         <source>Unable to get hardware information.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر الحصول على معلومات العتاد.</translation>
     </message>
     <message>
         <source>Logging in</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تسجيل الدخول</translation>
     </message>
     <message>
         <source>Loading apps</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحميل التطبيقات</translation>
     </message>
     <message>
         <source>Loading configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحميل الإعدادات</translation>
     </message>
     <message>
         <source>Authentication server changed. Please re-enter email and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيّر خادم المصادقة. يُرجى إدخال البريد الإلكتروني وكلمة المرور مرة أخرى.</translation>
     </message>
     <message>
         <source>Cannot wait for the browser on port %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر انتظار المتصفح على المنفذ %1</translation>
     </message>
     <message>
         <source>Authentication successful. You may close this page and go back to the Quorvan app</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت المصادقة بنجاح. يمكنك إغلاق هذه الصفحة والعودة إلى تطبيق Quorvan</translation>
     </message>
 </context>
 <context>
     <name>LoginFormRect</name>
     <message>
         <source>Invalid email or password</source>
-        <translation type="unfinished"></translation>
+        <translation>البريد الإلكتروني أو كلمة المرور غير صحيحة</translation>
     </message>
     <message>
         <source>Please sign in on %1 to activate your account</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى تسجيل الدخول على %1 لتفعيل حسابك</translation>
     </message>
     <message>
         <source>Please confirm your email</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى تأكيد بريدك الإلكتروني</translation>
     </message>
     <message>
         <source>You cannot participate in this closed beta test</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكنك المشاركة في هذا الاختبار التجريبي المغلق</translation>
     </message>
     <message>
         <source>Internal error: </source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ داخلي: </translation>
     </message>
     <message>
         <source>Unknown error: </source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ غير معروف: </translation>
     </message>
     <message>
         <source>Email cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن ترك البريد الإلكتروني فارغًا</translation>
     </message>
     <message>
         <source>Please enter a valid Email</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى إدخال بريد إلكتروني صالح</translation>
     </message>
     <message>
         <source>Enter email</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل البريد الإلكتروني</translation>
     </message>
     <message>
         <source>Password cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن ترك كلمة المرور فارغة</translation>
     </message>
     <message>
         <source>Enter password</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل كلمة المرور</translation>
     </message>
     <message>
         <source>Keep me logged in</source>
-        <translation type="unfinished"></translation>
+        <translation>إبقائي مسجلاً للدخول</translation>
     </message>
     <message>
         <source>Forgot password?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل نسيت كلمة المرور؟</translation>
     </message>
     <message>
         <source>&lt;b&gt;Your Discord login requires confirmation!&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;يتطلب تسجيل دخولك عبر Discord تأكيدًا!&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Go to Quorvan portal</source>
-        <translation type="unfinished"></translation>
+        <translation>الانتقال إلى بوابة Quorvan</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الدخول</translation>
     </message>
     <message>
         <source>OR</source>
-        <translation type="unfinished"></translation>
+        <translation>أو</translation>
     </message>
     <message>
         <source>Continue with Discord</source>
-        <translation type="unfinished"></translation>
+        <translation>المتابعة باستخدام Discord</translation>
     </message>
     <message>
         <source>Don&apos;t have an account?</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس لديك حساب؟</translation>
     </message>
     <message>
         <source>Register</source>
-        <translation type="unfinished"></translation>
+        <translation>التسجيل</translation>
     </message>
 </context>
 <context>
     <name>LogsPopup</name>
     <message>
         <source>Registered Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>السجلات المسجلة</translation>
     </message>
     <message>
         <source>Timestamp | Events</source>
-        <translation type="unfinished"></translation>
+        <translation>الوقت | الأحداث</translation>
     </message>
     <message>
         <source>Server removed</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت إزالة الخادم</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
-        <source>Unsaved changes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Your route settings were not applied. Leave this page?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stay</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Leave</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Checking for Updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التحقق من التحديثات...</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -2295,11 +2280,11 @@ Boost</source>
     </message>
     <message>
         <source>Network connections of proxied application will be closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيتم إغلاق اتصالات الشبكة للتطبيق الذي يمر عبر الوكيل.</translation>
     </message>
     <message>
         <source>Continue?</source>
-        <translation>متابعة؟</translation>
+        <translation>هل تريد المتابعة؟</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -2311,27 +2296,27 @@ Boost</source>
     </message>
     <message>
         <source>Reset network configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة ضبط إعدادات الشبكة</translation>
     </message>
     <message>
         <source>This account just logged in on a different device</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تسجيل الدخول إلى هذا الحساب للتو من جهاز آخر</translation>
     </message>
     <message>
         <source>You can log in to only one device at a time with the same account.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكنك تسجيل الدخول على جهاز واحد فقط في كل مرة بالحساب نفسه.</translation>
     </message>
     <message>
         <source>Each person should sign in with an account of their own.</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يسجّل كل شخص الدخول بحسابه الخاص.</translation>
     </message>
     <message>
         <source>See more here</source>
-        <translation type="unfinished"></translation>
+        <translation>اعرف المزيد هنا</translation>
     </message>
     <message>
         <source>Ok, close</source>
-        <translation type="unfinished"></translation>
+        <translation>حسنًا، إغلاق</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2339,27 +2324,27 @@ Boost</source>
     </message>
     <message>
         <source>Connection rules have been updated</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تحديث قواعد الاتصال</translation>
     </message>
     <message>
         <source>We have updated our network regions for Asia and Oceania.</source>
-        <translation type="unfinished"></translation>
+        <translation>حدّثنا مناطق شبكتنا لآسيا وأوقيانوسيا.</translation>
     </message>
     <message>
         <source>With the introduction of Oceania existing rules might need to be updated. You currently have connection rules using Asia, do you wish to change it?</source>
-        <translation type="unfinished"></translation>
+        <translation>مع إضافة أوقيانوسيا، قد تحتاج القواعد الحالية إلى التحديث. لديك حاليًا قواعد اتصال تستخدم آسيا، فهل تريد تغييرها؟</translation>
     </message>
     <message>
         <source>Change to Oceania</source>
-        <translation type="unfinished"></translation>
+        <translation>التغيير إلى أوقيانوسيا</translation>
     </message>
     <message>
         <source>Keep Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>الإبقاء على آسيا</translation>
     </message>
     <message>
         <source>Reset is in progress, please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إعادة الضبط، يُرجى الانتظار</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2367,27 +2352,27 @@ Boost</source>
     </message>
     <message>
         <source>Network configuration has been reset. Restart the computer to complete the process.</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت إعادة ضبط إعدادات الشبكة. أعد تشغيل الكمبيوتر لإكمال العملية.</translation>
     </message>
     <message>
         <source>Please wait or &lt;a href=&quot;%1&quot;&gt; proceed without auto-login &lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى الانتظار أو &lt;a href=&quot;%1&quot;&gt; المتابعة دون تسجيل دخول تلقائي &lt;/a&gt;</translation>
     </message>
     <message>
         <source>There is a new message for you</source>
-        <translation type="unfinished"></translation>
+        <translation>لديك رسالة جديدة</translation>
     </message>
     <message>
         <source>%1 new %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 جديدة</translation>
     </message>
     <message>
         <source>messages</source>
-        <translation type="unfinished"></translation>
+        <translation>رسائل</translation>
     </message>
     <message>
         <source>message</source>
-        <translation type="unfinished"></translation>
+        <translation>رسالة</translation>
     </message>
 </context>
 <context>
@@ -2405,429 +2390,430 @@ Boost</source>
     <name>ModalComponentSetRoutesConfirmation</name>
     <message>
         <source>Unsaved Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>تغييرات غير محفوظة</translation>
     </message>
     <message>
         <source>Settings were not saved. Do you really want to leave?</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم حفظ الإعدادات. هل تريد حقًا المغادرة؟</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">إلغاء</translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Yes, I want to leave</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم، أريد المغادرة</translation>
     </message>
 </context>
 <context>
     <name>ModalGeneralOnboarding</name>
     <message>
         <source>YOUR </source>
-        <translation type="unfinished"></translation>
+        <translation>تجربة </translation>
     </message>
     <message>
         <source>GAMEPLAY</source>
-        <translation type="unfinished"></translation>
+        <translation>اللعب</translation>
     </message>
     <message>
         <source> EXPERIENCE</source>
-        <translation type="unfinished"></translation>
+        <translation> الخاصة بك</translation>
     </message>
     <message>
         <source>OPTIMIZED</source>
-        <translation type="unfinished"></translation>
+        <translation>محسّنة</translation>
     </message>
     <message>
         <source>Our &lt;b&gt;AI-optimized technology&lt;/b&gt; ensures a stable connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>تضمن &lt;b&gt;تقنيتنا المحسّنة بالذكاء الاصطناعي&lt;/b&gt; اتصالاً مستقرًا.</translation>
     </message>
     <message>
         <source>IT&apos;S TIME TO TAKE YOUR
 CONNECTION TO THE</source>
-        <translation type="unfinished"></translation>
+        <translation>حان الوقت للارتقاء
+باتصالك إلى</translation>
     </message>
     <message>
         <source>NEXT LEVEL!</source>
-        <translation type="unfinished"></translation>
+        <translation>المستوى التالي!</translation>
     </message>
     <message>
         <source>There are &lt;b&gt;more than 2000 titles&lt;/b&gt; for you &lt;br&gt;to play online with &lt;b&gt;quality&lt;/b&gt; and&lt;br&gt;connection &lt;b&gt;speed&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>هناك &lt;b&gt;أكثر من 2000 لعبة&lt;/b&gt; لك &lt;br&gt;لتلعبها عبر الإنترنت بـ&lt;b&gt;جودة&lt;/b&gt; و&lt;br&gt;&lt;b&gt;سرعة&lt;/b&gt; اتصال عالية.</translation>
     </message>
     <message>
         <source>WHY DID YOU PICK US TO LEVEL UP&lt;br&gt; YOUR GAMING &lt;b&gt;EXPERIENCE?&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>لماذا اخترتنا للارتقاء&lt;br&gt; بـ&lt;b&gt;تجربة&lt;/b&gt; اللعب الخاصة بك؟</translation>
     </message>
     <message>
         <source>Low FPS, laggy gameplay</source>
-        <translation type="unfinished"></translation>
+        <translation>معدل إطارات منخفض، لعب متقطع</translation>
     </message>
     <message>
         <source>Can&apos;t optimize server routes</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تحسين مسارات الخادم</translation>
     </message>
     <message>
         <source>System slowing down performance</source>
-        <translation type="unfinished"></translation>
+        <translation>النظام يبطئ الأداء</translation>
     </message>
     <message>
         <source>High ping, slow response</source>
-        <translation type="unfinished"></translation>
+        <translation>زمن استجابة مرتفع، واستجابة بطيئة</translation>
     </message>
     <message>
         <source>Hard to pick lowest latency server</source>
-        <translation type="unfinished"></translation>
+        <translation>صعوبة اختيار الخادم الأقل تأخيرًا</translation>
     </message>
     <message>
         <source>Unstable connection or fluctuations</source>
-        <translation type="unfinished"></translation>
+        <translation>اتصال غير مستقر أو متقلب</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الدخول</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>التالي</translation>
     </message>
     <message>
         <source>Create account</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء حساب</translation>
     </message>
 </context>
 <context>
     <name>ModalOnboarding</name>
     <message>
         <source>I&apos;ll view it later</source>
-        <translation type="unfinished"></translation>
+        <translation>سأطّلع عليه لاحقًا</translation>
     </message>
     <message>
         <source>Got it!</source>
-        <translation type="unfinished"></translation>
+        <translation>فهمت!</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>التالي</translation>
     </message>
 </context>
 <context>
     <name>ModalOverlay</name>
     <message>
         <source>Apply in-game overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق الواجهة المتراكبة داخل اللعبة</translation>
     </message>
     <message>
         <source>To apply in-game overlay, this option in FPS boost must be disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>لتطبيق الواجهة المتراكبة داخل اللعبة، يجب تعطيل هذا الخيار في تعزيز FPS.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">إلغاء</translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Take me there</source>
-        <translation type="unfinished"></translation>
+        <translation>خذني إلى هناك</translation>
     </message>
     <message>
         <source>&quot;Turn off Windows performance counters” is currently enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;إيقاف عدادات أداء Windows” مفعّل حاليًا</translation>
     </message>
     <message>
         <source>The in-game overlay is not available on this system.</source>
-        <translation type="unfinished"></translation>
+        <translation>الواجهة المتراكبة داخل اللعبة غير متاحة على هذا النظام.</translation>
     </message>
 </context>
 <context>
     <name>ModalProxyDisabled</name>
     <message>
         <source>The Quorvan proxy is currently disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>وكيل Quorvan معطّل حاليًا</translation>
     </message>
     <message>
         <source>To optimize this connection, the Quorvan proxy must be enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>لتحسين هذا الاتصال، يجب تفعيل وكيل Quorvan.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">إلغاء</translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Enable and Apply Routes</source>
-        <translation type="unfinished"></translation>
+        <translation>التفعيل وتطبيق المسارات</translation>
     </message>
     <message>
         <source>Routes applied successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تطبيق المسارات بنجاح!</translation>
     </message>
     <message>
         <source>Start the game and enjoy a stable connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>ابدأ اللعبة واستمتع باتصال مستقر.</translation>
     </message>
     <message>
         <source>Choose a region or server first.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر منطقة أو خادمًا أولاً.</translation>
     </message>
     <message>
         <source>Apply Routes</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق المسارات</translation>
     </message>
 </context>
 <context>
     <name>ModalRegionRemovedComponent</name>
     <message>
         <source>Server Unavaliable</source>
-        <translation type="unfinished"></translation>
+        <translation>الخادم غير متاح</translation>
     </message>
     <message>
         <source>Choose another server to continue optmizing the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر خادمًا آخر لمواصلة تحسين %1</translation>
     </message>
     <message>
         <source>Choose a region or a server</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر منطقة أو خادمًا</translation>
     </message>
 </context>
 <context>
     <name>ModalWhatsTheDifference</name>
     <message>
         <source>What&apos;s the difference?</source>
-        <translation type="unfinished"></translation>
+        <translation>ما الفرق؟</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>تلقائي</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>يدوي</translation>
     </message>
     <message>
         <source>Community</source>
-        <translation type="unfinished"></translation>
+        <translation>المجتمع</translation>
     </message>
     <message>
         <source>Find out more </source>
-        <translation type="unfinished"></translation>
+        <translation>اعرف المزيد </translation>
     </message>
     <message>
         <source>FAQ</source>
-        <translation type="unfinished"></translation>
+        <translation>الأسئلة الشائعة</translation>
     </message>
 </context>
 <context>
     <name>Mtr</name>
     <message>
         <source>No route to the test server</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد مسار إلى خادم الاختبار</translation>
     </message>
 </context>
 <context>
     <name>MultiInternet</name>
     <message>
         <source>Multi Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>الإنترنت المتعدد</translation>
     </message>
     <message>
         <source>Networks refreshed</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تحديث الشبكات</translation>
     </message>
     <message>
         <source>All available networks for Multi Internet have been listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم سرد جميع الشبكات المتاحة للإنترنت المتعدد.</translation>
     </message>
     <message>
         <source>Use more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم أكثر من اتصال في الوقت نفسه لتحسين تطبيقاتك ومنع انقطاع جلساتك.</translation>
     </message>
     <message>
         <source>Turn off</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>Refresh networks</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث الشبكات</translation>
     </message>
     <message>
         <source>See if any new networks are available.</source>
-        <translation type="unfinished"></translation>
+        <translation>تحقّق مما إذا كانت هناك شبكات جديدة متاحة.</translation>
     </message>
     <message>
         <source>Advanced settings</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات المتقدمة</translation>
     </message>
     <message>
         <source>Multi internet is not supported in “Legacy - NDIS</source>
-        <translation type="unfinished"></translation>
+        <translation>الإنترنت المتعدد غير مدعوم في “Legacy - NDIS</translation>
     </message>
     <message>
         <source>Identifying connections</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التعرّف على الاتصالات</translation>
     </message>
     <message>
         <source>Click to turn on Multi Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر لتشغيل الإنترنت المتعدد</translation>
     </message>
     <message>
         <source>This will only take a few seconds... </source>
-        <translation type="unfinished"></translation>
+        <translation>لن يستغرق ذلك سوى بضع ثوانٍ... </translation>
     </message>
     <message>
         <source>Use simultaneous connections. Ideal for users with more than one provider.</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم اتصالات متزامنة. مثالي للمستخدمين الذين لديهم أكثر من مزوّد.</translation>
     </message>
     <message>
         <source>Switch to “Beta - WFP” in &lt;a href=&quot;settings&quot;&gt;Packets redirection method&lt;/a&gt; (General settings) to use Multi Internet.</source>
-        <translation type="unfinished"></translation>
+        <translation>انتقل إلى “Beta - WFP” في &lt;a href=&quot;settings&quot;&gt;طريقة إعادة توجيه الحزم&lt;/a&gt; (الإعدادات العامة) لاستخدام الإنترنت المتعدد.</translation>
     </message>
     <message>
         <source>Attention:</source>
-        <translation type="unfinished"></translation>
+        <translation>تنبيه:</translation>
     </message>
     <message>
         <source>To ensure connection stability, you need at least two active internet services selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>لضمان ثبات الاتصال، يجب تحديد خدمتي إنترنت نشطتين على الأقل.</translation>
     </message>
     <message>
         <source>You can also select only the specific network interfaces that you want to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكنك أيضًا تحديد واجهات الشبكة المحددة التي تريد استخدامها فقط.</translation>
     </message>
     <message>
         <source>Using a single internet service will not provide improved stability.</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام خدمة إنترنت واحدة لن يحسّن الثبات.</translation>
     </message>
     <message>
         <source>All selected network interfaces will consume data.</source>
-        <translation type="unfinished"></translation>
+        <translation>ستستهلك جميع واجهات الشبكة المحددة بيانات.</translation>
     </message>
     <message>
         <source>This feature is blocked on your system</source>
-        <translation type="unfinished"></translation>
+        <translation>هذه الميزة محظورة على نظامك</translation>
     </message>
     <message>
         <source>Quorvan couldn&apos;t access the system resources needed to run it.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر على Quorvan الوصول إلى موارد النظام اللازمة لتشغيلها.</translation>
     </message>
     <message>
         <source>Want to know what might be causing this? &lt;a href=&apos;#&apos;&gt;See possible solutions&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد معرفة سبب ذلك؟ &lt;a href=&apos;#&apos;&gt;عرض الحلول الممكنة&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Network priorities changed</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تغيير أولويات الشبكة</translation>
     </message>
     <message>
         <source>Your internet will briefly disconnect for the changes to take effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>سينقطع اتصالك بالإنترنت لفترة وجيزة حتى تسري التغييرات.</translation>
     </message>
     <message>
         <source>If you choose not to apply now, the settings will take effect the next time you restart your PC.</source>
-        <translation type="unfinished"></translation>
+        <translation>إذا اخترت عدم التطبيق الآن، فستسري الإعدادات عند إعادة تشغيل جهازك في المرة القادمة.</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد المتابعة؟</translation>
     </message>
     <message>
         <source>I’ll do it later</source>
-        <translation type="unfinished"></translation>
+        <translation>سأفعل ذلك لاحقًا</translation>
     </message>
     <message>
         <source>Yes, restart connections</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم، أعد تشغيل الاتصالات</translation>
     </message>
     <message>
         <source>Network priority set!</source>
-        <translation type="unfinished"></translation>
+        <translation>تم ضبط أولوية الشبكة!</translation>
     </message>
     <message>
         <source>Your connections have been prioritized as selected. Multi Internet is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم ترتيب أولوية اتصالاتك كما اخترت. الإنترنت المتعدد نشط.</translation>
     </message>
 </context>
 <context>
     <name>MultiInternetErrorModal</name>
     <message>
         <source>Why is this feature unavailable?</source>
-        <translation type="unfinished"></translation>
+        <translation>لماذا هذه الميزة غير متاحة؟</translation>
     </message>
     <message>
         <source>Something on your system is preventing Quorvan from running it.</source>
-        <translation type="unfinished"></translation>
+        <translation>هناك شيء على نظامك يمنع Quorvan من تشغيلها.</translation>
     </message>
     <message>
         <source>Possible causes:</source>
-        <translation type="unfinished"></translation>
+        <translation>الأسباب المحتملة:</translation>
     </message>
     <message>
         <source>Missing administrator privilege during installation</source>
-        <translation type="unfinished"></translation>
+        <translation>عدم توفر صلاحيات المسؤول أثناء التثبيت</translation>
     </message>
     <message>
         <source>Bad driver installation, needs reinstall</source>
-        <translation type="unfinished"></translation>
+        <translation>تثبيت برنامج تشغيل غير سليم، يلزم إعادة التثبيت</translation>
     </message>
     <message>
         <source>Recent Windows update</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث Windows حديث</translation>
     </message>
     <message>
         <source>Driver not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>برنامج التشغيل غير مدعوم</translation>
     </message>
     <message>
         <source>What you can try:</source>
-        <translation type="unfinished"></translation>
+        <translation>ما يمكنك تجربته:</translation>
     </message>
     <message>
         <source>Run Quorvan as administrator and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>شغّل Quorvan كمسؤول وحاول مرة أخرى</translation>
     </message>
     <message>
         <source>Restart your PC and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>أعد تشغيل جهازك وحاول مرة أخرى</translation>
     </message>
     <message>
         <source>Uninstall and do a clean Quorvan installation</source>
-        <translation type="unfinished"></translation>
+        <translation>ألغِ تثبيت Quorvan وثبّته من جديد</translation>
     </message>
     <message>
         <source>If the error persists, please</source>
-        <translation type="unfinished"></translation>
+        <translation>إذا استمر الخطأ، يُرجى</translation>
     </message>
     <message>
         <source>contact our support</source>
-        <translation type="unfinished"></translation>
+        <translation>التواصل مع الدعم</translation>
     </message>
 </context>
 <context>
     <name>MyDataCard</name>
     <message>
         <source>My data</source>
-        <translation type="unfinished"></translation>
+        <translation>بياناتي</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>البريد الإلكتروني</translation>
     </message>
     <message>
         <source>Internet Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>مزوّد الإنترنت</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>الدولة</translation>
     </message>
 </context>
 <context>
     <name>Navbar</name>
     <message>
         <source>Quorvan ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvan يعمل</translation>
     </message>
     <message>
         <source>Quorvan OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvan متوقف</translation>
     </message>
     <message>
         <source>Search</source>
@@ -2839,323 +2825,323 @@ CONNECTION TO THE</source>
     </message>
     <message>
         <source>We could not find &quot;%1&quot;.</source>
-        <translation>لم نتمكن من العثور على &quot;%1&quot;.</translation>
+        <translation>لم نعثر على &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Did not find what you wanted? &lt;br&gt; &lt;a href=&quot;#&quot;&gt; Request Game &lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تجد ما تريده؟ &lt;br&gt; &lt;a href=&quot;#&quot;&gt; طلب لعبة &lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>NetworkMapController</name>
     <message>
         <source>(Routes:</source>
-        <translation type="unfinished"></translation>
+        <translation>(المسارات:</translation>
     </message>
     <message>
         <source>Could not discover network by using %1 because your ISP limits number of request.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر اكتشاف الشبكة باستخدام %1 لأن مزوّد الإنترنت يحدّ من عدد الطلبات.</translation>
     </message>
     <message>
         <source>Change the method to %1 and try again?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد تغيير الطريقة إلى %1 والمحاولة مرة أخرى؟</translation>
     </message>
 </context>
 <context>
     <name>News</name>
     <message>
         <source>Stay in</source>
-        <translation type="unfinished"></translation>
+        <translation>البقاء</translation>
     </message>
     <message>
         <source>View all posts</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض كل المنشورات</translation>
     </message>
     <message>
         <source>Check it out!</source>
-        <translation type="unfinished"></translation>
+        <translation>اطّلع عليه!</translation>
     </message>
 </context>
 <context>
     <name>NotificationsComponent</name>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التحميل...</translation>
     </message>
     <message>
         <source>There is a new message for you</source>
-        <translation type="unfinished"></translation>
+        <translation>لديك رسالة جديدة</translation>
     </message>
     <message>
         <source>%1 new %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 جديدة</translation>
     </message>
     <message>
         <source>messages</source>
-        <translation type="unfinished"></translation>
+        <translation>رسائل</translation>
     </message>
     <message>
         <source>message</source>
-        <translation type="unfinished"></translation>
+        <translation>رسالة</translation>
     </message>
 </context>
 <context>
     <name>OptimizeButtonComponent</name>
     <message>
         <source>Ready to optimize?</source>
-        <translation type="unfinished"></translation>
+        <translation>جاهز للتحسين؟</translation>
     </message>
     <message>
         <source>Add a game or app and ensure the best connection route.</source>
-        <translation type="unfinished"></translation>
+        <translation>أضف لعبة أو تطبيقًا واضمن أفضل مسار اتصال.</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة</translation>
     </message>
 </context>
 <context>
     <name>OverlayHud</name>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 مللي ثانية</translation>
     </message>
     <message>
         <source>—— ms</source>
-        <translation type="unfinished"></translation>
+        <translation>—— مللي ثانية</translation>
     </message>
     <message>
         <source>%1 FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 FPS</translation>
     </message>
     <message>
         <source>GPU %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU %1%</translation>
     </message>
     <message>
         <source>CPU %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU %1%</translation>
     </message>
 </context>
 <context>
     <name>PaginationComponent</name>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>السابق</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>التالي</translation>
     </message>
 </context>
 <context>
     <name>PerformanceBoost</name>
     <message>
         <source>PC boost</source>
-        <translation type="unfinished"></translation>
+        <translation>تعزيز الكمبيوتر</translation>
     </message>
     <message>
         <source>System tweaks</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديلات النظام</translation>
     </message>
     <message>
         <source>RAM cleaner</source>
-        <translation type="unfinished"></translation>
+        <translation>منظّف الذاكرة</translation>
     </message>
 </context>
 <context>
     <name>PerformanceBoostButtonsRow</name>
     <message>
         <source>System performance enhancements</source>
-        <translation type="unfinished"></translation>
+        <translation>تحسينات أداء النظام</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>افتراضي</translation>
     </message>
     <message>
         <source>High performance</source>
-        <translation type="unfinished"></translation>
+        <translation>أداء عالٍ</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>مخصص</translation>
     </message>
 </context>
 <context>
     <name>PingComponent</name>
     <message>
         <source> ms</source>
-        <translation type="unfinished"></translation>
+        <translation> مللي ثانية</translation>
     </message>
 </context>
 <context>
     <name>PingGameModal</name>
     <message>
         <source>Region ping test failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل اختبار زمن الاستجابة للمنطقة</translation>
     </message>
     <message>
         <source>Region ping test completed</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتمل اختبار زمن الاستجابة للمنطقة</translation>
     </message>
     <message>
         <source>Searching ping for selected game regions</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ قياس زمن الاستجابة لمناطق اللعبة المحددة</translation>
     </message>
     <message>
         <source>It could be a network issue or a temporary error.</source>
-        <translation type="unfinished"></translation>
+        <translation>قد تكون مشكلة في الشبكة أو خطأً مؤقتًا.</translation>
     </message>
     <message>
         <source>View region ping results.</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض نتائج زمن الاستجابة للمناطق.</translation>
     </message>
     <message>
         <source>This will only take a few seconds...</source>
-        <translation type="unfinished"></translation>
+        <translation>لن يستغرق ذلك سوى بضع ثوانٍ...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">إلغاء</translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>View results</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض النتائج</translation>
     </message>
     <message>
         <source>Retry ping test</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة اختبار زمن الاستجابة</translation>
     </message>
 </context>
 <context>
     <name>PingMonitoring</name>
     <message>
         <source>View history</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض السجل</translation>
     </message>
     <message>
         <source>Check the game&apos;s ping</source>
-        <translation type="unfinished"></translation>
+        <translation>افحص زمن استجابة اللعبة</translation>
     </message>
     <message>
         <source>See the ping for multiple game servers based on the region you select.</source>
-        <translation type="unfinished"></translation>
+        <translation>اعرض زمن استجابة عدة خوادم للعبة حسب المنطقة التي تختارها.</translation>
     </message>
     <message>
         <source>Choose a game to ping</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر لعبة لقياس زمن الاستجابة</translation>
     </message>
     <message>
         <source>Last result</source>
-        <translation type="unfinished"></translation>
+        <translation>آخر نتيجة</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished">بحث</translation>
+        <translation>بحث</translation>
     </message>
     <message>
         <source>Best servers</source>
-        <translation type="unfinished"></translation>
+        <translation>أفضل الخوادم</translation>
     </message>
     <message>
         <source>Worst servers</source>
-        <translation type="unfinished"></translation>
+        <translation>أسوأ الخوادم</translation>
     </message>
     <message>
         <source>Server region (A-Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>منطقة الخادم (A-Z)</translation>
     </message>
     <message>
         <source>Server region (Z-A)</source>
-        <translation type="unfinished"></translation>
+        <translation>منطقة الخادم (Z-A)</translation>
     </message>
     <message>
         <source>Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>الخوادم</translation>
     </message>
     <message>
         <source>Higher ping</source>
-        <translation type="unfinished"></translation>
+        <translation>أعلى زمن استجابة</translation>
     </message>
     <message>
         <source>Lower ping</source>
-        <translation type="unfinished"></translation>
+        <translation>أدنى زمن استجابة</translation>
     </message>
     <message>
         <source>Average ping</source>
-        <translation type="unfinished"></translation>
+        <translation>متوسط زمن الاستجابة</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 مللي ثانية</translation>
     </message>
     <message>
         <source>Server unresponsive</source>
-        <translation type="unfinished"></translation>
+        <translation>الخادم لا يستجيب</translation>
     </message>
     <message>
         <source>Server communication unavailable for this region</source>
-        <translation type="unfinished"></translation>
+        <translation>التواصل مع الخادم غير متاح لهذه المنطقة</translation>
     </message>
     <message>
         <source>No ping checked yet</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم فحص زمن الاستجابة بعد</translation>
     </message>
     <message>
         <source>Verify the game’s latency without Quorvan. Data will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>افحص تأخير اللعبة دون Quorvan. ستظهر البيانات هنا.</translation>
     </message>
     <message>
         <source>Want to test performance? &lt;a href=&quot;#&quot;&gt;Choose a game to ping&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد اختبار الأداء؟ &lt;a href=&quot;#&quot;&gt;اختر لعبة لقياس زمن الاستجابة&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>PopOverCSAT</name>
     <message>
         <source>Bad</source>
-        <translation type="unfinished"></translation>
+        <translation>سيئ</translation>
     </message>
     <message>
         <source>Regular</source>
-        <translation type="unfinished"></translation>
+        <translation>عادي</translation>
     </message>
     <message>
         <source>Great</source>
-        <translation type="unfinished"></translation>
+        <translation>ممتاز</translation>
     </message>
     <message>
         <source>Rate your connection</source>
-        <translation type="unfinished"></translation>
+        <translation>قيّم اتصالك</translation>
     </message>
     <message>
         <source>Help us understand your choice! Tell us your reasons. Your feedback is important!</source>
-        <translation type="unfinished"></translation>
+        <translation>ساعدنا على فهم اختيارك! أخبرنا بأسبابك. رأيك مهم!</translation>
     </message>
     <message>
         <source>Remove comment</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة التعليق</translation>
     </message>
     <message>
         <source>Add comment</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة تعليق</translation>
     </message>
     <message>
         <source>Don&apos;t show again</source>
-        <translation type="unfinished"></translation>
+        <translation>عدم الإظهار مرة أخرى</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال</translation>
     </message>
 </context>
 <context>
@@ -3166,143 +3152,143 @@ CONNECTION TO THE</source>
     </message>
     <message>
         <source>More Details</source>
-        <translation type="unfinished"></translation>
+        <translation>مزيد من التفاصيل</translation>
     </message>
     <message>
         <source>Log Out</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الخروج</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الخروج</translation>
     </message>
     <message>
         <source> Are you sure you want to log out? </source>
-        <translation type="unfinished"></translation>
+        <translation> هل تريد بالتأكيد تسجيل الخروج؟ </translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">إلغاء</translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكيد</translation>
     </message>
 </context>
 <context>
     <name>ProxyRun</name>
     <message>
         <source>Proxy error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الوكيل</translation>
     </message>
     <message>
         <source>No packet redirection methods available</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد طرق متاحة لإعادة توجيه الحزم</translation>
     </message>
     <message>
         <source>Starting Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تشغيل الوكيل</translation>
     </message>
     <message>
         <source>Stopping Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إيقاف الوكيل</translation>
     </message>
     <message>
         <source>Changing Packet Redirection</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تغيير إعادة توجيه الحزم</translation>
     </message>
     <message>
         <source>to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>إلى %1</translation>
     </message>
     <message>
         <source>Proxy is inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>الوكيل غير نشط</translation>
     </message>
     <message>
         <source>Seems that a Firewall is blocking Quorvan driver. The packet redirection method will be changed in an attempt to solve the problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>يبدو أن جدار حماية يحظر برنامج تشغيل Quorvan. سيتم تغيير طريقة إعادة توجيه الحزم في محاولة لحل المشكلة.</translation>
     </message>
     <message>
         <source>Firewall blocked Quorvan.</source>
-        <translation type="unfinished"></translation>
+        <translation>حظر جدار الحماية Quorvan.</translation>
     </message>
     <message>
         <source>Please disable Firewall or add Quorvan to exceptions. If error persist contact our support.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى تعطيل جدار الحماية أو إضافة Quorvan إلى الاستثناءات. إذا استمر الخطأ، تواصل مع الدعم.</translation>
     </message>
 </context>
 <context>
     <name>PwdChangeRect</name>
     <message>
         <source>Reset your password</source>
-        <translation type="unfinished"></translation>
+        <translation>أعد تعيين كلمة المرور</translation>
     </message>
     <message>
         <source>The password you received is temporary. We ask that you reset it now.</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور التي تلقيتها مؤقتة. نطلب منك إعادة تعيينها الآن.</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور الجديدة</translation>
     </message>
     <message>
         <source>Confirm new password</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكيد كلمة المرور الجديدة</translation>
     </message>
     <message>
         <source>Your password must include:</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن تتضمن كلمة المرور:</translation>
     </message>
     <message>
         <source>At least 8 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>8 أحرف على الأقل</translation>
     </message>
     <message>
         <source>At least a number</source>
-        <translation type="unfinished"></translation>
+        <translation>رقمًا واحدًا على الأقل</translation>
     </message>
     <message>
         <source>At least a symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>رمزًا واحدًا على الأقل</translation>
     </message>
     <message>
         <source>At least a lowercase letter</source>
-        <translation type="unfinished"></translation>
+        <translation>حرفًا صغيرًا واحدًا على الأقل</translation>
     </message>
     <message>
         <source>At least an uppercase letter</source>
-        <translation type="unfinished"></translation>
+        <translation>حرفًا كبيرًا واحدًا على الأقل</translation>
     </message>
     <message>
         <source>&lt;b&gt;Oops, something went wrong!&lt;/b&gt; Please try again, and if the issue persists, contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;عذرًا، حدث خطأ ما!&lt;/b&gt; يُرجى المحاولة مرة أخرى، وإذا استمرت المشكلة فتواصل مع الدعم.</translation>
     </message>
     <message>
         <source>Confirm and Login</source>
-        <translation type="unfinished"></translation>
+        <translation>التأكيد وتسجيل الدخول</translation>
     </message>
     <message>
         <source>Looking for updates... </source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ البحث عن تحديثات... </translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Verify proxy rule file</source>
-        <translation type="unfinished"></translation>
+        <translation>التحقق من ملف قواعد الوكيل</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
 </context>
 <context>
     <name>QuorvanApp</name>
     <message>
         <source>Running: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>قيد التشغيل: %1 (%2)</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -3310,49 +3296,49 @@ CONNECTION TO THE</source>
     </message>
     <message>
         <source>Network connections of proxied applications will be closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيتم إغلاق اتصالات الشبكة للتطبيقات التي تمر عبر الوكيل.</translation>
     </message>
     <message>
         <source>Continue?</source>
-        <translation>متابعة؟</translation>
+        <translation>هل تريد المتابعة؟</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
     <message>
         <source>Your session has expired, please sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهت صلاحية جلستك، يُرجى تسجيل الدخول مرة أخرى.</translation>
     </message>
     <message>
         <source>Stopping Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إيقاف الوكيل</translation>
     </message>
     <message>
         <source>Closing Quorvan</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إغلاق Quorvan</translation>
     </message>
     <message>
         <source>Windows Update Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات Windows Update</translation>
     </message>
     <message>
         <source>Delivery Optimization for Windows Updates using Peer-to-Peer mechanism may break a game connection. This mechanism will be disabled. Only Microsoft&apos;s servers will be used instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>قد يؤدي تحسين التسليم لتحديثات Windows باستخدام آلية النظير إلى النظير إلى قطع اتصال اللعبة. سيتم تعطيل هذه الآلية واستخدام خوادم Microsoft فقط.</translation>
     </message>
 </context>
 <context>
     <name>QuorvanToolTip</name>
     <message>
         <source>New</source>
-        <translation type="unfinished">جديد</translation>
+        <translation>جديد</translation>
     </message>
 </context>
 <context>
     <name>Quorvan_ConfigLine</name>
     <message>
         <source>Select a key</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر مفتاحًا</translation>
     </message>
 </context>
 <context>
@@ -3366,1224 +3352,1224 @@ CONNECTION TO THE</source>
     <name>RAMInfoCard</name>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 غيغابايت</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>In use</source>
-        <translation type="unfinished"></translation>
+        <translation>قيد الاستخدام</translation>
     </message>
     <message>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>المتاح</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>الإجمالي</translation>
     </message>
 </context>
 <context>
     <name>RamCleanerErrorModal</name>
     <message>
         <source>Why is this feature unavailable?</source>
-        <translation type="unfinished"></translation>
+        <translation>لماذا هذه الميزة غير متاحة؟</translation>
     </message>
     <message>
         <source>Something on your system is preventing Quorvan from running it.</source>
-        <translation type="unfinished"></translation>
+        <translation>هناك شيء على نظامك يمنع Quorvan من تشغيلها.</translation>
     </message>
     <message>
         <source>Possible causes:</source>
-        <translation type="unfinished"></translation>
+        <translation>الأسباب المحتملة:</translation>
     </message>
     <message>
         <source>Missing administrator privilegies</source>
-        <translation type="unfinished"></translation>
+        <translation>صلاحيات المسؤول مفقودة</translation>
     </message>
     <message>
         <source>Recent Windows update</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث Windows حديث</translation>
     </message>
     <message>
         <source>Antivirus, firewall, or other security software blocking access</source>
-        <translation type="unfinished"></translation>
+        <translation>برنامج مكافحة فيروسات أو جدار حماية أو برنامج أمان آخر يحظر الوصول</translation>
     </message>
     <message>
         <source>What you can try:</source>
-        <translation type="unfinished"></translation>
+        <translation>ما يمكنك تجربته:</translation>
     </message>
     <message>
         <source>Run Quorvan as administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>شغّل Quorvan كمسؤول</translation>
     </message>
     <message>
         <source>Restart your PC</source>
-        <translation type="unfinished"></translation>
+        <translation>أعد تشغيل جهازك</translation>
     </message>
     <message>
         <source>Check your antivirus and firewall settings</source>
-        <translation type="unfinished"></translation>
+        <translation>تحقّق من إعدادات مكافحة الفيروسات وجدار الحماية</translation>
     </message>
 </context>
 <context>
     <name>RamCleanerTab</name>
     <message>
         <source>Allow list updated!</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تحديث قائمة السماح!</translation>
     </message>
     <message>
         <source>%1 was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت إزالة %1.</translation>
     </message>
     <message>
         <source>This feature is blocked on your system</source>
-        <translation type="unfinished"></translation>
+        <translation>هذه الميزة محظورة على نظامك</translation>
     </message>
     <message>
         <source>Quorvan couldn&apos;t access the system resources needed to run it.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر على Quorvan الوصول إلى موارد النظام اللازمة لتشغيلها.</translation>
     </message>
     <message>
         <source>Want to know what might be causing this? &lt;a href=&apos;#&apos;&gt;See possible solutions&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد معرفة سبب ذلك؟ &lt;a href=&apos;#&apos;&gt;عرض الحلول الممكنة&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Allow list</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة السماح</translation>
     </message>
     <message>
         <source>Don&apos;t clean these apps</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تنظّف هذه التطبيقات</translation>
     </message>
     <message>
         <source>Add App</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة تطبيق</translation>
     </message>
     <message>
         <source>No exceptions added</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تتم إضافة استثناءات</translation>
     </message>
     <message>
         <source>Keep your essential apps untouched</source>
-        <translation type="unfinished"></translation>
+        <translation>أبقِ تطبيقاتك الأساسية دون تغيير</translation>
     </message>
     <message>
         <source>Prefer not to clean a specific app? &lt;a href=&apos;#&apos;&gt;Add app&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>تفضّل عدم تنظيف تطبيق معيّن؟ &lt;a href=&apos;#&apos;&gt;إضافة تطبيق&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>التطبيق</translation>
     </message>
     <message>
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>محلي</translation>
     </message>
 </context>
 <context>
     <name>RamStatusCard</name>
     <message>
         <source>RAM cleaner</source>
-        <translation type="unfinished"></translation>
+        <translation>منظّف الذاكرة</translation>
     </message>
     <message>
         <source>Boost system performance by clearing unnecessary memory.&lt;br&gt;Useful after extended use or when multiple apps are running.</source>
-        <translation type="unfinished"></translation>
+        <translation>عزّز أداء النظام بتحرير الذاكرة غير الضرورية.&lt;br&gt;مفيد بعد الاستخدام الطويل أو عند تشغيل عدة تطبيقات.</translation>
     </message>
     <message>
         <source>Needs cleaning</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتاج إلى تنظيف</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">إلغاء</translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظيف</translation>
     </message>
     <message>
         <source>Used</source>
-        <translation type="unfinished"></translation>
+        <translation>المستخدم</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 غيغابايت</translation>
     </message>
     <message>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>الحر</translation>
     </message>
     <message>
         <source>%1 GB total</source>
-        <translation type="unfinished"></translation>
+        <translation>الإجمالي %1 غيغابايت</translation>
     </message>
     <message>
         <source>Memory cleaned successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تنظيف الذاكرة بنجاح</translation>
     </message>
     <message>
         <source>%1 GB of RAM is now free.</source>
-        <translation type="unfinished"></translation>
+        <translation>أصبح %1 غيغابايت من الذاكرة حرًا الآن.</translation>
     </message>
     <message>
         <source>Memory could not be cleaned</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تنظيف الذاكرة</translation>
     </message>
     <message>
         <source>No process memory could be freed.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تحرير ذاكرة أي عملية.</translation>
     </message>
 </context>
 <context>
     <name>RealTimeMonitoringTab</name>
     <message>
         <source>Server Monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>مراقبة الخوادم</translation>
     </message>
     <message>
         <source>Follow the ping variation of your connection in real time.</source>
-        <translation type="unfinished"></translation>
+        <translation>تابع تغيّر زمن استجابة اتصالك في الوقت الفعلي.</translation>
     </message>
     <message>
         <source>IP address </source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان IP </translation>
     </message>
     <message>
         <source>View logs</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض السجلات</translation>
     </message>
     <message>
         <source>All metrics</source>
-        <translation type="unfinished"></translation>
+        <translation>كل المقاييس</translation>
     </message>
     <message>
         <source>Jitter</source>
-        <translation type="unfinished"></translation>
+        <translation>التذبذب</translation>
     </message>
     <message>
         <source>Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>التأخير</translation>
     </message>
     <message>
         <source>Packet loss</source>
-        <translation type="unfinished"></translation>
+        <translation>فقدان الحزم</translation>
     </message>
     <message>
         <source>1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>1 دقيقة</translation>
     </message>
     <message>
         <source>5 min</source>
-        <translation type="unfinished"></translation>
+        <translation>5 دقائق</translation>
     </message>
     <message>
         <source>15 min</source>
-        <translation type="unfinished"></translation>
+        <translation>15 دقيقة</translation>
     </message>
     <message>
         <source>30 min</source>
-        <translation type="unfinished"></translation>
+        <translation>30 دقيقة</translation>
     </message>
     <message>
         <source>ms | seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>مللي ثانية | ثوانٍ</translation>
     </message>
     <message>
         <source>Monitoring disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>المراقبة معطّلة</translation>
     </message>
     <message>
         <source>Measure your connection without Quorvan. Data will appear.</source>
-        <translation type="unfinished"></translation>
+        <translation>قِس اتصالك دون Quorvan. ستظهر البيانات هنا.</translation>
     </message>
     <message>
         <source>View servers ping tracking? &lt;a href=&quot;#&quot;&gt; Enable&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض تتبّع زمن استجابة الخوادم؟ &lt;a href=&quot;#&quot;&gt; تفعيل&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Add Server</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة خادم</translation>
     </message>
     <message>
         <source>ICMP (Default)</source>
-        <translation type="unfinished"></translation>
+        <translation>ICMP (افتراضي)</translation>
     </message>
     <message>
         <source>UDP</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP</translation>
     </message>
     <message>
         <source>TCP</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP</translation>
     </message>
     <message>
         <source>Insert Host or Server IP</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل المضيف أو عنوان IP للخادم</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ!</translation>
     </message>
     <message>
         <source>Host already under monitoring.</source>
-        <translation type="unfinished"></translation>
+        <translation>المضيف قيد المراقبة بالفعل.</translation>
     </message>
     <message>
         <source>Try a different host or IP Address. &lt;a href=&quot;#&quot;&gt;Try again&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>جرّب مضيفًا أو عنوان IP مختلفًا. &lt;a href=&quot;#&quot;&gt;حاول مرة أخرى&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>RegionSelection</name>
     <message>
         <source>Select a route for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر مسارًا لـ %1</translation>
     </message>
     <message>
         <source>Automatic server selection</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار الخادم تلقائيًا</translation>
     </message>
     <message>
         <source>Quorvan dynamically selects the most efficient routes for your connection, optimizing it based on the game region, either globally or continentally.</source>
-        <translation type="unfinished"></translation>
+        <translation>يختار Quorvan ديناميكيًا أكفأ المسارات لاتصالك، ويحسّنه حسب منطقة اللعبة، عالميًا أو على مستوى القارة.</translation>
     </message>
     <message>
         <source>For reduced latency and improved stability without needing to know the game server location.</source>
-        <translation type="unfinished"></translation>
+        <translation>لتأخير أقل وثبات أفضل دون الحاجة إلى معرفة موقع خادم اللعبة.</translation>
     </message>
     <message>
         <source>Manual server selection</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار الخادم يدويًا</translation>
     </message>
     <message>
         <source>You select the Quorvan server closest to the game server to optimize your connection and potentially reduce latency.</source>
-        <translation type="unfinished"></translation>
+        <translation>تختار خادم Quorvan الأقرب إلى خادم اللعبة لتحسين اتصالك وربما تقليل التأخير.</translation>
     </message>
     <message>
         <source>For reduced latency and improved stability, or to force a specific region by selecting a nearby server.</source>
-        <translation type="unfinished"></translation>
+        <translation>لتأخير أقل وثبات أفضل، أو لفرض منطقة معيّنة عبر اختيار خادم قريب.</translation>
     </message>
     <message>
         <source>Community server selection</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار خادم المجتمع</translation>
     </message>
     <message>
         <source>Quorvan dynamically selects the most efficient routes for your connection, optimizing it based on the Community server region.</source>
-        <translation type="unfinished"></translation>
+        <translation>يختار Quorvan ديناميكيًا أكفأ المسارات لاتصالك، ويحسّنه حسب منطقة خادم المجتمع.</translation>
     </message>
     <message>
         <source>For reduced latency and improved stability when connecting to a Community server.</source>
-        <translation type="unfinished"></translation>
+        <translation>لتأخير أقل وثبات أفضل عند الاتصال بخادم مجتمع.</translation>
     </message>
     <message>
         <source>When to use it?</source>
-        <translation type="unfinished"></translation>
+        <translation>متى تستخدمه؟</translation>
     </message>
     <message>
         <source>Choose the region you&apos;re going to play, and we will find our closest server.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر المنطقة التي ستلعب فيها، وسنجد أقرب خادم لدينا.</translation>
     </message>
     <message>
         <source>Select one of our servers close to the server you&apos;re going to play.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر أحد خوادمنا القريبة من الخادم الذي ستلعب عليه.</translation>
     </message>
     <message>
         <source>Select one of those listed community servers that you want to connect.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر أحد خوادم المجتمع المدرجة التي تريد الاتصال بها.</translation>
     </message>
     <message>
         <source>What&apos;s the difference?</source>
-        <translation type="unfinished"></translation>
+        <translation>ما الفرق؟</translation>
     </message>
     <message>
         <source>This %1 does not have automatic choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يتوفر اختيار تلقائي لهذا %1.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Attention.&lt;/b&gt; To guarantee stability and reduce latency when manually selecting, you must choose the Quorvan server closest to the game server, otherwise the service may lose efficiency.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;تنبيه.&lt;/b&gt; لضمان الثبات وتقليل التأخير عند الاختيار اليدوي، يجب اختيار خادم Quorvan الأقرب إلى خادم اللعبة، وإلا فقد تقل كفاءة الخدمة.</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>تلقائي</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>يدوي</translation>
     </message>
     <message>
         <source>Community</source>
-        <translation type="unfinished"></translation>
+        <translation>المجتمع</translation>
     </message>
     <message>
         <source>Find out more </source>
-        <translation type="unfinished"></translation>
+        <translation>اعرف المزيد </translation>
     </message>
     <message>
         <source>FAQ</source>
-        <translation type="unfinished"></translation>
+        <translation>الأسئلة الشائعة</translation>
     </message>
 </context>
 <context>
     <name>RequestGamePage</name>
     <message>
         <source>Request a new game or program</source>
-        <translation type="unfinished"></translation>
+        <translation>اطلب لعبة أو برنامجًا جديدًا</translation>
     </message>
     <message>
         <source>Request Game</source>
-        <translation type="unfinished"></translation>
+        <translation>طلب لعبة</translation>
     </message>
     <message>
         <source>Monitor network activities to create a new game/program request</source>
-        <translation type="unfinished"></translation>
+        <translation>راقب أنشطة الشبكة لإنشاء طلب لعبة أو برنامج جديد</translation>
     </message>
     <message>
         <source>Official application name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم الرسمي للتطبيق</translation>
     </message>
     <message>
         <source>Unofficial server</source>
-        <translation type="unfinished"></translation>
+        <translation>خادم غير رسمي</translation>
     </message>
     <message>
         <source>Unofficial Server Name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الخادم غير الرسمي</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished">بحث</translation>
+        <translation>بحث</translation>
     </message>
 </context>
 <context>
     <name>ResultsPage</name>
     <message>
         <source>Metrics:</source>
-        <translation type="unfinished"></translation>
+        <translation>المقاييس:</translation>
     </message>
     <message>
         <source>Network analyzer</source>
-        <translation type="unfinished"></translation>
+        <translation>محلل الشبكة</translation>
     </message>
     <message>
         <source>Connection diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>تشخيص الاتصال</translation>
     </message>
     <message>
         <source>Last result</source>
-        <translation type="unfinished"></translation>
+        <translation>آخر نتيجة</translation>
     </message>
     <message>
         <source>Result from history</source>
-        <translation type="unfinished"></translation>
+        <translation>نتيجة من السجل</translation>
     </message>
     <message>
         <source>Internet Provider</source>
-        <translation type="unfinished"></translation>
+        <translation>مزوّد الإنترنت</translation>
     </message>
     <message>
         <source>IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان IP</translation>
     </message>
     <message>
         <source>User location</source>
-        <translation type="unfinished"></translation>
+        <translation>موقع المستخدم</translation>
     </message>
     <message>
         <source>Web browsing</source>
-        <translation type="unfinished"></translation>
+        <translation>تصفح الويب</translation>
     </message>
     <message>
         <source>Audio calls</source>
-        <translation type="unfinished"></translation>
+        <translation>المكالمات الصوتية</translation>
     </message>
     <message>
         <source>4k video streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>بث الفيديو بدقة 4K</translation>
     </message>
     <message>
         <source>Video conferencing</source>
-        <translation type="unfinished"></translation>
+        <translation>مؤتمرات الفيديو</translation>
     </message>
     <message>
         <source>Low latency gaming</source>
-        <translation type="unfinished"></translation>
+        <translation>الألعاب منخفضة التأخير</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>النشاط</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>الأداء</translation>
     </message>
     <message>
         <source>Shows how your connection performs across various activities even during heavy network usage.</source>
-        <translation type="unfinished"></translation>
+        <translation>يعرض أداء اتصالك في أنشطة مختلفة حتى أثناء الاستخدام الكثيف للشبكة.</translation>
     </message>
     <message>
         <source>Download: &gt; 2 Mb/s | Upload: &gt; 100 Kb/s | Latency: &amp;lt; 500 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>التنزيل: &gt; 2 Mb/s | الرفع: &gt; 100 Kb/s | التأخير: &amp;lt; 500 ms</translation>
     </message>
     <message>
         <source>Download: &gt; 100 Kb/s | Upload: &gt; 100 Kb/s | Latency (95th percentile): &amp;lt; 400 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>التنزيل: &gt; 100 Kb/s | الرفع: &gt; 100 Kb/s | التأخير (المئين 95): &amp;lt; 400 ms</translation>
     </message>
     <message>
         <source>4K video streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>بث الفيديو بدقة 4K</translation>
     </message>
     <message>
         <source>Download: &gt; 25 Mb/s | Latency (95th percentile): &amp;lt; 400 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>التنزيل: &gt; 25 Mb/s | التأخير (المئين 95): &amp;lt; 400 ms</translation>
     </message>
     <message>
         <source>Download: &gt; 10 Mb/s | Upload: &gt; 5 Mb/s | Latency (95th percentile): &amp;lt; 400 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>التنزيل: &gt; 10 Mb/s | الرفع: &gt; 5 Mb/s | التأخير (المئين 95): &amp;lt; 400 ms</translation>
     </message>
     <message>
         <source>Download: &gt; 10 Mb/s | Upload: &gt; 3 Mb/s | Latency (95th percentile): &amp;lt; 40 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>التنزيل: &gt; 10 Mb/s | الرفع: &gt; 3 Mb/s | التأخير (المئين 95): &amp;lt; 40 ms</translation>
     </message>
     <message>
         <source>Under ideal conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>في الظروف المثالية</translation>
     </message>
     <message>
         <source>Under load conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>في ظروف الحمل</translation>
     </message>
     <message>
         <source>Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>التأخير</translation>
     </message>
     <message>
         <source>Shows how long it takes for data to travel between your device and the server. The lower the latency, the faster your connection responds.</source>
-        <translation type="unfinished"></translation>
+        <translation>يعرض الوقت الذي تستغرقه البيانات بين جهازك والخادم. كلما قلّ التأخير، استجاب اتصالك أسرع.</translation>
     </message>
     <message>
         <source>No load</source>
-        <translation type="unfinished"></translation>
+        <translation>بدون حمل</translation>
     </message>
     <message>
         <source>Under load (Download)</source>
-        <translation type="unfinished"></translation>
+        <translation>تحت الحمل (التنزيل)</translation>
     </message>
     <message>
         <source>Under load (Upload)</source>
-        <translation type="unfinished"></translation>
+        <translation>تحت الحمل (الرفع)</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 مللي ثانية</translation>
     </message>
     <message>
         <source>Bufferbloat</source>
-        <translation type="unfinished"></translation>
+        <translation>انتفاخ المخزن المؤقت</translation>
     </message>
     <message>
         <source>Shows how your connection handles heavy traffic. Lower latency increases indicate better stability.</source>
-        <translation type="unfinished"></translation>
+        <translation>يعرض كيف يتعامل اتصالك مع حركة المرور الكثيفة. كلما قلت زيادة التأخير، كان الاتصال أكثر ثباتًا.</translation>
     </message>
     <message>
         <source>A+</source>
-        <translation type="unfinished"></translation>
+        <translation>A+</translation>
     </message>
     <message>
         <source>Latency increase &amp;lt; 5 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>زيادة التأخير &amp;lt; 5 ms</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Latency increase &amp;lt; 30 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>زيادة التأخير &amp;lt; 30 ms</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Latency increase &amp;lt; 60 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>زيادة التأخير &amp;lt; 60 ms</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>Latency increase &amp;lt; 200 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>زيادة التأخير &amp;lt; 200 ms</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>Latency increase &amp;lt; 400 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>زيادة التأخير &amp;lt; 400 ms</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>Latency increase &gt;= 400 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>زيادة التأخير &gt;= 400 ms</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>التنزيل</translation>
     </message>
     <message>
         <source>The speed at which you receive data from the internet, like when downloading files or streaming videos. The higher the speed, the faster you can access online content.</source>
-        <translation type="unfinished"></translation>
+        <translation>السرعة التي تتلقى بها البيانات من الإنترنت، كما عند تنزيل الملفات أو مشاهدة الفيديو. كلما زادت السرعة، وصلت إلى المحتوى عبر الإنترنت أسرع.</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>الرفع</translation>
     </message>
     <message>
         <source>The speed at which you send data to the internet, such as uploading files or streaming live videos. A higher upload speed means faster uploads.</source>
-        <translation type="unfinished"></translation>
+        <translation>السرعة التي ترسل بها البيانات إلى الإنترنت، كما عند رفع الملفات أو البث المباشر. سرعة رفع أعلى تعني رفعًا أسرع.</translation>
     </message>
     <message>
         <source>%1 Mb/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mb/s</translation>
     </message>
     <message>
         <source>Data Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>البيانات المستخدمة:</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ميغابايت</translation>
     </message>
     <message>
         <source>Average Ping:</source>
-        <translation type="unfinished"></translation>
+        <translation>متوسط زمن الاستجابة:</translation>
     </message>
     <message>
         <source>Jitter:</source>
-        <translation type="unfinished"></translation>
+        <translation>التذبذب:</translation>
     </message>
     <message>
         <source>UDP</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP</translation>
     </message>
     <message>
         <source>UDP (User Datagram Protocol)</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP (User Datagram Protocol)</translation>
     </message>
     <message>
         <source>UDP is a protocol used to send data quickly, without checking if every piece arrives correctly. It&apos;s great for activities that need speed and can handle small losses, like online gaming and live streaming.</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP بروتوكول يرسل البيانات بسرعة دون التحقق من وصول كل جزء بشكل صحيح. إنه رائع للأنشطة التي تحتاج إلى السرعة ويمكنها تحمّل خسائر بسيطة، مثل الألعاب عبر الإنترنت والبث المباشر.</translation>
     </message>
     <message>
         <source>TCP</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP</translation>
     </message>
     <message>
         <source>TCP (Transmission Control Protocol)</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP (Transmission Control Protocol)</translation>
     </message>
     <message>
         <source>TCP ensures all data arrives safely and in the correct order. It&apos;s more reliable but a bit slower than UDP, making it perfect for activities like web browsing or downloading files.</source>
-        <translation type="unfinished"></translation>
+        <translation>يضمن TCP وصول جميع البيانات بأمان وبالترتيب الصحيح. إنه أكثر موثوقية لكنه أبطأ قليلاً من UDP، مما يجعله مثاليًا لتصفح الويب أو تنزيل الملفات.</translation>
     </message>
     <message>
         <source>ICMP</source>
-        <translation type="unfinished"></translation>
+        <translation>ICMP</translation>
     </message>
     <message>
         <source>ICMP (Internet Control Message Protocol)</source>
-        <translation type="unfinished"></translation>
+        <translation>ICMP (Internet Control Message Protocol)</translation>
     </message>
     <message>
         <source>ICMP is a protocol used to check the status of the network, like when you &apos;ping&apos; to test your connection. It&apos;s not used to transmit data like UDP and TCP but helps diagnose network issues.</source>
-        <translation type="unfinished"></translation>
+        <translation>ICMP بروتوكول يُستخدم لفحص حالة الشبكة، كما عند استخدام &apos;ping&apos; لاختبار اتصالك. لا ينقل البيانات مثل UDP وTCP لكنه يساعد في تشخيص مشكلات الشبكة.</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>البروتوكول</translation>
     </message>
     <message>
         <source>Jitter</source>
-        <translation type="unfinished"></translation>
+        <translation>التذبذب</translation>
     </message>
     <message>
         <source>Average latency</source>
-        <translation type="unfinished"></translation>
+        <translation>متوسط التأخير</translation>
     </message>
     <message>
         <source>Packet</source>
-        <translation type="unfinished"></translation>
+        <translation>الحزم</translation>
     </message>
     <message>
         <source>Number of packets sent and received.</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد الحزم المرسلة والمستلمة.</translation>
     </message>
     <message>
         <source>Packet loss</source>
-        <translation type="unfinished"></translation>
+        <translation>فقدان الحزم</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهت المهلة</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>منخفض</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>متوسط</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>مرتفع</translation>
     </message>
     <message>
         <source>MTR statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>إحصاءات MTR</translation>
     </message>
     <message>
         <source>Routing</source>
-        <translation type="unfinished"></translation>
+        <translation>التوجيه</translation>
     </message>
     <message>
         <source>Shows the different stages your connection goes through to reach the server. It helps you check for any slowdowns or data loss along the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>يعرض المراحل التي يمر بها اتصالك للوصول إلى الخادم. يساعدك على رصد أي تباطؤ أو فقدان للبيانات على الطريق.</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>المضيف</translation>
     </message>
     <message>
         <source>Latency (also known as ping) is the time it takes data to travel from your device to the server and back. Lower latency means faster response times.</source>
-        <translation type="unfinished"></translation>
+        <translation>التأخير (ويُعرف أيضًا بزمن الاستجابة) هو الوقت الذي تستغرقه البيانات للانتقال من جهازك إلى الخادم والعودة. تأخير أقل يعني استجابة أسرع.</translation>
     </message>
     <message>
         <source>Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>الفقدان</translation>
     </message>
     <message>
         <source>Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>المرسلة</translation>
     </message>
     <message>
         <source>Received</source>
-        <translation type="unfinished"></translation>
+        <translation>المستلمة</translation>
     </message>
     <message>
         <source>Best</source>
-        <translation type="unfinished"></translation>
+        <translation>الأفضل</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>المتوسط</translation>
     </message>
     <message>
         <source>Worst</source>
-        <translation type="unfinished"></translation>
+        <translation>الأسوأ</translation>
     </message>
     <message>
         <source>Last</source>
-        <translation type="unfinished"></translation>
+        <translation>الأخير</translation>
     </message>
     <message>
         <source>DNS server status</source>
-        <translation type="unfinished"></translation>
+        <translation>حالة خادم DNS</translation>
     </message>
     <message>
         <source>DNS</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS</translation>
     </message>
     <message>
         <source>DNS translates the website addresses you access. Here, you can see how fast your DNS server responds, indicating if it&apos;s working properly and at a good speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>يترجم DNS عناوين المواقع التي تزورها. يمكنك هنا معرفة مدى سرعة استجابة خادم DNS وما إذا كان يعمل بشكل سليم وبسرعة جيدة.</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>الخادم</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>الوصف</translation>
     </message>
     <message>
         <source>Average response</source>
-        <translation type="unfinished"></translation>
+        <translation>متوسط الاستجابة</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>الموقع</translation>
     </message>
     <message>
         <source>Unresponsive</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يستجيب</translation>
     </message>
     <message>
         <source>Slowest</source>
-        <translation type="unfinished"></translation>
+        <translation>الأبطأ</translation>
     </message>
     <message>
         <source>Fastest</source>
-        <translation type="unfinished"></translation>
+        <translation>الأسرع</translation>
     </message>
 </context>
 <context>
     <name>RouteDetails</name>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 مللي ثانية</translation>
     </message>
     <message>
         <source>Quorvan server</source>
-        <translation type="unfinished"></translation>
+        <translation>خادم Quorvan</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>الاتصال</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>البروتوكول</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>المدة</translation>
     </message>
     <message>
         <source>Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>المرسلة</translation>
     </message>
     <message>
         <source>Received</source>
-        <translation type="unfinished"></translation>
+        <translation>المستلمة</translation>
     </message>
     <message>
         <source>Jitter</source>
-        <translation type="unfinished"></translation>
+        <translation>التذبذب</translation>
     </message>
     <message>
         <source>Average Ping</source>
-        <translation type="unfinished"></translation>
+        <translation>متوسط زمن الاستجابة</translation>
     </message>
     <message>
         <source>Lower Ping</source>
-        <translation type="unfinished"></translation>
+        <translation>أدنى زمن استجابة</translation>
     </message>
     <message>
         <source>Higher Ping</source>
-        <translation type="unfinished"></translation>
+        <translation>أعلى زمن استجابة</translation>
     </message>
     <message>
         <source>Last Ping</source>
-        <translation type="unfinished"></translation>
+        <translation>آخر زمن استجابة</translation>
     </message>
 </context>
 <context>
     <name>RouteSettingsCard</name>
     <message>
         <source>Real-time optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>التحسين في الوقت الفعلي</translation>
     </message>
     <message>
         <source>Calculates in real time which are the best routes for your connection. Ensures that the best route is being used</source>
-        <translation type="unfinished"></translation>
+        <translation>يحسب أفضل المسارات لاتصالك في الوقت الفعلي. يضمن استخدام أفضل مسار دائمًا</translation>
     </message>
     <message>
         <source>Smart optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>التحسين الذكي</translation>
     </message>
     <message>
         <source>Analyze only the routes that can be efficient for your connection</source>
-        <translation type="unfinished"></translation>
+        <translation>تحليل المسارات التي قد تكون فعّالة لاتصالك فقط</translation>
     </message>
     <message>
         <source>Enable high priority QoS</source>
-        <translation type="unfinished"></translation>
+        <translation>تفعيل جودة الخدمة (QoS) عالية الأولوية</translation>
     </message>
     <message>
         <source>By activating QoS, applications that are using Quorvan will have better performance due to traffic control</source>
-        <translation type="unfinished"></translation>
+        <translation>عند تفعيل QoS، تحصل التطبيقات التي تستخدم Quorvan على أداء أفضل بفضل التحكم في حركة المرور</translation>
     </message>
     <message>
         <source>Allow dual routes</source>
-        <translation type="unfinished"></translation>
+        <translation>السماح بالمسارات المزدوجة</translation>
     </message>
     <message>
         <source>Allows the sending of packets with the destination server, in two simultaneous routes, optimizing the delivery of information</source>
-        <translation type="unfinished"></translation>
+        <translation>يتيح إرسال الحزم إلى الخادم الوجهة عبر مسارين في الوقت نفسه، مما يحسّن توصيل المعلومات</translation>
     </message>
     <message>
         <source>Enable high UDP ports</source>
-        <translation type="unfinished"></translation>
+        <translation>تفعيل منافذ UDP العالية</translation>
     </message>
     <message>
         <source>Use high UDP ports, useful in NAT/Firewall environments</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام منافذ UDP العالية، مفيد في بيئات NAT وجدران الحماية</translation>
     </message>
     <message>
         <source>Automatic (Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>تلقائي (موصى به)</translation>
     </message>
     <message>
         <source>Legacy - NDIS</source>
-        <translation type="unfinished"></translation>
+        <translation>Legacy - NDIS</translation>
     </message>
     <message>
         <source>Beta - WFP</source>
-        <translation type="unfinished"></translation>
+        <translation>Beta - WFP</translation>
     </message>
     <message>
         <source>Route settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات المسار</translation>
     </message>
     <message>
         <source>Restore default</source>
-        <translation type="unfinished"></translation>
+        <translation>استعادة الافتراضي</translation>
     </message>
     <message>
         <source>Accuracy in route optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>دقة تحسين المسارات</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>منخفض</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>متوسط</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>مرتفع</translation>
     </message>
     <message>
         <source>Protocols for routes analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>بروتوكولات تحليل المسارات</translation>
     </message>
     <message>
         <source>Network protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>بروتوكول الشبكة</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>تلقائي</translation>
     </message>
     <message>
         <source>ICMP</source>
-        <translation type="unfinished"></translation>
+        <translation>ICMP</translation>
     </message>
     <message>
         <source>TCP</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP</translation>
     </message>
     <message>
         <source>UDP</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP</translation>
     </message>
     <message>
         <source>UDP/TCP</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP/TCP</translation>
     </message>
     <message>
         <source>IP version</source>
-        <translation type="unfinished"></translation>
+        <translation>إصدار IP</translation>
     </message>
     <message>
         <source>IPv4</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4</translation>
     </message>
     <message>
         <source>IPv4/IPv6</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4/IPv6</translation>
     </message>
     <message>
         <source>Packets redirection method</source>
-        <translation type="unfinished"></translation>
+        <translation>طريقة إعادة توجيه الحزم</translation>
     </message>
     <message>
         <source>Windows network settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات شبكة Windows</translation>
     </message>
     <message>
         <source>This option resets Network Shell and IPConfig settings back to default.</source>
-        <translation type="unfinished"></translation>
+        <translation>يعيد هذا الخيار ضبط إعدادات Network Shell وIPConfig إلى الوضع الافتراضي.</translation>
     </message>
     <message>
         <source>Reset network settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة ضبط إعدادات الشبكة</translation>
     </message>
 </context>
 <context>
     <name>RoutesDetailsModel</name>
     <message>
         <source>Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>المفقودة</translation>
     </message>
     <message>
         <source>Established</source>
-        <translation type="unfinished"></translation>
+        <translation>قائم</translation>
     </message>
 </context>
 <context>
     <name>ScannerCard</name>
     <message>
         <source>Requirement</source>
-        <translation type="unfinished"></translation>
+        <translation>المتطلب</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;#&quot;&gt;Learn more&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;#&quot;&gt;اعرف المزيد&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>ScannerFinishModal</name>
     <message>
         <source>Export result</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير النتيجة</translation>
     </message>
     <message>
         <source>Share on social media.</source>
-        <translation type="unfinished"></translation>
+        <translation>شارك على وسائل التواصل الاجتماعي.</translation>
     </message>
     <message>
         <source>SHOW IT OFF!</source>
-        <translation type="unfinished"></translation>
+        <translation>تباهَ بها!</translation>
     </message>
     <message>
         <source>Great stats?</source>
-        <translation type="unfinished"></translation>
+        <translation>إحصاءات رائعة؟</translation>
     </message>
     <message>
         <source>Flex it!</source>
-        <translation type="unfinished"></translation>
+        <translation>اعرضها!</translation>
     </message>
     <message>
         <source>Connection issues?</source>
-        <translation type="unfinished"></translation>
+        <translation>مشكلات في الاتصال؟</translation>
     </message>
     <message>
         <source>Let your friends know!</source>
-        <translation type="unfinished"></translation>
+        <translation>أخبر أصدقاءك!</translation>
     </message>
     <message>
         <source>Unstable gameplay?</source>
-        <translation type="unfinished"></translation>
+        <translation>لعب غير مستقر؟</translation>
     </message>
     <message>
         <source>Optimize with Quorvan!</source>
-        <translation type="unfinished"></translation>
+        <translation>حسّن مع Quorvan!</translation>
     </message>
 </context>
 <context>
     <name>ScannerHistoryPopup</name>
     <message>
         <source>DNS</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>البروتوكول</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>الأداء</translation>
     </message>
     <message>
         <source>Routing</source>
-        <translation type="unfinished"></translation>
+        <translation>التوجيه</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>السجل</translation>
     </message>
     <message>
         <source>Past scanner results</source>
-        <translation type="unfinished"></translation>
+        <translation>نتائج الماسح السابقة</translation>
     </message>
 </context>
 <context>
     <name>ScannerRunningModal</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">إلغاء</translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>View results</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض النتائج</translation>
     </message>
     <message>
         <source>Verifying DNS Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التحقق من تحليل DNS</translation>
     </message>
     <message>
         <source>Checking DNS server response time...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ فحص زمن استجابة خادم DNS...</translation>
     </message>
     <message>
         <source>Measuring average DNS resolution speed...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ قياس متوسط سرعة تحليل DNS...</translation>
     </message>
     <message>
         <source>Assessing server location...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تقييم موقع الخادم...</translation>
     </message>
     <message>
         <source>Checking Protocol Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ فحص تأخير البروتوكولات</translation>
     </message>
     <message>
         <source>Measuring jitter to assess data transmission...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ قياس التذبذب لتقييم نقل البيانات...</translation>
     </message>
     <message>
         <source>Checking average latency for each protocol...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ فحص متوسط التأخير لكل بروتوكول...</translation>
     </message>
     <message>
         <source>Tracking packet transmission rates...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تتبّع معدلات نقل الحزم...</translation>
     </message>
     <message>
         <source>Measuring packet loss to detect connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ قياس فقدان الحزم في الاتصال...</translation>
     </message>
     <message>
         <source>Measuring Connection Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ قياس أداء الاتصال</translation>
     </message>
     <message>
         <source>Measuring bufferbloat ...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ قياس انتفاخ المخزن المؤقت ...</translation>
     </message>
     <message>
         <source>Checking latency under no load, download, and upload...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ فحص التأخير بدون حمل وأثناء التنزيل والرفع...</translation>
     </message>
     <message>
         <source>Analyzing performance for browsing, calls, and gaming...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحليل الأداء للتصفح والمكالمات والألعاب...</translation>
     </message>
     <message>
         <source>Measuring download speed for data transfer...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ قياس سرعة التنزيل...</translation>
     </message>
     <message>
         <source>Verifying upload speed...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التحقق من سرعة الرفع...</translation>
     </message>
     <message>
         <source>Analyzing Data Routing</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحليل توجيه البيانات</translation>
     </message>
     <message>
         <source>Measuring each route&apos;s latency...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ قياس تأخير كل مسار...</translation>
     </message>
     <message>
         <source>Tracking packet loss at each hop...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تتبّع فقدان الحزم في كل قفزة...</translation>
     </message>
     <message>
         <source>Monitoring sent and received data...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ مراقبة البيانات المرسلة والمستلمة...</translation>
     </message>
     <message>
         <source>Evaluating response times...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تقييم أزمنة الاستجابة...</translation>
     </message>
     <message>
         <source>Identifying routes with high latency...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحديد المسارات ذات التأخير المرتفع...</translation>
     </message>
     <message>
         <source>Scanner completed</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتمل الفحص</translation>
     </message>
     <message>
         <source>Check out your results now</source>
-        <translation type="unfinished"></translation>
+        <translation>اطّلع على نتائجك الآن</translation>
     </message>
     <message>
         <source>Scanner failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل الفحص!</translation>
     </message>
     <message>
         <source>Fetching configuration...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ جلب الإعدادات...</translation>
     </message>
     <message>
         <source>Fetching servers list...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ جلب قائمة الخوادم...</translation>
     </message>
     <message>
         <source>Selecting best server based on ping...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ اختيار أفضل خادم حسب زمن الاستجابة...</translation>
     </message>
     <message>
         <source>Starting bufferbloat test...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ بدء اختبار انتفاخ المخزن المؤقت...</translation>
     </message>
     <message>
         <source>Starting download test...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ بدء اختبار التنزيل...</translation>
     </message>
     <message>
         <source>Testing download speed...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ اختبار سرعة التنزيل...</translation>
     </message>
     <message>
         <source>Starting upload test...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ بدء اختبار الرفع...</translation>
     </message>
     <message>
         <source>Testing upload speed...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ اختبار سرعة الرفع...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
 </context>
 <context>
     <name>ScannerSelection</name>
     <message>
         <source>What do you want to analyze?</source>
-        <translation type="unfinished"></translation>
+        <translation>ما الذي تريد تحليله؟</translation>
     </message>
     <message>
         <source>Select which aspects of your internet connection to analyze. Uncheck any you don’t need, or keep all selected for a full network diagnostic.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر جوانب اتصالك بالإنترنت المراد تحليلها. ألغِ تحديد ما لا تحتاجه، أو اترك الكل محددًا لإجراء تشخيص كامل للشبكة.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>متابعة</translation>
     </message>
     <message>
         <source>Verify DNS Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>التحقق من تحليل DNS</translation>
     </message>
     <message>
         <source>Check if your current DNS server is working. It ensures fast, secure access to game servers.</source>
-        <translation type="unfinished"></translation>
+        <translation>تحقّق مما إذا كان خادم DNS الحالي يعمل. فهو يضمن وصولاً سريعًا وآمنًا إلى خوادم الألعاب.</translation>
     </message>
     <message>
         <source>DNS Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>تحليل DNS</translation>
     </message>
     <message>
         <source>When you start a game, your device instantly converts domain names into IP addresses, connecting you to game servers seamlessly.
@@ -4591,19 +4577,23 @@ CONNECTION TO THE</source>
 Fast DNS resolution ensures you stay in the game without delays.
 
 It&apos;s crucial for a smooth gaming experience where every second counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>عند بدء لعبة، يحوّل جهازك أسماء النطاقات فورًا إلى عناوين IP، فيوصلك بخوادم اللعبة بسلاسة.
+
+يُبقيك تحليل DNS السريع في اللعبة دون تأخير.
+
+إنه أساسي لتجربة لعب سلسة تُحسب فيها كل ثانية.</translation>
     </message>
     <message>
         <source>Measure Connection Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس أداء الاتصال</translation>
     </message>
     <message>
         <source>Check your connection speed and evaluate the key factors that influence its quality to ensure fast, lag-free, and smooth gameplay.</source>
-        <translation type="unfinished"></translation>
+        <translation>افحص سرعة اتصالك وقيّم العوامل الرئيسية التي تؤثر في جودته لضمان لعب سريع وسلس وخالٍ من التقطّع.</translation>
     </message>
     <message>
         <source>Connection Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>سرعة الاتصال</translation>
     </message>
     <message>
         <source>Connection speed measures how fast data travels from your device to game servers.
@@ -4611,19 +4601,23 @@ It&apos;s crucial for a smooth gaming experience where every second counts.</sou
 Higher speed means smoother gameplay, with your actions registering in real-time.
 
 Throughput checks how well your connection handles large volumes of data during intense matches, keeping you ahead.</source>
-        <translation type="unfinished"></translation>
+        <translation>تقيس سرعة الاتصال مدى سرعة انتقال البيانات من جهازك إلى خوادم الألعاب.
+
+سرعة أعلى تعني لعبًا أكثر سلاسة، مع تسجيل أفعالك في الوقت الفعلي.
+
+ويفحص معدل النقل مدى تعامل اتصالك مع كميات البيانات الكبيرة أثناء المباريات الحماسية، ليبقيك في المقدمة.</translation>
     </message>
     <message>
         <source>Check Protocol Latency</source>
-        <translation type="unfinished"></translation>
+        <translation>فحص تأخير البروتوكولات</translation>
     </message>
     <message>
         <source>Evaluate connection stability and performance in UDP, TCP, and ICMP protocols by measuring latency, jitter, and packet loss.</source>
-        <translation type="unfinished"></translation>
+        <translation>قيّم ثبات الاتصال وأداءه في بروتوكولات UDP وTCP وICMP عبر قياس التأخير والتذبذب وفقدان الحزم.</translation>
     </message>
     <message>
         <source>Connection Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>جودة الاتصال</translation>
     </message>
     <message>
         <source>Connection quality isn’t just about speed—it’s also about reliability and consistency.
@@ -4633,19 +4627,25 @@ Low ping leads to faster response times.
 Packet loss checks ensure your data reaches the server, preventing disconnects.
 
 Jitter and bufferbloat measurements ensure your connection remains stable, keeping your gameplay smooth and steady.</source>
-        <translation type="unfinished"></translation>
+        <translation>جودة الاتصال لا تتعلق بالسرعة فقط، بل بالموثوقية والاستمرارية أيضًا.
+
+زمن الاستجابة المنخفض يعني استجابة أسرع.
+
+فحوص فقدان الحزم تضمن وصول بياناتك إلى الخادم وتمنع الانقطاع.
+
+وقياسات التذبذب وانتفاخ المخزن المؤقت تضمن بقاء اتصالك مستقرًا، ليبقى لعبك سلسًا وثابتًا.</translation>
     </message>
     <message>
         <source>Analyze Data Routing</source>
-        <translation type="unfinished"></translation>
+        <translation>تحليل توجيه البيانات</translation>
     </message>
     <message>
         <source>Examine your data path for bottlenecks. Also, monitor the connection between network locations.</source>
-        <translation type="unfinished"></translation>
+        <translation>افحص مسار بياناتك بحثًا عن الاختناقات. وراقب أيضًا الاتصال بين مواقع الشبكة.</translation>
     </message>
     <message>
         <source>Data Routing</source>
-        <translation type="unfinished"></translation>
+        <translation>توجيه البيانات</translation>
     </message>
     <message>
         <source>Data routing maps the journey your data takes to and from game servers, keeping your connection smooth and lag-free.
@@ -4653,274 +4653,278 @@ Jitter and bufferbloat measurements ensure your connection remains stable, keepi
 Tools like MTR track this path, spotting any bottlenecks that could slow you down.
 
 By optimizing these routes, we reduce delays, ensuring fluid and responsive gameplay.</source>
-        <translation type="unfinished"></translation>
+        <translation>يرسم توجيه البيانات الرحلة التي تقطعها بياناتك من خوادم الألعاب وإليها، ليبقى اتصالك سلسًا وخاليًا من التقطّع.
+
+أدوات مثل MTR تتتبّع هذا المسار وترصد أي اختناقات قد تبطئك.
+
+ومن خلال تحسين هذه المسارات، نقلّل التأخير ونضمن لعبًا سلسًا وسريع الاستجابة.</translation>
     </message>
 </context>
 <context>
     <name>ScannerTab</name>
     <message>
         <source>View history</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض السجل</translation>
     </message>
     <message>
         <source>Run scanner</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل الماسح</translation>
     </message>
     <message>
         <source>Export failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل التصدير!</translation>
     </message>
     <message>
         <source>Export completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتمل التصدير!</translation>
     </message>
     <message>
         <source>Scanner result saved as PNG.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم حفظ نتيجة الماسح بصيغة PNG.</translation>
     </message>
     <message>
         <source>Connection diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>تشخيص الاتصال</translation>
     </message>
     <message>
         <source>Scan your network to identify potential issues and analyze performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>افحص شبكتك لتحديد المشكلات المحتملة وتحليل الأداء.</translation>
     </message>
     <message>
         <source>Export Result</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير النتيجة</translation>
     </message>
     <message>
         <source>No scanner run yet</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم تشغيل الماسح بعد</translation>
     </message>
     <message>
         <source>Run scanner to analyze your connection without Quorvan. Data will appear.</source>
-        <translation type="unfinished"></translation>
+        <translation>شغّل الماسح لتحليل اتصالك دون Quorvan. ستظهر البيانات هنا.</translation>
     </message>
     <message>
         <source>Ready to start? &lt;a href=&quot;#&quot;&gt;Run scanner&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>هل أنت مستعد للبدء؟ &lt;a href=&quot;#&quot;&gt;تشغيل الماسح&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>Scripts</name>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>KB</source>
-        <translation type="unfinished"></translation>
+        <translation>KB</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source>TB</source>
-        <translation type="unfinished"></translation>
+        <translation>TB</translation>
     </message>
     <message>
         <source>PB</source>
-        <translation type="unfinished"></translation>
+        <translation>PB</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>اللعبة</translation>
     </message>
     <message>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>المتصفح</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>الصوت</translation>
     </message>
     <message>
         <source>Launcher</source>
-        <translation type="unfinished"></translation>
+        <translation>المشغّل</translation>
     </message>
     <message>
         <source>Streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>البث</translation>
     </message>
     <message>
         <source>Emulator</source>
-        <translation type="unfinished"></translation>
+        <translation>المحاكي</translation>
     </message>
     <message>
         <source>interface_order_%1</source>
-        <translation type="unfinished"></translation>
+        <translation>interface_order_%1</translation>
     </message>
     <message>
         <source>Please wait or &lt;a href=&quot;%1&quot;&gt; proceed without auto-login &lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى الانتظار أو &lt;a href=&quot;%1&quot;&gt; المتابعة دون تسجيل دخول تلقائي &lt;/a&gt;</translation>
     </message>
     <message>
         <source>Authenticating your access</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التحقق من صلاحية وصولك</translation>
     </message>
 </context>
 <context>
     <name>ServerCardComponent</name>
     <message>
         <source>Something went wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>حدث خطأ ما!</translation>
     </message>
     <message>
         <source>Unable to add this server. Please try again or contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت إضافة هذا الخادم. يُرجى المحاولة مرة أخرى أو التواصل مع الدعم.</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 مللي ثانية</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التحميل...</translation>
     </message>
     <message>
         <source>ICMP</source>
-        <translation type="unfinished"></translation>
+        <translation>ICMP</translation>
     </message>
     <message>
         <source>TCP</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP</translation>
     </message>
     <message>
         <source>UDP</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP</translation>
     </message>
     <message>
         <source>Ping</source>
-        <translation type="unfinished"></translation>
+        <translation>زمن الاستجابة</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>المتوسط</translation>
     </message>
     <message>
         <source>Lowest</source>
-        <translation type="unfinished"></translation>
+        <translation>الأدنى</translation>
     </message>
     <message>
         <source>Highest</source>
-        <translation type="unfinished"></translation>
+        <translation>الأعلى</translation>
     </message>
     <message>
         <source>Packet Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>فقدان الحزم</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>المعدل</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Jitter</source>
-        <translation type="unfinished"></translation>
+        <translation>التذبذب</translation>
     </message>
     <message>
         <source>Spikes</source>
-        <translation type="unfinished"></translation>
+        <translation>الارتفاعات المفاجئة</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>العدد</translation>
     </message>
 </context>
 <context>
     <name>ServersDropdown</name>
     <message>
         <source>CUSTOM REGIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>المناطق المخصصة</translation>
     </message>
     <message>
         <source>REGIONS</source>
-        <translation type="unfinished"></translation>
+        <translation>المناطق</translation>
     </message>
     <message>
         <source>SERVERS</source>
-        <translation type="unfinished"></translation>
+        <translation>الخوادم</translation>
     </message>
     <message>
         <source>Search for a region</source>
-        <translation type="unfinished"></translation>
+        <translation>ابحث عن منطقة</translation>
     </message>
     <message>
         <source>Search for a server</source>
-        <translation type="unfinished"></translation>
+        <translation>ابحث عن خادم</translation>
     </message>
     <message>
         <source>RESULTS</source>
-        <translation type="unfinished"></translation>
+        <translation>النتائج</translation>
     </message>
     <message>
         <source>No results</source>
-        <translation type="unfinished">لا توجد نتائج</translation>
+        <translation>لا توجد نتائج</translation>
     </message>
     <message>
         <source>We could not find &quot;%1&quot;.</source>
-        <translation type="unfinished">لم نتمكن من العثور على &quot;%1&quot;.</translation>
+        <translation>لم نعثر على &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Not what you hoped for? &lt;a href=&quot;#&quot;&gt; Help Center &lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس ما كنت تأمله؟ &lt;a href=&quot;#&quot;&gt; مركز المساعدة &lt;/a&gt;</translation>
     </message>
     <message>
         <source>(Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>(موصى به)</translation>
     </message>
     <message>
         <source>Update ping</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث زمن الاستجابة</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 مللي ثانية</translation>
     </message>
 </context>
 <context>
     <name>SideMenu</name>
     <message>
         <source>Programs</source>
-        <translation type="unfinished"></translation>
+        <translation>البرامج</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>الكل</translation>
     </message>
     <message>
         <source>Games</source>
-        <translation type="unfinished"></translation>
+        <translation>الألعاب</translation>
     </message>
     <message>
         <source>Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>المتصفح</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>الصوت</translation>
     </message>
     <message>
         <source>Launcher</source>
-        <translation type="unfinished"></translation>
+        <translation>المشغّل</translation>
     </message>
     <message>
         <source>Streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>البث</translation>
     </message>
     <message>
         <source>Emulator</source>
-        <translation type="unfinished"></translation>
+        <translation>المحاكي</translation>
     </message>
 </context>
 <context>
@@ -4947,15 +4951,15 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     </message>
     <message>
         <source>PC Boost</source>
-        <translation>تعزيز الحاسوب</translation>
+        <translation>تعزيز الكمبيوتر</translation>
     </message>
     <message>
         <source>Multi internet</source>
-        <translation>إنترنت متعدد</translation>
+        <translation>الإنترنت المتعدد</translation>
     </message>
     <message>
         <source>Traffic Shaper</source>
-        <translation>مشكّل حركة المرور</translation>
+        <translation>مُشكِّل حركة المرور</translation>
     </message>
     <message>
         <source>General Settings</source>
@@ -4971,368 +4975,375 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     </message>
 </context>
 <context>
+    <name>SidebarModelDelegate</name>
+    <message>
+        <source>Community servers</source>
+        <translation>خوادم المجتمع</translation>
+    </message>
+</context>
+<context>
     <name>Speedtest</name>
     <message>
         <source>Could not retrieve the speedtest configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر جلب إعدادات اختبار السرعة</translation>
     </message>
     <message>
         <source>Invalid speedtest configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات اختبار السرعة غير صالحة</translation>
     </message>
     <message>
         <source>No test servers could be retrieved</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر جلب أي خوادم اختبار</translation>
     </message>
     <message>
         <source>Test servers did not respond</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تستجب خوادم الاختبار</translation>
     </message>
     <message>
         <source>Could not resolve the test server address</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تحليل عنوان خادم الاختبار</translation>
     </message>
     <message>
         <source>No data transferred during the download test</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم نقل أي بيانات أثناء اختبار التنزيل</translation>
     </message>
     <message>
         <source>The download pre-test failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل الاختبار الأولي للتنزيل</translation>
     </message>
     <message>
         <source>No data transferred during the upload test</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم نقل أي بيانات أثناء اختبار الرفع</translation>
     </message>
     <message>
         <source>The upload pre-test failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل الاختبار الأولي للرفع</translation>
     </message>
 </context>
 <context>
     <name>StackRightOnboarding</name>
     <message>
         <source>See how &lt;font color=&apos;%1&apos;&gt; your connection &lt;/font&gt; performs &lt;font color=&apos;%1&apos;&gt;without Quorvan.&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتشف كيف يؤدي &lt;font color=&apos;%1&apos;&gt; اتصالك &lt;/font&gt; &lt;font color=&apos;%1&apos;&gt;دون Quorvan.&lt;/font&gt;</translation>
     </message>
     <message>
         <source>Move forward to &lt;font color=&apos;%1&apos;&gt;discover &lt;/font&gt; the issues &lt;font color=&apos;%1&apos;&gt;we can help you &lt;/font&gt; identify with our &lt;font color=&apos;%1&apos;&gt;three powerful tools &lt;/font&gt; for &lt;font color=&apos;%1&apos;&gt;free.&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>تقدّم لـ&lt;font color=&apos;%1&apos;&gt;اكتشاف &lt;/font&gt; المشكلات التي &lt;font color=&apos;%1&apos;&gt;يمكننا مساعدتك &lt;/font&gt; في تحديدها بـ&lt;font color=&apos;%1&apos;&gt;ثلاث أدوات قوية &lt;/font&gt; &lt;font color=&apos;%1&apos;&gt;مجانًا.&lt;/font&gt;</translation>
     </message>
     <message>
         <source>Not sure what&apos;s &lt;font color=&apos;%1&apos;&gt;slowing down&lt;/font&gt; your &lt;font color=&apos;%1&apos;&gt;internet?&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>لست متأكدًا مما &lt;font color=&apos;%1&apos;&gt;يبطئ&lt;/font&gt; &lt;font color=&apos;%1&apos;&gt;الإنترنت لديك؟&lt;/font&gt;</translation>
     </message>
     <message>
         <source>Lost in &lt;font color=&apos;%1&apos;&gt;technical details &lt;/font&gt;trying to &lt;font color=&apos;%1&apos;&gt;understand your connection&lt;/font&gt;?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تاهت منك &lt;font color=&apos;%1&apos;&gt;التفاصيل التقنية &lt;/font&gt;وأنت تحاول &lt;font color=&apos;%1&apos;&gt;فهم اتصالك&lt;/font&gt;؟</translation>
     </message>
     <message>
         <source>Can your &lt;font color=&apos;%1&apos;&gt;internet &lt;/font&gt; plan &lt;font color=&apos;%1&apos;&gt;keep up with your&#xa0;gaming &lt;/font&gt;?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تستطيع باقة &lt;font color=&apos;%1&apos;&gt;الإنترنت &lt;/font&gt; لديك &lt;font color=&apos;%1&apos;&gt;مجاراة ألعابك &lt;/font&gt;؟</translation>
     </message>
     <message>
         <source>Not sure &lt;font color=&apos;%1&apos;&gt;what affects &lt;/font&gt; your connection &lt;font color=&apos;%1&apos;&gt; in different&#xa0;activities&lt;/font&gt;?</source>
-        <translation type="unfinished"></translation>
+        <translation>لست متأكدًا من &lt;font color=&apos;%1&apos;&gt;العوامل التي تؤثر &lt;/font&gt; في اتصالك &lt;font color=&apos;%1&apos;&gt; في الأنشطة المختلفة&lt;/font&gt;؟</translation>
     </message>
     <message>
         <source>Tired of &lt;font color=&apos;%1&apos;&gt;joining servers &lt;/font&gt; only &lt;font color=&apos;%1&apos;&gt;to find the ping high later &lt;/font&gt;?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل سئمت من &lt;font color=&apos;%1&apos;&gt;الانضمام إلى الخوادم &lt;/font&gt; فقط &lt;font color=&apos;%1&apos;&gt;لتكتشف لاحقًا أن زمن الاستجابة مرتفع &lt;/font&gt;؟</translation>
     </message>
     <message>
         <source>Trying &lt;font color=&apos;%1&apos;&gt;multiple servers &lt;/font&gt; just to find the &lt;font color=&apos;%1&apos;&gt;best ping &lt;/font&gt;?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تجرّب &lt;font color=&apos;%1&apos;&gt;خوادم متعددة &lt;/font&gt; فقط للعثور على &lt;font color=&apos;%1&apos;&gt;أفضل زمن استجابة &lt;/font&gt;؟</translation>
     </message>
 </context>
 <context>
     <name>StatusTag</name>
     <message>
         <source>Optimized</source>
-        <translation type="unfinished"></translation>
+        <translation>محسَّن</translation>
     </message>
     <message>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>المتاح</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>غير متاح</translation>
     </message>
 </context>
 <context>
     <name>SystemTweaksTab</name>
     <message>
         <source>Turn off Windows performance counters</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف عدادات أداء Windows</translation>
     </message>
     <message>
         <source>Disable Windows monitoring to free up CPU resources and improve game performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>عطّل مراقبة Windows لتحرير موارد المعالج وتحسين أداء الألعاب.</translation>
     </message>
     <message>
         <source>If you like seeing detailed system performance statistics while gaming or frequently adjusting your PC&apos;s performance, you might prefer to keep monitoring enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>إذا كنت تحب رؤية إحصاءات مفصلة لأداء النظام أثناء اللعب أو تضبط أداء جهازك كثيرًا، فقد تفضّل إبقاء المراقبة مفعّلة.</translation>
     </message>
     <message>
         <source>Maximum performance for games</source>
-        <translation type="unfinished"></translation>
+        <translation>أقصى أداء للألعاب</translation>
     </message>
     <message>
         <source>Prioritizes processing for the game, minimizing the impact of other programs.</source>
-        <translation type="unfinished"></translation>
+        <translation>يعطي الأولوية لمعالجة اللعبة، مع تقليل تأثير البرامج الأخرى.</translation>
     </message>
     <message>
         <source>If you already have a beast of a machine that runs everything on ultra, you might not even notice a difference. But who said you want to save energy, right?</source>
-        <translation type="unfinished"></translation>
+        <translation>إذا كان لديك جهاز وحشي يشغّل كل شيء بأعلى الإعدادات، فقد لا تلاحظ فرقًا. ولكن من قال إنك تريد توفير الطاقة؟</translation>
     </message>
     <message>
         <source>Minimum priority for background processes</source>
-        <translation type="unfinished"></translation>
+        <translation>أدنى أولوية لعمليات الخلفية</translation>
     </message>
     <message>
         <source>Lowers the priority of background services and frees up more resources for the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>يخفض أولوية خدمات الخلفية ويحرّر مزيدًا من الموارد للعبة.</translation>
     </message>
     <message>
         <source>If you often use heavy programs alongside the game (such as recording or streaming), enabling minimum priority may impact the performance of those other tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>إذا كنت تستخدم برامج ثقيلة مع اللعبة كثيرًا (مثل التسجيل أو البث)، فقد تؤثر الأولوية الدنيا في أداء تلك المهام.</translation>
     </message>
     <message>
         <source>Turn off Network power-saving</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف توفير طاقة الشبكة</translation>
     </message>
     <message>
         <source>Disables Network power-saving features to improve connection stability.</source>
-        <translation type="unfinished"></translation>
+        <translation>يعطّل ميزات توفير طاقة الشبكة لتحسين ثبات الاتصال.</translation>
     </message>
     <message>
         <source>If you&apos;re just browsing the web or watching streams, saving a bit of energy might be a good idea. But if your mission is to win, energy-saving mode could get in the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>إذا كنت تتصفح الويب أو تشاهد البث فقط، فقد يكون توفير القليل من الطاقة فكرة جيدة. أما إذا كانت مهمتك الفوز، فقد يعترض وضع توفير الطاقة طريقك.</translation>
     </message>
     <message>
         <source>Turn off Game Bar background recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف تسجيلات Game Bar في الخلفية</translation>
     </message>
     <message>
         <source>Disables automatic recordings and captures to free up resources and improve FPS.</source>
-        <translation type="unfinished"></translation>
+        <translation>يعطّل التسجيل والالتقاط التلقائيين لتحرير الموارد وتحسين معدل الإطارات.</translation>
     </message>
     <message>
         <source>If you enjoy automatically capturing your best plays and don&apos;t want to miss any epic clips, you might prefer to keep this feature enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>إذا كنت تستمتع بالتقاط أفضل لقطاتك تلقائيًا ولا تريد تفويت أي مقطع ملحمي، فقد تفضّل إبقاء هذه الميزة مفعّلة.</translation>
     </message>
     <message>
         <source>Keep all cores active</source>
-        <translation type="unfinished"></translation>
+        <translation>إبقاء جميع الأنوية نشطة</translation>
     </message>
     <message>
         <source>Keeps all CPU cores active to ensure maximum performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُبقي جميع أنوية المعالج نشطة لضمان أقصى أداء.</translation>
     </message>
     <message>
         <source>If your goal is to save energy and you&apos;re playing something less demanding, you might not need all cores active all the time.</source>
-        <translation type="unfinished"></translation>
+        <translation>إذا كان هدفك توفير الطاقة وتلعب شيئًا أقل تطلبًا، فقد لا تحتاج إلى جميع الأنوية نشطة طوال الوقت.</translation>
     </message>
     <message>
         <source>Turn off NTFS Last Access Time stamp</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف طابع وقت آخر وصول في NTFS</translation>
     </message>
     <message>
         <source>Disables recent files logging to improve disk performance.</source>
-        <translation type="unfinished"></translation>
+        <translation>يعطّل تسجيل الملفات الأخيرة لتحسين أداء القرص.</translation>
     </message>
     <message>
         <source>If you use your PC for work with many files and need the access history for organization or backup, it&apos;s better to keep this enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>إذا كنت تستخدم جهازك للعمل مع ملفات كثيرة وتحتاج إلى سجل الوصول للتنظيم أو النسخ الاحتياطي، فمن الأفضل إبقاء هذا مفعّلاً.</translation>
     </message>
     <message>
         <source>Turn off SuperFetch</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف SuperFetch</translation>
     </message>
     <message>
         <source>Disable SuperFetch to free up more RAM for the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>عطّل SuperFetch لتحرير مزيد من الذاكرة للعبة.</translation>
     </message>
     <message>
         <source>If you frequently switch quickly between multiple programs and games, disabling this feature may cause them to load more slowly when not in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>إذا كنت تنتقل كثيرًا وبسرعة بين برامج وألعاب متعددة، فقد يؤدي تعطيل هذه الميزة إلى تحميلها ببطء أكبر عند عدم استخدامها.</translation>
     </message>
     <message>
         <source>Turn off Windows file indexing</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف فهرسة ملفات Windows</translation>
     </message>
     <message>
         <source>Disable Windows file indexing, freeing up the disk for other activities.</source>
-        <translation type="unfinished"></translation>
+        <translation>عطّل فهرسة ملفات Windows لتحرير القرص لأنشطة أخرى.</translation>
     </message>
     <message>
         <source>If you frequently use quick search to find files on your PC and rely on it for work or productivity, you might prefer to keep indexing enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>إذا كنت تستخدم البحث السريع كثيرًا للعثور على الملفات في جهازك وتعتمد عليه في العمل، فقد تفضّل إبقاء الفهرسة مفعّلة.</translation>
     </message>
     <message>
         <source>Ultimate performance mode</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع الأداء الفائق</translation>
     </message>
     <message>
         <source>Enable Ultimate performance power plan.</source>
-        <translation type="unfinished"></translation>
+        <translation>تفعيل خطة طاقة الأداء الفائق.</translation>
     </message>
     <message>
         <source>If you&apos;re using a laptop unplugged or need to reduce energy consumption, this feature may significantly increase power usage, affecting battery life.</source>
-        <translation type="unfinished"></translation>
+        <translation>إذا كنت تستخدم حاسوبًا محمولاً دون شاحن أو تحتاج إلى تقليل استهلاك الطاقة، فقد تزيد هذه الميزة استهلاك الطاقة بشكل كبير وتؤثر في عمر البطارية.</translation>
     </message>
     <message>
         <source>Restart your computer to apply the changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>أعد تشغيل الكمبيوتر لتطبيق التغييرات.</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة التشغيل</translation>
     </message>
     <message>
         <source>After restarting, you will be able to enable the in-game overlay.</source>
-        <translation type="unfinished"></translation>
+        <translation>بعد إعادة التشغيل، ستتمكن من تفعيل الواجهة المتراكبة داخل اللعبة.</translation>
     </message>
     <message>
         <source>Network restart</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تشغيل الشبكة</translation>
     </message>
     <message>
         <source>Your internet connection will be temporarily restarted to apply these changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>ستتم إعادة تشغيل اتصالك بالإنترنت مؤقتًا لتطبيق هذه التغييرات.</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد المتابعة؟</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">إلغاء</translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Yes, restart</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم، أعد التشغيل</translation>
     </message>
     <message>
         <source>You will need to restart your computer</source>
-        <translation type="unfinished"></translation>
+        <translation>ستحتاج إلى إعادة تشغيل الكمبيوتر</translation>
     </message>
     <message>
         <source>Feature unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>الميزة غير متاحة</translation>
     </message>
     <message>
         <source>Not recommended if...</source>
-        <translation type="unfinished"></translation>
+        <translation>غير موصى به إذا...</translation>
     </message>
 </context>
 <context>
     <name>TasksTable</name>
     <message>
         <source>Process</source>
-        <translation type="unfinished"></translation>
+        <translation>العملية</translation>
     </message>
     <message>
         <source>Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>تم الاكتشاف</translation>
     </message>
     <message>
         <source>Packets Sent</source>
-        <translation type="unfinished"></translation>
+        <translation>الحزم المرسلة</translation>
     </message>
     <message>
         <source>Packets Received</source>
-        <translation type="unfinished"></translation>
+        <translation>الحزم المستلمة</translation>
     </message>
 </context>
 <context>
     <name>ToggleSwitch</name>
     <message>
         <source>Keep me logged in.</source>
-        <translation type="unfinished"></translation>
+        <translation>إبقائي مسجلاً للدخول.</translation>
     </message>
     <message>
         <source>Network Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة ضبط الشبكة</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">إلغاء</translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Yes, reset</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم، أعد الضبط</translation>
     </message>
 </context>
 <context>
     <name>TrafficShaper</name>
     <message>
         <source>Traffic Shaper</source>
-        <translation>مشكّل حركة المرور</translation>
+        <translation>مُشكِّل حركة المرور</translation>
     </message>
     <message>
         <source>Speed limit applied</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تطبيق حد السرعة</translation>
     </message>
     <message>
         <source>Limits speed for connections outside Quorvan</source>
-        <translation type="unfinished"></translation>
+        <translation>يحدّ من سرعة الاتصالات خارج Quorvan</translation>
     </message>
     <message>
         <source>Traffic shaper disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>مُشكِّل حركة المرور معطّل</translation>
     </message>
     <message>
         <source>Limit your speed connections outside Quorvan.</source>
-        <translation type="unfinished"></translation>
+        <translation>حدّد سرعة اتصالاتك خارج Quorvan.</translation>
     </message>
     <message>
         <source>This will not affect your route optimizations. &lt;a href=&quot;#&quot;&gt; Enable &lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>لن يؤثر هذا في تحسينات المسارات. &lt;a href=&quot;#&quot;&gt; تفعيل &lt;/a&gt;</translation>
     </message>
     <message>
         <source>Traffic Shapper is not supported in NDIS mode</source>
-        <translation type="unfinished"></translation>
+        <translation>مُشكِّل حركة المرور غير مدعوم في وضع NDIS</translation>
     </message>
     <message>
         <source>Switch to WFP mode in &lt;a href=&quot;#&quot;&gt; General settings &lt;/a&gt; to use Traffic Shaper.</source>
-        <translation type="unfinished"></translation>
+        <translation>انتقل إلى وضع WFP في &lt;a href=&quot;#&quot;&gt; الإعدادات العامة &lt;/a&gt; لاستخدام مُشكِّل حركة المرور.</translation>
     </message>
     <message>
         <source>Download limit (MB/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>حد التنزيل (MB/s)</translation>
     </message>
     <message>
         <source>Upload limit (MB/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>حد الرفع (MB/s)</translation>
     </message>
     <message>
         <source>Limit only if my proxy is slow</source>
-        <translation type="unfinished"></translation>
+        <translation>التقييد فقط إذا كان الوكيل بطيئًا</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة ضبط</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق</translation>
     </message>
     <message>
         <source>Reset Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة ضبط الإعدادات</translation>
     </message>
     <message>
         <source>Are you sure you want to reset the settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد بالتأكيد إعادة ضبط الإعدادات؟</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">إلغاء</translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكيد</translation>
     </message>
 </context>
 <context>
@@ -5343,89 +5354,89 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     </message>
     <message>
         <source>Quit</source>
-        <translation>خروج</translation>
+        <translation>إنهاء</translation>
     </message>
 </context>
 <context>
     <name>UsageSettingsCard</name>
     <message>
         <source>Start automatically with Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>التشغيل تلقائيًا مع Windows</translation>
     </message>
     <message>
         <source>Quorvan will start automatically with Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>سيعمل Quorvan تلقائيًا مع بدء Windows</translation>
     </message>
     <message>
         <source>Activate when starting Quorvan</source>
-        <translation type="unfinished"></translation>
+        <translation>التفعيل عند تشغيل Quorvan</translation>
     </message>
     <message>
         <source>Quorvan will be activated automatically when started</source>
-        <translation type="unfinished"></translation>
+        <translation>سيتم تفعيل Quorvan تلقائيًا عند تشغيله</translation>
     </message>
     <message>
         <source>Minimize Quorvan to tray on close</source>
-        <translation type="unfinished"></translation>
+        <translation>تصغير Quorvan إلى علبة النظام عند الإغلاق</translation>
     </message>
     <message>
         <source>When I click close, Quorvan will be running in the background in the tray</source>
-        <translation type="unfinished"></translation>
+        <translation>عند النقر على إغلاق، سيواصل Quorvan العمل في الخلفية في علبة النظام</translation>
     </message>
     <message>
         <source>Display a notification when an application is connected via Quorvan</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض إشعار عند اتصال تطبيق عبر Quorvan</translation>
     </message>
     <message>
         <source>When an application, which has an active route in Quorvan, is started, a notification will be displayed via Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>عند بدء تطبيق له مسار نشط في Quorvan، سيعرض Windows إشعارًا</translation>
     </message>
     <message>
         <source>Hot Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>مفاتيح الاختصار</translation>
     </message>
     <message>
         <source>Decreases response time between keyboard keys through operating system settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>يقلل زمن الاستجابة بين مفاتيح لوحة المفاتيح عبر إعدادات نظام التشغيل.</translation>
     </message>
     <message>
         <source>Shortcut to stop all connections</source>
-        <translation type="unfinished"></translation>
+        <translation>اختصار لإيقاف جميع الاتصالات</translation>
     </message>
     <message>
         <source>When pressing the hotkeys, active game connections that are in the foreground will be instantly interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>عند الضغط على مفاتيح الاختصار، ستنقطع فورًا اتصالات اللعبة النشطة في المقدمة</translation>
     </message>
     <message>
         <source>Usage settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات الاستخدام</translation>
     </message>
     <message>
         <source>Restore default</source>
-        <translation type="unfinished"></translation>
+        <translation>استعادة الافتراضي</translation>
     </message>
     <message>
         <source>Interface Language</source>
-        <translation type="unfinished"></translation>
+        <translation>لغة الواجهة</translation>
     </message>
     <message>
         <source>Window Size</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم النافذة</translation>
     </message>
     <message>
         <source>Hardware data monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>مراقبة بيانات العتاد</translation>
     </message>
     <message>
         <source>Tracks your system&apos;s CPU, GPU and RAM performance in real-time. If disabled, you won&apos;t be able to use the overlay feature.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتتبّع أداء المعالج ومعالج الرسومات والذاكرة في الوقت الفعلي. إذا عطّلته، فلن تتمكن من استخدام الواجهة المتراكبة.</translation>
     </message>
 </context>
 <context>
     <name>WarningRoute</name>
     <message>
         <source>We don&apos;t recommend using only one route unless you have limited bandwidth. &lt;b&gt; Your game experience may suffer &lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>لا نوصي باستخدام مسار واحد فقط إلا إذا كان نطاقك الترددي محدودًا. &lt;b&gt; قد تتأثر تجربة اللعب لديك &lt;/b&gt;</translation>
     </message>
 </context>
 </TS>

@@ -78,6 +78,11 @@ ApplicationWindow {
     signal updateOnBoardingDisableButton(bool newValue)
 
     flags: Qt.Window | Qt.FramelessWindowHint
+    // Arabic reads from right to left: anchors, rows, layouts and views mirror for it, and texts
+    // align to the right.
+    readonly property bool rightToLeft: Qt.uiLanguage === "ar_SA"
+    LayoutMirroring.enabled: rightToLeft
+    LayoutMirroring.childrenInherit: true
     color: Theme.transparent
     visible: true
     title: "Quorvan"

@@ -164,7 +164,12 @@ QtObject {
     function tint(c) { return Qt.rgba(c.r, c.g, c.b, 0.1) }
 
     // Type faces
-    readonly property string fontFamily: "Ubuntu"
+    // Ubuntu writes the Latin and Cyrillic languages; the others take a Noto face that has their
+    // letters (the client falls each face back to the others for what it lacks).
+    readonly property string fontFamily: ({
+        "zh_CN": "Noto Sans CJK SC", "zh_TW": "Noto Sans CJK TC", "ko_KR": "Noto Sans CJK KR",
+        "ar_SA": "Noto Sans Arabic", "vi_VN": "Noto Sans"
+    })[Qt.uiLanguage] || "Ubuntu"
     readonly property string displayFontFamily: "Organetto"
     readonly property string monospaceFontFamily: "Courier New"
 

@@ -315,8 +315,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("face");
         QTest::newRow("display face") << "Organetto Bold Ext" << "Quorvan" << "Ubuntu";
         QTest::newRow("display face, light") << "Organetto Light Ext" << "Quorvan" << "Ubuntu";
-        QTest::newRow("display face, Chinese") << "Organetto Light Ext" << QString::fromUtf8("中文") << "WenQuanYi Micro Hei";
-        QTest::newRow("body, Korean") << "Ubuntu" << QString::fromUtf8("한국어") << "WenQuanYi Micro Hei";
+        QTest::newRow("display face, Chinese") << "Organetto Light Ext" << QString::fromUtf8("中文") << "Noto Sans CJK SC";
+        QTest::newRow("body, Korean") << "Ubuntu" << QString::fromUtf8("한국어") << "";
+        QTest::newRow("Korean page") << "Noto Sans CJK KR" << QString::fromUtf8("한국어") << "Noto Sans CJK KR";
+        QTest::newRow("traditional Chinese page") << "Noto Sans CJK TC" << QString::fromUtf8("繁體中文") << "Noto Sans CJK TC";
+        QTest::newRow("simplified Chinese page") << "Noto Sans CJK SC" << QString::fromUtf8("简体中文") << "Noto Sans CJK SC";
+        QTest::newRow("Arabic page") << "Noto Sans Arabic" << QString::fromUtf8("العربية") << "Noto Sans Arabic";
+        QTest::newRow("Latin game name on the Arabic page") << "Noto Sans Arabic" << "PocketTactics" << "Ubuntu";
+        QTest::newRow("Vietnamese page") << "Noto Sans" << QString::fromUtf8("Tiếng Việt") << "Noto Sans";
         QTest::newRow("body, Cyrillic") << "Ubuntu" << QString::fromUtf8("Русский") << "Ubuntu";
         QTest::newRow("log window") << "Courier New" << "client.log" << "DejaVu Sans Mono";
         QTest::newRow("arrows") << "Ubuntu" << QString::fromUtf8("❮❯") << "";

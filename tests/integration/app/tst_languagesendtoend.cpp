@@ -1,0 +1,206 @@
+// Every language of the language table on the real window: a switch retranslates what shows at
+// once, and the home page, a game's page and the general settings then show no text of the
+// English catalogue that the language translates, nor a text the switch left as it was in English.
+// Arabic mirrors the window.
+
+#include "controllers/appcontroller.h"
+#include "core/languagetable.h"
+#include "storage/diskstorage.h"
+#include "tests/support/apptestmain.h"
+#include "tests/support/mainwindowsession.h"
+
+#include <QFile>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+#include <QXmlStreamReader>
+
+namespace {
+
+// source -> translation of one catalogue.
+QHash<QString, QString> readCatalogue(const QString &locale)
+{
+    QHash<QString, QString> messages;
+    QFile file(QStringLiteral(QUORVAN_SOURCE_DIR "/translations/quorvan_%1.ts").arg(locale));
+    if (!file.open(QIODevice::ReadOnly))
+        return messages;
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("source"))
+            source = xml.readElementText();
+        else if (xml.name() == QLatin1String("translation"))
+            messages.insert(source, xml.readElementText());
+    }
+    return messages;
+}
+
+bool isText(const QQuickItem *item)
+{
+    return item->inherits("QQuickText") || item->inherits("QQuickTextEdit") || item->inherits("QQuickTextInput");
+}
+
+// Text items a user can see: shown, not transparent, and inside the window.
+void collectTexts(QQuickItem *item, const QRectF &window, QList<QQuickItem *> &texts)
+{
+    if (!item->isVisible() || item->opacity() <= 0.01)
+        return;
+    if (isText(item) && !item->property("text").toString().trimmed().isEmpty()) {
+        const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        if (area.intersects(window) && area.width() > 0 && area.height() > 0)
+            texts.append(item);
+    }
+    for (QQuickItem *child : item->childItems())
+        collectTexts(child, window, texts);
+}
+
+// A text of words: what a switch of language must change when it came from English.
+bool isWordy(const QString &text)
+{
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{3,}"));
+    int words = 0;
+    for (auto it = word.globalMatch(text); it.hasNext(); it.next())
+        ++words;
+    return words >= 2;
+}
+
+} // namespace
+
+class TestLanguagesEndToEnd : public QObject {
+    Q_OBJECT
+
+    MainWindowSession window;
+    QHash<QString, QString> english;
+    // Names that every language writes as they are: the demo catalogue's games.
+    const QSet<QString> names{QStringLiteral("Demo Arena"), QStringLiteral("Pocket Tactics")};
+
+    AppController *controller() { return window.singleton<AppController>("AppController"); }
+    QQuickWindow *mainWindow() { return qobject_cast<QQuickWindow *>(window.find("main")); }
+
+    QHash<QQuickItem *, QString> visibleTexts()
+    {
+        QList<QQuickItem *> items;
+        QQuickWindow *main = mainWindow();
+        collectTexts(main->contentItem(), QRectF(0, 0, main->width(), main->height()), items);
+        QHash<QQuickItem *, QString> texts;
+        for (QQuickItem *item : items)
+            texts.insert(item, item->property("text").toString());
+        return texts;
+    }
+
+    void choose(const QString &locale)
+    {
+        controller()->setProperty("applicationLanguage", locale);
+        QTRY_COMPARE(controller()->applicationLanguage(), locale);
+    }
+
+    // The three pages a user opens first, each on show in turn, with what it shows.
+    struct Page {
+        const char *file;
+        const char *name;
+        QVariantMap data;
+    };
+    const QList<Page> pages{
+        {"views/HomePage/HomePage", "HomePage", {}},
+        {"views/GamePage/GamePage", "GamePage", {{"appId", 1}, {"gameName", "Demo Arena"}, {"category", "Shooter"}}},
+        {"views/GeneralSettings/GeneralSettings", "GeneralSettings", {}},
+    };
+
+    bool show(const Page &page)
+    {
+        if (!window.navigate(QString::fromLatin1(page.file), QString::fromLatin1(page.name), page.data, true))
+            return false;
+        // The page slides in; what shows is read once it stands.
+        QObject *loader = window.find("pagesLoader");
+        return QTest::qWaitFor([&] { return loader && loader->property("x").toDouble() == 0.0; }, 10000);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        english = readCatalogue(QStringLiteral("en_US"));
+        QVERIFY(!english.isEmpty());
+        window.start();
+        if (QTest::currentTestFailed())
+            return;
+        window.load();
+        window.find("main")->setProperty("resizeAspectRatio", 1);
+        QTRY_COMPARE(window.find("main")->property("width").toInt(), 1440);
+        window.signInDemo();
+        QVERIFY(!QTest::currentTestFailed());
+        QTRY_VERIFY_WITH_TIMEOUT(window.closeNotifications(), 15000);
+    }
+
+    void cleanupTestCase()
+    {
+        if (controller())
+            choose(QStringLiteral("en_US"));
+        window.stop();
+    }
+
+    void pagesShowTheLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        for (const LanguageEntry &entry : languageList()) {
+            if (entry.locale != QLatin1String("en_US"))
+                QTest::newRow(qPrintable(entry.locale)) << entry.locale;
+        }
+    }
+    void pagesShowTheLanguage()
+    {
+        QFETCH(QString, locale);
+        const QHash<QString, QString> catalogue = readCatalogue(locale);
+        QSet<QString> translated;
+        for (auto it = catalogue.cbegin(); it != catalogue.cend(); ++it) {
+            if (!it.value().isEmpty() && it.value() != it.key())
+                translated.insert(it.key());
+        }
+        QVERIFY(!translated.isEmpty());
+
+        QStringList leftInEnglish;
+        for (const Page &page : pages) {
+            choose(QStringLiteral("en_US"));
+            QVERIFY2(show(page), page.name);
+            QTest::qWait(300);
+            const QHash<QQuickItem *, QString> before = visibleTexts();
+
+            choose(locale);
+            QTest::qWait(300);
+            const QHash<QQuickItem *, QString> after = visibleTexts();
+            for (auto it = after.cbegin(); it != after.cend(); ++it) {
+                const QString &text = it.value();
+                const bool fromCatalogue = translated.contains(text);
+                // The same item still showing the same words of the English window: a text the
+                // window writes without its catalogue, or content served in English only.
+                const bool unchanged = before.value(it.key()) == text && isWordy(text) && !names.contains(text);
+                if (fromCatalogue || unchanged)
+                    leftInEnglish << QStringLiteral("%1: \"%2\" (%3)")
+                                         .arg(QString::fromLatin1(page.name), text,
+                                              fromCatalogue ? QStringLiteral("a source the catalogue translates")
+                                                            : QStringLiteral("unchanged by the switch"));
+            }
+            window.shot(qPrintable(QStringLiteral("language-%1-%2").arg(locale, QString::fromLatin1(page.name))));
+        }
+        leftInEnglish.removeDuplicates();
+        QVERIFY2(leftInEnglish.isEmpty(), qPrintable(leftInEnglish.join(QLatin1Char('\n'))));
+
+        // Arabic reads from right to left; every other language from left to right.
+        QCOMPARE(window.find("main")->property("rightToLeft").toBool(), locale == QLatin1String("ar_SA"));
+    }
+
+    // The choice is the store's, so the next start shows it too.
+    void theChoiceIsKept()
+    {
+        choose(QStringLiteral("de_DE"));
+        QCOMPARE(window.store->user.language.value().toString(), QStringLiteral("de_DE"));
+        choose(QStringLiteral("en_US"));
+        QCOMPARE(window.store->user.language.value().toString(), QStringLiteral("en_US"));
+    }
+};
+
+QUORVAN_APP_TEST(tst_languagesendtoend, TestLanguagesEndToEnd)
+#include "tst_languagesendtoend.moc"
