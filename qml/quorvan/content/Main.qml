@@ -80,7 +80,7 @@ ApplicationWindow {
     flags: Qt.Window | Qt.FramelessWindowHint
     // Arabic reads from right to left: anchors, rows, layouts and views mirror for it, and texts
     // align to the right.
-    readonly property bool rightToLeft: Qt.uiLanguage === "ar_SA"
+    readonly property bool rightToLeft: Theme.rightToLeft
     LayoutMirroring.enabled: rightToLeft
     LayoutMirroring.childrenInherit: true
     color: Theme.transparent

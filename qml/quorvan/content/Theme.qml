@@ -171,6 +171,15 @@ QtObject {
         "ar_SA": "Noto Sans Arabic", "vi_VN": "Noto Sans"
     })[Qt.uiLanguage] || "Ubuntu"
     readonly property string displayFontFamily: "Organetto"
+
+    // Arabic reads from right to left: the window mirrors for it (Main.qml), and an icon that
+    // points a way (a chevron, an arrow) points the other way.
+    readonly property bool rightToLeft: Qt.uiLanguage === "ar_SA"
+    function directional(glyph) {
+        const twins = {"\uf054": "\uf053", "\uf053": "\uf054", "\uf061": "\uf060", "\uf060": "\uf061",
+                       "\uf105": "\uf104", "\uf104": "\uf105", "\uf178": "\uf177", "\uf177": "\uf178"}
+        return rightToLeft && twins[glyph] !== undefined ? twins[glyph] : glyph
+    }
     readonly property string monospaceFontFamily: "Courier New"
 
     // Sizes at scale 1 (the large window); views multiply them by main.resizeAspectRatio

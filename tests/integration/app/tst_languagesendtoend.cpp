@@ -1,5 +1,5 @@
 // Every language of the language table on the real window: a switch retranslates what shows at
-// once, and the home page, a game's page and the general settings then show no text of the
+// once, and the home page, a game's page, the general settings and the sign-in page then show no text of the
 // English catalogue that the language translates, nor a text the switch left as it was in English.
 // Arabic mirrors the window.
 
@@ -75,8 +75,40 @@ class TestLanguagesEndToEnd : public QObject {
 
     MainWindowSession window;
     QHash<QString, QString> english;
-    // Names that every language writes as they are: the demo catalogue's games.
-    const QSet<QString> names{QStringLiteral("Demo Arena"), QStringLiteral("Pocket Tactics")};
+    // Names that every language writes as they are: the demo catalogue's games and the language
+    // box's languages, each in its own words.
+    const QSet<QString> names{QStringLiteral("Demo Arena"), QStringLiteral("Pocket Tactics"),
+                              QStringLiteral("English (EN-US)"), QString::fromUtf8("Português (PT-BR)"),
+                              QString::fromUtf8("Español (ES-ES)"), QString::fromUtf8("Tiếng Việt (VI-VN)")};
+    // The languages whose sign-in page is checked and pictured too: a Latin, a Han, the Hangul
+    // and the right-to-left script.
+    const QSet<QString> signInLanguages{QStringLiteral("de_DE"), QStringLiteral("zh_CN"), QStringLiteral("ko_KR"),
+                                        QStringLiteral("ar_SA")};
+
+    // What the switch from English to `locale` left in English on the page on show.
+    QStringList leftInEnglish(const char *pageName, const QString &locale, const QSet<QString> &translated)
+    {
+        choose(QStringLiteral("en_US"));
+        QTest::qWait(300);
+        const QHash<QQuickItem *, QString> before = visibleTexts();
+        choose(locale);
+        QTest::qWait(300);
+        const QHash<QQuickItem *, QString> after = visibleTexts();
+        QStringList left;
+        for (auto it = after.cbegin(); it != after.cend(); ++it) {
+            const QString &text = it.value();
+            const bool fromCatalogue = translated.contains(text);
+            // The same item still showing the same words of the English window: a text the
+            // window writes without its catalogue, or content served in English only.
+            const bool unchanged = before.value(it.key()) == text && isWordy(text) && !names.contains(text);
+            if (fromCatalogue || unchanged)
+                left << QStringLiteral("%1: \"%2\" (%3)")
+                            .arg(QString::fromLatin1(pageName), text,
+                                 fromCatalogue ? QStringLiteral("a source the catalogue translates")
+                                               : QStringLiteral("unchanged by the switch"));
+        }
+        return left;
+    }
 
     AppController *controller() { return window.singleton<AppController>("AppController"); }
     QQuickWindow *mainWindow() { return qobject_cast<QQuickWindow *>(window.find("main")); }
@@ -116,7 +148,8 @@ class TestLanguagesEndToEnd : public QObject {
             return false;
         // The page slides in; what shows is read once it stands.
         QObject *loader = window.find("pagesLoader");
-        return QTest::qWaitFor([&] { return loader && loader->property("x").toDouble() == 0.0; }, 10000);
+        return QTest::qWaitFor([&] { return loader && loader->property("x").toDouble() == 0.0; }, 10000)
+               && QTest::qWaitFor([&] { return window.closeNotifications(); }, 15000);
     }
 
 private Q_SLOTS:
@@ -161,35 +194,34 @@ private Q_SLOTS:
         }
         QVERIFY(!translated.isEmpty());
 
-        QStringList leftInEnglish;
+        QStringList left;
         for (const Page &page : pages) {
             choose(QStringLiteral("en_US"));
             QVERIFY2(show(page), page.name);
-            QTest::qWait(300);
-            const QHash<QQuickItem *, QString> before = visibleTexts();
-
-            choose(locale);
-            QTest::qWait(300);
-            const QHash<QQuickItem *, QString> after = visibleTexts();
-            for (auto it = after.cbegin(); it != after.cend(); ++it) {
-                const QString &text = it.value();
-                const bool fromCatalogue = translated.contains(text);
-                // The same item still showing the same words of the English window: a text the
-                // window writes without its catalogue, or content served in English only.
-                const bool unchanged = before.value(it.key()) == text && isWordy(text) && !names.contains(text);
-                if (fromCatalogue || unchanged)
-                    leftInEnglish << QStringLiteral("%1: \"%2\" (%3)")
-                                         .arg(QString::fromLatin1(page.name), text,
-                                              fromCatalogue ? QStringLiteral("a source the catalogue translates")
-                                                            : QStringLiteral("unchanged by the switch"));
+            left << leftInEnglish(page.name, locale, translated);
+            // The picture shows the page as it opens in that language (its language box chose
+            // its entry when it was made).
+            if (!qEnvironmentVariableIsEmpty("QUORVAN_SHOTS")) {
+                QVERIFY2(show(page), page.name);
+                window.shot(qPrintable(QStringLiteral("language-%1-%2").arg(locale, QString::fromLatin1(page.name))));
             }
-            window.shot(qPrintable(QStringLiteral("language-%1-%2").arg(locale, QString::fromLatin1(page.name))));
         }
-        leftInEnglish.removeDuplicates();
-        QVERIFY2(leftInEnglish.isEmpty(), qPrintable(leftInEnglish.join(QLatin1Char('\n'))));
-
         // Arabic reads from right to left; every other language from left to right.
         QCOMPARE(window.find("main")->property("rightToLeft").toBool(), locale == QLatin1String("ar_SA"));
+        if (signInLanguages.contains(locale)) {
+            choose(QStringLiteral("en_US"));
+            window.logout();
+            QTRY_COMPARE_WITH_TIMEOUT(window.currentPage(), QString("Login"), 15000);
+            left << leftInEnglish("Login", locale, translated);
+            window.shot(qPrintable(QStringLiteral("language-%1-Login").arg(locale)));
+            choose(QStringLiteral("en_US"));
+            window.signInDemo();
+            QVERIFY(!QTest::currentTestFailed());
+            QTRY_VERIFY_WITH_TIMEOUT(window.closeNotifications(), 15000);
+        }
+        left.removeDuplicates();
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
+
     }
 
     // The choice is the store's, so the next start shows it too.

@@ -124,7 +124,7 @@ Rectangle {
                         visible: active
                         sourceComponent: Text {
                             objectName: "pageBackArrow"
-                            text: "\uf060"
+                            text: Theme.directional("\uf060")
                             color: Theme.textLight
                             font.family: main.fontAwesome
                             font.pixelSize: 16

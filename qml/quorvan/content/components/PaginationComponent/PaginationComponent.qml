@@ -60,7 +60,7 @@ Item {
                 spacing: 5
 
                 Text {
-                    text: "\uf060"
+                    text: Theme.directional("\uf060")
                     font.family: main.fontAwesome
                     font.pixelSize: 22 * main.resizeAspectRatio
                     color: pagination.currentPage === 1 ? Theme.track : Theme.textLight
@@ -182,7 +182,7 @@ Item {
                     color: pagination.currentPage === pagination.totalPages ? Theme.track : Theme.textLight
                 }
                 Text {
-                    text: "\uf061"
+                    text: Theme.directional("\uf061")
                     font.family: main.fontAwesome
                     font.pixelSize: Math.max(16 * main.resizeAspectRatio, 14)
                     color: pagination.currentPage === pagination.totalPages ? Theme.track : Theme.textLight

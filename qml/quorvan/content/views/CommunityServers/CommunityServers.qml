@@ -554,7 +554,7 @@ Quorvan_Page {
             Text {
                 id: arrowText
                 objectName: "arrowLeft"
-                text: "\uf104"
+                text: Theme.directional("\uf104")
                 font.family: main.fontAwesome
                 font.pixelSize: 20 * main.resizeAspectRatio
                 color: Theme.textMuted
@@ -611,7 +611,7 @@ Quorvan_Page {
             Text {
                 id: arrowTextright
                 objectName: "arrowRight"
-                text: "\uf105"
+                text: Theme.directional("\uf105")
                 font.family: main.fontAwesome
                 font.pixelSize: 20 * main.resizeAspectRatio
                 color: Theme.textMuted

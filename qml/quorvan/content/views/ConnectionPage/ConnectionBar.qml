@@ -49,7 +49,7 @@ ColumnLayout {
                     font.weight: 600
                 }
                 Text {
-                    text: "\uf054"
+                    text: Theme.directional("\uf054")
                     color: Theme.textLight
                     font.family: main.fontAwesome
                     font.pixelSize: Math.max(16 * resizeAspectRatio, 12)

@@ -198,7 +198,7 @@ Item {
                         id: chevronTextIcon
                         objectName: "chevronTextIcon"
                         visible: stack.currentIndex > 0 && !root.isSearchingMode
-                        text: "\uf053"
+                        text: Theme.directional("\uf053")
                         color: Theme.textLight
                         font.family: main.fontAwesome
                         font.pixelSize: Math.max(18 * main.resizeAspectRatio, 14)
@@ -360,7 +360,7 @@ Item {
                                 visible: active
                                 Layout.rightMargin: 16
                                 sourceComponent: Text {
-                                    text: "\uf054"
+                                    text: Theme.directional("\uf054")
                                     font.family: main.fontAwesome
                                     color: Theme.textLight
                                     font.pixelSize: Math.max(18 * main.resizeAspectRatio, 14)

@@ -118,7 +118,7 @@ Item {
                                         anchors.left: parent.right
                                         anchors.leftMargin: 8
                                         anchors.verticalCenter: parent.verticalCenter
-                                        text: "\uf054"
+                                        text: Theme.directional("\uf054")
                                         color: Theme.textLight
                                         font.family: main.fontAwesome
                                         font.pixelSize: Math.max(14 * resizeAspectRatio, 12)
@@ -150,7 +150,7 @@ Item {
                 id: leftArrow
                 objectName: "leftArrow"
                 enabled: carousel.contentX > 0
-                text: "\uf177"
+                text: Theme.directional("\uf177")
                 color: enabled ? Theme.textLight : Theme.highlight
                 font.family: main.fontAwesome
                 font.pixelSize: Math.max(16 * resizeAspectRatio, 14)
@@ -164,7 +164,7 @@ Item {
                 id: rightArrow
                 objectName: "rightArrow"
                 enabled: carousel.contentX < carousel.contentWidth - carousel.width
-                text: "\uf178"
+                text: Theme.directional("\uf178")
                 color: enabled ? Theme.textLight : Theme.highlight
                 font.family: main.fontAwesome
                 font.pixelSize: Math.max(16 * resizeAspectRatio, 14)

@@ -144,7 +144,7 @@ Quorvan_Page {
                         anchors.left: parent.right
                         anchors.leftMargin: 8
                         anchors.verticalCenter: parent.verticalCenter
-                        text: "\uf054"
+                        text: Theme.directional("\uf054")
                         color: Theme.textLight
                         font.family: main.fontAwesome
                         font.pixelSize: Math.max(16 * resizeAspectRatio, 12)

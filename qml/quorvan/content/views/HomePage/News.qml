@@ -101,7 +101,7 @@ ColumnLayout {
                     Layout.alignment: Qt.AlignRight
                     Layout.rightMargin: 6
                     Layout.topMargin: 3
-                    text: "\uf054"
+                    text: Theme.directional("\uf054")
                     color: Theme.textLight
                     font.family: main.fontAwesome
                     font.pixelSize: Math.max(16 * resizeAspectRatio, 12)
@@ -215,7 +215,7 @@ ColumnLayout {
         Text {
             objectName: "newsLeftArrow"
             enabled: carousel.contentX > 0
-            text: "\uf177"
+            text: Theme.directional("\uf177")
             color: enabled ? Theme.textLight : Theme.highlight
             font.family: main.fontAwesome
             font.pixelSize: Math.max(16 * resizeAspectRatio, 14)
@@ -229,7 +229,7 @@ ColumnLayout {
         Text {
             objectName: "newsRightArrow"
             enabled: carousel.contentX < carousel.contentWidth - carousel.width
-            text: "\uf178"
+            text: Theme.directional("\uf178")
             color: enabled ? Theme.textLight : Theme.highlight
             font.family: main.fontAwesome
             font.pixelSize: Math.max(16 * resizeAspectRatio, 14)

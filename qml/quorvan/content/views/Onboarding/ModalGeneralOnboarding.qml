@@ -308,7 +308,7 @@ Rectangle {
                     Text {
                         objectName: "nextPageButtonIcon"
                         anchors.verticalCenter: parent.verticalCenter
-                        text: root.onLastPage ? "\uf090" : "\uf061"
+                        text: root.onLastPage ? "\uf090" : Theme.directional("\uf061")
                         font.family: main.fontAwesome
                         font.weight: 700
                         font.pixelSize: 24 * root.r

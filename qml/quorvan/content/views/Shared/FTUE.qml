@@ -326,7 +326,7 @@ Item {
                             objectName: "backIcon"
                             anchors.left: parent.left
                             anchors.top: parent.top
-                            text: "\uf060"
+                            text: Theme.directional("\uf060")
                             font.family: main.fontAwesome
                             font.pixelSize: Math.max(22 * resizeAspectRatio, 18)
                             color: previousContainer.isHovered ? Theme.accent : Theme.textLight
@@ -410,7 +410,7 @@ Item {
                             anchors.left: labelNext.right
                             anchors.leftMargin: 5
                             anchors.verticalCenter: labelNext.verticalCenter
-                            text: "\uf060"
+                            text: Theme.directional("\uf060")
                             rotation: 180
                             font.family: main.fontAwesome
                             font.pixelSize: 22 * resizeAspectRatio

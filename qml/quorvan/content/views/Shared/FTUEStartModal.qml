@@ -187,7 +187,7 @@ Dialog {
                                 objectName: "nextArrow"
                                 leftPadding: 10
                                 anchors.verticalCenter: parent.verticalCenter
-                                text: "\uf061"
+                                text: Theme.directional("\uf061")
                                 color: Theme.textLight
                                 font.family: main.fontAwesome
                                 font.pixelSize: Math.max(16 * optimizeGameModal.r, 14)

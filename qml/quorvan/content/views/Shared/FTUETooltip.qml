@@ -75,7 +75,7 @@ RowLayout {
                 Text {
                     objectName: "rectangleWarningIconButton"
                     anchors.centerIn: parent
-                    text: "\uf054"
+                    text: Theme.directional("\uf054")
                     font.family: main.fontAwesome
                     font.pixelSize: Math.max(20 * resizeAspectRatio, 16)
                     color: Theme.textLight

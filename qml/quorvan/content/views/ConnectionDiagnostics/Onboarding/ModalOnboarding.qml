@@ -129,7 +129,7 @@ Dialog {
                             Text {
                                 id: nextIconButton
                                 objectName: "nextIconButton"
-                                text: stackRightOnboarding.currentIndex === 3 ? "\uf59c" : "\uf061"
+                                text: stackRightOnboarding.currentIndex === 3 ? "\uf59c" : Theme.directional("\uf061")
                                 color: Theme.textLight
                                 font.family: main.fontAwesome
                                 font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)

@@ -183,7 +183,7 @@ Quorvan_Page {
                     anchors.verticalCenter: parent.verticalCenter
                 }
                 Text {
-                    text: "\uf061"
+                    text: Theme.directional("\uf061")
                     font.family: main.fontAwesome
                     font.pixelSize: 18
                     color: Theme.textLight

@@ -115,7 +115,7 @@ Quorvan_Page {
                     }
                     Text {
                         id: continueScannerButtonIcon
-                        text: "\uf061"
+                        text: Theme.directional("\uf061")
                         color: Theme.textLight
                         font.family: main.fontAwesome
                         font.weight: 700
