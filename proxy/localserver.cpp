@@ -380,6 +380,10 @@ void LocalServer::set_up_tcp(const boost::local_shared_ptr<tcp::socket> &socket)
     close_on_exec(socket->native_handle());
     boost::system::error_code queryError;
     socket->set_option(tcp::no_delay(true), queryError);
+    // The engine's payload is written straight into the game's socket when it has room, which
+    // must never block the I/O thread.
+    if (!queryError)
+        socket->non_blocking(true, queryError);
     const tcp::endpoint peer = queryError ? tcp::endpoint() : socket->remote_endpoint(queryError);
     const tcp::endpoint local = queryError ? tcp::endpoint() : socket->local_endpoint(queryError);
     if (queryError) {
@@ -612,6 +616,19 @@ void LocalServer::on_engine_payload_received(std::uint64_t descriptor, const cha
     // The game's socket is gone (a failed write, an overflow): nothing would ever take the bytes.
     if (!tcp.app_socket || !tcp.app_socket->is_open())
         return;
+    if (tcp.downstream_queue.empty()) {
+        // Nothing waits before these bytes: the game's socket takes what it has room for now,
+        // which saves a copy and a completion, and only the rest is queued. Any error but a full
+        // socket shows again on the queued write, which handles it.
+        boost::system::error_code writeError;
+        const std::size_t taken = tcp.app_socket->write_some(boost::asio::buffer(data, length), writeError);
+        if (!writeError) {
+            if (taken == length)
+                return;
+            data += taken;
+            length -= taken;
+        }
+    }
     Buffer buffer = take_buffer(length);
     buffer->assign(data, data + length);
     tcp.downstream_queue.push_back(buffer);
