@@ -9,6 +9,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 
 #include <algorithm>
 #include <array>
@@ -129,6 +130,51 @@ void forget_sockets()
 {
     std::lock_guard lock(live_sockets().mutex);
     live_sockets().sockets.clear();
+}
+
+void DatagramQueue::push(const std::uint8_t *data, std::size_t length)
+{
+    // What was sent is cut off once it is most of the buffer, so that a flow that never empties
+    // its queue does not grow it for ever.
+    if (head_offset_ > ChunkSize && head_offset_ * 2 > bytes_.size()) {
+        bytes_.erase(bytes_.begin(), bytes_.begin() + static_cast<std::ptrdiff_t>(head_offset_));
+        sizes_.erase(sizes_.begin(), sizes_.begin() + static_cast<std::ptrdiff_t>(head_));
+        head_ = 0;
+        head_offset_ = 0;
+    }
+    bytes_.insert(bytes_.end(), data, data + length);
+    sizes_.push_back(static_cast<std::uint32_t>(length));
+}
+
+std::size_t DatagramQueue::peek(iovec *vectors, std::size_t most)
+{
+    std::size_t offset = head_offset_;
+    std::size_t count = 0;
+    for (std::size_t i = head_; i < sizes_.size() && count < most; ++i, ++count) {
+        vectors[count] = {bytes_.data() + offset, sizes_[i]};
+        offset += sizes_[i];
+    }
+    return count;
+}
+
+std::size_t DatagramQueue::pop(std::size_t count)
+{
+    std::size_t bytes = 0;
+    for (; count && head_ < sizes_.size(); --count, ++head_)
+        bytes += sizes_[head_];
+    head_offset_ += bytes;
+    if (empty()) {
+        // A burst's room is kept for the next one, unless it was a large one.
+        if (bytes_.capacity() > (std::size_t(1) << 20)) {
+            bytes_ = {};
+            sizes_ = {};
+        }
+        bytes_.clear();
+        sizes_.clear();
+        head_ = 0;
+        head_offset_ = 0;
+    }
+    return bytes;
 }
 
 RelayedConnection::RelayedConnection(asio::io_context &io, BridgePoolDescriptor descriptor, Target target,
@@ -418,7 +464,7 @@ void RelayedConnection::queue_upstream(const void *data, std::size_t length)
     const auto *bytes = static_cast<const std::uint8_t *>(data);
     upstream_bytes_ += length;
     if (!stream()) {
-        pending_.emplace_back(bytes, bytes + length);
+        datagrams_.push(bytes, length);
         buffered_ += length;
     } else if (via_bridge()) {
         // One frame per datagram; a TCP payload in frames of the largest size.
@@ -450,10 +496,13 @@ void RelayedConnection::queue_upstream(const void *data, std::size_t length)
 
 void RelayedConnection::write_upstream()
 {
+    if (!stream()) {
+        if (!write_busy_ && phase_ == Phase::Open)
+            flush_datagrams();
+        return;
+    }
     if (write_busy_ || pending_.empty() || phase_ != Phase::Open)
         return;
-    if (!stream())
-        return flush_datagrams();
     write_busy_ = true;
     std::vector<asio::const_buffer> buffers;
     while (!pending_.empty() && writing_.size() < 64) {
@@ -474,10 +523,9 @@ void RelayedConnection::flush_datagrams()
 {
     std::array<mmsghdr, DatagramBatch> messages;
     std::array<iovec, DatagramBatch> vectors;
-    while (!pending_.empty() && phase_ == Phase::Open && !write_busy_) {
-        const std::size_t count = std::min(DatagramBatch, pending_.size());
+    while (!datagrams_.empty() && phase_ == Phase::Open && !write_busy_) {
+        const std::size_t count = datagrams_.peek(vectors.data(), DatagramBatch);
         for (std::size_t i = 0; i < count; ++i) {
-            vectors[i] = {pending_[i].data(), pending_[i].size()};
             messages[i] = {};
             messages[i].msg_hdr.msg_iov = &vectors[i];
             messages[i].msg_hdr.msg_iovlen = 1;
@@ -502,16 +550,10 @@ void RelayedConnection::flush_datagrams()
             // A datagram that cannot leave is lost, as on any UDP socket; the flow goes on.
             engine_log_debug(prefix(descriptor_) + "Datagram not sent: "
                              + error_code(code, boost::system::system_category()).message());
-            const std::size_t size = pending_.front().size();
-            pending_.pop_front();
-            release_upstream(size);
+            release_upstream(datagrams_.pop(1));
             continue;
         }
-        std::size_t bytes = 0;
-        for (int i = 0; i < sent; ++i) {
-            bytes += pending_.front().size();
-            pending_.pop_front();
-        }
+        const std::size_t bytes = datagrams_.pop(static_cast<std::size_t>(sent));
         if (leg_)
             leg_->add_bytes_sent(bytes);
         release_upstream(bytes);
@@ -641,10 +683,13 @@ void RelayedConnection::on_read(std::size_t count)
 {
     // Whatever the socket holds is taken now: one completion per readiness, not per buffer.
     for (int round = 1;; ++round) {
+        // A read that did not fill the buffer emptied the socket: asking again would only be told
+        // it would block.
+        const bool emptied = count < read_buffer_.size();
         take_read(count);
         if (finished() || (peer_fin_ && !via_bridge()))
             return;
-        if (suspended_ || round == ReadsPerTurn)
+        if (suspended_ || emptied || round == ReadsPerTurn)
             break;
         error_code ec;
         count = tcp_.read_some(asio::buffer(read_buffer_), ec);

@@ -22,7 +22,27 @@
 #include <string>
 #include <vector>
 
+struct iovec;
+
 namespace didezerura::detail {
+
+// Datagrams waiting to leave, end to end in one buffer that keeps its room: a busy flow queues
+// and sends without an allocation per datagram.
+class DatagramQueue {
+public:
+    bool empty() const { return head_ == sizes_.size(); }
+    void push(const std::uint8_t *data, std::size_t length);
+    // The first datagrams, at most `most`, as vectors for one sendmmsg; how many.
+    std::size_t peek(struct iovec *vectors, std::size_t most);
+    // Forgets the first `count` datagrams; their bytes.
+    std::size_t pop(std::size_t count);
+
+private:
+    std::vector<std::uint8_t> bytes_;
+    std::vector<std::uint32_t> sizes_;
+    std::size_t head_ = 0;
+    std::size_t head_offset_ = 0;
+};
 
 class RelayedConnection : public std::enable_shared_from_this<RelayedConnection> {
 public:
@@ -102,8 +122,9 @@ private:
     boost::asio::steady_timer ping_timer_;
     std::shared_ptr<BridgePoolSocket> leg_;
 
-    // Upstream: a byte stream (TCP and bridge legs) in chunks, or one datagram per entry (UDP).
+    // Upstream: a byte stream (TCP and bridge legs) in chunks, or datagrams (UDP).
     std::deque<std::vector<std::uint8_t>> pending_;
+    DatagramQueue datagrams_;
     std::vector<std::vector<std::uint8_t>> writing_;
     bool write_busy_ = false;
     // A flush of the queued datagrams is posted: the datagrams a relay hands over in one go

@@ -36,6 +36,9 @@ namespace error = boost::asio::error;
 
 constexpr std::size_t InitialReadBuffer = 2048;
 constexpr std::size_t GrownReadBuffer = 32768;
+// A busy game's socket is read this many times in a row at most before the other connections
+// get their turn.
+constexpr int AppReadsPerTurn = 16;
 constexpr std::size_t UdpReceiveBuffer = 16384;
 constexpr int UdpSocketBuffer = 4 << 20;
 // Datagrams of the games move in batches of this many per system call (recvmmsg, sendmmsg).
@@ -380,6 +383,10 @@ void LocalServer::set_up_tcp(const boost::local_shared_ptr<tcp::socket> &socket)
     close_on_exec(socket->native_handle());
     boost::system::error_code queryError;
     socket->set_option(tcp::no_delay(true), queryError);
+    // The engine's payload is written straight into the game's socket when it has room, which
+    // must never block the I/O thread.
+    if (!queryError)
+        socket->non_blocking(true, queryError);
     const tcp::endpoint peer = queryError ? tcp::endpoint() : socket->remote_endpoint(queryError);
     const tcp::endpoint local = queryError ? tcp::endpoint() : socket->local_endpoint(queryError);
     if (queryError) {
@@ -541,6 +548,26 @@ void LocalServer::start_app_read(const std::shared_ptr<Connection> &connection)
         });
 }
 
+void LocalServer::app_read_failed(const std::shared_ptr<Connection> &connection, const boost::system::error_code &e)
+{
+    TcpSide &tcp = std::get<TcpSide>(connection->transport);
+    const std::uint64_t descriptor = connection->descriptor;
+    if (e == error::eof) {
+        if (Log::isCreated())
+            log_debug("[Proxy] Proxified app sent TCP FIN");
+        tcp.app_fin_received = true;
+        didezerura::quorvan_send_tcp_fin(nullptr, descriptor);
+    } else if (e == error::operation_aborted) {
+        didezerura::quorvan_close_connection(nullptr, descriptor, "Reading payload from app socket was cancelled");
+    } else if (e == error::connection_reset) {
+        didezerura::quorvan_send_tcp_rst(nullptr, descriptor);
+    } else {
+        log_error_fmt(boost::format("[BridgePool #%1%] Cannot receive payload from app socket: %2%") % descriptor
+                      % e.message());
+        didezerura::quorvan_close_connection(nullptr, descriptor, "Cannot receive payload from app socket");
+    }
+}
+
 void LocalServer::on_app_read(const std::shared_ptr<Connection> &connection, int slot,
                               const boost::system::error_code &e, std::size_t count)
 {
@@ -552,38 +579,44 @@ void LocalServer::on_app_read(const std::shared_ptr<Connection> &connection, int
     const std::uint64_t descriptor = connection->descriptor;
     if (e) {
         tcp.read_slots &= ~(1u << slot);
-        if (e == error::eof) {
-            if (Log::isCreated())
-                log_debug("[Proxy] Proxified app sent TCP FIN");
-            tcp.app_fin_received = true;
-            didezerura::quorvan_send_tcp_fin(nullptr, descriptor);
-        } else if (e == error::operation_aborted) {
-            didezerura::quorvan_close_connection(nullptr, descriptor, "Reading payload from app socket was cancelled");
-        } else if (e == error::connection_reset) {
-            didezerura::quorvan_send_tcp_rst(nullptr, descriptor);
-        } else {
-            log_error_fmt(boost::format("[BridgePool #%1%] Cannot receive payload from app socket: %2%") % descriptor
-                          % e.message());
-            didezerura::quorvan_close_connection(nullptr, descriptor, "Cannot receive payload from app socket");
-        }
-        return;
+        return app_read_failed(connection, e);
     }
-    if (tcp.reading_enabled)
+    // With no other read outstanding, the socket is read on in this slot until it would block (a
+    // few reads at most) before the next asynchronous read: one completion per readiness rather
+    // than per buffer. A read of the other slot would take bytes meant to follow these.
+    const bool alone = (tcp.read_slots & ~(1u << slot)) == 0;
+    if (!alone && tcp.reading_enabled)
         start_app_read(connection);
     const Buffer &buffer = tcp.read_buffers[slot];
-    if (count != 0) {
-        const int sent = didezerura::quorvan_send_payload(nullptr, descriptor, buffer->data(), count);
-        if (sent == 0) {
-            connection->upstream_bytes.fetch_add(count);
-            connection->upstream_rate.add(static_cast<std::uint32_t>(count));
-        } else {
-            log_error_fmt(boost::format("[Connection #%1%] Cannot send upstream data: %2%") % descriptor
-                          % didezerura::quorvan_get_error_string(sent));
+    for (int round = 1;; ++round) {
+        const bool emptied = count < buffer->size();
+        if (count != 0) {
+            const int sent = didezerura::quorvan_send_payload(nullptr, descriptor, buffer->data(), count);
+            if (sent == 0) {
+                connection->upstream_bytes.fetch_add(count);
+                connection->upstream_rate.add(static_cast<std::uint32_t>(count));
+            } else {
+                log_error_fmt(boost::format("[Connection #%1%] Cannot send upstream data: %2%") % descriptor
+                              % didezerura::quorvan_get_error_string(sent));
+            }
+        }
+        if (count == buffer->size() && buffer->size() < GrownReadBuffer)
+            buffer->resize(GrownReadBuffer);
+        if (!alone || emptied || round == AppReadsPerTurn || !tcp.reading_enabled || stopped.load()
+            || connection->closing.load() || !tcp.app_socket->is_open())
+            break;
+        boost::system::error_code readError;
+        count = tcp.app_socket->read_some(boost::asio::buffer(buffer->data(), buffer->size()), readError);
+        if (readError == error::would_block || readError == error::try_again)
+            break;
+        if (readError) {
+            tcp.read_slots &= ~(1u << slot);
+            return app_read_failed(connection, readError);
         }
     }
-    if (count == buffer->size() && buffer->size() < GrownReadBuffer)
-        buffer->resize(GrownReadBuffer);
     tcp.read_slots &= ~(1u << slot);
+    if (alone && tcp.reading_enabled && !stopped.load() && !connection->closing.load())
+        start_app_read(connection);
 }
 
 // --- Engine to game --------------------------------------------------------------------------
@@ -612,6 +645,19 @@ void LocalServer::on_engine_payload_received(std::uint64_t descriptor, const cha
     // The game's socket is gone (a failed write, an overflow): nothing would ever take the bytes.
     if (!tcp.app_socket || !tcp.app_socket->is_open())
         return;
+    if (tcp.downstream_queue.empty()) {
+        // Nothing waits before these bytes: the game's socket takes what it has room for now,
+        // which saves a copy and a completion, and only the rest is queued. Any error but a full
+        // socket shows again on the queued write, which handles it.
+        boost::system::error_code writeError;
+        const std::size_t taken = tcp.app_socket->write_some(boost::asio::buffer(data, length), writeError);
+        if (!writeError) {
+            if (taken == length)
+                return;
+            data += taken;
+            length -= taken;
+        }
+    }
     Buffer buffer = take_buffer(length);
     buffer->assign(data, data + length);
     tcp.downstream_queue.push_back(buffer);

@@ -130,6 +130,8 @@ private:
     void start_app_read(const std::shared_ptr<Connection> &connection);
     void on_app_read(const std::shared_ptr<Connection> &connection, int slot, const boost::system::error_code &error,
                      std::size_t count);
+    // Ends reading the game's side after `error`: its FIN, a reset or a close for the engine.
+    void app_read_failed(const std::shared_ptr<Connection> &connection, const boost::system::error_code &error);
     void write_next_downstream(const std::shared_ptr<Connection> &connection);
     void on_downstream_written(const std::shared_ptr<Connection> &connection, const boost::system::error_code &error);
     // Forgets what waits for the game and closes its socket; the bytes leave the total.

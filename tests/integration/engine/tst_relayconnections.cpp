@@ -15,6 +15,7 @@
 #include <boost/asio/read.hpp>
 #include <boost/asio/write.hpp>
 
+#include <deque>
 #include <future>
 #include <map>
 #include <mutex>
@@ -293,18 +294,32 @@ private:
                 return;
             }
             if (mode_ == Mode::Echo) {
-                auto copy = std::make_shared<std::string>(buffer->data(), n);
+                // One write at a time: a second write started while a partial one goes on would
+                // interleave their bytes.
+                auto &queue = echoes_[s.get()];
+                queue.push_back(std::make_shared<std::string>(buffer->data(), n));
                 ++writes_[s.get()];
-                asio::async_write(*s, asio::buffer(*copy), [this, s, copy](const error_code &, std::size_t w) {
-                    bytesOut += w;
-                    if (--writes_[s.get()] == 0 && finals_.count(s.get())) {
-                        auto fn = std::move(finals_[s.get()]);
-                        finals_.erase(s.get());
-                        fn();
-                    }
-                });
+                if (queue.size() == 1)
+                    writeEcho(s);
             }
             read(s);
+        });
+    }
+
+    void writeEcho(const Socket &s)
+    {
+        auto copy = echoes_[s.get()].front();
+        asio::async_write(*s, asio::buffer(*copy), [this, s, copy](const error_code &, std::size_t w) {
+            bytesOut += w;
+            auto &queue = echoes_[s.get()];
+            queue.pop_front();
+            if (!queue.empty())
+                writeEcho(s);
+            if (--writes_[s.get()] == 0 && finals_.count(s.get())) {
+                auto fn = std::move(finals_[s.get()]);
+                finals_.erase(s.get());
+                fn();
+            }
         });
     }
 
@@ -341,6 +356,7 @@ private:
     std::vector<Socket> stalled_;
     bool released_ = false;
     std::map<void *, int> writes_;
+    std::map<void *, std::deque<std::shared_ptr<std::string>>> echoes_;
     std::map<void *, std::function<void()>> finals_;
     std::mutex mutex_;
     std::string received_;

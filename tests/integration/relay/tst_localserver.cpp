@@ -796,20 +796,26 @@ private Q_SLOTS:
         QVERIFY(error);
     }
 
+    // A payload the game's socket has no room for waits, and each one behind it suspends the
+    // engine's reading; the game then gets every byte in order.
     void downstreamBackPressure()
     {
-        Relay relay;
+        Relay relay(nfsdk, {}, 64u << 20);
         LoopbackEchoServer echo;
         tcp::socket socket = relay.connect(false, echo);
         QTRY_COMPARE(relay.count(relay.created), std::size_t(1));
         const std::uint64_t descriptor = relay.first(relay.created)->descriptor;
         testing::clear_journal();
+        // More than loopback's socket buffers hold while the game reads nothing.
+        constexpr std::size_t Large = 16u << 20;
         relay.onEngine([&] {
-            for (int i = 0; i < 3; ++i)
-                testing::raise_connection_payload_received(descriptor, patternBytes(i * 10, 10));
+            testing::raise_connection_payload_received(descriptor, patternBytes(0, Large));
+            for (int i = 0; i < 2; ++i)
+                testing::raise_connection_payload_received(descriptor, patternBytes(Large + i * 10, 10));
         });
+        QTRY_COMPARE(testing::journal("quorvan_suspend_downstream").size(), std::size_t(2));
         boost::system::error_code error;
-        QCOMPARE(readSome(socket, 30, error), patternBytes(0, 30));
+        QVERIFY(readSome(socket, Large + 20, error) == patternBytes(0, Large + 20));
         const auto suspends = testing::journal("quorvan_suspend_downstream");
         QCOMPARE(suspends.size(), std::size_t(2));
         QCOMPARE(suspends[0].argument("waiting"), std::string("2"));
