@@ -441,6 +441,15 @@ TestCase {
         compare(made()[0], 0)
         compare(findChild(page, "treeArea").height, 1000 * 78)
 
+        // The wheel over the tree scrolls the page, and the cells follow it.
+        const first = cell(page, 3, 0)
+        mouseWheel(first, first.width / 2, first.height / 2, 0, -5 * 120)
+        tryVerify(() => flickable.contentY > 78, 3000, "the page scrolled to " + flickable.contentY)
+        tryCompare(flickable, "moving", false)
+        const treeTop = findChild(page, "treeArea").mapToItem(flickable.contentItem, 0, 0).y
+        const lastShown = Math.floor((flickable.contentY + flickable.height - treeTop) / 78)
+        tryVerify(() => made().indexOf(lastShown) >= 0, 3000, "row " + lastShown + " among " + made())
+
         flickable.contentY = flickable.contentHeight - flickable.height
         const last = cell(page, 2, 999)
         tryCompare(findChild(last, "labelTreeView"), "text", "Germany\n127.0.0.1:999")

@@ -56,6 +56,7 @@ Rectangle {
             interactive: false
             Layout.fillWidth: true
             Layout.preferredHeight: Math.ceil(headerMetrics.height)
+            visible: treeView.visible
             model: [qsTr("Application"), qsTr("Quorvan Server"), qsTr("Game Server"), qsTr("Protocol"),
                     qsTr("Sent"), qsTr("Received"), qsTr("Ping"), qsTr("Details"), ""]
             delegate: Text {
@@ -133,7 +134,7 @@ Rectangle {
                 boundsBehavior: Flickable.StopAtBounds
                 columnWidthProvider: column => (root.compact ? root.compactWidths : root.fullWidths)[column] ?? 0
                 onColumnWidthProviderChanged: forceLayout()
-                // The view moves its content itself when rows come and go: the page's position wins.
+                // Should the view move its content itself (rows coming and going), the page's position wins.
                 onContentYChanged: if (contentY !== treeArea.windowTop) contentY = treeArea.windowTop
 
                 Binding on contentY {
