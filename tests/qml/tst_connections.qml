@@ -406,4 +406,65 @@ TestCase {
         connectionsModel.setGames([])
         tryCompare(view, "rows", 0)
     }
+
+    // A thousand connections on the page: cells for what the page shows and a few rows more,
+    // wherever it is scrolled, and the last connection at the end of the page.
+    function test_thousandConnectionsMakeAScreenfulOfCells() {
+        AppController.hasEnabledApps = true
+        const list = []
+        for (let g = 0; g < 10; ++g) {
+            const children = []
+            for (let i = 1; i < 100; ++i)
+                children.push(connection(g * 100 + i, {"cells": ["Pocket Tactics", "Frankfurt 3",
+                                                                 "Germany\n127.0.0.1:" + (g * 100 + i), "UDP",
+                                                                 [1536, 512], [0, 0], "37", "", ""]}))
+            list.push(connection(g * 100, {"children": children}))
+        }
+        connectionsModel.setGames(list)
+        const page = makePage()
+        const view = findChild(page, "treeView")
+        for (let row = 9; row >= 0; --row)
+            view.expand(row)
+        tryCompare(view, "rows", 1000)
+        const flickable = findChild(page, "pageFlickable")
+        // The rows that have cells: the page's 800 px show about ten, two more wait either side.
+        const made = () => {
+            const rows = []
+            for (let row = 0; row < view.rows; ++row)
+                if (view.itemAtCell(Qt.point(0, row)) !== null)
+                    rows.push(row)
+            return rows
+        }
+        tryVerify(() => made().length > 0)
+        waitForRendering(page)
+        verify(made().length <= 16, "rows with cells: " + made())
+        compare(made()[0], 0)
+        compare(findChild(page, "treeArea").height, 1000 * 78)
+
+        // The wheel over the tree scrolls the page, and the cells follow it.
+        const first = cell(page, 3, 0)
+        mouseWheel(first, first.width / 2, first.height / 2, 0, -5 * 120)
+        tryVerify(() => flickable.contentY > 78, 3000, "the page scrolled to " + flickable.contentY)
+        tryCompare(flickable, "moving", false)
+        const treeTop = findChild(page, "treeArea").mapToItem(flickable.contentItem, 0, 0).y
+        const lastShown = Math.floor((flickable.contentY + flickable.height - treeTop) / 78)
+        tryVerify(() => made().indexOf(lastShown) >= 0, 3000, "row " + lastShown + " among " + made())
+
+        flickable.contentY = flickable.contentHeight - flickable.height
+        const last = cell(page, 2, 999)
+        tryCompare(findChild(last, "labelTreeView"), "text", "Germany\n127.0.0.1:999")
+        waitForRendering(page)
+        verify(made().length <= 16, "rows with cells: " + made())
+        compare(view.itemAtCell(Qt.point(0, 0)), null)
+        // The last row shows inside the page, above its bottom allowance, and takes its clicks.
+        const bottom = last.mapToItem(flickable, 0, last.height).y
+        verify(bottom > 0 && bottom <= flickable.height, "last row's bottom at " + bottom)
+        mouseClick(last)
+        compare(pagesLoader.navigations.length, 1)
+        compare(pagesLoader.navigations[0].data.connectionId, 999)
+
+        flickable.contentY = 0
+        tryCompare(findChild(cell(page, 0, 0), "labelTreeView"), "text", "Pocket Tactics")
+        compare(view.itemAtCell(Qt.point(0, 999)), null)
+    }
 }

@@ -78,265 +78,312 @@ Rectangle {
             Layout.preferredHeight: 1
             Layout.preferredWidth: columnLayout.width
         }
-        TreeView {
-            id: treeView
-            objectName: "treeView"
+        // The room of every row: the page around the card scrolls, not the tree. The tree itself
+        // covers only the part of this room that can be seen, and a margin of rows above and
+        // below it, and scrolls with the page over that part: a tree view makes cells for its
+        // own height only, so a thousand connections cost what a screenful costs.
+        Item {
+            id: treeArea
+            objectName: "treeArea"
 
-            property int hoveredRow: -1
+            // Rows of cells made beyond either edge of what shows, ready as the page scrolls.
+            readonly property real margin: 2 * 78
+            // What shows of this room, in its own coordinates: the part inside every clipping
+            // item above it (the page's scrolling view among them) and inside the window.
+            readonly property var shown: {
+                let top = -Infinity
+                let bottom = Infinity
+                let offset = 0
+                let item = treeArea
+                while (item.parent) {
+                    offset += item.y
+                    item = item.parent
+                    if (item.clip) {
+                        top = Math.max(top, -offset)
+                        bottom = Math.min(bottom, item.height - offset)
+                    }
+                }
+                offset += item.y
+                if (treeArea.Window.window) {
+                    top = Math.max(top, -offset)
+                    bottom = Math.min(bottom, treeArea.Window.height - offset)
+                }
+                return {"top": top, "bottom": bottom}
+            }
+            readonly property real windowTop: Math.max(0, Math.min(height, shown.top - margin))
+            readonly property real windowBottom: Math.max(windowTop, Math.min(height, shown.bottom + margin))
 
-            model: connectionsModel
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignTop
-            // Every row shows: the page around the card scrolls, not the tree.
-            implicitHeight: rows * 78
-            Layout.preferredHeight: implicitHeight
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
-            columnWidthProvider: column => (root.compact ? root.compactWidths : root.fullWidths)[column] ?? 0
-            onColumnWidthProviderChanged: forceLayout()
+            Layout.preferredHeight: treeView.implicitHeight
 
-            ScrollBar.vertical: ScrollBar {
-                id: verticalScrollBar
-                policy: treeView.contentHeight > treeView.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
-            }
-            HoverHandler {
-                onHoveredChanged: if (!hovered) treeView.hoveredRow = -1
-            }
+            TreeView {
+                id: treeView
+                objectName: "treeView"
 
-            delegate: TreeViewDelegate {
-                id: treeViewDelegate
+                property int hoveredRow: -1
 
-                required property int column
-                property bool details: false
-                readonly property var cell: model.display
-                readonly property bool fullScale: !root.compact
-                readonly property bool multiInternet: model.usesMultiInternet === true
-                readonly property int connectionCount: model.connections === undefined ? 0 : model.connections
+                model: connectionsModel
+                width: treeArea.width
+                y: treeArea.windowTop
+                height: treeArea.windowBottom - treeArea.windowTop
+                implicitHeight: rows * 78
+                // Scrolled with the page, never on its own.
+                interactive: false
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                columnWidthProvider: column => (root.compact ? root.compactWidths : root.fullWidths)[column] ?? 0
+                onColumnWidthProviderChanged: forceLayout()
+                // Should the view move its content itself (rows coming and going), the page's position wins.
+                onContentYChanged: if (contentY !== treeArea.windowTop) contentY = treeArea.windowTop
 
-                function labelText() {
-                    const d = cell
-                    if (!d)
-                        return ""
-                    if (typeof d === "object")
-                        return Scripts.formatBytesWithSpeed(d[0], d[1])
-                    if (column === 6)
-                        return d === "?" ? "?" : qsTr("%1 ms").arg(d)
-                    return String(d)
+                Binding on contentY {
+                    value: treeArea.windowTop
                 }
 
-                implicitHeight: 78
-                indicator: null
-                contentItem: null
-                hoverEnabled: true
-                onHoveredChanged: if (hovered) treeView.hoveredRow = row
-                onClicked: {
-                    if (!hasChildren || details)
-                        pagesLoader.navigate("views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml",
-                                             "ConnectionDetails",
-                                             {"connectionId": model.id, "gameName": model.gameName,
-                                              "gameIcon": model.appIcon})
-                    else
-                        treeView.toggleExpanded(row)
+                ScrollBar.vertical: ScrollBar {
+                    id: verticalScrollBar
+                    policy: treeView.contentHeight > treeView.implicitHeight ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                }
+                HoverHandler {
+                    onHoveredChanged: if (!hovered) treeView.hoveredRow = -1
                 }
 
-                // The cell's ground is a child, not the deferred background: the slots inside carry ids.
-                background: null
-                Rectangle {
-                    id: cellBackground
-                    objectName: "cellBackground"
-                    anchors.fill: parent
-                    color: treeViewDelegate.row === treeView.hoveredRow ? Theme.border
-                         : treeViewDelegate.depth > 0 ? Theme.panel : Theme.bar
-                    HoverHandler { cursorShape: Qt.PointingHandCursor }
+                delegate: TreeViewDelegate {
+                    id: treeViewDelegate
 
-                    RowLayout {
+                    required property int column
+                    property bool details: false
+                    readonly property var cell: model.display
+                    readonly property bool fullScale: !root.compact
+                    readonly property bool multiInternet: model.usesMultiInternet === true
+                    readonly property int connectionCount: model.connections === undefined ? 0 : model.connections
+
+                    function labelText() {
+                        const d = cell
+                        if (!d)
+                            return ""
+                        if (typeof d === "object")
+                            return Scripts.formatBytesWithSpeed(d[0], d[1])
+                        if (column === 6)
+                            return d === "?" ? "?" : qsTr("%1 ms").arg(d)
+                        return String(d)
+                    }
+
+                    implicitHeight: 78
+                    indicator: null
+                    contentItem: null
+                    hoverEnabled: true
+                    onHoveredChanged: if (hovered) treeView.hoveredRow = row
+                    onClicked: {
+                        if (!hasChildren || details)
+                            pagesLoader.navigate("views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml",
+                                                 "ConnectionDetails",
+                                                 {"connectionId": model.id, "gameName": model.gameName,
+                                                  "gameIcon": model.appIcon})
+                        else
+                            treeView.toggleExpanded(row)
+                    }
+
+                    // The cell's ground is a child, not the deferred background: the slots inside carry ids.
+                    background: null
+                    Rectangle {
+                        id: cellBackground
+                        objectName: "cellBackground"
                         anchors.fill: parent
-                        anchors.rightMargin: 12
-                        spacing: 8
+                        color: treeViewDelegate.row === treeView.hoveredRow ? Theme.border
+                             : treeViewDelegate.depth > 0 ? Theme.panel : Theme.bar
+                        HoverHandler { cursorShape: Qt.PointingHandCursor }
 
-                        Loader {
-                            objectName: "iconSlot"
-                            active: (treeViewDelegate.depth === 0 && treeViewDelegate.column === 0)
-                                    || treeViewDelegate.column === 4 || treeViewDelegate.column === 5
-                            visible: active
-                            Layout.alignment: Qt.AlignVCenter
-                            Layout.leftMargin: treeViewDelegate.column === 0 ? 12 : 0
-                            sourceComponent: Image {
-                                width: 20
-                                height: 20
-                                sourceSize.width: 20
-                                sourceSize.height: 20
-                                smooth: true
-                                source: treeViewDelegate.column === 0
-                                        ? (treeViewDelegate.model.appIcon || "")
-                                        : root.iconTableProvider(treeViewDelegate.column, "", treeViewDelegate.multiInternet)
-                                HoverHandler {
-                                    id: mouseAreaIconLabelDelegate
-                                    enabled: treeViewDelegate.multiInternet
-                                    cursorShape: Qt.PointingHandCursor
-                                }
-                                QuorvanToolTip {
-                                    visible: mouseAreaIconLabelDelegate.hovered && treeViewDelegate.multiInternet
-                                    title: qsTr("Multi internet enabled")
-                                    description: qsTr("We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.")
-                                }
-                            }
-                        }
-                        Loader {
-                            objectName: "flagSlot"
-                            active: treeViewDelegate.depth === 0 && treeViewDelegate.column === 1 && treeViewDelegate.fullScale
-                            visible: active
-                            Layout.alignment: Qt.AlignVCenter
-                            sourceComponent: Image {
-                                width: 20
-                                height: 20
-                                sourceSize.width: 20
-                                sourceSize.height: 20
-                                smooth: true
-                                // Only a country code can name a flag: an empty or odd code leaves the slot empty.
-                                source: {
-                                    const code = treeViewDelegate.model.countryCode
-                                    return typeof code === "string" && /^[A-Z]{2}$/.test(code)
-                                            ? root.iconTableProvider(1, code) : ""
-                                }
-                            }
-                        }
-                        Loader {
-                            objectName: "glyphSlot"
-                            active: treeViewDelegate.fullScale && (treeViewDelegate.column === 2 || treeViewDelegate.column === 3
-                                                                   || treeViewDelegate.column === 6)
-                            visible: active
-                            Layout.alignment: Qt.AlignVCenter
-                            sourceComponent: Item {
-                                implicitWidth: 20
-                                implicitHeight: 20
-                                Text {
-                                    y: 3
+                        RowLayout {
+                            anchors.fill: parent
+                            anchors.rightMargin: 12
+                            spacing: 8
+
+                            Loader {
+                                objectName: "iconSlot"
+                                active: (treeViewDelegate.depth === 0 && treeViewDelegate.column === 0)
+                                        || treeViewDelegate.column === 4 || treeViewDelegate.column === 5
+                                visible: active
+                                Layout.alignment: Qt.AlignVCenter
+                                Layout.leftMargin: treeViewDelegate.column === 0 ? 12 : 0
+                                sourceComponent: Image {
                                     width: 20
                                     height: 20
-                                    text: root.iconTableProvider(treeViewDelegate.column, treeViewDelegate.cell)
-                                    color: Theme.textDim
-                                    font.family: main.fontAwesome
-                                    font.pixelSize: 16
+                                    sourceSize.width: 20
+                                    sourceSize.height: 20
+                                    smooth: true
+                                    source: treeViewDelegate.column === 0
+                                            ? (treeViewDelegate.model.appIcon || "")
+                                            : root.iconTableProvider(treeViewDelegate.column, "", treeViewDelegate.multiInternet)
+                                    HoverHandler {
+                                        id: mouseAreaIconLabelDelegate
+                                        enabled: treeViewDelegate.multiInternet
+                                        cursorShape: Qt.PointingHandCursor
+                                    }
+                                    QuorvanToolTip {
+                                        visible: mouseAreaIconLabelDelegate.hovered && treeViewDelegate.multiInternet
+                                        title: qsTr("Multi internet enabled")
+                                        description: qsTr("We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.")
+                                    }
                                 }
                             }
-                        }
-                        Loader {
-                            objectName: "labelSlot"
-                            active: treeViewDelegate.cell !== undefined && treeViewDelegate.column !== 7
-                                    && treeViewDelegate.column !== 8
-                            visible: active
-                            Layout.alignment: Qt.AlignVCenter
-                            Layout.fillWidth: true
-                            Layout.leftMargin: treeViewDelegate.column === 0 && !treeViewDelegate.hasChildren ? 12 : 0
-                            sourceComponent: Text {
-                                id: labelTreeView
-                                objectName: "labelTreeView"
-                                text: treeViewDelegate.labelText()
-                                textFormat: Text.PlainText
-                                color: treeViewDelegate.depth === 0 ? Theme.textBright : Theme.textDim
-                                font.family: Theme.fontFamily
-                                font.pixelSize: 14
-                                font.weight: 400
-                                maximumLineCount: 2
-                                // Names such as "Frankfurt am Main" break between words; only a
-                                // word longer than the cell breaks inside.
-                                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
-                                elide: Text.ElideRight
-                                HoverHandler {
-                                    id: mouseAreaIconLabelDelegateConnection
-                                    cursorShape: Qt.PointingHandCursor
-                                }
-                                QuorvanToolTip {
-                                    visible: mouseAreaIconLabelDelegateConnection.hovered && labelTreeView.truncated
-                                    // Filled only while shown: the cells' texts change every second.
-                                    title: visible ? labelTreeView.text : ""
+                            Loader {
+                                objectName: "flagSlot"
+                                active: treeViewDelegate.depth === 0 && treeViewDelegate.column === 1 && treeViewDelegate.fullScale
+                                visible: active
+                                Layout.alignment: Qt.AlignVCenter
+                                sourceComponent: Image {
+                                    width: 20
+                                    height: 20
+                                    sourceSize.width: 20
+                                    sourceSize.height: 20
+                                    smooth: true
+                                    // Only a country code can name a flag: an empty or odd code leaves the slot empty.
+                                    source: {
+                                        const code = treeViewDelegate.model.countryCode
+                                        return typeof code === "string" && /^[A-Z]{2}$/.test(code)
+                                                ? root.iconTableProvider(1, code) : ""
+                                    }
                                 }
                             }
-                        }
-                        Loader {
-                            objectName: "connectionsCount"
-                            active: treeViewDelegate.column === 0 && treeViewDelegate.depth === 0
-                                    && treeViewDelegate.connectionCount > 0
-                            visible: active
-                            Layout.alignment: Qt.AlignVCenter
-                            Layout.rightMargin: 12
-                            Layout.preferredHeight: 22
-                            Layout.preferredWidth: treeViewDelegate.connectionCount > 99 ? 26 : 22
-                            sourceComponent: Rectangle {
-                                color: Theme.bar
-                                radius: 6
-                                border.width: 1
-                                border.color: Theme.badgeBorder
-                                Text {
-                                    objectName: "connectionsCountText"
-                                    anchors.centerIn: parent
-                                    text: treeViewDelegate.connectionCount
-                                    color: Theme.textPrimary
+                            Loader {
+                                objectName: "glyphSlot"
+                                active: treeViewDelegate.fullScale && (treeViewDelegate.column === 2 || treeViewDelegate.column === 3
+                                                                       || treeViewDelegate.column === 6)
+                                visible: active
+                                Layout.alignment: Qt.AlignVCenter
+                                sourceComponent: Item {
+                                    implicitWidth: 20
+                                    implicitHeight: 20
+                                    Text {
+                                        y: 3
+                                        width: 20
+                                        height: 20
+                                        text: root.iconTableProvider(treeViewDelegate.column, treeViewDelegate.cell)
+                                        color: Theme.textDim
+                                        font.family: main.fontAwesome
+                                        font.pixelSize: 16
+                                    }
+                                }
+                            }
+                            Loader {
+                                objectName: "labelSlot"
+                                active: treeViewDelegate.cell !== undefined && treeViewDelegate.column !== 7
+                                        && treeViewDelegate.column !== 8
+                                visible: active
+                                Layout.alignment: Qt.AlignVCenter
+                                Layout.fillWidth: true
+                                Layout.leftMargin: treeViewDelegate.column === 0 && !treeViewDelegate.hasChildren ? 12 : 0
+                                sourceComponent: Text {
+                                    id: labelTreeView
+                                    objectName: "labelTreeView"
+                                    text: treeViewDelegate.labelText()
+                                    textFormat: Text.PlainText
+                                    color: treeViewDelegate.depth === 0 ? Theme.textBright : Theme.textDim
                                     font.family: Theme.fontFamily
                                     font.pixelSize: 14
-                                    font.weight: 500
+                                    font.weight: 400
+                                    maximumLineCount: 2
+                                    // Names such as "Frankfurt am Main" break between words; only a
+                                    // word longer than the cell breaks inside.
+                                    wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                                    elide: Text.ElideRight
+                                    HoverHandler {
+                                        id: mouseAreaIconLabelDelegateConnection
+                                        cursorShape: Qt.PointingHandCursor
+                                    }
+                                    QuorvanToolTip {
+                                        visible: mouseAreaIconLabelDelegateConnection.hovered && labelTreeView.truncated
+                                        // Filled only while shown: the cells' texts change every second.
+                                        title: visible ? labelTreeView.text : ""
+                                    }
                                 }
                             }
-                        }
-                        Loader {
-                            objectName: "detailsSlot"
-                            active: treeViewDelegate.column === 7
-                            visible: active
-                            Layout.alignment: Qt.AlignVCenter
-                            Layout.leftMargin: 12
-                            sourceComponent: Text {
-                                id: detailsButtonConnections
-                                objectName: "detailsButtonConnections"
-                                text: "\uf06e"
-                                color: mouseAreaDetailsButton.containsMouse ? Theme.glyphHover : Theme.textLight
-                                font.family: main.fontAwesome
-                                font.pixelSize: 16
-                                horizontalAlignment: Text.AlignHCenter
-                                verticalAlignment: Text.AlignVCenter
-                                // Tracks the pointer only: the click goes on to the cell, which opens the details.
-                                MouseArea {
-                                    id: mouseAreaDetailsButton
-                                    objectName: "mouseAreaDetailsButton"
-                                    anchors.fill: parent
-                                    acceptedButtons: Qt.NoButton
-                                    hoverEnabled: true
-                                    cursorShape: containsMouse ? Qt.PointingHandCursor : Qt.ArrowCursor
-                                    onContainsMouseChanged: treeViewDelegate.details = containsMouse
-                                }
-                                QuorvanToolTip {
-                                    visible: mouseAreaDetailsButton.containsMouse
-                                    title: qsTr("Connection details")
+                            Loader {
+                                objectName: "connectionsCount"
+                                active: treeViewDelegate.column === 0 && treeViewDelegate.depth === 0
+                                        && treeViewDelegate.connectionCount > 0
+                                visible: active
+                                Layout.alignment: Qt.AlignVCenter
+                                Layout.rightMargin: 12
+                                Layout.preferredHeight: 22
+                                Layout.preferredWidth: treeViewDelegate.connectionCount > 99 ? 26 : 22
+                                sourceComponent: Rectangle {
+                                    color: Theme.bar
+                                    radius: 6
+                                    border.width: 1
+                                    border.color: Theme.badgeBorder
+                                    Text {
+                                        objectName: "connectionsCountText"
+                                        anchors.centerIn: parent
+                                        text: treeViewDelegate.connectionCount
+                                        color: Theme.textPrimary
+                                        font.family: Theme.fontFamily
+                                        font.pixelSize: 14
+                                        font.weight: 500
+                                    }
                                 }
                             }
-                        }
-                        Loader {
-                            objectName: "chevronSlot"
-                            active: treeViewDelegate.hasChildren && treeViewDelegate.column === 8
-                            visible: active
-                            Layout.alignment: Qt.AlignVCenter
-                            sourceComponent: Text {
-                                objectName: "chevron"
-                                text: "\uf078"
-                                color: mouseAreaDropDownButton.containsMouse ? Theme.glyphHover : Theme.textLight
-                                font.family: main.fontAwesome
-                                font.pixelSize: 14
-                                rotation: treeViewDelegate.expanded ? 180 : 0
-                                // Tracks the pointer only: the click goes on to the cell, which toggles the row.
-                                MouseArea {
-                                    id: mouseAreaDropDownButton
-                                    anchors.fill: parent
-                                    enabled: treeViewDelegate.hasChildren
-                                    acceptedButtons: Qt.NoButton
-                                    hoverEnabled: true
-                                    cursorShape: containsMouse ? Qt.PointingHandCursor : Qt.ArrowCursor
+                            Loader {
+                                objectName: "detailsSlot"
+                                active: treeViewDelegate.column === 7
+                                visible: active
+                                Layout.alignment: Qt.AlignVCenter
+                                Layout.leftMargin: 12
+                                sourceComponent: Text {
+                                    id: detailsButtonConnections
+                                    objectName: "detailsButtonConnections"
+                                    text: "\uf06e"
+                                    color: mouseAreaDetailsButton.containsMouse ? Theme.glyphHover : Theme.textLight
+                                    font.family: main.fontAwesome
+                                    font.pixelSize: 16
+                                    horizontalAlignment: Text.AlignHCenter
+                                    verticalAlignment: Text.AlignVCenter
+                                    // Tracks the pointer only: the click goes on to the cell, which opens the details.
+                                    MouseArea {
+                                        id: mouseAreaDetailsButton
+                                        objectName: "mouseAreaDetailsButton"
+                                        anchors.fill: parent
+                                        acceptedButtons: Qt.NoButton
+                                        hoverEnabled: true
+                                        cursorShape: containsMouse ? Qt.PointingHandCursor : Qt.ArrowCursor
+                                        onContainsMouseChanged: treeViewDelegate.details = containsMouse
+                                    }
+                                    QuorvanToolTip {
+                                        visible: mouseAreaDetailsButton.containsMouse
+                                        title: qsTr("Connection details")
+                                    }
                                 }
                             }
-                        }
-                        Item {
-                            // Keeps the slots at the left of cells whose label is not shown.
-                            visible: treeViewDelegate.column >= 7 || treeViewDelegate.cell === undefined
-                            Layout.fillWidth: true
+                            Loader {
+                                objectName: "chevronSlot"
+                                active: treeViewDelegate.hasChildren && treeViewDelegate.column === 8
+                                visible: active
+                                Layout.alignment: Qt.AlignVCenter
+                                sourceComponent: Text {
+                                    objectName: "chevron"
+                                    text: "\uf078"
+                                    color: mouseAreaDropDownButton.containsMouse ? Theme.glyphHover : Theme.textLight
+                                    font.family: main.fontAwesome
+                                    font.pixelSize: 14
+                                    rotation: treeViewDelegate.expanded ? 180 : 0
+                                    // Tracks the pointer only: the click goes on to the cell, which toggles the row.
+                                    MouseArea {
+                                        id: mouseAreaDropDownButton
+                                        anchors.fill: parent
+                                        enabled: treeViewDelegate.hasChildren
+                                        acceptedButtons: Qt.NoButton
+                                        hoverEnabled: true
+                                        cursorShape: containsMouse ? Qt.PointingHandCursor : Qt.ArrowCursor
+                                    }
+                                }
+                            }
+                            Item {
+                                // Keeps the slots at the left of cells whose label is not shown.
+                                visible: treeViewDelegate.column >= 7 || treeViewDelegate.cell === undefined
+                                Layout.fillWidth: true
+                            }
                         }
                     }
                 }
