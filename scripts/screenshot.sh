@@ -201,7 +201,10 @@ xvfb-run -a -s "-screen 0 ${screen}x24" bash -c '
   if [ "$QUORVAN_SHOT_SIGNED_IN" = 1 ]; then
     window=$(xdotool search --sync --onlyvisible --name "^Quorvan$" | head -n 1)
     xdotool windowfocus --sync "$window"
-    # The form takes the keys as a user types them, the e-mail field first.
+    # The form takes the keys as a user types them, the e-mail field first, once it is drawn and
+    # has given that field the focus: a first frame of the hardware renderer on a busy machine
+    # takes seconds, and keys typed before it are lost.
+    sleep 3
     xdotool type --delay 20 "demo@quorvan.test"
     xdotool key Tab
     xdotool type --delay 20 "QuorvanDemo-2026"
