@@ -200,6 +200,10 @@ Rectangle {
         }
     }
 
+    // As tall as its figures need at least: the row of cards grows with it rather than letting
+    // the last figures run out under the card and the page's end.
+    Layout.minimumHeight: serverCardContainer.implicitHeight + 2 * serverCardContainer.anchors.margins
+
     ColumnLayout {
         id: serverCardContainer
         objectName: "serverCardContainer"
@@ -319,6 +323,7 @@ Rectangle {
 
             // A plain cell: the column's rows take its width, which must not come from them.
             Item {
+                implicitHeight: leftColumn.implicitHeight
                 Layout.minimumWidth: 104.25 * main.resizeAspectRatio
                 Layout.fillWidth: true
                 Layout.fillHeight: true
@@ -355,6 +360,7 @@ Rectangle {
             }
             // A plain cell: the column's rows take its width, which must not come from them.
             Item {
+                implicitHeight: rightColumn.implicitHeight
                 Layout.minimumWidth: 104.25 * main.resizeAspectRatio
                 Layout.fillWidth: true
                 Layout.fillHeight: true
