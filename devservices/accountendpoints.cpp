@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QJsonDocument>
 
+#include <utility>
+
 namespace devservices {
 namespace {
 
@@ -54,10 +56,16 @@ void AccountEndpoints::install(DevServices &services)
     services.addEndpoint("POST", AlertsReadPath, [this](const ServiceRequest &r) { return alertsRead(r); });
     services.addEndpoint("POST", PasswordPath, [this](const ServiceRequest &r) { return changePassword(r); });
     services.addEndpoint("POST", SsoPath, [this](const ServiceRequest &r) { return singleSignOn(r); });
-    for (const char *name : {"welcome.png", "season.png", "welcome-en_US.png", "season-en_US.png", "season-pt_BR.png"})
-        addImage(QStringLiteral("/cdn-banners/%1").arg(QLatin1String(name)),
-                 resource(QStringLiteral(":/devservices/images/%1.png")
-                              .arg(QString::fromLatin1(name).section('-', 0, 0).section('.', 0, 0))));
+    // The message's picture is square; the home page's banners are wide, so the welcome has a
+    // wide drawing of its own there.
+    const std::pair<const char *, const char *> pictures[] = {{"welcome.png", "welcome"},
+                                                              {"welcome-en_US.png", "welcome-banner"},
+                                                              {"season.png", "season"},
+                                                              {"season-en_US.png", "season"},
+                                                              {"season-pt_BR.png", "season"}};
+    for (const auto &[path, picture] : pictures)
+        addImage(QStringLiteral("/cdn-banners/%1").arg(QLatin1String(path)),
+                 resource(QStringLiteral(":/devservices/images/%1.png").arg(QLatin1String(picture))));
     // The site's and portal's pages that the sign-in screen opens in the browser.
     for (const char *page : {"/password/reset", "/register", "/login"}) {
         services.addEndpoint("GET", page, [page](const ServiceRequest &) {

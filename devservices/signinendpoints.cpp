@@ -30,8 +30,8 @@ void SignInEndpoints::install(DevServices &services)
                          [this](const ServiceRequest &r) { return document(r, "community_servers"); });
     services.addEndpoint("GET", "/v1/webservices", [this](const ServiceRequest &r) { return webServices(r); });
     // The community servers' pictures and their provider's logo that the catalogue names.
-    const std::pair<const char *, const char *> pictures[] = {{"/v1/images/community/5001.png", "season.png"},
-                                                              {"/v1/images/community/5002.png", "welcome.png"},
+    const std::pair<const char *, const char *> pictures[] = {{"/v1/images/community/5001.png", "community-realm.png"},
+                                                              {"/v1/images/community/5002.png", "community-arena.png"},
                                                               {"/v1/images/providers/loophost.png", "app.png"}};
     for (const auto &[path, file] : pictures) {
         QFile picture(QStringLiteral(":/devservices/images/") + QLatin1String(file));

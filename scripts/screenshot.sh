@@ -82,26 +82,46 @@ if [ "$signed_in" = 1 ]; then
 db.execute('CREATE TABLE IF NOT EXISTS state__integer (name TEXT, value INTEGER)')
 db.execute('INSERT INTO state__integer VALUES (\'general_onboarding_state\', 2)'); db.commit()" "$home/config/Quorvan/storage.db"
   if [ -n "$page" ] || [ -n "$all_pages" ]; then
-    # The services' messages, which cover the window at a first sign-in, and the network
-    # analyzer's introduction count as seen: the pictures are of the pages.
+    # The network analyzer's introduction counts as seen: the pictures are of the pages. (The
+    # services' messages that greet the first sign-in are closed after it, as a user does.)
     python3 -c "import json, sqlite3, sys
-ids = [m['id'] for m in json.load(open(sys.argv[2])).get('user_messages', [])]
 db = sqlite3.connect(sys.argv[1])
 db.execute('CREATE TABLE IF NOT EXISTS state__text (name TEXT, value TEXT)')
-db.execute('INSERT INTO state__text VALUES (?, ?)', ('seen_user_message_ids', json.dumps(ids)))
 db.execute('INSERT INTO state__text VALUES (?, ?)', ('on_boarding', json.dumps({'firstOnboardingCarouselUsage': False})))
 db.execute('CREATE TABLE IF NOT EXISTS skip_diagnostics_onboarding__integer (name TEXT, value INTEGER)')
 db.execute('INSERT INTO skip_diagnostics_onboarding__integer VALUES (?, ?)', ('skip_diagnostics_onboarding', 1))
 db.commit()" \
-      "$home/config/Quorvan/storage.db" "$here/../devservices/data/account.json"
+      "$home/config/Quorvan/storage.db"
   fi
+fi
+
+messages=""
+if [ -n "$page" ] || [ -n "$all_pages" ]; then
+  # The pop-up's size at scale 1 of each message the sign-in will show (those not seen in a kept
+  # home), in their order: a wide picture opens it 820 x 400, any other 600 x 600.
+  messages="$(python3 -c "import json, os, sqlite3, struct, sys
+seen = set()
+try:
+    row = sqlite3.connect(sys.argv[1]).execute(
+        \"SELECT value FROM state__text WHERE name = 'seen_user_message_ids'\").fetchone()
+    seen = set(json.loads(row[0])) if row else set()
+except sqlite3.Error:
+    pass
+for m in json.load(open(sys.argv[2])).get('user_messages', []):
+    if m.get('type') != 'dialog' or m.get('content_type') != 'image_url' or m['id'] in seen:
+        continue
+    name = os.path.basename(m['content']).split('-')[0].split('.')[0]
+    with open(os.path.join(sys.argv[3], name + '.png'), 'rb') as f:
+        width, height = struct.unpack('>II', f.read(24)[16:24])
+    print('820x400' if width > height else '600x600')" \
+    "$home/config/Quorvan/storage.db" "$here/../devservices/data/account.json" "$dir/devservices/pictures")"
 fi
 
 export QUORVAN_SHOT_CLIENT="$dir/app/quorvan" QUORVAN_SHOT_GRAB="$dir/tests/support/quorvan_screengrab"
 export QUORVAN_SHOT_SERVICES="$dir/devservices/devservices"
 export QUORVAN_SHOT_OUT="$out" QUORVAN_SHOT_LOG="$home/config/Quorvan/client.log"
 export QUORVAN_SHOT_SIGNED_IN="$signed_in" QUORVAN_SHOT_ENTRY="$entry" QUORVAN_SHOT_SCREEN_WIDTH="${screen%x*}" QUORVAN_SHOT_HOME="$home"
-export QUORVAN_SHOT_END="$end" QUORVAN_SHOT_ALL="$all_pages" QUORVAN_SHOT_PAGES="${pages[*]}"
+export QUORVAN_SHOT_MESSAGES="$messages" QUORVAN_SHOT_END="$end" QUORVAN_SHOT_ALL="$all_pages" QUORVAN_SHOT_PAGES="${pages[*]}"
 export XDG_CONFIG_HOME="$home/config" XDG_CACHE_HOME="$home/cache" XDG_DATA_HOME="$home/data"
 export QUORVAN_LOCK_DIR="$home/lock" XDG_RUNTIME_DIR="$home/runtime" QT_QUICK_BACKEND="${QT_QUICK_BACKEND:-software}"
 unset QT_QPA_PLATFORM
@@ -135,6 +155,23 @@ xvfb-run -a -s "-screen 0 ${screen}x24" bash -c '
     xdotool mousemove "$((X + WIDTH - 1))" "$((Y + HEIGHT - 1))"
     sleep 2 # the page and its first frame
   }
+  # Closes the messages that greet the sign-in with their cross, one after another as each
+  # opens: the pop-up is centred in the window and its cross (22 x s) 10 px inside its top right
+  # corner.
+  read_messages() {
+    [ -n "$QUORVAN_SHOT_MESSAGES" ] || return 0
+    wait_for_log "\\[UserMessage\\] Received" 300 || { echo "no messages came" >&2; return 0; }
+    for size in $QUORVAN_SHOT_MESSAGES; do
+      sleep 2 # its picture
+      eval "$(xdotool getwindowgeometry --shell "$window")"
+      read -r x y < <(awk -v s="$([ "$QUORVAN_SHOT_SCREEN_WIDTH" -ge 1920 ] && echo 1 || echo 0.75)" \
+        -v w="${size%x*}" -v h="${size#*x}" -v wx="$X" -v wy="$Y" -v ww="$WIDTH" -v wh="$HEIGHT" \
+        "BEGIN { printf \"%d %d\n\", wx + ww / 2 + w * s / 2 - 10 - 8 * s, wy + wh / 2 - h * s / 2 + 10 + 12 * s }")
+      xdotool mousemove "$x" "$y" click 1
+      xdotool mousemove "$((X + WIDTH - 1))" "$((Y + HEIGHT - 1))"
+    done
+    sleep 1 # the dimming fades
+  }
   # Scrolls the page to its end with the wheel over the page area, as a user does.
   scroll_to_end() {
     eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -164,13 +201,17 @@ xvfb-run -a -s "-screen 0 ${screen}x24" bash -c '
   if [ "$QUORVAN_SHOT_SIGNED_IN" = 1 ]; then
     window=$(xdotool search --sync --onlyvisible --name "^Quorvan$" | head -n 1)
     xdotool windowfocus --sync "$window"
-    # The form takes the keys as a user types them, the e-mail field first.
+    # The form takes the keys as a user types them, the e-mail field first, once it is drawn and
+    # has given that field the focus: a first frame of the hardware renderer on a busy machine
+    # takes seconds, and keys typed before it are lost.
+    sleep 3
     xdotool type --delay 20 "demo@quorvan.test"
     xdotool key Tab
     xdotool type --delay 20 "QuorvanDemo-2026"
     xdotool key Return
     wait_for_log "User location: " 300 || echo "the sign-in did not finish; the picture shows where it stands" >&2
     sleep 3 # the network map and the first page after it
+    read_messages
     if [ "$QUORVAN_SHOT_ENTRY" -ge 0 ]; then
       click_entry "$QUORVAN_SHOT_ENTRY"
       if [ "$QUORVAN_SHOT_END" = 1 ]; then scroll_to_end; fi

@@ -391,6 +391,21 @@ TestCase {
         for (let i = 0; i < 4; ++i)
             labels.push(item("step" + i, dialog().background).text)
         compare(labels, ["Get to know", "Scanner", "Real-time", "Ping check"])
+        // As drawn, no blank before a closing question mark lets the mark wrap alone.
+        const drawn = []
+        const walk = node => {
+            if (node.objectName === "paragraph")
+                drawn.push(node.text)
+            const children = node.children || []
+            for (let i = 0; i < children.length; ++i)
+                walk(children[i])
+        }
+        walk(stack)
+        compare(drawn.length, expected.length)
+        for (let i = 0; i < drawn.length; ++i) {
+            verify(!/ (<\/font>)?\?$/.test(drawn[i]), drawn[i])
+            compare(drawn[i].replace(/\u00a0(<\/font>)?\?$/, " $1?"), expected[i].replace(/\u00a0(<\/font>)?\?$/, " $1?"))
+        }
     }
 
     function test_onboarding_pictures_data() {

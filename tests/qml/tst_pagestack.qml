@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import quorvan
 
@@ -348,5 +349,34 @@ TestCase {
         mouseMove(sidebar, sidebar.width / 2, sidebar.height - 5)
         tryCompare(other, "color", Theme.transparent)
         verify(!findChild(findChild(sidebar, "sidebarLogo"), "sidebarToolTip").visible)
+    }
+
+    // Opened from outside, the bar widens over 200 ms and its entries move left (the first time
+    // through their bindings); the walk then takes the first eight over, so closing moves them
+    // back one by one from the top, while Settings and Help follow the bar at once.
+    function test_sidebarOpensEntryByEntry() {
+        const m = makeMain()
+        m.window.isLogged = true
+        const sidebar = findChild(m.window, "sidebar")
+        const s = m.window.resizeAspectRatio
+        const entries = sidebar.entries.map(e => findChild(sidebar, "sidebarEntry_" + e.stackPage))
+        compare(sidebar.Layout.preferredWidth, 76 * s)
+        verify(entries.every(e => e.state === "middle"))
+        sidebar.state = "open"
+        tryVerify(() => entries.every(e => e.state === "left"))
+        verify(sidebar.Layout.preferredWidth < 220 * s, "the bar widens over a while")
+        tryCompare(sidebar.Layout, "preferredWidth", 220 * s)
+        tryCompare(findChild(sidebar, "timerSidebar"), "index", 8)
+        const order = []
+        for (let i = 0; i < 8; ++i)
+            entries[i].stateChanged.connect(() => order.push(i))
+        sidebar.state = "close"
+        compare(entries[8].state, "middle")
+        compare(entries[9].state, "middle")
+        compare(entries[0].state, "left", "the walk starts on the next tick")
+        tryVerify(() => entries.every(e => e.state === "middle"))
+        compare(order, [0, 1, 2, 3, 4, 5, 6, 7])
+        tryCompare(sidebar.Layout, "preferredWidth", 76 * s)
+        compare(entries[0].width, 50)
     }
 }

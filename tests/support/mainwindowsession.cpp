@@ -186,6 +186,7 @@ void MainWindowSession::signInDemo()
     // With the default settings the relay starts on the way in, under the busy cover that goes
     // once it runs; the window is the user's only then.
     QSignalSpy coverHidden(BlurInterface::instance(), &BlurInterface::hideBlur);
+    const qsizetype reportsBefore = services->requests(devservices::AccountEndpoints::MessagesReceivedPath).size();
     signIn(QString::fromLatin1(devservices::Catalogue::DemoEmail), "QuorvanDemo-2026");
     if (QTest::currentTestFailed())
         return;
@@ -193,6 +194,30 @@ void MainWindowSession::signInDemo()
     QTRY_COMPARE(find("pagesLoader")->property("x").toDouble(), 0.0); // the page has slid in
     if (store->general.activate_when_start.value().toBool())
         QTRY_VERIFY_WITH_TIMEOUT(!coverHidden.isEmpty() && !find("blurComponent")->property("active").toBool(), 15000);
+    readMessages(reportsBefore);
+}
+
+void MainWindowSession::readMessages(qsizetype reportsBefore)
+{
+    // The client reports the messages received right after it has queued them for the pop-up,
+    // so once the services have that report every message of this sign-in is in the queue.
+    QTRY_VERIFY_WITH_TIMEOUT(services->requests(devservices::AccountEndpoints::MessagesReceivedPath).size() > reportsBefore, 30000);
+    QObject *messages = find("notificationsDialog");
+    QVERIFY(messages);
+    // Each one closed opens the next at once; the user reads the picture before closing it.
+    const auto readOne = [&] {
+        if (!messages->property("visible").toBool())
+            return true;
+        QObject *picture = messages->findChild<QObject *>("notificationImage");
+        QObject *cross = messages->findChild<QObject *>("notificationClose");
+        if (picture && picture->property("status").toInt() == 1 && messages->property("opened").toBool()) {
+            if (!cross || !clickMouseArea(cross->findChild<QObject *>()))
+                QMetaObject::invokeMethod(messages, "close");
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(readOne(), 30000);
+    QTRY_VERIFY(!find("main")->property("overlay").toBool());
 }
 
 void MainWindowSession::logout()

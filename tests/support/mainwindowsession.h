@@ -64,8 +64,12 @@ public:
     // Types into the sign-in form and presses its button; the form must be on show. With a
     // name, the filled form is saved as that picture first (shot()).
     void signIn(const QString &email, const QString &password, const char *shotName = nullptr);
-    // Signs the demo user in and waits for the home page.
+    // Signs the demo user in, waits for the home page and reads the services' messages that
+    // greet a sign-in, closing each as the user does: the pages are then in view.
     void signInDemo();
+    // Waits for the messages of a sign-in (the services had `reportsBefore` reports of received
+    // messages before it) and closes each once its picture shows.
+    void readMessages(qsizetype reportsBefore);
     void logout();
     // The events of that name the services received so far, with their properties.
     QList<QJsonObject> receivedEvents(const QString &name) const;

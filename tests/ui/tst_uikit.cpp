@@ -117,9 +117,12 @@ struct Scene {
         if (dir.isEmpty() || !item)
             return;
         QDir().mkpath(dir);
+        // The frame first: it lays out what a change just moved (a resized window's anchors), and
+        // the item's place is read from that layout.
+        const QImage image = grab();
         const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).adjusted(-8, -8, 8, 8);
         const qreal ratio = window->effectiveDevicePixelRatio();
-        grab().copy(QRectF(area.topLeft() * ratio, area.size() * ratio).toAlignedRect().intersected(QRect(QPoint(), window->size() * ratio)))
+        image.copy(QRectF(area.topLeft() * ratio, area.size() * ratio).toAlignedRect().intersected(QRect(QPoint(), window->size() * ratio)))
             .save(QDir(dir).filePath(QString::fromLatin1(name) + ".png"));
     }
 

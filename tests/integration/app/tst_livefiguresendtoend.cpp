@@ -228,10 +228,9 @@ private Q_SLOTS:
         if (!window.app()->proxyRun()->proxy())
             QVERIFY(window.app()->startProxy());
         QTRY_VERIFY(pocketTactics() && pocketTactics()->is_enabled());
-        // The services' message comes once after the sign-in; closed, it leaves the pages in view.
+        // The services' messages came after the sign-in and were read (shown, then closed).
         QTRY_VERIFY_WITH_TIMEOUT(log.contains("[UserMessage] Notify"), 30000);
-        QTRY_VERIFY(named("notificationsDialog")->property("visible").toBool());
-        QTRY_VERIFY(window.closeNotifications());
+        QVERIFY(!named("notificationsDialog")->property("visible").toBool());
     }
 
     // The home page's last-session card lays itself out twice while a session runs: its own matter.

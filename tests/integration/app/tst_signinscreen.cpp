@@ -135,6 +135,7 @@ private Q_SLOTS:
         find("main")->setProperty("resizeAspectRatio", 1);
         QTRY_COMPARE(find("main")->property("width").toInt(), 1440);
 
+        const qsizetype messageReports = window.services->requests(AccountEndpoints::MessagesReceivedPath).size();
         signIn(QString::fromLatin1(devservices::Catalogue::DemoEmail), "QuorvanDemo-2026");
         QTRY_COMPARE_WITH_TIMEOUT(currentPage(), QString("HomePage"), 30000);
         QVERIFY(find("main")->property("isLogged").toBool());
@@ -152,6 +153,8 @@ private Q_SLOTS:
         };
         QTRY_VERIFY_WITH_TIMEOUT(pictureShown(), 15000);
         QTRY_COMPARE(find("pagesLoader")->property("x").toDouble(), 0.0); // the page has slid in
+        // The services' messages greet the first sign-in; read, they leave the page in view.
+        window.readMessages(messageReports);
         shot("home");
 
         // A later map shows the loading screen as the window's cover.

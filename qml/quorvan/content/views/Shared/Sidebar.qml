@@ -13,7 +13,49 @@ Rectangle {
     color: Theme.bar
     radius: main.radiusWindow
     state: "close"
-    states: [State { name: "close" }, State { name: "open" }]
+    // A change of state walks the first eight entries into their new place one after another,
+    // a frame apart; Settings and Help follow the bar at once.
+    states: [
+        State {
+            name: "close"
+            PropertyChanges { timerSidebar.index: 0 }
+        },
+        State {
+            name: "open"
+            PropertyChanges { timerSidebar.index: 0 }
+        }
+    ]
+    transitions: [
+        Transition {
+            from: "close"
+            to: "open"
+            ScriptAction { script: timerSidebar.restart() }
+        },
+        Transition {
+            from: "open"
+            to: "close"
+            SequentialAnimation {
+                ScriptAction { script: timerSidebar.restart() }
+            }
+        }
+    ]
+
+    Timer {
+        id: timerSidebar
+        objectName: "timerSidebar"
+        property int index: 0
+        interval: 9
+        repeat: false
+        running: false
+        onTriggered: {
+            const entry = columnItems.itemAt(index)
+            if (entry)
+                entry.state = sideBarItem.state === "open" ? "left" : "middle"
+            ++index
+            if (index !== 8)
+                start()
+        }
+    }
 
     readonly property var entries: [
         {"image": "\uf015", "nameInEvent": "home", "text": qsTr("Home"), "stackPage": "HomePage", "subPages": ["HomePage"], "qmlDocument": "views/HomePage/HomePage.qml", "isNewFeature": false, "visible": true, "mixpanelEvent": "sidebar_home_client"},

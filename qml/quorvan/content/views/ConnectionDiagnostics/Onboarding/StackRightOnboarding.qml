@@ -55,7 +55,9 @@ StackLayout {
                     id: paragraph
                     required property string modelData
                     objectName: "paragraph"
-                    text: modelData
+                    // A blank before the closing question mark would let the mark wrap onto a
+                    // line of its own: it is drawn as a no-break space.
+                    text: modelData.replace(/ (<\/font>)?\?$/, "\u00a0$1?")
                     textFormat: Text.AutoText
                     wrapMode: Text.WordWrap
                     font.family: Theme.fontFamily
