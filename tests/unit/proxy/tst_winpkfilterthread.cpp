@@ -452,6 +452,46 @@ private Q_SLOTS:
         thread->stop(true);
     }
 
+    void domainRuleMatchesWhatTheSnifferLearnt()
+    {
+        // A game's rule names a server by its domain name: once a resolver's answer for that
+        // name has been seen, the game's connection to the answer's address is relayed.
+        Run run;
+        auto sniffer = std::make_shared<DomainNameServer>();
+        Run::services()->setDomainNameServer(sniffer);
+        InitialApp info;
+        info.id = 9;
+        info.displayName = QStringLiteral("Named");
+        info.rules = QStringLiteral("proxify tcp { file: named*; domain_name: match.games.example; }");
+        App named(info, nullptr, nullptr);
+        named.set_dynamic_fs_continent(0);
+        named.enable();
+        run.nfapi->setProcessPath(GamePid + 1, L"C:\\Games\\named-kit.exe");
+        run.tables->processes[GamePid + 1] = {L"named-kit.exe", false, 1};
+        WinpkFilterThread::Backing backing;
+        backing.nfapi = run.nfapi;
+        backing.tables = run.tables;
+        backing.apps = std::vector<App *>{&named};
+        backing.udp_packet_filters = std::vector<std::shared_ptr<UdpPacketFilter>>{sniffer};
+        auto thread = std::make_shared<WinpkFilterThread>(nfsdk, run.pcb, backing);
+        thread->set_local_tcp_ports(run.relay.tcpPortV4(), run.relay.tcpPortV6());
+        QVERIFY(thread->start());
+        const auto before = run.nfapi->connectRequest(50, GamePid + 1, at("127.0.0.1", 43050), at("127.0.131.7", 7777));
+        QVERIFY(before);
+        QCOMPARE(before->remoteAddress.toString(), std::string("127.0.131.7:7777"));
+        QVERIFY(run.nfapi->udpCreated(51, GamePid + 1, at("127.0.0.1", 50051)));
+        const std::string answer("\x12\x34\x81\x80\x00\x01\x00\x01\x00\x00\x00\x00"
+                                 "\x05" "match" "\x05" "games" "\x07" "example" "\x00\x00\x01\x00\x01"
+                                 "\xc0\x0c\x00\x01\x00\x01\x00\x00\x00\x3c\x00\x04\x7f\x00\x83\x07",
+                                 53);
+        QVERIFY(run.nfapi->udpReceive(51, at("127.0.0.53", 53), answer));
+        const auto after = run.nfapi->connectRequest(52, GamePid + 1, at("127.0.0.1", 43052), at("127.0.131.7", 7777));
+        QVERIFY(after);
+        QCOMPARE(after->remoteAddress.toString(), "127.0.0.1:" + std::to_string(run.relay.tcpPortV4()));
+        thread->stop(true);
+        Run::services()->setDomainNameServer(nullptr);
+    }
+
     void udpFlowsToTheRelayAndBack()
     {
         Run run;
