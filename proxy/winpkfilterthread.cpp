@@ -515,6 +515,24 @@ bool WinpkFilterThread::apps_for_file(const std::wstring &name, std::vector<App 
     return !out.empty();
 }
 
+PacketVerdict WinpkFilterThread::game_filter_verdict(bool outbound, const ConnectionInfo &connection,
+                                                   const std::wstring &name, std::span<const std::uint8_t> payload) const
+{
+    std::vector<App *> apps;
+    if (!apps_for_file(name, apps))
+        return std::nullopt;
+    for (App *app : apps) {
+        PacketVerdict verdict;
+        if (outbound)
+            app->filter_outbound(verdict, connection, payload);
+        else
+            app->filter_inbound(verdict, connection, payload);
+        if (verdict)
+            return verdict;
+    }
+    return std::nullopt;
+}
+
 std::shared_ptr<ProxyRule> WinpkFilterThread::match_rule(App *app, const ConnectionInfo &connection,
                                                          const std::wstring &name) const
 {
@@ -828,6 +846,18 @@ void WinpkFilterThread::udp_send_locked_out(std::uint64_t id, const std::uint8_t
         flow = slot;
     }
 
+    const PacketVerdict handled = game_filter_verdict(
+        true, connection, socket->owner.file_name,
+        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t *>(buffer), std::size_t(std::max(length, 0))));
+    if (handled && *handled == PacketAction::Drop)
+        return;
+    if (handled) {
+        // What comes back (a call's answer, the media of its peer) is the filter's to see too.
+        nfapi->nf_udpEnableFiltering(id);
+        nfapi->nf_udpPostSend(id, remote_address, buffer, length, options);
+        return;
+    }
+
     int kind;
     {
         std::lock_guard decision(socket->decision_mutex);
@@ -899,12 +929,15 @@ void WinpkFilterThread::udpReceive(std::uint64_t id, const std::uint8_t *remote_
             return;
         }
         std::optional<ConnectionInfo> connection;
+        std::wstring owner_name;
         {
             std::lock_guard lock(udp_sockets_mutex);
             const auto it = udp_sockets.find(id);
-            if (it != udp_sockets.end())
+            if (it != udp_sockets.end()) {
                 connection = ConnectionInfo::from_nf_sockaddrs(it->second->address_family, 17,
                                                                it->second->local_address.bytes.data(), remote_address);
+                owner_name = it->second->owner.file_name;
+            }
         }
         if (connection) {
             // Only datagrams to a socket of another program reach here: the program's own are
@@ -933,6 +966,17 @@ void WinpkFilterThread::udpReceive(std::uint64_t id, const std::uint8_t *remote_
                                              static_cast<int>(replacement.size()), options);
                     return;
                 }
+            }
+        }
+        if (connection) {
+            const PacketVerdict handled = game_filter_verdict(
+                false, *connection, owner_name,
+                std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t *>(buffer), std::size_t(length)));
+            if (handled) {
+                settled = true;
+                if (*handled != PacketAction::Drop)
+                    nfapi->nf_udpPostReceive(id, remote_address, buffer, length, options);
+                return;
             }
         }
         if (connection) {

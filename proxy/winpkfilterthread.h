@@ -177,6 +177,10 @@ public:
 
     // --- Verdict ---
     bool apps_for_file(const std::wstring &name, std::vector<App *> &out) const;
+    // The verdict of the first enabled game of the program whose own UDP filter (its voice
+    // chat) handles the datagram; such a datagram is that filter's alone to decide.
+    PacketVerdict game_filter_verdict(bool outbound, const ConnectionInfo &connection, const std::wstring &name,
+                                      std::span<const std::uint8_t> payload) const;
     std::shared_ptr<ProxyRule> match_rule(App *app, const ConnectionInfo &connection, const std::wstring &name) const;
     int verdict(const ConnectionInfo &connection, const ProxyConnOwner &owner, App *&app_out,
                 std::shared_ptr<ProxyRule> &rule_out, bool &reserved_out) const;

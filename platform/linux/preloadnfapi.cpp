@@ -64,6 +64,7 @@ struct DatagramInProgress {
     std::string payload;
     bool flowSet = false;
     std::uint32_t flow = 0;
+    bool watch = false; // its receives are shown to the handler
 };
 thread_local DatagramInProgress *currentConnect = nullptr;
 thread_local DatagramInProgress *currentSend = nullptr;
@@ -481,7 +482,7 @@ bool PreloadNfApi::handle(Peer &peer, const nfpreload::Message &message, std::se
         answer.verdict = send.posted ? nfpreload::Pass : nfpreload::Block;
         // What comes back to a relayed socket may come straight from its server too, and DNS
         // answers are the sniffer's and the redirector's to see.
-        if (filtered && (!send.posted || portOf(message.remote) == 53))
+        if (filtered && (!send.posted || send.watch || portOf(message.remote) == 53))
             answer.flags |= nfpreload::WatchReceives;
         {
             std::lock_guard flowLock(flowMutex_);
@@ -778,6 +779,9 @@ int PreloadNfApi::nf_udpDisableFiltering(std::uint64_t id)
 
 int PreloadNfApi::nf_udpEnableFiltering(std::uint64_t id)
 {
+    // Asked while its datagram is judged: what the socket receives is shown to the handler too.
+    if (currentSend && currentSend->id == id)
+        currentSend->watch = true;
     std::lock_guard lock(peersMutex_);
     unfiltered_.erase(id);
     return nf::Success;

@@ -42,7 +42,7 @@ LoopbackDnsServer::LoopbackDnsServer(const QHostAddress &address, quint16 port, 
     connect(&socket_, &QUdpSocket::readyRead, this, &LoopbackDnsServer::onReadyRead);
 }
 
-QByteArray LoopbackDnsServer::respond(const QByteArray &query, Answer answer)
+QByteArray LoopbackDnsServer::respond(const QByteArray &query, Answer answer, quint32 ipv4)
 {
     if (answer == Answer::Silence || query.size() < 12)
         return {};
@@ -62,7 +62,9 @@ QByteArray LoopbackDnsServer::respond(const QByteArray &query, Answer answer)
 
     const QByteArray toQuestion("\xC0\x0C", 2);
     const QByteArray alias("\x05" "alias" "\x07" "example" "\x03" "net" "\x00", 19);
-    const QByteArray address4("\x7F\x00\x00\x01", 4);
+    QByteArray address4;
+    putWord(address4, static_cast<quint16>(ipv4 >> 16));
+    putWord(address4, static_cast<quint16>(ipv4));
     switch (answer) {
     case Answer::A:
     case Answer::ForeignSender:
@@ -98,7 +100,7 @@ void LoopbackDnsServer::onReadyRead()
     while (socket_.hasPendingDatagrams()) {
         const QNetworkDatagram datagram = socket_.receiveDatagram();
         queries.append(datagram.data());
-        const QByteArray response = respond(datagram.data(), answer);
+        const QByteArray response = respond(datagram.data(), answer, ipv4);
         if (response.isEmpty())
             continue;
         QUdpSocket *from = answer == Answer::ForeignSender ? &foreign_ : &socket_;

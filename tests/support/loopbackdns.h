@@ -33,10 +33,12 @@ public:
     QHostAddress address() const { return socket_.localAddress(); }
     quint16 port() const { return socket_.localPort(); }
 
-    // The response to `query` for the answer kind; empty for Silence.
-    static QByteArray respond(const QByteArray &query, Answer answer);
+    // The response to `query` for the answer kind, its A records holding `ipv4`; empty for
+    // Silence.
+    static QByteArray respond(const QByteArray &query, Answer answer, quint32 ipv4 = 0x7f000001);
 
     Answer answer = Answer::A;
+    quint32 ipv4 = 0x7f000001;
     std::chrono::milliseconds delay{0};
     QList<QByteArray> queries;
 

@@ -12,7 +12,9 @@
 // receives until EXPECT came back (or ten seconds passed), printing "got <text> from
 // <address>:<port>" for each and then "received <k>"; HOW is the receive call (recvfrom, recv,
 // read, recvmsg, recvmmsg) or the readiness call that a non-blocking socket waits with before a
-// recvfrom (poll, epoll, select). tcp-bulk connects, sends UP bytes, then reads DOWN bytes, and
+// recvfrom (poll, epoll, select), readv, or the call that sends the pings before a recvfrom
+// (send or write on a connected socket, sendmsg, sendmmsg, or sendmsg without an address on a
+// connected socket: connected-sendmsg). tcp-bulk connects, sends UP bytes, then reads DOWN bytes, and
 // prints "up <bytes> <ms>" and "down <bytes> <ms>" with how long each took. An IPv4-mapped
 // IPv6 address (::ffff:127.0.0.1) connects from an IPv6 socket.
 
@@ -23,6 +25,7 @@
 #include <sys/epoll.h>
 #include <sys/select.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -82,6 +85,13 @@ ssize_t receiveBy(const std::string &how, int fd, char *buffer, std::size_t size
         return ::recv(fd, buffer, size, 0);
     if (how == "read")
         return ::read(fd, buffer, size);
+    if (how == "readv") {
+        // Split over two buffers, as a game with a header part does.
+        iovec parts[2] = {{buffer, std::min<std::size_t>(size, 3)}, {buffer + 3, size > 3 ? size - 3 : 0}};
+        return ::readv(fd, parts, 2);
+    }
+    if (how == "send" || how == "write" || how == "sendmsg" || how == "sendmmsg" || how == "connected-sendmsg")
+        return ::recvfrom(fd, buffer, size, 0, reinterpret_cast<sockaddr *>(&from), &fromLength);
     if (how == "recvmsg" || how == "recvmmsg") {
         iovec part{buffer, size};
         mmsghdr message{};
@@ -271,9 +281,47 @@ int main(int argc, char **argv)
                 fail("cannot open a UDP socket");
             if (how == "poll" || how == "epoll" || how == "select")
                 ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
-            for (int n = 0; n < count; ++n) {
-                const std::string text = "ping " + std::to_string(n);
-                if (::sendto(fd, text.data(), text.size(), 0, reinterpret_cast<sockaddr *>(&address), length) < 0)
+            const bool connected = how == "send" || how == "write" || how == "connected-sendmsg";
+            if (connected && ::connect(fd, reinterpret_cast<sockaddr *>(&address), length) != 0)
+                fail(std::string("cannot connect to ") + argv[i + 1]);
+            std::vector<std::string> texts;
+            for (int n = 0; n < count; ++n)
+                texts.push_back("ping " + std::to_string(n));
+            if (how == "sendmmsg") {
+                std::vector<iovec> parts(texts.size());
+                std::vector<mmsghdr> messages(texts.size());
+                for (std::size_t n = 0; n < texts.size(); ++n) {
+                    parts[n] = {texts[n].data(), texts[n].size()};
+                    messages[n].msg_hdr.msg_iov = &parts[n];
+                    messages[n].msg_hdr.msg_iovlen = 1;
+                    messages[n].msg_hdr.msg_name = &address;
+                    messages[n].msg_hdr.msg_namelen = length;
+                }
+                if (count > 0 && ::sendmmsg(fd, messages.data(), unsigned(messages.size()), 0) != count)
+                    fail(std::string("cannot send to ") + argv[i + 1]);
+            }
+            for (const std::string &text : how == "sendmmsg" ? std::vector<std::string>() : texts) {
+                ssize_t sent;
+                if (how == "send") {
+                    sent = ::send(fd, text.data(), text.size(), 0);
+                } else if (how == "write") {
+                    sent = ::write(fd, text.data(), text.size());
+                } else if (how == "sendmsg" || how == "connected-sendmsg") {
+                    // The text in two parts.
+                    iovec parts[2] = {{const_cast<char *>(text.data()), 2},
+                                      {const_cast<char *>(text.data()) + 2, text.size() - 2}};
+                    msghdr message{};
+                    message.msg_iov = parts;
+                    message.msg_iovlen = 2;
+                    if (how == "sendmsg") {
+                        message.msg_name = &address;
+                        message.msg_namelen = length;
+                    }
+                    sent = ::sendmsg(fd, &message, 0);
+                } else {
+                    sent = ::sendto(fd, text.data(), text.size(), 0, reinterpret_cast<sockaddr *>(&address), length);
+                }
+                if (sent != ssize_t(text.size()))
                     fail(std::string("cannot send to ") + argv[i + 1]);
             }
             std::printf("udp %d\n", localPort(fd));
@@ -291,6 +339,12 @@ int main(int argc, char **argv)
             }
             ::alarm(0);
             std::printf("received %d\n", received);
+            if (connected) {
+                sockaddr_storage peer{};
+                socklen_t peerLength = sizeof peer;
+                if (::getpeername(fd, reinterpret_cast<sockaddr *>(&peer), &peerLength) == 0)
+                    std::printf("peer %s\n", addressText(peer).c_str());
+            }
             i += 6;
         } else if (kind == "tcp-bulk" && i + 4 < argc) {
             if (!toAddress(argv[i + 1], static_cast<std::uint16_t>(std::atoi(argv[i + 2])), address, length))

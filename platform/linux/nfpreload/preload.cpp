@@ -30,6 +30,7 @@
 #include <cstring>
 #include <mutex>
 #include <time.h>
+#include <unordered_map>
 
 namespace {
 
@@ -44,6 +45,10 @@ using SendFn = ssize_t (*)(int, const void *, size_t, int);
 using SendmsgFn = ssize_t (*)(int, const msghdr *, int);
 using WriteFn = ssize_t (*)(int, const void *, size_t);
 using CloseFn = int (*)(int);
+using ReadvFn = ssize_t (*)(int, const iovec *, int);
+using WritevFn = ssize_t (*)(int, const iovec *, int);
+using SendmmsgFn = int (*)(int, mmsghdr *, unsigned int, int);
+using GetpeernameFn = int (*)(int, sockaddr *, socklen_t *);
 
 template <class Fn>
 Fn next(const char *name)
@@ -61,6 +66,9 @@ enum DescriptorFlag : std::uint8_t {
     Tracked = 1, // reported to the client as a UDP socket
     Watched = 2, // what it receives goes through the client
     TcpTracked = 4, // a TCP connection reported to the client
+    UdpConnected = 8, // a UDP socket the game connected: its sends go to its peer
+    Dissolved = 16, // and its kernel connection was undone, so that the client's deliveries reach it
+    Kept = 32, // or kept, as the client let its datagrams go
 };
 std::atomic<std::uint8_t> descriptorFlags[MaxDescriptors];
 
@@ -116,7 +124,7 @@ void pace(int fd, bool inbound, std::size_t bytes)
     std::int64_t old = due.load();
     std::int64_t next;
     do
-        next = std::max(old, now - nfpreload::FlowBurstNs) + cost;
+        next = std::max(old, now - nfpreload::FlowLagNs) + cost;
     while (!due.compare_exchange_weak(old, next));
     const std::int64_t wait = next - nfpreload::FlowBurstNs - now;
     if (wait > 0) {
@@ -384,8 +392,9 @@ void forkChild()
     l.fd = -1;
     l.failed = false;
     l.sequence = 0;
+    // A connected socket stays connected in the child, undone or not.
     for (auto &flags : descriptorFlags)
-        flags.store(0, std::memory_order_relaxed);
+        flags.fetch_and(std::uint8_t(UdpConnected | Dissolved | Kept), std::memory_order_relaxed);
     // The child's sockets were the parent's; the table stays shared, so limits still hold.
     l.mutex.unlock();
 }
@@ -518,6 +527,8 @@ bool nonBlocking(int fd, int flags)
     return (flags & MSG_DONTWAIT) || (::fcntl(fd, F_GETFL) & O_NONBLOCK);
 }
 
+bool refusedByConnection(int fd, const sockaddr_storage &from);
+
 // A receive on a watched socket. Every datagram is read with room for a tag in front: a
 // delivery of the client loses its tag and gets the server's address; anything else is shown to
 // the client, which may let it through, rewrite it or drop it.
@@ -546,6 +557,13 @@ ssize_t receiveWatched(int fd, msghdr *message, int flags)
             && tag.token == injector.token) {
             giveAddress(*message, tag.remote);
             return n - ssize_t(sizeof tag);
+        }
+        if (!(flags & MSG_PEEK) && refusedByConnection(fd, from)) {
+            if (nonBlocking(fd, flags)) {
+                errno = EAGAIN;
+                return -1;
+            }
+            continue;
         }
         // Not a delivery: what landed in the tag is the datagram's start.
         const std::size_t stored = std::min(std::size_t(n), sizeof tag + capacity);
@@ -661,6 +679,147 @@ void notice(int fd, bool sent, const void *data, std::size_t length, const socka
     inside = false;
 }
 
+// The peers of the UDP sockets the game connected. Only sockets flagged UdpConnected look here.
+std::mutex peersMutex;
+std::unordered_map<int, sockaddr_storage> &udpPeers()
+{
+    static auto *peers = new std::unordered_map<int, sockaddr_storage>; // used until the process ends
+    return *peers;
+}
+
+bool peerOf(int fd, sockaddr_storage &peer)
+{
+    std::lock_guard lock(peersMutex);
+    const auto it = udpPeers().find(fd);
+    if (it == udpPeers().end())
+        return false;
+    peer = it->second;
+    return true;
+}
+
+void forgetPeer(int fd)
+{
+    if (fd >= 0 && fd < MaxDescriptors)
+        descriptorFlags[fd].fetch_and(std::uint8_t(~(UdpConnected | Dissolved | Kept)), std::memory_order_acq_rel);
+    std::lock_guard lock(peersMutex);
+    udpPeers().erase(fd);
+}
+
+bool samePeer(const sockaddr_storage &a, const sockaddr_storage &b)
+{
+    if (a.ss_family != b.ss_family)
+        return false;
+    if (a.ss_family == AF_INET) {
+        const auto &x = reinterpret_cast<const sockaddr_in &>(a);
+        const auto &y = reinterpret_cast<const sockaddr_in &>(b);
+        return x.sin_port == y.sin_port && x.sin_addr.s_addr == y.sin_addr.s_addr;
+    }
+    const auto &x = reinterpret_cast<const sockaddr_in6 &>(a);
+    const auto &y = reinterpret_cast<const sockaddr_in6 &>(b);
+    return x.sin6_port == y.sin6_port && std::memcmp(&x.sin6_addr, &y.sin6_addr, sizeof x.sin6_addr) == 0;
+}
+
+// A connected UDP socket hears only its peer, and the client's deliveries come from elsewhere:
+// once the client takes the socket's datagrams its kernel connection is undone, on the same
+// local port, and the library keeps the connection's meaning (sends go to the peer, only the
+// peer is heard, getpeername names it).
+void dissolve(int fd)
+{
+    static const ConnectFn realConnect = next<ConnectFn>("connect");
+    if (fd < 0 || fd >= MaxDescriptors || !(flagsOf(fd) & UdpConnected) || (flagsOf(fd) & Dissolved))
+        return;
+    sockaddr_storage local{};
+    socklen_t length = sizeof local;
+    if (::getsockname(fd, reinterpret_cast<sockaddr *>(&local), &length) != 0)
+        return;
+    sockaddr none{};
+    none.sa_family = AF_UNSPEC;
+    if (realConnect(fd, &none, sizeof none) != 0)
+        return;
+    sockaddr_storage now{};
+    socklen_t nowLength = sizeof now;
+    const bool unbound = ::getsockname(fd, reinterpret_cast<sockaddr *>(&now), &nowLength) == 0
+                         && (now.ss_family == AF_INET ? reinterpret_cast<sockaddr_in &>(now).sin_port == 0
+                                                      : reinterpret_cast<sockaddr_in6 &>(now).sin6_port == 0);
+    // The kernel lets an implicitly bound port go with the connection: it is taken back.
+    if (unbound)
+        ::bind(fd, reinterpret_cast<sockaddr *>(&local), length);
+    descriptorFlags[fd].fetch_or(Dissolved, std::memory_order_release);
+}
+
+// Connects a dissolved socket to its peer again, for good.
+void keep(int fd)
+{
+    static const ConnectFn realConnect = next<ConnectFn>("connect");
+    sockaddr_storage peer{};
+    if ((flagsOf(fd) & Dissolved) && peerOf(fd, peer)
+        && realConnect(fd, reinterpret_cast<sockaddr *>(&peer), addressLength(&peer)) == 0)
+        descriptorFlags[fd].fetch_and(std::uint8_t(~Dissolved), std::memory_order_acq_rel);
+    descriptorFlags[fd].fetch_or(Kept, std::memory_order_release);
+}
+
+// A datagram of a dissolved socket's that its kernel connection would have refused.
+bool refusedByConnection(int fd, const sockaddr_storage &from)
+{
+    if (!(flagsOf(fd) & Dissolved))
+        return false;
+    sockaddr_storage peer{};
+    return peerOf(fd, peer) && !samePeer(peer, from);
+}
+
+// Asks the client about a datagram the game sends to `address`, paces and notes it; true when
+// the client took it (the game must not send it itself).
+bool takenByClient(int fd, const void *buffer, std::size_t length, const sockaddr *address, socklen_t addressLength)
+{
+    // The client may answer the first datagram at once: a connected socket is open to its
+    // deliveries before it asks, and connected again when the client lets the datagram go.
+    const bool first = fd >= 0 && fd < MaxDescriptors && (flagsOf(fd) & (UdpConnected | Dissolved | Kept)) == UdpConnected;
+    if (first)
+        dissolve(fd);
+    inside = true;
+    nfpreload::Message answer;
+    bool asked = trackedUdp(fd, address->sa_family);
+    if (asked) {
+        nfpreload::Message request;
+        request.header.type = nfpreload::UdpSend;
+        request.id = endpointOf(fd);
+        copyAddress(address, addressLength, request.remote);
+        request.payload.assign(static_cast<const char *>(buffer), length);
+        asked = ask(request, &answer, nfpreload::SendVerdict);
+    }
+    inside = false;
+    if (asked && (answer.flags & nfpreload::WatchReceives))
+        descriptorFlags[fd].fetch_or(Watched, std::memory_order_release);
+    if (asked)
+        attachFlow(fd, answer);
+    if (noticed(fd))
+        notice(fd, true, buffer, length, address, addressLength);
+    if (asked && answer.verdict == nfpreload::Block) {
+        dissolve(fd);
+        return true;
+    }
+    if (first)
+        keep(fd);
+    pace(fd, false, length);
+    return false;
+}
+
+// Whether a send of this socket to `address` is the client's to judge.
+bool judged(int fd, const sockaddr *address, std::size_t length)
+{
+    if (inside || !isInet(address) || length > nfpreload::MaxBody - 64 || link().failed)
+        return false;
+    return (flagsOf(fd) & Tracked) || socketType(fd) == SOCK_DGRAM;
+}
+
+std::string gathered(const msghdr &message)
+{
+    std::string data;
+    for (std::size_t i = 0; i < message.msg_iovlen; ++i)
+        data.append(static_cast<const char *>(message.msg_iov[i].iov_base), message.msg_iov[i].iov_len);
+    return data;
+}
+
 void noticeMessage(int fd, bool sent, const msghdr &message, std::size_t length)
 {
     std::string data;
@@ -678,7 +837,22 @@ extern "C" {
 int connect(int fd, const sockaddr *address, socklen_t length)
 {
     static const ConnectFn real = next<ConnectFn>("connect");
-    if (inside || !isInet(address) || link().failed || socketType(fd) != SOCK_STREAM)
+    const int type = inside || !address ? -1 : socketType(fd);
+    if (type == SOCK_DGRAM && fd >= 0 && fd < MaxDescriptors && (isInet(address) || address->sa_family == AF_UNSPEC)) {
+        forgetPeer(fd);
+        const int result = real(fd, address, length);
+        if (result == 0 && isInet(address) && !link().failed) {
+            sockaddr_storage peer{};
+            std::memcpy(&peer, address, std::min<std::size_t>(length, sizeof peer));
+            {
+                std::lock_guard lock(peersMutex);
+                udpPeers()[fd] = peer;
+            }
+            descriptorFlags[fd].fetch_or(UdpConnected, std::memory_order_release);
+        }
+        return result;
+    }
+    if (inside || !isInet(address) || link().failed || type != SOCK_STREAM)
         return real(fd, address, length);
     inside = true;
     nfpreload::Message request;
@@ -711,36 +885,15 @@ ssize_t send(int fd, const void *buffer, size_t length, int flags);
 ssize_t sendto(int fd, const void *buffer, size_t length, int flags, const sockaddr *address, socklen_t addressLength)
 {
     static const SendtoFn real = next<SendtoFn>("sendto");
-    if (!address && !inside && flowOf(fd))
+    if (!address && !inside && (flowOf(fd) || (flagsOf(fd) & UdpConnected)))
         return send(fd, buffer, length, flags);
-    if (inside || !isInet(address) || length > nfpreload::MaxBody - 64 || link().failed) {
+    if (!judged(fd, address, length)) {
         if (!inside)
             pace(fd, false, length);
         return real(fd, buffer, length, flags, address, addressLength);
     }
-    if (!(flagsOf(fd) & Tracked) && socketType(fd) != SOCK_DGRAM)
-        return real(fd, buffer, length, flags, address, addressLength);
-    inside = true;
-    nfpreload::Message answer;
-    bool asked = trackedUdp(fd, address->sa_family);
-    if (asked) {
-        nfpreload::Message request;
-        request.header.type = nfpreload::UdpSend;
-        request.id = endpointOf(fd);
-        copyAddress(address, addressLength, request.remote);
-        request.payload.assign(static_cast<const char *>(buffer), length);
-        asked = ask(request, &answer, nfpreload::SendVerdict);
-    }
-    inside = false;
-    if (asked && (answer.flags & nfpreload::WatchReceives))
-        descriptorFlags[fd].fetch_or(Watched, std::memory_order_release);
-    if (asked)
-        attachFlow(fd, answer);
-    if (noticed(fd))
-        notice(fd, true, buffer, length, address, addressLength);
-    if (asked && answer.verdict == nfpreload::Block)
+    if (takenByClient(fd, buffer, length, address, addressLength))
         return static_cast<ssize_t>(length); // taken by the client: sent, as far as the game knows
-    pace(fd, false, length);
     return real(fd, buffer, length, flags, address, addressLength);
 }
 
@@ -807,6 +960,11 @@ ssize_t recvmsg(int fd, msghdr *message, int flags)
 ssize_t send(int fd, const void *buffer, size_t length, int flags)
 {
     static const SendFn real = next<SendFn>("send");
+    if (!inside && (flagsOf(fd) & UdpConnected)) {
+        sockaddr_storage peer{};
+        if (peerOf(fd, peer))
+            return sendto(fd, buffer, length, flags, reinterpret_cast<sockaddr *>(&peer), addressLength(&peer));
+    }
     if (inside || (!flowOf(fd) && !noticed(fd)))
         return real(fd, buffer, length, flags);
     if (!flowOf(fd)) {
@@ -836,7 +994,7 @@ ssize_t send(int fd, const void *buffer, size_t length, int flags)
 ssize_t write(int fd, const void *buffer, size_t length)
 {
     static const WriteFn real = next<WriteFn>("write");
-    if (inside || (!flowOf(fd) && !noticed(fd)))
+    if (inside || (!flowOf(fd) && !noticed(fd) && !(flagsOf(fd) & UdpConnected)))
         return real(fd, buffer, length);
     return send(fd, buffer, length, 0);
 }
@@ -844,12 +1002,87 @@ ssize_t write(int fd, const void *buffer, size_t length)
 ssize_t sendmsg(int fd, const msghdr *message, int flags)
 {
     static const SendmsgFn real = next<SendmsgFn>("sendmsg");
-    if (!inside && flowOf(fd))
-        pace(fd, false, capacityOf(*message));
+    if (inside || !message)
+        return real(fd, message, flags);
+    // A datagram to a named server, or to a connected socket's peer, is judged like sendto's.
+    sockaddr_storage peer{};
+    const sockaddr *to = static_cast<const sockaddr *>(message->msg_name);
+    socklen_t toLength = message->msg_namelen;
+    if (!to && (flagsOf(fd) & UdpConnected) && peerOf(fd, peer)) {
+        to = reinterpret_cast<sockaddr *>(&peer);
+        toLength = addressLength(&peer);
+    }
+    const std::size_t length = capacityOf(*message);
+    if (to && judged(fd, to, length)) {
+        const std::string data = gathered(*message);
+        if (takenByClient(fd, data.data(), data.size(), to, toLength))
+            return static_cast<ssize_t>(data.size());
+        if (message->msg_name || !(flagsOf(fd) & Dissolved))
+            return real(fd, message, flags);
+        msghdr named = *message;
+        named.msg_name = &peer;
+        named.msg_namelen = toLength;
+        return real(fd, &named, flags);
+    }
+    if (flowOf(fd))
+        pace(fd, false, length);
     const ssize_t n = real(fd, message, flags);
     if (n > 0 && noticed(fd))
         noticeMessage(fd, true, *message, std::size_t(n));
     return n;
+}
+
+int sendmmsg(int fd, mmsghdr *messages, unsigned int count, int flags)
+{
+    static const SendmmsgFn real = next<SendmmsgFn>("sendmmsg");
+    if (inside || (!(flagsOf(fd) & (Tracked | UdpConnected)) && socketType(fd) != SOCK_DGRAM))
+        return real(fd, messages, count, flags);
+    // One at a time, each judged as sendmsg judges it; the count of those sent, as the call's.
+    unsigned int i = 0;
+    for (; i < count; ++i) {
+        const ssize_t n = sendmsg(fd, &messages[i].msg_hdr, flags);
+        if (n < 0) {
+            if (i == 0)
+                return -1;
+            break;
+        }
+        messages[i].msg_len = static_cast<unsigned int>(n);
+    }
+    return static_cast<int>(i);
+}
+
+ssize_t readv(int fd, const iovec *parts, int count)
+{
+    static const ReadvFn real = next<ReadvFn>("readv");
+    if (inside || count < 0 || (!flowOf(fd) && !watched(fd) && !noticed(fd)))
+        return real(fd, parts, count);
+    msghdr message{};
+    message.msg_iov = const_cast<iovec *>(parts);
+    message.msg_iovlen = std::size_t(count);
+    return recvmsg(fd, &message, 0);
+}
+
+ssize_t writev(int fd, const iovec *parts, int count)
+{
+    static const WritevFn real = next<WritevFn>("writev");
+    if (inside || count < 0 || (!flowOf(fd) && !noticed(fd) && !(flagsOf(fd) & UdpConnected)))
+        return real(fd, parts, count);
+    msghdr message{};
+    message.msg_iov = const_cast<iovec *>(parts);
+    message.msg_iovlen = std::size_t(count);
+    return sendmsg(fd, &message, 0);
+}
+
+int getpeername(int fd, sockaddr *address, socklen_t *length)
+{
+    static const GetpeernameFn real = next<GetpeernameFn>("getpeername");
+    sockaddr_storage peer{};
+    if (inside || !(flagsOf(fd) & Dissolved) || !address || !length || !peerOf(fd, peer))
+        return real(fd, address, length);
+    const socklen_t size = addressLength(&peer);
+    std::memcpy(address, &peer, std::min(*length, size));
+    *length = size;
+    return 0;
 }
 
 int recvmmsg(int fd, mmsghdr *messages, unsigned int count, int flags, timespec *timeout)
@@ -905,6 +1138,8 @@ int close(int fd)
 {
     if (fd >= 0 && fd < MaxDescriptors)
         descriptorFlows[fd].store(0, std::memory_order_relaxed);
+    if (flagsOf(fd) & UdpConnected)
+        forgetPeer(fd);
     if (!inside && flagsOf(fd) != 0) {
         const std::uint8_t flags = descriptorFlags[fd].exchange(0, std::memory_order_acq_rel);
         if (flags & Tracked) {

@@ -69,6 +69,9 @@ enum SendFlag : std::uint32_t {
 // bytes sent so far are due; a sender waits while that is more than a short burst ahead.
 constexpr std::size_t MaxFlowHandles = 256;
 constexpr std::int64_t FlowBurstNs = 50'000'000;
+// A sender that the machine held up (a busy scheduler) keeps this much of its due time, so that
+// a transfer still reaches its limit; a flow idle for longer starts afresh.
+constexpr std::int64_t FlowLagNs = 100'000'000;
 struct FlowEntry {
     std::uint64_t inLimit;  // bytes per second the game may receive, 0 = any
     std::uint64_t outLimit; // and send

@@ -11,13 +11,26 @@
 #include "devservices/tokenissuer.h"
 #include "storage/diskstorage.h"
 #include "tests/support/filewait.h"
+#include "tests/support/loopbackdns.h"
 #include "tests/support/processrunner.h"
 #include "tests/support/tempdatadir.h"
 
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
+#include <QNetworkDatagram>
+#include <QUdpSocket>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <thread>
+#include <vector>
 #include "tests/support/testgroup.h"
 
 namespace {
@@ -31,10 +44,167 @@ quint16 gamePort(const QString &out, const QString &protocol)
     return match.hasMatch() ? static_cast<quint16>(match.captured(1).toUInt()) : 0;
 }
 
+// The traffic shaper's limit in this run, both ways, in bytes per second.
+constexpr qint64 ShaperLimit = 1 << 20;
+
+// A program started under the capture library as a game is, with the test game's commands;
+// `name` is the file it runs as (a copy of the test game), which the catalogue's rules match.
+class PreloadedProgram {
+public:
+    PreloadedProgram(const QProcessEnvironment &base, const QString &program, const QStringList &arguments)
+    {
+        QProcessEnvironment environment = base;
+        environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(QUORVAN_NFPRELOAD));
+        process.setProcessEnvironment(environment);
+        process.start(program, arguments);
+    }
+    ~PreloadedProgram()
+    {
+        process.closeWriteChannel();
+        if (!process.waitForFinished(10000))
+            process.kill();
+        process.waitForFinished(5000);
+    }
+    // Everything it printed so far.
+    QString output()
+    {
+        out += QString::fromUtf8(process.readAllStandardOutput());
+        return out + QString::fromUtf8(process.readAllStandardError());
+    }
+    QProcess process;
+    QString out;
+};
+
 } // namespace
 
 class TestDefaultRun : public QObject {
     Q_OBJECT
+
+    // Another program's bulk TCP upload and download under the shaper's limit: each way at the
+    // limit, measured over the transfer's own time.
+    void shapedDownloadKeepsTheLimit(const QProcessEnvironment &environment)
+    {
+        constexpr long Bytes = 4 << 20;
+        const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        ::inet_pton(AF_INET, "127.0.141.5", &address.sin_addr);
+        QCOMPARE(::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+        QCOMPARE(::listen(listener, 1), 0);
+        socklen_t length = sizeof address;
+        ::getsockname(listener, reinterpret_cast<sockaddr *>(&address), &length);
+        std::thread server([listener] {
+            const int fd = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+            std::vector<char> block(65536, 'd');
+            for (long received = 0; fd >= 0 && received < Bytes;) {
+                const ssize_t n = ::recv(fd, block.data(), block.size(), 0);
+                if (n <= 0)
+                    break;
+                received += n;
+            }
+            for (long sent = 0; fd >= 0 && sent < Bytes;) {
+                const ssize_t n = ::send(fd, block.data(), std::min<std::size_t>(block.size(), std::size_t(Bytes - sent)),
+                                         MSG_NOSIGNAL);
+                if (n <= 0)
+                    break;
+                sent += n;
+            }
+            if (fd >= 0)
+                ::close(fd);
+        });
+        PreloadedProgram bulk(environment, QStringLiteral(QUORVAN_TESTGAME),
+                              {QStringLiteral("tcp-bulk"), QStringLiteral("127.0.141.5"),
+                               QString::number(ntohs(address.sin_port)), QString::number(Bytes), QString::number(Bytes)});
+        QTRY_VERIFY_WITH_TIMEOUT(bulk.output().contains(QLatin1String("ready")) || bulk.process.state() == QProcess::NotRunning,
+                                 120000);
+        ::shutdown(listener, SHUT_RDWR);
+        server.join();
+        ::close(listener);
+        const QString out = bulk.output();
+        for (const QString &direction : {QStringLiteral("up"), QStringLiteral("down")}) {
+            const QStringList fields =
+                out.section(direction + QLatin1Char(' '), 1, 1).section(QLatin1Char('\n'), 0, 0).split(QLatin1Char(' '));
+            QVERIFY2(fields.size() == 2 && fields.at(0).toLong() == Bytes, qPrintable(out));
+            const double rate = double(Bytes) / (fields.at(1).toDouble() / 1000.0);
+            const QString what = QStringLiteral("%1: %2 bytes/s for a limit of %3").arg(direction).arg(rate).arg(ShaperLimit);
+            QVERIFY2(rate <= ShaperLimit * 1.1 && rate >= ShaperLimit * 0.9, qPrintable(what));
+        }
+    }
+
+    // A program of the game (a file its rules name) asks a loopback resolver: the lobby's name
+    // comes back as the [dns] redirect rule says, the match server's name as the resolver says,
+    // and its connection there is relayed by the game's domain_name rule. A reply straight from
+    // a relayed server to its relayed port never reaches the game.
+    void gameFindsItsServersByName(const TempDataDir &home, const QString &log)
+    {
+        LoopbackDnsServer resolver(QHostAddress(QStringLiteral("127.0.141.53")), 53);
+        if (!resolver.isListening()) {
+            qWarning("this system does not let the test listen on port 53 of loopback: names are not tried");
+            return;
+        }
+        // The resolver's answer is where the match server listens.
+        resolver.ipv4 = 0x7f008d09;
+        QTcpServer match;
+        QVERIFY(match.listen(QHostAddress(QStringLiteral("127.0.141.9"))));
+        QList<quint16> matchPeers;
+        QObject::connect(&match, &QTcpServer::newConnection, &match, [&] {
+            while (QTcpSocket *peer = match.nextPendingConnection()) {
+                matchPeers << peer->peerPort();
+                QObject::connect(peer, &QTcpSocket::readyRead, peer, [peer] { peer->write(peer->readAll()); });
+            }
+        });
+        // A relayed server of the game's datacenter that also answers straight.
+        QUdpSocket relayed;
+        QVERIFY(relayed.bind(QHostAddress(QStringLiteral("127.0.131.7")), 0));
+        const QString program = home.path() + QStringLiteral("/pockettactics-kit");
+        QFile::remove(program);
+        QVERIFY(QFile::copy(QStringLiteral(QUORVAN_TESTGAME), program));
+        QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+        PreloadedProgram game(home.environment(), program,
+                              {QStringLiteral("dns-ask"), QStringLiteral("127.0.141.53"), QStringLiteral("lobby.pockettactics.test"),
+                               QStringLiteral("dns-ask"), QStringLiteral("127.0.141.53"), QStringLiteral("match.pockettactics.test"),
+                               QStringLiteral("tcp-echo"), QStringLiteral("127.0.141.9"), QString::number(match.serverPort()),
+                               QStringLiteral("found-by-name"),
+                               QStringLiteral("udp-echoes"), QStringLiteral("127.0.131.7"), QString::number(relayed.localPort()),
+                               QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("recvfrom")});
+        const QRegularExpression udpLine(QStringLiteral("^udp (\\d+)$"), QRegularExpression::MultilineOption);
+        QTRY_VERIFY2_WITH_TIMEOUT(udpLine.match(game.output()).hasMatch() || game.process.state() == QProcess::NotRunning,
+                                  qPrintable(game.output()), 60000);
+        const quint16 gameUdpPort = quint16(udpLine.match(game.output()).captured(1).toUInt());
+        QVERIFY2(gameUdpPort != 0, qPrintable(game.output()));
+        // The ping comes through the relay; the server first answers straight to the game's
+        // port, then through the relay.
+        QTRY_VERIFY_WITH_TIMEOUT(relayed.hasPendingDatagrams(), 30000);
+        QNetworkDatagram ping = relayed.receiveDatagram();
+        QVERIFY(ping.senderPort() != gameUdpPort);
+        QVERIFY(relayed.writeDatagram(QByteArray("direct answer"), QHostAddress(QStringLiteral("127.0.0.1")), gameUdpPort) > 0);
+        QVERIFY(relayed.writeDatagram(QByteArray("relayed answer"), ping.senderAddress(), quint16(ping.senderPort())) > 0);
+        QTRY_VERIFY2_WITH_TIMEOUT(game.output().contains(QLatin1String("ready")), qPrintable(game.output()), 30000);
+        const QString out = game.output();
+        QVERIFY2(out.contains(QLatin1String("answer 127.0.131.1\n")), qPrintable(out));
+        QVERIFY2(out.contains(QLatin1String("answer 127.0.141.9\n")), qPrintable(out));
+        QVERIFY2(out.contains(QLatin1String("echo found-by-name")), qPrintable(out));
+        QVERIFY2(out.contains(QStringLiteral("got relayed answer from 127.0.131.7:%1").arg(relayed.localPort())),
+                 qPrintable(out));
+        QVERIFY2(!out.contains(QLatin1String("direct answer")), qPrintable(out));
+        // The match server's connection came from the relay's side, not from the game's socket.
+        const QRegularExpression tcpLine(QStringLiteral("^tcp (\\d+)$"), QRegularExpression::MultilineOption);
+        const quint16 gameTcpPort = quint16(tcpLine.match(out).captured(1).toUInt());
+        QCOMPARE(matchPeers.size(), 1);
+        // As the log tells it, once it reaches its file: the game's rule relayed it.
+        const auto told = [&log] {
+            return readFileText(log)
+                .split(QLatin1Char('\n'))
+                .filter(QRegularExpression(QStringLiteral("141\\.9|\\[DNS\\]")))
+                .join(QLatin1Char('\n'));
+        };
+        const QRegularExpression verdict(
+            QStringLiteral("\\[TCP\\] \\S+ -> 127\\.0\\.141\\.9:%1 \\[pockettactics-kit \\(pid \\d+\\) / Pocket Tactics\\] -> proxify")
+                .arg(match.serverPort()));
+        QTRY_VERIFY2_WITH_TIMEOUT(verdict.match(told()).hasMatch(), qPrintable(told()), 20000);
+        QVERIFY2(matchPeers.first() != gameTcpPort, qPrintable(told()));
+    }
 
 private Q_SLOTS:
     void theStandInGameIsRelayedToTheDemoServers()
@@ -67,6 +237,10 @@ private Q_SLOTS:
             QVERIFY(query.exec(
                 QStringLiteral("CREATE TABLE IF NOT EXISTS apps (id INTEGER, property_name TEXT, property_value TEXT)")));
             QVERIFY(query.exec(QStringLiteral("INSERT INTO apps VALUES (4, 'automatic_fs', 'true'), (4, 'enabled', 'true')")));
+            // The traffic shaper on, with one limit each way.
+            QVERIFY(store.traffic_shaper.is_enabled.set_value(true));
+            QVERIFY(store.traffic_shaper.upstream_limit.set_value(ShaperLimit));
+            QVERIFY(store.traffic_shaper.downstream_limit.set_value(ShaperLimit));
         }
 
         // As scripts/run.sh starts it, with these services in place of its fixed port.
@@ -120,6 +294,13 @@ private Q_SLOTS:
             QStringLiteral("Created the first bridge for process %1 \\(Pocket Tactics\\) at FS #(201|211|231)\\b").arg(pid));
         QTRY_VERIFY2_WITH_TIMEOUT(first.match(readFileText(log)).hasMatch(), qPrintable(readFileText(log).right(3000)), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(readFileText(log).contains(QStringLiteral("Running: Pocket Tactics (%1)").arg(pid)), 20000);
+
+        shapedDownloadKeepsTheLimit(home.environment());
+        if (QTest::currentTestFailed())
+            return;
+        gameFindsItsServersByName(home, log);
+        if (QTest::currentTestFailed())
+            return;
 
         const ProcessRunner::Result result = client.stop(std::chrono::seconds(30));
         QVERIFY(!result.crashed && !result.timedOut);

@@ -7,6 +7,8 @@
 #include "app/quorvanapp.h"
 #include "controllers/appcontroller.h"
 #include "controllers/gamepagecontroller.h"
+#include "controllers/gamerequestcontroller.h"
+#include "models/gamerequestmodel.h"
 #include "devservices/catalogue.h"
 #include "devservices/gameservers.h"
 #include "storage/diskstorage.h"
@@ -185,6 +187,38 @@ private Q_SLOTS:
     }
 
     void theGameIsRelayed() { playRelayed(); }
+
+    void recordingFromTheRequestPageGetsTheGamesPackets()
+    {
+        // The request page's switch starts the recording; the packets the game really sends
+        // and receives fill it, under the game's process, with nothing raised by the test.
+        QTRY_VERIFY_WITH_TIMEOUT(window.closeNotifications(), 15000);
+        QVERIFY(window.navigate("views/Shared/RequestGamePage.qml", "RequestGamePage"));
+        QObject *page = nullptr;
+        QTRY_VERIFY((page = window.find("RequestGamePage")) != nullptr);
+        auto *recorder = window.singleton<GameRequestController>("GameRequestController");
+        QVERIFY(recorder);
+        QQuickItem *monitoring = page->findChild<QQuickItem *>("monitoringActivity");
+        QVERIFY(monitoring);
+        QVERIFY(QMetaObject::invokeMethod(monitoring, "toggle"));
+        QVERIFY(QMetaObject::invokeMethod(monitoring, "toggled"));
+        QTRY_VERIFY(recorder->enabled());
+        playRelayed();
+        if (QTest::currentTestFailed())
+            return;
+        const auto gameRow = [recorder]() -> const GameRequestModel::Item * {
+            for (int row = 0; row < recorder->requests()->rowCount(); ++row) {
+                const GameRequestModel::Item *item = recorder->requests()->itemAt(row);
+                if (item && item->name.startsWith(QLatin1String("pockettactics")))
+                    return item;
+            }
+            return nullptr;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(gameRow() && gameRow()->sentPackets > 0 && gameRow()->receivedPackets > 0, 20000);
+        QVERIFY(QMetaObject::invokeMethod(monitoring, "toggle"));
+        QVERIFY(QMetaObject::invokeMethod(monitoring, "toggled"));
+        QTRY_VERIFY(!recorder->enabled());
+    }
 
     void aSecondStartChangesNothing()
     {

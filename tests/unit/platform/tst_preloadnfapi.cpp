@@ -23,6 +23,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -536,8 +537,11 @@ private slots:
         QTest::addColumn<bool>("tellsSender");
         for (const char *how : {"recvfrom", "recvmsg", "recvmmsg", "poll", "epoll", "select"})
             QTest::newRow(how) << QString::fromLatin1(how) << true;
-        for (const char *how : {"recv", "read"})
+        for (const char *how : {"recv", "read", "readv"})
             QTest::newRow(how) << QString::fromLatin1(how) << false;
+        // The pings sent by other calls than sendto, received by recvfrom.
+        for (const char *how : {"send", "write", "sendmsg", "sendmmsg", "connected-sendmsg"})
+            QTest::newRow(how) << QString::fromLatin1(how) << true;
     }
 
     void relayedDatagramsReachEveryReceiveCall()
@@ -559,6 +563,9 @@ private slots:
                 tellsSender ? QStringLiteral("127.0.131.1:7777") : QStringLiteral("?:0"));
             QVERIFY2(output.contains(line), qPrintable(line + QLatin1Char('\n') + output));
         }
+        // A connected socket still names its server as its peer.
+        if (how == QLatin1String("send") || how == QLatin1String("write") || how == QLatin1String("connected-sendmsg"))
+            QVERIFY2(output.contains(QStringLiteral("peer 127.0.131.1:7777")), qPrintable(output));
     }
 
     void receivedDatagramsGoThroughTheClient()
@@ -603,6 +610,72 @@ private slots:
         QCOMPARE(direct, QByteArray("ping 0"));
     }
 
+    void gameGoesOnWhenItsClientVanishes()
+    {
+        // The client goes away while the game waits for its word on a datagram: that datagram
+        // and the later ones leave as sent, without a wait for a client that is gone.
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QByteArray path = folder.filePath(QStringLiteral("nfsdk.sock")).toUtf8();
+        const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()) + 1);
+        QCOMPARE(::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+        QCOMPARE(::listen(listener, 4), 0);
+        LoopbackUdp target;
+        // A verdict may take a minute here: a game that waited for the lost client would not
+        // send in time.
+        Game game({QStringLiteral("udp-echoes"), QStringLiteral("127.0.0.1"), QString::number(target.port),
+                   QStringLiteral("3"), QStringLiteral("0"), QStringLiteral("recvfrom")},
+                  {{QStringLiteral("QUORVAN_NFSDK_SOCKET"), QString::fromUtf8(path)},
+                   {QStringLiteral("QUORVAN_NFSDK_DEADLINE_MS"), QStringLiteral("60000")}});
+        pollfd ready{listener, POLLIN, 0};
+        QCOMPARE(::poll(&ready, 1, 20000), 1);
+        const int peer = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+        QVERIFY(peer >= 0);
+        const auto next = [peer]() -> std::optional<nfpreload::Message> {
+            nfpreload::Header header;
+            std::vector<std::uint8_t> body;
+            for (std::size_t done = 0, wanted = sizeof header; done < wanted;) {
+                pollfd readable{peer, POLLIN, 0};
+                if (::poll(&readable, 1, 20000) != 1)
+                    return std::nullopt;
+                auto *into = done < sizeof header ? reinterpret_cast<std::uint8_t *>(&header) + done
+                                                  : body.data() + (done - sizeof header);
+                const std::size_t part = done < sizeof header ? sizeof header - done : wanted - done;
+                const ssize_t n = ::recv(peer, into, part, 0);
+                if (n <= 0)
+                    return std::nullopt;
+                done += std::size_t(n);
+                if (done == sizeof header) {
+                    body.resize(header.length);
+                    wanted += header.length;
+                }
+            }
+            nfpreload::Message message;
+            if (!nfpreload::decode(header, body.data(), body.size(), message))
+                return std::nullopt;
+            return message;
+        };
+        std::optional<nfpreload::Message> hello = next();
+        QVERIFY(hello && hello->header.type == nfpreload::Hello);
+        nfpreload::Message reply;
+        reply.header = {nfpreload::HelloReply, 0, hello->header.sequence};
+        reply.version = nfpreload::ProtocolVersion;
+        reply.token = 1;
+        const std::vector<std::uint8_t> bytes = nfpreload::encode(reply);
+        QCOMPARE(::send(peer, bytes.data(), bytes.size(), MSG_NOSIGNAL), ssize_t(bytes.size()));
+        std::optional<nfpreload::Message> asked;
+        while ((asked = next()) && asked->header.type != nfpreload::UdpSend) {
+        }
+        QVERIFY(asked);
+        ::close(peer);
+        ::close(listener);
+        for (int n = 0; n < 3; ++n)
+            QCOMPARE(target.receive(), QByteArray("ping ") + QByteArray::number(n));
+    }
+
     void flowControlPacesBothWays()
     {
         // A bulk TCP upload and download of a game attached to a flow-control context: neither
@@ -610,7 +683,7 @@ private slots:
         Server server;
         QVERIFY(server.started);
         constexpr std::uint64_t Limit = 1 << 20;
-        constexpr long Bytes = 2 << 20;
+        constexpr long Bytes = 4 << 20;
         nf::FlowCtlData limits;
         limits.inLimit = Limit;
         limits.outLimit = Limit;

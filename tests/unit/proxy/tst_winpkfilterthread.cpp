@@ -1,4 +1,5 @@
 #include "apps/app.h"
+#include "apps/overwatch.h"
 #include "apps/parseproxyrules.h"
 #include "capture/domainnameserver.h"
 #include "core/commandlineinterface.h"
@@ -451,6 +452,46 @@ private Q_SLOTS:
         thread->stop(true);
     }
 
+    void domainRuleMatchesWhatTheSnifferLearnt()
+    {
+        // A game's rule names a server by its domain name: once a resolver's answer for that
+        // name has been seen, the game's connection to the answer's address is relayed.
+        Run run;
+        auto sniffer = std::make_shared<DomainNameServer>();
+        Run::services()->setDomainNameServer(sniffer);
+        InitialApp info;
+        info.id = 9;
+        info.displayName = QStringLiteral("Named");
+        info.rules = QStringLiteral("proxify tcp { file: named*; domain_name: match.games.example; }");
+        App named(info, nullptr, nullptr);
+        named.set_dynamic_fs_continent(0);
+        named.enable();
+        run.nfapi->setProcessPath(GamePid + 1, L"C:\\Games\\named-kit.exe");
+        run.tables->processes[GamePid + 1] = {L"named-kit.exe", false, 1};
+        WinpkFilterThread::Backing backing;
+        backing.nfapi = run.nfapi;
+        backing.tables = run.tables;
+        backing.apps = std::vector<App *>{&named};
+        backing.udp_packet_filters = std::vector<std::shared_ptr<UdpPacketFilter>>{sniffer};
+        auto thread = std::make_shared<WinpkFilterThread>(nfsdk, run.pcb, backing);
+        thread->set_local_tcp_ports(run.relay.tcpPortV4(), run.relay.tcpPortV6());
+        QVERIFY(thread->start());
+        const auto before = run.nfapi->connectRequest(50, GamePid + 1, at("127.0.0.1", 43050), at("127.0.131.7", 7777));
+        QVERIFY(before);
+        QCOMPARE(before->remoteAddress.toString(), std::string("127.0.131.7:7777"));
+        QVERIFY(run.nfapi->udpCreated(51, GamePid + 1, at("127.0.0.1", 50051)));
+        const std::string answer("\x12\x34\x81\x80\x00\x01\x00\x01\x00\x00\x00\x00"
+                                 "\x05" "match" "\x05" "games" "\x07" "example" "\x00\x00\x01\x00\x01"
+                                 "\xc0\x0c\x00\x01\x00\x01\x00\x00\x00\x3c\x00\x04\x7f\x00\x83\x07",
+                                 53);
+        QVERIFY(run.nfapi->udpReceive(51, at("127.0.0.53", 53), answer));
+        const auto after = run.nfapi->connectRequest(52, GamePid + 1, at("127.0.0.1", 43052), at("127.0.131.7", 7777));
+        QVERIFY(after);
+        QCOMPARE(after->remoteAddress.toString(), "127.0.0.1:" + std::to_string(run.relay.tcpPortV4()));
+        thread->stop(true);
+        Run::services()->setDomainNameServer(nullptr);
+    }
+
     void udpFlowsToTheRelayAndBack()
     {
         Run run;
@@ -514,6 +555,58 @@ private Q_SLOTS:
         received = run.nfapi->posts(Post::Direction::Receive);
         QCOMPARE(received.size(), std::size_t(2));
         QCOMPARE(received.at(1).payload, std::string("after close"));
+        thread->stop(true);
+    }
+
+    void voiceChatPassesTheHeldServersRanges()
+    {
+        // A game held to one destination server loses its UDP to the other servers' ranges,
+        // but its voice chat passes both ways as sent: the call's SIP to port 6250, and the
+        // media to and from the endpoint the call's answer names.
+        Run run;
+        InitialApp info;
+        info.id = 790;
+        info.displayName = QStringLiteral("Voice");
+        info.rules = QStringLiteral("forceregion { name: A; alias: a; remote_ip: 127.0.141.0/24; }\n"
+                                    "forceregion { name: B; alias: b; remote_ip: 127.0.142.0/24; }\n");
+        Overwatch2 game(info, nullptr, nullptr);
+        game.set_file_patterns({L"game.exe"});
+        game.set_dynamic_fs_continent(0);
+        game.enable();
+        QVERIFY(game.select_destination_server(0));
+        WinpkFilterThread::Backing backing;
+        backing.nfapi = run.nfapi;
+        backing.tables = run.tables;
+        backing.apps = std::vector<App *>{&game};
+        auto thread = std::make_shared<WinpkFilterThread>(nfsdk, run.pcb, backing);
+        thread->set_local_tcp_ports(run.relay.tcpPortV4(), run.relay.tcpPortV6());
+        QVERIFY(thread->start());
+        QVERIFY(run.nfapi->udpCreated(30, GamePid, at("127.0.0.1", 50030)));
+        const auto sentPayloads = [&] {
+            std::vector<std::string> payloads;
+            for (const Post &post : run.nfapi->posts(Post::Direction::Send))
+                payloads.push_back(post.payload);
+            return payloads;
+        };
+        QVERIFY(run.nfapi->udpSend(30, at("127.0.142.5", 9000), "blocked"));
+        const std::string invite = "INVITE sip:peer@127.0.142.5 SIP/2.0\r\nCall-ID: v1\r\n\r\n";
+        QVERIFY(run.nfapi->udpSend(30, at("127.0.142.5", 6250), invite));
+        QCOMPARE(sentPayloads(), std::vector<std::string>{invite});
+        // Its receives are asked for, so that the call's answer is seen.
+        const auto enabled = run.nfapi->filteringEnabledCalls();
+        QVERIFY(std::find(enabled.begin(), enabled.end(), std::uint64_t(30)) != enabled.end());
+        const std::string accepted =
+            "SIP/2.0 200 OK\r\nCall-ID: v1\r\n\r\nv=0\r\nc=IN IP4 127.0.142.7\r\nm=audio 5004 RTP/AVP 0\r\n";
+        QVERIFY(run.nfapi->udpReceive(30, at("127.0.142.5", 6250), accepted));
+        QVERIFY(run.nfapi->udpSend(30, at("127.0.142.7", 5004), "media out"));
+        QVERIFY(run.nfapi->udpSend(30, at("127.0.142.7", 5005), "not media"));
+        QCOMPARE(sentPayloads(), (std::vector<std::string>{invite, "media out"}));
+        QVERIFY(run.nfapi->udpReceive(30, at("127.0.142.7", 5004), "media in"));
+        const auto received = run.nfapi->posts(Post::Direction::Receive);
+        QCOMPARE(received.size(), std::size_t(2));
+        QCOMPARE(received.at(0).payload, accepted);
+        QCOMPARE(received.at(1).payload, std::string("media in"));
+        QVERIFY(run.relay.connections().empty());
         thread->stop(true);
     }
 
