@@ -1,8 +1,9 @@
 // The signed-in window at rest: frames drawn and processor time used on the home, connections,
 // real-time and settings pages while nothing on them changes, over 30 s each ("--seconds=N" for
 // a shorter try). A returning user's window (the tour finished, a game played): goal no frame
-// but those of the home page's banners taking turns every five seconds (a change: the frames
-// within a second of a turn) and below 1 % of a core. The connections page with Pocket Tactics relayed, whose rows the page
+// but those of what the page shows changing (the home page's banners taking turns every five
+// seconds, its hardware cards' live figures: the frames within a second of one) and below 1 %
+// of a core. The connections page with Pocket Tactics relayed, whose rows the page
 // refreshes once a second: goal at most one frame per refresh. The two invitations that move on
 // purpose, the home page's glowing "Ready to optimize?" before any game was played and the tour
 // tab's blinking dot: goal at most their 15 steps a second. The processor time is the whole
@@ -23,7 +24,7 @@ struct Rest {
     double fps = 0;
     double cpuPercent = 0;
     int frames = 0;
-    // Frames drawn more than a second after the last change the page made on purpose.
+    // Frames drawn more than a second after the last change the page showed on purpose.
     int unexplained = 0;
 };
 
@@ -54,11 +55,20 @@ private:
         Rest figures;
         QElapsedTimer clock;
         clock.start();
-        // The home page's banners take turns every five seconds: each turn slides for a moment.
+        // What the pages show on purpose: the home page's banners take turns every five seconds
+        // (each turn slides for a moment), and its hardware cards follow the processor's and the
+        // memory's use as the system monitor reads them.
         qint64 lastChange = -1000000;
         QList<QMetaObject::Connection> changes;
+        const QMetaMethod changed = metaObject()->method(metaObject()->indexOfSlot("deliberateChange()"));
         for (QObject *turns : window->findChildren<QObject *>(QStringLiteral("autoSwipeTimer")))
             changes << connect(turns, SIGNAL(triggered()), this, SLOT(deliberateChange()));
+        if (auto *monitor = session.window.singleton<QObject>("SysMonController")) {
+            const QMetaObject *meta = monitor->metaObject();
+            for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i)
+                if (meta->property(i).hasNotifySignal())
+                    changes << connect(monitor, meta->property(i).notifySignal(), this, changed);
+        }
         changeAt_ = [&lastChange, &clock] { lastChange = clock.elapsed(); };
         const QMetaObject::Connection counting = connect(window, &QQuickWindow::frameSwapped, this, [&] {
             ++figures.frames;
@@ -78,7 +88,7 @@ private:
         const std::string prefix = std::string("idle.") + name;
         print((prefix + ".frames_per_s").c_str(), figures.fps);
         print((prefix + ".cpu_percent").c_str(), figures.cpuPercent);
-        print((prefix + ".frames_besides_banner_turns").c_str(), figures.unexplained);
+        print((prefix + ".frames_besides_changes").c_str(), figures.unexplained);
         return figures;
     }
 
@@ -86,7 +96,7 @@ private:
     {
         const Rest figures = rest(name);
         // At most the frames of the banners' turns, which are changes.
-        goal(std::string("idle_") + name + "_no_frames_besides_banner_turns", figures.unexplained == 0);
+        goal(std::string("idle_") + name + "_no_frames_besides_changes", figures.unexplained == 0);
         goal(std::string("idle_") + name + "_cpu_below_1_percent", figures.cpuPercent < 1.0);
     }
 
