@@ -3,6 +3,7 @@
 #include "app/connectionfields.h"
 #include "apps/app.h"
 #include "core/log.h"
+#include "core/memoryreturn.h"
 #include "webservice/mixpanelclient.h"
 
 #include <QCoreApplication>
@@ -69,6 +70,7 @@ void ConnectionBook::onConnectionCreated(const std::shared_ptr<Connection> &conn
         services_.counted();
 
     Q_EMIT connection_created(connection);
+    memoryreturn::connectionOpened();
     // A connection whose owner is unknown counts under process id 0, like any other process.
     const std::uint32_t pid = connectionfields::ownerPid(*connection);
     const int count = processCounts_.value(pid, 0);
@@ -122,6 +124,7 @@ void ConnectionBook::onConnectionClosed(const std::shared_ptr<Connection> &conne
         return;
     }
     connections_.erase(found);
+    memoryreturn::connectionClosed();
     if (services_.monitorClosed)
         services_.monitorClosed(connection);
     Q_EMIT connection_closed(connection);

@@ -30,6 +30,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickWindow>
+#include <QPointer>
 #include <QWindow>
 #include <QtQml/qqml.h>
 
@@ -202,6 +203,29 @@ std::string reportRootLoadFailure(const QQmlEngine &engine, const QUrl &url)
     return text;
 }
 
+namespace {
+
+// The start-up's end as the user sees it: the first frame drawn with the home page on show
+// (after the sign-in, a saved one's too). Checked once per frame until then, then no more.
+void logFirstHomeFrame(QQuickWindow *window)
+{
+    QObject *pages = window->findChild<QObject *>(QStringLiteral("pagesLoader"));
+    if (!pages)
+        return;
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [pages = QPointer<QObject>(pages), connection] {
+            if (!pages || pages->property("currentPage").toString() != QLatin1String("HomePage"))
+                return;
+            QObject::disconnect(*connection);
+            log_info("First frame of the home page drawn");
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace
+
 void logGraphicsBackend()
 {
     if (!Log::isCreated())
@@ -210,6 +234,7 @@ void logGraphicsBackend()
     for (QWindow *window : QGuiApplication::topLevelWindows()) {
         if (auto *quick = qobject_cast<QQuickWindow *>(window)) {
             log_info("RHI backend: " + graphicsApiName(static_cast<int>(quick->graphicsApi())).toStdString());
+            logFirstHomeFrame(quick);
             return;
         }
     }

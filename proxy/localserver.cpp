@@ -751,6 +751,7 @@ void LocalServer::on_downstream_written(const std::shared_ptr<Connection> &conne
                 tcp.app_socket->shutdown(tcp::socket::shutdown_both, ignored);
             tcp.app_socket->close(ignored);
         }
+        release_idle_buffers();
     } else if (tcp.peer_fin_pending && !tcp.peer_fin_sent && tcp.app_socket) {
         tcp.app_socket->shutdown(tcp::socket::shutdown_send, ignored);
         tcp.peer_fin_sent = true;
@@ -768,6 +769,15 @@ LocalServer::Buffer LocalServer::take_buffer(std::size_t size)
     buffer_pool.push_back(boost::make_local_shared<std::vector<char>>());
     buffer_pool.back()->reserve(size);
     return buffer_pool.back();
+}
+
+void LocalServer::release_idle_buffers()
+{
+    // A burst of connections leaves as many buffers as it queued at once; a few are kept for the
+    // next, the rest go back to the allocator.
+    constexpr std::size_t KeptIdle = 64;
+    std::size_t idle = 0;
+    std::erase_if(buffer_pool, [&idle](const Buffer &buffer) { return buffer.local_use_count() == 1 && ++idle > KeptIdle; });
 }
 
 // --- Other engine callbacks ------------------------------------------------------------------
@@ -846,6 +856,7 @@ void LocalServer::on_engine_connection_closed(std::uint64_t descriptor)
     const std::shared_ptr<Connection> connection = it->second;
     connections.erase(it);
     forget_tcp_ends(descriptor);
+    release_idle_buffers();
     if (connection->closing.exchange(true))
         return;
     if (connection->created_reported && on_connection_closed)

@@ -137,6 +137,8 @@ private:
     // Forgets what waits for the game and closes its socket; the bytes leave the total.
     void drop_downstream(TcpSide &tcp);
     Buffer take_buffer(std::size_t size);
+    // Frees the pool's idle buffers beyond the few it keeps.
+    void release_idle_buffers();
 
     void receive_udp();
     void on_udp_readable(const boost::system::error_code &error);

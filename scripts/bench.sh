@@ -6,5 +6,10 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 dir="$("$root/scripts/build.sh")"
 for program in "$dir"/bench/*_bench; do
   [ -x "$program" ] || continue
-  "$program"
+  case "$(basename "$program")" in
+    # The signed-in window's benches start the local services with their bridges and game
+    # servers, as the end-to-end tests do: one at a time on this machine.
+    idle_bench | memory_soak_bench | startup_bench) flock /tmp/quorvan-e2e.lock "$program" ;;
+    *) "$program" ;;
+  esac
 done

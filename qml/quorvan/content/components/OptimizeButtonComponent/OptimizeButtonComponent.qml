@@ -32,6 +32,24 @@ Button {
         cursorShape: Qt.PointingHandCursor
     }
 
+    // The glow's sweep along the edge, 3 s from one end to the other, in steps of 12 a second:
+    // it looks the same on a 2-pixel ring, and the window draws 12 frames a second for it
+    // instead of every frame the screen could show. Nobody sees it on a page that is not on
+    // show, under the cover or in a minimized window.
+    readonly property int glowSteps: 36
+    property int glowStep: 0
+    readonly property real glowPhase: glowStep / glowSteps
+
+    Timer {
+        objectName: "glowTimer"
+        interval: 3000 / optimizeGameButton.glowSteps
+        repeat: true
+        running: optimizeGameButton.movingGradientAnimation && optimizeGameButton.visible && !main.blur
+                 && optimizeGameButton.Window.visibility !== Window.Minimized
+                 && optimizeGameButton.Window.visibility !== Window.Hidden
+        onTriggered: optimizeGameButton.glowStep = (optimizeGameButton.glowStep + 1) % optimizeGameButton.glowSteps
+    }
+
     background: Rectangle {
         objectName: "gradientBorder"
         radius: 6
@@ -39,27 +57,15 @@ Button {
             orientation: Gradient.Horizontal
             GradientStop {
                 color: Theme.transparent
-                NumberAnimation on position {
-                    from: -0.5; to: 1; duration: 3000
-                    loops: Animation.Infinite
-                    running: optimizeGameButton.movingGradientAnimation
-                }
+                position: -0.5 + 1.5 * optimizeGameButton.glowPhase
             }
             GradientStop {
                 color: Theme.primary
-                NumberAnimation on position {
-                    from: -0.5; to: 1.5; duration: 3000
-                    loops: Animation.Infinite
-                    running: optimizeGameButton.movingGradientAnimation
-                }
+                position: -0.5 + 2 * optimizeGameButton.glowPhase
             }
             GradientStop {
                 color: Theme.transparent
-                NumberAnimation on position {
-                    from: 0; to: 2; duration: 3000
-                    loops: Animation.Infinite
-                    running: optimizeGameButton.movingGradientAnimation
-                }
+                position: 2 * optimizeGameButton.glowPhase
             }
         }
     }

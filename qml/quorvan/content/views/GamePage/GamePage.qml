@@ -278,12 +278,23 @@ Quorvan_Page {
                         color: applyRoutesButton.enabled ? Theme.applyRingDark : Theme.highlight
                     }
                 }
-                ParallelAnimation {
-                    running: gamePageItem.movingGradientAnimation
-                    loops: Animation.Infinite
-                    NumberAnimation { target: stop1; property: "position"; from: -0.5; to: 1; duration: 1000 }
-                    NumberAnimation { target: stop2; property: "position"; from: -0.5; to: 1.5; duration: 1000 }
-                    NumberAnimation { target: stop3; property: "position"; from: 0; to: 2; duration: 1000 }
+                // The ring's sweep, 1 s from one end to the other in steps of 12 a second: the
+                // same look on a 2-pixel ring for a fifth of the frames.
+                Timer {
+                    property int step: 0
+                    readonly property int steps: 12
+                    interval: 1000 / steps
+                    repeat: true
+                    running: gamePageItem.movingGradientAnimation && gamePageItem.visible && !main.blur
+                             && gamePageItem.Window.visibility !== Window.Minimized
+                             && gamePageItem.Window.visibility !== Window.Hidden
+                    onTriggered: {
+                        step = (step + 1) % steps
+                        const phase = step / steps
+                        stop1.position = -0.5 + 1.5 * phase
+                        stop2.position = -0.5 + 2 * phase
+                        stop3.position = 2 * phase
+                    }
                 }
                 Rectangle {
                     id: innerRectGradient

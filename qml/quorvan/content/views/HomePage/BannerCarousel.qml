@@ -218,6 +218,8 @@ Item {
                         gradient: ResultsLoadingAnimation {
                             enabled: bannerCarousel.isBannerLoading || !bannerImage.item
                                      || bannerImage.item.status !== Image.Ready
+                            // The banners waiting their turn are out of sight.
+                            shown: page.SwipeView.isCurrentItem
                         }
 
                         Loader {

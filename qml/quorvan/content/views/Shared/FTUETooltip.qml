@@ -117,22 +117,32 @@ RowLayout {
                 Rectangle {
                     id: blinkRect
                     objectName: "blinkRect"
+
+                    // The dot fades out over 1.5 s and comes back at once, in steps of 12 a
+                    // second: an 8-pixel dot looks the same, and the window draws 12 frames a
+                    // second for it instead of every frame the screen could show.
+                    readonly property int steps: 18
+                    property int step: 0
+
                     width: 8
                     height: 8
                     radius: 50
                     color: Theme.green
+                    opacity: 1 - step / steps
                     visible: !main.isTutorialStarted
                     anchors.left: parent.left
                     anchors.top: parent.top
                     anchors.leftMargin: -16
                     anchors.topMargin: -4
-                    NumberAnimation on opacity {
+                    Timer {
                         id: blinkAnimation
-                        from: 1
-                        to: 0
-                        duration: 1500
-                        loops: Animation.Infinite
-                        running: blinkRect.visible && !main.blur
+                        objectName: "blinkTimer"
+                        interval: 1500 / blinkRect.steps
+                        repeat: true
+                        // Nobody sees it under the cover or while the window is minimized.
+                        running: blinkRect.visible && !main.blur && blinkRect.Window.visibility !== Window.Minimized
+                                 && blinkRect.Window.visibility !== Window.Hidden
+                        onTriggered: blinkRect.step = (blinkRect.step + 1) % blinkRect.steps
                     }
                 }
                 MouseArea {

@@ -1,0 +1,244 @@
+// The relay's memory after load: 1000 game connections through the local relay to a loopback
+// server that sends each 1 MiB and closes, all open at once (the relay holds what the games have
+// not read yet), read to their end and closed. Prints the process's resident memory before,
+// at the peak and once every connection is closed (`relay_memory.rss_*_mib`), their ratio, and
+// the goal of being back within 20 % of before. "--connections=N" for a shorter try.
+//
+// The servers send from one shared buffer and the games read into one, so what the process
+// holds beyond the relay's own is small and does not grow with the load.
+#include "apps/app.h"
+#include "core/memoryreturn.h"
+#include "didezerura/testing.h"
+#include "proxy/localserver.h"
+#include "tests/support/engineglobals.h"
+#include "tests/support/enginethread.h"
+#include "tests/support/relayharness.h"
+
+#include <QCoreApplication>
+
+#include <boost/asio/post.hpp>
+#include <boost/asio/write.hpp>
+
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <cerrno>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <future>
+#include <list>
+#include <string>
+#include <thread>
+
+using boost::asio::ip::tcp;
+
+namespace {
+
+double residentMiB()
+{
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024.0;
+    return 0;
+}
+
+void print(const char *name, double value)
+{
+    std::printf("%s %.3f\n", name, value);
+    std::fflush(stdout);
+}
+
+// A loopback server on its own thread that sends every accepted connection the same `bytes`,
+// then its FIN, and reads until the peer's.
+class SendingServer {
+public:
+    explicit SendingServer(std::size_t bytes)
+        : payload_(bytes, 'q'), acceptor_(io_, tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), 0))
+    {
+        accept();
+        thread_ = std::thread([this] { io_.run(); });
+    }
+    ~SendingServer()
+    {
+        io_.stop();
+        thread_.join();
+    }
+    tcp::endpoint endpoint() const { return acceptor_.local_endpoint(); }
+
+private:
+    struct Session : std::enable_shared_from_this<Session> {
+        explicit Session(tcp::socket s) : socket(std::move(s)) {}
+        tcp::socket socket;
+        std::array<char, 4096> sink;
+        void read()
+        {
+            socket.async_read_some(boost::asio::buffer(sink), [self = shared_from_this()](const boost::system::error_code &e, std::size_t) {
+                if (!e)
+                    self->read();
+            });
+        }
+    };
+    void accept()
+    {
+        acceptor_.async_accept([this](const boost::system::error_code &e, tcp::socket socket) {
+            if (e)
+                return;
+            auto session = std::make_shared<Session>(std::move(socket));
+            boost::asio::async_write(session->socket, boost::asio::buffer(payload_),
+                                     [session](const boost::system::error_code &error, std::size_t) {
+                                         boost::system::error_code ignored;
+                                         if (!error)
+                                             session->socket.shutdown(tcp::socket::shutdown_send, ignored);
+                                     });
+            session->read();
+            accept();
+        });
+    }
+
+    const std::string payload_;
+    boost::asio::io_context io_;
+    tcp::acceptor acceptor_;
+    std::thread thread_;
+};
+
+struct Relay {
+    Relay()
+    {
+        resetEngineGlobals();
+        didezerura::testing::set_connection_ping_interval(std::chrono::milliseconds(0));
+        didezerura::testing::stop_journal();
+        engine = std::make_unique<EngineThread>();
+        io = std::shared_ptr<boost::asio::io_context>(std::shared_ptr<void>(), &engine->io());
+        app = makeRelayedGame(flow);
+        LocalServerBacking backing;
+        backing.io_context = io;
+        server = std::make_shared<LocalServer>(nfsdk, tables, backing);
+        server->on_connection_created = [this](const std::shared_ptr<Connection> &) {
+            ++created;
+            memoryreturn::connectionOpened();
+        };
+        server->on_connection_close_initiated = [](const std::shared_ptr<Connection> &) {};
+        // As the client's connection book reports each closed connection.
+        server->on_connection_closed = [this](const std::shared_ptr<Connection> &) {
+            ++closed;
+            memoryreturn::connectionClosed();
+        };
+        server->on_connection_rejected = [](const std::shared_ptr<Connection> &, const char *) {};
+        server->on_high_rtt = [] {};
+        ports = server->start();
+    }
+    ~Relay()
+    {
+        server->stop();
+        engine->stop();
+        resetEngineGlobals();
+    }
+
+    std::unique_ptr<EngineThread> engine;
+    std::shared_ptr<boost::asio::io_context> io;
+    std::shared_ptr<ProtocolControlBlocks> tables = std::make_shared<ProtocolControlBlocks>();
+    std::unique_ptr<App> app;
+    GameFlow flow;
+    std::shared_ptr<LocalServer> server;
+    LocalServerPorts ports;
+    std::atomic<int> created{0}, closed{0};
+};
+
+// `count` connections through the relay, all open before any is read, each read to its end
+// and closed; false when one came short or the relay did not close them all in time.
+bool load(Relay &relay, const tcp::endpoint &server, int count, std::size_t bytes)
+{
+    boost::asio::io_context client;
+    std::list<tcp::socket> sockets;
+    const int closedBefore = relay.closed;
+    for (int i = 0; i < count; ++i)
+        sockets.push_back(connectThroughRelay(client, *relay.tables, relay.ports.tcp_v4, server, relay.flow,
+                                              std::chrono::seconds(60)));
+    std::array<char, 65536> chunk;
+    int whole = 0;
+    for (tcp::socket &socket : sockets) {
+        // A stream that stops short of its end waits a minute at most.
+        std::size_t got = 0;
+        for (;;) {
+            pollfd readable{socket.native_handle(), POLLIN, 0};
+            if (::poll(&readable, 1, 60000) <= 0)
+                break;
+            const ssize_t n = ::recv(socket.native_handle(), chunk.data(), chunk.size(), MSG_DONTWAIT);
+            if (n <= 0 && !(n < 0 && (errno == EAGAIN || errno == EINTR)))
+                break;
+            got += std::size_t(std::max<ssize_t>(0, n));
+        }
+        if (got != bytes)
+            break;
+        ++whole;
+    }
+    if (whole < count)
+        std::fprintf(stderr, "relay_memory_bench: connection %d of %d stopped short of its end\n", whole + 1, count);
+    sockets.clear();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (relay.closed - closedBefore < count && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return whole == count && relay.closed - closedBefore == count;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    int connections = 1000;
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        if (option.rfind("--connections=", 0) == 0) {
+            connections = std::max(1, std::atoi(option.c_str() + 14));
+        } else {
+            std::fprintf(stderr, "usage: relay_memory_bench [--connections=N]\n");
+            return 2;
+        }
+    }
+    constexpr std::size_t Bytes = std::size_t(1) << 20;
+    if (raiseOpenFilesLimit() < std::uint64_t(connections) * 4 + 200) {
+        std::fprintf(stderr, "relay_memory_bench: the open-files limit is too low for %d connections\n", connections);
+        return 1;
+    }
+    SendingServer server(Bytes);
+    Relay relay;
+    // A first few connections set up what every later one shares (the engine's tables, the
+    // threads' arenas).
+    if (!load(relay, server.endpoint(), 10, Bytes)) {
+        std::fprintf(stderr, "relay_memory_bench: the warm-up connections did not all get through\n");
+        return 1;
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    const double before = residentMiB();
+    double peak = before;
+    std::atomic<bool> loading{true};
+    std::thread watcher([&] {
+        while (loading) {
+            peak = std::max(peak, residentMiB());
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    });
+    const bool through = load(relay, server.endpoint(), connections, Bytes);
+    loading = false;
+    watcher.join();
+    if (!through) {
+        std::fprintf(stderr, "relay_memory_bench: the connections did not all get through and close\n");
+        return 1;
+    }
+    // What the relay gives back once the last of them closed.
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    const double after = residentMiB();
+    print("relay_memory.connections", connections);
+    print("relay_memory.rss_before_mib", before);
+    print("relay_memory.rss_peak_mib", peak);
+    print("relay_memory.rss_after_mib", after);
+    print("relay_memory.after_over_before", after / before);
+    std::printf("goal.relay_memory_back_within_20_percent %s\n", after <= before * 1.2 ? "pass" : "fail");
+    return 0;
+}
