@@ -1068,6 +1068,24 @@ void LocalServer::forget_stale_tcp_records(std::chrono::steady_clock::time_point
     });
 }
 
+void LocalServer::forget_stale_udp_records(std::chrono::steady_clock::time_point now)
+{
+    if (now - stale_udp_records_swept < ProtocolControlBlocks::udp_record_lifetime)
+        return;
+    stale_udp_records_swept = now;
+    std::erase_if(control_blocks->udp_records, [&](const auto &entry) {
+        const UdpRecord &record = entry.second;
+        if (!record.relay_connection.expired()
+            || (!record.claimed && now - record.created <= ProtocolControlBlocks::udp_record_lifetime))
+            return false;
+        // A flow being built from it keeps the record.
+        if (!record.construction_lock->try_lock())
+            return false;
+        record.construction_lock->unlock();
+        return true;
+    });
+}
+
 void LocalServer::note_refused_tcp_peer(const std::string &line)
 {
     // Any local user can knock as often as it likes: the log says so once in a while, with the
@@ -1110,6 +1128,8 @@ void LocalServer::on_udp_datagram(std::uint16_t local_port, const udp::endpoint 
         for (;;) {
             {
                 std::lock_guard lock(control_blocks->udp_lock);
+                const auto now = std::chrono::steady_clock::now();
+                forget_stale_udp_records(now);
                 const auto it = control_blocks->udp_records.find(key);
                 if (it == control_blocks->udp_records.end()) {
                     note_unknown_udp_sender(local_port, remote.address());
@@ -1122,6 +1142,16 @@ void LocalServer::on_udp_datagram(std::uint16_t local_port, const udp::endpoint 
                     return;
                 }
                 connection = it->second.relay_connection.lock();
+                // A record serves the one flow built from it, and only soon after it was written.
+                if (!connection
+                    && (it->second.claimed || now - it->second.created > ProtocolControlBlocks::udp_record_lifetime)) {
+                    if (it->second.construction_lock->try_lock()) {
+                        it->second.construction_lock->unlock();
+                        control_blocks->udp_records.erase(it);
+                    }
+                    note_unknown_udp_sender(local_port, remote.address());
+                    return;
+                }
                 if (!connection) {
                     record = it->second;
                     constructionLock = it->second.construction_lock;
@@ -1182,7 +1212,9 @@ void LocalServer::on_udp_datagram(std::uint16_t local_port, const udp::endpoint 
             }
             {
                 std::lock_guard lock(control_blocks->udp_lock);
-                control_blocks->udp_records[key].relay_connection = made;
+                UdpRecord &built = control_blocks->udp_records[key];
+                built.relay_connection = made;
+                built.claimed = true;
             }
             construction.unlock();
             if (elapsedMs) {

@@ -150,6 +150,8 @@ private:
     void note_refused_tcp_peer(const std::string &line);
     // Under tcp_lock.
     void forget_stale_tcp_records(std::chrono::steady_clock::time_point now);
+    // Under udp_lock.
+    void forget_stale_udp_records(std::chrono::steady_clock::time_point now);
 
     // The engine's callbacks, on the I/O thread.
     void on_engine_connection_rejected(std::uint64_t descriptor, const char *reason);
@@ -209,6 +211,7 @@ private:
     std::uint64_t refused_peers_unlogged = 0;
     std::chrono::steady_clock::time_point refused_peers_logged{};
     std::chrono::steady_clock::time_point stale_tcp_records_swept{};
+    std::chrono::steady_clock::time_point stale_udp_records_swept{};
 };
 
 // The engine's arguments for a new connection of `app` under `rule`; nothing (logged) when the

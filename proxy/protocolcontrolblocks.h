@@ -105,6 +105,12 @@ struct UdpRecord {
     // Held by the relay while it builds the relayed connection; the packet paths only try it.
     std::shared_ptr<std::mutex> construction_lock = std::make_shared<std::mutex>();
     std::optional<std::chrono::steady_clock::time_point> intercepted_at;
+    // When the packet thread wrote the record for a flow the relay has not built: one that no
+    // datagram took within ProtocolControlBlocks::udp_record_lifetime is stale, and relays nothing.
+    std::chrono::steady_clock::time_point created = std::chrono::steady_clock::now();
+    // The relay built a flow from the record: it serves that flow's connection only, and a
+    // datagram that finds it without one is not relayed.
+    bool claimed = false;
     // A copy of the NetFilter SDK's options of the flow's datagram, as the SDK lays them out.
     std::shared_ptr<std::vector<std::uint8_t>> udp_options;
     std::uint64_t endpoint_id = 0;
@@ -128,6 +134,9 @@ public:
     static constexpr std::chrono::seconds tcp_record_lifetime{5};
     std::mutex udp_lock;
     std::unordered_map<UdpRecordKey, UdpRecord, UdpRecordKeyHash> udp_records;
+    // A flow's first datagram follows its record at once, and the packet thread writes the
+    // record again for each datagram until the relay has built the flow.
+    static constexpr std::chrono::seconds udp_record_lifetime{5};
     std::mutex datagram_queue_lock;
     // Owned; oldest first; at most datagram_queue_limit.
     std::deque<UpstreamDatagram *> datagram_queue;

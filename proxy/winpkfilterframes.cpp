@@ -769,6 +769,8 @@ bool WinpkFilterThread::redirect_app_udp(App *app, const ConnectionInfo &connect
             record.owner = owner;
             record.rule = rule;
             record.intercepted_at = read_time;
+            record.created = std::chrono::steady_clock::now();
+            record.claimed = false;
         }
     }
     if (fresh && Log::isCreated())

@@ -616,6 +616,8 @@ WinpkFilterThread::UdpFlowRegistration WinpkFilterThread::register_udp_flow(
         record.owner = std::make_shared<ProxyConnOwner>(owner);
         record.rule = rule_info->rule;
         record.intercepted_at = noted;
+        record.created = std::chrono::steady_clock::now();
+        record.claimed = false;
         const std::size_t size = sizeof(nf::UdpOptions) + static_cast<std::size_t>(std::max(options ? options->optionsLength : 0, 0));
         record.udp_options = options ? std::make_shared<std::vector<std::uint8_t>>(
                                            reinterpret_cast<const std::uint8_t *>(options),

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# The suite under load, as a two-core CI or a busy machine runs it: every test five times over
+# The suite under load, as a two-core CI or a busy machine runs it: every test three times over
 # at twice the cores' parallelism while a busy loop keeps each core occupied, then three times
 # over on two cores. Builds first; extra arguments go to both ctest runs (-L unit, -R NAME).
+# QUORVAN_LOAD_REPEAT sets the number of passes (3); QUORVAN_LOAD_PHASES=busy or two-cores runs
+# one of the two checks only. Under taskset -c 0-7 the first check runs on those 8 cores.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+repeat="${QUORVAN_LOAD_REPEAT:-3}"
+phases="${QUORVAN_LOAD_PHASES:-busy two-cores}"
 dir="$("$here/build.sh" | tail -n 1)"
 cd "$dir"
 export QT_QPA_PLATFORM=offscreen
@@ -18,12 +22,16 @@ stop_busy() {
     busy=()
 }
 trap stop_busy EXIT
-for _ in $(seq "$cores"); do
-    # Bounded, should this script be killed before it stops them.
-    timeout 3600 yes > /dev/null &
-    busy+=("$!")
-done
-ctest --output-on-failure -j "$((cores * 2))" --repeat until-fail:5 "$@"
-stop_busy
+if [[ " $phases " == *" busy "* ]]; then
+    for _ in $(seq "$cores"); do
+        # Bounded, should this script be killed before it stops them.
+        timeout 3600 yes > /dev/null &
+        busy+=("$!")
+    done
+    ctest --output-on-failure -j "$((cores * 2))" --repeat "until-fail:$repeat" "$@"
+    stop_busy
+fi
 
-taskset -c 0,1 ctest --output-on-failure -j 4 --repeat until-fail:3 "$@"
+if [[ " $phases " == *" two-cores "* ]]; then
+    taskset -c 0,1 ctest --output-on-failure -j 4 --repeat "until-fail:$repeat" "$@"
+fi

@@ -104,10 +104,13 @@ TestCase {
         const body = findChild(modal.contentItem, "modalBody")
         const sub = findChild(modal.contentItem, "modalSubBody")
         const column = findChild(modal.contentItem, "modalBodyColumn")
-        const heights = {"none": 0, "first": 6 + body.height + 33, "second": 4 + sub.height + 13,
-                         "both": 6 + body.height + 16 + sub.height + 31}
-        compare(column.height, heights[data.column])
-        compare(modal.implicitHeight, modal.header.height + column.height + 76, "the footer counts even hidden")
+        const heights = {"none": () => 0, "first": () => 6 + body.height + 33, "second": () => 4 + sub.height + 13,
+                         "both": () => 6 + body.height + 16 + sub.height + 31}
+        // A width that grew for the buttons lays the paragraphs out again on the next polish.
+        tryVerify(() => column.height === heights[data.column](), 5000,
+                  "column " + column.height + ", expected " + heights[data.column]())
+        tryVerify(() => modal.implicitHeight === modal.header.height + column.height + 76, 5000,
+                  "the footer counts even hidden")
         modal.close()
     }
     function test_modalBusyFooterAndLinks() {

@@ -225,6 +225,8 @@ void registerUdpFlow(ProtocolControlBlocks &tables, const udp::endpoint &local, 
     record.owner = flow.owner;
     record.rule = flow.rule;
     record.endpoint_id = endpointId;
+    record.created = std::chrono::steady_clock::now();
+    record.claimed = false;
     if (endpointId) {
         platform::nf::UdpOptions options;
         const auto *bytes = reinterpret_cast<const std::uint8_t *>(&options);

@@ -105,15 +105,18 @@ class TestLiveFiguresEndToEnd : public QObject {
     App *pocketTactics() const { return window.app()->appsRegistry()->findApp(4); }
     QObject *named(const char *name) const { return window.find(name); }
 
-    // The stand-in game under the capture library, playing until it is stopped.
+    // The stand-in game under the capture library, playing until it is stopped. The script puts
+    // a sanitizer build's runtime before the library, as such a game requires.
     qint64 startGame()
     {
         game = std::make_unique<QProcess>();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(QUORVAN_PRELOAD_LIBRARY));
+        environment.insert(QStringLiteral("QUORVAN_BUILD_DIR"), QStringLiteral(QUORVAN_BUILD_DIR));
+        environment.insert(QStringLiteral("QUORVAN_GAME_WINDOW"), QStringLiteral("0"));
         game->setProcessEnvironment(environment);
         game->setProcessChannelMode(QProcess::MergedChannels);
-        game->start(QStringLiteral(QUORVAN_GAME), {"--server", gameServer, "--interval-ms", "200"});
+        game->start(QStringLiteral(QUORVAN_SOURCE_DIR "/scripts/demo-game.sh"),
+                    {"--server", gameServer, "--interval-ms", "200"});
         if (!game->waitForStarted(10000))
             return 0;
         return game->processId();

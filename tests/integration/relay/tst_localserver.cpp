@@ -1042,6 +1042,63 @@ private Q_SLOTS:
         QTRY_VERIFY(log.contains("[Proxy] ignoring disabled app datagram"));
         QVERIFY(testing::journal("quorvan_create_connection").empty());
     }
+
+    // A UDP record serves the one flow built from it, soon after it was written: a datagram that
+    // finds it stale, or used by a flow that is gone, is dropped and the record with it.
+    void udpRecordsServeOnlyTheirFlow_data()
+    {
+        QTest::addColumn<bool>("queueRoad");
+        QTest::addColumn<QString>("record");
+        for (const bool queueRoad : {false, true}) {
+            const char *road = queueRoad ? "queue" : "socket";
+            QTest::addRow("%s, stale", road) << queueRoad << "stale";
+            QTest::addRow("%s, used by an earlier flow", road) << queueRoad << "claimed";
+        }
+    }
+
+    void udpRecordsServeOnlyTheirFlow()
+    {
+        QFETCH(bool, queueRoad);
+        QFETCH(QString, record);
+        Relay relay(queueRoad ? nfsdk : winpkf);
+        LoopbackEchoServer echo;
+        LogCapture log;
+        const auto loopback = boost::asio::ip::make_address("127.0.0.1");
+        udp::socket game(relay.client, udp::endpoint(loopback, 0));
+        // The socket road's reflected datagram comes from the server's address at the game's port.
+        const udp::endpoint server(loopback, echo.udpEndpoint(false).port());
+        const auto send = [&](const std::string &datagram) {
+            if (!queueRoad)
+                game.send_to(boost::asio::buffer(datagram), udp::endpoint(loopback, relay.ports.udp));
+            else if (queueUpstreamDatagram(*relay.tables, game.local_endpoint().port(), server, datagram))
+                boost::asio::post(*relay.io, relay.tables->on_datagram_queued);
+        };
+        registerUdpFlow(*relay.tables, game.local_endpoint(), server, relay.flow, queueRoad ? 79 : 0);
+        {
+            std::lock_guard lock(relay.tables->udp_lock);
+            UdpRecord &written = relay.tables->udp_records.begin()->second;
+            if (record == "stale")
+                written.created -= ProtocolControlBlocks::udp_record_lifetime + std::chrono::seconds(1);
+            else
+                written.claimed = true;
+        }
+        send("late");
+        QTRY_VERIFY(log.contains("[Proxy] Dropped 1 datagram(s) of unregistered UDP flows, last from port "
+                                 + std::to_string(game.local_endpoint().port())));
+        QVERIFY(testing::journal("quorvan_create_connection").empty());
+        QCOMPARE(udpRecords(*relay.tables), std::size_t(0));
+        QCOMPARE(echo.udpDatagramsIn.load(), std::uint64_t(0));
+
+        // The record the packet thread writes for the game's next datagram builds its flow, and
+        // the flow's later datagrams go through it.
+        registerUdpFlow(*relay.tables, game.local_endpoint(), server, relay.flow, queueRoad ? 79 : 0);
+        send("first");
+        QTRY_COMPARE(relay.count(relay.created), std::size_t(1));
+        send("second");
+        QTRY_COMPARE(echo.udpDatagramsIn.load(), std::uint64_t(2));
+        QCOMPARE(relay.count(relay.created), std::size_t(1));
+        QCOMPARE(udpRecords(*relay.tables), std::size_t(1));
+    }
 };
 
 QUORVAN_FAKE_APP_TEST(tst_localserver, TestLocalServer)

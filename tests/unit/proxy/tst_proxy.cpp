@@ -13,11 +13,16 @@
 
 #include <boost/asio/executor_work_guard.hpp>
 
-#include <sys/resource.h>
-
-#include <fcntl.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstddef>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -211,22 +216,13 @@ private Q_SLOTS:
         auto proxy = s.make();
         QSignalSpy stopped(proxy.get(), &Proxy::stopped);
         QSignalSpy generic(proxy.get(), &Proxy::generic_error_occurred);
-        // No descriptor left for a listener: every one the limit allows is taken, whatever
-        // numbers are free below it. The limit itself stays, for the runtime's own use after.
-        rlimit limit{};
-        QVERIFY(::getrlimit(RLIMIT_NOFILE, &limit) == 0);
-        if (limit.rlim_cur > (1u << 20))
-            QSKIP("the open-files limit is too high to take every descriptor");
-        const int first = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-        QVERIFY(first >= 0);
-        std::vector<int> taken{first};
-        for (int fd; (fd = ::fcntl(first, F_DUPFD_CLOEXEC, 0)) >= 0;)
-            taken.push_back(fd);
-        const int full = errno;
-        const bool started = proxy->start(nfsdk);
-        for (const int fd : taken)
-            ::close(fd);
-        QCOMPARE(full, EMFILE);
+        // The system refuses the listener as it does when its port is taken; descriptors stay
+        // free for everything else.
+        bool started = true;
+        const int refusal = onThreadRefusingListen([&] { started = proxy->start(nfsdk); });
+        if (refusal == ENOSYS)
+            QSKIP("no system-call filter on this machine");
+        QCOMPARE(refusal, 0);
         QVERIFY(!started);
         QCOMPARE(generic.size(), 1);
         QVERIFY2(generic.at(0).at(0).toString().startsWith("Cannot start local server: "),
@@ -235,6 +231,45 @@ private Q_SLOTS:
         QTRY_COMPARE(stopped.size(), 1);
         QVERIFY(nothingMoreArrives(stopped));
         QCOMPARE(stopped.size(), 1);
+    }
+
+private:
+    // Runs `work` on a thread of its own on which listen() fails with EADDRINUSE; the filter ends
+    // with that thread. Returns 0, or the errno that kept the filter from being installed (ENOSYS
+    // on an architecture this does not know).
+    static int onThreadRefusingListen(const std::function<void()> &work)
+    {
+#if defined(__x86_64__)
+        constexpr std::uint32_t arch = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+        constexpr std::uint32_t arch = AUDIT_ARCH_AARCH64;
+#endif
+#if defined(__x86_64__) || defined(__aarch64__)
+        int failure = 0;
+        std::thread thread([&] {
+            sock_filter code[] = {
+                BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+                BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, arch, 1, 0),
+                BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+                BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+                BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_listen, 0, 1),
+                BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (EADDRINUSE & SECCOMP_RET_DATA)),
+                BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+            };
+            const sock_fprog program{static_cast<unsigned short>(std::size(code)), code};
+            // Both are attributes of this thread alone.
+            if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0
+                || ::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, 0, &program) != 0) {
+                failure = errno;
+                return;
+            }
+            work();
+        });
+        thread.join();
+        return failure;
+#else
+        return ENOSYS;
+#endif
     }
 };
 
