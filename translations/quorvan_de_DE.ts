@@ -4931,7 +4931,7 @@ Indem wir diese Routen optimieren, verringern wir Verzögerungen und sorgen für
     <name>Sidebar</name>
     <message>
         <source>Home</source>
-        <translation>Start</translation>
+        <translation>Startseite</translation>
     </message>
     <message>
         <source>Connections</source>

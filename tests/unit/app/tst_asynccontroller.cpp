@@ -712,8 +712,9 @@ private Q_SLOTS:
                                                      << "es_ES" << "Español (ES-ES)" << none;
         QTest::newRow("unlisted language: English shown, nothing checked, nothing written")
             << "ko_KR" << "" << true << "English (EN-US)" << none << "ko_KR" << "English (EN-US)" << none;
-        QTest::newRow("Spanish chosen") << "en_US" << "es_ES" << true << "English (EN-US)" << QStringList{"en_US"} << "es_ES"
-                                        << "Español (ES-ES)" << QStringList{"Language changed"};
+        QTest::newRow("Spanish chosen: the notice in Spanish")
+            << "en_US" << "es_ES" << true << "English (EN-US)" << QStringList{"en_US"} << "es_ES" << "Español (ES-ES)"
+            << QStringList{"Idioma cambiado"};
         QTest::newRow("Portuguese chosen: the notice in Portuguese")
             << "en_US" << "pt_BR" << true << "English (EN-US)" << QStringList{"en_US"} << "pt_BR" << "Português (PT-BR)"
             << QStringList{"Idioma alterado"};
