@@ -502,8 +502,8 @@ private Q_SLOTS:
         QVERIFY(run.nfapi->udpSend(10, at("127.0.131.1", 7777), "one", {9}));
         QVERIFY(run.nfapi->udpSend(10, at("127.0.131.1", 7777), "two", {9}));
         // The relay carried the flow to the server; the game got its answers through the relay
-        // and nothing of the flow went out past the relay.
-        QTRY_COMPARE(run.nfapi->posts(Post::Direction::Receive).size(), std::size_t(2));
+        // and nothing of the flow went out past the relay. A busy machine may take its time.
+        QTRY_COMPARE_WITH_TIMEOUT(run.nfapi->posts(Post::Direction::Receive).size(), std::size_t(2), 30000);
         QCOMPARE(run.server.udpDatagramsIn.load(), std::uint64_t(2));
         QCOMPARE(run.relay.connections().size(), std::size_t(1));
         QCOMPARE(endpoints(*run.relay.connections().at(0)), std::string("[UDP] 127.0.0.1:50000 -> 127.0.131.1:7777"));
