@@ -122,6 +122,7 @@ bool NetworkScenario::measure()
         delete holder;
         return false;
     }
-    QTest::qWaitFor([&] { return done->calls.load() != 0; }, 10000);
+    // The answer is judged below, whether or not it came within the wait.
+    (void)QTest::qWaitFor([&] { return done->calls.load() != 0; }, 10000);
     return done->calls.load() == 1 && done->error.load() == 0;
 }
