@@ -294,6 +294,20 @@ class TestGamePageEndToEnd : public QObject {
     MainWindowSession window;
 
     QObject *gamePage() { return window.find("GamePage"); }
+    // Looked up on the page on show each time: the page that was left may linger while the new one
+    // slides in, without the children the test reads.
+    QObject *pageChild(const char *name)
+    {
+        QObject *page = gamePage();
+        return page ? page->findChild<QObject *>(QString::fromLatin1(name)) : nullptr;
+    }
+    QVariant pageProperty(const char *child, const char *property)
+    {
+        QObject *found = pageChild(child);
+        return found ? found->property(property) : QVariant();
+    }
+    // The page has slid in: what a picture shows is the page itself.
+    void waitForThePage() { QTRY_COMPARE(window.find("pagesLoader")->property("x").toDouble(), 0.0); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -323,13 +337,17 @@ private Q_SLOTS:
 
         // The library's entry of Demo Arena opens its page.
         QVERIFY(window.navigate("views/GamesLibrary/GamesLibrary", "GamesLibrary", {}, true));
-        const QVariantMap demoArena{{"appId", 1}, {"gameName", "Demo Arena"}, {"category", "Shooter"}};
+        // As the library opens it: with the game's icon, which the diagram draws at its end.
+        const QVariantMap demoArena{{"appId", 1}, {"gameName", "Demo Arena"}, {"category", "Shooter"},
+                                    {"gameIcon", "image://appicon/1"}};
         QVERIFY(window.navigate("views/GamePage/GamePage", "GamePage", demoArena));
         QVERIFY(gamePage());
+        waitForThePage();
         window.shot("game-page-no-route");
 
         // The route button leads to the region selection, where "Europe" is picked.
-        QVERIFY(QMetaObject::invokeMethod(gamePage()->findChild<QObject *>("step3"), "clicked"));
+        QTRY_VERIFY(pageChild("step3"));
+        QVERIFY(QMetaObject::invokeMethod(pageChild("step3"), "clicked"));
         QTRY_COMPARE(window.currentPage(), QString("RegionSelection"));
         auto *automatic = qobject_cast<QQuickItem *>(window.find("serversDropdownAuto"));
         QVERIFY(automatic);
@@ -357,16 +375,15 @@ private Q_SLOTS:
                                               Q_ARG(QVariant, entry.value("id")), Q_ARG(QVariant, false)));
         }
         QTRY_COMPARE(window.currentPage(), QString("GamePage"));
-        QObject *page = gamePage();
-        QTRY_COMPARE(page->findChild<QObject *>("routesConfigLabelText")->property("text").toString(), QString("Europe"));
-        QTRY_VERIFY(page->findChild<QObject *>("automaticRectangleLabel")->property("visible").toBool());
-        QCOMPARE(page->findChild<QObject *>("automaticLabel")->property("text").toString(), QString("Automatic"));
+        QTRY_COMPARE(pageProperty("routesConfigLabelText", "text").toString(), QString("Europe"));
+        QTRY_VERIFY(pageProperty("automaticRectangleLabel", "visible").toBool());
+        QCOMPARE(pageProperty("automaticLabel", "text").toString(), QString("Automatic"));
+        waitForThePage();
         window.shot("game-page-europe");
 
         // "Apply routes" takes the user to the connections, with the snack bar saying so.
-        QObject *apply = page->findChild<QObject *>("step7");
-        QTRY_VERIFY(apply->property("enabled").toBool());
-        QVERIFY(QMetaObject::invokeMethod(apply, "clicked"));
+        QTRY_VERIFY(pageProperty("step7", "enabled").toBool());
+        QVERIFY(QMetaObject::invokeMethod(pageChild("step7"), "clicked"));
         QTRY_COMPARE(window.currentPage(), QString("ConnectionPage"));
         QVERIFY(window.find("main")->property("isSnackBarComponentVisible").toBool());
         QCOMPARE(window.find("snackBarComponent")->property("message").toString(), QString("Routes applied successfully!"));
@@ -400,9 +417,9 @@ private Q_SLOTS:
     {
         const QVariantMap demoArena{{"appId", 1}, {"gameName", "Demo Arena"}, {"category", "Shooter"}};
         QVERIFY(window.navigate("views/GamePage/GamePage", "GamePage", demoArena));
-        QObject *page = gamePage();
-        QObject *popup = page->findChild<QObject *>("popupAdvConfigs");
-        QVERIFY(popup);
+        waitForThePage();
+        QTRY_VERIFY(pageChild("popupAdvConfigs"));
+        QObject *popup = pageChild("popupAdvConfigs");
         QVERIFY(QMetaObject::invokeMethod(popup, "open"));
         QTRY_VERIFY(popup->property("opened").toBool());
         QObject *tcpBox = popup->findChild<QObject *>("tcpRoutesForUdp");
