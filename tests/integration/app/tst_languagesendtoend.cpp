@@ -14,6 +14,7 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 #include <QXmlStreamReader>
 
@@ -89,10 +90,10 @@ class TestLanguagesEndToEnd : public QObject {
     QStringList leftInEnglish(const char *pageName, const QString &locale, const QSet<QString> &translated)
     {
         choose(QStringLiteral("en_US"));
-        QTest::qWait(300);
+        settle();
         const QHash<QQuickItem *, QString> before = visibleTexts();
         choose(locale);
-        QTest::qWait(300);
+        settle();
         const QHash<QQuickItem *, QString> after = visibleTexts();
         QStringList left;
         for (auto it = after.cbegin(); it != after.cend(); ++it) {
@@ -128,6 +129,15 @@ class TestLanguagesEndToEnd : public QObject {
     {
         controller()->setProperty("applicationLanguage", locale);
         QTRY_COMPARE(controller()->applicationLanguage(), locale);
+    }
+
+    // The window has drawn a frame since: the new texts are laid out and shown.
+    void settle()
+    {
+        QQuickWindow *main = mainWindow();
+        QSignalSpy frames(main, &QQuickWindow::frameSwapped);
+        main->update();
+        QTRY_VERIFY_WITH_TIMEOUT(!frames.isEmpty(), 10000);
     }
 
     // The three pages a user opens first, each on show in turn, with what it shows.
@@ -212,6 +222,8 @@ private Q_SLOTS:
             choose(QStringLiteral("en_US"));
             window.logout();
             QTRY_COMPARE_WITH_TIMEOUT(window.currentPage(), QString("Login"), 15000);
+            // The relay's stop at the logout has lifted its busy cover: the page is the user's.
+            QTRY_VERIFY_WITH_TIMEOUT(!window.find("blurComponent")->property("active").toBool(), 15000);
             left << leftInEnglish("Login", locale, translated);
             window.shot(qPrintable(QStringLiteral("language-%1-Login").arg(locale)));
             choose(QStringLiteral("en_US"));
