@@ -236,7 +236,9 @@ Quorvan_Page {
                 Text {
                     id: applyRouteIconButton
                     anchors.verticalCenter: parent.verticalCenter
-                    x: 15 - applyRoutesButton.leftPadding
+                    // 15 px in from the button's leading edge; the text follows it.
+                    x: Theme.rightToLeft ? parent.width - width - (15 - applyRoutesButton.rightPadding)
+                                         : 15 - applyRoutesButton.leftPadding
                     text: "\uf04b"
                     color: Theme.textLight
                     opacity: applyRoutesButton.enabled ? 1 : 0.4

@@ -140,8 +140,10 @@ Rectangle {
                 font.pixelSize: 14
                 verticalAlignment: Text.AlignVCenter
                 hoverEnabled: true
-                leftPadding: searchIconButton.width + 5
-                rightPadding: closeIconButton.width + 10
+                // The search glyph leads and the clear button trails, on whichever side the
+                // reading direction puts them; right to left the glyph sits at its box's far side.
+                leftPadding: Theme.rightToLeft ? closeIconButton.width + 10 : searchIconButton.width + 5
+                rightPadding: Theme.rightToLeft ? searchIconButton.width + 20 : closeIconButton.width + 10
                 Layout.preferredHeight: 40 * main.resizeAspectRatio
                 Layout.preferredWidth: 300 * main.resizeAspectRatio
                 background: Rectangle {
