@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QtGui/qwindowdefs.h>
 
+#include "app/controllerservices.h"
 #include "app/memoryreport.h"
 #include "app/totalconnections.h"
 #include "core/appservices.h"
@@ -89,8 +90,9 @@ enum class AppStatus : int {
 
 // The application object: one per process. It owns the long-lived services and runs work on
 // the GUI thread for other threads. The application's shell and the code that faces QML reach
-// it through instance(); the folders below reach it as AppServices.
-class QuorvanApp final : public QApplication, public AppServices {
+// it through instance(); the folders below reach it as AppServices, and the controllers what
+// is theirs alone as ControllerServices.
+class QuorvanApp final : public QApplication, public AppServices, public ControllerServices {
     Q_OBJECT
 
 public:

@@ -1,6 +1,6 @@
 #include "appiconscontroller.h"
 
-#include "core/appservices.h"
+#include "app/controllerservices.h"
 #include "core/log.h"
 #include "storage/iconcache.h"
 #include "storage/iconcacherequesttracker.h"
@@ -43,8 +43,7 @@ void AppIconsController::load(const QString &source, QObject *icon)
         setSource(icon, source);
         return;
     }
-    AppServices *services = AppServices::instance();
-    IconCache *cache = services ? services->iconCache() : nullptr;
+    IconCache *cache = ControllerServices::instance()->iconCache();
     if (!cache) {
         log_error("[AppIconsController] Icon cache is not available");
         return;

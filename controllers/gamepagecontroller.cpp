@@ -1,5 +1,6 @@
 #include "gamepagecontroller.h"
 
+#include "app/controllerservices.h"
 #include "apps/app.h"
 #include "apps/appsregistry.h"
 #include "apps/overwatch.h"
@@ -250,7 +251,7 @@ void GamePageController::setAppId(int val)
     store(appEnabled_, app_->is_enabled(), &GamePageController::appEnabledChanged);
     store(routesConfigurable_, app_->supports_tcp() || app_->supports_udp(),
           &GamePageController::routesConfigurableChanged);
-    const GameOverlay *overlay = services()->gameOverlay();
+    const GameOverlay *overlay = ControllerServices::instance()->gameOverlay();
     store(supportsOverlay_, overlay && overlay->isAppSupported(app_), &GamePageController::supportsOverlayChanged);
 
     updateSessionTime();
@@ -888,7 +889,7 @@ void GamePageController::finishRoutesApply()
     store(appEnabled_, app_->is_enabled(), &GamePageController::appEnabledChanged);
     store(hasRoute_, app_->is_fs_defined(), &GamePageController::hasRouteChanged);
     updateSessionTime();
-    if (RecentApps *recent = services()->recentApps())
+    if (RecentApps *recent = ControllerServices::instance()->recentApps())
         recent->add(app_);
 }
 
@@ -1012,7 +1013,7 @@ void GamePageController::buildManualRoutesList(bool newRouteSearch)
             return;
         }
     } else {
-        GamePageNetworkInterfacesModel *interfaces = s->gamePageInterfacesModel();
+        GamePageNetworkInterfacesModel *interfaces = ControllerServices::instance()->gamePageInterfacesModel();
         if (!interfaces) {
             log_error("Network interfaces model is not defined.");
             return;

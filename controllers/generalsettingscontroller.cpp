@@ -1,5 +1,6 @@
 #include "generalsettingscontroller.h"
 
+#include "app/controllerservices.h"
 #include "capture/packetredirectionmethod.h"
 #include "core/appservices.h"
 #include "core/dialogcallback.h"
@@ -269,8 +270,7 @@ void GeneralSettingsController::setQuickKeys(bool value)
         runInGuiThread(this, [this, value] { setQuickKeys(value); });
         return;
     }
-    AppServices *app = services();
-    const std::shared_ptr<FastKeys> keys = app ? app->fastKeys() : nullptr;
+    const std::shared_ptr<FastKeys> keys = ControllerServices::instance()->fastKeys();
     if (!keys)
         return;
     const bool done = value ? keys->enable() : keys->disable();
@@ -481,8 +481,8 @@ void GeneralSettingsController::setHotkeyToStop(bool value)
         storage->tunnel_kick.is_enabled.set_value(value);
     // Hot keys belong to the thread that registers them: always the GUI thread.
     runInGuiThread(this, [value] {
-        if (AppServices *app = services(); app && app->tunnelKick())
-            app->tunnelKick()->setEnabled(value);
+        if (TunnelKick *kick = ControllerServices::instance()->tunnelKick())
+            kick->setEnabled(value);
     });
     Q_EMIT hotkeyToStopChanged(value);
 }
@@ -510,8 +510,8 @@ void GeneralSettingsController::setHotkeyToStopAllConnections(int value)
         storage->tunnel_kick.modifiers.set_value(modifiers);
     }
     runInGuiThread(this, [key, modifiers] {
-        if (AppServices *app = services(); app && app->tunnelKick())
-            app->tunnelKick()->setKeySequence(key, static_cast<int>(modifiers));
+        if (TunnelKick *kick = ControllerServices::instance()->tunnelKick())
+            kick->setKeySequence(key, static_cast<int>(modifiers));
     });
     Q_EMIT hotkeyToStopAllConnectionsChanged(value);
 }
@@ -580,10 +580,11 @@ void GeneralSettingsController::setPacketRedirectionMethod(const QString &method
         storage->packet_redirection.method2.set_value(method);
     Q_EMIT packetRedirectionMethodChanged(method);
     const std::optional<int> now = app->packetRedirectionMethod();
+    ControllerServices *controllerServices = ControllerServices::instance();
     if (now)
-        app->announceDivertDriver(*now);
-    if (app->isProxyRunning() && now && *now != *old)
-        app->applyPacketRedirectionMethod();
+        controllerServices->announceDivertDriver(*now);
+    if (controllerServices->isProxyRunning() && now && *now != *old)
+        controllerServices->applyPacketRedirectionMethod();
 }
 
 void GeneralSettingsController::resetPacketRedirectionMethod()

@@ -1,5 +1,6 @@
 #include "recentappscontroller.h"
 
+#include "app/controllerservices.h"
 #include "app/quorvanapp.h"
 #include "apps/app.h"
 #include "apps/appsregistry.h"
@@ -37,7 +38,7 @@ bool applicationRunning()
 RecentAppsController::RecentAppsController(QObject *parent) : QObject(parent)
 {
     AppServices *services = AppServices::instance();
-    recent_ = services ? services->recentApps() : nullptr;
+    recent_ = ControllerServices::instance()->recentApps();
     refreshRecentApps();
     if (recent_)
         connect(recent_, &RecentApps::changed, this, &RecentAppsController::refreshRecentApps);

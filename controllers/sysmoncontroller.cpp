@@ -1,5 +1,6 @@
 #include "sysmoncontroller.h"
 
+#include "app/controllerservices.h"
 #include "core/appservices.h"
 #include "core/log.h"
 #include "platform/memory.h"
@@ -107,8 +108,7 @@ bool SysMonController::construct()
     dynamicBlob_.assign(dynamicSize, 0);
     pdh_ = std::make_unique<PdhQuery>();
 
-    AppServices *services = AppServices::instance();
-    if (GameOverlay *overlay = services ? services->gameOverlay() : nullptr) {
+    if (GameOverlay *overlay = ControllerServices::instance()->gameOverlay()) {
         connect(overlay, &GameOverlay::show, this, &SysMonController::showOverlay);
         connect(overlay, &GameOverlay::hide, this, &SysMonController::hideOverlay);
         connect(overlay, &GameOverlay::appPingChanged, this,

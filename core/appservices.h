@@ -21,24 +21,18 @@ class AppsRegistry;
 class Connection;
 class AppsModel;
 class CommunityServersModel;
-class GamePageNetworkInterfacesModel;
-class IconCache;
-class RecentApps;
 class ClientBase;
 class CommandLineInterface;
 class DomainNameServer;
 class DialogCallback;
 class DiskStorage;
 class EventService;
-class FastKeys;
-class GameOverlay;
 struct InitialData;
 class MixpanelClient;
 class NetworkMap;
 class PingRuleMonitor;
 class QNetworkAccessManager;
 class TrafficShaper;
-class TunnelKick;
 struct Socket;
 namespace didezerura {
 class BridgePoolSocket;
@@ -92,9 +86,11 @@ Q_SIGNALS:
 };
 
 // What the folders below the application ask of the application object, and nothing more:
-// the long-lived services it owns, the signed-in account and the state of this sign-in's
-// session. The application object implements it; tests of the lower folders install a small
-// stand-in. A class that needs one of these only takes it at construction instead.
+// the long-lived services it owns, the signed-in account, this sign-in's session (engine host,
+// network map, packet capture) and what the user is shown. What only the controllers ask is
+// ControllerServices' (app/). The application object implements both; tests install a
+// stand-in. A collaborator that whoever makes a class can hand it is better taken at
+// construction than asked for here.
 // GUI thread only, unless a member says otherwise.
 class AppServices {
 public:
@@ -191,13 +187,6 @@ public:
     // An installation asked for a reboot (the named mutex "Global\\Quorvan_IsRebootRequired"
     // exists); looked at once per process.
     virtual bool isRebootRequired() = 0;
-    // A proxy runs (also while it stops).
-    virtual bool isProxyRunning() const { return false; }
-    // Puts the method now in force to work: a running proxy restarts on it behind a busy
-    // cover, else one starts.
-    virtual void applyPacketRedirectionMethod() {}
-    // Tells everyone that the capture driver to use is now `driver` (divertDriverChanged).
-    virtual void announceDivertDriver(int driver) { (void)driver; }
 
     // --- In front of the user ---
     // Logs "Error: title - text" and queues an error dialog; the dialog's handle.
@@ -207,13 +196,6 @@ public:
     // Quits once the signed-in session is torn down; without `force` the user is asked first
     // while relayed connections live.
     virtual void shutdown(bool force) = 0;
-    // The keyboard tweak of the current engine host; null without one.
-    virtual std::shared_ptr<FastKeys> fastKeys() const { return nullptr; }
-    // The connection-kick hot key; lives from the sign-in to the logout, null outside it.
-    virtual TunnelKick *tunnelKick() const { return nullptr; }
-    // The foreground game's overlay follower, made at the application's initialisation; null
-    // until then, and in a stand-in of the application that follows no game.
-    virtual GameOverlay *gameOverlay() const { return nullptr; }
     // The native handle of the overlay HUD window; 0 until the interface made it.
     virtual std::intptr_t hudWindow() const { return 0; }
     // The latest ping of the connection that the connections list shows for the app, 0 before
@@ -227,12 +209,6 @@ public:
     // until the application's initialisation made them.
     virtual AppsModel *appsModel() const { return nullptr; }
     virtual CommunityServersModel *communityServersModel() const { return nullptr; }
-    // The signed-in user's icon cache; null until the network map started after sign-in.
-    virtual IconCache *iconCache() const { return nullptr; }
-    // The recent games list; null until the application's initialisation made it.
-    virtual RecentApps *recentApps() const { return nullptr; }
-    // The interfaces in multi-internet use as the game page lists them; null when none was made.
-    virtual GamePageNetworkInterfacesModel *gamePageInterfacesModel() const { return nullptr; }
     // A live relayed connection by its descriptor; null when there is none.
     virtual std::shared_ptr<Connection> findConnection(std::uint64_t descriptor) const
     {

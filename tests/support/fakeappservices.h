@@ -67,17 +67,11 @@ public:
     }
     // Answers packetRedirectionMethod in place of the set value.
     std::function<std::optional<int>()> packetRedirectionMethodHook;
-    bool isProxyRunning() const override { return proxyRunning_; }
-    void applyPacketRedirectionMethod() override { ++packetRedirectionMethodsApplied; }
-    void announceDivertDriver(int driver) override { announcedDrivers.append(driver); }
-    std::shared_ptr<FastKeys> fastKeys() const override { return fastKeys_; }
-    TunnelKick *tunnelKick() const override { return tunnelKick_; }
     std::function<void(std::function<void()>)> enginePoster() const override { return enginePoster_; }
     std::shared_ptr<boost::asio::io_context> engineIoContext() const override { return engineIoContext_; }
     bool multiInternetEnabled() const override { return multiInternetEnabled_; }
     std::vector<std::uint32_t> ipv6CapableFinalServers() const override { return ipv6CapableFinalServers_; }
     bool isRebootRequired() override { return rebootRequired_; }
-    GameOverlay *gameOverlay() const override { return gameOverlay_; }
     std::intptr_t hudWindow() const override { return hudWindow_; }
     std::optional<int> overlayPing(int appId) const override
     {
@@ -90,9 +84,6 @@ public:
     void setHudWindow(std::intptr_t window) { hudWindow_ = window; }
     AppsModel *appsModel() const override { return appsModel_; }
     CommunityServersModel *communityServersModel() const override { return communityServersModel_; }
-    IconCache *iconCache() const override { return iconCache_; }
-    RecentApps *recentApps() const override { return recentApps_; }
-    GamePageNetworkInterfacesModel *gamePageInterfacesModel() const override { return gamePageInterfacesModel_; }
     std::shared_ptr<Connection> findConnection(std::uint64_t descriptor) const override
     {
         return findConnectionHook ? findConnectionHook(descriptor) : nullptr;
@@ -111,9 +102,6 @@ public:
     void setStorage(DiskStorage *storage) { storage_ = storage; }
     void setAppsModel(AppsModel *model) { appsModel_ = model; }
     void setCommunityServersModel(CommunityServersModel *model) { communityServersModel_ = model; }
-    void setIconCache(IconCache *cache) { iconCache_ = cache; }
-    void setRecentApps(RecentApps *recentApps) { recentApps_ = recentApps; }
-    void setGamePageInterfacesModel(GamePageNetworkInterfacesModel *model) { gamePageInterfacesModel_ = model; }
     void setCommandLine(CommandLineInterface *commandLine) { commandLine_ = commandLine; }
     void setNetworkAccessManager(QNetworkAccessManager *manager) { networkAccessManager_ = manager; }
     void setNetworkInformation(platform::NetworkInformation *information) { networkInformation_ = information; }
@@ -144,10 +132,6 @@ public:
     void setMultiInternetEnabled(bool on) { multiInternetEnabled_ = on; }
     void setIpv6CapableFinalServers(std::vector<std::uint32_t> ids) { ipv6CapableFinalServers_ = std::move(ids); }
     void setRebootRequired(bool required) { rebootRequired_ = required; }
-    void setProxyRunning(bool running) { proxyRunning_ = running; }
-    void setFastKeys(std::shared_ptr<FastKeys> keys) { fastKeys_ = std::move(keys); }
-    void setTunnelKick(TunnelKick *kick) { tunnelKick_ = kick; }
-    void setGameOverlay(GameOverlay *overlay) { gameOverlay_ = overlay; }
     void setFinalServerContinents(std::unordered_map<std::uint32_t, didezerura::QUORVAN_CONTINENT> continents)
     {
         finalServerContinents_ = std::move(continents);
@@ -164,8 +148,6 @@ public:
     int routeMeasurementRequests = 0;
     int authenticationExpiries = 0;
     int networkMapStarts = 0;
-    int packetRedirectionMethodsApplied = 0;
-    QList<int> announcedDrivers;
 
 private:
     AppEvents events_;
@@ -195,16 +177,9 @@ private:
     bool multiInternetEnabled_ = false;
     std::vector<std::uint32_t> ipv6CapableFinalServers_;
     bool rebootRequired_ = false;
-    bool proxyRunning_ = false;
     std::intptr_t hudWindow_ = 0;
-    std::shared_ptr<FastKeys> fastKeys_;
-    TunnelKick *tunnelKick_ = nullptr;
-    GameOverlay *gameOverlay_ = nullptr;
     AppsModel *appsModel_ = nullptr;
     CommunityServersModel *communityServersModel_ = nullptr;
-    IconCache *iconCache_ = nullptr;
-    RecentApps *recentApps_ = nullptr;
-    GamePageNetworkInterfacesModel *gamePageInterfacesModel_ = nullptr;
     std::unordered_map<std::uint32_t, didezerura::QUORVAN_CONTINENT> finalServerContinents_;
     QHash<const didezerura::BridgePoolSocket *, std::shared_ptr<Socket>> sockets_;
 };

@@ -9,6 +9,7 @@
 #include "models/recentapps.h"
 #include "storage/diskstorage.h"
 #include "tests/support/fakeappservices.h"
+#include "tests/support/fakecontrollerservices.h"
 #include "tests/support/tempdatadir.h"
 
 #include <cstdint>
@@ -16,7 +17,8 @@
 
 // What the game page and the recent games read on the stand-in of the application object: a
 // store of a test's own, a network map (empty until a test loads servers into it), the apps
-// registry and the recent games, installed for the fixture's life.
+// registry and the recent games, installed for the fixture's life; the overlay and the game
+// page's interfaces on the stand-in are the test's to set.
 struct GamePageFixture {
     GamePageFixture()
     {
@@ -27,11 +29,10 @@ struct GamePageFixture {
         services()->setStorage(&store);
         services()->setNetworkMap(map);
         services()->setAppsRegistry(&registry);
-        services()->setRecentApps(&recent);
+        controllerServices.setRecentApps(&recent);
     }
     ~GamePageFixture()
     {
-        services()->setRecentApps(nullptr);
         services()->setAppsRegistry(nullptr);
         services()->setNetworkMap(nullptr);
         services()->setStorage(nullptr);
@@ -50,6 +51,7 @@ struct GamePageFixture {
         return record;
     }
 
+    FakeControllerServices controllerServices;
     TempDataDir home;
     DiskStorage store;
     std::shared_ptr<NetworkMap> map = std::make_shared<NetworkMap>();

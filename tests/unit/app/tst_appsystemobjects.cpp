@@ -45,7 +45,7 @@ private Q_SLOTS:
         GameOverlay *overlay = app()->gameOverlay();
         QVERIFY(overlay);
         QCOMPARE(overlay->parent(), app());
-        QCOMPARE(static_cast<AppServices *>(app())->gameOverlay(), overlay);
+        QCOMPARE(ControllerServices::instance()->gameOverlay(), overlay);
 
         // Without a remote configuration the overlay stays unconfigured.
         LogCapture log;

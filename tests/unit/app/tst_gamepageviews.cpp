@@ -285,10 +285,10 @@ private Q_SLOTS:
         MultiInternetController::setApplication({&interfaces, &connections,
                                                  [&multiInternet](bool on) { multiInternet.set(on); return true; },
                                                  [&multiInternet] { return multiInternet.on; }, &multiInternet});
-        fixture.services()->setGamePageInterfacesModel(&connections);
+        fixture.controllerServices.setGamePageInterfacesModel(&connections);
         const auto restore = qScopeGuard([&fixture] {
             MultiInternetController::setApplication({});
-            fixture.services()->setGamePageInterfacesModel(nullptr);
+            fixture.controllerServices.setGamePageInterfacesModel(nullptr);
         });
         auto wired = connection(2, "Ethernet");
         auto wireless = connection(3, "Wi-Fi");

@@ -6,6 +6,7 @@
 #include "storage/diskstorage.h"
 #include "storage/iconcache.h"
 #include "tests/support/fakeapptestmain.h"
+#include "tests/support/fakecontrollerservices.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/loopbackhttpserver.h"
 #include "tests/support/tempdatadir.h"
@@ -44,7 +45,6 @@ struct Fixture {
     }
     ~Fixture()
     {
-        FakeAppServices::current()->setIconCache(nullptr);
         FakeAppServices::current()->setNetworkAccessManager(nullptr);
         FakeAppServices::current()->setStorage(nullptr);
     }
@@ -68,7 +68,7 @@ struct Fixture {
         }
         cache = std::make_unique<IconCache>(&store);
         cache->init(data);
-        FakeAppServices::current()->setIconCache(cache.get());
+        controllerServices.setIconCache(cache.get());
     }
 
     QObject *item()
@@ -82,6 +82,7 @@ struct Fixture {
         return object;
     }
 
+    FakeControllerServices controllerServices;
     TempDataDir home;
     DiskStorage store;
     QNetworkAccessManager network;

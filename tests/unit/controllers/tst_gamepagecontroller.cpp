@@ -504,7 +504,7 @@ private Q_SLOTS:
                                game.id = id;
                                return game;
                            }});
-        fixture.services()->setGameOverlay(&overlay);
+        fixture.controllerServices.setGameOverlay(&overlay);
         GamePageController page;
         const QJsonObject info = page.getAppInfoById(1518);
         QCOMPARE(info.value("gameIcon").toString(), QStringLiteral("image://appicon/1518"));
@@ -518,7 +518,7 @@ private Q_SLOTS:
         page.setOverlayEnabled(true);
         QVERIFY(page.overlayEnabled());
         QVERIFY(!pair->overlay_enabled());
-        fixture.services()->setGameOverlay(nullptr);
+        fixture.controllerServices.setGameOverlay(nullptr);
     }
 
     void logoutDropsTheGame()

@@ -17,6 +17,7 @@
 #include "system/fastkeys.h"
 #include "system/tunnelkick.h"
 #include "tests/support/engineglobals.h"
+#include "tests/support/fakecontrollerservices.h"
 #include "tests/support/fakeapptestmain.h"
 #include "tests/support/logcapture.h"
 
@@ -44,6 +45,7 @@ struct Settings {
     ScopedBacking<TaskScheduler> schedulerScope{scheduler};
     ScopedBacking<CommandRunner> commandScope{commands};
     ScopedBacking<Shutdown> shutdownScope{shutdown};
+    FakeControllerServices controllerServices;
     bool winpkf = true;
     bool nfsdk = true;
     bool ndisDevice = true;
@@ -61,14 +63,9 @@ struct Settings {
         auto *services = FakeAppServices::current();
         services->setStorage(nullptr);
         services->setClientBase(nullptr);
-        services->setFastKeys(nullptr);
-        services->setTunnelKick(nullptr);
         services->setRebootRequired(false);
-        services->setProxyRunning(false);
         services->packetRedirectionMethodHook = nullptr;
         services->errorsShown.clear();
-        services->announcedDrivers.clear();
-        services->packetRedirectionMethodsApplied = 0;
     }
     GeneralSettingsController::Drivers drivers()
     {
@@ -85,7 +82,7 @@ struct Settings {
                  [this](const QString &method) { store.packet_redirection.method2.set_value(method); },
                  [] { return QStringLiteral("nfsdk"); },
                  [this](int method) { return method == 0 ? winpkf : nfsdk; }});
-            return chooser.choose([](int driver) { FakeAppServices::current()->announceDivertDriver(driver); });
+            return chooser.choose([this](int driver) { controllerServices.announceDivertDriver(driver); });
         };
     }
     std::unique_ptr<GeneralSettingsController> controller()
@@ -243,7 +240,7 @@ private Q_SLOTS:
 
         auto parameters = std::make_shared<SystemParameters>();
         ScopedBacking<SystemParameters> scope(parameters);
-        FakeAppServices::current()->setFastKeys(std::make_shared<FastKeys>());
+        s.controllerServices.setFastKeys(std::make_shared<FastKeys>());
         parameters->failSet(5);
         c->setQuickKeys(true);
         QCOMPARE(keys.size(), 1);
@@ -253,7 +250,6 @@ private Q_SLOTS:
         c->setQuickKeys(true);
         QCOMPARE(keys.at(1).at(0).toBool(), true);
         QVERIFY(s.store.general.quick_keys.value().toBool());
-        FakeAppServices::current()->setFastKeys(nullptr);
     }
 
     void hotKeyWrittenFromThePoolAppliesOnTheGuiThread()
@@ -261,7 +257,7 @@ private Q_SLOTS:
         Settings s;
         auto c = s.controller();
         TunnelKick kick;
-        FakeAppServices::current()->setTunnelKick(&kick);
+        s.controllerServices.setTunnelKick(&kick);
         QSignalSpy sequences(&kick, &TunnelKick::key_sequence_changed);
         QThread *ranOn = nullptr;
         connect(&kick, &TunnelKick::key_sequence_changed, this, [&ranOn] { ranOn = QThread::currentThread(); });
@@ -274,7 +270,6 @@ private Q_SLOTS:
         QTRY_COMPARE(sequences.size(), 1); // switched on without a usable key first, then the key
         QCOMPARE(ranOn, QCoreApplication::instance()->thread());
         QCOMPARE(kick.sequenceText(), QStringLiteral("Ctrl+Shift+Q"));
-        FakeAppServices::current()->setTunnelKick(nullptr);
     }
 
     void autostartTask()
@@ -391,7 +386,7 @@ private Q_SLOTS:
         s.store.packet_redirection.method2.set_value(stored);
         s.chooseDriversAsTheCoreDoes();
         auto *services = FakeAppServices::current();
-        services->setProxyRunning(proxy);
+        s.controllerServices.setProxyRunning(proxy);
         auto c = s.controller();
         QSignalSpy changes(c.get(), &GeneralSettingsController::packetRedirectionMethodChanged);
         c->setPacketRedirectionMethod(written);
@@ -402,8 +397,8 @@ private Q_SLOTS:
         for (const auto &args : changes)
             got << args.at(0).toString();
         QCOMPARE(got, emitted);
-        QCOMPARE(services->announcedDrivers, announced);
-        QCOMPARE(services->packetRedirectionMethodsApplied, restarts);
+        QCOMPARE(s.controllerServices.announcedDrivers, announced);
+        QCOMPARE(s.controllerServices.packetRedirectionMethodsApplied, restarts);
         if (error.isEmpty()) {
             QCOMPARE(services->errorsShown.size(), 0);
         } else {

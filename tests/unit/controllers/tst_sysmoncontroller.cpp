@@ -6,6 +6,7 @@
 #include "system/gameoverlay.h"
 #include "tests/support/fakeappservices.h"
 #include "tests/support/fakeapptestmain.h"
+#include "tests/support/fakecontrollerservices.h"
 #include "tests/support/logcapture.h"
 #include "tests/unit/system/emulatedmachine.h"
 
@@ -34,13 +35,14 @@ struct Monitor {
     QTemporaryDir dir;
     DiskStorage store;
     GameOverlay overlay;
+    FakeControllerServices controllerServices;
 
     Monitor()
     {
         QString error;
         QVERIFY2(store.open(QDir(dir.path()), error), qPrintable(error));
         FakeAppServices::current()->setStorage(&store);
-        FakeAppServices::current()->setGameOverlay(&overlay);
+        controllerServices.setGameOverlay(&overlay);
         service->setCpuName("  AMD Ryzen 7 5800X  ");
         service->setDevices({{0, PmDeviceTypeGraphicsAdapter, 0x10de, "NVIDIA GeForce RTX 3070"}});
         memory->setAvailable(8589934592ull);
@@ -48,7 +50,6 @@ struct Monitor {
     }
     ~Monitor()
     {
-        FakeAppServices::current()->setGameOverlay(nullptr);
         FakeAppServices::current()->setStorage(nullptr);
     }
 };
