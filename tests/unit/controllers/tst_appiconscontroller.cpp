@@ -125,9 +125,18 @@ private Q_SLOTS:
         QVERIFY(log.contains(line, LogDebug));
     }
 
+    void withoutIconCacheNothingIsSet_data()
+    {
+        QTest::addColumn<bool>("standIn");
+        QTest::newRow("a stand-in of the application without a cache") << true;
+        QTest::newRow("no application at all") << false;
+    }
     void withoutIconCacheNothingIsSet()
     {
+        QFETCH(bool, standIn);
         Fixture fixture;
+        if (!standIn)
+            ControllerServices::setStandIn(nullptr);
         AppIconsController controller;
         QObject *item = fixture.item();
         controller.load(QStringLiteral("image://appicon/7"), item);
