@@ -1,4 +1,5 @@
 #include "hostileserver.h"
+#include "loopbackhttpserver.h"
 
 #include <QPointer>
 #include <QSslConfiguration>
@@ -7,28 +8,6 @@
 #include <QTimer>
 
 #include <memory>
-
-namespace {
-
-QByteArray reason(int status)
-{
-    switch (status) {
-    case 200:
-        return "OK";
-    case 301:
-        return "Moved Permanently";
-    case 302:
-        return "Found";
-    case 307:
-        return "Temporary Redirect";
-    case 308:
-        return "Permanent Redirect";
-    default:
-        return "Whatever";
-    }
-}
-
-} // namespace
 
 HostileServer::HostileServer(const TestCertificate &identity, const QHostAddress &address, QObject *parent)
     : QObject(parent), server_(new QSslServer(this)), address_(address)
@@ -156,7 +135,7 @@ void HostileServer::onEncrypted(QSslSocket *socket)
 void HostileServer::answer(QSslSocket *socket, const QString &path, const Response &response)
 {
     const qint64 total = response.generatedBytes > 0 ? response.generatedBytes : response.body.size();
-    QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reason(response.status) + "\r\n";
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + httpReasonPhrase(response.status) + "\r\n";
     for (const auto &[name, value] : response.headers)
         head += name + ": " + value + "\r\n";
     if (response.announceLength)

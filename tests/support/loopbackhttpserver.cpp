@@ -6,9 +6,7 @@
 
 #include <stdexcept>
 
-namespace {
-
-QByteArray reason(int status)
+QByteArray httpReasonPhrase(int status)
 {
     switch (status) {
     case 200:
@@ -19,6 +17,10 @@ QByteArray reason(int status)
         return "Moved Permanently";
     case 302:
         return "Found";
+    case 307:
+        return "Temporary Redirect";
+    case 308:
+        return "Permanent Redirect";
     case 400:
         return "Bad Request";
     case 401:
@@ -35,8 +37,6 @@ QByteArray reason(int status)
         return "Status";
     }
 }
-
-} // namespace
 
 LoopbackHttpServer::LoopbackHttpServer(int ports, QObject *parent) : QObject(parent)
 {
@@ -179,7 +179,7 @@ void LoopbackHttpServer::handle(QTcpSocket *socket, const Request &request)
 
 void LoopbackHttpServer::answer(QTcpSocket *socket, const Response &response)
 {
-    QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reason(response.status) + "\r\n";
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + httpReasonPhrase(response.status) + "\r\n";
     for (const auto &[name, value] : response.headers)
         head += name + ": " + value + "\r\n";
     if (response.announceLength || response.stall)

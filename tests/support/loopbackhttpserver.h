@@ -17,6 +17,9 @@
 class QTcpServer;
 class QTcpSocket;
 
+// The reason phrase HTTP/1.1 pairs with a status code, for the test servers' status lines.
+QByteArray httpReasonPhrase(int status);
+
 // A small HTTP/1.1 server on 127.0.0.1 for tests: scripted answers per path, with status, body,
 // delay, held answers the test releases, and stalls. Every request is recorded. It can listen on
 // several ports at once (one route table): a client keeps only a few connections per host and

@@ -32,7 +32,7 @@ int runOn(int argc, char **argv)
 
 // A test whose main is a function of the test file: int fn(int argc, char **argv).
 #define QUORVAN_TEST_FUNCTION(name, fn)                                                                                 \
-    static const bool QUORVAN_TEST_CONCAT(quorvanTestRegistered_, __LINE__) = ::testgroup::add(#name, &fn);
+    static const bool QUORVAN_TEST_CONCAT(quorvanTestRegistered_, __COUNTER__) = ::testgroup::add(#name, &fn);
 
 // What QTEST_GUILESS_MAIN does, for a test in a group.
 #define QUORVAN_TEST_GUILESS(name, TestObject)                                                                          \

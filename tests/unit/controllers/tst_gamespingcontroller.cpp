@@ -27,8 +27,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-struct Fixture {
-    Fixture()
+struct GamesPingFixture {
+    GamesPingFixture()
     {
         QString error;
         home.dataDirectory().mkpath(QStringLiteral("."));
@@ -47,7 +47,7 @@ struct Fixture {
         controller.passInterval = 5ms;
         controller.finalWait = 200ms;
     }
-    ~Fixture()
+    ~GamesPingFixture()
     {
         FakeAppServices::current()->setAppsRegistry(nullptr);
         FakeAppServices::current()->setStorage(nullptr);
@@ -110,7 +110,7 @@ private Q_SLOTS:
 
     void runOverSevenServers()
     {
-        Fixture fixture;
+        GamesPingFixture fixture;
         fixture.addSevenInEurope(7);
         QSignalSpy progress(&fixture.controller, &GamesPingController::progressChanged);
         QSignalSpy finished(&fixture.controller, &GamesPingController::finished);
@@ -145,7 +145,7 @@ private Q_SLOTS:
 
     void historyKeepsTheLatestRecordOfEachGame()
     {
-        Fixture fixture;
+        GamesPingFixture fixture;
         fixture.addSevenInEurope(7);
         fixture.addSevenInEurope(9);
         QSignalSpy finished(&fixture.controller, &GamesPingController::finished);
@@ -169,7 +169,7 @@ private Q_SLOTS:
     // record; nothing runs any more, so a new run starts; cancelling with no run does nothing.
     void cancelledRunKeepsTheEarlierRecord()
     {
-        Fixture fixture;
+        GamesPingFixture fixture;
         fixture.addSevenInEurope(7);
         QSignalSpy finished(&fixture.controller, &GamesPingController::finished);
         QVERIFY(fixture.controller.pingContinents(7, {QStringLiteral("EU")}));
@@ -198,7 +198,7 @@ private Q_SLOTS:
 
     void filtersAndListings()
     {
-        Fixture fixture;
+        GamesPingFixture fixture;
         fixture.addSevenInEurope(7);
         QVERIFY(!fixture.controller.pingContinents(7, {QStringLiteral("na"), QStringLiteral("AS")}));
         QVERIFY(log.contains("[GamesPing] No servers to ping (continent filter)", LogError));
@@ -216,7 +216,7 @@ private Q_SLOTS:
 
     void historyThatIsNoArrayIsIgnored()
     {
-        Fixture fixture;
+        GamesPingFixture fixture;
         fixture.store.internet_diagnostic.games_ping.set_value(QStringLiteral("{\"appId\":7}"));
         QVERIFY(fixture.controller.getHistory().isEmpty());
         QVERIFY(log.contains("[GamesPing] Invalid history data", LogWarning));
@@ -224,7 +224,7 @@ private Q_SLOTS:
 
     void anAnswerAfterItsRunNeverCountsInTheNext()
     {
-        Fixture fixture;
+        GamesPingFixture fixture;
         QUdpSocket server;
         QVERIFY(server.bind(QHostAddress::LocalHost, 0));
         auto datacenter = fixture.datacenter(1, 1);

@@ -21,7 +21,7 @@
 
 namespace {
 
-struct Fixture : GamePageFixture {
+struct RecentAppsFixture : GamePageFixture {
     App *addGame(std::int32_t id, bool choose = true)
     {
         auto engine = std::make_shared<didezerura::ApplicationRecord>();
@@ -53,7 +53,7 @@ private Q_SLOTS:
 
     void listsTheRecentGames()
     {
-        Fixture fixture;
+        RecentAppsFixture fixture;
         fixture.addGame(5);
         fixture.addGame(9, false);
         RecentAppsController controller;
@@ -87,7 +87,7 @@ private Q_SLOTS:
         QFETCH(int, mask);
         QFETCH(bool, smart);
         QFETCH(bool, atOnce);
-        Fixture fixture;
+        RecentAppsFixture fixture;
         App *game = fixture.addGame(5);
         fixture.store.routes.smart_optimization2.set_value(smart);
         fixture.mapController.analyzed_continents = static_cast<didezerura::QUORVAN_CONTINENT>(mask);
@@ -104,7 +104,7 @@ private Q_SLOTS:
 
     void offCancelsAWaitingEnable()
     {
-        Fixture fixture;
+        RecentAppsFixture fixture;
         App *game = fixture.addGame(5);
         fixture.mapController.analyzed_continents = 63;
         RecentAppsController controller;
@@ -122,7 +122,7 @@ private Q_SLOTS:
 
     void unknownAndUndecidedGames()
     {
-        Fixture fixture;
+        RecentAppsFixture fixture;
         fixture.addGame(5, false);
         RecentAppsController controller;
         QVERIFY(!controller.setAppEnabled(77, true));

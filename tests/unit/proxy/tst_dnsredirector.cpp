@@ -45,8 +45,8 @@ Bytes response(std::uint16_t qtype, const std::vector<Answer> &answers, std::uin
 
 constexpr std::size_t QuestionLength = 12 + 3 + 6 + 8 + 1 + 4; // header, labels, zero, type and class
 
-struct Fixture {
-    Fixture()
+struct RedirectorFixture {
+    RedirectorFixture()
     {
         InitialApp info;
         info.id = 7;
@@ -68,7 +68,7 @@ class TestDnsRedirector : public QObject {
 private Q_SLOTS:
     void twoAddressesRewrittenInPlace()
     {
-        Fixture f;
+        RedirectorFixture f;
         Bytes message = response(1, {{1, {192, 0, 2, 1}}, {1, {192, 0, 2, 2}}});
         Bytes expected = message;
         std::memcpy(expected.data() + QuestionLength + 12, "\x7f\x00\x00\x4d", 4);
@@ -116,7 +116,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, answer);
         QFETCH(QByteArray, expected);
         Q_UNUSED(qtype);
-        Fixture f;
+        RedirectorFixture f;
         Bytes message(answer.begin(), answer.end());
         const Bytes original = message;
         PacketVerdict verdict;
@@ -138,7 +138,7 @@ private Q_SLOTS:
 
     void otherNamesAndCopies()
     {
-        Fixture f;
+        RedirectorFixture f;
         f.redirector.load_app_rules(nullptr, {{"games.example", 1}});
         Bytes message = response(1, {{1, {192, 0, 2, 1}}});
         message[13] = 'x'; // "ex.games.example" still matches the wildcard

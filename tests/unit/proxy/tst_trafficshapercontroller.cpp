@@ -18,14 +18,14 @@ using namespace platform;
 
 namespace {
 
-struct Fixture {
+struct ShaperControllerFixture {
     QTemporaryDir dir;
     DiskStorage store;
     std::shared_ptr<EmulatedNfApi> nfapi = std::make_shared<EmulatedNfApi>();
     std::shared_ptr<TrafficShaper> shaper = std::make_shared<TrafficShaper>(nfapi);
     LogCapture log;
 
-    explicit Fixture(bool withShaper = true, const QString &storedExceptions = QString())
+    explicit ShaperControllerFixture(bool withShaper = true, const QString &storedExceptions = QString())
     {
         QString error;
         if (!store.open(QDir(dir.path()), error))
@@ -39,7 +39,7 @@ struct Fixture {
         // A context, so that attaching tells which owners are exceptions.
         shaper->init_flow_control();
     }
-    ~Fixture()
+    ~ShaperControllerFixture()
     {
         FakeAppServices::current()->setTrafficShaper(nullptr);
         FakeAppServices::current()->setStorage(nullptr);
@@ -63,7 +63,7 @@ class TestTrafficShaperController : public QObject {
 private Q_SLOTS:
     void speedsConvertToLimitsAndBack()
     {
-        Fixture f;
+        ShaperControllerFixture f;
         TrafficShaperController controller;
         QSignalSpy download(&controller, &TrafficShaperController::downloadSpeedChanged);
         QSignalSpy upload(&controller, &TrafficShaperController::uploadSpeedChanged);
@@ -106,7 +106,7 @@ private Q_SLOTS:
 
     void switchesForwardAndReportTheStateInForce()
     {
-        Fixture f;
+        ShaperControllerFixture f;
         TrafficShaperController controller;
         QSignalSpy enabled(&controller, &TrafficShaperController::enabledChanged);
         QSignalSpy slow(&controller, &TrafficShaperController::throttleOnSlowChanged);
@@ -134,7 +134,7 @@ private Q_SLOTS:
 
     void withoutShaperReadsAreEmptyAndWritesDropped()
     {
-        Fixture f(false);
+        ShaperControllerFixture f(false);
         TrafficShaperController controller;
         QSignalSpy enabled(&controller, &TrafficShaperController::enabledChanged);
         QSignalSpy download(&controller, &TrafficShaperController::downloadSpeedChanged);
@@ -156,7 +156,7 @@ private Q_SLOTS:
 
     void listChangesAreStoredAppliedAndShown()
     {
-        Fixture f;
+        ShaperControllerFixture f;
         TrafficShaperController controller;
         QSignalSpy changed(&controller, &TrafficShaperController::exceptionsChanged);
 
@@ -220,7 +220,7 @@ private Q_SLOTS:
         QFETCH(QString, stored);
         QFETCH(int, loaded);
         QFETCH(QString, warning);
-        Fixture f(true, stored);
+        ShaperControllerFixture f(true, stored);
         TrafficShaperController controller;
         QCOMPARE(controller.exceptions().size(), loaded);
         if (!warning.isEmpty())

@@ -36,20 +36,20 @@ std::shared_ptr<Connection> relayed(std::uint64_t descriptor, const char *local,
 }
 
 // The closer with emulated tables; closes reach the engine when the test runs the posted tasks.
-struct Fixture {
+struct CloserFixture {
     std::shared_ptr<Tables> tables = std::make_shared<Tables>();
     std::vector<std::function<void()>> posted;
     LogCapture log;
     std::unique_ptr<ZombieConnCloser> closer;
 
-    Fixture()
+    CloserFixture()
     {
         didezerura::testing::clear_journal();
         FakeAppServices::current()->setEnginePoster([this](std::function<void()> task) { posted.push_back(task); });
         closer = std::make_unique<ZombieConnCloser>(nullptr, tables);
         closer->start();
     }
-    ~Fixture() { FakeAppServices::current()->setEnginePoster({}); }
+    ~CloserFixture() { FakeAppServices::current()->setEnginePoster({}); }
     void row(const char *local, std::uint16_t port, std::uint32_t pid)
     {
         const auto r = Tables::makeRow(local, port, local[0] == ':' ? "::1" : "127.0.0.9", 443, pid);
@@ -98,7 +98,7 @@ private Q_SLOTS:
         QFETCH(QString, rowAddress);
         QFETCH(int, rowPort);
         QFETCH(bool, closed);
-        Fixture f;
+        CloserFixture f;
         auto connection = relayed(7, "127.0.0.1", 5000);
         auto other = relayed(8, "127.0.0.1", 6000, 200);
         auto ownProcess = relayed(9, "127.0.0.1", 6001, ::getpid());
@@ -120,7 +120,7 @@ private Q_SLOTS:
 
     void eachFamilyScanClosesOnlyItsOwnOnce()
     {
-        Fixture f;
+        CloserFixture f;
         auto v4 = relayed(1, "127.0.0.1", 5000);
         auto v6 = relayed(2, "::1", 5000);
         auto udp = relayed(3, "127.0.0.1", 5002, GamePid, 4);
@@ -141,7 +141,7 @@ private Q_SLOTS:
 
     void closingEndedAndUnreadableAreLeftAlone()
     {
-        Fixture f;
+        CloserFixture f;
         auto closing = relayed(1, "127.0.0.1", 5000);
         closing->closing = true;
         auto ended = relayed(2, "127.0.0.1", 5001);
@@ -162,7 +162,7 @@ private Q_SLOTS:
 
     void scansRunOnTheirTimers()
     {
-        Fixture f;
+        CloserFixture f;
         f.closer = std::make_unique<ZombieConnCloser>(nullptr, f.tables);
         f.closer->set_scan_interval(std::chrono::milliseconds(20));
         const int before = f.tables->reads;

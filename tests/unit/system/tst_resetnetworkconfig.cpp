@@ -30,14 +30,14 @@ const std::vector<std::string> journal{
     "netsh int teredo reset",
 };
 
-struct Fixture {
+struct ResetFixture {
     std::shared_ptr<EmulatedCommandRunner> commands = std::make_shared<EmulatedCommandRunner>();
     ScopedBacking<CommandRunner> scope{commands};
     ResetNetworkConfig reset;
     QSignalSpy steps{&reset, &ResetNetworkConfig::step_changed};
     QSignalSpy successes{&reset, &ResetNetworkConfig::success};
     QSignalSpy errors{&reset, &ResetNetworkConfig::error};
-    Fixture() { commands->setDefaultResult({true, false, 0, {}}); }
+    ResetFixture() { commands->setDefaultResult({true, false, 0, {}}); }
 
     QList<int> stepNumbers() const
     {
@@ -64,7 +64,7 @@ class TestResetNetworkConfig : public QObject {
 private Q_SLOTS:
     void runsThirteenCommandsInOrderThenSucceeds()
     {
-        Fixture f;
+        ResetFixture f;
         LogCapture log;
         f.reset.start();
         f.reset.start(); // ignored while running
@@ -83,7 +83,7 @@ private Q_SLOTS:
 
     void nonZeroExitFailsItsStepButTheRunGoesOn()
     {
-        Fixture f;
+        ResetFixture f;
         f.commands->script("netsh int ip reset", [](const auto &) { return CommandResult{true, false, 1, {}}; });
         f.commands->script("netsh int tcp reset", [](const auto &) { return CommandResult{true, false, 2, {}}; });
         f.reset.start();
@@ -116,7 +116,7 @@ private Q_SLOTS:
         QFETCH(bool, started);
         QFETCH(bool, timedOut);
         QFETCH(int, exitCode);
-        Fixture f;
+        ResetFixture f;
         f.commands->script("netsh winsock reset", [=](const auto &) {
             return CommandResult{started, timedOut, exitCode, {}};
         });
@@ -130,7 +130,7 @@ private Q_SLOTS:
 
     void stopSilencesTheRunAndANewStartIsAccepted()
     {
-        Fixture f;
+        ResetFixture f;
         // Shared with the workers, which may outlive this function: the stopped run's worker
         // leaves its command only after the release.
         struct Renewals {

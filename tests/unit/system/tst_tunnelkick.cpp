@@ -19,7 +19,7 @@ namespace {
 constexpr int ctrlShiftQ = 0x6000051;
 constexpr int ctrlShift = 0x6000000;
 
-struct Fixture {
+struct TunnelKickFixture {
     std::shared_ptr<EmulatedHotKeys> hotKeys = std::make_shared<EmulatedHotKeys>();
     std::shared_ptr<EmulatedDesktop> desktop = std::make_shared<EmulatedDesktop>();
     std::shared_ptr<EmulatedConnectionTables> tables = std::make_shared<EmulatedConnectionTables>();
@@ -38,7 +38,7 @@ private Q_SLOTS:
     // First: the process's first registration takes id 1.
     void defaultCombinationRegistersCtrlShiftQ()
     {
-        Fixture f;
+        TunnelKickFixture f;
         LogCapture log;
         TunnelKick kick;
         QSignalSpy changed(&kick, &TunnelKick::key_sequence_changed);
@@ -82,7 +82,7 @@ private Q_SLOTS:
         QFETCH(uint, windowsFlags);
         QFETCH(uint, virtualKey);
         QFETCH(QString, text);
-        Fixture f;
+        TunnelKickFixture f;
         TunnelKick kick;
         kick.setKeySequence(key, modifiers);
         kick.setEnabled(true);
@@ -95,7 +95,7 @@ private Q_SLOTS:
 
     void onlyLettersAndDigitsRegister()
     {
-        Fixture f;
+        TunnelKickFixture f;
         TunnelKick kick;
         kick.setKeySequence(0x01000030 /* F1 */, ctrlShift);
         kick.setEnabled(true);
@@ -112,7 +112,7 @@ private Q_SLOTS:
 
     void newSequenceWhileOnRegistersAgainUnderANewId()
     {
-        Fixture f;
+        TunnelKickFixture f;
         TunnelKick kick;
         kick.setKeySequence(ctrlShiftQ, ctrlShift);
         kick.setEnabled(true);
@@ -132,7 +132,7 @@ private Q_SLOTS:
 
     void takenCombinationKeepsThePreviousOneUnderItsOldId()
     {
-        Fixture f;
+        TunnelKickFixture f;
         LogCapture log;
         f.hotKeys->takeByOtherProgram(6, 0x51);
         HotKey hotKey;
@@ -162,7 +162,7 @@ private Q_SLOTS:
 
     void pressClosesOnlyTheForegroundProcessIpv4Connections()
     {
-        Fixture f;
+        TunnelKickFixture f;
         LogCapture log;
         f.desktop->setWindow(10, {777, {0, 0, 1920, 1080}, 0});
         f.desktop->setForeground(10);

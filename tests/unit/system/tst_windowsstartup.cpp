@@ -14,10 +14,10 @@ namespace {
 const std::wstring sid = L"S-1-5-21-1-2-3-1001";
 const std::wstring program = L"C:\\Quorvan\\quorvan_autostart.exe";
 
-struct Fixture {
+struct StartupFixture {
     std::shared_ptr<EmulatedTaskScheduler> scheduler = std::make_shared<EmulatedTaskScheduler>();
     ScopedBacking<TaskScheduler> scope{scheduler};
-    Fixture() { scheduler->setUser(sid, L"gamer"); }
+    StartupFixture() { scheduler->setUser(sid, L"gamer"); }
 };
 
 QString thrown(const std::function<void()> &call)
@@ -38,7 +38,7 @@ class TestWindowsStartup : public QObject {
 private Q_SLOTS:
     void registersOneLogonTaskPerUser()
     {
-        Fixture f;
+        StartupFixture f;
         LogCapture log;
         WindowsStartup startup;
         QVERIFY(log.contains("WindowsStartup initialized", LogInfo));
@@ -102,7 +102,7 @@ private Q_SLOTS:
     {
         QFETCH(int, step);
         QFETCH(QString, text);
-        Fixture f;
+        StartupFixture f;
         f.scheduler->failStep(static_cast<TaskStep>(step), static_cast<std::int32_t>(0x80070005u));
         const QString error = thrown([] {
             WindowsStartup startup;
@@ -114,7 +114,7 @@ private Q_SLOTS:
 
     void refusedRegistrationAndUserFactsThrow()
     {
-        Fixture f;
+        StartupFixture f;
         WindowsStartup startup;
         f.scheduler->failRegistration(static_cast<std::int32_t>(0x80070005u));
         QCOMPARE(thrown([&] { startup.create_task(L"quorvan", program, L"", L""); }),
