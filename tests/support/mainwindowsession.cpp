@@ -237,6 +237,16 @@ void MainWindowSession::shot(const char *name) const
         return;
     auto *window = qobject_cast<QQuickWindow *>(find("main"));
     QVERIFY(window);
+    // The home page's banners slide one to the next every few seconds: the picture shows one
+    // whole, taken once the slide has come to rest (the grab renders at once, before the next).
+    if (auto *banners = window->findChild<QQuickItem *>(QStringLiteral("swipeView")); banners && banners->isVisible()) {
+        const auto atRest = [banners] {
+            auto *list = banners->property("contentItem").value<QQuickItem *>();
+            auto *shown = list ? list->property("currentItem").value<QQuickItem *>() : nullptr;
+            return !shown || qAbs(shown->x() - list->property("contentX").toReal()) < 0.5;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(atRest(), 10000);
+    }
     QVERIFY(window->grabWindow().save(QDir(folder).filePath(QString::fromLatin1(name) + ".png")));
 }
 
