@@ -181,13 +181,15 @@ void MainWindowSession::signIn(const QString &email, const QString &password, co
     QMetaObject::invokeMethod(button, "clicked");
 }
 
-void MainWindowSession::signInDemo()
+void MainWindowSession::signInDemo() { signInAs(QString::fromLatin1(devservices::Catalogue::DemoEmail)); }
+
+void MainWindowSession::signInAs(const QString &email)
 {
     // With the default settings the relay starts on the way in, under the busy cover that goes
     // once it runs; the window is the user's only then.
     QSignalSpy coverHidden(BlurInterface::instance(), &BlurInterface::hideBlur);
     const qsizetype reportsBefore = services->requests(devservices::AccountEndpoints::MessagesReceivedPath).size();
-    signIn(QString::fromLatin1(devservices::Catalogue::DemoEmail), "QuorvanDemo-2026");
+    signIn(email, "QuorvanDemo-2026");
     if (QTest::currentTestFailed())
         return;
     QTRY_COMPARE_WITH_TIMEOUT(currentPage(), QString("HomePage"), 30000);
