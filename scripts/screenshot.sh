@@ -2,7 +2,7 @@
 # Builds, starts the client under Xvfb and saves a picture of its screen for review.
 #
 #   scripts/screenshot.sh [--screen WxH] [--signed-in] [--page NAME] [--end] [--all-pages DIR]
-#                         [--keep DIR] [OUT.png] [-- client arguments...]
+#                         [--keep DIR] [--help] [OUT.png] [-- client arguments...]
 #
 # --screen    the screen's size (default 1920x1080: the window then opens large, 1440 x 810;
 #             below 1920 wide it opens compact). QUORVAN_SHOT_SCREEN sets it too.
@@ -16,7 +16,10 @@
 #             and NAME-end.png scrolled to its end, in one run.
 # --keep      keeps the run's home (configuration, log, storage.db) and the services' folder and
 #             output in DIR instead of a throw-away folder.
-# QT_QUICK_BACKEND=software is the default: Xvfb often has no usable OpenGL.
+# --help    prints this text.
+# QT_QUICK_BACKEND=software is the default: Xvfb often has no usable OpenGL. QT_QUICK_BACKEND=rhi
+# takes the pictures with the hardware renderer (Mesa's llvmpipe OpenGL under Xvfb).
+# The home page's pictures show its banner carousel at rest: the pointer holds it first.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 screen="${QUORVAN_SHOT_SCREEN:-1920x1080}"
@@ -38,6 +41,7 @@ while [ $# -gt 0 ]; do
     --all-pages=*) all_pages="${1#*=}"; shift ;;
     --keep) keep="$2"; shift 2 ;;
     --keep=*) keep="${1#*=}"; shift ;;
+    -h|--help) sed -n '2,/^set -euo/{/^#/s/^# \{0,1\}//p}' "${BASH_SOURCE[0]}"; exit 0 ;;
     --) shift; break ;;
     -*) echo "unknown option $1" >&2; exit 2 ;;
     *) if [ -z "$out" ]; then out="$1"; shift; else break; fi ;;
@@ -172,6 +176,14 @@ xvfb-run -a -s "-screen 0 ${screen}x24" bash -c '
     done
     sleep 1 # the dimming fades
   }
+  # The banners of the home page slide one to the next every 5 s and stay while the pointer is over
+  # them: the pointer rests on the banner in view until a slide under way has ended, so that the
+  # picture shows one whole.
+  hold_banners() {
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    xdotool mousemove "$((X + WIDTH / 4))" "$((Y + HEIGHT * 6 / 10))"
+    sleep 1
+  }
   # Scrolls the page to its end with the wheel over the page area, as a user does.
   scroll_to_end() {
     eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -214,12 +226,13 @@ xvfb-run -a -s "-screen 0 ${screen}x24" bash -c '
     read_messages
     if [ "$QUORVAN_SHOT_ENTRY" -ge 0 ]; then
       click_entry "$QUORVAN_SHOT_ENTRY"
-      if [ "$QUORVAN_SHOT_END" = 1 ]; then scroll_to_end; fi
+      if [ "$QUORVAN_SHOT_END" = 1 ]; then scroll_to_end; elif [ "$QUORVAN_SHOT_ENTRY" = 0 ]; then hold_banners; fi
     fi
     if [ -n "$QUORVAN_SHOT_ALL" ]; then
       index=0
       for name in $QUORVAN_SHOT_PAGES; do
         click_entry "$index"
+        if [ "$index" = 0 ]; then hold_banners; fi
         grab "$QUORVAN_SHOT_ALL/$name.png"
         scroll_to_end
         grab "$QUORVAN_SHOT_ALL/$name-end.png"

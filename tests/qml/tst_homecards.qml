@@ -251,4 +251,21 @@ TestCase {
         compare(child(card, "fixedRectangle").Layout.preferredHeight, 187.5)
         compare(child(card, "sessionError").Layout.preferredHeight, 187.5)
     }
+
+    // The compact frame is shorter than its rows: the header row is shrunk once and the game's
+    // name is as tall as it, rather than shrinking it again on every pass of the layout.
+    function test_compactCardSettles_data() {
+        return [{tag: "no session", available: false, isGame: true}, {tag: "not a game", available: true, isGame: false},
+                {tag: "game to rate", available: true, isGame: true}]
+    }
+    function test_compactCardSettles(data) {
+        resizeAspectRatio = 0.75
+        setSession({available: data.available, isGame: data.isGame, connectionId: "c1",
+                    appName: "A game whose name is long enough to need both of its lines", appIcon: "image://appicon/7"})
+        const card = createTemporaryObject(sessionComponent, testCase, {width: 420, height: 250})
+        waitForItemPolished(child(card, "sessionRows"))
+        const name = child(card, "sessionAppName")
+        compare(name.height, name.parent.height)
+        verify(name.parent.height > 0 && name.parent.height <= 44, "the header row keeps a height of its own")
+    }
 }

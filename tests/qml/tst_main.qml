@@ -32,6 +32,45 @@ TestCase {
         return window
     }
 
+    // A dialog over the home page dims the whole window: nothing of the page, the side bar or the
+    // navigation bar stays bright above the dimming (white under it is about a third as bright).
+    function test_aDialogDimsTheWholeHomePage() {
+        ignoreWarning("This plugin does not support propagateSizeHints()")
+        const window = makeMain()
+        window.isLogged = true
+        window.isNetworkmapFinished = true
+        window.resizeAspectRatio = 1
+        window.show()
+        const pages = findChild(window, "pagesLoader")
+        pages.navigate("views/HomePage/HomePage.qml", "HomePage")
+        tryCompare(pages, "currentPage", "HomePage")
+        tryCompare(pages, "x", 0)
+        const confirmation = findChild(window, "dialogConfirmation")
+        confirmation.active = true
+        tryVerify(() => confirmation.item && confirmation.item.opened)
+        verify(window.overlay)
+        const dialog = confirmation.item
+        const frame = findChild(window, "frame")
+        waitForRendering(frame)
+        const picture = grabImage(frame)
+        let brightest = 0
+        let where = ""
+        for (let y = 2; y < frame.height - 2; y += 3) {
+            for (let x = 2; x < frame.width - 2; x += 3) {
+                if (x >= dialog.x - 2 && x < dialog.x + dialog.width + 2 && y >= dialog.y - 2
+                        && y < dialog.y + dialog.height + 2)
+                    continue
+                const c = picture.pixel(x, y)
+                const level = Math.max(c.r, c.g, c.b)
+                if (level > brightest) {
+                    brightest = level
+                    where = x + "," + y
+                }
+            }
+        }
+        verify(brightest < 0.4, "bright at " + where + ": " + brightest)
+    }
+
     function test_scaleRule_data() {
         return [
             {tag: "unset, 1920 wide", setting: -1, screen: 1920, factor: 1, diagram: 1},

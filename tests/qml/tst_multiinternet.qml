@@ -144,6 +144,12 @@ TestCase {
         compare(child(page, "buttonRefreshNetwork").visible, data.enabled && !data.loading)
         compare(child(page, "buttonAdvSettings").visible, data.enabled && !data.loading)
         verify(child(page, "helpIconText").visible)
+        // The help icon stands 10 px after the title, the actions at the head's right end.
+        const title = child(page, "pageTitle")
+        const help = child(page, "helpIconText")
+        tryCompare(help.mapToItem(title, 0, 0), "x", title.width + 10)
+        const head = child(page, "multiInternetHeader")
+        compare(head.mapToItem(page, head.width, 0).x, page.width - 36)
     }
 
     function test_openingStates() {

@@ -181,13 +181,15 @@ void MainWindowSession::signIn(const QString &email, const QString &password, co
     QMetaObject::invokeMethod(button, "clicked");
 }
 
-void MainWindowSession::signInDemo()
+void MainWindowSession::signInDemo() { signInAs(QString::fromLatin1(devservices::Catalogue::DemoEmail)); }
+
+void MainWindowSession::signInAs(const QString &email)
 {
     // With the default settings the relay starts on the way in, under the busy cover that goes
     // once it runs; the window is the user's only then.
     QSignalSpy coverHidden(BlurInterface::instance(), &BlurInterface::hideBlur);
     const qsizetype reportsBefore = services->requests(devservices::AccountEndpoints::MessagesReceivedPath).size();
-    signIn(QString::fromLatin1(devservices::Catalogue::DemoEmail), "QuorvanDemo-2026");
+    signIn(email, "QuorvanDemo-2026");
     if (QTest::currentTestFailed())
         return;
     QTRY_COMPARE_WITH_TIMEOUT(currentPage(), QString("HomePage"), 30000);
@@ -237,6 +239,16 @@ void MainWindowSession::shot(const char *name) const
         return;
     auto *window = qobject_cast<QQuickWindow *>(find("main"));
     QVERIFY(window);
+    // The home page's banners slide one to the next every few seconds: the picture shows one
+    // whole, taken once the slide has come to rest (the grab renders at once, before the next).
+    if (auto *banners = window->findChild<QQuickItem *>(QStringLiteral("swipeView")); banners && banners->isVisible()) {
+        const auto atRest = [banners] {
+            auto *list = banners->property("contentItem").value<QQuickItem *>();
+            auto *shown = list ? list->property("currentItem").value<QQuickItem *>() : nullptr;
+            return !shown || qAbs(shown->x() - list->property("contentX").toReal()) < 0.5;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(atRest(), 10000);
+    }
     QVERIFY(window->grabWindow().save(QDir(folder).filePath(QString::fromLatin1(name) + ".png")));
 }
 

@@ -67,6 +67,8 @@ public:
     // Signs the demo user in, waits for the home page and reads the services' messages that
     // greet a sign-in, closing each as the user does: the pages are then in view.
     void signInDemo();
+    // The same for another of the services' accounts (their password is the demo one).
+    void signInAs(const QString &email);
     // Waits for the messages of a sign-in (the services had `reportsBefore` reports of received
     // messages before it) and closes each once its picture shows.
     void readMessages(qsizetype reportsBefore);

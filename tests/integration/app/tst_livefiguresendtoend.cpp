@@ -236,8 +236,7 @@ private Q_SLOTS:
         QVERIFY(!named("notificationsDialog")->property("visible").toBool());
     }
 
-    // The home page's last-session card lays itself out twice while a session runs: its own matter.
-    void init() { MainWindowSession::failOnWindowWarnings(QStringLiteral(".*Polish loop detected")); }
+    void init() { MainWindowSession::failOnWindowWarnings(); }
 
     void cleanupTestCase()
     {

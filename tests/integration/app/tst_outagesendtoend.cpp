@@ -145,8 +145,7 @@ private Q_SLOTS:
         banners = bannersShown();
     }
 
-    // The home page's last-session card lays itself out twice while a session runs: its own matter.
-    void init() { MainWindowSession::failOnWindowWarnings(QStringLiteral(".*Polish loop detected")); }
+    void init() { MainWindowSession::failOnWindowWarnings(); }
 
     void cleanupTestCase()
     {

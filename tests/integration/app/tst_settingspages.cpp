@@ -56,10 +56,12 @@ class TestSettingsPages : public QObject {
     }
     QObject *inPage(const char *name) { return findDeep(page(), QString::fromLatin1(name)); }
 
+    // Once the relay has started and the greeting messages are read, as a user goes on: the
+    // pictures show the page and its dialogs with nothing else on top.
     void signIn(const QString &email)
     {
-        window.signIn(email, "QuorvanDemo-2026");
-        QTRY_COMPARE_WITH_TIMEOUT(window.currentPage(), QString("HomePage"), 30000);
+        window.signInAs(email);
+        QVERIFY(!QTest::currentTestFailed());
     }
 
     void navigate(const QString &file, const QString &name)

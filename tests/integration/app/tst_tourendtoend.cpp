@@ -58,11 +58,7 @@ private Q_SLOTS:
         QTRY_COMPARE(window.find("main")->property("width").toInt(), 1440);
     }
 
-    // The home page's session card reports a layout loop at some widths, which is not the tour's.
-    void init()
-    {
-        MainWindowSession::failOnWindowWarnings(QStringLiteral(".*qrc:/qt/qml/quorvan/content/views/HomePage/LastSessionData"));
-    }
+    void init() { MainWindowSession::failOnWindowWarnings(); }
 
     void cleanupTestCase() { window.stop(); }
 

@@ -68,7 +68,9 @@ Item {
                         Layout.fillWidth: true
                         Layout.leftMargin: 12
                         Layout.rightMargin: 24
-                        Layout.preferredHeight: parent.height
+                        // As tall as the row: the row is shrunk on a compact card, and a height bound to
+                        // the row's own would shrink it again on every pass of the layout.
+                        Layout.fillHeight: true
                         Layout.alignment: Qt.AlignVCenter
                         verticalAlignment: Text.AlignVCenter
                         text: lastSession.hasSession ? lastSession.session.appName : ""

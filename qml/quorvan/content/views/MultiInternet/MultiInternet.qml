@@ -70,7 +70,8 @@ Quorvan_Page {
     headerButtons: RowLayout {
         id: headerRowLayout
         objectName: "multiInternetHeader"
-        width: Math.max(0, root.width / 2)
+        // The whole slot after the title: the help icon beside the title, the actions at the end.
+        width: parent ? parent.width : 0
         height: 44
         spacing: 0
 
