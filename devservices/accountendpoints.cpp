@@ -29,6 +29,25 @@ QByteArray resource(const QString &path)
 
 ServiceReply unauthorised() { return ServiceReply::error(401, QStringLiteral("Not signed in")); }
 
+// A message whose picture is drawn per language lists those languages in "content_locales":
+// its content's "{lang}" becomes the language asked in when there is a picture for it, English
+// otherwise. The list itself is the services' own and not served.
+QJsonArray inLanguage(const QJsonArray &messages, const QString &language)
+{
+    QJsonArray answer;
+    for (const QJsonValue &value : messages) {
+        QJsonObject message = value.toObject();
+        const QJsonValue locales = message.take(QStringLiteral("content_locales"));
+        if (locales.isArray()) {
+            const QString chosen = locales.toArray().contains(language) ? language : QStringLiteral("en_US");
+            message.insert(QStringLiteral("content"),
+                           message.value(QStringLiteral("content")).toString().replace(QStringLiteral("{lang}"), chosen));
+        }
+        answer.append(message);
+    }
+    return answer;
+}
+
 } // namespace
 
 AccountEndpoints::AccountEndpoints(DevServices &services) : services_(services)
@@ -66,6 +85,13 @@ void AccountEndpoints::install(DevServices &services)
     for (const auto &[path, picture] : pictures)
         addImage(QStringLiteral("/cdn-banners/%1").arg(QLatin1String(path)),
                  resource(QStringLiteral(":/devservices/images/%1.png").arg(QLatin1String(picture))));
+    // The welcome message's picture in each language it is drawn in (the English one is welcome.png).
+    for (const char *locale : {"en_US", "pt_BR", "es_ES", "ko_KR", "vi_VN", "ru_RU", "zh_CN", "zh_TW", "de_DE", "ar_SA"}) {
+        const QString name = QLatin1String(locale) == QLatin1String("en_US") ? QStringLiteral("welcome")
+                                                                             : QStringLiteral("welcome_%1").arg(QLatin1String(locale));
+        addImage(QStringLiteral("/cdn-banners/messages/welcome-%1.png").arg(QLatin1String(locale)),
+                 resource(QStringLiteral(":/devservices/images/%1.png").arg(name)));
+    }
     // The site's and portal's pages that the sign-in screen opens in the browser.
     for (const char *page : {"/password/reset", "/register", "/login"}) {
         services.addEndpoint("GET", page, [page](const ServiceRequest &) {
@@ -143,9 +169,10 @@ ServiceReply AccountEndpoints::userMessages(const ServiceRequest &request) const
 {
     if (!signedIn(request))
         return unauthorised();
-    if (request.query.queryItemValue("lang").isEmpty())
+    const QString language = request.query.queryItemValue("lang");
+    if (language.isEmpty())
         return ServiceReply::error(400, QStringLiteral("No language"));
-    return ServiceReply::json(QJsonObject{{"data", withBase(userMessages_)}});
+    return ServiceReply::json(QJsonObject{{"data", withBase(inLanguage(userMessages_, language))}});
 }
 
 ServiceReply AccountEndpoints::stats(const ServiceRequest &request) const

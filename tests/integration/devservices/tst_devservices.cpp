@@ -1,6 +1,7 @@
 // The local services as a client of the web service meets them: HTTPS on loopback, recording,
 // unexpected requests, scripted faults, their files and the OAuth endpoints.
 
+#include "devservices/accountendpoints.h"
 #include "devservices/bridgestandins.h"
 #include "devservices/catalogue.h"
 #include "devservices/devservices.h"
@@ -12,8 +13,11 @@
 #include "devservices/updatesigner.h"
 
 #include <QDir>
+#include <QFile>
 #include <QHostAddress>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -218,6 +222,49 @@ private Q_SLOTS:
         const Answer normal = fetch("GET", "/v1/auth/key");
         QCOMPARE(normal.status, 200);
         QVERIFY(QJsonDocument::fromJson(normal.body).object().contains("public_key"));
+    }
+
+    // The welcome message's picture is drawn in every language of the language table: the
+    // services answer with the one of the language asked in, and with the English one for a
+    // language they have no picture of.
+    void welcomePictureSpeaksTheLanguageAsked_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("German") << "de_DE" << "welcome_de_DE";
+        QTest::newRow("Arabic") << "ar_SA" << "welcome_ar_SA";
+        QTest::newRow("Korean") << "ko_KR" << "welcome_ko_KR";
+        QTest::newRow("English") << "en_US" << "welcome";
+        QTest::newRow("no picture of it") << "fr_FR" << "welcome";
+    }
+    void welcomePictureSpeaksTheLanguageAsked()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, picture);
+        const QString token = services->tokens().issue(1001, "demo@quorvan.test");
+        const Answer answer = fetch("GET", QString(devservices::AccountEndpoints::UserMessagesPath) + "?lang=" + lang, {},
+                                    {{"Authorization", "Bearer " + token.toUtf8()}});
+        QCOMPARE(answer.status, 200);
+        QJsonObject welcome;
+        for (const QJsonValue &message : QJsonDocument::fromJson(answer.body).object().value("data").toArray()) {
+            if (message.toObject().value("id").toInt() == 501)
+                welcome = message.toObject();
+        }
+        QVERIFY(!welcome.isEmpty());
+        QVERIFY(!welcome.contains("content_locales"));
+        const QUrl content(welcome.value("content").toString());
+        QCOMPARE(content.toString(QUrl::RemovePath), services->baseUrl());
+        QCOMPARE(content.path(), QString("/cdn-banners/messages/welcome-%1.png").arg(lang == "fr_FR" ? "en_US" : lang));
+
+        QFile drawn(QString(":/devservices/images/%1.png").arg(picture));
+        QVERIFY(drawn.open(QIODevice::ReadOnly));
+        const QByteArray expected = drawn.readAll();
+        QVERIFY(expected.startsWith("\x89PNG"));
+        QCOMPARE(fetch("GET", content.path()).body, expected);
+        // Each language's picture is a drawing of its own, not the English one again.
+        QFile english(":/devservices/images/welcome.png");
+        QVERIFY(english.open(QIODevice::ReadOnly));
+        QCOMPARE(english.readAll() == expected, picture == "welcome");
     }
 
     void stallsUntilTheClientGivesUp()
