@@ -808,6 +808,8 @@ Quorvan_Page {
                                         objectName: "statusTag"
                                         status: card.model.optimized ? "optimized" : card.model.online ? "available" : "unavailable"
                                         Layout.alignment: Qt.AlignRight
+                                        // A longer word widens the tag; the title elides for it.
+                                        Layout.minimumWidth: implicitWidth
                                     }
                                 }
                                 Text {
