@@ -234,6 +234,8 @@ Quorvan_Page {
                         font.pixelSize: 18
                         color: Theme.textLight
                         width: 24
+                        // The glyph keeps to the field's edge in its box, in a mirrored window too.
+                        horizontalAlignment: Text.AlignLeft
                         height: textFieldSearch.height
                         anchors.left: parent.left
                         anchors.top: parent.top
