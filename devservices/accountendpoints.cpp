@@ -75,22 +75,24 @@ void AccountEndpoints::install(DevServices &services)
     services.addEndpoint("POST", AlertsReadPath, [this](const ServiceRequest &r) { return alertsRead(r); });
     services.addEndpoint("POST", PasswordPath, [this](const ServiceRequest &r) { return changePassword(r); });
     services.addEndpoint("POST", SsoPath, [this](const ServiceRequest &r) { return singleSignOn(r); });
-    // The message's picture is square; the home page's banners are wide, so the welcome has a
-    // wide drawing of its own there.
-    const std::pair<const char *, const char *> pictures[] = {{"welcome.png", "welcome"},
-                                                              {"welcome-en_US.png", "welcome-banner"},
-                                                              {"season.png", "season"},
-                                                              {"season-en_US.png", "season"},
-                                                              {"season-pt_BR.png", "season"}};
-    for (const auto &[path, picture] : pictures)
-        addImage(QStringLiteral("/cdn-banners/%1").arg(QLatin1String(path)),
+    // The pictures without a language: the news' and the contracts'.
+    for (const char *picture : {"welcome", "season"})
+        addImage(QStringLiteral("/cdn-banners/%1.png").arg(QLatin1String(picture)),
                  resource(QStringLiteral(":/devservices/images/%1.png").arg(QLatin1String(picture))));
-    // The welcome message's picture in each language it is drawn in (the English one is welcome.png).
+    // Each picture with words in every language it is drawn in (the English drawing has no
+    // language in its name). The message's picture is square; the home page's banners are wide,
+    // so the welcome has a wide drawing of its own there; the season's message shows its banner.
+    const std::pair<const char *, const char *> drawn[] = {{"/cdn-banners/messages/welcome-", "welcome"},
+                                                           {"/cdn-banners/welcome-", "welcome-banner"},
+                                                           {"/cdn-banners/season-", "season"}};
     for (const char *locale : {"en_US", "pt_BR", "es_ES", "ko_KR", "vi_VN", "ru_RU", "zh_CN", "zh_TW", "de_DE", "ar_SA"}) {
-        const QString name = QLatin1String(locale) == QLatin1String("en_US") ? QStringLiteral("welcome")
-                                                                             : QStringLiteral("welcome_%1").arg(QLatin1String(locale));
-        addImage(QStringLiteral("/cdn-banners/messages/welcome-%1.png").arg(QLatin1String(locale)),
-                 resource(QStringLiteral(":/devservices/images/%1.png").arg(name)));
+        for (const auto &[path, picture] : drawn) {
+            const QString name = QLatin1String(locale) == QLatin1String("en_US")
+                                     ? QLatin1String(picture)
+                                     : QStringLiteral("%1_%2").arg(QLatin1String(picture), QLatin1String(locale));
+            addImage(QLatin1String(path) + QLatin1String(locale) + QStringLiteral(".png"),
+                     resource(QStringLiteral(":/devservices/images/%1.png").arg(name)));
+        }
     }
     // The site's and portal's pages that the sign-in screen opens in the browser.
     for (const char *page : {"/password/reset", "/register", "/login"}) {

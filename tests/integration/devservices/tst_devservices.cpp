@@ -224,37 +224,44 @@ private Q_SLOTS:
         QVERIFY(QJsonDocument::fromJson(normal.body).object().contains("public_key"));
     }
 
-    // The welcome message's picture is drawn in every language of the language table: the
-    // services answer with the one of the language asked in, and with the English one for a
-    // language they have no picture of.
-    void welcomePictureSpeaksTheLanguageAsked_data()
+    // The messages' pictures are drawn in every language of the language table: the services
+    // answer with the one of the language asked in, and with the English one for a language they
+    // have no picture of.
+    void messagePicturesSpeakTheLanguageAsked_data()
     {
+        QTest::addColumn<int>("id");
         QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("picture");
-        QTest::newRow("German") << "de_DE" << "welcome_de_DE";
-        QTest::newRow("Arabic") << "ar_SA" << "welcome_ar_SA";
-        QTest::newRow("Korean") << "ko_KR" << "welcome_ko_KR";
-        QTest::newRow("English") << "en_US" << "welcome";
-        QTest::newRow("no picture of it") << "fr_FR" << "welcome";
+        QTest::newRow("welcome, German") << 501 << "de_DE" << "/cdn-banners/messages/welcome-de_DE.png" << "welcome_de_DE";
+        QTest::newRow("welcome, Arabic") << 501 << "ar_SA" << "/cdn-banners/messages/welcome-ar_SA.png" << "welcome_ar_SA";
+        QTest::newRow("welcome, Korean") << 501 << "ko_KR" << "/cdn-banners/messages/welcome-ko_KR.png" << "welcome_ko_KR";
+        QTest::newRow("welcome, English") << 501 << "en_US" << "/cdn-banners/messages/welcome-en_US.png" << "welcome";
+        QTest::newRow("welcome, no picture of it") << 501 << "fr_FR" << "/cdn-banners/messages/welcome-en_US.png"
+                                                   << "welcome";
+        // The season's message shows the home page's banner of its language.
+        QTest::newRow("season, Portuguese") << 502 << "pt_BR" << "/cdn-banners/season-pt_BR.png" << "season_pt_BR";
     }
-    void welcomePictureSpeaksTheLanguageAsked()
+    void messagePicturesSpeakTheLanguageAsked()
     {
+        QFETCH(int, id);
         QFETCH(QString, lang);
+        QFETCH(QString, path);
         QFETCH(QString, picture);
         const QString token = services->tokens().issue(1001, "demo@quorvan.test");
         const Answer answer = fetch("GET", QString(devservices::AccountEndpoints::UserMessagesPath) + "?lang=" + lang, {},
                                     {{"Authorization", "Bearer " + token.toUtf8()}});
         QCOMPARE(answer.status, 200);
-        QJsonObject welcome;
-        for (const QJsonValue &message : QJsonDocument::fromJson(answer.body).object().value("data").toArray()) {
-            if (message.toObject().value("id").toInt() == 501)
-                welcome = message.toObject();
+        QJsonObject message;
+        for (const QJsonValue &value : QJsonDocument::fromJson(answer.body).object().value("data").toArray()) {
+            if (value.toObject().value("id").toInt() == id)
+                message = value.toObject();
         }
-        QVERIFY(!welcome.isEmpty());
-        QVERIFY(!welcome.contains("content_locales"));
-        const QUrl content(welcome.value("content").toString());
+        QVERIFY(!message.isEmpty());
+        QVERIFY(!message.contains("content_locales"));
+        const QUrl content(message.value("content").toString());
         QCOMPARE(content.toString(QUrl::RemovePath), services->baseUrl());
-        QCOMPARE(content.path(), QString("/cdn-banners/messages/welcome-%1.png").arg(lang == "fr_FR" ? "en_US" : lang));
+        QCOMPARE(content.path(), path);
 
         QFile drawn(QString(":/devservices/images/%1.png").arg(picture));
         QVERIFY(drawn.open(QIODevice::ReadOnly));
@@ -262,9 +269,9 @@ private Q_SLOTS:
         QVERIFY(expected.startsWith("\x89PNG"));
         QCOMPARE(fetch("GET", content.path()).body, expected);
         // Each language's picture is a drawing of its own, not the English one again.
-        QFile english(":/devservices/images/welcome.png");
+        QFile english(QString(":/devservices/images/%1.png").arg(picture.section('_', 0, 0)));
         QVERIFY(english.open(QIODevice::ReadOnly));
-        QCOMPARE(english.readAll() == expected, picture == "welcome");
+        QCOMPARE(english.readAll() == expected, !picture.contains('_'));
     }
 
     void stallsUntilTheClientGivesUp()
