@@ -31,9 +31,11 @@ ServiceReply unauthorised() { return ServiceReply::error(401, QStringLiteral("No
 
 // A message whose picture is drawn per language lists those languages in "content_locales":
 // its content's "{lang}" becomes the language asked in when there is a picture for it, English
-// otherwise. The list itself is the services' own and not served.
-QJsonArray inLanguage(const QJsonArray &messages, const QString &language)
+// otherwise. The list itself is the services' own and not served. The client asks in the form
+// "pt-BR"; the pictures are named "pt_BR".
+QJsonArray inLanguage(const QJsonArray &messages, QString language)
 {
+    language.replace(QLatin1Char('-'), QLatin1Char('_'));
     QJsonArray answer;
     for (const QJsonValue &value : messages) {
         QJsonObject message = value.toObject();

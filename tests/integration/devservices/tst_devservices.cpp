@@ -225,19 +225,19 @@ private Q_SLOTS:
     }
 
     // The messages' pictures are drawn in every language of the language table: the services
-    // answer with the one of the language asked in, and with the English one for a language they
-    // have no picture of.
+    // answer with the one of the language asked in (as the client asks, "de-DE", or "pt_BR"), and
+    // with the English one for a language they have no picture of.
     void messagePicturesSpeakTheLanguageAsked_data()
     {
         QTest::addColumn<int>("id");
         QTest::addColumn<QString>("lang");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("picture");
-        QTest::newRow("welcome, German") << 501 << "de_DE" << "/cdn-banners/messages/welcome-de_DE.png" << "welcome_de_DE";
-        QTest::newRow("welcome, Arabic") << 501 << "ar_SA" << "/cdn-banners/messages/welcome-ar_SA.png" << "welcome_ar_SA";
-        QTest::newRow("welcome, Korean") << 501 << "ko_KR" << "/cdn-banners/messages/welcome-ko_KR.png" << "welcome_ko_KR";
-        QTest::newRow("welcome, English") << 501 << "en_US" << "/cdn-banners/messages/welcome-en_US.png" << "welcome";
-        QTest::newRow("welcome, no picture of it") << 501 << "fr_FR" << "/cdn-banners/messages/welcome-en_US.png"
+        QTest::newRow("welcome, German") << 501 << "de-DE" << "/cdn-banners/messages/welcome-de_DE.png" << "welcome_de_DE";
+        QTest::newRow("welcome, Arabic") << 501 << "ar-SA" << "/cdn-banners/messages/welcome-ar_SA.png" << "welcome_ar_SA";
+        QTest::newRow("welcome, Korean") << 501 << "ko-KR" << "/cdn-banners/messages/welcome-ko_KR.png" << "welcome_ko_KR";
+        QTest::newRow("welcome, English") << 501 << "en-US" << "/cdn-banners/messages/welcome-en_US.png" << "welcome";
+        QTest::newRow("welcome, no picture of it") << 501 << "fr-FR" << "/cdn-banners/messages/welcome-en_US.png"
                                                    << "welcome";
         // The season's message shows the home page's banner of its language.
         QTest::newRow("season, Portuguese") << 502 << "pt_BR" << "/cdn-banners/season-pt_BR.png" << "season_pt_BR";
