@@ -29,6 +29,27 @@ QByteArray resource(const QString &path)
 
 ServiceReply unauthorised() { return ServiceReply::error(401, QStringLiteral("Not signed in")); }
 
+// A message whose picture is drawn per language lists those languages in "content_locales":
+// its content's "{lang}" becomes the language asked in when there is a picture for it, English
+// otherwise. The list itself is the services' own and not served. The client asks in the form
+// "pt-BR"; the pictures are named "pt_BR".
+QJsonArray inLanguage(const QJsonArray &messages, QString language)
+{
+    language.replace(QLatin1Char('-'), QLatin1Char('_'));
+    QJsonArray answer;
+    for (const QJsonValue &value : messages) {
+        QJsonObject message = value.toObject();
+        const QJsonValue locales = message.take(QStringLiteral("content_locales"));
+        if (locales.isArray()) {
+            const QString chosen = locales.toArray().contains(language) ? language : QStringLiteral("en_US");
+            message.insert(QStringLiteral("content"),
+                           message.value(QStringLiteral("content")).toString().replace(QStringLiteral("{lang}"), chosen));
+        }
+        answer.append(message);
+    }
+    return answer;
+}
+
 } // namespace
 
 AccountEndpoints::AccountEndpoints(DevServices &services) : services_(services)
@@ -56,16 +77,25 @@ void AccountEndpoints::install(DevServices &services)
     services.addEndpoint("POST", AlertsReadPath, [this](const ServiceRequest &r) { return alertsRead(r); });
     services.addEndpoint("POST", PasswordPath, [this](const ServiceRequest &r) { return changePassword(r); });
     services.addEndpoint("POST", SsoPath, [this](const ServiceRequest &r) { return singleSignOn(r); });
-    // The message's picture is square; the home page's banners are wide, so the welcome has a
-    // wide drawing of its own there.
-    const std::pair<const char *, const char *> pictures[] = {{"welcome.png", "welcome"},
-                                                              {"welcome-en_US.png", "welcome-banner"},
-                                                              {"season.png", "season"},
-                                                              {"season-en_US.png", "season"},
-                                                              {"season-pt_BR.png", "season"}};
-    for (const auto &[path, picture] : pictures)
-        addImage(QStringLiteral("/cdn-banners/%1").arg(QLatin1String(path)),
+    // The pictures without a language: the news' and the contracts'.
+    for (const char *picture : {"welcome", "season"})
+        addImage(QStringLiteral("/cdn-banners/%1.png").arg(QLatin1String(picture)),
                  resource(QStringLiteral(":/devservices/images/%1.png").arg(QLatin1String(picture))));
+    // Each picture with words in every language it is drawn in (the English drawing has no
+    // language in its name). The message's picture is square; the home page's banners are wide,
+    // so the welcome has a wide drawing of its own there; the season's message shows its banner.
+    const std::pair<const char *, const char *> drawn[] = {{"/cdn-banners/messages/welcome-", "welcome"},
+                                                           {"/cdn-banners/welcome-", "welcome-banner"},
+                                                           {"/cdn-banners/season-", "season"}};
+    for (const char *locale : {"en_US", "pt_BR", "es_ES", "ko_KR", "vi_VN", "ru_RU", "zh_CN", "zh_TW", "de_DE", "ar_SA"}) {
+        for (const auto &[path, picture] : drawn) {
+            const QString name = QLatin1String(locale) == QLatin1String("en_US")
+                                     ? QLatin1String(picture)
+                                     : QStringLiteral("%1_%2").arg(QLatin1String(picture), QLatin1String(locale));
+            addImage(QLatin1String(path) + QLatin1String(locale) + QStringLiteral(".png"),
+                     resource(QStringLiteral(":/devservices/images/%1.png").arg(name)));
+        }
+    }
     // The site's and portal's pages that the sign-in screen opens in the browser.
     for (const char *page : {"/password/reset", "/register", "/login"}) {
         services.addEndpoint("GET", page, [page](const ServiceRequest &) {
@@ -143,9 +173,10 @@ ServiceReply AccountEndpoints::userMessages(const ServiceRequest &request) const
 {
     if (!signedIn(request))
         return unauthorised();
-    if (request.query.queryItemValue("lang").isEmpty())
+    const QString language = request.query.queryItemValue("lang");
+    if (language.isEmpty())
         return ServiceReply::error(400, QStringLiteral("No language"));
-    return ServiceReply::json(QJsonObject{{"data", withBase(userMessages_)}});
+    return ServiceReply::json(QJsonObject{{"data", withBase(inLanguage(userMessages_, language))}});
 }
 
 ServiceReply AccountEndpoints::stats(const ServiceRequest &request) const

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Builds, starts the client under Xvfb and saves a picture of its screen for review.
 #
-#   scripts/screenshot.sh [--screen WxH] [--signed-in] [--page NAME] [--end] [--all-pages DIR]
-#                         [--keep DIR] [--help] [OUT.png] [-- client arguments...]
+#   scripts/screenshot.sh [--screen WxH] [--language LOCALE] [--signed-in] [--page NAME] [--end]
+#                         [--all-pages DIR] [--keep DIR] [--help] [OUT.png] [-- client arguments...]
 #
 # --screen    the screen's size (default 1920x1080: the window then opens large, 1440 x 810;
 #             below 1920 wide it opens compact). QUORVAN_SHOT_SCREEN sets it too.
+# --language the interface's language from the first frame, by its locale in the language table
+#             (en_US, pt_BR, es_ES, ko_KR, vi_VN, ru_RU, zh_CN, zh_TW, de_DE, ar_SA), as the language
+#             box stores it; without it the window speaks the kept home's choice, else English.
 # --signed-in starts the local services (devservices) and signs in with the demo account, typed
 #             into the sign-in form as a user types it; the picture shows the screen after it.
 # --page      with --signed-in: the side bar's page to show, by its page name (HomePage,
@@ -24,6 +27,7 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 screen="${QUORVAN_SHOT_SCREEN:-1920x1080}"
 signed_in=0
+language=""
 page=""
 end=0
 all_pages=""
@@ -34,6 +38,8 @@ while [ $# -gt 0 ]; do
     --screen) screen="$2"; shift 2 ;;
     --screen=*) screen="${1#*=}"; shift ;;
     --signed-in) signed_in=1; shift ;;
+    --language) language="$2"; shift 2 ;;
+    --language=*) language="${1#*=}"; shift ;;
     --page) page="$2"; shift 2 ;;
     --page=*) page="${1#*=}"; shift ;;
     --end) end=1; shift ;;
@@ -48,6 +54,11 @@ while [ $# -gt 0 ]; do
   esac
 done
 [[ "$screen" =~ ^[0-9]+x[0-9]+$ ]] || { echo "--screen takes WIDTHxHEIGHT, not $screen" >&2; exit 2; }
+locales=(en_US pt_BR es_ES ko_KR vi_VN ru_RU zh_CN zh_TW de_DE ar_SA)
+if [ -n "$language" ] && [[ " ${locales[*]} " != *" $language "* ]]; then
+  echo "--language takes one of: ${locales[*]}" >&2
+  exit 2
+fi
 # The side bar's entries from the top, as the demo account sees them (with community servers).
 pages=(HomePage ConnectionPage GamesLibrary CommunityServers Diagnostics PerformanceBoost MultiInternet TrafficShaper
        GeneralSettings Help)
@@ -78,6 +89,14 @@ else
 fi
 mkdir -p "$home/config" "$home/cache" "$home/lock" "$home/runtime" "$home/data"
 chmod 700 "$home/runtime"
+if [ -n "$language" ]; then
+  mkdir -p "$home/config/Quorvan"
+  python3 -c "import sqlite3, sys; db = sqlite3.connect(sys.argv[1])
+db.execute('CREATE TABLE IF NOT EXISTS user_text (name TEXT, value TEXT)')
+db.execute('DELETE FROM user_text WHERE name = \'language\'')
+db.execute('INSERT INTO user_text VALUES (\'language\', ?)', (sys.argv[2],)); db.commit()" \
+    "$home/config/Quorvan/storage.db" "$language"
+fi
 if [ "$signed_in" = 1 ]; then
   # A user who signs in has been through the first start's introduction (without --signed-in the
   # picture shows the introduction's first page).
@@ -125,6 +144,10 @@ export QUORVAN_SHOT_CLIENT="$dir/app/quorvan" QUORVAN_SHOT_GRAB="$dir/tests/supp
 export QUORVAN_SHOT_SERVICES="$dir/devservices/devservices"
 export QUORVAN_SHOT_OUT="$out" QUORVAN_SHOT_LOG="$home/config/Quorvan/client.log"
 export QUORVAN_SHOT_SIGNED_IN="$signed_in" QUORVAN_SHOT_ENTRY="$entry" QUORVAN_SHOT_SCREEN_WIDTH="${screen%x*}" QUORVAN_SHOT_HOME="$home"
+# Arabic mirrors the window: the side bar and the pop-ups' crosses stand on the other side.
+rtl=0
+[ "$language" = ar_SA ] && rtl=1
+export QUORVAN_SHOT_RTL="$rtl"
 export QUORVAN_SHOT_MESSAGES="$messages" QUORVAN_SHOT_END="$end" QUORVAN_SHOT_ALL="$all_pages" QUORVAN_SHOT_PAGES="${pages[*]}"
 export XDG_CONFIG_HOME="$home/config" XDG_CACHE_HOME="$home/cache" XDG_DATA_HOME="$home/data"
 export QUORVAN_LOCK_DIR="$home/lock" XDG_RUNTIME_DIR="$home/runtime" QT_QUICK_BACKEND="${QT_QUICK_BACKEND:-software}"
@@ -148,12 +171,13 @@ xvfb-run -a -s "-screen 0 ${screen}x24" bash -c '
     fi
   }
   # Clicks the side bar entry at index $1: the logo row (70 x s), a gap of 10 x s, then entries
-  # of 50 x s, 3 apart; s is 1 on a screen 1920 wide or more at the first start, else 0.75.
+  # of 50 x s, 3 apart; s is 1 on a screen 1920 wide or more at the first start, else 0.75. A
+  # mirrored window has its side bar at the right.
   click_entry() {
     eval "$(xdotool getwindowgeometry --shell "$window")"
     read -r x y < <(awk -v s="$([ "$QUORVAN_SHOT_SCREEN_WIDTH" -ge 1920 ] && echo 1 || echo 0.75)" \
-      -v i="$1" -v wx="$X" -v wy="$Y" \
-      "BEGIN { printf \"%d %d\n\", wx + 38 * s, wy + 70 * s + 10 * s + i * (50 * s + 3) + 25 * s }")
+      -v i="$1" -v wx="$X" -v wy="$Y" -v ww="$WIDTH" -v rtl="$QUORVAN_SHOT_RTL" \
+      "BEGIN { x = 38 * s; if (rtl) x = ww - 1 - x; printf \"%d %d\n\", wx + x, wy + 70 * s + 10 * s + i * (50 * s + 3) + 25 * s }")
     xdotool mousemove "$x" "$y" click 1
     # Away from the entry, so that its tool tip does not cover the page.
     xdotool mousemove "$((X + WIDTH - 1))" "$((Y + HEIGHT - 1))"
@@ -161,7 +185,7 @@ xvfb-run -a -s "-screen 0 ${screen}x24" bash -c '
   }
   # Closes the messages that greet the sign-in with their cross, one after another as each
   # opens: the pop-up is centred in the window and its cross (22 x s) 10 px inside its top right
-  # corner.
+  # corner (its top left in a mirrored window).
   read_messages() {
     [ -n "$QUORVAN_SHOT_MESSAGES" ] || return 0
     wait_for_log "\\[UserMessage\\] Received" 300 || { echo "no messages came" >&2; return 0; }
@@ -170,7 +194,8 @@ xvfb-run -a -s "-screen 0 ${screen}x24" bash -c '
       eval "$(xdotool getwindowgeometry --shell "$window")"
       read -r x y < <(awk -v s="$([ "$QUORVAN_SHOT_SCREEN_WIDTH" -ge 1920 ] && echo 1 || echo 0.75)" \
         -v w="${size%x*}" -v h="${size#*x}" -v wx="$X" -v wy="$Y" -v ww="$WIDTH" -v wh="$HEIGHT" \
-        "BEGIN { printf \"%d %d\n\", wx + ww / 2 + w * s / 2 - 10 - 8 * s, wy + wh / 2 - h * s / 2 + 10 + 12 * s }")
+        -v rtl="$QUORVAN_SHOT_RTL" \
+        "BEGIN { d = w * s / 2 - 10 - 8 * s; if (rtl) d = -d; printf \"%d %d\n\", wx + ww / 2 + d, wy + wh / 2 - h * s / 2 + 10 + 12 * s }")
       xdotool mousemove "$x" "$y" click 1
       xdotool mousemove "$((X + WIDTH - 1))" "$((Y + HEIGHT - 1))"
     done

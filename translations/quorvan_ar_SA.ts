@@ -2134,6 +2134,46 @@ FPS</translation>
         <source>PLATFORM</source>
         <translation>بالذكاء الاصطناعي</translation>
     </message>
+    <message>
+        <source>Play on the best route</source>
+        <translation>العب على أفضل مسار</translation>
+    </message>
+    <message>
+        <source>picked for every match, live</source>
+        <translation>يُختار مباشرةً لكل مباراة</translation>
+    </message>
+    <message>
+        <source>MULTI-ROUTE TECHNOLOGY</source>
+        <translation>تقنية المسارات المتعددة</translation>
+    </message>
+    <message>
+        <source>-38%</source>
+        <translation>‎-38%</translation>
+    </message>
+    <message>
+        <source>average ping on long routes</source>
+        <translation>متوسط زمن الاستجابة على المسارات الطويلة</translation>
+    </message>
+    <message>
+        <source>2 million</source>
+        <translation>2 مليون</translation>
+    </message>
+    <message>
+        <source>game sessions routed every month</source>
+        <translation>جلسة لعب عبر مساراتنا كل شهر</translation>
+    </message>
+    <message>
+        <source>Lower ping</source>
+        <translation>زمن استجابة أقل</translation>
+    </message>
+    <message>
+        <source>Stable routes</source>
+        <translation>مسارات مستقرة</translation>
+    </message>
+    <message>
+        <source>Fewer losses</source>
+        <translation>فقدان أقل للحزم</translation>
+    </message>
 </context>
 <context>
     <name>LoginController</name>

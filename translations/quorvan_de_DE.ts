@@ -2134,6 +2134,46 @@ Boost</translation>
         <source>PLATFORM</source>
         <translation>PLATTFORM</translation>
     </message>
+    <message>
+        <source>Play on the best route</source>
+        <translation>Spiel auf der besten Route</translation>
+    </message>
+    <message>
+        <source>picked for every match, live</source>
+        <translation>live für jedes Match gewählt</translation>
+    </message>
+    <message>
+        <source>MULTI-ROUTE TECHNOLOGY</source>
+        <translation>MULTI-ROUTEN-TECHNOLOGIE</translation>
+    </message>
+    <message>
+        <source>-38%</source>
+        <translation>-38 %</translation>
+    </message>
+    <message>
+        <source>average ping on long routes</source>
+        <translation>durchschnittlicher Ping auf langen Routen</translation>
+    </message>
+    <message>
+        <source>2 million</source>
+        <translation>2 Millionen</translation>
+    </message>
+    <message>
+        <source>game sessions routed every month</source>
+        <translation>Spielsitzungen pro Monat über unsere Routen</translation>
+    </message>
+    <message>
+        <source>Lower ping</source>
+        <translation>Niedrigerer Ping</translation>
+    </message>
+    <message>
+        <source>Stable routes</source>
+        <translation>Stabile Routen</translation>
+    </message>
+    <message>
+        <source>Fewer losses</source>
+        <translation>Weniger Paketverlust</translation>
+    </message>
 </context>
 <context>
     <name>LoginController</name>

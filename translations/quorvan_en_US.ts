@@ -2134,6 +2134,46 @@ Boost</translation>
         <source>PLATFORM</source>
         <translation>PLATFORM</translation>
     </message>
+    <message>
+        <source>Play on the best route</source>
+        <translation>Play on the best route</translation>
+    </message>
+    <message>
+        <source>picked for every match, live</source>
+        <translation>picked for every match, live</translation>
+    </message>
+    <message>
+        <source>MULTI-ROUTE TECHNOLOGY</source>
+        <translation>MULTI-ROUTE TECHNOLOGY</translation>
+    </message>
+    <message>
+        <source>-38%</source>
+        <translation>-38%</translation>
+    </message>
+    <message>
+        <source>average ping on long routes</source>
+        <translation>average ping on long routes</translation>
+    </message>
+    <message>
+        <source>2 million</source>
+        <translation>2 million</translation>
+    </message>
+    <message>
+        <source>game sessions routed every month</source>
+        <translation>game sessions routed every month</translation>
+    </message>
+    <message>
+        <source>Lower ping</source>
+        <translation>Lower ping</translation>
+    </message>
+    <message>
+        <source>Stable routes</source>
+        <translation>Stable routes</translation>
+    </message>
+    <message>
+        <source>Fewer losses</source>
+        <translation>Fewer losses</translation>
+    </message>
 </context>
 <context>
     <name>LoginController</name>

@@ -2134,6 +2134,46 @@ Boost</translation>
         <source>PLATFORM</source>
         <translation>CON IA</translation>
     </message>
+    <message>
+        <source>Play on the best route</source>
+        <translation>Juega en la mejor ruta</translation>
+    </message>
+    <message>
+        <source>picked for every match, live</source>
+        <translation>elegida en vivo para cada partida</translation>
+    </message>
+    <message>
+        <source>MULTI-ROUTE TECHNOLOGY</source>
+        <translation>TECNOLOGÍA MULTIRRUTA</translation>
+    </message>
+    <message>
+        <source>-38%</source>
+        <translation>-38 %</translation>
+    </message>
+    <message>
+        <source>average ping on long routes</source>
+        <translation>ping medio en rutas largas</translation>
+    </message>
+    <message>
+        <source>2 million</source>
+        <translation>2 millones</translation>
+    </message>
+    <message>
+        <source>game sessions routed every month</source>
+        <translation>sesiones de juego enrutadas cada mes</translation>
+    </message>
+    <message>
+        <source>Lower ping</source>
+        <translation>Menos ping</translation>
+    </message>
+    <message>
+        <source>Stable routes</source>
+        <translation>Rutas estables</translation>
+    </message>
+    <message>
+        <source>Fewer losses</source>
+        <translation>Menos pérdida de paquetes</translation>
+    </message>
 </context>
 <context>
     <name>LoginController</name>

@@ -2134,6 +2134,46 @@ Boost</source>
         <source>PLATFORM</source>
         <translation>플랫폼</translation>
     </message>
+    <message>
+        <source>Play on the best route</source>
+        <translation>최적의 경로로 플레이하세요</translation>
+    </message>
+    <message>
+        <source>picked for every match, live</source>
+        <translation>매 경기 실시간으로 선택</translation>
+    </message>
+    <message>
+        <source>MULTI-ROUTE TECHNOLOGY</source>
+        <translation>멀티 경로 기술</translation>
+    </message>
+    <message>
+        <source>-38%</source>
+        <translation>-38%</translation>
+    </message>
+    <message>
+        <source>average ping on long routes</source>
+        <translation>장거리 경로의 평균 핑</translation>
+    </message>
+    <message>
+        <source>2 million</source>
+        <translation>200만</translation>
+    </message>
+    <message>
+        <source>game sessions routed every month</source>
+        <translation>매월 우리 경로를 거친 게임 세션</translation>
+    </message>
+    <message>
+        <source>Lower ping</source>
+        <translation>더 낮은 핑</translation>
+    </message>
+    <message>
+        <source>Stable routes</source>
+        <translation>안정적인 경로</translation>
+    </message>
+    <message>
+        <source>Fewer losses</source>
+        <translation>패킷 손실 감소</translation>
+    </message>
 </context>
 <context>
     <name>LoginController</name>

@@ -2134,6 +2134,46 @@ Boost</translation>
         <source>PLATFORM</source>
         <translation>COM IA</translation>
     </message>
+    <message>
+        <source>Play on the best route</source>
+        <translation>Jogue na melhor rota</translation>
+    </message>
+    <message>
+        <source>picked for every match, live</source>
+        <translation>escolhida ao vivo para cada partida</translation>
+    </message>
+    <message>
+        <source>MULTI-ROUTE TECHNOLOGY</source>
+        <translation>TECNOLOGIA MULTIRROTA</translation>
+    </message>
+    <message>
+        <source>-38%</source>
+        <translation>-38%</translation>
+    </message>
+    <message>
+        <source>average ping on long routes</source>
+        <translation>ping médio em rotas longas</translation>
+    </message>
+    <message>
+        <source>2 million</source>
+        <translation>2 milhões</translation>
+    </message>
+    <message>
+        <source>game sessions routed every month</source>
+        <translation>sessões de jogo roteadas todo mês</translation>
+    </message>
+    <message>
+        <source>Lower ping</source>
+        <translation>Ping menor</translation>
+    </message>
+    <message>
+        <source>Stable routes</source>
+        <translation>Rotas estáveis</translation>
+    </message>
+    <message>
+        <source>Fewer losses</source>
+        <translation>Menos perda de pacotes</translation>
+    </message>
 </context>
 <context>
     <name>LoginController</name>

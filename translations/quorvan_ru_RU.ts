@@ -2134,6 +2134,46 @@ Boost</translation>
         <source>PLATFORM</source>
         <translation>НА ОСНОВЕ ИИ</translation>
     </message>
+    <message>
+        <source>Play on the best route</source>
+        <translation>Играйте по лучшему маршруту</translation>
+    </message>
+    <message>
+        <source>picked for every match, live</source>
+        <translation>выбирается для каждого матча в реальном времени</translation>
+    </message>
+    <message>
+        <source>MULTI-ROUTE TECHNOLOGY</source>
+        <translation>МНОГОМАРШРУТНАЯ ТЕХНОЛОГИЯ</translation>
+    </message>
+    <message>
+        <source>-38%</source>
+        <translation>-38 %</translation>
+    </message>
+    <message>
+        <source>average ping on long routes</source>
+        <translation>средний пинг на дальних маршрутах</translation>
+    </message>
+    <message>
+        <source>2 million</source>
+        <translation>2 миллиона</translation>
+    </message>
+    <message>
+        <source>game sessions routed every month</source>
+        <translation>игровых сессий в месяц по нашим маршрутам</translation>
+    </message>
+    <message>
+        <source>Lower ping</source>
+        <translation>Ниже пинг</translation>
+    </message>
+    <message>
+        <source>Stable routes</source>
+        <translation>Стабильные маршруты</translation>
+    </message>
+    <message>
+        <source>Fewer losses</source>
+        <translation>Меньше потерь пакетов</translation>
+    </message>
 </context>
 <context>
     <name>LoginController</name>

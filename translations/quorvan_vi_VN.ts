@@ -2134,6 +2134,46 @@ FPS</translation>
         <source>PLATFORM</source>
         <translation>BẰNG AI</translation>
     </message>
+    <message>
+        <source>Play on the best route</source>
+        <translation>Chơi trên tuyến tốt nhất</translation>
+    </message>
+    <message>
+        <source>picked for every match, live</source>
+        <translation>chọn trực tiếp cho từng trận</translation>
+    </message>
+    <message>
+        <source>MULTI-ROUTE TECHNOLOGY</source>
+        <translation>CÔNG NGHỆ ĐA TUYẾN</translation>
+    </message>
+    <message>
+        <source>-38%</source>
+        <translation>-38%</translation>
+    </message>
+    <message>
+        <source>average ping on long routes</source>
+        <translation>ping trung bình trên tuyến dài</translation>
+    </message>
+    <message>
+        <source>2 million</source>
+        <translation>2 triệu</translation>
+    </message>
+    <message>
+        <source>game sessions routed every month</source>
+        <translation>phiên chơi qua tuyến của chúng tôi mỗi tháng</translation>
+    </message>
+    <message>
+        <source>Lower ping</source>
+        <translation>Ping thấp hơn</translation>
+    </message>
+    <message>
+        <source>Stable routes</source>
+        <translation>Tuyến ổn định</translation>
+    </message>
+    <message>
+        <source>Fewer losses</source>
+        <translation>Ít mất gói hơn</translation>
+    </message>
 </context>
 <context>
     <name>LoginController</name>

@@ -2134,6 +2134,46 @@ Boost</source>
         <source>PLATFORM</source>
         <translation>平台</translation>
     </message>
+    <message>
+        <source>Play on the best route</source>
+        <translation>在最佳路线上畅玩</translation>
+    </message>
+    <message>
+        <source>picked for every match, live</source>
+        <translation>每场比赛实时选择</translation>
+    </message>
+    <message>
+        <source>MULTI-ROUTE TECHNOLOGY</source>
+        <translation>多路线技术</translation>
+    </message>
+    <message>
+        <source>-38%</source>
+        <translation>-38%</translation>
+    </message>
+    <message>
+        <source>average ping on long routes</source>
+        <translation>长距离路线的平均延迟</translation>
+    </message>
+    <message>
+        <source>2 million</source>
+        <translation>200 万</translation>
+    </message>
+    <message>
+        <source>game sessions routed every month</source>
+        <translation>每月经我们路线的游戏场次</translation>
+    </message>
+    <message>
+        <source>Lower ping</source>
+        <translation>更低延迟</translation>
+    </message>
+    <message>
+        <source>Stable routes</source>
+        <translation>稳定路线</translation>
+    </message>
+    <message>
+        <source>Fewer losses</source>
+        <translation>更少丢包</translation>
+    </message>
 </context>
 <context>
     <name>LoginController</name>

@@ -2134,6 +2134,46 @@ Boost</source>
         <source>PLATFORM</source>
         <translation>平臺</translation>
     </message>
+    <message>
+        <source>Play on the best route</source>
+        <translation>在最佳路線上暢玩</translation>
+    </message>
+    <message>
+        <source>picked for every match, live</source>
+        <translation>每場比賽即時選擇</translation>
+    </message>
+    <message>
+        <source>MULTI-ROUTE TECHNOLOGY</source>
+        <translation>多路線技術</translation>
+    </message>
+    <message>
+        <source>-38%</source>
+        <translation>-38%</translation>
+    </message>
+    <message>
+        <source>average ping on long routes</source>
+        <translation>長距離路線的平均延遲</translation>
+    </message>
+    <message>
+        <source>2 million</source>
+        <translation>200 萬</translation>
+    </message>
+    <message>
+        <source>game sessions routed every month</source>
+        <translation>每月經我們路線的遊戲場次</translation>
+    </message>
+    <message>
+        <source>Lower ping</source>
+        <translation>更低延遲</translation>
+    </message>
+    <message>
+        <source>Stable routes</source>
+        <translation>穩定路線</translation>
+    </message>
+    <message>
+        <source>Fewer losses</source>
+        <translation>更少封包遺失</translation>
+    </message>
 </context>
 <context>
     <name>LoginController</name>

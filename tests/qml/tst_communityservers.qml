@@ -59,7 +59,11 @@ TestCase {
         pagesLoader.navigations = []
         resizeAspectRatio = 1
     }
+    property string languageBefore
+    Component.onCompleted: languageBefore = Qt.uiLanguage
+
     function cleanup() {
+        Qt.uiLanguage = languageBefore
         if (page)
             page.destroy()
         page = null
@@ -234,6 +238,42 @@ TestCase {
         verify(item("arrowLeft").visible)
         mouseClick(item("arrowLeft"))
         tryCompare(carousel, "contentX", Math.max(carousel.contentWidth - carousel.width - 450, 0))
+    }
+
+    // In the mirrored window the chips start at the right: the row opens on "All", and the
+    // arrows' steps go towards the chips' last and back.
+    function test_carousel_starts_at_the_right_when_mirrored() {
+        Qt.uiLanguage = "ar_SA"
+        page = createTemporaryObject(mirroredPage, testCase).page
+        model = findChild(page, "communityServersModel")
+        model.servers = rows
+        waitForRendering(page)
+        const carousel = item("carousel")
+        const all = item("genre_All")
+        const inView = chip => {
+            const x = chip.mapToItem(carousel, 0, 0).x
+            return x >= 0 && x + chip.width <= carousel.width + 1
+        }
+        tryVerify(() => inView(all), 2000, "the row opens on its first chip")
+        verify(all.mapToItem(carousel, 0, 0).x > carousel.width / 2, "the first chip stands at the right")
+        verify(!item("arrowLeft").visible)
+        verify(item("arrowRight").visible)
+        page.smoothScroll(450)
+        tryVerify(() => !inView(all) && Math.abs(carousel.startOffset - 450) < 1, 3000, "a step towards the last")
+        verify(item("arrowLeft").visible)
+        page.smoothScroll(-450)
+        tryVerify(() => inView(all) && Math.abs(carousel.startOffset) < 1, 3000, "back at the first")
+    }
+
+    Component {
+        id: mirroredPage
+        Item {
+            property alias page: mirrored
+            anchors.fill: parent
+            LayoutMirroring.enabled: true
+            LayoutMirroring.childrenInherit: true
+            CommunityServers { id: mirrored; anchors.fill: parent }
+        }
     }
 
     function test_region_popup() {

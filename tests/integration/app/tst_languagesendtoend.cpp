@@ -1,7 +1,7 @@
 // Every language of the language table on the real window: a switch retranslates what shows at
 // once, and the home page, a game's page, the general settings and the sign-in page then show no text of the
 // English catalogue that the language translates, nor a text the switch left as it was in English.
-// Arabic mirrors the window.
+// The sign-in page's drawings carry their words whole in each language. Arabic mirrors the window.
 
 #include "controllers/appcontroller.h"
 #include "core/languagetable.h"
@@ -10,6 +10,7 @@
 #include "tests/support/mainwindowsession.h"
 
 #include <QFile>
+#include <functional>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -81,10 +82,10 @@ class TestLanguagesEndToEnd : public QObject {
     const QSet<QString> names{QStringLiteral("Demo Arena"), QStringLiteral("Pocket Tactics"),
                               QStringLiteral("English (EN-US)"), QString::fromUtf8("Português (PT-BR)"),
                               QString::fromUtf8("Español (ES-ES)"), QString::fromUtf8("Tiếng Việt (VI-VN)")};
-    // The languages whose sign-in page is checked and pictured too: a Latin, a Han, the Hangul
-    // and the right-to-left script.
-    const QSet<QString> signInLanguages{QStringLiteral("de_DE"), QStringLiteral("zh_CN"), QStringLiteral("ko_KR"),
-                                        QStringLiteral("ar_SA")};
+    // The languages whose sign-in page is checked and pictured too: the two longest Latin ones, a
+    // Han, the Hangul and the right-to-left script.
+    const QSet<QString> signInLanguages{QStringLiteral("de_DE"), QStringLiteral("pt_BR"), QStringLiteral("zh_CN"),
+                                        QStringLiteral("ko_KR"), QStringLiteral("ar_SA")};
 
     // What the switch from English to `locale` left in English on the page on show.
     QStringList leftInEnglish(const char *pageName, const QString &locale, const QSet<QString> &translated)
@@ -109,6 +110,56 @@ class TestLanguagesEndToEnd : public QObject {
                                                : QStringLiteral("unchanged by the switch"));
         }
         return left;
+    }
+
+    // The sign-in page's drawings carry their words as texts over them: each whole (not elided)
+    // and inside its drawing, and the language box over the marketing column's side of a
+    // mirrored window.
+    QStringList signInArtworkProblems(const QString &locale)
+    {
+        QStringList problems;
+        QQuickWindow *main = mainWindow();
+        const auto sceneRect = [](const QQuickItem *item) {
+            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        };
+        QList<QQuickItem *> items;
+        const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+            items << item;
+            for (QQuickItem *child : item->childItems())
+                collect(child);
+        };
+        collect(main->contentItem());
+        int words = 0;
+        for (QQuickItem *text : items) {
+            const QString name = text->objectName();
+            if (name != QLatin1String("badgeSlogan") && name != QLatin1String("technologyLabel")
+                && name != QLatin1String("usageFigure") && name != QLatin1String("featureChip"))
+                continue;
+            ++words;
+            const QString where = QStringLiteral("Login %1: \"%2\"").arg(name, text->property("text").toString());
+            if (text->property("truncated").toBool())
+                problems << where + QStringLiteral(" is cut");
+            // The drawing is the image the text lies over (the label's pill stands in between).
+            QQuickItem *drawing = text->parentItem();
+            while (drawing && !drawing->inherits("QQuickImage"))
+                drawing = drawing->parentItem();
+            const QRectF area = sceneRect(text);
+            const qreal inkWidth = std::min(area.width(), text->property("contentWidth").toDouble());
+            const int alignment = text->property("effectiveHorizontalAlignment").toInt();
+            const qreal inkX = alignment == Qt::AlignRight     ? area.right() - inkWidth
+                               : alignment == Qt::AlignHCenter ? area.center().x() - inkWidth / 2
+                                                               : area.x();
+            const QRectF inked(inkX, area.y(), inkWidth, std::min(area.height(), text->property("contentHeight").toDouble()));
+            if (!drawing || !sceneRect(drawing).adjusted(-0.5, -0.5, 0.5, 0.5).contains(inked))
+                problems << where + QStringLiteral(" leaves its drawing");
+        }
+        if (words != 7)
+            problems << QStringLiteral("Login: %1 words over the drawings, not 7").arg(words);
+        auto *box = qobject_cast<QQuickItem *>(window.find("languageComboBox"));
+        const bool boxAtRight = box && sceneRect(box).center().x() > main->width() / 2.0;
+        if (boxAtRight != (locale == QLatin1String("ar_SA")))
+            problems << QStringLiteral("Login: the language box stands on the wrong side");
+        return problems;
     }
 
     AppController *controller() { return window.singleton<AppController>("AppController"); }
@@ -225,6 +276,8 @@ private Q_SLOTS:
             // The relay's stop at the logout has lifted its busy cover: the page is the user's.
             QTRY_VERIFY_WITH_TIMEOUT(!window.find("blurComponent")->property("active").toBool(), 15000);
             left << leftInEnglish("Login", locale, translated);
+            settle();
+            left << signInArtworkProblems(locale);
             window.shot(qPrintable(QStringLiteral("language-%1-Login").arg(locale)));
             choose(QStringLiteral("en_US"));
             window.signInDemo();

@@ -1,6 +1,7 @@
 // The local services as a client of the web service meets them: HTTPS on loopback, recording,
 // unexpected requests, scripted faults, their files and the OAuth endpoints.
 
+#include "devservices/accountendpoints.h"
 #include "devservices/bridgestandins.h"
 #include "devservices/catalogue.h"
 #include "devservices/devservices.h"
@@ -12,8 +13,11 @@
 #include "devservices/updatesigner.h"
 
 #include <QDir>
+#include <QFile>
 #include <QHostAddress>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -218,6 +222,56 @@ private Q_SLOTS:
         const Answer normal = fetch("GET", "/v1/auth/key");
         QCOMPARE(normal.status, 200);
         QVERIFY(QJsonDocument::fromJson(normal.body).object().contains("public_key"));
+    }
+
+    // The messages' pictures are drawn in every language of the language table: the services
+    // answer with the one of the language asked in (as the client asks, "de-DE", or "pt_BR"), and
+    // with the English one for a language they have no picture of.
+    void messagePicturesSpeakTheLanguageAsked_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("welcome, German") << 501 << "de-DE" << "/cdn-banners/messages/welcome-de_DE.png" << "welcome_de_DE";
+        QTest::newRow("welcome, Arabic") << 501 << "ar-SA" << "/cdn-banners/messages/welcome-ar_SA.png" << "welcome_ar_SA";
+        QTest::newRow("welcome, Korean") << 501 << "ko-KR" << "/cdn-banners/messages/welcome-ko_KR.png" << "welcome_ko_KR";
+        QTest::newRow("welcome, English") << 501 << "en-US" << "/cdn-banners/messages/welcome-en_US.png" << "welcome";
+        QTest::newRow("welcome, no picture of it") << 501 << "fr-FR" << "/cdn-banners/messages/welcome-en_US.png"
+                                                   << "welcome";
+        // The season's message shows the home page's banner of its language.
+        QTest::newRow("season, Portuguese") << 502 << "pt_BR" << "/cdn-banners/season-pt_BR.png" << "season_pt_BR";
+    }
+    void messagePicturesSpeakTheLanguageAsked()
+    {
+        QFETCH(int, id);
+        QFETCH(QString, lang);
+        QFETCH(QString, path);
+        QFETCH(QString, picture);
+        const QString token = services->tokens().issue(1001, "demo@quorvan.test");
+        const Answer answer = fetch("GET", QString(devservices::AccountEndpoints::UserMessagesPath) + "?lang=" + lang, {},
+                                    {{"Authorization", "Bearer " + token.toUtf8()}});
+        QCOMPARE(answer.status, 200);
+        QJsonObject message;
+        for (const QJsonValue &value : QJsonDocument::fromJson(answer.body).object().value("data").toArray()) {
+            if (value.toObject().value("id").toInt() == id)
+                message = value.toObject();
+        }
+        QVERIFY(!message.isEmpty());
+        QVERIFY(!message.contains("content_locales"));
+        const QUrl content(message.value("content").toString());
+        QCOMPARE(content.toString(QUrl::RemovePath), services->baseUrl());
+        QCOMPARE(content.path(), path);
+
+        QFile drawn(QString(":/devservices/images/%1.png").arg(picture));
+        QVERIFY(drawn.open(QIODevice::ReadOnly));
+        const QByteArray expected = drawn.readAll();
+        QVERIFY(expected.startsWith("\x89PNG"));
+        QCOMPARE(fetch("GET", content.path()).body, expected);
+        // Each language's picture is a drawing of its own, not the English one again.
+        QFile english(QString(":/devservices/images/%1.png").arg(picture.section('_', 0, 0)));
+        QVERIFY(english.open(QIODevice::ReadOnly));
+        QCOMPARE(english.readAll() == expected, !picture.contains('_'));
     }
 
     void stallsUntilTheClientGivesUp()

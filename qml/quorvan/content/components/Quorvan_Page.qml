@@ -194,11 +194,12 @@ Rectangle {
                         Layout.preferredHeight: 44
                         Layout.alignment: Qt.AlignVCenter
                         data: root.headerButtons ? [root.headerButtons] : []
-                        // The pages' buttons sit at the row's right end, level with the title.
+                        // The pages' buttons sit at the row's far end (its left one in a mirrored
+                        // window), level with the title.
                         onChildrenChanged: {
                             for (let i = 0; i < children.length; ++i) {
                                 const button = children[i]
-                                button.x = Qt.binding(() => headerButtonsItem.width - button.width)
+                                button.x = Qt.binding(() => Theme.rightToLeft ? 0 : headerButtonsItem.width - button.width)
                                 button.y = Qt.binding(() => (headerButtonsItem.height - button.height) / 2)
                             }
                         }

@@ -74,8 +74,12 @@ ComboBox {
         font.family: Theme.fontFamily
         font.pixelSize: 14
         elide: Text.ElideRight
+        // Set, so that a mirrored window starts the name at the right, away from the arrow
+        // (a Latin name would otherwise keep to the left).
+        horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
-        leftPadding: 14
+        leftPadding: Theme.rightToLeft ? 0 : 14
+        rightPadding: Theme.rightToLeft ? 14 : 0
     }
 
     indicator: Text {

@@ -13,6 +13,8 @@ Rectangle {
                                       : status === "available" ? Theme.available : Theme.textMuted
 
     width: textItem.contentWidth + 24
+    // What a layout gives it: a row keeps the whole word.
+    implicitWidth: textItem.contentWidth + 24
     height: 22
     radius: 4
     color: Theme.tint(tagColor)

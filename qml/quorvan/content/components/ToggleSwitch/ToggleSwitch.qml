@@ -76,6 +76,8 @@ Switch {
         implicitHeight: 20
         width: 36
         height: asyncHandlerToggle.loadIndicator.visible ? 0 : 20
+        // At the line's start, as a mirrored window's switches stand: its right.
+        x: Theme.rightToLeft ? control.width - width : 0
         y: control.height / 2 - height / 2
         radius: 13
         border.width: 1
@@ -88,7 +90,8 @@ Switch {
             height: asyncHandlerToggle.loadIndicator.visible ? 0 : 16
             radius: height
             anchors.verticalCenter: parent.verticalCenter
-            x: control.checked ? parent.width - width - 2 : 2
+            // On towards the line's end: the right, or the left in a mirrored window.
+            x: control.checked !== Theme.rightToLeft ? parent.width - width - 2 : 2
             color: !control.enabled ? Theme.textMuted : control.down ? Theme.knobPressed : Theme.white
 
             Behavior on x {
@@ -105,7 +108,9 @@ Switch {
         text: control.message
         font: control.font
         color: Theme.white
+        horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
-        leftPadding: control.indicator.width + control.spacing
+        leftPadding: Theme.rightToLeft ? 0 : control.indicator.width + control.spacing
+        rightPadding: Theme.rightToLeft ? control.indicator.width + control.spacing : 0
     }
 }

@@ -75,10 +75,12 @@ Quorvan_Page {
         serverRegions = regions
     }
 
+    // `delta` runs from the chips' first towards their last, whichever side the row starts at.
     function smoothScroll(delta) {
-        const target = Math.min(Math.max(carousel.contentX + delta, 0), carousel.contentWidth - carousel.width)
+        const end = Math.max(carousel.contentWidth - carousel.width, 0)
+        const target = Math.max(Math.min(carousel.startOffset + delta, end), 0)
         scrollAnimation.stop()
-        scrollAnimation.to = Math.max(target, 0)
+        scrollAnimation.to = Theme.rightToLeft ? end - target : target
         scrollAnimation.start()
     }
 
@@ -210,7 +212,9 @@ Quorvan_Page {
                     font.family: Theme.fontFamily
                     font.styleName: "Regular"
                     verticalAlignment: Text.AlignVCenter
-                    leftPadding: searchIconText.width * 1.5
+                    // Padding does not mirror: the room for the icon moves with it.
+                    leftPadding: Theme.rightToLeft ? undefined : searchIconText.width * 1.5
+                    rightPadding: Theme.rightToLeft ? searchIconText.width * 1.5 : undefined
                     background: Rectangle {
                         id: textFieldSearchRectangle
                         radius: 6
@@ -230,6 +234,8 @@ Quorvan_Page {
                         font.pixelSize: 18
                         color: Theme.textLight
                         width: 24
+                        // The glyph keeps to the field's edge in its box, in a mirrored window too.
+                        horizontalAlignment: Text.AlignLeft
                         height: textFieldSearch.height
                         anchors.left: parent.left
                         anchors.top: parent.top
@@ -558,7 +564,7 @@ Quorvan_Page {
                 font.family: main.fontAwesome
                 font.pixelSize: 20 * main.resizeAspectRatio
                 color: Theme.textMuted
-                visible: carousel.contentX > 0
+                visible: carousel.startOffset > 0
                 Layout.alignment: Qt.AlignCenter
                 MouseArea {
                     id: mouseArea
@@ -577,6 +583,33 @@ Quorvan_Page {
                 flickableDirection: Flickable.HorizontalFlick
                 Layout.fillWidth: true
                 Layout.preferredHeight: 44
+
+                // How far the view stands from the chips' first. A flickable does not mirror: in a
+                // mirrored window the chips start at the content's right end, and the view starts
+                // there.
+                readonly property real startOffset: Theme.rightToLeft
+                                                    ? Math.max(contentWidth - width, 0) - contentX : contentX
+                // An arrow that comes or goes changes the row's width at its right end: a mirrored
+                // row keeps its distance from the start (a scroll under way keeps its goal).
+                property real lastWidth: 0
+                onContentWidthChanged: {
+                    if (Theme.rightToLeft)
+                        contentX = Math.max(contentWidth - width, 0)
+                }
+                onWidthChanged: {
+                    const change = width - lastWidth
+                    lastWidth = width
+                    if (!Theme.rightToLeft || contentWidth <= width)
+                        return
+                    if (scrollAnimation.running) {
+                        scrollAnimation.stop()
+                        scrollAnimation.to -= change
+                        contentX -= change
+                        scrollAnimation.start()
+                    } else {
+                        contentX = Math.max(contentX - change, 0)
+                    }
+                }
 
                 NumberAnimation {
                     id: scrollAnimation
@@ -615,7 +648,7 @@ Quorvan_Page {
                 font.family: main.fontAwesome
                 font.pixelSize: 20 * main.resizeAspectRatio
                 color: Theme.textMuted
-                visible: carousel.contentX + carousel.width < carousel.contentWidth
+                visible: carousel.startOffset + carousel.width < carousel.contentWidth
                 Layout.alignment: Qt.AlignCenter
                 MouseArea {
                     id: mouseArearight
@@ -808,6 +841,8 @@ Quorvan_Page {
                                         objectName: "statusTag"
                                         status: card.model.optimized ? "optimized" : card.model.online ? "available" : "unavailable"
                                         Layout.alignment: Qt.AlignRight
+                                        // A longer word widens the tag; the title elides for it.
+                                        Layout.minimumWidth: implicitWidth
                                     }
                                 }
                                 Text {
@@ -815,6 +850,9 @@ Quorvan_Page {
                                     objectName: "gameName"
                                     text: card.model.gameName === undefined ? "" : card.model.gameName
                                     textFormat: Text.PlainText
+                                    // A column does not mirror: the game stands under the title's
+                                    // start in a mirrored window too.
+                                    x: Theme.rightToLeft ? parent.width - width : 0
                                     color: Theme.textMuted
                                     font.pixelSize: 14
                                     Text {

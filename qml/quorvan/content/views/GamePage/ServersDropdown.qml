@@ -153,7 +153,9 @@ Item {
                 font.styleName: "Regular"
                 font.pixelSize: 14
                 color: Theme.white
-                leftPadding: searchIconButton.width
+                // Padding does not mirror: the room for the icon moves with it.
+                leftPadding: Theme.rightToLeft ? undefined : searchIconButton.width
+                rightPadding: Theme.rightToLeft ? searchIconButton.width : undefined
                 Behavior on implicitWidth { NumberAnimation { duration: 130; easing.type: Easing.InOutQuad } }
                 onTextChanged: {
                     if (text.length > root.maxSearchLength) {

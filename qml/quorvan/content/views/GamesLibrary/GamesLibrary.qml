@@ -144,7 +144,9 @@ Quorvan_Page {
                         Layout.fillWidth: true
                         Layout.preferredHeight: 44
                         enabled: !main.isTutorialRunning
-                        leftPadding: searchIconText.width * 1.5
+                        // Padding does not mirror: the room for the icon moves with it.
+                        leftPadding: Theme.rightToLeft ? undefined : searchIconText.width * 1.5
+                        rightPadding: Theme.rightToLeft ? searchIconText.width * 1.5 : undefined
                         color: Theme.white
                         placeholderText: qsTr("Search for a game, category or theme")
                         placeholderTextColor: Theme.textDim

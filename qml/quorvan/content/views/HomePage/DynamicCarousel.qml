@@ -95,6 +95,9 @@ Item {
                                     textFormat: Text.PlainText
                                     Layout.preferredWidth: dynamicCarousel.itemDelegateWidth * 0.6 * resizeAspectRatio
                                     elide: Text.ElideRight
+                                    // A Latin game name keeps to the line's start in a mirrored
+                                    // window too.
+                                    horizontalAlignment: Text.AlignLeft
                                     color: Theme.textSecondary
                                     font.pixelSize: 18 * resizeAspectRatio
                                     font.weight: 600

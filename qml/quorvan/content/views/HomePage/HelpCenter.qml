@@ -118,6 +118,9 @@ ColumnLayout {
                             font.pixelSize: 18 * resizeAspectRatio
                             font.weight: 600
                             wrapMode: Text.WordWrap
+                            // Set, so that a Latin name ("Discord") keeps to the line's start in a
+                            // mirrored window too.
+                            horizontalAlignment: Text.AlignLeft
                             Layout.preferredWidth: content.width * 0.8 * resizeAspectRatio
                             Layout.topMargin: 24 * resizeAspectRatio
                             Layout.leftMargin: 20 * resizeAspectRatio

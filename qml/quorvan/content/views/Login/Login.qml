@@ -61,7 +61,10 @@ Item {
         ComboBoxLocale {
             id: languageComboBox
             objectName: "languageComboBox"
-            x: 100 * loginScreen.r
+            // Anchored rather than placed, so that a mirrored window keeps it over the marketing
+            // column.
+            anchors.left: parent.left
+            anchors.leftMargin: 100 * loginScreen.r
             y: 60 * loginScreen.r
             width: 180
             height: 48
@@ -96,6 +99,46 @@ Item {
                 source: "qrc:/qt/qml/quorvan/content/assets/images/login/login-button-bg.svg"
                 sourceSize.width: 256 * loginScreen.r
                 sourceSize.height: 55 * loginScreen.r
+                mirror: Theme.rightToLeft
+
+                // The drawing's scale: its words are laid over it at the drawing's places.
+                readonly property real k: width / 257
+
+                Text {
+                    // A check does not point a way: it is drawn over the circle, unmirrored.
+                    anchors.left: parent.left
+                    anchors.leftMargin: 15 * bgInfosImage.k
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 26 * bgInfosImage.k
+                    horizontalAlignment: Text.AlignHCenter
+                    text: "\uf00c"
+                    font.family: main.fontAwesome
+                    font.pixelSize: 13 * bgInfosImage.k
+                    color: Theme.white
+                }
+                Column {
+                    anchors.left: parent.left
+                    anchors.leftMargin: 52 * bgInfosImage.k
+                    anchors.right: parent.right
+                    anchors.rightMargin: 16 * bgInfosImage.k
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 1 * bgInfosImage.k
+
+                    ArtworkText {
+                        objectName: "badgeSlogan"
+                        width: parent.width
+                        text: qsTr("Play on the best route")
+                        color: Theme.textLight
+                        font.pixelSize: 13 * bgInfosImage.k
+                        font.weight: Font.Bold
+                    }
+                    ArtworkText {
+                        width: parent.width
+                        text: qsTr("picked for every match, live")
+                        color: Theme.textMuted
+                        font.pixelSize: 11 * bgInfosImage.k
+                    }
+                }
             }
 
             ColumnLayout {
@@ -141,6 +184,76 @@ Item {
                 source: "qrc:/qt/qml/quorvan/content/assets/images/login/login-multi-info-bg.svg"
                 sourceSize.width: 503 * loginScreen.r
                 sourceSize.height: 120 * loginScreen.r
+                mirror: Theme.rightToLeft
+
+                readonly property real kx: width / 504
+                readonly property real ky: height / 127
+
+                // The label's pill grows with a longer name, up to the card's width.
+                Rectangle {
+                    anchors.left: parent.left
+                    anchors.leftMargin: 24 * bgInfosVadazidid.kx
+                    y: 20 * bgInfosVadazidid.ky
+                    width: Math.max(188 * bgInfosVadazidid.kx,
+                                    Math.min(labelMetrics.advanceWidth + 28 * bgInfosVadazidid.kx,
+                                             parent.width - 48 * bgInfosVadazidid.kx))
+                    height: 24 * bgInfosVadazidid.ky
+                    radius: height / 2
+                    color: Theme.accent
+
+                    TextMetrics {
+                        id: labelMetrics
+                        font: technologyLabel.font
+                        text: technologyLabel.text
+                    }
+                    ArtworkText {
+                        id: technologyLabel
+                        objectName: "technologyLabel"
+                        anchors.fill: parent
+                        anchors.leftMargin: 14 * bgInfosVadazidid.kx
+                        anchors.rightMargin: 14 * bgInfosVadazidid.kx
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        text: qsTr("MULTI-ROUTE TECHNOLOGY")
+                        color: Theme.white
+                        font.pixelSize: 12 * bgInfosVadazidid.ky
+                        font.weight: Font.Bold
+                        font.letterSpacing: 1
+                    }
+                }
+                Repeater {
+                    model: [
+                        {left: 24, figure: qsTr("-38%"), caption: qsTr("average ping on long routes")},
+                        {left: 276, figure: qsTr("2 million"), caption: qsTr("game sessions routed every month")}
+                    ]
+                    delegate: Column {
+                        required property var modelData
+                        anchors.left: parent.left
+                        anchors.leftMargin: modelData.left * bgInfosVadazidid.kx
+                        y: 54 * bgInfosVadazidid.ky
+                        width: 212 * bgInfosVadazidid.kx
+                        spacing: 1 * bgInfosVadazidid.ky
+
+                        ArtworkText {
+                            objectName: "usageFigure"
+                            width: parent.width
+                            text: modelData.figure
+                            color: Theme.white
+                            font.pixelSize: 32 * bgInfosVadazidid.ky
+                            font.weight: Font.Bold
+                        }
+                        ArtworkText {
+                            width: parent.width
+                            // Two lines at most, inside the card's lower edge.
+                            height: 28 * bgInfosVadazidid.ky
+                            wrapMode: Text.WordWrap
+                            maximumLineCount: 2
+                            text: modelData.caption
+                            color: Theme.textMuted
+                            font.pixelSize: 13 * bgInfosVadazidid.ky
+                        }
+                    }
+                }
             }
 
             Image {
@@ -151,6 +264,35 @@ Item {
                 source: "qrc:/qt/qml/quorvan/content/assets/images/login/login-bottom-info-bg.svg"
                 sourceSize.width: 647 * loginScreen.r
                 sourceSize.height: 70 * loginScreen.r
+                mirror: Theme.rightToLeft
+
+                readonly property real kx: width / 661
+                readonly property real ky: height / 72
+
+                Repeater {
+                    // Each chip's name beside its icon, up to the chip's right edge.
+                    model: [
+                        {left: 62, name: qsTr("Lower ping")},
+                        {left: 289, name: qsTr("Stable routes")},
+                        {left: 517, name: qsTr("Fewer losses")}
+                    ]
+                    delegate: ArtworkText {
+                        required property var modelData
+                        objectName: "featureChip"
+                        anchors.left: parent.left
+                        anchors.leftMargin: modelData.left * bgInfosBottom.kx
+                        y: 8 * bgInfosBottom.ky
+                        width: 134 * bgInfosBottom.kx
+                        height: 56 * bgInfosBottom.ky
+                        wrapMode: Text.WordWrap
+                        maximumLineCount: 2
+                        verticalAlignment: Text.AlignVCenter
+                        text: modelData.name
+                        color: Theme.textLight
+                        font.pixelSize: 16 * bgInfosBottom.ky
+                        font.weight: Font.Bold
+                    }
+                }
             }
         }
 

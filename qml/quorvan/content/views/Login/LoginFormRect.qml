@@ -177,7 +177,9 @@ Rectangle {
 
                     Layout.fillWidth: true
                     Layout.preferredHeight: 48 * formRectangle.r
-                    leftPadding: 15
+                    // Padding does not mirror: the text keeps its margin at its start.
+                    leftPadding: Theme.rightToLeft ? undefined : 15
+                    rightPadding: Theme.rightToLeft ? 15 : undefined
                     verticalAlignment: TextInput.AlignVCenter
                     placeholderText: qsTr("Enter email")
                     placeholderTextColor: Theme.textDim
@@ -239,8 +241,9 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.minimumHeight: 48 * formRectangle.r
                 Layout.topMargin: (errorLabelEmail.visible ? 8 : 16) * formRectangle.r
-                leftPadding: 15
-                rightPadding: showHideToolButton.width + 15
+                // Padding does not mirror: the eye's room follows the eye.
+                leftPadding: Theme.rightToLeft ? showHideToolButton.width + 15 : 15
+                rightPadding: Theme.rightToLeft ? 15 : showHideToolButton.width + 15
                 verticalAlignment: TextInput.AlignVCenter
                 placeholderText: qsTr("Enter password")
                 placeholderTextColor: Theme.textDim

@@ -297,7 +297,9 @@ Rectangle {
         Layout.fillWidth: true
         Layout.minimumHeight: 48 * main.resizeAspectRatio
         verticalAlignment: TextInput.AlignVCenter
-        rightPadding: eyeToggle.width + 16 * main.resizeAspectRatio
+        // Padding does not mirror: the eye's room follows the eye.
+        leftPadding: Theme.rightToLeft ? eyeToggle.width + 16 * main.resizeAspectRatio : undefined
+        rightPadding: Theme.rightToLeft ? undefined : eyeToggle.width + 16 * main.resizeAspectRatio
         echoMode: eyeToggle.checked ? TextInput.Normal : TextInput.Password
         color: Theme.white
         placeholderTextColor: Theme.textDim

@@ -236,7 +236,9 @@ Quorvan_Page {
             objectName: "textFieldSearchGame"
             Layout.fillWidth: true
             Layout.preferredHeight: 44
-            leftPadding: searchIconButton.width
+            // Padding does not mirror: the room for the icon moves with it.
+            leftPadding: Theme.rightToLeft ? undefined : searchIconButton.width
+            rightPadding: Theme.rightToLeft ? searchIconButton.width : undefined
             placeholderText: qsTr("Search")
             placeholderTextColor: Theme.textDim
             color: Theme.white
