@@ -19,7 +19,7 @@
 #             and NAME-end.png scrolled to its end, in one run.
 # --keep      keeps the run's home (configuration, log, storage.db) and the services' folder and
 #             output in DIR instead of a throw-away folder.
-# --help    prints this text.
+# --help      prints this text.
 # QT_QUICK_BACKEND=software is the default: Xvfb often has no usable OpenGL. QT_QUICK_BACKEND=rhi
 # takes the pictures with the hardware renderer (Mesa's llvmpipe OpenGL under Xvfb).
 # The home page's pictures show its banner carousel at rest: the pointer holds it first.
