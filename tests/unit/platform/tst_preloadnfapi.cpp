@@ -2,6 +2,7 @@
 #include "platform/linux/preloadnfapi.h"
 #include "tests/support/testgroup.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -19,6 +20,9 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
 #include <thread>
 #include <condition_variable>
 #include <functional>
@@ -296,12 +300,15 @@ struct Game {
             process.kill();
         process.waitForFinished(10000);
     }
-    // Output until the line starting with `prefix` is there.
-    QString waitFor(const QString &prefix)
+    // Output until the line starting with `prefix` is there, or the game ended, or `bound` passed.
+    QString waitFor(const QString &prefix, std::chrono::milliseconds bound = std::chrono::seconds(20))
     {
-        for (int i = 0; i < 400 && !output.contains(prefix); ++i) {
-            process.waitForReadyRead(50);
+        const QDeadlineTimer deadline(bound);
+        while (!output.contains(prefix) && !deadline.hasExpired()) {
+            const bool more = process.waitForReadyRead(50);
             output += QString::fromLatin1(process.readAllStandardOutput());
+            if (!more && process.state() == QProcess::NotRunning)
+                break;
         }
         return output;
     }
@@ -699,40 +706,67 @@ private slots:
         QCOMPARE(::listen(listener, 1), 0);
         socklen_t length = sizeof address;
         ::getsockname(listener, reinterpret_cast<sockaddr *>(&address), &length);
-        std::thread peer([listener] {
-            const int fd = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
-            std::vector<char> block(65536, 'd');
-            long received = 0;
-            while (received < Bytes) {
-                const ssize_t n = ::recv(fd, block.data(), block.size(), 0);
-                if (n <= 0)
-                    break;
-                received += n;
+        // What the server end moved, and why it stopped early if it did, apart from what the game
+        // counted: a shortfall names the end that fell short.
+        long serverReceived = 0;
+        long serverSent = 0;
+        int serverError = 0;
+        std::thread peer([&] {
+            pollfd connecting{listener, POLLIN, 0};
+            if (::poll(&connecting, 1, 60000) != 1) {
+                serverError = ETIMEDOUT;
+                return;
             }
-            for (long sent = 0; sent < Bytes;) {
-                const ssize_t n = ::send(fd, block.data(), std::min<std::size_t>(block.size(), std::size_t(Bytes - sent)),
-                                         MSG_NOSIGNAL);
-                if (n <= 0)
+            const int fd = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+            if (fd < 0) {
+                serverError = errno;
+                return;
+            }
+            std::vector<char> block(65536, 'd');
+            while (serverReceived < Bytes) {
+                const ssize_t n = ::recv(fd, block.data(), block.size(), 0);
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n <= 0) {
+                    serverError = n < 0 ? errno : 0;
                     break;
-                sent += n;
+                }
+                serverReceived += n;
+            }
+            while (serverSent < Bytes) {
+                const ssize_t n = ::send(fd, block.data(),
+                                         std::min<std::size_t>(block.size(), std::size_t(Bytes - serverSent)), MSG_NOSIGNAL);
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n <= 0) {
+                    serverError = n < 0 ? errno : 0;
+                    break;
+                }
+                serverSent += n;
             }
             ::close(fd);
         });
         Game game({QStringLiteral("tcp-bulk"), QStringLiteral("127.0.0.1"), QString::number(ntohs(address.sin_port)),
                    QString::number(Bytes), QString::number(Bytes)});
-        const QString output = game.waitFor(QStringLiteral("down "));
-        game.waitFor(QStringLiteral("ready"));
+        // Some eight seconds at the limit; a busy machine may take longer.
+        game.waitFor(QStringLiteral("ready"), std::chrono::seconds(60));
         peer.join();
         ::close(listener);
+        QVERIFY2(serverError == 0, std::strerror(serverError));
+        QCOMPARE(serverReceived, Bytes);
+        QCOMPARE(serverSent, Bytes);
         for (const QString &direction : {QStringLiteral("up"), QStringLiteral("down")}) {
             const QStringList fields = game.output.section(direction + QLatin1Char(' '), 1, 1)
                                            .section(QLatin1Char('\n'), 0, 0)
                                            .split(QLatin1Char(' '));
-            QCOMPARE(fields.size(), 2);
+            QVERIFY2(fields.size() == 2, qPrintable(game.output));
             QCOMPARE(fields.at(0).toLong(), Bytes);
             const double seconds = fields.at(1).toDouble() / 1000.0;
             const double rate = double(Bytes) / seconds;
             const QString what = QStringLiteral("%1: %2 bytes/s").arg(direction).arg(rate);
+            // A busy machine only slows the game down, so the limit holds on any machine. The
+            // pacer lets a sender that was held up catch up a tenth of a second each time, so
+            // that only seconds of stalls would keep it from half its limit.
             QVERIFY2(rate <= Limit * 1.1, qPrintable(what));
             QVERIFY2(rate >= Limit * 0.5, qPrintable(what));
         }
