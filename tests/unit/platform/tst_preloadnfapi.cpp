@@ -1,5 +1,6 @@
 #include "platform/linux/nfpreload/preloadprotocol.h"
 #include "platform/linux/preloadnfapi.h"
+#include "tests/support/bulkserver.h"
 #include "tests/support/testgroup.h"
 
 #include <QDeadlineTimer>
@@ -698,63 +699,16 @@ private slots:
         QCOMPARE(server.api.nf_addFlowCtl(&limits, &handle), int(nf::Success));
         server.handler.flowHandle = handle;
 
-        const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        QCOMPARE(::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
-        QCOMPARE(::listen(listener, 1), 0);
-        socklen_t length = sizeof address;
-        ::getsockname(listener, reinterpret_cast<sockaddr *>(&address), &length);
-        // What the server end moved, and why it stopped early if it did, apart from what the game
-        // counted: a shortfall names the end that fell short.
-        long serverReceived = 0;
-        long serverSent = 0;
-        int serverError = 0;
-        std::thread peer([&] {
-            pollfd connecting{listener, POLLIN, 0};
-            if (::poll(&connecting, 1, 60000) != 1) {
-                serverError = ETIMEDOUT;
-                return;
-            }
-            const int fd = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
-            if (fd < 0) {
-                serverError = errno;
-                return;
-            }
-            std::vector<char> block(65536, 'd');
-            while (serverReceived < Bytes) {
-                const ssize_t n = ::recv(fd, block.data(), block.size(), 0);
-                if (n < 0 && errno == EINTR)
-                    continue;
-                if (n <= 0) {
-                    serverError = n < 0 ? errno : 0;
-                    break;
-                }
-                serverReceived += n;
-            }
-            while (serverSent < Bytes) {
-                const ssize_t n = ::send(fd, block.data(),
-                                         std::min<std::size_t>(block.size(), std::size_t(Bytes - serverSent)), MSG_NOSIGNAL);
-                if (n < 0 && errno == EINTR)
-                    continue;
-                if (n <= 0) {
-                    serverError = n < 0 ? errno : 0;
-                    break;
-                }
-                serverSent += n;
-            }
-            ::close(fd);
-        });
-        Game game({QStringLiteral("tcp-bulk"), QStringLiteral("127.0.0.1"), QString::number(ntohs(address.sin_port)),
+        BulkServer bulk("127.0.0.1", Bytes);
+        QVERIFY(bulk.listening());
+        Game game({QStringLiteral("tcp-bulk"), QStringLiteral("127.0.0.1"), QString::number(bulk.port()),
                    QString::number(Bytes), QString::number(Bytes)});
         // Some eight seconds at the limit; a busy machine may take longer.
         game.waitFor(QStringLiteral("ready"), std::chrono::seconds(60));
-        peer.join();
-        ::close(listener);
-        QVERIFY2(serverError == 0, std::strerror(serverError));
-        QCOMPARE(serverReceived, Bytes);
-        QCOMPARE(serverSent, Bytes);
+        bulk.join();
+        QVERIFY2(bulk.error == 0, std::strerror(bulk.error));
+        QCOMPARE(bulk.received, Bytes);
+        QCOMPARE(bulk.sent, Bytes);
         for (const QString &direction : {QStringLiteral("up"), QStringLiteral("down")}) {
             const QStringList fields = game.output.section(direction + QLatin1Char(' '), 1, 1)
                                            .section(QLatin1Char('\n'), 0, 0)

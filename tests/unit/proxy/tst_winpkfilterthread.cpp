@@ -17,6 +17,7 @@
 #include "proxy/protocolcontrolblocks.h"
 #include "proxy/trafficshaper.h"
 #include "proxy/winpkfilterthread.h"
+#include "tests/support/bulkserver.h"
 #include "tests/support/engineglobals.h"
 #include "tests/support/enginethread.h"
 #include "tests/support/fakeappservices.h"
@@ -47,6 +48,7 @@
 #include <boost/asio/post.hpp>
 
 #include <atomic>
+#include <cstring>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -1167,44 +1169,22 @@ private Q_SLOTS:
         thread->set_local_tcp_ports(run.relay.tcpPortV4(), run.relay.tcpPortV6());
         QVERIFY(thread->start());
 
-        const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        ::inet_pton(AF_INET, "127.0.131.5", &address.sin_addr);
-        QCOMPARE(::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
-        QCOMPARE(::listen(listener, 1), 0);
-        socklen_t length = sizeof address;
-        ::getsockname(listener, reinterpret_cast<sockaddr *>(&address), &length);
-        std::thread server([listener] {
-            const int fd = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
-            std::vector<char> block(65536, 'd');
-            for (long received = 0; received < Bytes;) {
-                const ssize_t n = ::recv(fd, block.data(), block.size(), 0);
-                if (n <= 0)
-                    break;
-                received += n;
-            }
-            for (long sent = 0; sent < Bytes;) {
-                const ssize_t n = ::send(fd, block.data(), std::min<std::size_t>(block.size(), std::size_t(Bytes - sent)),
-                                         MSG_NOSIGNAL);
-                if (n <= 0)
-                    break;
-                sent += n;
-            }
-            ::close(fd);
-        });
+        BulkServer bulk("127.0.131.5", Bytes);
+        QVERIFY(bulk.listening());
         QProcess game;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(QUORVAN_NFPRELOAD));
         game.setProcessEnvironment(environment);
         game.setProgram(QStringLiteral(QUORVAN_TESTGAME));
         game.setArguments({QStringLiteral("tcp-bulk"), QStringLiteral("127.0.131.5"),
-                           QString::number(ntohs(address.sin_port)), QString::number(Bytes), QString::number(Bytes)});
+                           QString::number(bulk.port()), QString::number(Bytes), QString::number(Bytes)});
         game.start();
         QByteArray out;
         QTRY_VERIFY2_WITH_TIMEOUT((out += game.readAllStandardOutput()).contains("ready"), out.constData(), 60000);
-        server.join();
-        ::close(listener);
+        bulk.join();
+        QVERIFY2(bulk.error == 0, std::strerror(bulk.error));
+        QCOMPARE(bulk.received, Bytes);
+        QCOMPARE(bulk.sent, Bytes);
         game.closeWriteChannel();
         QVERIFY(game.waitForFinished(5000));
         thread->stop(true);
