@@ -1,6 +1,7 @@
 #include "platform/linux/nfpreload/preloadprotocol.h"
 #include "platform/linux/preloadnfapi.h"
 #include "tests/support/bulkserver.h"
+#include "tests/support/capturelink.h"
 #include "tests/support/testgroup.h"
 
 #include <QDeadlineTimer>
@@ -192,7 +193,7 @@ public:
     {
         return ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == ssize_t(bytes.size());
     }
-    bool send(nfpreload::Message message) const { return write(nfpreload::encode(message)); }
+    bool send(const nfpreload::Message &message) const { return capturelink::send(fd_, message); }
     bool hello(std::uint32_t version = nfpreload::ProtocolVersion) const
     {
         nfpreload::Message message;
@@ -201,17 +202,7 @@ public:
         return send(message);
     }
     // The next message, or none when the link ends (or nothing comes for a long while).
-    std::optional<nfpreload::Message> read() const
-    {
-        nfpreload::Header header;
-        if (!readAll(&header, sizeof header))
-            return std::nullopt;
-        std::vector<std::uint8_t> body(header.length);
-        nfpreload::Message message;
-        if (!readAll(body.data(), body.size()) || !nfpreload::decode(header, body.data(), body.size(), message))
-            return std::nullopt;
-        return message;
-    }
+    std::optional<nfpreload::Message> read() const { return capturelink::read(fd_); }
     // The server ended the link.
     bool ended() const
     {
@@ -221,22 +212,6 @@ public:
     }
 
 private:
-    bool readAll(void *data, std::size_t size) const
-    {
-        auto *bytes = static_cast<char *>(data);
-        while (size > 0) {
-            pollfd ready{fd_, POLLIN, 0};
-            if (::poll(&ready, 1, 20000) != 1)
-                return false;
-            const ssize_t n = ::recv(fd_, bytes, size, 0);
-            if (n <= 0)
-                return false;
-            bytes += n;
-            size -= std::size_t(n);
-        }
-        return true;
-    }
-
     QByteArray path_;
     int fd_ = -1;
     bool connected_ = false;

@@ -10,7 +10,6 @@
 #include "platform/emulated/emulatednfapi.h"
 #include "platform/emulated/emulatedsystemfolders.h"
 #include "platform/emulated/emulatedversionresources.h"
-#include "platform/linux/nfpreload/preloadprotocol.h"
 #include "platform/linux/preloadnfapi.h"
 #include "proxy/connection.h"
 #include "proxy/localserver.h"
@@ -18,6 +17,7 @@
 #include "proxy/trafficshaper.h"
 #include "proxy/winpkfilterthread.h"
 #include "tests/support/bulkserver.h"
+#include "tests/support/capturelink.h"
 #include "tests/support/engineglobals.h"
 #include "tests/support/enginethread.h"
 #include "tests/support/fakeappservices.h"
@@ -39,7 +39,6 @@
 #include <QTest>
 
 #include <arpa/inet.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -261,41 +260,10 @@ public:
 
     bool linked() const { return linked_; }
     pid_t child() const { return child_; }
-    bool send(const nfpreload::Message &message) const
-    {
-        const std::vector<std::uint8_t> bytes = nfpreload::encode(message);
-        return ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == ssize_t(bytes.size());
-    }
-    // The next message, or none when the link ends or stays silent for long.
-    std::optional<nfpreload::Message> read() const
-    {
-        nfpreload::Header header;
-        if (!readAll(&header, sizeof header) || header.length > nfpreload::MaxBody)
-            return std::nullopt;
-        std::vector<std::uint8_t> body(header.length);
-        nfpreload::Message message;
-        if (!readAll(body.data(), body.size()) || !nfpreload::decode(header, body.data(), body.size(), message))
-            return std::nullopt;
-        return message;
-    }
+    bool send(const nfpreload::Message &message) const { return capturelink::send(fd_, message); }
+    std::optional<nfpreload::Message> read() const { return capturelink::read(fd_); }
 
 private:
-    bool readAll(void *data, std::size_t size) const
-    {
-        auto *bytes = static_cast<char *>(data);
-        while (size > 0) {
-            pollfd ready{fd_, POLLIN, 0};
-            if (::poll(&ready, 1, 30000) != 1)
-                return false;
-            const ssize_t n = ::recv(fd_, bytes, size, 0);
-            if (n <= 0)
-                return false;
-            bytes += n;
-            size -= std::size_t(n);
-        }
-        return true;
-    }
-
     int fd_ = -1;
     int release_[2] = {-1, -1};
     pid_t child_ = -1;
