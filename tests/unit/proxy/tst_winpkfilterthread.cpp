@@ -203,6 +203,20 @@ struct Run {
         return thread;
     }
 
+    // The packet thread over the capture socket of real games, beside a relay of its own whose
+    // replies go through the same socket.
+    std::shared_ptr<WinpkFilterThread> makeOnPreload(const std::shared_ptr<PreloadNfApi> &preload)
+    {
+        WinpkFilterThread::Backing backing;
+        backing.nfapi = preload;
+        backing.tables = tables;
+        backing.apps = std::vector<App *>{app.get()};
+        relay.start(pcb, preload);
+        auto thread = std::make_shared<WinpkFilterThread>(nfsdk, pcb, backing);
+        thread->set_local_tcp_ports(relay.tcpPortV4(), relay.tcpPortV6());
+        return thread;
+    }
+
     std::shared_ptr<EmulatedNfApi> nfapi = std::make_shared<EmulatedNfApi>();
     std::shared_ptr<EmulatedConnectionTables> tables = std::make_shared<EmulatedConnectionTables>();
     std::shared_ptr<EmulatedSystemFolders> folders = std::make_shared<EmulatedSystemFolders>();
@@ -879,14 +893,7 @@ private Q_SLOTS:
         run.app->set_file_patterns({gameName});
         run.app->set_rules(parse_proxy_rules(
             QStringLiteral("proxify { file: %1; remote_port: 7777; }").arg(QString::fromStdWString(gameName)), nullptr));
-        WinpkFilterThread::Backing backing;
-        backing.nfapi = preload;
-        backing.tables = run.tables;
-        backing.apps = std::vector<App *>{run.app.get()};
-        // The relay's replies go through the preload library.
-        run.relay.start(run.pcb, preload);
-        auto thread = std::make_shared<WinpkFilterThread>(nfsdk, run.pcb, backing);
-        thread->set_local_tcp_ports(run.relay.tcpPortV4(), run.relay.tcpPortV6());
+        auto thread = run.makeOnPreload(preload);
         QVERIFY(thread->start());
 
         QProcess game;
@@ -945,13 +952,7 @@ private Q_SLOTS:
                 nullptr));
         }
         auto preload = std::make_shared<PreloadNfApi>();
-        WinpkFilterThread::Backing backing;
-        backing.nfapi = preload;
-        backing.tables = run.tables;
-        backing.apps = std::vector<App *>{run.app.get()};
-        run.relay.start(run.pcb, preload);
-        auto thread = std::make_shared<WinpkFilterThread>(nfsdk, run.pcb, backing);
-        thread->set_local_tcp_ports(run.relay.tcpPortV4(), run.relay.tcpPortV6());
+        auto thread = run.makeOnPreload(preload);
         LogCapture log;
         QVERIFY(thread->start());
 
