@@ -1,7 +1,10 @@
 #include "platform/linux/nfpreload/preloadprotocol.h"
 #include "platform/linux/preloadnfapi.h"
+#include "tests/support/bulkserver.h"
+#include "tests/support/capturelink.h"
 #include "tests/support/testgroup.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -19,6 +22,9 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
 #include <thread>
 #include <condition_variable>
 #include <functional>
@@ -187,7 +193,7 @@ public:
     {
         return ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == ssize_t(bytes.size());
     }
-    bool send(nfpreload::Message message) const { return write(nfpreload::encode(message)); }
+    bool send(const nfpreload::Message &message) const { return capturelink::send(fd_, message); }
     bool hello(std::uint32_t version = nfpreload::ProtocolVersion) const
     {
         nfpreload::Message message;
@@ -196,17 +202,7 @@ public:
         return send(message);
     }
     // The next message, or none when the link ends (or nothing comes for a long while).
-    std::optional<nfpreload::Message> read() const
-    {
-        nfpreload::Header header;
-        if (!readAll(&header, sizeof header))
-            return std::nullopt;
-        std::vector<std::uint8_t> body(header.length);
-        nfpreload::Message message;
-        if (!readAll(body.data(), body.size()) || !nfpreload::decode(header, body.data(), body.size(), message))
-            return std::nullopt;
-        return message;
-    }
+    std::optional<nfpreload::Message> read() const { return capturelink::read(fd_); }
     // The server ended the link.
     bool ended() const
     {
@@ -216,22 +212,6 @@ public:
     }
 
 private:
-    bool readAll(void *data, std::size_t size) const
-    {
-        auto *bytes = static_cast<char *>(data);
-        while (size > 0) {
-            pollfd ready{fd_, POLLIN, 0};
-            if (::poll(&ready, 1, 20000) != 1)
-                return false;
-            const ssize_t n = ::recv(fd_, bytes, size, 0);
-            if (n <= 0)
-                return false;
-            bytes += n;
-            size -= std::size_t(n);
-        }
-        return true;
-    }
-
     QByteArray path_;
     int fd_ = -1;
     bool connected_ = false;
@@ -296,12 +276,15 @@ struct Game {
             process.kill();
         process.waitForFinished(10000);
     }
-    // Output until the line starting with `prefix` is there.
-    QString waitFor(const QString &prefix)
+    // Output until the line starting with `prefix` is there, or the game ended, or `bound` passed.
+    QString waitFor(const QString &prefix, std::chrono::milliseconds bound = std::chrono::seconds(20))
     {
-        for (int i = 0; i < 400 && !output.contains(prefix); ++i) {
-            process.waitForReadyRead(50);
+        const QDeadlineTimer deadline(bound);
+        while (!output.contains(prefix) && !deadline.hasExpired()) {
+            const bool more = process.waitForReadyRead(50);
             output += QString::fromLatin1(process.readAllStandardOutput());
+            if (!more && process.state() == QProcess::NotRunning)
+                break;
         }
         return output;
     }
@@ -691,48 +674,28 @@ private slots:
         QCOMPARE(server.api.nf_addFlowCtl(&limits, &handle), int(nf::Success));
         server.handler.flowHandle = handle;
 
-        const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        QCOMPARE(::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
-        QCOMPARE(::listen(listener, 1), 0);
-        socklen_t length = sizeof address;
-        ::getsockname(listener, reinterpret_cast<sockaddr *>(&address), &length);
-        std::thread peer([listener] {
-            const int fd = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
-            std::vector<char> block(65536, 'd');
-            long received = 0;
-            while (received < Bytes) {
-                const ssize_t n = ::recv(fd, block.data(), block.size(), 0);
-                if (n <= 0)
-                    break;
-                received += n;
-            }
-            for (long sent = 0; sent < Bytes;) {
-                const ssize_t n = ::send(fd, block.data(), std::min<std::size_t>(block.size(), std::size_t(Bytes - sent)),
-                                         MSG_NOSIGNAL);
-                if (n <= 0)
-                    break;
-                sent += n;
-            }
-            ::close(fd);
-        });
-        Game game({QStringLiteral("tcp-bulk"), QStringLiteral("127.0.0.1"), QString::number(ntohs(address.sin_port)),
+        BulkServer bulk("127.0.0.1", Bytes);
+        QVERIFY(bulk.listening());
+        Game game({QStringLiteral("tcp-bulk"), QStringLiteral("127.0.0.1"), QString::number(bulk.port()),
                    QString::number(Bytes), QString::number(Bytes)});
-        const QString output = game.waitFor(QStringLiteral("down "));
-        game.waitFor(QStringLiteral("ready"));
-        peer.join();
-        ::close(listener);
+        // Some eight seconds at the limit; a busy machine may take longer.
+        game.waitFor(QStringLiteral("ready"), std::chrono::seconds(60));
+        bulk.join();
+        QVERIFY2(bulk.error == 0, std::strerror(bulk.error));
+        QCOMPARE(bulk.received, Bytes);
+        QCOMPARE(bulk.sent, Bytes);
         for (const QString &direction : {QStringLiteral("up"), QStringLiteral("down")}) {
             const QStringList fields = game.output.section(direction + QLatin1Char(' '), 1, 1)
                                            .section(QLatin1Char('\n'), 0, 0)
                                            .split(QLatin1Char(' '));
-            QCOMPARE(fields.size(), 2);
+            QVERIFY2(fields.size() == 2, qPrintable(game.output));
             QCOMPARE(fields.at(0).toLong(), Bytes);
             const double seconds = fields.at(1).toDouble() / 1000.0;
             const double rate = double(Bytes) / seconds;
             const QString what = QStringLiteral("%1: %2 bytes/s").arg(direction).arg(rate);
+            // A busy machine only slows the game down, so the limit holds on any machine. The
+            // pacer lets a sender that was held up catch up a tenth of a second each time, so
+            // that only seconds of stalls would keep it from half its limit.
             QVERIFY2(rate <= Limit * 1.1, qPrintable(what));
             QVERIFY2(rate >= Limit * 0.5, qPrintable(what));
         }

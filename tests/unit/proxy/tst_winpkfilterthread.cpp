@@ -16,6 +16,8 @@
 #include "proxy/protocolcontrolblocks.h"
 #include "proxy/trafficshaper.h"
 #include "proxy/winpkfilterthread.h"
+#include "tests/support/bulkserver.h"
+#include "tests/support/capturelink.h"
 #include "tests/support/engineglobals.h"
 #include "tests/support/enginethread.h"
 #include "tests/support/fakeappservices.h"
@@ -37,12 +39,17 @@
 #include <QTest>
 
 #include <arpa/inet.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <boost/asio/post.hpp>
 
 #include <atomic>
+#include <cstring>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include "tests/support/testgroup.h"
 
@@ -196,6 +203,20 @@ struct Run {
         return thread;
     }
 
+    // The packet thread over the capture socket of real games, beside a relay of its own whose
+    // replies go through the same socket.
+    std::shared_ptr<WinpkFilterThread> makeOnPreload(const std::shared_ptr<PreloadNfApi> &preload)
+    {
+        WinpkFilterThread::Backing backing;
+        backing.nfapi = preload;
+        backing.tables = tables;
+        backing.apps = std::vector<App *>{app.get()};
+        relay.start(pcb, preload);
+        auto thread = std::make_shared<WinpkFilterThread>(nfsdk, pcb, backing);
+        thread->set_local_tcp_ports(relay.tcpPortV4(), relay.tcpPortV6());
+        return thread;
+    }
+
     std::shared_ptr<EmulatedNfApi> nfapi = std::make_shared<EmulatedNfApi>();
     std::shared_ptr<EmulatedConnectionTables> tables = std::make_shared<EmulatedConnectionTables>();
     std::shared_ptr<EmulatedSystemFolders> folders = std::make_shared<EmulatedSystemFolders>();
@@ -207,6 +228,60 @@ struct Run {
     std::unique_ptr<App> app;
     LoopbackEchoServer server{ServerAddress, ServerPort};
     Relay relay{pcb, nfapi};
+};
+
+// A link to the capture socket at `path` that a child process made: the kernel names the child
+// as its peer, while the test speaks on it. The child lives until the link is dropped.
+class ChildsLink {
+public:
+    explicit ChildsLink(const QString &path)
+    {
+        const QByteArray name = path.toUtf8();
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()) + 1);
+        int connected[2];
+        fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd_ < 0 || ::pipe(connected) != 0 || ::pipe(release_) != 0)
+            return;
+        child_ = ::fork();
+        if (child_ == 0) {
+            // Only async-signal-safe calls here: the parent has threads. Its end of the release
+            // pipe closed, the child also goes when the test dies.
+            ::close(release_[1]);
+            ::close(connected[0]);
+            const char result = ::connect(fd_, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0 ? 1 : 0;
+            char go;
+            if (::write(connected[1], &result, 1) == 1)
+                (void)!::read(release_[0], &go, 1);
+            ::_exit(0);
+        }
+        ::close(connected[1]);
+        ::close(release_[0]);
+        char result = 0;
+        linked_ = child_ > 0 && ::read(connected[0], &result, 1) == 1 && result == 1;
+        ::close(connected[0]);
+    }
+    ~ChildsLink()
+    {
+        ::close(release_[1]);
+        if (child_ > 0)
+            ::waitpid(child_, nullptr, 0);
+        ::close(fd_);
+    }
+    ChildsLink(const ChildsLink &) = delete;
+    ChildsLink &operator=(const ChildsLink &) = delete;
+
+    bool linked() const { return linked_; }
+    pid_t child() const { return child_; }
+    bool send(const nfpreload::Message &message) const { return capturelink::send(fd_, message); }
+    std::optional<nfpreload::Message> read() const { return capturelink::read(fd_); }
+
+private:
+    int fd_ = -1;
+    int release_[2] = {-1, -1};
+    pid_t child_ = -1;
+    bool linked_ = false;
 };
 
 } // namespace
@@ -818,14 +893,7 @@ private Q_SLOTS:
         run.app->set_file_patterns({gameName});
         run.app->set_rules(parse_proxy_rules(
             QStringLiteral("proxify { file: %1; remote_port: 7777; }").arg(QString::fromStdWString(gameName)), nullptr));
-        WinpkFilterThread::Backing backing;
-        backing.nfapi = preload;
-        backing.tables = run.tables;
-        backing.apps = std::vector<App *>{run.app.get()};
-        // The relay's replies go through the preload library.
-        run.relay.start(run.pcb, preload);
-        auto thread = std::make_shared<WinpkFilterThread>(nfsdk, run.pcb, backing);
-        thread->set_local_tcp_ports(run.relay.tcpPortV4(), run.relay.tcpPortV6());
+        auto thread = run.makeOnPreload(preload);
         QVERIFY(thread->start());
 
         QProcess game;
@@ -852,6 +920,92 @@ private Q_SLOTS:
         QCOMPARE(run.server.udpDatagramsIn.load(), std::uint64_t(1));
         game.closeWriteChannel();
         QVERIFY(game.waitForFinished(5000));
+        thread->stop(true);
+        qunsetenv("QUORVAN_NFSDK_SOCKET");
+    }
+
+    void preloadedFlowBelongsToThePeerTheKernelNames_data()
+    {
+        QTest::addColumn<bool>("peerIsAGame");
+        QTest::newRow("a peer that claims the game's pid") << false;
+        QTest::newRow("a peer that is a game") << true;
+    }
+
+    void preloadedFlowBelongsToThePeerTheKernelNames()
+    {
+        // A peer of the capture socket names its socket by the id of game.exe's pid: the flow is
+        // judged as the peer's own process, which the kernel names, and is relayed only when
+        // that process is a game itself.
+        QFETCH(bool, peerIsAGame);
+        QTemporaryDir runtime;
+        QVERIFY(runtime.isValid());
+        const QString path = runtime.filePath(QStringLiteral("nfsdk.sock"));
+        qputenv("QUORVAN_NFSDK_SOCKET", path.toUtf8());
+        Run run;
+        const QString self = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+        if (peerIsAGame) {
+            run.app->set_file_patterns({L"game.exe", self.toStdWString()});
+            run.app->set_rules(parse_proxy_rules(
+                QStringLiteral("proxify { file: game.exe; remote_port: 7777; }\n"
+                               "proxify { file: %1; remote_port: 7777; }")
+                    .arg(self),
+                nullptr));
+        }
+        auto preload = std::make_shared<PreloadNfApi>();
+        auto thread = run.makeOnPreload(preload);
+        LogCapture log;
+        QVERIFY(thread->start());
+
+        ChildsLink link(path);
+        QVERIFY(link.linked());
+        nfpreload::Message hello;
+        hello.header = {nfpreload::Hello, 0, 1};
+        hello.version = nfpreload::ProtocolVersion;
+        QVERIFY(link.send(hello));
+        const auto greeting = link.read();
+        QVERIFY(greeting);
+        QCOMPARE(greeting->header.type, std::uint32_t(nfpreload::HelloReply));
+        // The socket's id as the game's would read, made by a pid the peer is not.
+        const std::uint64_t claimed = (std::uint64_t(GamePid) << 32) | 5;
+        nfpreload::Message created;
+        created.header = {nfpreload::UdpCreated, 0, 2};
+        created.id = claimed;
+        const sockaddr_in local{AF_INET, htons(40000), {htonl(INADDR_LOOPBACK)}, {}};
+        std::memcpy(created.local, &local, sizeof local);
+        QVERIFY(link.send(created));
+        nfpreload::Message datagram;
+        datagram.header = {nfpreload::UdpSend, 0, 3};
+        datagram.id = claimed;
+        const sockaddr_in server{AF_INET, htons(ServerPort), {htonl(ServerAddress.to_uint())}, {}};
+        std::memcpy(datagram.remote, &server, sizeof server);
+        datagram.payload = "hello";
+        QVERIFY(link.send(datagram));
+        const auto verdict = link.read();
+        QVERIFY(verdict);
+        QCOMPARE(verdict->header.type, std::uint32_t(nfpreload::SendVerdict));
+
+        const std::string owner = self.toStdString() + " (pid " + std::to_string(link.child()) + ")";
+        const std::string judged = "[UDP] 127.0.0.1:40000 -> 127.0.131.1:7777 [" + owner + " / "
+                                   + (peerIsAGame ? "Game] -> proxify" : "<no-app>] -> pass");
+        QVERIFY2(log.contains(judged), qPrintable(log.texts().join(QLatin1Char('\n'))));
+        QVERIFY(!log.contains("pid 4242"));
+        if (peerIsAGame) {
+            // Taken for the relay, which carries it to the server as the child's flow.
+            QCOMPARE(verdict->verdict, std::uint32_t(nfpreload::Block));
+            QTRY_COMPARE_WITH_TIMEOUT(run.server.udpDatagramsIn.load(), std::uint64_t(1), 30000);
+            QCOMPARE(run.relay.connections().size(), std::size_t(1));
+            std::lock_guard lock(run.pcb->udp_lock);
+            const auto record = run.pcb->udp_records.find(UdpRecordKey{40000, ServerAddress});
+            QVERIFY(record != run.pcb->udp_records.end());
+            QCOMPARE(record->second.owner->pid, std::uint32_t(link.child()));
+        } else {
+            // The peer sends it itself, unrelayed.
+            QCOMPARE(verdict->verdict, std::uint32_t(nfpreload::Pass));
+            QVERIFY(run.relay.connections().empty());
+            QCOMPARE(run.server.udpDatagramsIn.load(), std::uint64_t(0));
+            std::lock_guard lock(run.pcb->udp_lock);
+            QVERIFY(run.pcb->udp_records.empty());
+        }
         thread->stop(true);
         qunsetenv("QUORVAN_NFSDK_SOCKET");
     }
@@ -984,44 +1138,22 @@ private Q_SLOTS:
         thread->set_local_tcp_ports(run.relay.tcpPortV4(), run.relay.tcpPortV6());
         QVERIFY(thread->start());
 
-        const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        ::inet_pton(AF_INET, "127.0.131.5", &address.sin_addr);
-        QCOMPARE(::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
-        QCOMPARE(::listen(listener, 1), 0);
-        socklen_t length = sizeof address;
-        ::getsockname(listener, reinterpret_cast<sockaddr *>(&address), &length);
-        std::thread server([listener] {
-            const int fd = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
-            std::vector<char> block(65536, 'd');
-            for (long received = 0; received < Bytes;) {
-                const ssize_t n = ::recv(fd, block.data(), block.size(), 0);
-                if (n <= 0)
-                    break;
-                received += n;
-            }
-            for (long sent = 0; sent < Bytes;) {
-                const ssize_t n = ::send(fd, block.data(), std::min<std::size_t>(block.size(), std::size_t(Bytes - sent)),
-                                         MSG_NOSIGNAL);
-                if (n <= 0)
-                    break;
-                sent += n;
-            }
-            ::close(fd);
-        });
+        BulkServer bulk("127.0.131.5", Bytes);
+        QVERIFY(bulk.listening());
         QProcess game;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(QUORVAN_NFPRELOAD));
         game.setProcessEnvironment(environment);
         game.setProgram(QStringLiteral(QUORVAN_TESTGAME));
         game.setArguments({QStringLiteral("tcp-bulk"), QStringLiteral("127.0.131.5"),
-                           QString::number(ntohs(address.sin_port)), QString::number(Bytes), QString::number(Bytes)});
+                           QString::number(bulk.port()), QString::number(Bytes), QString::number(Bytes)});
         game.start();
         QByteArray out;
         QTRY_VERIFY2_WITH_TIMEOUT((out += game.readAllStandardOutput()).contains("ready"), out.constData(), 60000);
-        server.join();
-        ::close(listener);
+        bulk.join();
+        QVERIFY2(bulk.error == 0, std::strerror(bulk.error));
+        QCOMPARE(bulk.received, Bytes);
+        QCOMPARE(bulk.sent, Bytes);
         game.closeWriteChannel();
         QVERIFY(game.waitForFinished(5000));
         thread->stop(true);
