@@ -76,7 +76,7 @@ private:
                 ++figures.unexplained;
         });
         const double cpuBefore = processCpuSeconds();
-        QTest::qWait(seconds * 1000);
+        runFor(seconds * 1000);
         const double cpu = processCpuSeconds() - cpuBefore;
         const double elapsed = double(clock.elapsed()) / 1000.0;
         disconnect(counting);

@@ -23,11 +23,13 @@
 #include "tests/support/apptestmain.h"
 #include "tests/support/mainwindowsession.h"
 
+#include <QEventLoop>
 #include <QJsonArray>
 #include <QProcess>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -70,6 +72,17 @@ inline double processCpuSeconds()
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
+// Lets the process run for `ms` as the application's own event loop runs it: asleep until a
+// timer is due or a socket has something. QTest::qWait wakes every 10 ms to poll instead, and
+// those wake-ups, each polling every socket of the services and the relay, would count as the
+// client's.
+inline void runFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 // "--seconds=N" among the arguments, else `fallback`.
 inline int secondsOption(int argc, char **argv, int fallback)
 {
@@ -96,7 +109,7 @@ public:
 
     // The services, the bridges and Pocket Tactics' server on an address of this run's own, the
     // game enabled with an automatic final server, the window signed in with the relay running
-    // and the services' message closed.
+    // and the services' messages read.
     void start()
     {
         QVERIFY(runtime.isValid());
@@ -152,7 +165,7 @@ public:
         if (!window.app()->proxyRun()->proxy())
             QVERIFY(window.app()->startProxy());
         QTRY_VERIFY(pocketTactics() && pocketTactics()->is_enabled());
-        QTRY_VERIFY_WITH_TIMEOUT(named("notificationsDialog")->property("visible").toBool(), 30000);
+        // The sign-in has read and closed the services' messages already.
         QTRY_VERIFY(window.closeNotifications());
     }
 

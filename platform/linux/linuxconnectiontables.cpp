@@ -115,11 +115,47 @@ bool isPid(const char *name)
     return true;
 }
 
+// Takes the owners of the given socket inodes from the descriptors of process `pid`, counting
+// down `missing`.
+void takeOwners(std::uint32_t pid, const char *fdPath, std::unordered_map<std::uint64_t, std::uint32_t> &owners,
+                std::size_t &missing)
+{
+    Dir fds(::opendir(fdPath));
+    if (!fds.get())
+        return;
+    while (missing > 0) {
+        const dirent *fd = ::readdir(fds.get());
+        if (!fd)
+            break;
+        if (fd->d_name[0] == '.')
+            continue;
+        char link[64];
+        const ssize_t n = ::readlinkat(::dirfd(fds.get()), fd->d_name, link, sizeof link);
+        if (n <= 0 || static_cast<std::size_t>(n) >= sizeof link)
+            continue;
+        const auto inode = procnet::parseSocketLink(std::string_view(link, static_cast<std::size_t>(n)));
+        if (!inode)
+            continue;
+        const auto owner = owners.find(*inode);
+        if (owner != owners.end() && owner->second == 0) {
+            owner->second = pid;
+            --missing;
+        }
+    }
+}
+
 // Finds the processes that hold the given socket inodes, walking every process's descriptors
-// once and stopping as soon as all are found. Processes we may not look at are skipped.
+// once and stopping as soon as all are found. Processes we may not look at are skipped. The
+// client's own descriptors come first: its relay and its services hold many of the sockets, and
+// /proc lists the machine's older processes before it.
 void findOwners(std::unordered_map<std::uint64_t, std::uint32_t> &owners)
 {
     std::size_t missing = owners.size();
+    if (missing == 0)
+        return;
+    const auto self = static_cast<std::uint32_t>(::getpid());
+    const std::string selfPath = "/proc/" + std::to_string(self) + "/fd";
+    takeOwners(self, selfPath.c_str(), owners, missing);
     if (missing == 0)
         return;
     Dir proc(::opendir("/proc"));
@@ -131,30 +167,11 @@ void findOwners(std::unordered_map<std::uint64_t, std::uint32_t> &owners)
             break;
         if (!isPid(process->d_name))
             continue;
-        const std::string fdPath = std::string("/proc/") + process->d_name + "/fd";
-        Dir fds(::opendir(fdPath.c_str()));
-        if (!fds.get())
-            continue;
         const auto pid = static_cast<std::uint32_t>(std::strtoul(process->d_name, nullptr, 10));
-        while (missing > 0) {
-            const dirent *fd = ::readdir(fds.get());
-            if (!fd)
-                break;
-            if (fd->d_name[0] == '.')
-                continue;
-            char link[64];
-            const ssize_t n = ::readlinkat(::dirfd(fds.get()), fd->d_name, link, sizeof link);
-            if (n <= 0 || static_cast<std::size_t>(n) >= sizeof link)
-                continue;
-            const auto inode = procnet::parseSocketLink(std::string_view(link, static_cast<std::size_t>(n)));
-            if (!inode)
-                continue;
-            const auto owner = owners.find(*inode);
-            if (owner != owners.end() && owner->second == 0) {
-                owner->second = pid;
-                --missing;
-            }
-        }
+        if (pid == self)
+            continue;
+        const std::string fdPath = std::string("/proc/") + process->d_name + "/fd";
+        takeOwners(pid, fdPath.c_str(), owners, missing);
     }
 }
 

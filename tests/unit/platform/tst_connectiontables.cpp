@@ -12,6 +12,8 @@
 #include <QTest>
 
 #include <arpa/inet.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace platform;
@@ -158,6 +160,54 @@ private Q_SLOTS:
         QVERIFY(udp);
         QVERIFY(udp->localAddress == address("0.0.0.0"));
         QCOMPARE(udp->pid, std::uint32_t(::getpid()));
+    }
+
+    // Our own descriptors are looked through first: a socket only another process holds must
+    // still be found in that process.
+    void anotherProcessesSocketIsListedWithThatProcess()
+    {
+        int ready[2];
+        int release[2];
+        QVERIFY(::pipe(ready) == 0 && ::pipe(release) == 0);
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            ::close(release[1]);
+            ::close(ready[0]);
+            const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in where{};
+            where.sin_family = AF_INET;
+            where.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            socklen_t length = sizeof where;
+            std::uint16_t port = 0;
+            if (listener >= 0 && ::bind(listener, reinterpret_cast<sockaddr *>(&where), sizeof where) == 0
+                && ::listen(listener, 1) == 0
+                && ::getsockname(listener, reinterpret_cast<sockaddr *>(&where), &length) == 0)
+                port = ntohs(where.sin_port);
+            (void)!::write(ready[1], &port, sizeof port);
+            char done;
+            (void)!::read(release[0], &done, 1);
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(release[0]);
+        std::uint16_t port = 0;
+        const bool told = ::read(ready[0], &port, sizeof port) == sizeof port;
+        QTcpServer own;
+        const bool listening = own.listen(QHostAddress::LocalHost);
+        const auto rows = told && port != 0 && listening ? tables->read(Protocol::Tcp, Family::IPv4) : std::nullopt;
+        ::close(release[1]);
+        ::close(ready[0]);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        QVERIFY(told && port != 0 && listening);
+        QVERIFY(rows);
+        const Row *theirs = findRow(*rows, port, 0);
+        QVERIFY(theirs);
+        QCOMPARE(theirs->pid, std::uint32_t(child));
+        const Row *ours = findRow(*rows, own.serverPort(), 0);
+        QVERIFY(ours);
+        QCOMPARE(ours->pid, std::uint32_t(::getpid()));
     }
 
     void mappedRowsCountAsIpv4()
