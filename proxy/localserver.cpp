@@ -36,7 +36,7 @@ namespace error = boost::asio::error;
 
 // A page: the buffers take whole pages of their own (didezerura/pagedmemory.h).
 constexpr std::size_t InitialReadBuffer = 4096;
-constexpr std::size_t GrownReadBuffer = 32768;
+constexpr std::size_t GrownReadBuffer = 131072;
 // A busy game's socket is read this many times in a row at most before the other connections
 // get their turn.
 constexpr int AppReadsPerTurn = 16;
