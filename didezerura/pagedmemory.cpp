@@ -11,6 +11,19 @@
 namespace didezerura {
 namespace {
 
+// The address sanitizer watches the heap, not pages of our own: its builds keep the buffers there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool PagesApart = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool PagesApart = false;
+#else
+constexpr bool PagesApart = true;
+#endif
+#else
+constexpr bool PagesApart = true;
+#endif
+
 // Blocks a connection's start takes again at once need no system call each; what is kept stays
 // resident, so it is little.
 constexpr std::size_t KeptBytes = std::size_t(1) << 20;
@@ -53,6 +66,8 @@ Cache &cache()
 
 void *allocate_pages(std::size_t bytes)
 {
+    if constexpr (!PagesApart)
+        return ::operator new(bytes);
     const std::size_t length = rounded(bytes);
     {
         Cache &kept = cache();
@@ -76,6 +91,10 @@ void free_pages(void *pages, std::size_t bytes)
 {
     if (!pages)
         return;
+    if constexpr (!PagesApart) {
+        ::operator delete(pages);
+        return;
+    }
     const std::size_t length = rounded(bytes);
     {
         Cache &kept = cache();
@@ -88,6 +107,8 @@ void free_pages(void *pages, std::size_t bytes)
     }
     ::munmap(pages, length);
 }
+
+bool pages_apart() { return PagesApart; }
 
 std::size_t kept_page_bytes()
 {

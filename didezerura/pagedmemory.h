@@ -18,6 +18,8 @@ void *allocate_pages(std::size_t bytes);
 void free_pages(void *pages, std::size_t bytes);
 // Bytes in the blocks kept for reuse.
 std::size_t kept_page_bytes();
+// False in a build with the address sanitizer, whose buffers stay on the watched heap.
+bool pages_apart();
 
 // Requests below this size come from the C library's heap: a page each would cost more.
 inline constexpr std::size_t PagedMinimum = 1024;

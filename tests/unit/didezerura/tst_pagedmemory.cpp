@@ -49,6 +49,8 @@ private slots:
 
     void aBurstGoesBackToTheSystem()
     {
+        if (!pages_apart())
+            QSKIP("The address sanitizer's build keeps the buffers on its heap");
         const std::size_t keptBefore = kept_page_bytes();
         std::vector<void *> blocks;
         for (int i = 0; i < 200; ++i)
