@@ -71,10 +71,12 @@ public:
     tcp::endpoint endpoint() const { return acceptor_.local_endpoint(); }
 
 private:
+    // What the games send is dropped, all of it into the one sink: the server's own thread
+    // runs every read.
     struct Session : std::enable_shared_from_this<Session> {
-        explicit Session(tcp::socket s) : socket(std::move(s)) {}
+        Session(tcp::socket s, std::array<char, 4096> &sink) : socket(std::move(s)), sink(sink) {}
         tcp::socket socket;
-        std::array<char, 4096> sink;
+        std::array<char, 4096> &sink;
         void read()
         {
             socket.async_read_some(boost::asio::buffer(sink), [self = shared_from_this()](const boost::system::error_code &e, std::size_t) {
@@ -88,7 +90,7 @@ private:
         acceptor_.async_accept([this](const boost::system::error_code &e, tcp::socket socket) {
             if (e)
                 return;
-            auto session = std::make_shared<Session>(std::move(socket));
+            auto session = std::make_shared<Session>(std::move(socket), sink_);
             boost::asio::async_write(session->socket, boost::asio::buffer(payload_),
                                      [session](const boost::system::error_code &error, std::size_t) {
                                          boost::system::error_code ignored;
@@ -101,6 +103,7 @@ private:
     }
 
     const std::string payload_;
+    std::array<char, 4096> sink_;
     boost::asio::io_context io_;
     tcp::acceptor acceptor_;
     std::thread thread_;

@@ -8,6 +8,7 @@
 #include "bridgepool.h"
 #include "connection.h"
 #include "enginesettings.h"
+#include "pagedmemory.h"
 #include "testing.h"
 
 #include <boost/asio/io_context.hpp>
@@ -136,7 +137,7 @@ private:
     bool fin_sent_ = false;
 
     // Downstream.
-    std::vector<char> read_buffer_;
+    PagedBytes read_buffer_;
     bridge::FrameReader frames_;
     bool bridge_opened_ = false;
     bool peer_fin_ = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "didezerura/connection.h"
+#include "didezerura/pagedmemory.h"
 #include "capture/proxyconnowner.h"
 #include "proxy/rttspikedetector.h"
 
@@ -70,15 +71,16 @@ struct TcpSide {
     // The game's socket reached end of stream and the FIN went to the engine.
     bool app_fin_received = false;
     // Payloads waiting to be written to the game, oldest first.
-    std::deque<boost::local_shared_ptr<std::vector<char>>> downstream_queue;
+    std::deque<boost::local_shared_ptr<didezerura::PagedBytes>> downstream_queue;
     // Bytes waiting in downstream_queue.
     std::size_t downstream_queued_bytes = 0;
     // The engine was asked to stop reading the server's side until the queue drains.
     bool downstream_suspended = false;
     // Switched by the engine's upstream-buffer callback.
     bool reading_enabled = true;
-    // Empty until the engine connection started, then 2048 bytes each, 32768 once a read filled one.
-    std::array<boost::local_shared_ptr<std::vector<char>>, 2> read_buffers;
+    // Empty until the engine connection started, then 4096 bytes each, 131072 once a read filled
+    // one: a game that uploads in bulk is read in few calls per byte.
+    std::array<boost::local_shared_ptr<didezerura::PagedBytes>, 2> read_buffers;
     // Bit i: a read into read_buffers[i] is outstanding.
     std::uint32_t read_slots = 0;
     // The key under which the accept found the connection's record in the shared tables.

@@ -34,8 +34,9 @@ using boost::asio::ip::tcp;
 using boost::asio::ip::udp;
 namespace error = boost::asio::error;
 
-constexpr std::size_t InitialReadBuffer = 2048;
-constexpr std::size_t GrownReadBuffer = 32768;
+// A page: the buffers take whole pages of their own (didezerura/pagedmemory.h).
+constexpr std::size_t InitialReadBuffer = 4096;
+constexpr std::size_t GrownReadBuffer = 131072;
 // A busy game's socket is read this many times in a row at most before the other connections
 // get their turn.
 constexpr int AppReadsPerTurn = 16;
@@ -510,8 +511,8 @@ void LocalServer::set_up_tcp(const boost::local_shared_ptr<tcp::socket> &socket)
         log_error(std::string("[Proxy] Cannot start TCP-connection: ") + didezerura::quorvan_get_error_string(started));
         return;
     }
-    tcp.read_buffers[0] = boost::make_local_shared<std::vector<char>>(InitialReadBuffer);
-    tcp.read_buffers[1] = boost::make_local_shared<std::vector<char>>(InitialReadBuffer);
+    tcp.read_buffers[0] = boost::make_local_shared<didezerura::PagedBytes>(InitialReadBuffer);
+    tcp.read_buffers[1] = boost::make_local_shared<didezerura::PagedBytes>(InitialReadBuffer);
     start_app_read(connection);
     if (on_connection_created)
         on_connection_created(connection);
@@ -766,18 +767,23 @@ LocalServer::Buffer LocalServer::take_buffer(std::size_t size)
             return buffer;
         }
     }
-    buffer_pool.push_back(boost::make_local_shared<std::vector<char>>());
+    buffer_pool.push_back(boost::make_local_shared<didezerura::PagedBytes>());
     buffer_pool.back()->reserve(size);
     return buffer_pool.back();
 }
 
 void LocalServer::release_idle_buffers()
 {
-    // A burst of connections leaves as many buffers as it queued at once; a few are kept for the
-    // next, the rest go back to the allocator.
-    constexpr std::size_t KeptIdle = 64;
+    // A burst of connections leaves as many buffers as it queued at once; up to a MiB of them is
+    // kept for the next, the rest go back to the system.
+    constexpr std::size_t KeptIdleBytes = std::size_t(1) << 20;
     std::size_t idle = 0;
-    std::erase_if(buffer_pool, [&idle](const Buffer &buffer) { return buffer.local_use_count() == 1 && ++idle > KeptIdle; });
+    std::erase_if(buffer_pool, [&idle](const Buffer &buffer) {
+        if (buffer.local_use_count() != 1)
+            return false;
+        idle += buffer->capacity();
+        return idle > KeptIdleBytes;
+    });
 }
 
 // --- Other engine callbacks ------------------------------------------------------------------

@@ -108,7 +108,7 @@ public:
 
 private:
     using Acceptor = boost::asio::ip::tcp::acceptor;
-    using Buffer = boost::local_shared_ptr<std::vector<char>>;
+    using Buffer = boost::local_shared_ptr<didezerura::PagedBytes>;
     // A datagram for a game on the UDP socket, its bytes in udp_out_bytes.
     struct UdpOutgoing {
         boost::asio::ip::udp::endpoint target;
