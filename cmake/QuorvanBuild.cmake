@@ -98,14 +98,11 @@ set(QUORVAN_TEST_COMPILE_OPTIONS
 # where they would differ.
 # The client's libraries, at -O2, gained nothing from a precompiled header (GCC instantiates and
 # emits what the header holds in every unit), so they are built as unity builds instead: a few
-# units compiled as one share their headers' parsing and template instantiations. The test
-# programs use both: their units share the header and, a few at a time, the instantiations of
-# Qt Test's comparisons and the fixtures (a third less compile time than one unit a source).
+# units compiled as one share their headers' parsing and template instantiations.
 # The fuzz build (clang, sanitizer flags per target) does without both.
 option(QUORVAN_PCH "Share one precompiled header among the test units (GCC)" ON)
-option(QUORVAN_UNITY "Compile the client's libraries and the test programs as unity builds" ON)
+option(QUORVAN_UNITY "Compile the client's libraries as unity builds" ON)
 set(QUORVAN_UNITY_BATCH 6 CACHE STRING "Units per unity batch")
-set(QUORVAN_TEST_UNITY_BATCH 4 CACHE STRING "Test units per unity batch")
 if(QUORVAN_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT QUORVAN_FUZZ)
   set(QUORVAN_PCH_ACTIVE ON)
   # Boost's targets define this (it only matters to MSVC's auto-linking) and Boost's headers
@@ -116,11 +113,6 @@ else()
 endif()
 if(QUORVAN_UNITY AND NOT QUORVAN_FUZZ)
   set(QUORVAN_UNITY_ACTIVE ON)
-  # A unity batch includes its sources, so GCC takes each for a header and warns of every type
-  # of a source's anonymous namespace that a lambda or class of that source holds.
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    add_compile_options(-Wno-subobject-linkage)
-  endif()
 else()
   set(QUORVAN_UNITY_ACTIVE OFF)
 endif()
@@ -199,10 +191,6 @@ function(quorvan_apply_build_speedups dir)
           target_precompile_headers(${target} REUSE_FROM quorvan_pch_tests_gui)
         else()
           target_precompile_headers(${target} REUSE_FROM quorvan_pch_tests)
-        endif()
-        get_target_property(skip_unity ${target} QUORVAN_NO_UNITY)
-        if(QUORVAN_UNITY_ACTIVE AND NOT skip_unity)
-          set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QUORVAN_TEST_UNITY_BATCH})
         endif()
         # A test's moc output is included by its own source; the generated collection unit is
         # then empty, and loading the header would be its whole cost.

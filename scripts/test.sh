@@ -20,7 +20,9 @@ built=$(now)
 cd "$dir"
 export QT_QPA_PLATFORM=offscreen
 set +e
-ctest --output-on-failure -j "$(nproc)" "$@" 2>&1 | tee ctest-output.log
+# Two tests a processor: most of a test's time is spent waiting on sockets, timers and child
+# processes, and the suite is checked to hold at that load (scripts/test-under-load.sh).
+ctest --output-on-failure -j "$(($(nproc) * 2))" "$@" 2>&1 | tee ctest-output.log
 status=${PIPESTATUS[0]}
 set -e
 ended=$(now)
