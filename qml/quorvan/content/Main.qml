@@ -89,10 +89,14 @@ ApplicationWindow {
     width: 1440 * resizeAspectRatio
     height: width * 9 / 16
 
-    // Controllers grow their members over time; a member that is not there yet is left alone.
+    // Writing a name a controller lacks would only add a JavaScript property to its wrapper and
+    // change nothing: a misspelt name throws instead, which the tests see.
     function setControllerProperty(object, name, value) {
-        if (object && name in object)
-            object[name] = value
+        if (!object)
+            throw new TypeError("setControllerProperty: no controller for \"" + name + "\"")
+        if (!(name in object))
+            throw new TypeError("setControllerProperty: " + object + " has no property \"" + name + "\"")
+        object[name] = value
     }
 
     // The portal's sign-in request of the shared scripts: made and signed in C++, so the token
