@@ -23,6 +23,8 @@ ApplicationWindow {
     property real resizeAspectRatio: scaleFor(AppController.applicationWindowSize, Screen.width, 0.75)
     property real resizeAspectRatioDiagram: scaleFor(AppController.applicationWindowSize, Screen.width, 0.85)
     Behavior on resizeAspectRatio { NumberAnimation { duration: 100 } }
+    // The kit takes the scale from the theme.
+    Binding { target: Theme; property: "scale"; value: main.resizeAspectRatio }
 
     property bool isLogged: LoginController.isDevMode()
     property bool isSidebarNavbarVisible: true

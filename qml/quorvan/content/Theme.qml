@@ -182,6 +182,10 @@ QtObject {
     }
     readonly property string monospaceFontFamily: "Courier New"
 
+    // The window's scale: 1 for the large window, less for the compact one. The main window
+    // binds it; the kit multiplies its sizes by it, so that no kit piece reaches the window.
+    property real scale: 1
+
     // Sizes at scale 1 (the large window); views multiply them by main.resizeAspectRatio
     readonly property int radiusWindow: 20
     readonly property int radiusCard: 8

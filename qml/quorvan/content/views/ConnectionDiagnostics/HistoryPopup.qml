@@ -6,7 +6,7 @@ import quorvan
 
 // The past game ping results, one row per game, the latest run first, each with a control that
 // pings that game again. It reads the history once, when it is made.
-Popup {
+SidePanel {
     id: popup
 
     // Entries that lack a field show it empty rather than failing.
@@ -14,33 +14,8 @@ Popup {
 
     width: 609
     height: main.height
-    x: parent ? parent.width - width : 0
     y: parent ? parent.y - navbarLoader.height : 0
     onClosed: main.overlay = false
-
-    background: Rectangle {
-        color: Theme.bar
-        radius: 20 * main.resizeAspectRatio
-    }
-
-    enter: Transition {
-        NumberAnimation {
-            properties: "x, opacity"
-            from: popup.parent ? popup.parent.width : 0
-            to: popup.parent ? popup.parent.width - popup.width : 0
-            duration: 100
-            easing.type: Easing.InOutQuad
-        }
-    }
-    exit: Transition {
-        NumberAnimation {
-            properties: "x, opacity"
-            from: popup.parent ? popup.parent.width - popup.width : 0
-            to: popup.parent ? popup.parent.width : 0
-            duration: 100
-            easing.type: Easing.InOutQuad
-        }
-    }
 
     ColumnLayout {
         id: column

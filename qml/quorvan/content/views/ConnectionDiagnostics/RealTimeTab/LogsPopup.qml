@@ -10,34 +10,12 @@ import quorvan
 // then each new one, newest on top, with the server's name and colour beside it. Each line goes
 // into the view's model at the top as it comes, and the view stays at the top: handing the view
 // the whole log again, or moving a bottom-up view to its end, rebuilt every row for each line.
-Popup {
+SidePanel {
     id: popup
 
     width: 609 * main.resizeAspectRatio
     height: main.height
-    x: parent ? parent.width - width : 0
     y: parent ? parent.y - navbarLoader.height : 0
-
-    background: Rectangle { color: Theme.bar; radius: 20 * main.resizeAspectRatio }
-
-    enter: Transition {
-        NumberAnimation {
-            property: "x"
-            from: popup.parent ? popup.parent.width : 0
-            to: popup.parent ? popup.parent.width - popup.width : 0
-            duration: 100
-            easing.type: Easing.InOutQuad
-        }
-    }
-    exit: Transition {
-        NumberAnimation {
-            property: "x"
-            from: popup.parent ? popup.parent.width - popup.width : 0
-            to: popup.parent ? popup.parent.width : 0
-            duration: 100
-            easing.type: Easing.InOutQuad
-        }
-    }
 
     onClosed: main.overlay = false
 

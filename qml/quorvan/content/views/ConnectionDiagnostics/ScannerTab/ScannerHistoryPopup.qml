@@ -5,7 +5,7 @@ import quorvan
 
 // The stored scans at the page's right edge, newest first: when each ran, the provider at the
 // time and its tests (or "Failed"); a row that has results asks the page to show it.
-Popup {
+SidePanel {
     id: popup
 
     // The rows, read once: the controller tells no change of its history.
@@ -39,30 +39,8 @@ Popup {
 
     width: 609 * uiScale
     height: main.height
-    x: parent ? parent.width - width : 0
     y: parent ? parent.y - navbarLoader.height : 0
     onClosed: main.overlay = false
-
-    enter: Transition {
-        NumberAnimation {
-            property: "x"
-            from: popup.parent ? popup.parent.width : 0
-            to: popup.parent ? popup.parent.width - popup.width : 0
-            duration: 100
-            easing.type: Easing.InOutQuad
-        }
-    }
-    exit: Transition {
-        NumberAnimation {
-            property: "x"
-            from: popup.parent ? popup.parent.width - popup.width : 0
-            to: popup.parent ? popup.parent.width : 0
-            duration: 100
-            easing.type: Easing.InOutQuad
-        }
-    }
-
-    background: Rectangle { color: Theme.bar; radius: 20 * popup.uiScale }
 
     ColumnLayout {
         anchors.fill: parent
