@@ -23,8 +23,9 @@ ApplicationWindow {
     property real resizeAspectRatio: scaleFor(AppController.applicationWindowSize, Screen.width, 0.75)
     property real resizeAspectRatioDiagram: scaleFor(AppController.applicationWindowSize, Screen.width, 0.85)
     Behavior on resizeAspectRatio { NumberAnimation { duration: 100 } }
-    // The kit takes the scale from the theme.
+    // The kit takes the scale and the icons' face from the theme.
     Binding { target: Theme; property: "scale"; value: main.resizeAspectRatio }
+    Binding { target: Theme; property: "iconFont"; value: main.fontAwesome }
 
     property bool isLogged: LoginController.isDevMode()
     property bool isSidebarNavbarVisible: true

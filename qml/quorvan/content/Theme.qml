@@ -181,6 +181,8 @@ QtObject {
         return rightToLeft && twins[glyph] !== undefined ? twins[glyph] : glyph
     }
     readonly property string monospaceFontFamily: "Courier New"
+    // The icon glyphs' face: the main window binds the family its font loader registered.
+    property string iconFont: "Quorvan Icons"
 
     // The window's scale: 1 for the large window, less for the compact one. The main window
     // binds it; the kit multiplies its sizes by it, so that no kit piece reaches the window.
