@@ -335,60 +335,24 @@ Rectangle {
                     {"option": qsTr("Streaming"), "key": "streaming"},
                     {"option": qsTr("Emulator"), "key": "emulator"}
                 ]
-                delegate: Rectangle {
+                delegate: CheckListRow {
                     id: categoryOption
                     required property var modelData
                     required property int index
                     objectName: "categoryOption" + index
                     width: popupFilters.finalWidth + 30
-                    height: 48
-                    radius: 6
-                    color: nameMouseArea.containsMouse ? Theme.highlight : Theme.input
-
-                    Text {
-                        id: modelDataName
-                        objectName: "modelDataName"
-                        text: categoryOption.modelData.option
-                        color: Theme.textLight
-                        font.pixelSize: 14
-                        font.weight: 500
-                        anchors.verticalCenter: parent.verticalCenter
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        anchors.leftMargin: 14
-                        anchors.rightMargin: 14
-                        Component.onCompleted: {
-                            if (implicitWidth + 40 > popupFilters.finalWidth)
-                                popupFilters.finalWidth = implicitWidth + 40
+                    text: modelData.option
+                    checked: index === listView.currentIndex
+                    Component.onCompleted: popupFilters.finalWidth = Math.max(popupFilters.finalWidth, neededWidth)
+                    onClicked: {
+                        listView.currentIndex = categoryOption.index
+                        appsModelGames.category = categoryOption.modelData.key
+                        // "All programs" clears the search as well.
+                        if (appsModelGames.category === "") {
+                            textFieldSearchLibrary.text = ""
+                            appsModelGames.filter = ""
                         }
-                    }
-                    Text {
-                        objectName: "checkIcon"
-                        text: "\uf00c"
-                        font.family: main.fontAwesome
-                        font.pixelSize: 14
-                        color: Theme.textLight
-                        anchors.verticalCenter: parent.verticalCenter
-                        anchors.right: parent.right
-                        anchors.rightMargin: 10
-                        visible: categoryOption.index === listView.currentIndex
-                    }
-                    MouseArea {
-                        id: nameMouseArea
-                        objectName: "nameMouseArea"
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: {
-                            listView.currentIndex = categoryOption.index
-                            appsModelGames.category = categoryOption.modelData.key
-                            // "All programs" clears the search as well.
-                            if (appsModelGames.category === "") {
-                                textFieldSearchLibrary.text = ""
-                                appsModelGames.filter = ""
-                            }
-                            gamesRepeaterComponent.searchStatus()
-                        }
+                        gamesRepeaterComponent.searchStatus()
                     }
                 }
             }

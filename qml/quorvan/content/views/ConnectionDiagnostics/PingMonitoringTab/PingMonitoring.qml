@@ -464,55 +464,19 @@ ColumnLayout {
                                         {"option": qsTr("Server region (A-Z)"), "key": "asc"},
                                         {"option": qsTr("Server region (Z-A)"), "key": "desc"}
                                     ]
-                                    delegate: Rectangle {
+                                    delegate: CheckListRow {
                                         id: sortOption
                                         required property var modelData
                                         required property int index
                                         objectName: "sortOption" + index
-                                        radius: 6
                                         width: popupFilters.finalWidth + 30
-                                        height: 48
-                                        color: nameMouseArea.containsMouse ? Theme.highlight : Theme.input
-
-                                        Text {
-                                            id: modelDataName
-                                            objectName: "modelDataName"
-                                            text: sortOption.modelData.option
-                                            color: Theme.textLight
-                                            font.weight: 500
-                                            font.pixelSize: 14
-                                            anchors.verticalCenter: parent.verticalCenter
-                                            anchors.left: parent.left
-                                            anchors.right: parent.right
-                                            anchors.leftMargin: 14
-                                            anchors.rightMargin: 14
-                                            Component.onCompleted: {
-                                                if (implicitWidth + 40 > popupFilters.finalWidth)
-                                                    popupFilters.finalWidth = implicitWidth + 40
-                                            }
-                                        }
-                                        Text {
-                                            objectName: "checkIcon"
-                                            text: "\uf00c"
-                                            font.family: main.fontAwesome
-                                            font.pixelSize: 14
-                                            color: Theme.textLight
-                                            anchors.verticalCenter: parent.verticalCenter
-                                            anchors.right: parent.right
-                                            anchors.rightMargin: 10
-                                            visible: sortOption.index === listView.currentIndex
-                                        }
-                                        MouseArea {
-                                            id: nameMouseArea
-                                            objectName: "nameMouseArea"
-                                            anchors.fill: parent
-                                            hoverEnabled: true
-                                            cursorShape: Qt.PointingHandCursor
-                                            onClicked: {
-                                                pingMonitoring.sortBy(sortOption.modelData.key)
-                                                listView.currentIndex = sortOption.index
-                                                popupFilters.close()
-                                            }
+                                        text: modelData.option
+                                        checked: index === listView.currentIndex
+                                        Component.onCompleted: popupFilters.finalWidth = Math.max(popupFilters.finalWidth, neededWidth)
+                                        onClicked: {
+                                            pingMonitoring.sortBy(sortOption.modelData.key)
+                                            listView.currentIndex = sortOption.index
+                                            popupFilters.close()
                                         }
                                     }
                                 }
