@@ -180,55 +180,24 @@ Rectangle {
                     }
                 }
             }
-            Button {
+            ToastActionButton {
                 objectName: "snackBarAction"
                 visible: rectangleMessage.buttonMessage !== ""
                 text: rectangleMessage.buttonMessage
-                padding: 10
-                font.family: Theme.fontFamily
-                font.bold: true
-                font.pointSize: 10
-                palette.buttonText: Theme.white
+                ground: rectangleMessage.color
                 onClicked: rectangleMessage.buttonAction()
-                background: Rectangle {
-                    color: rectangleMessage.color
-                    radius: 4
-                    border.width: 1
-                    border.color: Theme.white
-                }
-                HoverHandler {
-                    cursorShape: Qt.PointingHandCursor
-                }
             }
         }
     }
 
-    ProgressBar {
+    ToastCountdown {
         id: progressBar
         objectName: "snackBarProgress"
-        visible: rectangleMessage.autohideTimeoutSec !== 0
-        anchors.bottom: parent.bottom
-        anchors.left: parent.left
-        height: 4
-        width: parent.width
-        from: 0
-        to: 9 * rectangleMessage.autohideTimeoutSec
-        value: 0
+        seconds: rectangleMessage.autohideTimeoutSec
+        fill: rectangleMessage.severityColor
         onValueChanged: {
             if (value === to && to > 0)
                 main.isSnackBarComponentVisible = false
-        }
-        contentItem: Rectangle {
-            implicitHeight: progressBar.height
-            width: progressBar.visualPosition * progressBar.width
-            radius: 6
-            color: rectangleMessage.severityColor
-        }
-        background: Rectangle {
-            implicitWidth: progressBar.width
-            implicitHeight: progressBar.height
-            radius: 6
-            color: Theme.transparent
         }
     }
 }
