@@ -36,7 +36,7 @@ Rectangle {
     signal backButtonClicked()
 
     clip: true
-    radius: main.radiusWindow
+    radius: Theme.radiusWindow
     color: isTransparent ? Theme.transparent : Theme.panel
 
     onScrollEnabledChanged: flickable.contentY = 0
@@ -89,7 +89,7 @@ Rectangle {
                 objectName: "pageBanner"
                 source: root.headerImage === "" ? ""
                         : "qrc:/qt/qml/quorvan/content/assets/images/pageHeros/"
-                          + (main.resizeAspectRatio < 1 ? "1080x608" : "1440x810") + "/" + root.headerImage
+                          + (Theme.scale < 1 ? "1080x608" : "1440x810") + "/" + root.headerImage
                 sourceSize.width: root.width
                 sourceSize.height: 195
             }
@@ -126,7 +126,7 @@ Rectangle {
                             objectName: "pageBackArrow"
                             text: Theme.directional("\uf060")
                             color: Theme.textLight
-                            font.family: main.fontAwesome
+                            font.family: Theme.iconFont
                             font.pixelSize: 16
                             MouseArea {
                                 // A 16-px glyph is a small target; the area reaches a little past it.

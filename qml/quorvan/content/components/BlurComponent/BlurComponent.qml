@@ -33,7 +33,7 @@ Popup {
             anchors.horizontalCenter: parent.horizontalCenter
             visible: cover.isCompleted
             text: "\uf00c"
-            font.family: main.fontAwesome
+            font.family: Theme.iconFont
             color: Theme.green
             font.pixelSize: 40
         }

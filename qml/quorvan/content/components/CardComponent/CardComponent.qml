@@ -15,7 +15,7 @@ Rectangle {
     property var cardData: []
     property bool isLogCard: false
 
-    readonly property real uiScale: main.resizeAspectRatio
+    readonly property real uiScale: Theme.scale
     readonly property real textSize: Math.max(14 * uiScale, 12)
 
     radius: 4

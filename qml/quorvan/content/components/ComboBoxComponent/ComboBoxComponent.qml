@@ -9,7 +9,7 @@ ComboBoxBody {
 
     property var controller
 
-    height: 42 * main.resizeAspectRatio
+    height: 42 * Theme.scale
 
     contentItem: Item {
         height: root.background.height
@@ -19,7 +19,7 @@ ComboBoxBody {
             text: root.displayText
             color: Theme.textPrimary
             font.family: Theme.fontFamily
-            font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
+            font.pixelSize: Math.max(14 * Theme.scale, 12)
             elide: Text.ElideRight
             anchors.verticalCenter: parent.verticalCenter
             anchors.left: parent.left
@@ -32,11 +32,11 @@ ComboBoxBody {
 
     indicator: Text {
         text: "\uf078"
-        font.family: main.fontAwesome
-        font.pixelSize: 20 * main.resizeAspectRatio
+        font.family: Theme.iconFont
+        font.pixelSize: 20 * Theme.scale
         color: Theme.textPrimary
         anchors.right: parent.right
-        anchors.rightMargin: 15 * main.resizeAspectRatio
+        anchors.rightMargin: 15 * Theme.scale
         anchors.verticalCenter: parent.verticalCenter
     }
 

@@ -61,8 +61,8 @@ ComboBox {
 
     indicator: Text {
         text: "\uf078"
-        font.family: main.fontAwesome
-        font.pixelSize: 16 * main.resizeAspectRatio
+        font.family: Theme.iconFont
+        font.pixelSize: 16 * Theme.scale
         color: Theme.textPrimary
         anchors.right: parent.right
         anchors.rightMargin: 15
@@ -77,7 +77,7 @@ ComboBox {
         readonly property string dialCode: modelData.dialCode
         objectName: "ddiRow"
         width: ListView.view ? ListView.view.width : root.width
-        height: 48 * main.resizeAspectRatio
+        height: 48 * Theme.scale
         color: rowMouse.containsMouse ? Theme.highlight : Theme.input
 
         MouseArea {

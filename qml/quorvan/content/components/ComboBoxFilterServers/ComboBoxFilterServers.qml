@@ -22,7 +22,7 @@ ComboBoxBody {
 
         Text {
             text: "\uf884"
-            font.family: main.fontAwesome
+            font.family: Theme.iconFont
             font.pixelSize: 16
             color: Theme.textLight
             Layout.alignment: Qt.AlignVCenter
@@ -65,7 +65,7 @@ ComboBoxBody {
             Text {
                 objectName: "filterCheck"
                 text: "\uf00c"
-                font.family: main.fontAwesome
+                font.family: Theme.iconFont
                 font.pixelSize: 16
                 color: Theme.textLight
                 visible: row.index === root.currentIndex

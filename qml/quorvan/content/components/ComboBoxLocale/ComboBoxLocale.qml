@@ -80,7 +80,7 @@ ComboBox {
 
     indicator: Text {
         text: "\uf078"
-        font.family: main.fontAwesome
+        font.family: Theme.iconFont
         font.pixelSize: 20
         color: Theme.textPrimary
         anchors.right: parent.right
@@ -120,7 +120,7 @@ ComboBox {
             Text {
                 objectName: "localeCheck"
                 text: "\uf00c"
-                font.family: main.fontAwesome
+                font.family: Theme.iconFont
                 font.pixelSize: 20
                 color: Theme.textPrimary
                 visible: row.acronym === AppController.applicationLanguage

@@ -9,7 +9,7 @@ import quorvan
 ComboBox {
     id: root
 
-    readonly property real uiScale: main.resizeAspectRatio
+    readonly property real uiScale: Theme.scale
 
     model: [qsTr("Max. (1440 x 810)"), qsTr("Min. (1080 x 608)")]
 
@@ -43,7 +43,7 @@ ComboBox {
 
         Text {
             text: "\uf854"
-            font.family: main.fontAwesome
+            font.family: Theme.iconFont
             font.pixelSize: 20 * root.uiScale
             color: Theme.textPrimary
             Layout.leftMargin: 14 * root.uiScale
@@ -71,7 +71,7 @@ ComboBox {
 
     indicator: Text {
         text: "\uf078"
-        font.family: main.fontAwesome
+        font.family: Theme.iconFont
         font.pixelSize: 20 * root.uiScale
         color: Theme.textPrimary
         anchors.right: parent.right
@@ -111,7 +111,7 @@ ComboBox {
                 Text {
                     objectName: "windowSizeCheck"
                     text: "\uf00c"
-                    font.family: main.fontAwesome
+                    font.family: Theme.iconFont
                     font.pixelSize: 20
                     color: Theme.checkGreen
                     visible: root.currentIndex === row.index

@@ -16,7 +16,7 @@ ColumnLayout {
 
     signal linkActivatedAction()
 
-    readonly property real uiScale: main.resizeAspectRatio
+    readonly property real uiScale: Theme.scale
 
     spacing: 0
     implicitWidth: parent ? parent.width : 0
@@ -35,7 +35,7 @@ ColumnLayout {
             anchors.centerIn: parent
             text: root.iconSource
             color: Theme.textLight
-            font.family: main.fontAwesome
+            font.family: Theme.iconFont
             font.pixelSize: 13 * root.uiScale
         }
     }

@@ -18,7 +18,7 @@ Dialog {
     signal buttonAction()
     signal closeAction()
 
-    readonly property real r: main.resizeAspectRatio
+    readonly property real r: Theme.scale
 
     width: 371 * r
     height: 450 * r
@@ -111,7 +111,7 @@ Dialog {
         width: 40
         height: 40
         text: "\uf00d"
-        font.family: main.fontAwesome
+        font.family: Theme.iconFont
         font.pixelSize: 20 * generalModalComponent.r
         color: Theme.textLight
         anchors.top: parent.top

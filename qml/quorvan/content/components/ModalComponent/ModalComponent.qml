@@ -75,8 +75,8 @@ Dialog {
             objectName: "modalCloseButton"
             visible: dialog.isCloseButtonVisible
             text: "\uf00d"
-            font.family: main.fontAwesome
-            font.pixelSize: 20 * main.resizeAspectRatio
+            font.family: Theme.iconFont
+            font.pixelSize: 20 * Theme.scale
             color: Theme.textLight
             width: 40
             anchors.right: parent.right

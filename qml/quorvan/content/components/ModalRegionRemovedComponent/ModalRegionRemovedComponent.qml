@@ -55,8 +55,8 @@ Dialog {
                 color: Theme.textLight
                 width: 40
                 height: 40
-                font.family: main.fontAwesome
-                font.pixelSize: Math.max(20 * main.resizeAspectRatio, 16)
+                font.family: Theme.iconFont
+                font.pixelSize: Math.max(20 * Theme.scale, 16)
                 Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
                 Layout.rightMargin: 10
                 Layout.topMargin: 5
@@ -197,7 +197,7 @@ Dialog {
             Rectangle {
                 id: lineSeparator
                 width: 1
-                height: 44 * main.resizeAspectRatio
+                height: 44 * Theme.scale
                 color: Theme.bar
                 anchors.left: routesConfigLabelText.right
                 anchors.leftMargin: 12
@@ -206,8 +206,8 @@ Dialog {
             Text {
                 text: "\uf4d7"
                 color: Theme.textLight
-                font.family: main.fontAwesome
-                font.pixelSize: Math.max(14 * main.resizeAspectRatio, 10)
+                font.family: Theme.iconFont
+                font.pixelSize: Math.max(14 * Theme.scale, 10)
                 anchors.left: lineSeparator.right
                 anchors.leftMargin: 10
                 anchors.verticalCenter: routesConfigLabelText.verticalCenter

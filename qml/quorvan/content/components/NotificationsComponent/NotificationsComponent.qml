@@ -132,7 +132,7 @@ Dialog {
             visible: active
             sourceComponent: Image {
                 objectName: "notificationImage"
-                property real resizeAspect: main.resizeAspectRatio
+                property real resizeAspect: Theme.scale
                 source: dialog.content
                 opacity: dialog.isLoading ? 0.3 : 1
                 onResizeAspectChanged: dialog.applySizingRule(sourceSize, resizeAspect)
@@ -179,8 +179,8 @@ Dialog {
             objectName: "notificationClose"
             text: "\uf00d"
             color: Theme.textLight
-            font.family: main.fontAwesome
-            font.pixelSize: 22 * main.resizeAspectRatio
+            font.family: Theme.iconFont
+            font.pixelSize: 22 * Theme.scale
             anchors.top: parent.top
             anchors.right: parent.right
             anchors.topMargin: 10

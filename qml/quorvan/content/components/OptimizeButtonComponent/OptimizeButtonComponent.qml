@@ -15,7 +15,7 @@ Button {
         const folder = "qrc:/qt/qml/quorvan/content/assets/images/communityServers/"
         if (isHomePage)
             return folder + (hovered ? "home_hover.png" : "home.png")
-        const compact = main.resizeAspectRatio < 1
+        const compact = Theme.scale < 1
         return folder + "connections" + (hovered ? "_hover" : "") + (compact ? "_min" : "") + ".png"
     }
 
@@ -111,7 +111,7 @@ Button {
             Text {
                 id: rocketIcon
                 text: "\ue027"
-                font.family: main.fontAwesome
+                font.family: Theme.iconFont
                 font.pixelSize: 26
                 color: Theme.textDim
                 Layout.leftMargin: 24
@@ -155,7 +155,7 @@ Button {
                     Text {
                         id: addButtonIcon
                         text: "+"
-                        font.family: main.fontAwesome
+                        font.family: Theme.iconFont
                         font.pixelSize: 16
                         font.weight: 700
                         color: Theme.textLight

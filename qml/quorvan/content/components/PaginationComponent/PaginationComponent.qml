@@ -61,8 +61,8 @@ Item {
 
                 Text {
                     text: Theme.directional("\uf060")
-                    font.family: main.fontAwesome
-                    font.pixelSize: 22 * main.resizeAspectRatio
+                    font.family: Theme.iconFont
+                    font.pixelSize: 22 * Theme.scale
                     color: pagination.currentPage === 1 ? Theme.track : Theme.textLight
                     Layout.alignment: Qt.AlignVCenter | Qt.AlignHCenter
 
@@ -183,8 +183,8 @@ Item {
                 }
                 Text {
                     text: Theme.directional("\uf061")
-                    font.family: main.fontAwesome
-                    font.pixelSize: Math.max(16 * main.resizeAspectRatio, 14)
+                    font.family: Theme.iconFont
+                    font.pixelSize: Math.max(16 * Theme.scale, 14)
                     color: pagination.currentPage === pagination.totalPages ? Theme.track : Theme.textLight
                     enabled: pagination.currentPage < pagination.totalPages
                     Layout.alignment: Qt.AlignVCenter

@@ -40,17 +40,17 @@ ComboBox {
             objectName: "periodIcon"
             anchors.verticalCenter: parent.verticalCenter
             anchors.right: textCombo.left
-            anchors.rightMargin: 10 * main.resizeAspectRatio
+            anchors.rightMargin: 10 * Theme.scale
             text: "\uf0b0"
-            font.family: main.fontAwesome
-            font.pixelSize: 14 * main.resizeAspectRatio
+            font.family: Theme.iconFont
+            font.pixelSize: 14 * Theme.scale
             color: root.enabled ? Theme.textLight : Theme.textMuted
         }
         Text {
             id: textCombo
             objectName: "textCombo"
             anchors.left: parent.left
-            anchors.leftMargin: 35 * main.resizeAspectRatio
+            anchors.leftMargin: 35 * Theme.scale
             anchors.verticalCenter: parent.verticalCenter
             text: root.displayText
             font.family: Theme.fontFamily
@@ -63,11 +63,11 @@ ComboBox {
     indicator: Text {
         id: indicator
         objectName: "periodIndicator"
-        x: root.width - width - 15 * main.resizeAspectRatio
+        x: root.width - width - 15 * Theme.scale
         y: (root.height - height) / 2
         text: "\uf078"
-        font.family: main.fontAwesome
-        font.pixelSize: 14 * main.resizeAspectRatio
+        font.family: Theme.iconFont
+        font.pixelSize: 14 * Theme.scale
         color: root.enabled ? Theme.textLight : Theme.textMuted
     }
 
@@ -76,8 +76,8 @@ ComboBox {
         required property int index
         required property var modelData
         width: root.width
-        height: 48 * main.resizeAspectRatio
-        leftPadding: 15 * main.resizeAspectRatio
+        height: 48 * Theme.scale
+        leftPadding: 15 * Theme.scale
         contentItem: Text {
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight

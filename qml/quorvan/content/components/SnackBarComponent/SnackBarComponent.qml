@@ -81,8 +81,8 @@ Rectangle {
                 objectName: "snackBarClose"
                 text: "\uf00d"
                 color: Theme.textLight
-                font.family: main.fontAwesome
-                font.pixelSize: 22 * main.resizeAspectRatio
+                font.family: Theme.iconFont
+                font.pixelSize: 22 * Theme.scale
                 Layout.alignment: Qt.AlignRight
                 Layout.topMargin: 5
                 Layout.rightMargin: 10
@@ -113,8 +113,8 @@ Rectangle {
                 text: rectangleMessage.iconSource
                 visible: rectangleMessage.iconSource !== ""
                 color: rectangleMessage.severityColor
-                font.family: main.fontAwesome
-                font.pixelSize: 22 * main.resizeAspectRatio
+                font.family: Theme.iconFont
+                font.pixelSize: 22 * Theme.scale
                 Layout.leftMargin: 10
                 Layout.rightMargin: 10
             }

@@ -20,7 +20,7 @@ Rectangle {
     signal buttonAction()
     signal buttonClose()
 
-    readonly property real uiScale: main.resizeAspectRatio
+    readonly property real uiScale: Theme.scale
 
     visible: !isTutorialRunning
     width: parent ? (parent.width - 70) * uiScale : 0

@@ -16,7 +16,7 @@ Rectangle {
     signal buttonAction()
     signal buttonClose()
 
-    readonly property real uiScale: main.resizeAspectRatio
+    readonly property real uiScale: Theme.scale
 
     width: parent ? parent.width - 60 * uiScale : 0
     height: 84 * uiScale

@@ -14,7 +14,7 @@ ToolTip {
     property bool isNewFeature: false
     property string extraInfo: ""
 
-    readonly property real uiScale: main.resizeAspectRatio
+    readonly property real uiScale: Theme.scale
 
     width: implicitWidth
     implicitWidth: Math.max(description !== "" ? 320 : 0, (title !== "" ? titleMetrics.advanceWidth : 0) + (isNewFeature ? 48 : 0)) + 24

@@ -8,7 +8,7 @@ Row {
     Text {
         objectName: "minimizeButton"
         text: "\uf068"
-        font.family: main.fontAwesome
+        font.family: Theme.iconFont
         font.pixelSize: 16
         color: minimizeArea.containsMouse ? Theme.textLight : Theme.textMuted
         MouseArea {
@@ -21,7 +21,7 @@ Row {
     Text {
         objectName: "closeButton"
         text: "\uf00d"
-        font.family: main.fontAwesome
+        font.family: Theme.iconFont
         font.pixelSize: 16
         color: closeArea.containsMouse ? Theme.accent : Theme.textMuted
         MouseArea {
