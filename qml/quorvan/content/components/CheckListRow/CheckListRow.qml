@@ -14,14 +14,14 @@ Rectangle {
     signal clicked()
 
     height: 48
-    radius: 6
+    radius: Theme.radiusRow
     color: nameMouseArea.containsMouse ? Theme.highlight : Theme.input
 
     Text {
         id: modelDataName
         objectName: "modelDataName"
         color: Theme.textLight
-        font.pixelSize: 14
+        font.pixelSize: Theme.fontBody
         font.weight: 500
         anchors.verticalCenter: parent.verticalCenter
         anchors.left: parent.left
@@ -33,11 +33,11 @@ Rectangle {
         objectName: "checkIcon"
         text: "\uf00c"
         font.family: Theme.iconFont
-        font.pixelSize: 14
+        font.pixelSize: Theme.fontBody
         color: Theme.textLight
         anchors.verticalCenter: parent.verticalCenter
         anchors.right: parent.right
-        anchors.rightMargin: 10
+        anchors.rightMargin: Theme.spaceNormal
         visible: row.checked
     }
     MouseArea {

@@ -45,7 +45,7 @@ ComboBox {
     background: Rectangle {
         width: root.width
         implicitHeight: root.height
-        radius: 5
+        radius: Theme.radiusBox
         color: root.down ? Theme.pressed(root.checkedColor) : root.checkedColor
         layer.enabled: root.hovered || root.down
 
@@ -53,13 +53,13 @@ ComboBox {
             objectName: "comboTopText"
             visible: root.topText !== ""
             anchors.left: parent.left
-            anchors.leftMargin: 15
+            anchors.leftMargin: Theme.spaceInset
             anchors.top: parent.top
-            anchors.topMargin: 5
+            anchors.topMargin: Theme.spaceSmall
             text: root.topText
             color: Theme.textMuted
             font.family: Theme.fontFamily
-            font.pixelSize: 10
+            font.pixelSize: Theme.fontCaption
         }
     }
 
@@ -82,7 +82,7 @@ ComboBox {
         }
         background: Rectangle {
             color: Theme.transparent
-            radius: 5
+            radius: Theme.radiusBox
             clip: true
             layer.enabled: root.hovered || root.down
         }

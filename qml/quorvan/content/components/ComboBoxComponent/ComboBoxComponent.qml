@@ -19,24 +19,24 @@ ComboBoxBody {
             text: root.displayText
             color: Theme.textPrimary
             font.family: Theme.fontFamily
-            font.pixelSize: Math.max(14 * Theme.scale, 12)
+            font.pixelSize: Math.max(Theme.fontBody * Theme.scale, Theme.fontSmall)
             elide: Text.ElideRight
             anchors.verticalCenter: parent.verticalCenter
             anchors.left: parent.left
-            anchors.leftMargin: root.displayText.length < 20 ? 15 : 8
+            anchors.leftMargin: root.displayText.length < 20 ? Theme.spaceInset : Theme.spaceCompact
             anchors.right: parent.right
             anchors.top: root.topText !== "" ? parent.top : undefined
-            anchors.topMargin: 20
+            anchors.topMargin: Theme.spaceLoose
         }
     }
 
     indicator: Text {
         text: "\uf078"
         font.family: Theme.iconFont
-        font.pixelSize: 20 * Theme.scale
+        font.pixelSize: Theme.fontIcon * Theme.scale
         color: Theme.textPrimary
         anchors.right: parent.right
-        anchors.rightMargin: 15 * Theme.scale
+        anchors.rightMargin: Theme.spaceInset * Theme.scale
         anchors.verticalCenter: parent.verticalCenter
     }
 
@@ -52,7 +52,7 @@ ComboBoxBody {
         contentItem: Text {
             text: root.rowText(row.modelData)
             anchors.left: parent.left
-            anchors.leftMargin: 15
+            anchors.leftMargin: Theme.spaceInset
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
             font.family: Theme.fontFamily

@@ -14,16 +14,16 @@ ComboBoxBody {
     width: 120
     height: 44
     font.family: Theme.fontFamily
-    font.pixelSize: 16
+    font.pixelSize: Theme.fontLarge
     indicator: null
 
     contentItem: RowLayout {
-        spacing: 8
+        spacing: Theme.spaceCompact
 
         Text {
             text: "\uf884"
             font.family: Theme.iconFont
-            font.pixelSize: 16
+            font.pixelSize: Theme.fontLarge
             color: Theme.textLight
             Layout.alignment: Qt.AlignVCenter
             Layout.leftMargin: 14
@@ -34,7 +34,7 @@ ComboBoxBody {
             color: Theme.textLight
             font.family: Theme.fontFamily
             font.weight: 700
-            font.pixelSize: 16
+            font.pixelSize: Theme.fontLarge
             elide: Text.ElideRight
             Layout.alignment: Qt.AlignVCenter
             Layout.fillWidth: true
@@ -56,7 +56,7 @@ ComboBoxBody {
                 color: Theme.textLight
                 font.family: Theme.fontFamily
                 font.weight: 600
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
                 elide: Text.ElideRight
                 horizontalAlignment: Text.AlignLeft
                 Layout.alignment: Qt.AlignVCenter
@@ -66,7 +66,7 @@ ComboBoxBody {
                 objectName: "filterCheck"
                 text: "\uf00c"
                 font.family: Theme.iconFont
-                font.pixelSize: 16
+                font.pixelSize: Theme.fontLarge
                 color: Theme.textLight
                 visible: row.index === root.currentIndex
                 Layout.alignment: Qt.AlignVCenter

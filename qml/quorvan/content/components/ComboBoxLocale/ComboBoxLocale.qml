@@ -62,7 +62,7 @@ ComboBox {
     background: Rectangle {
         implicitWidth: 102
         implicitHeight: root.height
-        radius: 5
+        radius: Theme.radiusBox
         color: root.down ? Theme.pressed(root.comboboxColor) : root.comboboxColor
         layer.enabled: root.hovered || root.down
     }
@@ -72,7 +72,7 @@ ComboBox {
         text: root.displayText
         color: Theme.textPrimary
         font.family: Theme.fontFamily
-        font.pixelSize: 14
+        font.pixelSize: Theme.fontBody
         elide: Text.ElideRight
         verticalAlignment: Text.AlignVCenter
         leftPadding: 14
@@ -81,10 +81,10 @@ ComboBox {
     indicator: Text {
         text: "\uf078"
         font.family: Theme.iconFont
-        font.pixelSize: 20
+        font.pixelSize: Theme.fontIcon
         color: Theme.textPrimary
         anchors.right: parent.right
-        anchors.rightMargin: 15
+        anchors.rightMargin: Theme.spaceInset
         anchors.verticalCenter: parent.verticalCenter
     }
 
@@ -104,13 +104,13 @@ ComboBox {
         }
         contentItem: RowLayout {
             anchors.centerIn: parent
-            spacing: 10
+            spacing: Theme.spaceNormal
 
             Text {
                 text: row.description
                 color: Theme.textPrimary
                 font.family: Theme.fontFamily
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
                 elide: Text.ElideRight
                 Layout.alignment: Qt.AlignVCenter
             }
@@ -121,7 +121,7 @@ ComboBox {
                 objectName: "localeCheck"
                 text: "\uf00c"
                 font.family: Theme.iconFont
-                font.pixelSize: 20
+                font.pixelSize: Theme.fontIcon
                 color: Theme.textPrimary
                 visible: row.acronym === AppController.applicationLanguage
                 Layout.alignment: Qt.AlignVCenter
@@ -147,7 +147,7 @@ ComboBox {
             ScrollIndicator.vertical: ScrollIndicator {}
         }
         background: Rectangle {
-            radius: 5
+            radius: Theme.radiusBox
             color: Theme.listLight
             clip: true
             layer.enabled: root.hovered || root.down

@@ -33,7 +33,7 @@ ComboBox {
     background: Rectangle {
         width: root.width
         height: root.height
-        radius: 5
+        radius: Theme.radiusBox
         color: root.down ? Theme.pressed(Theme.input) : Theme.input
     }
 
@@ -44,7 +44,7 @@ ComboBox {
         Text {
             text: "\uf854"
             font.family: Theme.iconFont
-            font.pixelSize: 20 * root.uiScale
+            font.pixelSize: Theme.fontIcon * root.uiScale
             color: Theme.textPrimary
             Layout.leftMargin: 14 * root.uiScale
             Layout.preferredWidth: 20 * root.uiScale
@@ -59,7 +59,7 @@ ComboBox {
             text: root.currentText.slice(-12)
             color: Theme.textPrimary
             font.family: Theme.fontFamily
-            font.pixelSize: Math.max(14 * root.uiScale, 12)
+            font.pixelSize: Math.max(Theme.fontBody * root.uiScale, Theme.fontSmall)
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignLeft
             Layout.alignment: Qt.AlignVCenter
@@ -72,10 +72,10 @@ ComboBox {
     indicator: Text {
         text: "\uf078"
         font.family: Theme.iconFont
-        font.pixelSize: 20 * root.uiScale
+        font.pixelSize: Theme.fontIcon * root.uiScale
         color: Theme.textPrimary
         anchors.right: parent.right
-        anchors.rightMargin: 15 * root.uiScale
+        anchors.rightMargin: Theme.spaceInset * root.uiScale
         anchors.verticalCenter: parent.verticalCenter
     }
 
@@ -102,7 +102,7 @@ ComboBox {
                     text: row.modelData
                     color: Theme.textPrimary
                     font.family: Theme.fontFamily
-                    font.pixelSize: Math.max(14 * root.uiScale, 12)
+                    font.pixelSize: Math.max(Theme.fontBody * root.uiScale, Theme.fontSmall)
                     Layout.alignment: Qt.AlignVCenter
                 }
                 Item {
@@ -112,7 +112,7 @@ ComboBox {
                     objectName: "windowSizeCheck"
                     text: "\uf00c"
                     font.family: Theme.iconFont
-                    font.pixelSize: 20
+                    font.pixelSize: Theme.fontIcon
                     color: Theme.checkGreen
                     visible: root.currentIndex === row.index
                 }

@@ -35,7 +35,7 @@ Dialog {
 
     background: Rectangle {
         color: Theme.bar
-        radius: 8
+        radius: Theme.radiusCard
     }
 
     contentData: Column {
@@ -47,17 +47,17 @@ Dialog {
         RowLayout {
             width: contentColumn.width
             height: 56
-            spacing: 10
+            spacing: Theme.spaceNormal
 
             Text {
                 objectName: "errorTitle"
                 text: errorModal.heading
                 font.family: Theme.fontFamily
-                font.pixelSize: 18
+                font.pixelSize: Theme.fontTitle
                 font.weight: 700
                 font.bold: true
                 color: Theme.textLight
-                Layout.leftMargin: 24
+                Layout.leftMargin: Theme.spaceFrame
                 Layout.alignment: Qt.AlignVCenter
             }
             Item {
@@ -67,9 +67,9 @@ Dialog {
                 objectName: "errorCloseGlyph"
                 text: "\uf00d"
                 font.family: Theme.iconFont
-                font.pixelSize: 18
+                font.pixelSize: Theme.fontTitle
                 color: Theme.textLight
-                Layout.rightMargin: 24
+                Layout.rightMargin: Theme.spaceFrame
                 Layout.alignment: Qt.AlignVCenter
 
                 MouseArea {
@@ -95,17 +95,17 @@ Dialog {
                 id: contentLayout
                 objectName: "errorContent"
                 anchors.fill: parent
-                anchors.leftMargin: 24
-                anchors.rightMargin: 24
-                anchors.topMargin: 20
-                anchors.bottomMargin: 20
-                spacing: 24
+                anchors.leftMargin: Theme.spaceFrame
+                anchors.rightMargin: Theme.spaceFrame
+                anchors.topMargin: Theme.spaceLoose
+                anchors.bottomMargin: Theme.spaceLoose
+                spacing: Theme.spaceFrame
 
                 Text {
                     width: contentLayout.width
                     text: errorModal.statement
                     font.family: Theme.fontFamily
-                    font.pixelSize: 16
+                    font.pixelSize: Theme.fontLarge
                     font.weight: 700
                     font.bold: true
                     color: Theme.textLight
@@ -120,20 +120,20 @@ Dialog {
                         required property var modelData
                         required property int index
                         width: contentLayout.width
-                        spacing: 8
+                        spacing: Theme.spaceCompact
 
                         Text {
                             width: block.width
                             text: block.modelData.heading
                             font.family: Theme.fontFamily
-                            font.pixelSize: 16
+                            font.pixelSize: Theme.fontLarge
                             font.weight: 700
                             font.bold: true
                             color: Theme.textLight
                         }
                         Column {
                             width: block.width
-                            spacing: 4
+                            spacing: Theme.spaceTight
 
                             Repeater {
                                 model: block.modelData.items
@@ -143,7 +143,7 @@ Dialog {
                                     width: block.width
                                     text: errorModal.bullet + modelData
                                     font.family: Theme.fontFamily
-                                    font.pixelSize: 14
+                                    font.pixelSize: Theme.fontBody
                                     color: Theme.textMuted
                                     wrapMode: Text.WordWrap
                                 }

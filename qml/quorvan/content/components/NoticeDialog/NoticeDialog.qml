@@ -30,7 +30,7 @@ Dialog {
 
     background: Rectangle {
         color: Theme.bar
-        radius: 4
+        radius: Theme.radiusSmall
     }
 
     header: Rectangle {
@@ -38,7 +38,7 @@ Dialog {
         width: dialog.width
         height: 56
         color: Theme.bar
-        radius: 4
+        radius: Theme.radiusSmall
 
         Label {
             id: dialogHeaderText
@@ -49,7 +49,7 @@ Dialog {
             padding: 10
             text: dialog.title
             font.family: Theme.fontFamily
-            font.pixelSize: 18
+            font.pixelSize: Theme.fontTitle
             font.styleName: "Bold"
             color: Theme.textLight
         }
@@ -64,8 +64,8 @@ Dialog {
     // The body; the default property takes the buttons.
     contentData: ColumnLayout {
         anchors.fill: parent
-        anchors.leftMargin: 24
-        anchors.rightMargin: 24
+        anchors.leftMargin: Theme.spaceFrame
+        anchors.rightMargin: Theme.spaceFrame
         anchors.topMargin: dialog.bodyMargin
         anchors.bottomMargin: dialog.bodyMargin
         spacing: 0
@@ -83,7 +83,7 @@ Dialog {
             id: dialogBodyText
             objectName: "dialogBodyText"
             font.family: Theme.fontFamily
-            font.pixelSize: 16
+            font.pixelSize: Theme.fontLarge
             font.bold: true
             color: Theme.textLight
             wrapMode: Text.WordWrap
@@ -103,7 +103,7 @@ Dialog {
             verticalAlignment: Text.AlignVCenter
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.topMargin: 8
+            Layout.topMargin: Theme.spaceCompact
         }
     }
 
@@ -112,7 +112,7 @@ Dialog {
         width: parent ? parent.width : dialog.width
         height: 76
         color: Theme.bar
-        radius: 4
+        radius: Theme.radiusSmall
 
         Rectangle {
             width: parent.width
@@ -126,7 +126,7 @@ Dialog {
             anchors.fill: parent
             anchors.leftMargin: dialog.footerMargin
             anchors.rightMargin: dialog.footerMargin
-            spacing: 10
+            spacing: Theme.spaceNormal
 
             Item {
                 Layout.fillWidth: true

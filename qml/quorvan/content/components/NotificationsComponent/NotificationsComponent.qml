@@ -36,7 +36,7 @@ Dialog {
 
     Overlay.modal: Rectangle {
         color: Theme.modalScrim
-        radius: 20
+        radius: Theme.radiusWindow
     }
 
     function accepts(msg) {
@@ -116,7 +116,7 @@ Dialog {
         color: Theme.bar
         border.width: 1
         border.color: Theme.separator
-        radius: 6
+        radius: Theme.radiusRow
     }
 
     // The picture covers the whole frame, under the header's close cross. (It lies in the
@@ -172,7 +172,7 @@ Dialog {
         width: dialog.width
         height: 20
         color: Theme.transparent
-        radius: 4
+        radius: Theme.radiusSmall
 
         Text {
             id: closeButton
@@ -180,11 +180,11 @@ Dialog {
             text: "\uf00d"
             color: Theme.textLight
             font.family: Theme.iconFont
-            font.pixelSize: 22 * Theme.scale
+            font.pixelSize: Theme.fontHeading * Theme.scale
             anchors.top: parent.top
             anchors.right: parent.right
-            anchors.topMargin: 10
-            anchors.rightMargin: 10
+            anchors.topMargin: Theme.spaceNormal
+            anchors.rightMargin: Theme.spaceNormal
 
             MouseArea {
                 width: closeButton.width

@@ -29,7 +29,7 @@ ComboBox {
     background: Rectangle {
         implicitWidth: 102
         implicitHeight: root.height
-        radius: 5
+        radius: Theme.radiusBox
         color: root.down ? Theme.pressed(Theme.input) : Theme.input
         layer.enabled: root.hovered || root.down
     }
@@ -40,10 +40,10 @@ ComboBox {
             objectName: "periodIcon"
             anchors.verticalCenter: parent.verticalCenter
             anchors.right: textCombo.left
-            anchors.rightMargin: 10 * Theme.scale
+            anchors.rightMargin: Theme.spaceNormal * Theme.scale
             text: "\uf0b0"
             font.family: Theme.iconFont
-            font.pixelSize: 14 * Theme.scale
+            font.pixelSize: Theme.fontBody * Theme.scale
             color: root.enabled ? Theme.textLight : Theme.textMuted
         }
         Text {
@@ -54,7 +54,7 @@ ComboBox {
             anchors.verticalCenter: parent.verticalCenter
             text: root.displayText
             font.family: Theme.fontFamily
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontBody
             color: Theme.textMuted
             elide: Text.ElideRight
         }
@@ -67,7 +67,7 @@ ComboBox {
         y: (root.height - height) / 2
         text: "\uf078"
         font.family: Theme.iconFont
-        font.pixelSize: 14 * Theme.scale
+        font.pixelSize: Theme.fontBody * Theme.scale
         color: root.enabled ? Theme.textLight : Theme.textMuted
     }
 

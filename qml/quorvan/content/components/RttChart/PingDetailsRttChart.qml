@@ -56,7 +56,7 @@ ColumnLayout {
             id: customCombobox
             objectName: "customCombobox"
             anchors.bottom: chartView.top
-            anchors.bottomMargin: 16
+            anchors.bottomMargin: Theme.spaceWide
             anchors.right: chartView.right
             anchors.rightMargin: 30
         }

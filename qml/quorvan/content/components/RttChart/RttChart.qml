@@ -88,7 +88,7 @@ ColumnLayout {
         timeAxis.color: Theme.separator
         timeAxis.labelsColor: Theme.textMuted
         timeAxis.labelsFont.family: Theme.fontFamily
-        timeAxis.labelsFont.pixelSize: 12
+        timeAxis.labelsFont.pixelSize: Theme.fontSmall
         valueAxis.labelFormat: "%d"
         // Whole-number labels need whole-number ticks: a few of them, from 0, at a round
         // step, so that a range of 0 to 1 does not read 0 0 0 0 1.
@@ -98,6 +98,6 @@ ColumnLayout {
         valueAxis.color: Theme.separator
         valueAxis.labelsColor: Theme.textMuted
         valueAxis.labelsFont.family: Theme.fontFamily
-        valueAxis.labelsFont.pixelSize: 12
+        valueAxis.labelsFont.pixelSize: Theme.fontSmall
     }
 }

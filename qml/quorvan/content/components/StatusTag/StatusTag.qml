@@ -14,7 +14,7 @@ Rectangle {
 
     width: textItem.contentWidth + 24
     height: 22
-    radius: 4
+    radius: Theme.radiusSmall
     color: Theme.tint(tagColor)
 
     RowLayout {
@@ -28,7 +28,7 @@ Rectangle {
                   : statusTag.status === "available" ? qsTr("Available") : qsTr("Unavailable")
             color: statusTag.tagColor
             font.family: Theme.fontFamily
-            font.pixelSize: 12
+            font.pixelSize: Theme.fontSmall
         }
     }
 }

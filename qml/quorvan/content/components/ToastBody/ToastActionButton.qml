@@ -17,7 +17,7 @@ Button {
     palette.buttonText: Theme.white
     background: Rectangle {
         color: button.ground
-        radius: 4
+        radius: Theme.radiusSmall
         border.width: 1
         border.color: Theme.white
     }

@@ -39,7 +39,7 @@ RowLayout {
         color: body.iconColor
         font.family: Theme.iconFont
         font.pixelSize: body.iconPixelSize
-        Layout.bottomMargin: 5
+        Layout.bottomMargin: Theme.spaceSmall
     }
     ColumnLayout {
         Layout.fillWidth: true
@@ -95,7 +95,7 @@ RowLayout {
         color: Theme.track
         Layout.preferredWidth: 1
         Layout.preferredHeight: 0.7 * buttonAction.height
-        Layout.rightMargin: 15
+        Layout.rightMargin: Theme.spaceInset
         Layout.alignment: Qt.AlignVCenter
     }
     Text {
@@ -104,8 +104,8 @@ RowLayout {
         color: Theme.textLight
         font.family: Theme.iconFont
         font.pixelSize: body.closePixelSize
-        Layout.rightMargin: 15
-        Layout.bottomMargin: 5
+        Layout.rightMargin: Theme.spaceInset
+        Layout.bottomMargin: Theme.spaceSmall
 
         MouseArea {
             anchors.fill: parent

@@ -21,13 +21,13 @@ ProgressBar {
     contentItem: Rectangle {
         implicitHeight: bar.height
         width: bar.visualPosition * bar.width
-        radius: 6
+        radius: Theme.radiusRow
         color: bar.fill
     }
     background: Rectangle {
         implicitWidth: bar.width
         implicitHeight: bar.height
-        radius: 6
+        radius: Theme.radiusRow
         color: Theme.transparent
     }
 }

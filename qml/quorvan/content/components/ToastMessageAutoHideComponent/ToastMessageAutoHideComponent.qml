@@ -25,7 +25,7 @@ Rectangle {
     visible: !isTutorialRunning
     width: parent ? (parent.width - 70) * uiScale : 0
     height: 84 * uiScale
-    radius: 4
+    radius: Theme.radiusSmall
     border.width: 1
     border.color: borderColor
     color: Theme.toastDefault
@@ -76,7 +76,7 @@ Rectangle {
 
     ToastBody {
         anchors.fill: parent
-        anchors.margins: 10 * rectangleMessage.uiScale
+        anchors.margins: Theme.spaceNormal * rectangleMessage.uiScale
         message: rectangleMessage.message
         auxMessage: rectangleMessage.auxMessage
         buttonMessage: rectangleMessage.buttonMessage

@@ -20,14 +20,14 @@ Rectangle {
 
     width: parent ? parent.width - 60 * uiScale : 0
     height: 84 * uiScale
-    radius: 4
+    radius: Theme.radiusSmall
     border.width: 1
     border.color: borderColor
     color: Theme.toastDefault
 
     ToastBody {
         anchors.fill: parent
-        anchors.margins: 10 * rectangleMessage.uiScale
+        anchors.margins: Theme.spaceNormal * rectangleMessage.uiScale
         message: rectangleMessage.message
         auxMessage: rectangleMessage.auxMessage
         buttonMessage: rectangleMessage.buttonMessage

@@ -3,13 +3,13 @@ import quorvan
 
 // Minimise and close of the frameless window.
 Row {
-    spacing: 16
+    spacing: Theme.spaceWide
 
     Text {
         objectName: "minimizeButton"
         text: "\uf068"
         font.family: Theme.iconFont
-        font.pixelSize: 16
+        font.pixelSize: Theme.fontLarge
         color: minimizeArea.containsMouse ? Theme.textLight : Theme.textMuted
         MouseArea {
             id: minimizeArea
@@ -22,7 +22,7 @@ Row {
         objectName: "closeButton"
         text: "\uf00d"
         font.family: Theme.iconFont
-        font.pixelSize: 16
+        font.pixelSize: Theme.fontLarge
         color: closeArea.containsMouse ? Theme.accent : Theme.textMuted
         MouseArea {
             id: closeArea
