@@ -16,7 +16,7 @@ SidePanel {
 
     ColumnLayout {
         anchors.fill: parent
-        anchors.topMargin: 4
+        anchors.topMargin: Theme.spaceTight
         anchors.leftMargin: 12
         anchors.rightMargin: 12
         spacing: 13
