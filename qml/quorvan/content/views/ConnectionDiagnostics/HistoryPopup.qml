@@ -20,7 +20,7 @@ SidePanel {
     ColumnLayout {
         id: column
         anchors.fill: parent
-        anchors.topMargin: 2
+        anchors.topMargin: Theme.spaceHair
         anchors.bottomMargin: 25
         anchors.leftMargin: 12
         anchors.rightMargin: 12
@@ -28,13 +28,13 @@ SidePanel {
 
         RowLayout {
             id: headerHistoryRowLayout
-            spacing: 16 * main.resizeAspectRatio
+            spacing: Theme.spaceWide * main.resizeAspectRatio
 
             Text {
                 text: qsTr("History")
                 color: Theme.textLight
                 font.family: Theme.fontFamily
-                font.pixelSize: 18
+                font.pixelSize: Theme.fontTitle
                 font.weight: 600
                 Layout.alignment: Qt.AlignHCenter
             }
@@ -42,7 +42,7 @@ SidePanel {
                 text: qsTr("Past ping results")
                 color: Theme.textMuted
                 font.family: Theme.fontFamily
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
                 font.weight: 500
                 Layout.alignment: Qt.AlignHCenter
             }
@@ -60,7 +60,7 @@ SidePanel {
                     text: "\ue59b"
                     color: Theme.textLight
                     font.family: main.fontAwesome
-                    font.pixelSize: 16
+                    font.pixelSize: Theme.fontLarge
                 }
                 MouseArea {
                     objectName: "closeHistory"
@@ -77,7 +77,7 @@ SidePanel {
             color: Theme.transparent
             border.width: 1
             border.color: Theme.separator
-            radius: 6
+            radius: Theme.radiusRow
             clip: true
             Layout.preferredHeight: column.height - headerHistoryRowLayout.height
             Layout.fillWidth: true
@@ -93,7 +93,7 @@ SidePanel {
                         ? historyArea.height - 2 * historyArea.margin : contentHeight
                 model: popup.historyData
                 clip: true
-                spacing: 20 * main.resizeAspectRatio
+                spacing: Theme.spaceLoose * main.resizeAspectRatio
                 delegate: RowLayout {
                     id: delegateRow
                     required property var modelData
@@ -104,7 +104,7 @@ SidePanel {
                     spacing: 0
 
                     RowLayout {
-                        spacing: 8
+                        spacing: Theme.spaceCompact
                         Layout.fillWidth: true
 
                         AppIcon {
@@ -119,14 +119,14 @@ SidePanel {
                             textFormat: Text.PlainText
                             color: Theme.textPrimary
                             font.family: Theme.fontFamily
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.fontBody
                         }
                         Text {
                             objectName: "historyDate"
                             text: qsTr("Last result ") + Scripts.formatTimestampWithLocale(
                                       Number(delegateRow.modelData.timestamp) || 0, AppController.applicationLanguage)
                             color: Theme.textMuted
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.fontBody
                         }
                         Rectangle {
                             color: Theme.separator
@@ -142,7 +142,7 @@ SidePanel {
                             maximumLineCount: 1
                             horizontalAlignment: Text.AlignLeft
                             color: Theme.textMuted
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.fontBody
                             Layout.fillWidth: true
                             HoverHandler {
                                 id: ispHoverHandler
@@ -169,7 +169,7 @@ SidePanel {
                             anchors.verticalCenter: parent.verticalCenter
                             color: mouseAreaIcon.containsMouse ? Theme.accent : Theme.textLight
                             font.family: main.fontAwesome
-                            font.pixelSize: 16
+                            font.pixelSize: Theme.fontLarge
                         }
                         MouseArea {
                             id: mouseAreaIcon

@@ -21,11 +21,11 @@ SidePanel {
 
     ColumnLayout {
         anchors.fill: parent
-        anchors.margins: 24 * main.resizeAspectRatio
+        anchors.margins: Theme.spaceFrame * main.resizeAspectRatio
         spacing: 27 * main.resizeAspectRatio
 
         RowLayout {
-            spacing: 16 * main.resizeAspectRatio
+            spacing: Theme.spaceWide * main.resizeAspectRatio
             Layout.fillWidth: true
             Layout.preferredHeight: 36 * main.resizeAspectRatio
             Text {
@@ -34,7 +34,7 @@ SidePanel {
                 color: Theme.textLight
                 font.family: Theme.fontFamily
                 font.weight: 500
-                font.pixelSize: 18 * main.resizeAspectRatio
+                font.pixelSize: Theme.fontTitle * main.resizeAspectRatio
             }
             Text {
                 objectName: "logsLegend"
@@ -42,7 +42,7 @@ SidePanel {
                 color: Theme.textMuted
                 font.family: Theme.fontFamily
                 font.weight: 500
-                font.pixelSize: 18 * main.resizeAspectRatio
+                font.pixelSize: Theme.fontTitle * main.resizeAspectRatio
             }
             Item { Layout.fillWidth: true }
             Rectangle {
@@ -54,7 +54,7 @@ SidePanel {
                     text: "\ue59b"
                     color: Theme.textLight
                     font.family: main.fontAwesome
-                    font.pixelSize: 16
+                    font.pixelSize: Theme.fontLarge
                 }
                 MouseArea {
                     objectName: "closeLogs"
@@ -88,7 +88,7 @@ SidePanel {
             color: Theme.transparent
             border.width: 1
             border.color: Theme.separator
-            radius: 6
+            radius: Theme.radiusRow
             clip: true
             Layout.fillWidth: true
             Layout.preferredHeight: 702 * main.resizeAspectRatio - 24 * main.resizeAspectRatio
@@ -124,7 +124,7 @@ SidePanel {
                 anchors.right: parent.right
                 anchors.margins: margin
                 height: Math.min(contentHeight, logsArea.height - 2 * margin)
-                spacing: 20 * main.resizeAspectRatio
+                spacing: Theme.spaceLoose * main.resizeAspectRatio
                 clip: true
                 model: logModel
 
@@ -133,8 +133,8 @@ SidePanel {
                     width: 10
                     policy: statisticsListView.contentHeight > statisticsListView.height
                             ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
-                    background: Rectangle { color: Theme.transparent; radius: 5 }
-                    contentItem: Rectangle { color: Theme.input; radius: 5 }
+                    background: Rectangle { color: Theme.transparent; radius: Theme.radiusBox }
+                    contentItem: Rectangle { color: Theme.input; radius: Theme.radiusBox }
                 }
 
                 delegate: Row {
@@ -149,7 +149,7 @@ SidePanel {
                     objectName: "logRow"
                     width: statisticsListView.width
                     height: 28 * main.resizeAspectRatio
-                    spacing: 16 * main.resizeAspectRatio
+                    spacing: Theme.spaceWide * main.resizeAspectRatio
 
                     Text {
                         objectName: "logTime"
@@ -158,7 +158,7 @@ SidePanel {
                         padding: 5
                         color: Theme.cardKey
                         font.family: Theme.fontFamily
-                        font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
+                        font.pixelSize: Math.max(Theme.fontBody * main.resizeAspectRatio, Theme.fontSmall)
                         opacity: logRow.removed ? 0.5 : 1
                     }
                     Rectangle {
@@ -166,7 +166,7 @@ SidePanel {
                         objectName: "serverIndicator"
                         visible: logRow.server !== ""
                         color: Theme.highlight
-                        radius: 4
+                        radius: Theme.radiusSmall
                         height: logRow.height
                         width: serverNameRow.width
                         opacity: logRow.removed ? 0.5 : 1
@@ -185,7 +185,7 @@ SidePanel {
                                 color: Theme.textLight
                                 font.family: Theme.fontFamily
                                 font.weight: 700
-                                font.pixelSize: 14 * main.resizeAspectRatio
+                                font.pixelSize: Theme.fontBody * main.resizeAspectRatio
                             }
                             Rectangle {
                                 id: indicator
@@ -193,7 +193,7 @@ SidePanel {
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: 8
                                 height: 8
-                                radius: 8
+                                radius: Theme.radiusCard
                                 color: logRow.entry && logRow.entry.color ? logRow.entry.color : Theme.seriesCustom
                             }
                         }
@@ -206,7 +206,7 @@ SidePanel {
                         wrapMode: Text.NoWrap
                         color: Theme.cardValue
                         font.family: Theme.fontFamily
-                        font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
+                        font.pixelSize: Math.max(Theme.fontBody * main.resizeAspectRatio, Theme.fontSmall)
                         opacity: logRow.removed ? 0.5 : 1
                     }
                 }
