@@ -44,11 +44,11 @@ SidePanel {
 
     ColumnLayout {
         anchors.fill: parent
-        anchors.margins: 24 * popup.uiScale
+        anchors.margins: Theme.spaceFrame * popup.uiScale
         spacing: 27 * popup.uiScale
 
         RowLayout {
-            spacing: 16 * popup.uiScale
+            spacing: Theme.spaceWide * popup.uiScale
             Layout.preferredHeight: 36 * popup.uiScale
 
             Text {
@@ -57,7 +57,7 @@ SidePanel {
                 color: Theme.textLight
                 font.family: Theme.fontFamily
                 font.weight: 500
-                font.pixelSize: 18 * popup.uiScale
+                font.pixelSize: Theme.fontTitle * popup.uiScale
                 Layout.alignment: Qt.AlignHCenter
             }
             Text {
@@ -66,7 +66,7 @@ SidePanel {
                 color: Theme.textMuted
                 font.family: Theme.fontFamily
                 font.weight: 500
-                font.pixelSize: 18 * popup.uiScale
+                font.pixelSize: Theme.fontTitle * popup.uiScale
                 Layout.alignment: Qt.AlignHCenter
             }
             Item {
@@ -83,7 +83,7 @@ SidePanel {
                     anchors.centerIn: parent
                     text: "\ue59b"
                     color: Theme.textLight
-                    font.pixelSize: 16
+                    font.pixelSize: Theme.fontLarge
                     font.family: main.fontAwesome
                 }
                 MouseArea {
@@ -98,7 +98,7 @@ SidePanel {
             id: historyArea
             objectName: "historyArea"
             color: Theme.transparent
-            radius: 6
+            radius: Theme.radiusRow
             border.width: 1
             border.color: Theme.separator
             clip: true
@@ -115,7 +115,7 @@ SidePanel {
                 anchors.right: parent.right
                 anchors.margins: margin
                 height: contentHeight - 2 * margin >= frameHeight - 2 * margin ? frameHeight - 2 * margin : contentHeight
-                spacing: 20 * popup.uiScale
+                spacing: Theme.spaceLoose * popup.uiScale
                 clip: true
                 model: popup.historyData
                 delegate: RowLayout {
@@ -126,14 +126,14 @@ SidePanel {
                     objectName: "historyRow" + index
                     width: historyListView.width
                     height: 36 * popup.uiScale
-                    spacing: 8
+                    spacing: Theme.spaceCompact
 
                     Text {
                         objectName: "dateText"
                         text: Scripts.formatTimestampWithLocale(delegateRow.modelData ? Number(delegateRow.modelData.timestamp) || 0 : 0,
                                                                 AppController.applicationLanguage)
                         color: Theme.textMuted
-                        font.pixelSize: 14 * popup.uiScale
+                        font.pixelSize: Theme.fontBody * popup.uiScale
                     }
                     Rectangle {
                         color: Theme.separator
@@ -146,7 +146,7 @@ SidePanel {
                         text: delegateRow.modelData && delegateRow.modelData.isp !== undefined ? String(delegateRow.modelData.isp) : ""
                         textFormat: Text.PlainText
                         color: Theme.textLight
-                        font.pixelSize: 14 * popup.uiScale
+                        font.pixelSize: Theme.fontBody * popup.uiScale
                         maximumLineCount: 1
                         elide: Text.ElideRight
                         horizontalAlignment: Text.AlignLeft
@@ -169,7 +169,7 @@ SidePanel {
                         Row {
                             id: testIconsRow
                             objectName: "testIconsRow"
-                            spacing: 8
+                            spacing: Theme.spaceCompact
                             anchors.left: parent.left
                             anchors.verticalCenter: parent.verticalCenter
 
@@ -179,7 +179,7 @@ SidePanel {
                                 height: 24
                                 width: failedText.implicitWidth + 16
                                 color: Theme.transparent
-                                radius: 4
+                                radius: Theme.radiusSmall
                                 border.width: 1
                                 border.color: Theme.separator
                                 Text {
@@ -189,7 +189,7 @@ SidePanel {
                                     text: "Failed"
                                     color: Theme.textLight
                                     font.family: Theme.fontFamily
-                                    font.pixelSize: 12
+                                    font.pixelSize: Theme.fontSmall
                                 }
                             }
                             Repeater {
@@ -206,7 +206,7 @@ SidePanel {
                                     height: 24
                                     width: iconText.implicitWidth + 16
                                     color: Theme.scannerBadge
-                                    radius: 4
+                                    radius: Theme.radiusSmall
                                     border.width: 1
                                     border.color: Theme.track
                                     Text {
@@ -241,7 +241,7 @@ SidePanel {
                             id: exportButtonIcon
                             objectName: "exportButtonIcon"
                             text: "\uf06e"
-                            font.pixelSize: 16
+                            font.pixelSize: Theme.fontLarge
                             font.family: main.fontAwesome
                             horizontalAlignment: Text.AlignRight
                             anchors.right: parent.right
