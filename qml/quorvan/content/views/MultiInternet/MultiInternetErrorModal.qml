@@ -18,11 +18,11 @@ ErrorModal {
     onOpenedChanged: main.overlay = opened
 
     footnote: Row {
-        spacing: 4
+        spacing: Theme.spaceTight
         Text {
             text: "\u2022 " + qsTr("If the error persists, please")
             font.family: Theme.fontFamily
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontBody
             color: Theme.textMuted
         }
         Text {
@@ -30,7 +30,7 @@ ErrorModal {
             objectName: "supportLink"
             text: qsTr("contact our support")
             font.family: Theme.fontFamily
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontBody
             font.underline: true
             color: linkArea.containsMouse ? Theme.accent : Theme.white
             MouseArea {
