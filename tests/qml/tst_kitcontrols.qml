@@ -18,6 +18,8 @@ TestCase {
     Item {
         id: main
         property real resizeAspectRatio: 1
+        // The kit reads the scale from the theme, which the window binds.
+        Binding { target: Theme; property: "scale"; value: main.resizeAspectRatio }
         property string fontAwesome: ""
         property bool overlay: false
         property bool isTutorialRunning: false

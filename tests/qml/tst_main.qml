@@ -121,6 +121,31 @@ TestCase {
         compare(LoginController.calls.filter(c => c === "onCloseRequested").length, data.quit)
     }
 
+    // A controller's member written by name: a name it lacks throws rather than passing unseen.
+    function test_setControllerProperty() {
+        const window = makeMain()
+        window.setControllerProperty(GamePageController, "appId", 7)
+        compare(GamePageController.appId, 7)
+        window.setControllerProperty(GamePageController.fsSelectionController, "serversFilter", "")
+        compare(GamePageController.fsSelectionController.serversFilter, "")
+        let error = ""
+        try {
+            window.setControllerProperty(GamePageController, "appID", 8)
+        } catch (e) {
+            error = e.message
+        }
+        verify(error.indexOf("has no property \"appID\"") !== -1, error)
+        verify(!("appID" in GamePageController), "nothing added")
+        compare(GamePageController.appId, 7)
+        error = ""
+        try {
+            window.setControllerProperty(null, "appId", 8)
+        } catch (e) {
+            error = e.message
+        }
+        verify(error.indexOf("no controller") !== -1, error)
+    }
+
     function test_isAppActive() {
         const window = makeMain()
         verify(!window.isAppActive("Game"))

@@ -655,8 +655,8 @@ TestCase {
                         "\u2022 Run Quorvan as administrator and try again",
                         "\u2022 Restart your PC and try again",
                         "\u2022 Uninstall and do a clean Quorvan installation"])
-        compare(child(dialog, "supportLink").text, "contact our support")
-        mouseClick(child(dialog, "linkArea"))
+        compare(child(dialog.contentItem, "supportLink").text, "contact our support")
+        mouseClick(child(dialog.contentItem, "linkArea"))
         compare(pagesLoader.navigations.length, 1)
         compare(pagesLoader.navigations[0], ["../content/views/Help/Help.qml", "Help"])
         compare(main.overlay, false)

@@ -14,6 +14,8 @@ TestCase {
     width: 1400
     height: 760
 
+    // The kit reads the scale from the theme, which the window binds.
+    Binding { target: Theme; property: "scale"; value: main.resizeAspectRatio }
     QtObject {
         id: main
         property real resizeAspectRatio: 1

@@ -491,7 +491,7 @@ TestCase {
         compare(main.overlay, false)
         child(page, "blockedNotice").linkActivatedAction()
         tryVerify(() => loader.item && loader.item.opened, 2000)
-        mouseClick(child(loader.item.contentItem, "errorModalClose"))
+        mouseClick(child(loader.item.contentItem, "errorCloseGlyph"))
         tryVerify(() => !loader.active, 2000, "the cross closes it")
         compare(RamOptimizer.count("updateStats"), 0)
     }

@@ -23,6 +23,9 @@ ApplicationWindow {
     property real resizeAspectRatio: scaleFor(AppController.applicationWindowSize, Screen.width, 0.75)
     property real resizeAspectRatioDiagram: scaleFor(AppController.applicationWindowSize, Screen.width, 0.85)
     Behavior on resizeAspectRatio { NumberAnimation { duration: 100 } }
+    // The kit takes the scale and the icons' face from the theme.
+    Binding { target: Theme; property: "scale"; value: main.resizeAspectRatio }
+    Binding { target: Theme; property: "iconFont"; value: main.fontAwesome }
 
     property bool isLogged: LoginController.isDevMode()
     property bool isSidebarNavbarVisible: true
@@ -89,10 +92,14 @@ ApplicationWindow {
     width: 1440 * resizeAspectRatio
     height: width * 9 / 16
 
-    // Controllers grow their members over time; a member that is not there yet is left alone.
+    // Writing a name a controller lacks would only add a JavaScript property to its wrapper and
+    // change nothing: a misspelt name throws instead, which the tests see.
     function setControllerProperty(object, name, value) {
-        if (object && name in object)
-            object[name] = value
+        if (!object)
+            throw new TypeError("setControllerProperty: no controller for \"" + name + "\"")
+        if (!(name in object))
+            throw new TypeError("setControllerProperty: " + object + " has no property \"" + name + "\"")
+        object[name] = value
     }
 
     // The portal's sign-in request of the shared scripts: made and signed in C++, so the token

@@ -181,8 +181,38 @@ QtObject {
         return rightToLeft && twins[glyph] !== undefined ? twins[glyph] : glyph
     }
     readonly property string monospaceFontFamily: "Courier New"
+    // The icon glyphs' face: the main window binds the family its font loader registered.
+    property string iconFont: "Quorvan Icons"
 
-    // Sizes at scale 1 (the large window); views multiply them by main.resizeAspectRatio
-    readonly property int radiusWindow: 20
+    // The window's scale: 1 for the large window, less for the compact one. The main window
+    // binds it; the kit multiplies its sizes by it, so that no kit piece reaches the window.
+    property real scale: 1
+
+    // Sizes at scale 1 (the large window); the kit multiplies them by scale where they grow with
+    // the window, the screens by main.resizeAspectRatio.
+    // Font sizes, from a corner's caption to a dialog's heading
+    readonly property int fontCaption: 10
+    readonly property int fontSmall: 12
+    readonly property int fontBody: 14
+    readonly property int fontLarge: 16
+    readonly property int fontTitle: 18
+    readonly property int fontIcon: 20
+    readonly property int fontHeading: 22
+    readonly property int fontDisplay: 24
+    // Corners: buttons and messages, boxes, list rows and their pop-ups, cards, the window
+    readonly property int radiusSmall: 4
+    readonly property int radiusBox: 5
+    readonly property int radiusRow: 6
     readonly property int radiusCard: 8
+    readonly property int radiusWindow: 20
+    // Margins and spacings, from a hairline to a dialog's inset
+    readonly property int spaceHair: 2
+    readonly property int spaceTight: 4
+    readonly property int spaceSmall: 5
+    readonly property int spaceCompact: 8
+    readonly property int spaceNormal: 10
+    readonly property int spaceInset: 15
+    readonly property int spaceWide: 16
+    readonly property int spaceLoose: 20
+    readonly property int spaceFrame: 24
 }

@@ -1,6 +1,7 @@
 import QtQuick
 
-// Stand-in of the charts' controller: fixed axes; it records the series handed to it.
+// Stand-in of the charts' controller: fixed axes; it records the series handed to it and the
+// scrolls asked of it.
 QtObject {
     objectName: "rttChartController"
     property date xAxisMin: new Date(0)
@@ -10,8 +11,9 @@ QtObject {
     property bool autoscroll: true
     property real visibleDatapoints: 1
     property var fed: []
+    property var scrolls: []
 
     function addSeries(series, generator) { fed = fed.concat([series.name]) }
     function removeAllSeries() { fed = [] }
-    function scrollRight(msec) {}
+    function scrollRight(msec) { scrolls = scrolls.concat([msec]) }
 }

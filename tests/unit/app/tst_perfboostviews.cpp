@@ -95,6 +95,9 @@ Item {
     property string fontAwesome: ""
     property int radiusWindow: 20
     property var toasts: []
+    // The kit reads these from the theme, which the window binds.
+    Binding { target: Theme; property: "scale"; value: main.resizeAspectRatio }
+    Binding { target: Theme; property: "iconFont"; value: main.fontAwesome }
     property alias page: page
     function showToast(contentString, severity, autohideTimeoutSec, isSnackBar, buttonMessage, auxMessage) {
         toasts = toasts.concat([contentString + "|" + severity + "|" + auxMessage])

@@ -36,7 +36,7 @@ Rectangle {
     signal backButtonClicked()
 
     clip: true
-    radius: main.radiusWindow
+    radius: Theme.radiusWindow
     color: isTransparent ? Theme.transparent : Theme.panel
 
     onScrollEnabledChanged: flickable.contentY = 0
@@ -62,7 +62,7 @@ Rectangle {
                 property bool pointerOver: false
                 objectName: "pageScrollHandle"
                 implicitWidth: 8
-                radius: 20
+                radius: Theme.radiusWindow
                 // A handle as tall as the track would only repeat the page's edge.
                 visible: flickableScroll.size < 1
                 color: pointerOver ? Theme.textMuted : Theme.input
@@ -89,7 +89,7 @@ Rectangle {
                 objectName: "pageBanner"
                 source: root.headerImage === "" ? ""
                         : "qrc:/qt/qml/quorvan/content/assets/images/pageHeros/"
-                          + (main.resizeAspectRatio < 1 ? "1080x608" : "1440x810") + "/" + root.headerImage
+                          + (Theme.scale < 1 ? "1080x608" : "1440x810") + "/" + root.headerImage
                 sourceSize.width: root.width
                 sourceSize.height: 195
             }
@@ -118,7 +118,7 @@ Rectangle {
                     spacing: 0
 
                     Loader {
-                        Layout.rightMargin: 16
+                        Layout.rightMargin: Theme.spaceWide
                         Layout.alignment: Qt.AlignVCenter
                         active: root.isSubpage
                         visible: active
@@ -126,20 +126,20 @@ Rectangle {
                             objectName: "pageBackArrow"
                             text: Theme.directional("\uf060")
                             color: Theme.textLight
-                            font.family: main.fontAwesome
-                            font.pixelSize: 16
+                            font.family: Theme.iconFont
+                            font.pixelSize: Theme.fontLarge
                             MouseArea {
                                 // A 16-px glyph is a small target; the area reaches a little past it.
                                 anchors.fill: parent
-                                anchors.margins: -8
+                                anchors.margins: -Theme.spaceCompact
                                 cursorShape: Qt.PointingHandCursor
                                 onClicked: root.backButtonClicked()
                             }
                         }
                     }
                     Loader {
-                        Layout.leftMargin: 24
-                        Layout.rightMargin: 16
+                        Layout.leftMargin: Theme.spaceFrame
+                        Layout.rightMargin: Theme.spaceWide
                         Layout.alignment: Qt.AlignVCenter
                         active: root.subpageGameIcon !== ""
                         visible: active
@@ -157,7 +157,7 @@ Rectangle {
                         textFormat: Text.PlainText
                         color: Theme.textLight
                         font.family: Theme.fontFamily
-                        font.pixelSize: 24
+                        font.pixelSize: Theme.fontDisplay
                         font.bold: true
                         font.weight: 500
                         // Whole as a rule; a title longer than its row gives way to the buttons.
@@ -165,7 +165,7 @@ Rectangle {
                         Layout.alignment: Qt.AlignVCenter
                     }
                     Loader {
-                        Layout.leftMargin: 16
+                        Layout.leftMargin: Theme.spaceWide
                         Layout.preferredHeight: 18
                         Layout.alignment: Qt.AlignVCenter
                         active: root.newFeature
@@ -174,7 +174,7 @@ Rectangle {
                             objectName: "pageNewBadge"
                             implicitWidth: newFeatureText.implicitWidth + 16
                             implicitHeight: 18
-                            radius: 8
+                            radius: Theme.radiusCard
                             color: Theme.newFeature
                             Text {
                                 id: newFeatureText
@@ -183,7 +183,7 @@ Rectangle {
                                 color: Theme.green
                                 font.family: Theme.fontFamily
                                 font.bold: true
-                                font.pixelSize: 14
+                                font.pixelSize: Theme.fontBody
                             }
                         }
                     }

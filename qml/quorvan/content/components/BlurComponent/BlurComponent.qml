@@ -22,7 +22,7 @@ Popup {
 
     Column {
         anchors.centerIn: parent
-        spacing: 10
+        spacing: Theme.spaceNormal
 
         BusyIndicator {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -33,7 +33,7 @@ Popup {
             anchors.horizontalCenter: parent.horizontalCenter
             visible: cover.isCompleted
             text: "\uf00c"
-            font.family: main.fontAwesome
+            font.family: Theme.iconFont
             color: Theme.green
             font.pixelSize: 40
         }
@@ -44,7 +44,7 @@ Popup {
             color: Theme.textLight
             font.family: Theme.fontFamily
             font.bold: true
-            font.pixelSize: 18
+            font.pixelSize: Theme.fontTitle
         }
         Text {
             objectName: "blurProgress"
@@ -52,7 +52,7 @@ Popup {
             text: cover.statusProgress
             color: Theme.textMuted
             font.family: Theme.fontFamily
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontBody
         }
     }
 }

@@ -18,7 +18,7 @@ Item {
     Rectangle {
         id: fastBlurMask
         anchors.fill: parent
-        radius: main.radiusWindow
+        radius: Theme.radiusWindow
         visible: false
     }
     OpacityMask {

@@ -15,10 +15,10 @@ Rectangle {
     property var cardData: []
     property bool isLogCard: false
 
-    readonly property real uiScale: main.resizeAspectRatio
+    readonly property real uiScale: Theme.scale
     readonly property real textSize: Math.max(14 * uiScale, 12)
 
-    radius: 4
+    radius: Theme.radiusSmall
     color: colorRectangle !== "" ? colorRectangle : Theme.transparent
 
     ColumnLayout {
@@ -35,7 +35,7 @@ Rectangle {
                 font.pixelSize: cardComponent.textSize
                 font.weight: 600
                 height: 40 * cardComponent.uiScale
-                Layout.margins: 15 * cardComponent.uiScale
+                Layout.margins: Theme.spaceInset * cardComponent.uiScale
             }
             Item {
                 Layout.fillWidth: true

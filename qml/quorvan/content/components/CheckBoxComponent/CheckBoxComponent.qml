@@ -38,8 +38,8 @@ CheckBox {
             color: Theme.black
             visible: control.checked
             text: control.sectionType ? "\uf068" : "\uf00c"
-            font.family: main.fontAwesome
-            font.pixelSize: 15 * main.resizeAspectRatio
+            font.family: Theme.iconFont
+            font.pixelSize: 15 * Theme.scale
         }
     }
 

@@ -25,7 +25,7 @@ Rectangle {
         anchors.centerIn: parent
         text: chipContainer.text
         font.family: Theme.fontFamily
-        font.pixelSize: 14
+        font.pixelSize: Theme.fontBody
         font.bold: true
         color: chipContainer.isSelected || chipMouseArea.containsMouse ? Theme.white : Theme.textMuted
     }

@@ -27,7 +27,7 @@ ComboBox {
     background: Rectangle {
         implicitWidth: 102
         implicitHeight: root.height
-        radius: 5
+        radius: Theme.radiusBox
         color: root.down ? Theme.pressed(root.comboboxColor) : root.comboboxColor
         layer.enabled: root.hovered || root.down
     }
@@ -43,7 +43,7 @@ ComboBox {
                 iconSource: root.currentIndex >= 0 ? root.flagOf(root.model[root.currentIndex].countryCode) : ""
                 Layout.preferredWidth: 14
                 Layout.preferredHeight: 14
-                Layout.leftMargin: 2
+                Layout.leftMargin: Theme.spaceHair
             }
             Text {
                 objectName: "ddiCode"
@@ -51,21 +51,21 @@ ComboBox {
                 color: Theme.textPrimary
                 font.family: Theme.fontFamily
                 font.bold: true
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
                 elide: Text.ElideRight
                 Layout.alignment: Qt.AlignVCenter
-                Layout.rightMargin: 10
+                Layout.rightMargin: Theme.spaceNormal
             }
         }
     }
 
     indicator: Text {
         text: "\uf078"
-        font.family: main.fontAwesome
-        font.pixelSize: 16 * main.resizeAspectRatio
+        font.family: Theme.iconFont
+        font.pixelSize: Theme.fontLarge * Theme.scale
         color: Theme.textPrimary
         anchors.right: parent.right
-        anchors.rightMargin: 15
+        anchors.rightMargin: Theme.spaceInset
         anchors.verticalCenter: parent.verticalCenter
     }
 
@@ -77,7 +77,7 @@ ComboBox {
         readonly property string dialCode: modelData.dialCode
         objectName: "ddiRow"
         width: ListView.view ? ListView.view.width : root.width
-        height: 48 * main.resizeAspectRatio
+        height: 48 * Theme.scale
         color: rowMouse.containsMouse ? Theme.highlight : Theme.input
 
         MouseArea {
@@ -92,7 +92,7 @@ ComboBox {
         }
         RowLayout {
             anchors.fill: parent
-            spacing: 4
+            spacing: Theme.spaceTight
 
             AppIcon {
                 iconSource: root.flagOf(row.countryCode)
@@ -106,7 +106,7 @@ ComboBox {
                 color: Theme.textPrimary
                 font.family: Theme.fontFamily
                 font.bold: true
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
                 Layout.alignment: Qt.AlignVCenter
             }
             Item {
@@ -134,7 +134,7 @@ ComboBox {
             }
         }
         background: Rectangle {
-            radius: 5
+            radius: Theme.radiusBox
             color: Theme.bar
             layer.enabled: root.hovered || root.down
         }

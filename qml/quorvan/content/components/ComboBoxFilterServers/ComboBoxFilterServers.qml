@@ -5,50 +5,25 @@ import quorvan
 
 // The compact filter or sort choice of a server list: a sort glyph and the chosen option in
 // bold; the list marks the chosen option with a check.
-ComboBox {
+ComboBoxBody {
     id: root
 
-    property color checkedColor: Theme.input
-    property string selectedId: ""
+    checkedColor: Theme.input
+    popupOffset: 8
 
     width: 120
     height: 44
     font.family: Theme.fontFamily
-    font.pixelSize: 16
+    font.pixelSize: Theme.fontLarge
     indicator: null
 
-    function selectById() {
-        if (valueRole !== "")
-            currentIndex = indexOfValue(selectedId)
-    }
-    Component.onCompleted: selectById()
-    onSelectedIdChanged: selectById()
-    onActivated: function(index) { picker.pick(index) }
-
-    ComboPick {
-        id: picker
-        box: root
-    }
-
-    HoverHandler {
-        cursorShape: Qt.PointingHandCursor
-    }
-
-    background: Rectangle {
-        width: root.width
-        implicitHeight: root.height
-        radius: 5
-        color: root.down ? Theme.pressed(root.checkedColor) : root.checkedColor
-        layer.enabled: root.hovered || root.down
-    }
-
     contentItem: RowLayout {
-        spacing: 8
+        spacing: Theme.spaceCompact
 
         Text {
             text: "\uf884"
-            font.family: main.fontAwesome
-            font.pixelSize: 16
+            font.family: Theme.iconFont
+            font.pixelSize: Theme.fontLarge
             color: Theme.textLight
             Layout.alignment: Qt.AlignVCenter
             Layout.leftMargin: 14
@@ -59,7 +34,7 @@ ComboBox {
             color: Theme.textLight
             font.family: Theme.fontFamily
             font.weight: 700
-            font.pixelSize: 16
+            font.pixelSize: Theme.fontLarge
             elide: Text.ElideRight
             Layout.alignment: Qt.AlignVCenter
             Layout.fillWidth: true
@@ -77,12 +52,11 @@ ComboBox {
         }
         contentItem: RowLayout {
             Text {
-                text: root.textRole !== "" && row.modelData !== null && typeof row.modelData === "object"
-                      ? row.modelData[root.textRole] : row.modelData
+                text: root.rowText(row.modelData)
                 color: Theme.textLight
                 font.family: Theme.fontFamily
                 font.weight: 600
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
                 elide: Text.ElideRight
                 horizontalAlignment: Text.AlignLeft
                 Layout.alignment: Qt.AlignVCenter
@@ -91,8 +65,8 @@ ComboBox {
             Text {
                 objectName: "filterCheck"
                 text: "\uf00c"
-                font.family: main.fontAwesome
-                font.pixelSize: 16
+                font.family: Theme.iconFont
+                font.pixelSize: Theme.fontLarge
                 color: Theme.textLight
                 visible: row.index === root.currentIndex
                 Layout.alignment: Qt.AlignVCenter
@@ -100,31 +74,6 @@ ComboBox {
         }
         background: Rectangle {
             color: root.highlightedIndex === row.index ? Theme.highlight : root.checkedColor
-        }
-    }
-
-    popup: Popup {
-        y: root.height + 8
-        width: root.width
-        padding: 0
-        implicitHeight: contentItem.implicitHeight
-
-        contentItem: ListView {
-            implicitHeight: contentHeight
-            clip: true
-            interactive: false
-            // Qt 6.4's type descriptions leave out the type of ComboBox.delegateModel.
-            // qmllint disable type
-            model: root.popup.visible ? root.delegateModel : null
-            // qmllint enable type
-            currentIndex: root.highlightedIndex
-            ScrollIndicator.vertical: ScrollIndicator {}
-        }
-        background: Rectangle {
-            color: Theme.transparent
-            radius: 5
-            clip: true
-            layer.enabled: root.hovered || root.down
         }
     }
 }

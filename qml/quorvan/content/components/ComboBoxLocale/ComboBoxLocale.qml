@@ -62,7 +62,7 @@ ComboBox {
     background: Rectangle {
         implicitWidth: 102
         implicitHeight: root.height
-        radius: 5
+        radius: Theme.radiusBox
         color: root.down ? Theme.pressed(root.comboboxColor) : root.comboboxColor
         layer.enabled: root.hovered || root.down
     }
@@ -72,7 +72,7 @@ ComboBox {
         text: root.displayText
         color: Theme.textPrimary
         font.family: Theme.fontFamily
-        font.pixelSize: 14
+        font.pixelSize: Theme.fontBody
         elide: Text.ElideRight
         // Set, so that a mirrored window starts the name at the right, away from the arrow
         // (a Latin name would otherwise keep to the left).
@@ -84,11 +84,11 @@ ComboBox {
 
     indicator: Text {
         text: "\uf078"
-        font.family: main.fontAwesome
-        font.pixelSize: 20
+        font.family: Theme.iconFont
+        font.pixelSize: Theme.fontIcon
         color: Theme.textPrimary
         anchors.right: parent.right
-        anchors.rightMargin: 15
+        anchors.rightMargin: Theme.spaceInset
         anchors.verticalCenter: parent.verticalCenter
     }
 
@@ -108,13 +108,13 @@ ComboBox {
         }
         contentItem: RowLayout {
             anchors.centerIn: parent
-            spacing: 10
+            spacing: Theme.spaceNormal
 
             Text {
                 text: row.description
                 color: Theme.textPrimary
                 font.family: Theme.fontFamily
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
                 elide: Text.ElideRight
                 Layout.alignment: Qt.AlignVCenter
             }
@@ -124,8 +124,8 @@ ComboBox {
             Text {
                 objectName: "localeCheck"
                 text: "\uf00c"
-                font.family: main.fontAwesome
-                font.pixelSize: 20
+                font.family: Theme.iconFont
+                font.pixelSize: Theme.fontIcon
                 color: Theme.textPrimary
                 visible: row.acronym === AppController.applicationLanguage
                 Layout.alignment: Qt.AlignVCenter
@@ -151,7 +151,7 @@ ComboBox {
             ScrollIndicator.vertical: ScrollIndicator {}
         }
         background: Rectangle {
-            radius: 5
+            radius: Theme.radiusBox
             color: Theme.listLight
             clip: true
             layer.enabled: root.hovered || root.down

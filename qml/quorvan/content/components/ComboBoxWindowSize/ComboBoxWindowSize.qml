@@ -9,7 +9,7 @@ import quorvan
 ComboBox {
     id: root
 
-    readonly property real uiScale: main.resizeAspectRatio
+    readonly property real uiScale: Theme.scale
 
     model: [qsTr("Max. (1440 x 810)"), qsTr("Min. (1080 x 608)")]
 
@@ -33,7 +33,7 @@ ComboBox {
     background: Rectangle {
         width: root.width
         height: root.height
-        radius: 5
+        radius: Theme.radiusBox
         color: root.down ? Theme.pressed(Theme.input) : Theme.input
     }
 
@@ -43,8 +43,8 @@ ComboBox {
 
         Text {
             text: "\uf854"
-            font.family: main.fontAwesome
-            font.pixelSize: 20 * root.uiScale
+            font.family: Theme.iconFont
+            font.pixelSize: Theme.fontIcon * root.uiScale
             color: Theme.textPrimary
             Layout.leftMargin: 14 * root.uiScale
             Layout.preferredWidth: 20 * root.uiScale
@@ -59,7 +59,7 @@ ComboBox {
             text: root.currentText.slice(-12)
             color: Theme.textPrimary
             font.family: Theme.fontFamily
-            font.pixelSize: Math.max(14 * root.uiScale, 12)
+            font.pixelSize: Math.max(Theme.fontBody * root.uiScale, Theme.fontSmall)
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignLeft
             Layout.alignment: Qt.AlignVCenter
@@ -71,11 +71,11 @@ ComboBox {
 
     indicator: Text {
         text: "\uf078"
-        font.family: main.fontAwesome
-        font.pixelSize: 20 * root.uiScale
+        font.family: Theme.iconFont
+        font.pixelSize: Theme.fontIcon * root.uiScale
         color: Theme.textPrimary
         anchors.right: parent.right
-        anchors.rightMargin: 15 * root.uiScale
+        anchors.rightMargin: Theme.spaceInset * root.uiScale
         anchors.verticalCenter: parent.verticalCenter
     }
 
@@ -102,7 +102,7 @@ ComboBox {
                     text: row.modelData
                     color: Theme.textPrimary
                     font.family: Theme.fontFamily
-                    font.pixelSize: Math.max(14 * root.uiScale, 12)
+                    font.pixelSize: Math.max(Theme.fontBody * root.uiScale, Theme.fontSmall)
                     Layout.alignment: Qt.AlignVCenter
                 }
                 Item {
@@ -111,8 +111,8 @@ ComboBox {
                 Text {
                     objectName: "windowSizeCheck"
                     text: "\uf00c"
-                    font.family: main.fontAwesome
-                    font.pixelSize: 20
+                    font.family: Theme.iconFont
+                    font.pixelSize: Theme.fontIcon
                     color: Theme.checkGreen
                     visible: root.currentIndex === row.index
                 }

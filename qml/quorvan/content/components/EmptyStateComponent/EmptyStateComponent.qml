@@ -16,7 +16,7 @@ ColumnLayout {
 
     signal linkActivatedAction()
 
-    readonly property real uiScale: main.resizeAspectRatio
+    readonly property real uiScale: Theme.scale
 
     spacing: 0
     implicitWidth: parent ? parent.width : 0
@@ -28,14 +28,14 @@ ColumnLayout {
         radius: 32
         Layout.preferredWidth: 40
         Layout.preferredHeight: 40
-        Layout.topMargin: 15 * root.uiScale
+        Layout.topMargin: Theme.spaceInset * root.uiScale
         Layout.alignment: Qt.AlignHCenter | Qt.AlignTop
 
         Text {
             anchors.centerIn: parent
             text: root.iconSource
             color: Theme.textLight
-            font.family: main.fontAwesome
+            font.family: Theme.iconFont
             font.pixelSize: 13 * root.uiScale
         }
     }
@@ -44,14 +44,14 @@ ColumnLayout {
         text: root.noResultText
         color: Theme.textLight
         font.weight: 600
-        font.pixelSize: Math.max(16 * root.uiScale, 14)
-        Layout.topMargin: 10
+        font.pixelSize: Math.max(Theme.fontLarge * root.uiScale, Theme.fontBody)
+        Layout.topMargin: Theme.spaceNormal
         Layout.preferredHeight: 16
         Layout.alignment: Qt.AlignHCenter | Qt.AlignTop
     }
     RowLayout {
         height: 30
-        Layout.topMargin: 5
+        Layout.topMargin: Theme.spaceSmall
         Layout.preferredWidth: root.width
         Layout.alignment: Qt.AlignTop
 
@@ -62,12 +62,12 @@ ColumnLayout {
             textFormat: root.sentenceFormat
             color: Theme.textMuted
             font.weight: 400
-            font.pixelSize: Math.max(14 * root.uiScale, 12)
+            font.pixelSize: Math.max(Theme.fontBody * root.uiScale, Theme.fontSmall)
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
             linkColor: hoveredLink !== "" ? Theme.accent : Theme.white
             Layout.fillWidth: true
-            Layout.rightMargin: 10
+            Layout.rightMargin: Theme.spaceNormal
             onLinkActivated: root.linkActivatedAction()
 
             MouseArea {
@@ -83,7 +83,7 @@ ColumnLayout {
         text: root.auxTextNotFound
         color: Theme.textMuted
         font.weight: 400
-        font.pixelSize: Math.max(12 * root.uiScale, 11)
+        font.pixelSize: Math.max(Theme.fontSmall * root.uiScale, 11)
         horizontalAlignment: Text.AlignHCenter
         linkColor: hoveredLink !== "" ? Theme.accent : Theme.white
         Layout.preferredHeight: 26

@@ -18,7 +18,7 @@ Dialog {
     signal buttonAction()
     signal closeAction()
 
-    readonly property real r: main.resizeAspectRatio
+    readonly property real r: Theme.scale
 
     width: 371 * r
     height: 450 * r
@@ -31,12 +31,12 @@ Dialog {
     background: Rectangle {
         color: Theme.bar
         border.color: Theme.input
-        radius: 8 * generalModalComponent.r
+        radius: Theme.radiusCard * generalModalComponent.r
     }
 
     ColumnLayout {
         anchors.fill: parent
-        spacing: 10 * generalModalComponent.r
+        spacing: Theme.spaceNormal * generalModalComponent.r
 
         Image {
             objectName: "generalModalImage"
@@ -47,13 +47,13 @@ Dialog {
         }
         Rectangle {
             color: Theme.bar
-            radius: 4 * generalModalComponent.r
+            radius: Theme.radiusSmall * generalModalComponent.r
             Layout.fillWidth: true
             Layout.fillHeight: true
 
             ColumnLayout {
                 anchors.fill: parent
-                spacing: 10 * generalModalComponent.r
+                spacing: Theme.spaceNormal * generalModalComponent.r
 
                 Label {
                     objectName: "generalModalTitle"
@@ -62,7 +62,7 @@ Dialog {
                     wrapMode: Text.Wrap
                     font.family: Theme.fontFamily
                     font.weight: 500
-                    font.pixelSize: 20
+                    font.pixelSize: Theme.fontIcon
                     Layout.alignment: Qt.AlignHCenter
                 }
                 Label {
@@ -73,7 +73,7 @@ Dialog {
                     lineHeight: 1.5 * generalModalComponent.r
                     font.family: Theme.fontFamily
                     font.weight: 400
-                    font.pixelSize: 14 * generalModalComponent.r
+                    font.pixelSize: Theme.fontBody * generalModalComponent.r
                     Layout.preferredWidth: 210 * generalModalComponent.r
                     Layout.preferredHeight: 34 * generalModalComponent.r
                     Layout.alignment: Qt.AlignHCenter
@@ -82,18 +82,18 @@ Dialog {
                     objectName: "generalModalButton"
                     Layout.alignment: Qt.AlignHCenter
                     Layout.preferredHeight: 35 * generalModalComponent.r
-                    Layout.bottomMargin: 24 * generalModalComponent.r
+                    Layout.bottomMargin: Theme.spaceFrame * generalModalComponent.r
                     onClicked: generalModalComponent.buttonAction()
                     background: Rectangle {
                         color: Theme.primaryDeep
-                        radius: 4
+                        radius: Theme.radiusSmall
                     }
                     contentItem: Text {
                         text: generalModalComponent.buttonText
                         color: Theme.white
                         font.family: Theme.fontFamily
                         font.weight: 600
-                        font.pixelSize: 14 * generalModalComponent.r
+                        font.pixelSize: Theme.fontBody * generalModalComponent.r
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                     }
@@ -111,13 +111,13 @@ Dialog {
         width: 40
         height: 40
         text: "\uf00d"
-        font.family: main.fontAwesome
-        font.pixelSize: 20 * generalModalComponent.r
+        font.family: Theme.iconFont
+        font.pixelSize: Theme.fontIcon * generalModalComponent.r
         color: Theme.textLight
         anchors.top: parent.top
         anchors.right: parent.right
-        anchors.topMargin: 10 * generalModalComponent.r
-        anchors.rightMargin: 10 * generalModalComponent.r
+        anchors.topMargin: Theme.spaceNormal * generalModalComponent.r
+        anchors.rightMargin: Theme.spaceNormal * generalModalComponent.r
 
         MouseArea {
             anchors.fill: parent

@@ -53,15 +53,15 @@ ColumnLayout {
                 text: root.auxText
                 color: Theme.textBright
                 font.weight: 600
-                font.pixelSize: 18
+                font.pixelSize: Theme.fontTitle
                 anchors.horizontalCenter: loadingLogo.horizontalCenter
                 anchors.top: loadingLogo.bottom
-                anchors.topMargin: 15
+                anchors.topMargin: Theme.spaceInset
             }
         }
     }
     Item {
         Layout.fillHeight: true
-        Layout.topMargin: 2
+        Layout.topMargin: Theme.spaceHair
     }
 }

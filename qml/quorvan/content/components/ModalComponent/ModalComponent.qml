@@ -42,7 +42,7 @@ Dialog {
 
     background: Rectangle {
         color: Theme.bar
-        radius: 6
+        radius: Theme.radiusRow
     }
 
     header: Rectangle {
@@ -51,15 +51,15 @@ Dialog {
         width: dialog.width
         height: dialogHeaderText.contentHeight + 48
         color: Theme.bar
-        radius: 6
+        radius: Theme.radiusRow
 
         Label {
             id: dialogHeaderText
             objectName: "modalHeader"
             anchors.left: parent.left
             anchors.right: parent.right
-            anchors.leftMargin: 24
-            anchors.rightMargin: 24
+            anchors.leftMargin: Theme.spaceFrame
+            anchors.rightMargin: Theme.spaceFrame
             anchors.verticalCenter: parent.verticalCenter
             text: dialog.headerText
             wrapMode: Text.WordWrap
@@ -68,15 +68,15 @@ Dialog {
             font.family: Theme.fontFamily
             font.styleName: "Bold"
             font.weight: 600
-            font.pixelSize: 18
+            font.pixelSize: Theme.fontTitle
         }
         Text {
             id: closeButton
             objectName: "modalCloseButton"
             visible: dialog.isCloseButtonVisible
             text: "\uf00d"
-            font.family: main.fontAwesome
-            font.pixelSize: 20 * main.resizeAspectRatio
+            font.family: Theme.iconFont
+            font.pixelSize: Theme.fontIcon * Theme.scale
             color: Theme.textLight
             width: 40
             anchors.right: parent.right
@@ -105,7 +105,7 @@ Dialog {
         id: columnDialogBody
         objectName: "modalBodyColumn"
         width: parent.width
-        spacing: 16
+        spacing: Theme.spaceWide
 
         Label {
             id: dialogBodyText
@@ -113,7 +113,7 @@ Dialog {
             visible: dialog.bodyText !== ""
             text: dialog.bodyText
             color: Theme.textLight
-            font.pixelSize: 16
+            font.pixelSize: Theme.fontLarge
             font.weight: 600
             wrapMode: Text.WordWrap
             linkColor: hoveredLink !== "" ? Theme.accent : Theme.textLight
@@ -137,13 +137,13 @@ Dialog {
             visible: dialog.subBodyText !== ""
             text: dialog.subBodyText
             color: Theme.textMuted
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontBody
             font.weight: 400
             wrapMode: Text.WordWrap
             Layout.preferredWidth: 0.95 * columnDialogBody.width
             Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
             Layout.leftMargin: 12
-            Layout.topMargin: dialogBodyText.visible ? 0 : 4
+            Layout.topMargin: dialogBodyText.visible ? 0 : Theme.spaceTight
             Layout.bottomMargin: dialogBodyText.visible ? 31 : 13
         }
     }
@@ -155,7 +155,7 @@ Dialog {
         width: parent ? parent.width : dialog.width
         height: 76
         color: Theme.bar
-        radius: 6
+        radius: Theme.radiusRow
         visible: dialog.buttonLeftText !== "" || dialog.buttonRightText !== ""
 
         Rectangle {
@@ -167,9 +167,9 @@ Dialog {
         RowLayout {
             id: rowLayoutFooter
             anchors.right: parent.right
-            anchors.rightMargin: 24
+            anchors.rightMargin: Theme.spaceFrame
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 16
+            spacing: Theme.spaceWide
 
             Button {
                 id: leftButton
@@ -181,7 +181,7 @@ Dialog {
                 rightPadding: 15
                 topPadding: 10
                 bottomPadding: 10
-                font.pixelSize: 16
+                font.pixelSize: Theme.fontLarge
                 font.weight: Font.DemiBold
                 palette.buttonText: Theme.textLight
                 Layout.alignment: Qt.AlignRight
@@ -189,7 +189,7 @@ Dialog {
                 Keys.onEnterPressed: clicked()
                 onClicked: dialog.leftButtonClicked()
                 background: Rectangle {
-                    radius: 4
+                    radius: Theme.radiusSmall
                     color: leftButtonHoverHandler.hovered ? Theme.input : Theme.transparent
                 }
                 HoverHandler {
@@ -207,7 +207,7 @@ Dialog {
                 rightPadding: 15
                 topPadding: 10
                 bottomPadding: 10
-                font.pixelSize: 16
+                font.pixelSize: Theme.fontLarge
                 font.weight: Font.DemiBold
                 palette.buttonText: Theme.textLight
                 Layout.alignment: Qt.AlignCenter
@@ -215,7 +215,7 @@ Dialog {
                 Keys.onEnterPressed: clicked()
                 onClicked: dialog.rightButtonClicked()
                 background: Rectangle {
-                    radius: 4
+                    radius: Theme.radiusSmall
                     color: rightButtonHoverHandler.hovered ? Theme.accent : Theme.primary
                 }
                 HoverHandler {

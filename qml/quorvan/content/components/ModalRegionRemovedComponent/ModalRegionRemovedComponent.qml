@@ -34,14 +34,14 @@ Dialog {
         color: Theme.bar
         border.color: Theme.input
         border.width: 1
-        radius: 6
+        radius: Theme.radiusRow
     }
 
     header: Rectangle {
         id: headerRectangle
         width: dialog.width
         height: 20
-        radius: 4
+        radius: Theme.radiusSmall
         color: Theme.bar
 
         RowLayout {
@@ -55,11 +55,11 @@ Dialog {
                 color: Theme.textLight
                 width: 40
                 height: 40
-                font.family: main.fontAwesome
-                font.pixelSize: Math.max(20 * main.resizeAspectRatio, 16)
+                font.family: Theme.iconFont
+                font.pixelSize: Math.max(Theme.fontIcon * Theme.scale, Theme.fontLarge)
                 Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
-                Layout.rightMargin: 10
-                Layout.topMargin: 5
+                Layout.rightMargin: Theme.spaceNormal
+                Layout.topMargin: Theme.spaceSmall
 
                 MouseArea {
                     anchors.fill: parent
@@ -72,7 +72,7 @@ Dialog {
 
     ColumnLayout {
         anchors.fill: parent
-        spacing: 5
+        spacing: Theme.spaceSmall
 
         Loader {
             objectName: "gameIconLoader"
@@ -87,10 +87,10 @@ Dialog {
             }
         }
         RowLayout {
-            spacing: 8
+            spacing: Theme.spaceCompact
             Layout.preferredHeight: 48
             Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: 10
+            Layout.topMargin: Theme.spaceNormal
 
             Rectangle {
                 color: Theme.transparent
@@ -134,7 +134,7 @@ Dialog {
                 text: dialog.server
                 textFormat: Text.PlainText
                 color: Theme.textSoft
-                font.pixelSize: 16
+                font.pixelSize: Theme.fontLarge
                 font.weight: 700
                 font.bold: true
             }
@@ -143,7 +143,7 @@ Dialog {
             id: dialogBodyText
             text: qsTr("Server Unavaliable")
             color: Theme.textLight
-            font.pixelSize: 18
+            font.pixelSize: Theme.fontTitle
             font.weight: 700
             font.bold: true
             wrapMode: Text.WordWrap
@@ -155,12 +155,12 @@ Dialog {
             text: qsTr("Choose another server to continue optmizing the %1").arg(dialog.appName)
             textFormat: Text.PlainText
             color: Theme.textMuted
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontBody
             font.weight: 400
             wrapMode: Text.WordWrap
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: 0.8 * parent.width
-            Layout.leftMargin: 20
+            Layout.leftMargin: Theme.spaceLoose
         }
     }
 
@@ -168,7 +168,7 @@ Dialog {
         id: footerRectangle
         width: parent ? parent.width : dialog.width
         height: 70
-        radius: 4
+        radius: Theme.radiusSmall
         color: Theme.transparent
 
         Rectangle {
@@ -176,10 +176,10 @@ Dialog {
             objectName: "routeSelection"
             width: 260
             height: 44
-            radius: 4
+            radius: Theme.radiusSmall
             color: routeSelectionMouseArea.containsMouse ? Theme.border : Theme.input
             anchors.top: parent.top
-            anchors.topMargin: 5
+            anchors.topMargin: Theme.spaceSmall
             anchors.horizontalCenter: parent.horizontalCenter
 
             Label {
@@ -187,7 +187,7 @@ Dialog {
                 text: qsTr("Choose a region or a server")
                 font.family: Theme.fontFamily
                 font.bold: true
-                font.pixelSize: 16
+                font.pixelSize: Theme.fontLarge
                 color: Theme.textSoft
                 width: 0.82 * routeSelection.width
                 elide: Text.ElideRight
@@ -197,7 +197,7 @@ Dialog {
             Rectangle {
                 id: lineSeparator
                 width: 1
-                height: 44 * main.resizeAspectRatio
+                height: 44 * Theme.scale
                 color: Theme.bar
                 anchors.left: routesConfigLabelText.right
                 anchors.leftMargin: 12
@@ -206,10 +206,10 @@ Dialog {
             Text {
                 text: "\uf4d7"
                 color: Theme.textLight
-                font.family: main.fontAwesome
-                font.pixelSize: Math.max(14 * main.resizeAspectRatio, 10)
+                font.family: Theme.iconFont
+                font.pixelSize: Math.max(Theme.fontBody * Theme.scale, Theme.fontCaption)
                 anchors.left: lineSeparator.right
-                anchors.leftMargin: 10
+                anchors.leftMargin: Theme.spaceNormal
                 anchors.verticalCenter: routesConfigLabelText.verticalCenter
             }
             MouseArea {

@@ -36,7 +36,7 @@ Dialog {
 
     Overlay.modal: Rectangle {
         color: Theme.modalScrim
-        radius: 20
+        radius: Theme.radiusWindow
     }
 
     function accepts(msg) {
@@ -116,7 +116,7 @@ Dialog {
         color: Theme.bar
         border.width: 1
         border.color: Theme.separator
-        radius: 6
+        radius: Theme.radiusRow
     }
 
     // The picture covers the whole frame, under the header's close cross. (It lies in the
@@ -132,7 +132,7 @@ Dialog {
             visible: active
             sourceComponent: Image {
                 objectName: "notificationImage"
-                property real resizeAspect: main.resizeAspectRatio
+                property real resizeAspect: Theme.scale
                 source: dialog.content
                 opacity: dialog.isLoading ? 0.3 : 1
                 onResizeAspectChanged: dialog.applySizingRule(sourceSize, resizeAspect)
@@ -172,19 +172,19 @@ Dialog {
         width: dialog.width
         height: 20
         color: Theme.transparent
-        radius: 4
+        radius: Theme.radiusSmall
 
         Text {
             id: closeButton
             objectName: "notificationClose"
             text: "\uf00d"
             color: Theme.textLight
-            font.family: main.fontAwesome
-            font.pixelSize: 22 * main.resizeAspectRatio
+            font.family: Theme.iconFont
+            font.pixelSize: Theme.fontHeading * Theme.scale
             anchors.top: parent.top
             anchors.right: parent.right
-            anchors.topMargin: 10
-            anchors.rightMargin: 10
+            anchors.topMargin: Theme.spaceNormal
+            anchors.rightMargin: Theme.spaceNormal
 
             MouseArea {
                 width: closeButton.width

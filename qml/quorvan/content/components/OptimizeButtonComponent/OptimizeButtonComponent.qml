@@ -15,7 +15,7 @@ Button {
         const folder = "qrc:/qt/qml/quorvan/content/assets/images/communityServers/"
         if (isHomePage)
             return folder + (hovered ? "home_hover.png" : "home.png")
-        const compact = main.resizeAspectRatio < 1
+        const compact = Theme.scale < 1
         return folder + "connections" + (hovered ? "_hover" : "") + (compact ? "_min" : "") + ".png"
     }
 
@@ -52,7 +52,7 @@ Button {
 
     background: Rectangle {
         objectName: "gradientBorder"
-        radius: 6
+        radius: Theme.radiusRow
         gradient: Gradient {
             orientation: Gradient.Horizontal
             GradientStop {
@@ -78,7 +78,7 @@ Button {
         readonly property real ring: optimizeGameButton.movingGradientAnimation ? 4 : 0
         width: parent.width - ring
         height: parent.height - ring
-        radius: 6
+        radius: Theme.radiusRow
         color: optimizeGameButton.hovered ? Theme.bar : Theme.highlight
         border.width: 1
         border.color: color
@@ -99,7 +99,7 @@ Button {
         Rectangle {
             id: mask
             anchors.fill: backgroundImageElement
-            radius: 6
+            radius: Theme.radiusRow
             visible: false
             layer.enabled: true
             layer.smooth: enabled
@@ -111,52 +111,52 @@ Button {
             Text {
                 id: rocketIcon
                 text: "\ue027"
-                font.family: main.fontAwesome
+                font.family: Theme.iconFont
                 font.pixelSize: 26
                 color: Theme.textDim
-                Layout.leftMargin: 24
+                Layout.leftMargin: Theme.spaceFrame
                 Layout.alignment: Qt.AlignVCenter
             }
             ColumnLayout {
-                spacing: 8
+                spacing: Theme.spaceCompact
                 Layout.alignment: Qt.AlignVCenter
-                Layout.leftMargin: 16
+                Layout.leftMargin: Theme.spaceWide
                 Layout.preferredWidth: parent.width - rocketIcon.width
 
                 Text {
                     text: qsTr("Ready to optimize?")
                     color: Theme.textLight
-                    font.pixelSize: 16
+                    font.pixelSize: Theme.fontLarge
                     font.weight: 600
                 }
                 Text {
                     text: qsTr("Add a game or app and ensure the best connection route.")
                     color: Theme.textMuted
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontBody
                 }
             }
             Rectangle {
                 id: addButton
                 color: Theme.transparent
-                radius: 4
+                radius: Theme.radiusSmall
                 // The label dims while the whole button is pressed.
                 opacity: optimizeGameButton.pressed ? 0.6 : 1
                 Layout.preferredHeight: 40
-                Layout.rightMargin: 24
+                Layout.rightMargin: Theme.spaceFrame
                 Layout.preferredWidth: addButtonText.contentWidth + addButtonIcon.contentWidth + 40
 
                 RowLayout {
                     id: addButtonRowLayout
                     anchors.fill: parent
-                    anchors.leftMargin: 20
-                    anchors.rightMargin: 20
-                    spacing: 8
+                    anchors.leftMargin: Theme.spaceLoose
+                    anchors.rightMargin: Theme.spaceLoose
+                    spacing: Theme.spaceCompact
 
                     Text {
                         id: addButtonIcon
                         text: "+"
-                        font.family: main.fontAwesome
-                        font.pixelSize: 16
+                        font.family: Theme.iconFont
+                        font.pixelSize: Theme.fontLarge
                         font.weight: 700
                         color: Theme.textLight
                         Layout.alignment: Qt.AlignCenter
@@ -165,7 +165,7 @@ Button {
                         id: addButtonText
                         text: qsTr("Add")
                         font.family: Theme.fontFamily
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.fontLarge
                         font.weight: 700
                         color: Theme.textLight
                         horizontalAlignment: Text.AlignHCenter

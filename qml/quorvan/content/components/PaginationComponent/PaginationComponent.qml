@@ -42,7 +42,7 @@ Item {
 
     RowLayout {
         anchors.fill: parent
-        spacing: 10
+        spacing: Theme.spaceNormal
 
         Button {
             id: previousButton
@@ -57,12 +57,12 @@ Item {
                 cursorShape: Qt.PointingHandCursor
             }
             contentItem: RowLayout {
-                spacing: 5
+                spacing: Theme.spaceSmall
 
                 Text {
                     text: Theme.directional("\uf060")
-                    font.family: main.fontAwesome
-                    font.pixelSize: 22 * main.resizeAspectRatio
+                    font.family: Theme.iconFont
+                    font.pixelSize: Theme.fontHeading * Theme.scale
                     color: pagination.currentPage === 1 ? Theme.track : Theme.textLight
                     Layout.alignment: Qt.AlignVCenter | Qt.AlignHCenter
 
@@ -93,7 +93,7 @@ Item {
                 id: strip
                 objectName: "pageStrip"
                 anchors.horizontalCenter: parent.horizontalCenter
-                spacing: pagination.Window.width <= 800 ? 15 : 25
+                spacing: pagination.Window.width <= 800 ? Theme.spaceInset : 25
 
                 ToolButton {
                     objectName: "leadingEllipsis"
@@ -128,7 +128,7 @@ Item {
                         background: Rectangle {
                             width: 30
                             height: 30
-                            radius: 4
+                            radius: Theme.radiusSmall
                             color: pageButtonContent.page === pagination.currentPage ? Theme.accent : Theme.transparent
                         }
                         contentItem: Text {
@@ -173,7 +173,7 @@ Item {
                 cursorShape: Qt.PointingHandCursor
             }
             contentItem: RowLayout {
-                spacing: 5
+                spacing: Theme.spaceSmall
 
                 Text {
                     objectName: "nextLabel"
@@ -183,8 +183,8 @@ Item {
                 }
                 Text {
                     text: Theme.directional("\uf061")
-                    font.family: main.fontAwesome
-                    font.pixelSize: Math.max(16 * main.resizeAspectRatio, 14)
+                    font.family: Theme.iconFont
+                    font.pixelSize: Math.max(Theme.fontLarge * Theme.scale, Theme.fontBody)
                     color: pagination.currentPage === pagination.totalPages ? Theme.track : Theme.textLight
                     enabled: pagination.currentPage < pagination.totalPages
                     Layout.alignment: Qt.AlignVCenter

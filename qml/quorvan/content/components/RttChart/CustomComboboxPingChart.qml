@@ -29,7 +29,7 @@ ComboBox {
     background: Rectangle {
         implicitWidth: 102
         implicitHeight: root.height
-        radius: 5
+        radius: Theme.radiusBox
         color: root.down ? Theme.pressed(Theme.input) : Theme.input
         layer.enabled: root.hovered || root.down
     }
@@ -40,21 +40,21 @@ ComboBox {
             objectName: "periodIcon"
             anchors.verticalCenter: parent.verticalCenter
             anchors.right: textCombo.left
-            anchors.rightMargin: 10 * main.resizeAspectRatio
+            anchors.rightMargin: Theme.spaceNormal * Theme.scale
             text: "\uf0b0"
-            font.family: main.fontAwesome
-            font.pixelSize: 14 * main.resizeAspectRatio
+            font.family: Theme.iconFont
+            font.pixelSize: Theme.fontBody * Theme.scale
             color: root.enabled ? Theme.textLight : Theme.textMuted
         }
         Text {
             id: textCombo
             objectName: "textCombo"
             anchors.left: parent.left
-            anchors.leftMargin: 35 * main.resizeAspectRatio
+            anchors.leftMargin: 35 * Theme.scale
             anchors.verticalCenter: parent.verticalCenter
             text: root.displayText
             font.family: Theme.fontFamily
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontBody
             color: Theme.textMuted
             elide: Text.ElideRight
         }
@@ -63,11 +63,11 @@ ComboBox {
     indicator: Text {
         id: indicator
         objectName: "periodIndicator"
-        x: root.width - width - 15 * main.resizeAspectRatio
+        x: root.width - width - 15 * Theme.scale
         y: (root.height - height) / 2
         text: "\uf078"
-        font.family: main.fontAwesome
-        font.pixelSize: 14 * main.resizeAspectRatio
+        font.family: Theme.iconFont
+        font.pixelSize: Theme.fontBody * Theme.scale
         color: root.enabled ? Theme.textLight : Theme.textMuted
     }
 
@@ -76,8 +76,8 @@ ComboBox {
         required property int index
         required property var modelData
         width: root.width
-        height: 48 * main.resizeAspectRatio
-        leftPadding: 15 * main.resizeAspectRatio
+        height: 48 * Theme.scale
+        leftPadding: 15 * Theme.scale
         contentItem: Text {
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight

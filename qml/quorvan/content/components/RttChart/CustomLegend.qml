@@ -58,7 +58,7 @@ Rectangle {
             Row {
                 id: legendRow
                 objectName: "legendRow"
-                spacing: 10
+                spacing: Theme.spaceNormal
                 height: legendContent.height
                 anchors.horizontalCenter: legendContent.horizontalCenter
 
@@ -75,7 +75,7 @@ Rectangle {
                         property color markerColor: legend.seriesColors[index] !== undefined
                                                     ? legend.seriesColors[index] : Theme.black
 
-                        radius: 4
+                        radius: Theme.radiusSmall
                         border.width: 1
                         implicitWidth: label.implicitWidth + marker.implicitWidth + 40
                         implicitHeight: label.implicitHeight + marker.implicitHeight + 10
@@ -90,12 +90,12 @@ Rectangle {
                             objectName: "legendLabel"
                             anchors.verticalCenter: parent.verticalCenter
                             anchors.left: parent.left
-                            anchors.leftMargin: 8
+                            anchors.leftMargin: Theme.spaceCompact
                             // A route's name is outside text.
                             textFormat: Text.PlainText
                             text: rect.name
                             color: rect.checked ? Theme.textLight : Theme.textMuted
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.fontBody
                             font.weight: 600
                         }
                         Rectangle {
@@ -107,7 +107,7 @@ Rectangle {
                             color: rect.markerColor
                             anchors.verticalCenter: label.verticalCenter
                             anchors.left: label.right
-                            anchors.leftMargin: 10
+                            anchors.leftMargin: Theme.spaceNormal
                         }
                         MouseArea {
                             id: rectMousearea

@@ -13,7 +13,7 @@ ColumnLayout {
     property bool autoscroll: true
 
     function createSeries(type, name, rtt_generator) {
-        const series = chartView.createSeries(type, name, xAxis, yAxis)
+        const series = chartView.createSeries(type, name, chartView.timeAxis, chartView.valueAxis)
         controller.addSeries(series, rtt_generator)
         return series
     }
@@ -38,66 +38,25 @@ ColumnLayout {
 
     RttChartController {
         id: controller
-        autoscroll: root.autoscroll && !chartMouseArea.dragging
+        autoscroll: root.autoscroll && !chartView.dragging
     }
 
-    ChartView {
+    RttChartView {
         id: chartView
-        objectName: "chartView"
-
-        property real numMsecVisible: controller.xAxisMax - controller.xAxisMin
-        property real msecPerPixel: numMsecVisible / width
+        controller: controller
 
         Layout.preferredHeight: 200
         Layout.fillWidth: true
-        antialiasing: true
         backgroundColor: Theme.bar
-        legend.visible: false
         onSeriesAdded: series => root.addLegendEntry(series)
 
-        DateTimeAxis {
-            id: xAxis
-            gridVisible: false
-            format: "hh:mm::ss"
-            min: controller.xAxisMin
-            max: controller.xAxisMax
-        }
-        ValuesAxis {
-            id: yAxis
-            gridVisible: false
-            min: controller.yAxisMin
-            max: controller.yAxisMax
-        }
-
-        MouseArea {
-            id: chartMouseArea
-            objectName: "chartMouseArea"
-
-            readonly property int mouse_scaling: 1
-            property int mouse_start_x: -1
-            property bool dragging: mouse_start_x >= 0
-
-            anchors.fill: parent
-            acceptedButtons: Qt.LeftButton
-            preventStealing: true
-            cursorShape: mouse_start_x >= 0 ? Qt.ClosedHandCursor : Qt.ArrowCursor
-
-            onPressed: mouse => mouse_start_x = mouse.x
-            onPositionChanged: mouse => {
-                if (!(mouse.buttons & Qt.LeftButton) || mouse_start_x < 0)
-                    return
-                controller.scrollRight(Math.round((mouse_start_x - mouse.x) / mouse_scaling * chartView.msecPerPixel))
-                mouse_start_x = mouse.x
-            }
-            onReleased: mouse_start_x = -1
-            onCanceled: mouse_start_x = -1
-        }
+        timeAxis.format: "hh:mm::ss"
 
         CustomComboboxPingChart {
             id: customCombobox
             objectName: "customCombobox"
             anchors.bottom: chartView.top
-            anchors.bottomMargin: 16
+            anchors.bottomMargin: Theme.spaceWide
             anchors.right: chartView.right
             anchors.rightMargin: 30
         }

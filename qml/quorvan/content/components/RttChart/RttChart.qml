@@ -15,11 +15,11 @@ ColumnLayout {
     property string lastMetric: "all"
     property var createdSeries: []
     // The axes, for whoever reads what they show.
-    readonly property alias timeAxis: xAxis
-    readonly property alias valueAxis: yAxis
+    readonly property alias timeAxis: chartView.timeAxis
+    readonly property alias valueAxis: chartView.valueAxis
 
     function createSeries(type, name, data_source) {
-        const series = chartView.createSeries(type, name, xAxis, yAxis)
+        const series = chartView.createSeries(type, name, chartView.timeAxis, chartView.valueAxis)
         createdSeries = createdSeries.concat([series])
         controller.addSeries(series, data_source)
         return series
@@ -68,77 +68,36 @@ ColumnLayout {
 
     RttChartController {
         id: controller
-        autoscroll: root.autoscroll && !chartMouseArea.dragging
+        autoscroll: root.autoscroll && !chartView.dragging
     }
 
-    ChartView {
+    RttChartView {
         id: chartView
-        objectName: "chartView"
-
-        property real numMsecVisible: controller.xAxisMax - controller.xAxisMin
-        property real msecPerPixel: numMsecVisible / width
+        controller: controller
 
         Layout.fillWidth: true
         Layout.fillHeight: true
-        antialiasing: true
         backgroundColor: Theme.transparent
-        legend.visible: false
         animationOptions: ChartView.NoAnimation
         dropShadowEnabled: true
 
-        DateTimeAxis {
-            id: xAxis
-            gridVisible: false
-            // Minutes alone while two ticks are at least a minute apart; closer ticks would
-            // repeat the same minute, so they show their seconds too.
-            format: chartView.numMsecVisible / (tickCount - 1) < 60000 ? "hh:mm:ss" : "hh:mm"
-            min: controller.xAxisMin
-            max: controller.xAxisMax
-            tickCount: 15
-            color: Theme.separator
-            labelsColor: Theme.textMuted
-            labelsFont.family: Theme.fontFamily
-            labelsFont.pixelSize: 12
-        }
-        ValuesAxis {
-            id: yAxis
-            gridVisible: false
-            min: controller.yAxisMin
-            max: controller.yAxisMax
-            labelFormat: "%d"
-            // Whole-number labels need whole-number ticks: a few of them, from 0, at a round
-            // step, so that a range of 0 to 1 does not read 0 0 0 0 1.
-            tickType: ValueAxis.TicksDynamic
-            tickAnchor: 0
-            tickInterval: root.tickStep(controller.yAxisMax)
-            color: Theme.separator
-            labelsColor: Theme.textMuted
-            labelsFont.family: Theme.fontFamily
-            labelsFont.pixelSize: 12
-        }
-
-        MouseArea {
-            id: chartMouseArea
-            objectName: "chartMouseArea"
-
-            readonly property int mouse_scaling: 1
-            property int mouse_start_x: -1
-            property bool dragging: mouse_start_x >= 0
-
-            anchors.fill: parent
-            acceptedButtons: Qt.LeftButton
-            preventStealing: true
-            cursorShape: mouse_start_x >= 0 ? Qt.ClosedHandCursor : Qt.ArrowCursor
-
-            onPressed: mouse => mouse_start_x = mouse.x
-            onPositionChanged: mouse => {
-                if (!(mouse.buttons & Qt.LeftButton) || mouse_start_x < 0)
-                    return
-                controller.scrollRight(Math.round((mouse_start_x - mouse.x) / mouse_scaling * chartView.msecPerPixel))
-                mouse_start_x = mouse.x
-            }
-            onReleased: mouse_start_x = -1
-            onCanceled: mouse_start_x = -1
-        }
+        // Minutes alone while two ticks are at least a minute apart; closer ticks would
+        // repeat the same minute, so they show their seconds too.
+        timeAxis.format: chartView.numMsecVisible / (timeAxis.tickCount - 1) < 60000 ? "hh:mm:ss" : "hh:mm"
+        timeAxis.tickCount: 15
+        timeAxis.color: Theme.separator
+        timeAxis.labelsColor: Theme.textMuted
+        timeAxis.labelsFont.family: Theme.fontFamily
+        timeAxis.labelsFont.pixelSize: Theme.fontSmall
+        valueAxis.labelFormat: "%d"
+        // Whole-number labels need whole-number ticks: a few of them, from 0, at a round
+        // step, so that a range of 0 to 1 does not read 0 0 0 0 1.
+        valueAxis.tickType: ValueAxis.TicksDynamic
+        valueAxis.tickAnchor: 0
+        valueAxis.tickInterval: root.tickStep(controller.yAxisMax)
+        valueAxis.color: Theme.separator
+        valueAxis.labelsColor: Theme.textMuted
+        valueAxis.labelsFont.family: Theme.fontFamily
+        valueAxis.labelsFont.pixelSize: Theme.fontSmall
     }
 }

@@ -33,7 +33,7 @@ Rectangle {
 
     width: 313
     height: 65 + 6 * auxLineCount
-    radius: 4
+    radius: Theme.radiusSmall
     color: Theme.input
     border.width: 1
     border.color: Theme.transparent
@@ -70,7 +70,7 @@ Rectangle {
 
     ColumnLayout {
         anchors.fill: parent
-        anchors.margins: 5
+        anchors.margins: Theme.spaceSmall
 
         RowLayout {
             Layout.preferredWidth: parent.width
@@ -81,11 +81,11 @@ Rectangle {
                 objectName: "snackBarClose"
                 text: "\uf00d"
                 color: Theme.textLight
-                font.family: main.fontAwesome
-                font.pixelSize: 22 * main.resizeAspectRatio
+                font.family: Theme.iconFont
+                font.pixelSize: Theme.fontHeading * Theme.scale
                 Layout.alignment: Qt.AlignRight
-                Layout.topMargin: 5
-                Layout.rightMargin: 10
+                Layout.topMargin: Theme.spaceSmall
+                Layout.rightMargin: Theme.spaceNormal
 
                 MouseArea {
                     anchors.fill: parent
@@ -113,10 +113,10 @@ Rectangle {
                 text: rectangleMessage.iconSource
                 visible: rectangleMessage.iconSource !== ""
                 color: rectangleMessage.severityColor
-                font.family: main.fontAwesome
-                font.pixelSize: 22 * main.resizeAspectRatio
-                Layout.leftMargin: 10
-                Layout.rightMargin: 10
+                font.family: Theme.iconFont
+                font.pixelSize: Theme.fontHeading * Theme.scale
+                Layout.leftMargin: Theme.spaceNormal
+                Layout.rightMargin: Theme.spaceNormal
             }
             ColumnLayout {
                 id: textColumn
@@ -133,7 +133,7 @@ Rectangle {
                     text: rectangleMessage.message
                     color: Theme.textPrimary
                     font.family: Theme.fontFamily
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontBody
                     font.weight: 700
                     font.styleName: "Bold"
                     wrapMode: Text.WordWrap
@@ -141,7 +141,7 @@ Rectangle {
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     Layout.alignment: Qt.AlignLeft
-                    Layout.leftMargin: 5
+                    Layout.leftMargin: Theme.spaceSmall
                     onLinkActivated: function(link) { AppController.openUrl(link) }
 
                     MouseArea {
@@ -161,11 +161,11 @@ Rectangle {
                     color: Theme.textMuted
                     linkColor: color
                     font.family: Theme.fontFamily
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontSmall
                     font.weight: 400
                     wrapMode: Text.WordWrap
                     Layout.alignment: Qt.AlignLeft | Qt.AlignTop
-                    Layout.leftMargin: 5
+                    Layout.leftMargin: Theme.spaceSmall
                     // A tenth of the column stays free on the right.
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
@@ -180,55 +180,24 @@ Rectangle {
                     }
                 }
             }
-            Button {
+            ToastActionButton {
                 objectName: "snackBarAction"
                 visible: rectangleMessage.buttonMessage !== ""
                 text: rectangleMessage.buttonMessage
-                padding: 10
-                font.family: Theme.fontFamily
-                font.bold: true
-                font.pointSize: 10
-                palette.buttonText: Theme.white
+                ground: rectangleMessage.color
                 onClicked: rectangleMessage.buttonAction()
-                background: Rectangle {
-                    color: rectangleMessage.color
-                    radius: 4
-                    border.width: 1
-                    border.color: Theme.white
-                }
-                HoverHandler {
-                    cursorShape: Qt.PointingHandCursor
-                }
             }
         }
     }
 
-    ProgressBar {
+    ToastCountdown {
         id: progressBar
         objectName: "snackBarProgress"
-        visible: rectangleMessage.autohideTimeoutSec !== 0
-        anchors.bottom: parent.bottom
-        anchors.left: parent.left
-        height: 4
-        width: parent.width
-        from: 0
-        to: 9 * rectangleMessage.autohideTimeoutSec
-        value: 0
+        seconds: rectangleMessage.autohideTimeoutSec
+        fill: rectangleMessage.severityColor
         onValueChanged: {
             if (value === to && to > 0)
                 main.isSnackBarComponentVisible = false
-        }
-        contentItem: Rectangle {
-            implicitHeight: progressBar.height
-            width: progressBar.visualPosition * progressBar.width
-            radius: 6
-            color: rectangleMessage.severityColor
-        }
-        background: Rectangle {
-            implicitWidth: progressBar.width
-            implicitHeight: progressBar.height
-            radius: 6
-            color: Theme.transparent
         }
     }
 }

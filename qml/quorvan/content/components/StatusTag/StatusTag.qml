@@ -16,7 +16,7 @@ Rectangle {
     // What a layout gives it: a row keeps the whole word.
     implicitWidth: textItem.contentWidth + 24
     height: 22
-    radius: 4
+    radius: Theme.radiusSmall
     color: Theme.tint(tagColor)
 
     RowLayout {
@@ -30,7 +30,7 @@ Rectangle {
                   : statusTag.status === "available" ? qsTr("Available") : qsTr("Unavailable")
             color: statusTag.tagColor
             font.family: Theme.fontFamily
-            font.pixelSize: 12
+            font.pixelSize: Theme.fontSmall
         }
     }
 }

@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
-import QtQuick.Layouts
 import quorvan
 
 // The toast with a countdown: after autohideTimeoutSec seconds it fades out and hides, while
@@ -22,12 +20,12 @@ Rectangle {
     signal buttonAction()
     signal buttonClose()
 
-    readonly property real uiScale: main.resizeAspectRatio
+    readonly property real uiScale: Theme.scale
 
     visible: !isTutorialRunning
     width: parent ? (parent.width - 70) * uiScale : 0
     height: 84 * uiScale
-    radius: 4
+    radius: Theme.radiusSmall
     border.width: 1
     border.color: borderColor
     color: Theme.toastDefault
@@ -76,124 +74,40 @@ Rectangle {
         onTriggered: progressBar.value = Math.min(progressBar.to, 9 * (Date.now() - rectangleMessage.runStarted) / 1000)
     }
 
-    RowLayout {
+    ToastBody {
         anchors.fill: parent
-        anchors.margins: 10 * rectangleMessage.uiScale
-
-        Text {
-            objectName: "toastIcon"
-            text: rectangleMessage.iconSource
-            visible: rectangleMessage.iconSource !== ""
-            color: rectangleMessage.iconColor
-            font.family: main.fontAwesome
-            font.pixelSize: Math.max(18 * rectangleMessage.uiScale, 15)
-            Layout.bottomMargin: 5
-        }
-        ColumnLayout {
-            Layout.fillWidth: true
-            Layout.alignment: Qt.AlignLeft
-            Layout.leftMargin: 15 * rectangleMessage.uiScale
-            Layout.bottomMargin: 5 * rectangleMessage.uiScale
-
-            Label {
-                id: messageLabel
-                objectName: "toastText"
-                text: rectangleMessage.message
-                color: Theme.white
-                font.family: Theme.fontFamily
-                font.styleName: "Bold"
-                font.weight: 500
-                font.pixelSize: Math.max(18 * rectangleMessage.uiScale, 15)
-                wrapMode: Text.WordWrap
-                linkColor: hoveredLink !== "" ? Theme.linkHover : color
-                Layout.fillWidth: true
-                onLinkActivated: function(link) { AppController.openUrl(link) }
-
-                MouseArea {
-                    anchors.fill: parent
-                    visible: rectangleMessage.message.indexOf("http") !== -1
-                    hoverEnabled: true
-                    acceptedButtons: Qt.NoButton
-                    cursorShape: messageLabel.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
-                }
-            }
-            Label {
-                objectName: "toastAuxText"
-                text: rectangleMessage.auxMessage
-                color: Theme.textMuted
-                font.family: Theme.fontFamily
-                font.pixelSize: Math.max(14 * rectangleMessage.uiScale, 12)
-                wrapMode: Text.WordWrap
-                Layout.fillWidth: true
-            }
-        }
-        Button {
-            objectName: "toastAction"
-            visible: rectangleMessage.buttonMessage !== ""
-            text: rectangleMessage.buttonMessage
-            padding: 10
-            font.family: Theme.fontFamily
-            font.bold: true
-            font.pointSize: Math.max(10 * rectangleMessage.uiScale, 9)
-            palette.buttonText: Theme.white
-            onClicked: rectangleMessage.buttonAction()
-            background: Rectangle {
-                color: rectangleMessage.color
-                radius: 4
-                border.width: 1
-                border.color: Theme.white
-            }
-            HoverHandler {
-                cursorShape: Qt.PointingHandCursor
-            }
-        }
-        Text {
-            objectName: "toastClose"
-            text: "\uf00d"
-            color: Theme.textLight
-            font.family: main.fontAwesome
-            font.pixelSize: Math.max(22 * rectangleMessage.uiScale, 18)
-            Layout.rightMargin: 15
-            Layout.bottomMargin: 5
-
-            MouseArea {
-                anchors.fill: parent
-                enabled: !main.isTutorialRunning
-                cursorShape: Qt.PointingHandCursor
-                onClicked: {
-                    rectangleMessage.buttonClose()
-                    rectangleMessage.visible = false
-                    timerToast.stop()
-                    timerProgressbar.stop()
-                    progressBar.value = 0
-                }
-            }
+        anchors.margins: Theme.spaceNormal * rectangleMessage.uiScale
+        message: rectangleMessage.message
+        auxMessage: rectangleMessage.auxMessage
+        buttonMessage: rectangleMessage.buttonMessage
+        iconSource: rectangleMessage.iconSource
+        iconColor: rectangleMessage.iconColor
+        ground: rectangleMessage.color
+        iconPixelSize: Math.max(18 * rectangleMessage.uiScale, 15)
+        messagePixelSize: Math.max(18 * rectangleMessage.uiScale, 15)
+        messageWeight: 500
+        auxPixelSize: Math.max(14 * rectangleMessage.uiScale, 12)
+        closePixelSize: Math.max(22 * rectangleMessage.uiScale, 18)
+        buttonPointSize: Math.max(10 * rectangleMessage.uiScale, 9)
+        textLeftMargin: 15 * rectangleMessage.uiScale
+        textBottomMargin: 5 * rectangleMessage.uiScale
+        closeEnabled: !main.isTutorialRunning
+        onLinkActivated: function(link) { AppController.openUrl(link) }
+        onActionClicked: rectangleMessage.buttonAction()
+        onCloseClicked: {
+            rectangleMessage.buttonClose()
+            rectangleMessage.visible = false
+            timerToast.stop()
+            timerProgressbar.stop()
+            progressBar.value = 0
         }
     }
 
-    ProgressBar {
+    ToastCountdown {
         id: progressBar
         objectName: "toastProgress"
-        visible: rectangleMessage.autohideTimeoutSec !== 0
-        anchors.bottom: parent.bottom
-        anchors.left: parent.left
-        height: 4
-        width: parent.width
-        from: 0
-        to: 9 * rectangleMessage.autohideTimeoutSec
-        value: 0
-        contentItem: Rectangle {
-            implicitHeight: progressBar.height
-            width: progressBar.visualPosition * progressBar.width
-            radius: 6
-            color: rectangleMessage.severity === "success" ? Theme.green
-                   : rectangleMessage.severity === "info" ? Theme.textPrimary : Theme.alert
-        }
-        background: Rectangle {
-            implicitWidth: progressBar.width
-            implicitHeight: progressBar.height
-            radius: 6
-            color: Theme.transparent
-        }
+        seconds: rectangleMessage.autohideTimeoutSec
+        fill: rectangleMessage.severity === "success" ? Theme.green
+              : rectangleMessage.severity === "info" ? Theme.textPrimary : Theme.alert
     }
 }

@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
-import QtQuick.Layouts
 import quorvan
 
 // The persistent toast at the top of the window: a severity icon, a bold line, a grey second
@@ -18,112 +16,37 @@ Rectangle {
     signal buttonAction()
     signal buttonClose()
 
-    readonly property real uiScale: main.resizeAspectRatio
+    readonly property real uiScale: Theme.scale
 
     width: parent ? parent.width - 60 * uiScale : 0
     height: 84 * uiScale
-    radius: 4
+    radius: Theme.radiusSmall
     border.width: 1
     border.color: borderColor
     color: Theme.toastDefault
 
-    RowLayout {
+    ToastBody {
         anchors.fill: parent
-        anchors.margins: 10 * rectangleMessage.uiScale
-
-        Text {
-            objectName: "toastIcon"
-            text: rectangleMessage.iconSource
-            visible: rectangleMessage.iconSource !== ""
-            color: rectangleMessage.iconColor
-            font.family: main.fontAwesome
-            font.pixelSize: Math.max(16 * rectangleMessage.uiScale, 14)
-            Layout.bottomMargin: 5
+        anchors.margins: Theme.spaceNormal * rectangleMessage.uiScale
+        message: rectangleMessage.message
+        auxMessage: rectangleMessage.auxMessage
+        buttonMessage: rectangleMessage.buttonMessage
+        iconSource: rectangleMessage.iconSource
+        iconColor: rectangleMessage.iconColor
+        ground: rectangleMessage.color
+        iconPixelSize: Math.max(16 * rectangleMessage.uiScale, 14)
+        messagePixelSize: Math.max(16 * rectangleMessage.uiScale, 14)
+        auxPixelSize: Math.max(14 * rectangleMessage.uiScale, 12)
+        closePixelSize: 22 * rectangleMessage.uiScale
+        buttonRightMargin: 10
+        ruleAfterButton: true
+        textLeftMargin: 15 * rectangleMessage.uiScale
+        textBottomMargin: 5 * rectangleMessage.uiScale
+        closeEnabled: !main.isTutorialRunning
+        onLinkActivated: function(link) {
+            Scripts.openAuthenticatedUrl(Scripts.getDynamicPath("pricing", "Software", "renew", "renew", true, ""), link)
         }
-        ColumnLayout {
-            Layout.fillWidth: true
-            Layout.alignment: Qt.AlignLeft
-            Layout.leftMargin: 15 * rectangleMessage.uiScale
-            Layout.bottomMargin: 5 * rectangleMessage.uiScale
-
-            Label {
-                id: messageLabel
-                objectName: "toastText"
-                text: rectangleMessage.message
-                color: Theme.white
-                font.family: Theme.fontFamily
-                font.styleName: "Bold"
-                font.pixelSize: Math.max(16 * rectangleMessage.uiScale, 14)
-                wrapMode: Text.WordWrap
-                linkColor: hoveredLink !== "" ? Theme.linkHover : color
-                Layout.fillWidth: true
-                onLinkActivated: function(link) {
-                    Scripts.openAuthenticatedUrl(Scripts.getDynamicPath("pricing", "Software", "renew", "renew", true, ""), link)
-                }
-
-                MouseArea {
-                    anchors.fill: parent
-                    visible: rectangleMessage.message.indexOf("http") !== -1
-                    hoverEnabled: true
-                    acceptedButtons: Qt.NoButton
-                    cursorShape: messageLabel.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
-                }
-            }
-            Label {
-                objectName: "toastAuxText"
-                text: rectangleMessage.auxMessage
-                color: Theme.textMuted
-                font.family: Theme.fontFamily
-                font.pixelSize: Math.max(14 * rectangleMessage.uiScale, 12)
-                wrapMode: Text.WordWrap
-                Layout.fillWidth: true
-            }
-        }
-        Button {
-            id: buttonAction
-            objectName: "toastAction"
-            visible: rectangleMessage.buttonMessage !== ""
-            text: rectangleMessage.buttonMessage
-            padding: 10
-            font.family: Theme.fontFamily
-            font.bold: true
-            font.pointSize: 10
-            palette.buttonText: Theme.white
-            Layout.rightMargin: 10
-            onClicked: rectangleMessage.buttonAction()
-            background: Rectangle {
-                color: rectangleMessage.color
-                radius: 4
-                border.width: 1
-                border.color: Theme.white
-            }
-            HoverHandler {
-                cursorShape: Qt.PointingHandCursor
-            }
-        }
-        Rectangle {
-            visible: buttonAction.visible
-            color: Theme.track
-            Layout.preferredWidth: 1
-            Layout.preferredHeight: 0.7 * buttonAction.height
-            Layout.rightMargin: 15
-            Layout.alignment: Qt.AlignVCenter
-        }
-        Text {
-            objectName: "toastClose"
-            text: "\uf00d"
-            color: Theme.textLight
-            font.family: main.fontAwesome
-            font.pixelSize: 22 * rectangleMessage.uiScale
-            Layout.rightMargin: 15
-            Layout.bottomMargin: 5
-
-            MouseArea {
-                anchors.fill: parent
-                enabled: !main.isTutorialRunning
-                cursorShape: Qt.PointingHandCursor
-                onClicked: rectangleMessage.buttonClose()
-            }
-        }
+        onActionClicked: rectangleMessage.buttonAction()
+        onCloseClicked: rectangleMessage.buttonClose()
     }
 }

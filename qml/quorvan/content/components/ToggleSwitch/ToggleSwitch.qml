@@ -26,7 +26,7 @@ Switch {
     checked: isChecked
     text: qsTr("Keep me logged in.")
     font.weight: 600
-    font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
+    font.pixelSize: Math.max(Theme.fontBody * Theme.scale, Theme.fontSmall)
 
     onIsCheckedChanged: {
         if (disableAutoToggle)

@@ -14,7 +14,7 @@ ToolTip {
     property bool isNewFeature: false
     property string extraInfo: ""
 
-    readonly property real uiScale: main.resizeAspectRatio
+    readonly property real uiScale: Theme.scale
 
     width: implicitWidth
     implicitWidth: Math.max(description !== "" ? 320 : 0, (title !== "" ? titleMetrics.advanceWidth : 0) + (isNewFeature ? 48 : 0)) + 24
@@ -25,13 +25,13 @@ ToolTip {
         id: titleMetrics
         text: root.title
         font.family: Theme.fontFamily
-        font.pixelSize: 14
+        font.pixelSize: Theme.fontBody
         font.weight: 700
     }
 
     background: Rectangle {
         color: Theme.track
-        radius: 8
+        radius: Theme.radiusCard
     }
 
     contentItem: ColumnLayout {
@@ -42,7 +42,7 @@ ToolTip {
             visible: root.title !== ""
             color: Theme.textLight
             font.family: Theme.fontFamily
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontBody
             font.bold: true
             font.weight: 700
             width: 210 * root.uiScale
@@ -56,17 +56,17 @@ ToolTip {
                 visible: active
                 width: active ? 48 : 0
                 anchors.right: parent.right
-                anchors.rightMargin: -5
+                anchors.rightMargin: -Theme.spaceSmall
                 sourceComponent: Rectangle {
                     height: 18
-                    radius: 8
+                    radius: Theme.radiusCard
                     color: Theme.newFeature
 
                     Text {
                         anchors.centerIn: parent
                         text: qsTr("New")
                         color: Theme.green
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.fontBody
                         font.bold: true
                     }
                 }
@@ -79,7 +79,7 @@ ToolTip {
             visible: root.description !== ""
             color: Theme.textMuted
             font.family: Theme.fontFamily
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontBody
             font.weight: 500
             wrapMode: Text.WordWrap
             width: 320
@@ -95,7 +95,7 @@ ToolTip {
             visible: root.extraInfo.length > 0
             color: Theme.textMuted
             font.family: Theme.fontFamily
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontBody
             font.weight: 500
             wrapMode: Text.WordWrap
             width: 320

@@ -3,13 +3,13 @@ import quorvan
 
 // Minimise and close of the frameless window.
 Row {
-    spacing: 16
+    spacing: Theme.spaceWide
 
     Text {
         objectName: "minimizeButton"
         text: "\uf068"
-        font.family: main.fontAwesome
-        font.pixelSize: 16
+        font.family: Theme.iconFont
+        font.pixelSize: Theme.fontLarge
         color: minimizeArea.containsMouse ? Theme.textLight : Theme.textMuted
         MouseArea {
             id: minimizeArea
@@ -21,8 +21,8 @@ Row {
     Text {
         objectName: "closeButton"
         text: "\uf00d"
-        font.family: main.fontAwesome
-        font.pixelSize: 16
+        font.family: Theme.iconFont
+        font.pixelSize: Theme.fontLarge
         color: closeArea.containsMouse ? Theme.accent : Theme.textMuted
         MouseArea {
             id: closeArea

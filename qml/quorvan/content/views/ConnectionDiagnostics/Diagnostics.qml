@@ -79,19 +79,19 @@ Quorvan_Page {
         visible: !OnBoardingController.firstOnboardingCarouselUsage
         width: howItWorksRow.implicitWidth + 28
         height: 44
-        background: Rectangle { radius: 4; color: Theme.transparent }
+        background: Rectangle { radius: Theme.radiusSmall; color: Theme.transparent }
         HoverHandler { cursorShape: Qt.PointingHandCursor }
         contentItem: RowLayout {
             id: howItWorksRow
-            spacing: 10
+            spacing: Theme.spaceNormal
             Text {
                 id: howItWorksButtonText
                 text: qsTr("How it works")
                 color: Theme.textLight
                 font.family: Theme.fontFamily
-                font.pixelSize: Math.max(16 * main.resizeAspectRatio, 12)
+                font.pixelSize: Math.max(Theme.fontLarge * main.resizeAspectRatio, Theme.fontSmall)
                 font.weight: 600
-                Layout.leftMargin: 15 * main.resizeAspectRatio
+                Layout.leftMargin: Theme.spaceInset * main.resizeAspectRatio
                 Layout.alignment: Qt.AlignCenter
             }
             Text {
@@ -99,7 +99,7 @@ Quorvan_Page {
                 text: "\uf059"
                 color: Theme.textLight
                 font.family: main.fontAwesome
-                font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
+                font.pixelSize: Math.max(Theme.fontBody * main.resizeAspectRatio, Theme.fontSmall)
                 Layout.alignment: Qt.AlignCenter
             }
         }
@@ -141,7 +141,7 @@ Quorvan_Page {
                         id: tabText
                         text: tabButton.modelData
                         font.family: Theme.fontFamily
-                        font.pixelSize: Math.max(16 * main.resizeAspectRatio, 14)
+                        font.pixelSize: Math.max(Theme.fontLarge * main.resizeAspectRatio, Theme.fontBody)
                         font.weight: 600
                         color: tabButton.current ? Theme.textLight : Theme.textMuted
                         horizontalAlignment: Text.AlignHCenter
@@ -149,7 +149,7 @@ Quorvan_Page {
                     }
                     background: Rectangle {
                         color: tabButton.current ? Theme.bar : Theme.panel
-                        radius: 8 * main.resizeAspectRatio
+                        radius: Theme.radiusCard * main.resizeAspectRatio
                         Rectangle {
                             color: parent.color
                             width: parent.width
@@ -185,7 +185,7 @@ Quorvan_Page {
             RealTimeMonitoringTab {
                 id: realTimeTab
                 objectName: "realTimeTab"
-                spacing: 24 * main.resizeAspectRatio
+                spacing: Theme.spaceFrame * main.resizeAspectRatio
                 Layout.fillWidth: true
                 Layout.fillHeight: stack.currentIndex === 1
             }
@@ -314,22 +314,22 @@ Quorvan_Page {
                     objectName: "exportButton"
                     height: parent.height
                     width: exportButtonRowLayout.implicitWidth + 36
-                    radius: 4
+                    radius: Theme.radiusSmall
                     color: Theme.exportButton
                     border.color: Theme.track
                     RowLayout {
                         id: exportButtonRowLayout
                         anchors.fill: parent
-                        anchors.topMargin: 10
-                        anchors.bottomMargin: 10
+                        anchors.topMargin: Theme.spaceNormal
+                        anchors.bottomMargin: Theme.spaceNormal
                         anchors.leftMargin: 14
                         anchors.rightMargin: 14
-                        spacing: 8
+                        spacing: Theme.spaceCompact
                         Text {
                             id: exportButtonIcon
                             text: "\uf33d"
                             font.family: main.fontAwesome
-                            font.pixelSize: 16
+                            font.pixelSize: Theme.fontLarge
                             font.weight: 600
                             color: Theme.textLight
                             Layout.alignment: Qt.AlignCenter
@@ -338,7 +338,7 @@ Quorvan_Page {
                             id: exportButtonText
                             text: qsTr("Export result")
                             font.family: Theme.fontFamily
-                            font.pixelSize: 16
+                            font.pixelSize: Theme.fontLarge
                             font.weight: 600
                             color: Theme.textLight
                             Layout.alignment: Qt.AlignCenter

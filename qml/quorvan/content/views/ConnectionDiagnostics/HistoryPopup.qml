@@ -6,7 +6,7 @@ import quorvan
 
 // The past game ping results, one row per game, the latest run first, each with a control that
 // pings that game again. It reads the history once, when it is made.
-Popup {
+SidePanel {
     id: popup
 
     // Entries that lack a field show it empty rather than failing.
@@ -14,38 +14,13 @@ Popup {
 
     width: 609
     height: main.height
-    x: parent ? parent.width - width : 0
     y: parent ? parent.y - navbarLoader.height : 0
     onClosed: main.overlay = false
-
-    background: Rectangle {
-        color: Theme.bar
-        radius: 20 * main.resizeAspectRatio
-    }
-
-    enter: Transition {
-        NumberAnimation {
-            properties: "x, opacity"
-            from: popup.parent ? popup.parent.width : 0
-            to: popup.parent ? popup.parent.width - popup.width : 0
-            duration: 100
-            easing.type: Easing.InOutQuad
-        }
-    }
-    exit: Transition {
-        NumberAnimation {
-            properties: "x, opacity"
-            from: popup.parent ? popup.parent.width - popup.width : 0
-            to: popup.parent ? popup.parent.width : 0
-            duration: 100
-            easing.type: Easing.InOutQuad
-        }
-    }
 
     ColumnLayout {
         id: column
         anchors.fill: parent
-        anchors.topMargin: 2
+        anchors.topMargin: Theme.spaceHair
         anchors.bottomMargin: 25
         anchors.leftMargin: 12
         anchors.rightMargin: 12
@@ -53,13 +28,13 @@ Popup {
 
         RowLayout {
             id: headerHistoryRowLayout
-            spacing: 16 * main.resizeAspectRatio
+            spacing: Theme.spaceWide * main.resizeAspectRatio
 
             Text {
                 text: qsTr("History")
                 color: Theme.textLight
                 font.family: Theme.fontFamily
-                font.pixelSize: 18
+                font.pixelSize: Theme.fontTitle
                 font.weight: 600
                 Layout.alignment: Qt.AlignHCenter
             }
@@ -67,7 +42,7 @@ Popup {
                 text: qsTr("Past ping results")
                 color: Theme.textMuted
                 font.family: Theme.fontFamily
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
                 font.weight: 500
                 Layout.alignment: Qt.AlignHCenter
             }
@@ -85,7 +60,7 @@ Popup {
                     text: "\ue59b"
                     color: Theme.textLight
                     font.family: main.fontAwesome
-                    font.pixelSize: 16
+                    font.pixelSize: Theme.fontLarge
                 }
                 MouseArea {
                     objectName: "closeHistory"
@@ -102,7 +77,7 @@ Popup {
             color: Theme.transparent
             border.width: 1
             border.color: Theme.separator
-            radius: 6
+            radius: Theme.radiusRow
             clip: true
             Layout.preferredHeight: column.height - headerHistoryRowLayout.height
             Layout.fillWidth: true
@@ -118,7 +93,7 @@ Popup {
                         ? historyArea.height - 2 * historyArea.margin : contentHeight
                 model: popup.historyData
                 clip: true
-                spacing: 20 * main.resizeAspectRatio
+                spacing: Theme.spaceLoose * main.resizeAspectRatio
                 delegate: RowLayout {
                     id: delegateRow
                     required property var modelData
@@ -129,7 +104,7 @@ Popup {
                     spacing: 0
 
                     RowLayout {
-                        spacing: 8
+                        spacing: Theme.spaceCompact
                         Layout.fillWidth: true
 
                         AppIcon {
@@ -144,14 +119,14 @@ Popup {
                             textFormat: Text.PlainText
                             color: Theme.textPrimary
                             font.family: Theme.fontFamily
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.fontBody
                         }
                         Text {
                             objectName: "historyDate"
                             text: qsTr("Last result ") + Scripts.formatTimestampWithLocale(
                                       Number(delegateRow.modelData.timestamp) || 0, AppController.applicationLanguage)
                             color: Theme.textMuted
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.fontBody
                         }
                         Rectangle {
                             color: Theme.separator
@@ -167,7 +142,7 @@ Popup {
                             maximumLineCount: 1
                             horizontalAlignment: Text.AlignLeft
                             color: Theme.textMuted
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.fontBody
                             Layout.fillWidth: true
                             HoverHandler {
                                 id: ispHoverHandler
@@ -194,7 +169,7 @@ Popup {
                             anchors.verticalCenter: parent.verticalCenter
                             color: mouseAreaIcon.containsMouse ? Theme.accent : Theme.textLight
                             font.family: main.fontAwesome
-                            font.pixelSize: 16
+                            font.pixelSize: Theme.fontLarge
                         }
                         MouseArea {
                             id: mouseAreaIcon

@@ -24,7 +24,7 @@ ColumnLayout {
     RowLayout {
         Layout.fillWidth: true
         Layout.fillHeight: true
-        spacing: 10
+        spacing: Theme.spaceNormal
 
         ToggleSwitch {
             id: toggleSwitch
@@ -39,7 +39,7 @@ ColumnLayout {
             enabled: line.checkPermission
             visible: line.isToggle
             Layout.alignment: Qt.AlignTop
-            Layout.topMargin: -5
+            Layout.topMargin: -Theme.spaceSmall
 
             // One turn of the event loop after creation.
             Timer {
@@ -57,7 +57,7 @@ ColumnLayout {
             id: columnLayoutConfig
             objectName: "columnLayoutConfig"
             Layout.fillWidth: true
-            spacing: 5
+            spacing: Theme.spaceSmall
 
             Text {
                 objectName: "configTitle"
@@ -65,7 +65,7 @@ ColumnLayout {
                 color: Theme.textLight
                 font.family: Theme.fontFamily
                 font.bold: true
-                font.pixelSize: 16
+                font.pixelSize: Theme.fontLarge
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
             }
@@ -76,7 +76,7 @@ ColumnLayout {
                 color: Theme.textMuted
                 font.family: Theme.fontFamily
                 font.bold: true
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
                 wrapMode: Text.WordWrap
                 Layout.fillWidth: true
             }
@@ -90,7 +90,7 @@ ColumnLayout {
             Layout.alignment: Qt.AlignVCenter
             Layout.preferredHeight: 48
             Layout.preferredWidth: 292 * main.resizeAspectRatio
-            Layout.leftMargin: 24
+            Layout.leftMargin: Theme.spaceFrame
             sourceComponent: TextField {
                 id: hotKeyField
                 objectName: "hotKeyField"
@@ -104,13 +104,13 @@ ColumnLayout {
                 verticalAlignment: TextInput.AlignVCenter
                 font.family: Theme.fontFamily
                 font.styleName: "Regular"
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
                 color: Theme.white
                 hoverEnabled: true
                 background: Rectangle {
                     implicitWidth: 100
                     implicitHeight: 24
-                    radius: 6
+                    radius: Theme.radiusRow
                     color: Theme.input
                     border.color: Theme.input
                 }

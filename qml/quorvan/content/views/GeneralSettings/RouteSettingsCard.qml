@@ -36,7 +36,7 @@ Rectangle {
 
     objectName: "secondContentRect"
     color: Theme.bar
-    radius: 8
+    radius: Theme.radiusCard
     implicitHeight: routeSettingsColumn.implicitHeight
     Layout.preferredHeight: routeSettingsColumn.implicitHeight
 
@@ -44,25 +44,25 @@ Rectangle {
         color: Theme.white
         font.family: Theme.fontFamily
         font.styleName: "Bold"
-        font.pixelSize: 16
+        font.pixelSize: Theme.fontLarge
         Layout.alignment: Qt.AlignVCenter
     }
 
     ColumnLayout {
         id: routeSettingsColumn
         anchors.fill: parent
-        anchors.leftMargin: 24
-        anchors.rightMargin: 24
+        anchors.leftMargin: Theme.spaceFrame
+        anchors.rightMargin: Theme.spaceFrame
         spacing: 0
 
         RowLayout {
             Layout.fillWidth: true
             Layout.preferredHeight: 96
-            spacing: 5
+            spacing: Theme.spaceSmall
             Text {
                 text: qsTr("Route settings")
                 color: Theme.white
-                font.pixelSize: 18
+                font.pixelSize: Theme.fontTitle
                 font.weight: 600
                 Layout.alignment: Qt.AlignVCenter
             }
@@ -82,7 +82,7 @@ Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: 96
             Layout.maximumHeight: 96
-            spacing: 5
+            spacing: Theme.spaceSmall
             RowTitle { text: qsTr("Accuracy in route optimization") }
             Item { Layout.fillWidth: true }
             SettingsChoice {
@@ -99,7 +99,7 @@ Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: 96
             Layout.maximumHeight: 96
-            spacing: 24
+            spacing: Theme.spaceFrame
             RowTitle {
                 text: qsTr("Protocols for routes analysis")
                 wrapMode: Text.WordWrap
@@ -156,7 +156,7 @@ Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: 96
             Layout.maximumHeight: 96
-            spacing: 5
+            spacing: Theme.spaceSmall
             RowTitle { text: qsTr("Packets redirection method") }
             Item { Layout.fillWidth: true }
             SettingsChoice {
@@ -182,13 +182,13 @@ Rectangle {
             spacing: 0
             ColumnLayout {
                 Layout.fillWidth: true
-                spacing: 5
+                spacing: Theme.spaceSmall
                 Text {
                     text: qsTr("Windows network settings")
                     color: Theme.textLight
                     font.family: Theme.fontFamily
                     font.bold: true
-                    font.pixelSize: 16
+                    font.pixelSize: Theme.fontLarge
                 }
                 Text {
                     objectName: "networkDescription"
@@ -196,7 +196,7 @@ Rectangle {
                     color: Theme.textMuted
                     font.family: Theme.fontFamily
                     font.bold: true
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontBody
                     elide: Text.ElideRight
                     Layout.fillWidth: true
                 }

@@ -14,7 +14,7 @@ Button {
     Layout.alignment: Qt.AlignVCenter
 
     background: Rectangle {
-        radius: 4
+        radius: Theme.radiusSmall
         color: Theme.transparent
         border.color: Theme.track
         border.width: 1
@@ -24,7 +24,7 @@ Button {
         text: button.label
         color: Theme.white
         font.family: Theme.fontFamily
-        font.pixelSize: 16
+        font.pixelSize: Theme.fontLarge
         font.weight: 600
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

@@ -37,15 +37,15 @@ Rectangle {
 
     objectName: "firstContentRect"
     color: Theme.bar
-    radius: 8
+    radius: Theme.radiusCard
     Layout.preferredHeight: usageSettingsColumn.implicitHeight
     implicitHeight: usageSettingsColumn.implicitHeight
 
     ColumnLayout {
         id: usageSettingsColumn
         anchors.fill: parent
-        anchors.leftMargin: 24
-        anchors.rightMargin: 24
+        anchors.leftMargin: Theme.spaceFrame
+        anchors.rightMargin: Theme.spaceFrame
         spacing: 0
 
         RowLayout {
@@ -54,7 +54,7 @@ Rectangle {
             Text {
                 text: qsTr("Usage settings")
                 color: Theme.white
-                font.pixelSize: 18
+                font.pixelSize: Theme.fontTitle
                 font.weight: 600
                 Layout.alignment: Qt.AlignVCenter
             }
@@ -78,7 +78,7 @@ Rectangle {
                 color: Theme.white
                 font.family: Theme.fontFamily
                 font.styleName: "Bold"
-                font.pixelSize: 16
+                font.pixelSize: Theme.fontLarge
                 wrapMode: Text.WordWrap
                 Layout.alignment: Qt.AlignVCenter
             }
@@ -101,7 +101,7 @@ Rectangle {
                 color: Theme.white
                 font.family: Theme.fontFamily
                 font.styleName: "Bold"
-                font.pixelSize: 16
+                font.pixelSize: Theme.fontLarge
                 Layout.alignment: Qt.AlignVCenter
             }
             Item { Layout.fillWidth: true }
@@ -146,7 +146,7 @@ Rectangle {
                 objectName: "sysMonToggleSwitch"
                 isChecked: SysMonController.enabled
                 Layout.alignment: Qt.AlignTop
-                Layout.topMargin: 24
+                Layout.topMargin: Theme.spaceFrame
                 onChange: {
                     SysMonController.enabled = checked
                     AppController.track("toggle_hardware_monitoring", {"state": checked ? "enabled" : "disabled"})
@@ -154,7 +154,7 @@ Rectangle {
             }
             ColumnLayout {
                 Layout.fillWidth: true
-                spacing: 5
+                spacing: Theme.spaceSmall
                 Text {
                     id: titleText
                     objectName: "titleText"
@@ -162,7 +162,7 @@ Rectangle {
                     color: Theme.textLight
                     font.family: Theme.fontFamily
                     font.bold: true
-                    font.pixelSize: 16
+                    font.pixelSize: Theme.fontLarge
                     elide: Text.ElideRight
                     Layout.fillWidth: true
                 }
@@ -173,7 +173,7 @@ Rectangle {
                     color: Theme.textMuted
                     font.family: Theme.fontFamily
                     font.bold: true
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontBody
                     wrapMode: Text.WordWrap
                     Layout.fillWidth: true
                 }

@@ -11,7 +11,7 @@ Text {
     textFormat: Text.PlainText
     wrapMode: Text.NoWrap
     color: missing ? Theme.textDim : Theme.textLight
-    font.pixelSize: 14
+    font.pixelSize: Theme.fontBody
     font.weight: missing ? 300 : 400
     font.italic: missing
 }

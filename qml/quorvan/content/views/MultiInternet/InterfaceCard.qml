@@ -16,7 +16,7 @@ Rectangle {
     required property int count
 
     color: Theme.bar
-    radius: 8
+    radius: Theme.radiusCard
     border.width: 1
     border.color: Theme.highlight
     implicitHeight: rowLayout.implicitHeight + 48
@@ -25,9 +25,9 @@ Rectangle {
         id: rowLayout
         anchors.left: parent.left
         anchors.top: parent.top
-        anchors.margins: 24
+        anchors.margins: Theme.spaceFrame
         width: card.count > 1 ? card.width - 48 : card.width
-        spacing: 16
+        spacing: Theme.spaceWide
 
         CheckBoxComponent {
             id: checkboxComp
@@ -43,7 +43,7 @@ Rectangle {
                 objectName: "checkBoxIndicator"
                 implicitWidth: 24
                 implicitHeight: 24
-                radius: 4
+                radius: Theme.radiusSmall
                 border.width: 1
                 color: !checkboxComp.enabled ? Theme.input : checkboxComp.checked ? Theme.green : Theme.transparent
                 border.color: !checkboxComp.enabled ? Theme.track : checkboxComp.checked ? Theme.green : Theme.textMuted
@@ -66,13 +66,13 @@ Rectangle {
         ColumnLayout {
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignTop
-            spacing: 8
+            spacing: Theme.spaceCompact
             ElidedText {
                 objectName: "interfaceNameText"
                 areaName: "interfaceNameTextMouseArea"
                 text: card.entry && card.entry.name ? String(card.entry.name) : ""
                 color: Theme.textLight
-                font.pixelSize: 16
+                font.pixelSize: Theme.fontLarge
                 font.weight: 600
                 Layout.bottomMargin: 12
                 Layout.fillWidth: true
@@ -82,33 +82,33 @@ Rectangle {
                 areaName: "deviceTextMouseArea"
                 text: card.entry && card.entry.device ? String(card.entry.device) : ""
                 color: Theme.textMuted
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
                 font.weight: 600
                 Layout.fillWidth: true
             }
             RowLayout {
                 Layout.fillWidth: true
-                spacing: 4
+                spacing: Theme.spaceTight
                 Text {
                     text: qsTr("Provider:")
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontBody
                     color: Theme.textMuted
                 }
                 ElidedText {
                     objectName: "providerText"
                     areaName: "providerTextMouseArea"
                     text: card.entry && card.entry.isp ? String(card.entry.isp) : ""
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontBody
                     color: Theme.textLight
                     Layout.fillWidth: true
                 }
             }
             RowLayout {
                 Layout.fillWidth: true
-                spacing: 8
+                spacing: Theme.spaceCompact
                 Text {
                     text: qsTr("Interface IPv4:")
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontBody
                     color: Theme.textMuted
                 }
                 AddressText {
@@ -119,10 +119,10 @@ Rectangle {
             }
             RowLayout {
                 Layout.fillWidth: true
-                spacing: 8
+                spacing: Theme.spaceCompact
                 Text {
                     text: qsTr("Public IPv4:")
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontBody
                     color: Theme.textMuted
                 }
                 AddressText {
@@ -147,10 +147,10 @@ Rectangle {
                 }
             }
             RowLayout {
-                spacing: 4
+                spacing: Theme.spaceTight
                 Text {
                     text: qsTr("Public IPv6:")
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontBody
                     color: Theme.textMuted
                 }
                 AddressText {
@@ -171,7 +171,7 @@ Rectangle {
                 width: 33
                 height: 22
                 anchors.right: parent.right
-                radius: 4
+                radius: Theme.radiusSmall
                 color: Theme.transparent
                 border.width: 1
                 border.color: Theme.track
@@ -181,7 +181,7 @@ Rectangle {
                     anchors.centerIn: parent
                     text: Scripts.getLocalizedOrdinalLabel(card.entry ? card.entry.priority : 0)
                     color: Theme.textMuted
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontSmall
                     font.weight: 400
                 }
             }

@@ -140,11 +140,11 @@ Popup {
 
     Overlay.modal: Rectangle {
         color: Theme.modalScrim
-        radius: 20
+        radius: Theme.radiusWindow
     }
     background: Rectangle {
         color: Theme.bar
-        radius: 20
+        radius: Theme.radiusWindow
     }
 
     Connections {
@@ -164,16 +164,16 @@ Popup {
 
         RowLayout {
             Layout.preferredHeight: 36
-            Layout.topMargin: 24
-            Layout.rightMargin: 24
-            Layout.bottomMargin: 24
-            Layout.leftMargin: 20
+            Layout.topMargin: Theme.spaceFrame
+            Layout.rightMargin: Theme.spaceFrame
+            Layout.bottomMargin: Theme.spaceFrame
+            Layout.leftMargin: Theme.spaceLoose
             Text {
                 objectName: "popupTitle"
                 text: qsTr("Set network priority order")
                 color: Theme.textLight
                 font.family: Theme.fontFamily
-                font.pixelSize: 18
+                font.pixelSize: Theme.fontTitle
                 font.weight: 600
                 Layout.alignment: Qt.AlignVCenter
             }
@@ -185,7 +185,7 @@ Popup {
             Layout.fillHeight: true
             Layout.topMargin: 0
             interactive: true
-            spacing: 16
+            spacing: Theme.spaceWide
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: interfacesPopup.interfacesData.length
@@ -198,7 +198,7 @@ Popup {
                 contentItem: Rectangle {
                     property bool hovered: false
                     implicitWidth: 8
-                    radius: 20
+                    radius: Theme.radiusWindow
                     color: hovered ? Theme.textMuted : Theme.input
                     Behavior on color { ColorAnimation { duration: 150 } }
                     HoverHandler {
@@ -220,18 +220,18 @@ Popup {
                     width: parent.width - 24
                     height: 188
                     anchors.horizontalCenter: parent.horizontalCenter
-                    radius: 8
+                    radius: Theme.radiusCard
                     color: Theme.transparent
                     border.width: 1
                     border.color: Theme.highlight
 
                     RowLayout {
                         anchors.fill: parent
-                        anchors.margins: 24
-                        spacing: 4
+                        anchors.margins: Theme.spaceFrame
+                        spacing: Theme.spaceTight
 
                         ColumnLayout {
-                            spacing: 8
+                            spacing: Theme.spaceCompact
                             Layout.fillWidth: true
                             Layout.alignment: Qt.AlignTop
                             ElidedText {
@@ -239,7 +239,7 @@ Popup {
                                 areaName: "interfaceNameTextMouseArea"
                                 text: row.entry.name ? String(row.entry.name) : ""
                                 color: Theme.textLight
-                                font.pixelSize: 16
+                                font.pixelSize: Theme.fontLarge
                                 font.weight: 700
                                 Layout.bottomMargin: 12
                                 Layout.fillWidth: true
@@ -249,34 +249,34 @@ Popup {
                                 areaName: "deviceTextMouseArea"
                                 text: row.entry.device ? String(row.entry.device) : ""
                                 color: Theme.textMuted
-                                font.pixelSize: 14
+                                font.pixelSize: Theme.fontBody
                                 font.weight: 600
                                 Layout.fillWidth: true
                             }
                             RowLayout {
                                 Layout.fillWidth: true
-                                spacing: 4
+                                spacing: Theme.spaceTight
                                 Text {
                                     text: qsTr("Provider:")
                                     color: Theme.textMuted
-                                    font.pixelSize: 14
+                                    font.pixelSize: Theme.fontBody
                                 }
                                 ElidedText {
                                     objectName: "providerText"
                                     areaName: "providerTextMouseArea"
                                     text: row.entry.isp ? String(row.entry.isp) : ""
                                     color: Theme.textLight
-                                    font.pixelSize: 14
+                                    font.pixelSize: Theme.fontBody
                                     Layout.fillWidth: true
                                 }
                             }
                             RowLayout {
                                 Layout.fillWidth: true
-                                spacing: 8
+                                spacing: Theme.spaceCompact
                                 Text {
                                     text: qsTr("Interface IPv4:")
                                     color: Theme.textMuted
-                                    font.pixelSize: 14
+                                    font.pixelSize: Theme.fontBody
                                 }
                                 AddressText {
                                     objectName: "interfaceIpv4Text"
@@ -286,7 +286,7 @@ Popup {
                                 Text {
                                     text: qsTr("Public IPv4:")
                                     color: Theme.textMuted
-                                    font.pixelSize: 14
+                                    font.pixelSize: Theme.fontBody
                                 }
                                 AddressText {
                                     id: publicIpText
@@ -310,11 +310,11 @@ Popup {
                                 }
                             }
                             RowLayout {
-                                spacing: 4
+                                spacing: Theme.spaceTight
                                 Text {
                                     text: qsTr("Public IPv6:")
                                     color: Theme.textMuted
-                                    font.pixelSize: 14
+                                    font.pixelSize: Theme.fontBody
                                 }
                                 AddressText {
                                     objectName: "publicIpv6Text"
@@ -348,7 +348,7 @@ Popup {
                                     return priority > 0 && option ? option.label : "Select"
                                 }
                                 color: Theme.textLight
-                                font.pixelSize: 14
+                                font.pixelSize: Theme.fontBody
                                 verticalAlignment: Text.AlignVCenter
                                 elide: Text.ElideRight
                                 leftPadding: 15
@@ -373,12 +373,12 @@ Popup {
             color: Theme.highlight
             Layout.fillWidth: true
             Layout.preferredHeight: 1
-            Layout.topMargin: 16
+            Layout.topMargin: Theme.spaceWide
         }
         RowLayout {
             Layout.alignment: Qt.AlignRight
             Layout.preferredHeight: 78
-            spacing: 16
+            spacing: Theme.spaceWide
 
             ToolButton {
                 id: cancelButton
@@ -388,14 +388,14 @@ Popup {
                 Layout.alignment: Qt.AlignVCenter
                 background: Rectangle {
                     color: Theme.transparent
-                    radius: 6
+                    radius: Theme.radiusRow
                 }
                 contentItem: Text {
                     objectName: "cancelButtonText"
                     text: qsTr("Cancel")
                     color: Theme.textLight
                     font.family: Theme.fontFamily
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontBody
                     font.weight: 500
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
@@ -412,10 +412,10 @@ Popup {
                 enabled: false
                 Layout.preferredHeight: 44
                 Layout.preferredWidth: contentItem.implicitWidth + 38
-                Layout.rightMargin: 24
+                Layout.rightMargin: Theme.spaceFrame
                 Layout.alignment: Qt.AlignVCenter
                 background: Rectangle {
-                    radius: 6
+                    radius: Theme.radiusRow
                     color: saveButton.enabled ? Theme.primary : Theme.highlight
                     opacity: saveButton.pressed ? 0.4 : 1
                     Behavior on opacity { NumberAnimation { duration: 100 } }
@@ -425,7 +425,7 @@ Popup {
                     text: qsTr("Save changes")
                     color: Theme.textLight
                     font.family: Theme.fontFamily
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontBody
                     font.weight: 500
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter

@@ -82,10 +82,10 @@ Quorvan_Page {
             objectName: "helpIconText"
             text: "\uf059"
             font.family: main.fontAwesome
-            font.pixelSize: 16
+            font.pixelSize: Theme.fontLarge
             color: Theme.track
             Layout.alignment: Qt.AlignVCenter
-            Layout.leftMargin: 10
+            Layout.leftMargin: Theme.spaceNormal
             MouseArea {
                 id: toolButtonServerButtonMouseArea
                 objectName: "toolButtonServerButtonMouseArea"
@@ -104,7 +104,7 @@ Quorvan_Page {
             objectName: "turnOffButton"
             visible: headerRowLayout.actionsShown
             padding: 12
-            Layout.leftMargin: 24
+            Layout.leftMargin: Theme.spaceFrame
             Layout.alignment: Qt.AlignVCenter
             background: Rectangle {
                 objectName: "turnOffBackground"
@@ -121,7 +121,7 @@ Quorvan_Page {
                 Text {
                     text: qsTr("Turn off")
                     color: Theme.textLight
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontSmall
                     font.weight: 600
                     Layout.alignment: Qt.AlignVCenter
                 }
@@ -160,7 +160,7 @@ Quorvan_Page {
             Layout.rightMargin: 11
             background: Rectangle {
                 objectName: "rectangleRefreshNetwork"
-                radius: 4
+                radius: Theme.radiusSmall
                 border.width: 1
                 border.color: Theme.track
                 color: buttonRefreshNetwork.hovered ? Theme.input : Theme.transparent
@@ -170,7 +170,7 @@ Quorvan_Page {
                 RowLayout {
                     objectName: "rowContent"
                     anchors.centerIn: parent
-                    spacing: 8
+                    spacing: Theme.spaceCompact
                     Label {
                         text: "\ue630"
                         font.family: main.fontAwesome
@@ -184,7 +184,7 @@ Quorvan_Page {
                         padding: 6
                         color: Theme.textLight
                         font.family: Theme.fontFamily
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.fontLarge
                         font.weight: 500
                     }
                 }
@@ -217,7 +217,7 @@ Quorvan_Page {
             Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
             background: Rectangle {
                 objectName: "rectangleAdvSettings"
-                radius: 4
+                radius: Theme.radiusSmall
                 border.width: 1
                 border.color: Theme.track
                 color: buttonAdvSettings.hovered && buttonAdvSettings.enabled ? Theme.input : Theme.transparent
@@ -251,7 +251,7 @@ Quorvan_Page {
         id: contentLayout
         objectName: "contentLayout"
         width: parent ? parent.width : 0
-        spacing: 24
+        spacing: Theme.spaceFrame
 
         Loader {
             id: initialStateContentLoader
@@ -265,7 +265,7 @@ Quorvan_Page {
             Layout.alignment: Qt.AlignCenter
             sourceComponent: Rectangle {
                 color: Theme.bar
-                radius: 8
+                radius: Theme.radiusCard
 
                 Loader {
                     id: powerButtonLoader
@@ -369,10 +369,10 @@ Quorvan_Page {
                                   : root.isLoadingConnections && root.multiInternetEnabled ? qsTr("Identifying connections")
                                   : qsTr("Click to turn on Multi Internet")
                             color: Theme.textLight
-                            font.pixelSize: 16
+                            font.pixelSize: Theme.fontLarge
                             font.weight: 600
                             Layout.preferredHeight: 24
-                            Layout.topMargin: 10
+                            Layout.topMargin: Theme.spaceNormal
                             Layout.alignment: Qt.AlignHCenter | Qt.AlignTop
                         }
                         Text {
@@ -381,10 +381,10 @@ Quorvan_Page {
                             text: root.isLoadingConnections && root.multiInternetEnabled ? qsTr("This will only take a few seconds... ")
                                   : qsTr("Use simultaneous connections. Ideal for users with more than one provider.")
                             color: Theme.textMuted
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.fontBody
                             font.weight: 400
                             Layout.preferredHeight: 16
-                            Layout.topMargin: 10
+                            Layout.topMargin: Theme.spaceNormal
                             Layout.alignment: Qt.AlignHCenter | Qt.AlignTop
                         }
                         Text {
@@ -395,10 +395,10 @@ Quorvan_Page {
                             color: Theme.textMuted
                             linkColor: hoveredLink !== "" ? Theme.accent : Theme.white
                             wrapMode: Text.Wrap
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.fontBody
                             font.weight: 400
                             Layout.preferredHeight: 16
-                            Layout.topMargin: 10
+                            Layout.topMargin: Theme.spaceNormal
                             Layout.alignment: Qt.AlignHCenter | Qt.AlignTop
                             onLinkActivated: link => {
                                 if (link === "settings")
@@ -436,7 +436,7 @@ Quorvan_Page {
             sourceComponent: Flow {
                 id: view
                 objectName: "interfacesFlow"
-                spacing: 24
+                spacing: Theme.spaceFrame
 
                 readonly property int count: root.multiInternetListModel.length
 
@@ -458,28 +458,28 @@ Quorvan_Page {
                         anchors.fill: parent
                         color: Theme.available
                         opacity: 0.1
-                        radius: 4
+                        radius: Theme.radiusSmall
                     }
                     RowLayout {
                         id: warningLayout
                         anchors.fill: parent
-                        anchors.margins: 16
-                        spacing: 10
+                        anchors.margins: Theme.spaceWide
+                        spacing: Theme.spaceNormal
                         Text {
                             text: "\uf06a"
                             font.family: main.fontAwesome
-                            font.pixelSize: 16
+                            font.pixelSize: Theme.fontLarge
                             color: Theme.available
                             Layout.alignment: Qt.AlignTop
                         }
                         ColumnLayout {
                             Layout.fillWidth: true
-                            spacing: 16
+                            spacing: Theme.spaceWide
                             Text {
                                 objectName: "attentionHeader"
                                 text: qsTr("Attention:")
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 14
+                                font.pixelSize: Theme.fontBody
                                 font.weight: 700
                                 font.bold: true
                                 color: Theme.available
@@ -493,7 +493,7 @@ Quorvan_Page {
                                       + "<br>\u2022 " + qsTr("All selected network interfaces will consume data.")
                                 textFormat: Text.RichText
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 14
+                                font.pixelSize: Theme.fontBody
                                 color: Theme.available
                                 wrapMode: Text.WordWrap
                                 lineHeight: 1.25
@@ -510,7 +510,7 @@ Quorvan_Page {
             objectName: "blockedPanel"
             visible: !root.isMultiInternetAvailable && !root.isLoadingConnections && root.multiInternetListModel.length === 0
             color: Theme.bar
-            radius: 8
+            radius: Theme.radiusCard
             Layout.fillWidth: true
             Layout.preferredHeight: main.resizeAspectRatio < 1 ? 410 : 589
             EmptyStateComponent {

@@ -90,7 +90,7 @@ Popup {
 
     background: Rectangle {
         color: Theme.bar
-        radius: 8
+        radius: Theme.radiusCard
     }
 
     enter: Transition {
@@ -139,18 +139,18 @@ Popup {
 
             RowLayout {
                 anchors.fill: parent
-                anchors.leftMargin: 24
-                anchors.rightMargin: 24
-                anchors.topMargin: 8
-                anchors.bottomMargin: 8
-                spacing: 24
+                anchors.leftMargin: Theme.spaceFrame
+                anchors.rightMargin: Theme.spaceFrame
+                anchors.topMargin: Theme.spaceCompact
+                anchors.bottomMargin: Theme.spaceCompact
+                spacing: Theme.spaceFrame
 
                 ColumnLayout {
-                    spacing: 10
+                    spacing: Theme.spaceNormal
                     Text {
                         text: qsTr("Add app")
                         font.family: Theme.fontFamily
-                        font.pixelSize: 18
+                        font.pixelSize: Theme.fontTitle
                         font.weight: 500
                         color: Theme.textLight
                     }
@@ -158,7 +158,7 @@ Popup {
                 Text {
                     text: qsTr("Keep your essential apps untouched")
                     font.family: Theme.fontFamily
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontBody
                     color: Theme.textMuted
                 }
                 Item {
@@ -174,9 +174,9 @@ Popup {
 
             RowLayout {
                 anchors.fill: parent
-                anchors.leftMargin: 24
-                anchors.rightMargin: 24
-                spacing: 16
+                anchors.leftMargin: Theme.spaceFrame
+                anchors.rightMargin: Theme.spaceFrame
+                spacing: Theme.spaceWide
 
                 Button {
                     objectName: "runningProcessButton"
@@ -186,7 +186,7 @@ Popup {
                     background: Rectangle {
                         objectName: "runningProcessButtonBackground"
                         color: Theme.input
-                        radius: 4
+                        radius: Theme.radiusSmall
                         border.color: Theme.greenSource
                         border.width: addAppDrawer.isRunningProcessTab ? 1 : 0
                     }
@@ -194,7 +194,7 @@ Popup {
                         objectName: "runningProcessButtonContent"
                         text: qsTr("Running process")
                         font.family: Theme.fontFamily
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.fontLarge
                         font.weight: 500
                         color: Theme.textLight
                         horizontalAlignment: Text.AlignHCenter
@@ -212,7 +212,7 @@ Popup {
                     background: Rectangle {
                         objectName: "browseFileSourceButtonBackground"
                         color: Theme.input
-                        radius: 4
+                        radius: Theme.radiusSmall
                         border.color: Theme.greenSource
                         border.width: addAppDrawer.isRunningProcessTab ? 0 : 1
                     }
@@ -220,7 +220,7 @@ Popup {
                         objectName: "browseFileButtonContent"
                         text: qsTr("Browse file")
                         font.family: Theme.fontFamily
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.fontLarge
                         font.weight: 500
                         color: Theme.textLight
                         horizontalAlignment: Text.AlignHCenter
@@ -240,45 +240,45 @@ Popup {
             color: Theme.bar
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.topMargin: 24
+            Layout.topMargin: Theme.spaceFrame
 
             StackLayout {
                 id: pages
                 objectName: "drawerPages"
                 anchors.fill: parent
-                anchors.leftMargin: 24
-                anchors.rightMargin: 24
-                anchors.bottomMargin: 24
+                anchors.leftMargin: Theme.spaceFrame
+                anchors.rightMargin: Theme.spaceFrame
+                anchors.bottomMargin: Theme.spaceFrame
                 currentIndex: addAppDrawer.isRunningProcessTab ? 0 : 1
 
                 // Running processes, ticked in the picker's model.
                 ColumnLayout {
                     objectName: "runningProcessPage"
-                    spacing: 24
+                    spacing: Theme.spaceFrame
 
                     Rectangle {
                         Layout.fillWidth: true
                         Layout.fillHeight: true
                         color: Theme.transparent
-                        radius: 8
+                        radius: Theme.radiusCard
                         border.width: 1
                         border.color: Theme.dividerDark
 
                         ColumnLayout {
                             anchors.fill: parent
-                            anchors.topMargin: 24
-                            anchors.bottomMargin: 24
-                            anchors.leftMargin: 24
+                            anchors.topMargin: Theme.spaceFrame
+                            anchors.bottomMargin: Theme.spaceFrame
+                            anchors.leftMargin: Theme.spaceFrame
                             anchors.rightMargin: 0
-                            spacing: 24
+                            spacing: Theme.spaceFrame
 
                             RowLayout {
                                 Layout.fillWidth: true
-                                spacing: 8
+                                spacing: Theme.spaceCompact
                                 Text {
                                     text: qsTr("Choose from active processes")
                                     font.family: Theme.fontFamily
-                                    font.pixelSize: 16
+                                    font.pixelSize: Theme.fontLarge
                                     font.weight: 500
                                     color: Theme.textLight
                                 }
@@ -294,8 +294,8 @@ Popup {
                                 objectName: "processListView"
                                 Layout.fillWidth: true
                                 Layout.fillHeight: true
-                                Layout.rightMargin: -4
-                                spacing: 16
+                                Layout.rightMargin: -Theme.spaceTight
+                                spacing: Theme.spaceWide
                                 model: ProcessPicker.model
                                 delegate: processDelegate
 
@@ -306,7 +306,7 @@ Popup {
                                     contentItem: Rectangle {
                                         objectName: "scrollHandle"
                                         implicitWidth: 8
-                                        radius: 20
+                                        radius: Theme.radiusWindow
                                         color: handleHover.hovered ? Theme.textMuted : Theme.input
                                         Behavior on color {
                                             ColorAnimation { duration: 150 }
@@ -337,7 +337,7 @@ Popup {
 
                                     width: processListView.width
                                     height: 18
-                                    spacing: 8
+                                    spacing: Theme.spaceCompact
 
                                     CheckBox {
                                         id: checkbox
@@ -353,7 +353,7 @@ Popup {
                                             width: checkbox.Layout.preferredWidth
                                             height: checkbox.Layout.preferredHeight
                                             anchors.centerIn: parent
-                                            radius: 4
+                                            radius: Theme.radiusSmall
                                             color: checkbox.checked ? Theme.greenLight : Theme.transparent
                                             border.width: 1
                                             border.color: checkbox.checked ? Theme.greenLight : Theme.textDim
@@ -361,7 +361,7 @@ Popup {
                                                 anchors.centerIn: parent
                                                 text: "\uf00c"
                                                 font.family: main.fontAwesome
-                                                font.pixelSize: 12
+                                                font.pixelSize: Theme.fontSmall
                                                 color: Theme.black
                                                 visible: checkbox.checked
                                             }
@@ -392,7 +392,7 @@ Popup {
                                         text: processRow.model.name || ""
                                         textFormat: Text.PlainText
                                         font.family: Theme.fontFamily
-                                        font.pixelSize: 14
+                                        font.pixelSize: Theme.fontBody
                                         font.weight: 500
                                         color: Theme.textLight
                                         MouseArea {
@@ -406,12 +406,12 @@ Popup {
                                         text: "(" + (processRow.model.process || "") + ")"
                                         textFormat: Text.PlainText
                                         font.family: Theme.fontFamily
-                                        font.pixelSize: 14
+                                        font.pixelSize: Theme.fontBody
                                         color: Theme.textMuted
                                         elide: Text.ElideRight
                                         horizontalAlignment: Text.AlignLeft
                                         Layout.fillWidth: true
-                                        Layout.rightMargin: 16
+                                        Layout.rightMargin: Theme.spaceWide
                                         MouseArea {
                                             anchors.fill: parent
                                             cursorShape: Qt.PointingHandCursor
@@ -427,7 +427,7 @@ Popup {
                 // Executable files, chosen in a dialog or dropped on the zone.
                 ColumnLayout {
                     objectName: "browseFilePage"
-                    spacing: 24
+                    spacing: Theme.spaceFrame
 
                     Rectangle {
                         id: dropZone
@@ -435,7 +435,7 @@ Popup {
                         Layout.fillWidth: true
                         Layout.preferredHeight: 200
                         color: Theme.transparent
-                        radius: 4
+                        radius: Theme.radiusSmall
                         border.width: 1
                         border.color: Theme.dividerDark
 
@@ -446,26 +446,26 @@ Popup {
 
                         ColumnLayout {
                             anchors.centerIn: parent
-                            spacing: 16
+                            spacing: Theme.spaceWide
 
                             Rectangle {
                                 Layout.preferredWidth: 40
                                 Layout.preferredHeight: 40
                                 Layout.alignment: Qt.AlignCenter
                                 color: Theme.input
-                                radius: 20
+                                radius: Theme.radiusWindow
                                 Text {
                                     anchors.centerIn: parent
                                     text: "\ue494"
                                     font.family: main.fontAwesome
-                                    font.pixelSize: 16
+                                    font.pixelSize: Theme.fontLarge
                                     color: Theme.textLight
                                 }
                             }
                             Text {
                                 text: qsTr("Select an .exe file or drag & drop it here")
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 16
+                                font.pixelSize: Theme.fontLarge
                                 font.weight: 500
                                 color: Theme.textLight
                                 horizontalAlignment: Text.AlignHCenter
@@ -474,13 +474,13 @@ Popup {
                             Button {
                                 objectName: "browseButton"
                                 Layout.alignment: Qt.AlignCenter
-                                Layout.topMargin: 8
+                                Layout.topMargin: Theme.spaceCompact
                                 Layout.preferredWidth: contentItem.implicitWidth + 28
                                 Layout.preferredHeight: 40
                                 onClicked: fileDialog.open()
                                 background: Rectangle {
                                     color: browseButtonHoverHandler.hovered ? Theme.input : Theme.transparent
-                                    radius: 4
+                                    radius: Theme.radiusSmall
                                     border.width: 1
                                     border.color: Theme.highlight
                                 }
@@ -488,7 +488,7 @@ Popup {
                                     objectName: "browseButtonContent"
                                     text: qsTr("Browse file")
                                     font.family: Theme.fontFamily
-                                    font.pixelSize: 16
+                                    font.pixelSize: Theme.fontLarge
                                     font.weight: 500
                                     color: Theme.textLight
                                     horizontalAlignment: Text.AlignHCenter
@@ -547,7 +547,7 @@ Popup {
                             id: selectedFilesColumn
                             objectName: "selectedFilesColumn"
                             width: parent.width
-                            spacing: 8
+                            spacing: Theme.spaceCompact
 
                             Repeater {
                                 model: addAppDrawer.selectedFilesModel
@@ -560,15 +560,15 @@ Popup {
 
                                     width: selectedFilesColumn.width
                                     height: 80
-                                    radius: 6
+                                    radius: Theme.radiusRow
                                     color: Theme.transparent
                                     border.width: 1
                                     border.color: Theme.dividerDark
 
                                     RowLayout {
                                         anchors.fill: parent
-                                        anchors.margins: 16
-                                        spacing: 16
+                                        anchors.margins: Theme.spaceWide
+                                        spacing: Theme.spaceWide
 
                                         Image {
                                             objectName: "fileIcon"
@@ -579,13 +579,13 @@ Popup {
                                         }
                                         ColumnLayout {
                                             Layout.fillWidth: true
-                                            spacing: 4
+                                            spacing: Theme.spaceTight
                                             Label {
                                                 objectName: "fileNameText"
                                                 text: addAppDrawer.fileName(fileRow.filePath)
                                                 textFormat: Text.PlainText
                                                 font.family: Theme.fontFamily
-                                                font.pixelSize: 14
+                                                font.pixelSize: Theme.fontBody
                                                 font.weight: 500
                                                 color: Theme.textLight
                                                 elide: Text.ElideRight
@@ -597,7 +597,7 @@ Popup {
                                                 text: fileRow.filePath
                                                 textFormat: Text.PlainText
                                                 font.family: Theme.fontFamily
-                                                font.pixelSize: 14
+                                                font.pixelSize: Theme.fontBody
                                                 color: Theme.textMuted
                                                 elide: Text.ElideRight
                                                 Layout.fillWidth: true
@@ -621,7 +621,7 @@ Popup {
                                                 anchors.centerIn: parent
                                                 text: "\uf1f8"
                                                 font.family: main.fontAwesome
-                                                font.pixelSize: 16
+                                                font.pixelSize: Theme.fontLarge
                                                 color: removeButtonMouseArea.containsMouse ? Theme.textLight : Theme.textMuted
                                             }
                                             MouseArea {
@@ -655,11 +655,11 @@ Popup {
 
             RowLayout {
                 anchors.fill: parent
-                anchors.leftMargin: 24
-                anchors.rightMargin: 24
-                anchors.topMargin: 16
-                anchors.bottomMargin: 16
-                spacing: 16
+                anchors.leftMargin: Theme.spaceFrame
+                anchors.rightMargin: Theme.spaceFrame
+                anchors.topMargin: Theme.spaceWide
+                anchors.bottomMargin: Theme.spaceWide
+                spacing: Theme.spaceWide
 
                 Item {
                     Layout.fillWidth: true
@@ -670,14 +670,14 @@ Popup {
                     Layout.preferredHeight: 44
                     onClicked: addAppDrawer.close()
                     background: Rectangle {
-                        radius: 4
+                        radius: Theme.radiusSmall
                         color: cancelButtonHoverHandler.hovered ? Theme.input : Theme.transparent
                     }
                     contentItem: Text {
                         objectName: "cancelButtonContent"
                         text: qsTr("Cancel")
                         font.family: Theme.fontFamily
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.fontLarge
                         font.weight: 700
                         font.bold: true
                         color: Theme.textLight
@@ -699,14 +699,14 @@ Popup {
                                                               : addAppDrawer.selectedFilePaths.length > 0
                     onClicked: addAppDrawer.addToAllowList()
                     background: Rectangle {
-                        radius: 4
+                        radius: Theme.radiusSmall
                         color: !addButton.enabled ? Theme.highlight : addButton.hovered ? Theme.accent : Theme.primary
                     }
                     contentItem: Text {
                         objectName: "addButtonContent"
                         text: qsTr("Add to allow list")
                         font.family: Theme.fontFamily
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.fontLarge
                         font.weight: 700
                         font.bold: true
                         color: addButton.enabled ? Theme.textLight : Theme.textLightDisabled

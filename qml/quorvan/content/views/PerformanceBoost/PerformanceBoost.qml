@@ -52,7 +52,7 @@ Quorvan_Page {
                         text: tabButton.modelData
                         font.family: Theme.fontFamily
                         font.weight: 600
-                        font.pixelSize: Math.max(16 * performanceBoost.ratio, 14)
+                        font.pixelSize: Math.max(Theme.fontLarge * performanceBoost.ratio, Theme.fontBody)
                     }
 
                     contentItem: Text {
@@ -60,7 +60,7 @@ Quorvan_Page {
                         text: tabButton.modelData
                         font.family: Theme.fontFamily
                         font.weight: 600
-                        font.pixelSize: Math.max(16 * performanceBoost.ratio, 14)
+                        font.pixelSize: Math.max(Theme.fontLarge * performanceBoost.ratio, Theme.fontBody)
                         color: tabButton.current ? Theme.textLight : Theme.textMuted
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
@@ -69,7 +69,7 @@ Quorvan_Page {
                     background: Rectangle {
                         objectName: "tabBackground"
                         color: tabButton.current ? Theme.bar : Theme.panel
-                        radius: 8 * performanceBoost.ratio
+                        radius: Theme.radiusCard * performanceBoost.ratio
 
                         // Squares the bottom corners: a tab runs into its content.
                         Rectangle {

@@ -21,14 +21,14 @@ Button {
     onClicked: buttonClicked()
 
     contentItem: RowLayout {
-        spacing: 10
+        spacing: Theme.spaceNormal
         Text {
             objectName: "pfButtonText"
             Layout.alignment: Qt.AlignCenter
             text: pfButton.buttonText
             color: pfButton.isSelected ? Theme.textLight : Theme.textMuted
             font.family: Theme.fontFamily
-            font.pixelSize: 16
+            font.pixelSize: Theme.fontLarge
             font.weight: 600
         }
     }
@@ -36,7 +36,7 @@ Button {
     background: Rectangle {
         objectName: "pfButtonBackground"
         anchors.fill: parent
-        radius: 4
+        radius: Theme.radiusSmall
         border.width: 1
         border.color: pfButton.isSelected ? Theme.green : Theme.transparent
         color: !pfButton.isSelected && pfButton.hovered ? Theme.highlight : Theme.input

@@ -23,13 +23,13 @@ RowLayout {
         text: qsTr("System performance enhancements")
         color: Theme.textLight
         font.family: Theme.fontFamily
-        font.pixelSize: 18
+        font.pixelSize: Theme.fontTitle
         font.weight: 600
         font.styleName: "Bold"
         elide: Text.ElideRight
         Layout.alignment: Qt.AlignLeft
         Layout.leftMargin: 30
-        Layout.rightMargin: 24
+        Layout.rightMargin: Theme.spaceFrame
         Layout.preferredWidth: main.resizeAspectRatio < 1 && AppController.applicationLanguage === "ru_RU" ? 240 : 400
 
         HoverHandler {
@@ -62,7 +62,7 @@ RowLayout {
         objectName: "highPerformanceButton"
         buttonText: qsTr("High performance")
         isSelected: buttonsRow.isHighPerformanceButtonSelected
-        Layout.leftMargin: 16
+        Layout.leftMargin: Theme.spaceWide
         onButtonClicked: systemTweaksTab.showNetworkDialog("high")
     }
     PerformanceBoostButton {
@@ -70,7 +70,7 @@ RowLayout {
         objectName: "customButton"
         buttonText: qsTr("Custom")
         isSelected: buttonsRow.isCustomButtonSelected
-        Layout.leftMargin: 16
+        Layout.leftMargin: Theme.spaceWide
         Layout.rightMargin: 35
         onButtonClicked: {
             systemTweaksTab.selectionChosen = true

@@ -68,7 +68,7 @@ Item {
         width: ramCleanerTab.width
         height: 492
         color: Theme.bar
-        radius: 8
+        radius: Theme.radiusCard
         visible: !ramCleanerTab.cleanerAvailable
 
         EmptyStateComponent {
@@ -90,7 +90,7 @@ Item {
         id: mainColumn
         objectName: "mainColumn"
         anchors.fill: parent
-        spacing: 24
+        spacing: Theme.spaceFrame
         visible: ramCleanerTab.cleanerAvailable
 
         RamStatusCard {
@@ -106,24 +106,24 @@ Item {
             width: mainColumn.width
             height: ramCleanerTab.exceptionCount > 0 ? allowListColumn.implicitHeight + 48 : 328
             color: Theme.bar
-            radius: 8
+            radius: Theme.radiusCard
 
             ColumnLayout {
                 id: allowListColumn
                 objectName: "allowListColumn"
                 anchors.fill: parent
-                anchors.margins: 24
-                spacing: 24
+                anchors.margins: Theme.spaceFrame
+                spacing: Theme.spaceFrame
 
                 RowLayout {
                     Layout.fillWidth: true
                     Layout.preferredHeight: 44
-                    spacing: 16
+                    spacing: Theme.spaceWide
 
                     Text {
                         text: qsTr("Allow list")
                         font.family: Theme.fontFamily
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.fontLarge
                         font.weight: 700
                         font.bold: true
                         color: Theme.textLight
@@ -136,7 +136,7 @@ Item {
                     Text {
                         text: qsTr("Don't clean these apps")
                         font.family: Theme.fontFamily
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.fontBody
                         color: Theme.textMuted
                     }
                     Item {
@@ -149,7 +149,7 @@ Item {
                         onClicked: addAppDrawer.active = true
 
                         background: Rectangle {
-                            radius: 4
+                            radius: Theme.radiusSmall
                             border.width: 1
                             border.color: Theme.track
                             color: addAppButtonHoverHandler.hovered ? Theme.input : Theme.transparent
@@ -159,19 +159,19 @@ Item {
                             id: addAppButtonContent
                             objectName: "addAppButtonContent"
                             anchors.centerIn: parent
-                            spacing: 8
+                            spacing: Theme.spaceCompact
 
                             Text {
                                 text: "\uf067"
                                 font.family: main.fontAwesome
-                                font.pixelSize: 16
+                                font.pixelSize: Theme.fontLarge
                                 color: Theme.textLight
                                 Layout.alignment: Qt.AlignCenter
                             }
                             Text {
                                 text: qsTr("Add App")
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 16
+                                font.pixelSize: Theme.fontLarge
                                 font.weight: 700
                                 font.bold: true
                                 color: Theme.textLight
@@ -218,7 +218,7 @@ Item {
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: qsTr("Application")
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 14
+                                font.pixelSize: Theme.fontBody
                                 font.weight: 500
                                 color: Theme.textMuted
                             }
@@ -231,7 +231,7 @@ Item {
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: qsTr("Local")
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 14
+                                font.pixelSize: Theme.fontBody
                                 font.weight: 500
                                 color: Theme.textMuted
                             }
@@ -269,7 +269,7 @@ Item {
                                     anchors.left: parent.left
                                     anchors.verticalCenter: parent.verticalCenter
                                     width: parent.width
-                                    spacing: 8
+                                    spacing: Theme.spaceCompact
 
                                     Image {
                                         objectName: "rowIcon"
@@ -285,7 +285,7 @@ Item {
                                         textFormat: Text.PlainText
                                         elide: Text.ElideRight
                                         font.family: Theme.fontFamily
-                                        font.pixelSize: 12
+                                        font.pixelSize: Theme.fontSmall
                                         color: Theme.textLight
                                     }
                                 }
@@ -302,7 +302,7 @@ Item {
                                     textFormat: Text.PlainText
                                     elide: Text.ElideRight
                                     font.family: Theme.fontFamily
-                                    font.pixelSize: 12
+                                    font.pixelSize: Theme.fontSmall
                                     color: Theme.textLight
                                 }
                             }
@@ -318,7 +318,7 @@ Item {
                                     contentItem: Text {
                                         text: "\uf1f8"
                                         font.family: main.fontAwesome
-                                        font.pixelSize: 14
+                                        font.pixelSize: Theme.fontBody
                                         horizontalAlignment: Text.AlignHCenter
                                         verticalAlignment: Text.AlignVCenter
                                         color: deleteButtonHoverHandler.hovered ? Theme.textLight : Theme.textMuted

@@ -10,7 +10,7 @@ Rectangle {
     objectName: "ramStatusCard"
 
     color: Theme.bar
-    radius: 8
+    radius: Theme.radiusCard
 
     // One decimal (or none), halves rounded up, always a decimal point.
     function gigabytes(mb, decimals) {
@@ -21,17 +21,17 @@ Rectangle {
         id: ramStatusColumn
         objectName: "ramStatusColumn"
         anchors.fill: parent
-        anchors.margins: 24
-        spacing: 24
+        anchors.margins: Theme.spaceFrame
+        spacing: Theme.spaceFrame
 
         RowLayout {
             Layout.fillWidth: true
-            spacing: 8
+            spacing: Theme.spaceCompact
 
             Text {
                 text: qsTr("RAM cleaner")
                 font.family: Theme.fontFamily
-                font.pixelSize: 18
+                font.pixelSize: Theme.fontTitle
                 font.weight: 700
                 font.bold: true
                 color: Theme.textLight
@@ -41,7 +41,7 @@ Rectangle {
                 objectName: "helpIcon"
                 text: "\uf059"
                 font.family: main.fontAwesome
-                font.pixelSize: 16
+                font.pixelSize: Theme.fontLarge
                 color: helpIconHoverHandler.hovered ? Theme.textDim : Theme.track
 
                 HoverHandler {
@@ -59,22 +59,22 @@ Rectangle {
             Rectangle {
                 objectName: "needsCleaningBadge"
                 visible: RamOptimizer.ramOptimizationNeeded
-                Layout.leftMargin: 8
+                Layout.leftMargin: Theme.spaceCompact
                 Layout.preferredHeight: 24
                 Layout.preferredWidth: statusRow.implicitWidth + 16
                 color: Theme.cleaningDueTint
-                radius: 4
+                radius: Theme.radiusSmall
 
                 RowLayout {
                     id: statusRow
                     objectName: "statusRow"
                     anchors.centerIn: parent
-                    spacing: 4
+                    spacing: Theme.spaceTight
 
                     Text {
                         text: "\uf06a"
                         font.family: main.fontAwesome
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.fontSmall
                         color: Theme.cleaningDue
                     }
                     Text {
@@ -82,7 +82,7 @@ Rectangle {
                         objectName: "statusText"
                         text: qsTr("Needs cleaning")
                         font.family: Theme.fontFamily
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.fontBody
                         color: Theme.cleaningDue
                     }
                 }
@@ -104,7 +104,7 @@ Rectangle {
                 }
 
                 background: Rectangle {
-                    radius: 4
+                    radius: Theme.radiusSmall
                     border.width: 1
                     border.color: Theme.track
                     color: cancelButtonHoverHandler.hovered ? Theme.input : Theme.transparent
@@ -113,7 +113,7 @@ Rectangle {
                     objectName: "cancelButtonContent"
                     text: qsTr("Cancel")
                     font.family: Theme.fontFamily
-                    font.pixelSize: 16
+                    font.pixelSize: Theme.fontLarge
                     font.weight: 500
                     color: Theme.textLight
                     horizontalAlignment: Text.AlignHCenter
@@ -130,7 +130,7 @@ Rectangle {
                 id: cleanButton
                 objectName: "cleanButton"
                 enabled: !isCleaning
-                Layout.leftMargin: 8
+                Layout.leftMargin: Theme.spaceCompact
                 Layout.preferredHeight: 44
                 Layout.preferredWidth: contentItem.implicitWidth + 28
                 onClicked: {
@@ -149,26 +149,26 @@ Rectangle {
 
                 background: Rectangle {
                     objectName: "cleanButtonBackground"
-                    radius: 4
+                    radius: Theme.radiusSmall
                     color: isCleaning ? Theme.highlight : cleanButton.hovered ? Theme.accent : Theme.primary
                 }
                 contentItem: RowLayout {
                     objectName: "cleanButtonContent"
-                    spacing: 8
+                    spacing: Theme.spaceCompact
 
                     Image {
                         objectName: "broomIcon"
                         source: "qrc:/qt/qml/quorvan/content/assets/images/icons/broom-wide-circle-bolt.svg"
                         Layout.preferredWidth: 24
                         Layout.preferredHeight: 24
-                        Layout.leftMargin: 4
+                        Layout.leftMargin: Theme.spaceTight
                         opacity: isCleaning ? 0.5 : 1
                     }
                     Text {
                         objectName: "cleanLabel"
                         text: qsTr("Clean")
                         font.family: Theme.fontFamily
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.fontLarge
                         font.weight: 700
                         font.bold: true
                         color: isCleaning ? Theme.textMuted : Theme.textLight
@@ -186,7 +186,7 @@ Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: 24
             color: Theme.input
-            radius: 4
+            radius: Theme.radiusSmall
 
             Rectangle {
                 id: progressBar
@@ -209,7 +209,7 @@ Rectangle {
                     function onWidthChanged() { progressBar.follow() }
                 }
                 height: usageTrack.height
-                radius: 4
+                radius: Theme.radiusSmall
                 clip: true
                 gradient: Gradient {
                     orientation: Gradient.Horizontal
@@ -251,27 +251,27 @@ Rectangle {
             Rectangle {
                 Layout.preferredWidth: 14
                 Layout.preferredHeight: 14
-                Layout.leftMargin: 5
-                Layout.rightMargin: 5
+                Layout.leftMargin: Theme.spaceSmall
+                Layout.rightMargin: Theme.spaceSmall
                 color: Theme.available
-                radius: 4
+                radius: Theme.radiusSmall
             }
             Text {
                 text: qsTr("Used")
                 font.family: Theme.fontFamily
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
                 font.weight: 700
                 font.bold: true
                 color: Theme.textLight
-                Layout.leftMargin: 4
+                Layout.leftMargin: Theme.spaceTight
             }
             Text {
                 objectName: "usedFigure"
                 text: qsTr("%1 GB").arg(ramStatusCard.gigabytes(RamOptimizer.ramUsed, 1))
                 font.family: Theme.fontFamily
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
                 color: Theme.textMuted
-                Layout.leftMargin: 4
+                Layout.leftMargin: Theme.spaceTight
             }
             Item {
                 Layout.preferredWidth: 16
@@ -279,29 +279,29 @@ Rectangle {
             Rectangle {
                 Layout.preferredWidth: 14
                 Layout.preferredHeight: 14
-                Layout.leftMargin: 5
-                Layout.rightMargin: 5
+                Layout.leftMargin: Theme.spaceSmall
+                Layout.rightMargin: Theme.spaceSmall
                 color: Theme.input
                 border.width: 1
                 border.color: Theme.track
-                radius: 4
+                radius: Theme.radiusSmall
             }
             Text {
                 text: qsTr("Free")
                 font.family: Theme.fontFamily
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
                 font.weight: 700
                 font.bold: true
                 color: Theme.textLight
-                Layout.leftMargin: 4
+                Layout.leftMargin: Theme.spaceTight
             }
             Text {
                 objectName: "freeFigure"
                 text: qsTr("%1 GB").arg(ramStatusCard.gigabytes(RamOptimizer.ramTotal - RamOptimizer.ramUsed, 1))
                 font.family: Theme.fontFamily
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
                 color: Theme.textMuted
-                Layout.leftMargin: 4
+                Layout.leftMargin: Theme.spaceTight
             }
             Item {
                 Layout.fillWidth: true
@@ -310,7 +310,7 @@ Rectangle {
                 objectName: "totalFigure"
                 text: qsTr("%1 GB total").arg(ramStatusCard.gigabytes(RamOptimizer.ramTotal, 0))
                 font.family: Theme.fontFamily
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
                 color: Theme.textMuted
             }
         }

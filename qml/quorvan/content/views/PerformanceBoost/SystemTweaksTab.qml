@@ -200,7 +200,7 @@ Item {
         readonly property real cardWidth: (width - (columns - 1) * cards.columnSpacing) / columns
 
         width: systemTweaksTab.width
-        spacing: 24
+        spacing: Theme.spaceFrame
 
         Rectangle {
             id: boostButtonsRect
@@ -208,7 +208,7 @@ Item {
             width: gridLayout.width
             height: 92
             color: Theme.bar
-            radius: 8
+            radius: Theme.radiusCard
 
             PerformanceBoostButtonsRow {
                 id: buttonsRow
@@ -240,7 +240,7 @@ Item {
                     width: gridLayout.cardWidth
                     height: 218
                     color: Theme.bar
-                    radius: 6
+                    radius: Theme.radiusRow
 
                     ColumnLayout {
                         id: cardColumn
@@ -251,7 +251,7 @@ Item {
                             Layout.preferredHeight: 0.1 * cardColumn.height
                             Layout.alignment: Qt.AlignTop
                             Layout.topMargin: 25
-                            Layout.leftMargin: 20
+                            Layout.leftMargin: Theme.spaceLoose
 
                             Text {
                                 objectName: "cardIcon"
@@ -292,12 +292,12 @@ Item {
                                     objectName: "settingInfo"
                                     text: "\uf06a"
                                     font.family: main.fontAwesome
-                                    font.pixelSize: 14
+                                    font.pixelSize: Theme.fontBody
                                     font.bold: true
                                     anchors.top: parent.top
                                     anchors.topMargin: 1
                                     anchors.right: parent.left
-                                    anchors.rightMargin: 20
+                                    anchors.rightMargin: Theme.spaceLoose
                                     visible: card.modelData.restartComputer || !card.modelData.checkPermission
                                     color: card.modelData.restartComputer ? Theme.available : Theme.errorFg
 
@@ -326,12 +326,12 @@ Item {
                             font.family: Theme.fontFamily
                             font.styleName: "Bold"
                             font.weight: 500
-                            font.pixelSize: 16
+                            font.pixelSize: Theme.fontLarge
                             wrapMode: Text.WordWrap
                             maximumLineCount: 1
                             elide: Text.ElideRight
                             Layout.alignment: Qt.AlignLeft | Qt.AlignTop
-                            Layout.leftMargin: 20
+                            Layout.leftMargin: Theme.spaceLoose
                             Layout.preferredWidth: 0.9 * cardColumn.width
 
                             MouseArea {
@@ -356,12 +356,12 @@ Item {
                             font.family: Theme.fontFamily
                             font.styleName: "Bold"
                             font.weight: 400
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.fontBody
                             wrapMode: Text.WordWrap
                             maximumLineCount: 2
                             elide: Text.ElideRight
                             Layout.alignment: Qt.AlignLeft | Qt.AlignTop
-                            Layout.leftMargin: 20
+                            Layout.leftMargin: Theme.spaceLoose
                             Layout.preferredWidth: 0.9 * cardColumn.width
 
                             MouseArea {
@@ -382,14 +382,14 @@ Item {
                             objectName: "warningText"
                             text: qsTr("Not recommended if...")
                             font.family: Theme.fontFamily
-                            font.pixelSize: 12
+                            font.pixelSize: Theme.fontSmall
                             font.weight: Font.Medium
                             font.underline: true
                             wrapMode: Text.WordWrap
                             color: warningTextMouseArea.containsMouse ? Theme.accent : Theme.textLight
                             Layout.alignment: Qt.AlignLeft | Qt.AlignTop
-                            Layout.leftMargin: 20
-                            Layout.bottomMargin: 20
+                            Layout.leftMargin: Theme.spaceLoose
+                            Layout.bottomMargin: Theme.spaceLoose
 
                             MouseArea {
                                 id: warningTextMouseArea

@@ -7,17 +7,22 @@ import quorvan
 // The proxy is off while the user applies routes: one click starts it and applies the game's
 // routes. The game page hosts it in a loader, dims the window while it is open and drops it
 // when it closes.
-Dialog {
+NoticeDialog {
     id: dialog
 
     property bool isLeftButtonFocused: false
 
     implicitWidth: 500
     implicitHeight: 387
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    closePolicy: Popup.CloseOnEscape
-    padding: 0
+    title: qsTr("Apply Routes")
+    animationSource: "qrc:/qt/qml/quorvan/content/assets/images/modalProxyDisabled/proxyoff.gif"
+    animationHeight: 139
+    text: qsTr("The Quorvan proxy is currently disabled")
+    info: qsTr("To optimize this connection, the Quorvan proxy must be enabled.")
+    infoPixelSize: 14
+    bodyMargin: 25
+    textTopMargin: 20
+    footerMargin: 24
 
     // Routes are applied, and said to be, only once the proxy runs; a start that failed has
     // already told the user why.
@@ -33,179 +38,73 @@ Dialog {
         dialog.close()
     }
 
-    background: Rectangle {
-        color: Theme.bar
-        radius: 4
-    }
-
-    header: Rectangle {
-        id: headerRectangle
-        width: dialog.width
-        height: 56
-        color: Theme.bar
-        radius: 4
-
-        Label {
-            id: dialogHeaderText
-            objectName: "dialogHeaderText"
-            anchors.left: parent.left
-            anchors.leftMargin: 13
-            anchors.verticalCenter: parent.verticalCenter
-            padding: 10
-            text: qsTr("Apply Routes")
-            font.family: Theme.fontFamily
-            font.pixelSize: 18
-            font.styleName: "Bold"
-            color: Theme.textLight
+    Button {
+        id: leftButton
+        objectName: "leftButton"
+        implicitHeight: 44
+        leftPadding: 14
+        rightPadding: 14
+        implicitWidth: implicitContentWidth + 28
+        focus: dialog.isLeftButtonFocused
+        onClicked: dialog.close()
+        background: Rectangle {
+            objectName: "leftButtonBackground"
+            radius: 4
+            border.width: 0
+            color: leftButton.hovered ? Theme.highlight : Theme.transparent
         }
-        Rectangle {
-            width: parent.width
-            height: 1
-            anchors.verticalCenter: parent.bottom
-            color: Theme.separator
-        }
-    }
-
-    ColumnLayout {
-        anchors.fill: parent
-        anchors.leftMargin: 24
-        anchors.rightMargin: 24
-        anchors.topMargin: 25
-        anchors.bottomMargin: 25
-        spacing: 0
-
-        AnimatedImage {
-            id: animation
-            objectName: "animation"
-            source: "qrc:/qt/qml/quorvan/content/assets/images/modalProxyDisabled/proxyoff.gif"
-            fillMode: Image.Stretch
-            playing: true
-            Layout.preferredWidth: dialog.width - 48
-            Layout.preferredHeight: 139
-        }
-        Text {
-            id: dialogBodyText
-            objectName: "dialogBodyText"
-            text: qsTr("The Quorvan proxy is currently disabled")
+        contentItem: Text {
+            objectName: "cancelButtonText"
+            text: qsTr("Cancel")
             font.family: Theme.fontFamily
             font.pixelSize: 16
             font.bold: true
-            color: Theme.textLight
-            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            Layout.topMargin: 20
+            color: leftButton.hovered ? Theme.textLight : Theme.textMuted
         }
-        Text {
-            id: dialogInfoText
-            objectName: "dialogInfoText"
-            text: qsTr("To optimize this connection, the Quorvan proxy must be enabled.")
-            font.family: Theme.fontFamily
-            font.pixelSize: 14
-            font.bold: true
-            color: Theme.textDim
-            wrapMode: Text.WordWrap
-            verticalAlignment: Text.AlignVCenter
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            Layout.topMargin: 8
+        HoverHandler {
+            cursorShape: Qt.PointingHandCursor
         }
     }
-
-    footer: Rectangle {
-        id: footerRectangle
-        width: parent ? parent.width : dialog.width
-        height: 76
-        color: Theme.bar
-        radius: 4
-
-        Rectangle {
-            width: parent.width
-            height: 1
-            anchors.top: parent.top
-            color: Theme.separator
+    Button {
+        id: rightButton
+        objectName: "rightButton"
+        implicitHeight: 44
+        leftPadding: 14
+        rightPadding: 14
+        implicitWidth: implicitContentWidth + 28
+        focus: !dialog.isLeftButtonFocused
+        onClicked: dialog.applyWithProxy()
+        background: Rectangle {
+            objectName: "rightButtonBackground"
+            radius: 4
+            border.width: 1
+            border.color: dialog.isLeftButtonFocused ? Theme.border : Theme.transparent
+            color: rightButton.hovered ? Theme.accent : Theme.primary
         }
-
-        RowLayout {
-            id: rowLayoutFooter
-            anchors.fill: parent
-            anchors.leftMargin: 24
-            anchors.rightMargin: 24
-            spacing: 10
-
-            Item {
-                Layout.fillWidth: true
+        contentItem: RowLayout {
+            spacing: 8
+            Text {
+                objectName: "applyRoutes"
+                text: "\uf04b"
+                font.family: main.fontAwesome
+                font.pixelSize: 16
+                color: Theme.textLight
+                Layout.alignment: Qt.AlignCenter
             }
-            Button {
-                id: leftButton
-                objectName: "leftButton"
-                implicitHeight: 44
-                leftPadding: 14
-                rightPadding: 14
-                implicitWidth: implicitContentWidth + 28
-                focus: dialog.isLeftButtonFocused
-                onClicked: dialog.close()
-                background: Rectangle {
-                    objectName: "leftButtonBackground"
-                    radius: 4
-                    border.width: 0
-                    color: leftButton.hovered ? Theme.highlight : Theme.transparent
-                }
-                contentItem: Text {
-                    objectName: "cancelButtonText"
-                    text: qsTr("Cancel")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: 16
-                    font.bold: true
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    color: leftButton.hovered ? Theme.textLight : Theme.textMuted
-                }
-                HoverHandler {
-                    cursorShape: Qt.PointingHandCursor
-                }
+            Text {
+                objectName: "applyRoutesText"
+                text: qsTr("Enable and Apply Routes")
+                font.family: Theme.fontFamily
+                font.pixelSize: 16
+                font.bold: true
+                color: Theme.textLight
+                Layout.alignment: Qt.AlignCenter
             }
-            Button {
-                id: rightButton
-                objectName: "rightButton"
-                implicitHeight: 44
-                leftPadding: 14
-                rightPadding: 14
-                implicitWidth: implicitContentWidth + 28
-                focus: !dialog.isLeftButtonFocused
-                onClicked: dialog.applyWithProxy()
-                background: Rectangle {
-                    objectName: "rightButtonBackground"
-                    radius: 4
-                    border.width: 1
-                    border.color: dialog.isLeftButtonFocused ? Theme.border : Theme.transparent
-                    color: rightButton.hovered ? Theme.accent : Theme.primary
-                }
-                contentItem: RowLayout {
-                    spacing: 8
-                    Text {
-                        objectName: "applyRoutes"
-                        text: "\uf04b"
-                        font.family: main.fontAwesome
-                        font.pixelSize: 16
-                        color: Theme.textLight
-                        Layout.alignment: Qt.AlignCenter
-                    }
-                    Text {
-                        objectName: "applyRoutesText"
-                        text: qsTr("Enable and Apply Routes")
-                        font.family: Theme.fontFamily
-                        font.pixelSize: 16
-                        font.bold: true
-                        color: Theme.textLight
-                        Layout.alignment: Qt.AlignCenter
-                    }
-                }
-                HoverHandler {
-                    cursorShape: Qt.PointingHandCursor
-                }
-            }
+        }
+        HoverHandler {
+            cursorShape: Qt.PointingHandCursor
         }
     }
 }

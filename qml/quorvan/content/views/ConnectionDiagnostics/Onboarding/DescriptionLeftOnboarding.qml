@@ -18,19 +18,19 @@ Rectangle {
         id: stepsColumn
         width: parent.width
         height: 0.6 * parent.height
-        spacing: 10
+        spacing: Theme.spaceNormal
         anchors.top: parent.top
         anchors.left: parent.left
-        anchors.leftMargin: 20
+        anchors.leftMargin: Theme.spaceLoose
 
         Text {
             text: qsTr("Discover the Network Analyzer")
             wrapMode: Text.WordWrap
             font.family: Theme.fontFamily
-            font.pixelSize: 24 * main.resizeAspectRatio
+            font.pixelSize: Theme.fontDisplay * main.resizeAspectRatio
             color: Theme.textLight
-            Layout.topMargin: 20
-            Layout.bottomMargin: 10
+            Layout.topMargin: Theme.spaceLoose
+            Layout.bottomMargin: Theme.spaceNormal
             Layout.preferredWidth: 0.8 * stepsColumn.width
         }
         Repeater {
@@ -44,16 +44,16 @@ Rectangle {
                 text: modelData
                 wrapMode: Text.WordWrap
                 font.family: Theme.fontFamily
-                font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
+                font.pixelSize: Math.max(Theme.fontBody * main.resizeAspectRatio, Theme.fontSmall)
                 color: selected ? Theme.textLight : Theme.textMuted
                 Layout.fillWidth: true
-                Layout.topMargin: index < 2 ? 15 : 0
+                Layout.topMargin: index < 2 ? Theme.spaceInset : 0
 
                 Rectangle {
                     objectName: "marker"
                     visible: stepRow.selected
                     anchors.right: parent.left
-                    anchors.rightMargin: 5
+                    anchors.rightMargin: Theme.spaceSmall
                     anchors.top: parent.top
                     width: Math.max(2 * main.resizeAspectRatio, 1)
                     height: stepRow.font.pixelSize
@@ -73,10 +73,10 @@ Rectangle {
         objectName: "checkboxComponent"
         anchors.left: parent.left
         anchors.bottom: parent.bottom
-        anchors.leftMargin: 20
-        anchors.bottomMargin: 20
+        anchors.leftMargin: Theme.spaceLoose
+        anchors.bottomMargin: Theme.spaceLoose
         textColor: String(Theme.textMuted)
-        font.pixelSize: 14
+        font.pixelSize: Theme.fontBody
         autoToggle: false
         checked: true
         visible: descriptionLeftOnboarding.stackIndex === 3
@@ -87,11 +87,11 @@ Rectangle {
             text: qsTr("Don't show again")
             width: 0.75 * descriptionLeftOnboarding.width
             anchors.left: parent.right
-            anchors.leftMargin: 5
+            anchors.leftMargin: Theme.spaceSmall
             anchors.top: parent.top
             wrapMode: Text.WordWrap
             font.family: Theme.fontFamily
-            font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
+            font.pixelSize: Math.max(Theme.fontBody * main.resizeAspectRatio, Theme.fontSmall)
             color: Theme.textMuted
             MouseArea {
                 anchors.fill: parent

@@ -37,7 +37,7 @@ Dialog {
 
     background: Rectangle {
         color: Theme.bar
-        radius: 4
+        radius: Theme.radiusSmall
 
         // The two sides placed by anchors: their wrapped texts must not size each other.
         Item {
@@ -75,15 +75,15 @@ Dialog {
                     anchors.left: parent.left
                     anchors.right: parent.right
                     anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 15 * main.resizeAspectRatio
-                    anchors.leftMargin: 20
+                    anchors.bottomMargin: Theme.spaceInset * main.resizeAspectRatio
+                    anchors.leftMargin: Theme.spaceLoose
 
                     Text {
                         objectName: "stepCounter"
                         text: (stackRightOnboarding.currentIndex + 1) + "/4"
                         wrapMode: Text.WordWrap
                         font.family: Theme.fontFamily
-                        font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
+                        font.pixelSize: Math.max(Theme.fontBody * main.resizeAspectRatio, Theme.fontSmall)
                         color: Theme.textMuted
                         Layout.fillWidth: true
                     }
@@ -94,7 +94,7 @@ Dialog {
                         visible: stackRightOnboarding.currentIndex === 0
                         wrapMode: Text.WordWrap
                         font.family: Theme.fontFamily
-                        font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
+                        font.pixelSize: Math.max(Theme.fontBody * main.resizeAspectRatio, Theme.fontSmall)
                         color: Theme.textMuted
                         MouseArea {
                             anchors.fill: parent
@@ -111,18 +111,18 @@ Dialog {
                         objectName: "nextButton"
                         Layout.preferredHeight: 44 * main.resizeAspectRatio
                         Layout.preferredWidth: nextButtonText.width + nextIconButton.width + 40 * main.resizeAspectRatio
-                        Layout.leftMargin: 15 * main.resizeAspectRatio
-                        Layout.rightMargin: 15 * main.resizeAspectRatio
-                        background: Rectangle { color: Theme.buttonRed; radius: 4 }
+                        Layout.leftMargin: Theme.spaceInset * main.resizeAspectRatio
+                        Layout.rightMargin: Theme.spaceInset * main.resizeAspectRatio
+                        background: Rectangle { color: Theme.buttonRed; radius: Theme.radiusSmall }
                         contentItem: RowLayout {
-                            spacing: 10 * main.resizeAspectRatio
+                            spacing: Theme.spaceNormal * main.resizeAspectRatio
                             Text {
                                 id: nextButtonText
                                 objectName: "nextButtonText"
                                 text: stackRightOnboarding.currentIndex === 3 ? qsTr("Got it!") : qsTr("Next")
                                 color: Theme.textLight
                                 font.family: Theme.fontFamily
-                                font.pixelSize: Math.max(16 * main.resizeAspectRatio, 12)
+                                font.pixelSize: Math.max(Theme.fontLarge * main.resizeAspectRatio, Theme.fontSmall)
                                 font.weight: 600
                                 Layout.alignment: Qt.AlignCenter
                             }
@@ -132,7 +132,7 @@ Dialog {
                                 text: stackRightOnboarding.currentIndex === 3 ? "\uf59c" : Theme.directional("\uf061")
                                 color: Theme.textLight
                                 font.family: main.fontAwesome
-                                font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
+                                font.pixelSize: Math.max(Theme.fontBody * main.resizeAspectRatio, Theme.fontSmall)
                                 Layout.alignment: Qt.AlignCenter
                             }
                         }

@@ -61,7 +61,7 @@ StackLayout {
                     textFormat: Text.AutoText
                     wrapMode: Text.WordWrap
                     font.family: Theme.fontFamily
-                    font.pixelSize: Math.max(16 * main.resizeAspectRatio, 14)
+                    font.pixelSize: Math.max(Theme.fontLarge * main.resizeAspectRatio, Theme.fontBody)
                     color: Theme.textMuted
                     x: 30
                     width: 0.76 * page.width
@@ -72,7 +72,7 @@ StackLayout {
                         radius: 10
                         color: paragraph.color
                         anchors.right: parent.left
-                        anchors.rightMargin: 5
+                        anchors.rightMargin: Theme.spaceSmall
                         anchors.verticalCenter: parent.verticalCenter
                     }
                 }

@@ -132,14 +132,14 @@ Quorvan_Page {
         id: headerButtonsRowLayout
         objectName: "headerButtonsRowLayout"
         height: 44
-        spacing: 16
+        spacing: Theme.spaceWide
 
         Text {
             id: helpToolTipButton
             objectName: "helpToolTipButton"
             text: "\uf059"
             font.family: main.fontAwesome
-            font.pixelSize: 18
+            font.pixelSize: Theme.fontTitle
             color: helpToolTipButtonArea.hovered ? Theme.textLight : Theme.track
             Layout.leftMargin: 12
             HoverHandler {
@@ -168,28 +168,28 @@ Quorvan_Page {
             background: Rectangle {
                 id: rectangleContinue
                 objectName: "rectangleContinue"
-                radius: 4
+                radius: Theme.radiusSmall
                 color: !buttonContinue.enabled ? Theme.highlight : hoverHandler.hovered ? Theme.accent : Theme.primary
                 Text {
                     id: textContinue
                     objectName: "textContinue"
                     text: qsTr("Continue")
                     color: Theme.textLight
-                    font.pixelSize: 16
+                    font.pixelSize: Theme.fontLarge
                     font.weight: 600
                     opacity: buttonContinue.enabled ? 1 : 0.5
                     anchors.left: parent.left
-                    anchors.leftMargin: 15
+                    anchors.leftMargin: Theme.spaceInset
                     anchors.verticalCenter: parent.verticalCenter
                 }
                 Text {
                     text: Theme.directional("\uf061")
                     font.family: main.fontAwesome
-                    font.pixelSize: 18
+                    font.pixelSize: Theme.fontTitle
                     color: Theme.textLight
                     opacity: buttonContinue.enabled ? 1 : 0.5
                     anchors.left: textContinue.right
-                    anchors.leftMargin: 10
+                    anchors.leftMargin: Theme.spaceNormal
                     anchors.verticalCenter: parent.verticalCenter
                 }
             }
@@ -201,21 +201,21 @@ Quorvan_Page {
         id: contentColumn
         width: parent ? parent.width : 0
         height: continentSelection.contentAreaHeight
-        spacing: 24
+        spacing: Theme.spaceFrame
 
         Rectangle {
             id: gameTitleRect
             objectName: "gameTitleRect"
             color: Theme.bar
-            radius: 8
+            radius: Theme.radiusCard
             Layout.fillWidth: true
             Layout.preferredHeight: 92
 
             RowLayout {
                 anchors.fill: parent
-                anchors.leftMargin: 24
-                anchors.rightMargin: 24
-                spacing: 16
+                anchors.leftMargin: Theme.spaceFrame
+                anchors.rightMargin: Theme.spaceFrame
+                spacing: Theme.spaceWide
 
                 AppIcon {
                     id: countryIcon
@@ -229,7 +229,7 @@ Quorvan_Page {
                     text: continentSelection.gameName
                     textFormat: Text.PlainText
                     color: Theme.textLight
-                    font.pixelSize: 18
+                    font.pixelSize: Theme.fontTitle
                 }
                 Rectangle {
                     color: Theme.separator
@@ -240,7 +240,7 @@ Quorvan_Page {
                     objectName: "regionsCountText"
                     text: qsTr("%1 available server regions").arg(continentSelection.availableContinentsCount)
                     color: Theme.textMuted
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontBody
                     font.weight: 500
                     Layout.alignment: Qt.AlignVCenter
                 }
@@ -254,7 +254,7 @@ Quorvan_Page {
                     contentItem: null
                     background: Rectangle {
                         id: rectangleChangeGame
-                        radius: 4
+                        radius: Theme.radiusSmall
                         border.width: 1
                         border.color: Theme.track
                         color: buttonChangeGameMouseArea.containsMouse ? Theme.border : Theme.transparent
@@ -262,7 +262,7 @@ Quorvan_Page {
                             id: textChange
                             text: qsTr("Change game")
                             color: Theme.textLight
-                            font.pixelSize: 16
+                            font.pixelSize: Theme.fontLarge
                             font.weight: 600
                             anchors.centerIn: parent
                         }
@@ -287,7 +287,7 @@ Quorvan_Page {
             id: regionsRect
             objectName: "regionsRect"
             color: Theme.bar
-            radius: 8
+            radius: Theme.radiusCard
             visible: !continentSelection.isEmptyStateContinents
             Layout.preferredWidth: contentColumn.width
             Layout.preferredHeight: (continentSelection.availableContinentsCount < 3 ? 55 : 40)
@@ -299,10 +299,10 @@ Quorvan_Page {
             ColumnLayout {
                 id: tableLayout
                 anchors.fill: parent
-                anchors.leftMargin: 16
-                anchors.rightMargin: 16
-                anchors.topMargin: 20
-                spacing: 10
+                anchors.leftMargin: Theme.spaceWide
+                anchors.rightMargin: Theme.spaceWide
+                anchors.topMargin: Theme.spaceLoose
+                spacing: Theme.spaceNormal
 
                 Row {
                     id: headerRow
@@ -324,7 +324,7 @@ Quorvan_Page {
                                 objectName: "selectAllText"
                                 text: qsTr("Server region")
                                 color: Theme.textMuted
-                                font.pixelSize: 14
+                                font.pixelSize: Theme.fontBody
                                 font.weight: 500
                                 wrapMode: Text.WordWrap
                                 anchors.left: parent.right
@@ -345,13 +345,13 @@ Quorvan_Page {
                     Text {
                         text: qsTr("Server locations")
                         color: Theme.textMuted
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.fontBody
                         font.weight: 500
                     }
                 }
                 MenuSeparatorCustom {
                     Layout.fillWidth: true
-                    Layout.topMargin: 2
+                    Layout.topMargin: Theme.spaceHair
                 }
                 ListView {
                     id: listView
@@ -408,7 +408,7 @@ Quorvan_Page {
                                     text: regionRow.modelData.region
                                     textFormat: Text.PlainText
                                     color: Theme.textSecondary
-                                    font.pixelSize: 14
+                                    font.pixelSize: Theme.fontBody
                                     font.weight: 400
                                     font.bold: true
                                     wrapMode: Text.WordWrap
@@ -430,7 +430,7 @@ Quorvan_Page {
                             text: regionRow.modelData.locations
                             textFormat: Text.PlainText
                             color: Theme.textSecondary
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.fontBody
                             font.weight: 400
                             font.bold: true
                             width: regionRow.width / 2 * 0.95
@@ -453,10 +453,10 @@ Quorvan_Page {
             id: root
             objectName: "regionsEmptyState"
             color: Theme.bar
-            radius: 4
+            radius: Theme.radiusSmall
             visible: continentSelection.isEmptyStateContinents
             Layout.fillWidth: true
-            Layout.topMargin: 20
+            Layout.topMargin: Theme.spaceLoose
             Layout.preferredHeight: contentColumn.height * (main.resizeAspectRatio < 1 ? 0.63 : 0.74)
             EmptyStateComponent {
                 anchors.centerIn: parent

@@ -75,7 +75,7 @@ Rectangle {
             Text {
                 text: qsTr("Library")
                 color: Theme.textLight
-                font.pixelSize: 18
+                font.pixelSize: Theme.fontTitle
                 font.weight: 600
             }
             Label {
@@ -84,7 +84,7 @@ Rectangle {
                 property int numTitles: 0
                 text: qsTr("%1 results").arg(numTitles)
                 color: Theme.textMuted
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
                 font.weight: 600
                 leftPadding: 16
                 visible: !gamesRepeaterComponent.searchNotFound
@@ -95,13 +95,13 @@ Rectangle {
                 objectName: "closeIconButton"
                 text: "\uf00d"
                 font.family: main.fontAwesome
-                font.pixelSize: 20
+                font.pixelSize: Theme.fontIcon
                 color: Theme.textLight
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 Layout.preferredWidth: 40
                 Layout.preferredHeight: 40
-                Layout.topMargin: 10
+                Layout.topMargin: Theme.spaceNormal
                 MouseArea {
                     anchors.fill: parent
                     hoverEnabled: true
@@ -113,7 +113,7 @@ Rectangle {
 
         RowLayout {
             id: searchLibraryRowLayout
-            spacing: 16
+            spacing: Theme.spaceWide
             Layout.fillWidth: true
 
             TextField {
@@ -122,7 +122,7 @@ Rectangle {
                 enabled: !gamesRepeaterComponent.noPingGamesAvailable
                 font.family: Theme.fontFamily
                 font.styleName: "Regular"
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
                 color: Theme.white
                 placeholderText: qsTr("Search for a game")
                 placeholderTextColor: Theme.textDim
@@ -134,7 +134,7 @@ Rectangle {
                 background: Rectangle {
                     id: textFieldSearchLibraryRectangle
                     color: Theme.input
-                    radius: 6
+                    radius: Theme.radiusRow
                     border.color: Theme.input
                 }
                 onTextChanged: {
@@ -150,12 +150,12 @@ Rectangle {
                     id: searchIconText
                     text: "\uf002"
                     font.family: main.fontAwesome
-                    font.pixelSize: 18
+                    font.pixelSize: Theme.fontTitle
                     color: Theme.textLight
                     width: 24
                     height: textFieldSearchLibrary.height
                     anchors.left: parent.left
-                    anchors.leftMargin: 10
+                    anchors.leftMargin: Theme.spaceNormal
                     anchors.top: parent.top
                     anchors.topMargin: 13
                 }
@@ -169,7 +169,7 @@ Rectangle {
             Rectangle {
                 id: sortButton
                 objectName: "sortButton"
-                radius: 4
+                radius: Theme.radiusSmall
                 border.color: Theme.track
                 color: popupFilters.visible ? Theme.track : filterMouseArea.containsMouse ? Theme.input : Theme.transparent
                 Layout.preferredWidth: 52
@@ -178,7 +178,7 @@ Rectangle {
                     anchors.centerIn: parent
                     text: "\uf0dc"
                     font.family: main.fontAwesome
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontBody
                     color: Theme.textLight
                 }
                 MouseArea {
@@ -195,7 +195,7 @@ Rectangle {
 
         Rectangle {
             id: gridFrame
-            radius: 6
+            radius: Theme.radiusRow
             color: Theme.transparent
             border.width: 1
             border.color: Theme.separator
@@ -208,7 +208,7 @@ Rectangle {
                 id: gamesRepeater
                 objectName: "gamesRepeater"
                 anchors.fill: parent
-                anchors.margins: 20
+                anchors.margins: Theme.spaceLoose
                 cellWidth: 130
                 cellHeight: 130
                 clip: true
@@ -224,7 +224,7 @@ Rectangle {
                     objectName: "gameTile"
                     width: 130
                     height: 130
-                    radius: 8
+                    radius: Theme.radiusCard
                     color: appMouseArea.containsMouse ? Theme.border : Theme.transparent
 
                     AppIcon {
@@ -242,14 +242,14 @@ Rectangle {
                         text: gameModelImageColumn.name
                         textFormat: Text.PlainText
                         color: Theme.textMuted
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.fontBody
                         width: 130
                         wrapMode: Text.WordWrap
                         maximumLineCount: 2
                         horizontalAlignment: Text.AlignHCenter
                         elide: Text.ElideRight
                         anchors.top: gameImage.bottom
-                        anchors.topMargin: 10
+                        anchors.topMargin: Theme.spaceNormal
                         anchors.horizontalCenter: gameImage.horizontalCenter
                     }
                     MouseArea {
@@ -316,7 +316,7 @@ Rectangle {
             objectName: "popupFiltersRectangle"
             width: popupFilters.finalWidth + 30
             height: 336
-            radius: 6
+            radius: Theme.radiusRow
             color: Theme.input
 
             ListView {
@@ -335,60 +335,24 @@ Rectangle {
                     {"option": qsTr("Streaming"), "key": "streaming"},
                     {"option": qsTr("Emulator"), "key": "emulator"}
                 ]
-                delegate: Rectangle {
+                delegate: CheckListRow {
                     id: categoryOption
                     required property var modelData
                     required property int index
                     objectName: "categoryOption" + index
                     width: popupFilters.finalWidth + 30
-                    height: 48
-                    radius: 6
-                    color: nameMouseArea.containsMouse ? Theme.highlight : Theme.input
-
-                    Text {
-                        id: modelDataName
-                        objectName: "modelDataName"
-                        text: categoryOption.modelData.option
-                        color: Theme.textLight
-                        font.pixelSize: 14
-                        font.weight: 500
-                        anchors.verticalCenter: parent.verticalCenter
-                        anchors.left: parent.left
-                        anchors.right: parent.right
-                        anchors.leftMargin: 14
-                        anchors.rightMargin: 14
-                        Component.onCompleted: {
-                            if (implicitWidth + 40 > popupFilters.finalWidth)
-                                popupFilters.finalWidth = implicitWidth + 40
+                    text: modelData.option
+                    checked: index === listView.currentIndex
+                    Component.onCompleted: popupFilters.finalWidth = Math.max(popupFilters.finalWidth, neededWidth)
+                    onClicked: {
+                        listView.currentIndex = categoryOption.index
+                        appsModelGames.category = categoryOption.modelData.key
+                        // "All programs" clears the search as well.
+                        if (appsModelGames.category === "") {
+                            textFieldSearchLibrary.text = ""
+                            appsModelGames.filter = ""
                         }
-                    }
-                    Text {
-                        objectName: "checkIcon"
-                        text: "\uf00c"
-                        font.family: main.fontAwesome
-                        font.pixelSize: 14
-                        color: Theme.textLight
-                        anchors.verticalCenter: parent.verticalCenter
-                        anchors.right: parent.right
-                        anchors.rightMargin: 10
-                        visible: categoryOption.index === listView.currentIndex
-                    }
-                    MouseArea {
-                        id: nameMouseArea
-                        objectName: "nameMouseArea"
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: {
-                            listView.currentIndex = categoryOption.index
-                            appsModelGames.category = categoryOption.modelData.key
-                            // "All programs" clears the search as well.
-                            if (appsModelGames.category === "") {
-                                textFieldSearchLibrary.text = ""
-                                appsModelGames.filter = ""
-                            }
-                            gamesRepeaterComponent.searchStatus()
-                        }
+                        gamesRepeaterComponent.searchStatus()
                     }
                 }
             }

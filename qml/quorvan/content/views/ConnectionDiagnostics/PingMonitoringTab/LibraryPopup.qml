@@ -6,39 +6,17 @@ import quorvan
 // The games library at the page's right edge, sliding in and out; the grid inside picks the game
 // and closes the library itself. Made inside its host page (the diagnostics page or the
 // continent selection page), whose names the grid reaches.
-Popup {
+SidePanel {
     id: popup
 
     width: 609
     height: main.height
-    x: parent ? parent.width - width : 0
     y: parent ? parent.y - navbarLoader.height : 0
     onClosed: main.overlay = false
 
-    background: Rectangle { color: Theme.bar; radius: 20 * main.resizeAspectRatio }
-
-    enter: Transition {
-        NumberAnimation {
-            property: "x"
-            from: popup.parent ? popup.parent.width : 0
-            to: popup.parent ? popup.parent.width - popup.width : 0
-            duration: 100
-            easing.type: Easing.InOutQuad
-        }
-    }
-    exit: Transition {
-        NumberAnimation {
-            property: "x"
-            from: popup.parent ? popup.parent.width - popup.width : 0
-            to: popup.parent ? popup.parent.width : 0
-            duration: 100
-            easing.type: Easing.InOutQuad
-        }
-    }
-
     ColumnLayout {
         anchors.fill: parent
-        anchors.topMargin: 4
+        anchors.topMargin: Theme.spaceTight
         anchors.leftMargin: 12
         anchors.rightMargin: 12
         spacing: 13

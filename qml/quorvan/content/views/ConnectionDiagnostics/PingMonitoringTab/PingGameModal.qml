@@ -33,7 +33,7 @@ Dialog {
     readonly property bool completed: !hasError && progress === 1
 
     background: Rectangle {
-        radius: 6
+        radius: Theme.radiusRow
         color: Theme.input
     }
 
@@ -62,8 +62,8 @@ Dialog {
             radius: height / 2
             Layout.fillWidth: true
             Layout.preferredHeight: 12
-            Layout.topMargin: 24
-            Layout.bottomMargin: 24
+            Layout.topMargin: Theme.spaceFrame
+            Layout.bottomMargin: Theme.spaceFrame
             Layout.alignment: Qt.AlignCenter
             Rectangle {
                 id: progressFill
@@ -125,10 +125,10 @@ Dialog {
             color: Theme.textLight
             font.family: Theme.fontFamily
             font.weight: 600
-            font.pixelSize: 18
+            font.pixelSize: Theme.fontTitle
             Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: 24
-            Layout.bottomMargin: 8
+            Layout.topMargin: Theme.spaceFrame
+            Layout.bottomMargin: Theme.spaceCompact
         }
         Label {
             objectName: "labelDescription"
@@ -138,7 +138,7 @@ Dialog {
             color: Theme.textMuted
             font.family: Theme.fontFamily
             font.weight: 400
-            font.pixelSize: 16
+            font.pixelSize: Theme.fontLarge
             Layout.alignment: Qt.AlignHCenter
             Layout.bottomMargin: 40
         }
@@ -147,7 +147,7 @@ Dialog {
 
     footer: RowLayout {
         id: actionButtonsRow
-        spacing: 16
+        spacing: Theme.spaceWide
         implicitHeight: 76
 
         Item { Layout.fillWidth: true }
@@ -158,8 +158,8 @@ Dialog {
             rightPadding: 14
             Layout.preferredWidth: cancelButtonText.implicitWidth + 28
             Layout.preferredHeight: 44
-            Layout.topMargin: 16
-            Layout.bottomMargin: 16
+            Layout.topMargin: Theme.spaceWide
+            Layout.bottomMargin: Theme.spaceWide
             Layout.alignment: Qt.AlignVCenter
             HoverHandler { cursorShape: Qt.PointingHandCursor }
             contentItem: Text {
@@ -171,11 +171,11 @@ Dialog {
                 color: Theme.textLight
                 font.family: Theme.fontFamily
                 font.weight: 600
-                font.pixelSize: 16
+                font.pixelSize: Theme.fontLarge
                 opacity: cancelButton.enabled ? 1 : 0.4
             }
             background: Rectangle {
-                radius: 6
+                radius: Theme.radiusRow
                 color: cancelButton.hovered ? Theme.input : Theme.transparent
             }
             // The run ends and keeps the game's earlier record; a run already over is left alone.
@@ -191,15 +191,15 @@ Dialog {
             enabled: pingModal.progress === 1 && pingModal.isPingFinished
             Layout.preferredWidth: viewResultsButtonText.width + 28
             Layout.preferredHeight: 44
-            Layout.topMargin: 16
-            Layout.bottomMargin: 16
-            Layout.rightMargin: 24
+            Layout.topMargin: Theme.spaceWide
+            Layout.bottomMargin: Theme.spaceWide
+            Layout.rightMargin: Theme.spaceFrame
             Layout.alignment: Qt.AlignVCenter
             contentItem: null
             HoverHandler { cursorShape: viewResultsButton.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor }
             background: Rectangle {
                 objectName: "viewResultsBackground"
-                radius: 4
+                radius: Theme.radiusSmall
                 color: viewResultsButton.enabled ? Theme.primary : Theme.highlight
                 Text {
                     id: viewResultsButtonText
@@ -209,7 +209,7 @@ Dialog {
                     color: Theme.textLight
                     font.family: Theme.fontFamily
                     font.weight: 600
-                    font.pixelSize: 16
+                    font.pixelSize: Theme.fontLarge
                     opacity: viewResultsButton.enabled ? 1 : 0.4
                 }
             }
@@ -231,14 +231,14 @@ Dialog {
             visible: pingModal.hasError
             Layout.preferredWidth: retryButtonText.width + 28
             Layout.preferredHeight: 44
-            Layout.topMargin: 16
-            Layout.bottomMargin: 16
-            Layout.rightMargin: 24
+            Layout.topMargin: Theme.spaceWide
+            Layout.bottomMargin: Theme.spaceWide
+            Layout.rightMargin: Theme.spaceFrame
             Layout.alignment: Qt.AlignVCenter
             contentItem: null
             HoverHandler { cursorShape: Qt.PointingHandCursor }
             background: Rectangle {
-                radius: 4
+                radius: Theme.radiusSmall
                 color: Theme.primary
                 Text {
                     id: retryButtonText
@@ -248,7 +248,7 @@ Dialog {
                     color: Theme.textLight
                     font.family: Theme.fontFamily
                     font.weight: 600
-                    font.pixelSize: 16
+                    font.pixelSize: Theme.fontLarge
                 }
             }
             // The continent selection page is on top: the navigation keeps it as it is.

@@ -15,7 +15,7 @@ ColumnLayout {
     id: pingMonitoring
 
     objectName: "pingMonitoring"
-    spacing: 24
+    spacing: Theme.spaceFrame
 
     property bool isEmptyState: true
     // The listed server results, in the marked order, as the search left them.
@@ -133,7 +133,7 @@ ColumnLayout {
     Rectangle {
         objectName: "pingHeader"
         color: Theme.bar
-        radius: 8
+        radius: Theme.radiusCard
         Layout.fillWidth: true
         Layout.preferredHeight: 92
 
@@ -148,15 +148,15 @@ ColumnLayout {
                 color: Theme.textLight
                 font.family: Theme.fontFamily
                 font.weight: 600
-                font.pixelSize: 18
-                Layout.leftMargin: 24
+                font.pixelSize: Theme.fontTitle
+                Layout.leftMargin: Theme.spaceFrame
 
                 Text {
                     id: helpToolTipButton
                     objectName: "helpToolTipButton"
                     text: "\uf059"
                     font.family: main.fontAwesome
-                    font.pixelSize: 18
+                    font.pixelSize: Theme.fontTitle
                     color: Theme.track
                     anchors.left: parent.right
                     anchors.leftMargin: 12
@@ -184,12 +184,12 @@ ColumnLayout {
                 enabled: pingMonitoring.historyData.length > 0
                 Layout.preferredWidth: viewHistoryButtonText.contentWidth + 28
                 Layout.preferredHeight: 44
-                Layout.rightMargin: 16
+                Layout.rightMargin: Theme.spaceWide
                 HoverHandler { cursorShape: Qt.PointingHandCursor }
                 background: Rectangle {
                     color: Theme.transparent
                     border.color: Theme.track
-                    radius: 4
+                    radius: Theme.radiusSmall
                     opacity: viewHistoryButton.enabled && viewHistoryButton.pressed ? 0.6 : 1
 
                     Rectangle {
@@ -197,7 +197,7 @@ ColumnLayout {
                         anchors.fill: parent
                         color: Theme.highlight
                         border.color: Theme.track
-                        radius: 8
+                        radius: Theme.radiusCard
                         z: parent.z - 1
                         opacity: viewHistoryButton.enabled && viewHistoryButton.hovered ? 1 : 0
                         Behavior on opacity { NumberAnimation { duration: 200 } }
@@ -211,7 +211,7 @@ ColumnLayout {
                         verticalAlignment: Text.AlignVCenter
                         font.family: Theme.fontFamily
                         font.weight: 700
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.fontLarge
                         color: viewHistoryButton.enabled ? Theme.textLight : Theme.track
                     }
                 }
@@ -224,7 +224,7 @@ ColumnLayout {
                 objectName: "separator"
                 Layout.preferredWidth: 1
                 Layout.preferredHeight: 22
-                Layout.rightMargin: 16
+                Layout.rightMargin: Theme.spaceWide
                 color: Theme.separator
             }
             Button {
@@ -233,13 +233,13 @@ ColumnLayout {
                 contentItem: null
                 Layout.preferredWidth: openLibraryButtonText.contentWidth + 28
                 Layout.preferredHeight: 44
-                Layout.rightMargin: 24
+                Layout.rightMargin: Theme.spaceFrame
                 HoverHandler {
                     id: hoverHandler
                     cursorShape: Qt.PointingHandCursor
                 }
                 background: Rectangle {
-                    radius: 4
+                    radius: Theme.radiusSmall
                     color: hoverHandler.hovered ? Theme.accent : Theme.primary
                     opacity: openLibraryButton.pressed ? 0.6 : 1
                     Text {
@@ -251,7 +251,7 @@ ColumnLayout {
                         verticalAlignment: Text.AlignVCenter
                         font.family: Theme.fontFamily
                         font.weight: 700
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.fontLarge
                         color: Theme.textLight
                     }
                 }
@@ -267,7 +267,7 @@ ColumnLayout {
     // The newest run.
     RowLayout {
         objectName: "resultsRow"
-        spacing: 24
+        spacing: Theme.spaceFrame
         visible: !pingMonitoring.isEmptyState
         Layout.fillWidth: true
         Layout.fillHeight: true
@@ -276,7 +276,7 @@ ColumnLayout {
             id: lastResultTreeView
             objectName: "lastResultTreeView"
             color: Theme.bar
-            radius: 8
+            radius: Theme.radiusCard
             clip: true
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -287,19 +287,19 @@ ColumnLayout {
                 spacing: 0
 
                 RowLayout {
-                    spacing: 10
+                    spacing: Theme.spaceNormal
                     Layout.fillWidth: true
                     Layout.preferredHeight: 44
-                    Layout.leftMargin: 24
-                    Layout.rightMargin: 24
-                    Layout.topMargin: 15
+                    Layout.leftMargin: Theme.spaceFrame
+                    Layout.rightMargin: Theme.spaceFrame
+                    Layout.topMargin: Theme.spaceInset
 
                     Text {
                         text: qsTr("Last result")
                         color: Theme.textLight
                         font.family: Theme.fontFamily
                         font.weight: 600
-                        font.pixelSize: 18
+                        font.pixelSize: Theme.fontTitle
                     }
                     Rectangle {
                         color: Theme.separator
@@ -332,7 +332,7 @@ ColumnLayout {
                         color: Theme.textLight
                         font.family: Theme.fontFamily
                         font.weight: 600
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.fontLarge
                         visible: main.resizeAspectRatio === 1
                     }
                     Text {
@@ -344,7 +344,7 @@ ColumnLayout {
                         color: Theme.textMuted
                         font.family: Theme.fontFamily
                         font.weight: 400
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.fontBody
                         maximumLineCount: 1
                         elide: Text.ElideRight
                         Layout.fillWidth: true
@@ -361,7 +361,7 @@ ColumnLayout {
                     }
                     Item { Layout.fillWidth: true }
                     RowLayout {
-                        spacing: 16
+                        spacing: Theme.spaceWide
 
                         TextField {
                             id: textFieldSearchLibrary
@@ -371,7 +371,7 @@ ColumnLayout {
                             color: Theme.white
                             font.family: Theme.fontFamily
                             font.styleName: "Regular"
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.fontBody
                             verticalAlignment: TextInput.AlignVCenter
                             leftPadding: searchIconText.width * 1.5
                             Layout.preferredWidth: 296
@@ -379,7 +379,7 @@ ColumnLayout {
                             Behavior on implicitWidth { NumberAnimation { duration: 130; easing.type: Easing.InOutQuad } }
                             background: Rectangle {
                                 id: textFieldSearchLibraryRectangle
-                                radius: 6
+                                radius: Theme.radiusRow
                                 color: textFieldSearchLibrary.hovered ? Theme.highlight : Theme.input
                                 border.width: 1
                                 border.color: textFieldSearchLibrary.activeFocus ? Theme.textDim : Theme.input
@@ -396,12 +396,12 @@ ColumnLayout {
                                 id: searchIconText
                                 text: "\uf002"
                                 font.family: main.fontAwesome
-                                font.pixelSize: 18
+                                font.pixelSize: Theme.fontTitle
                                 color: Theme.textLight
                                 width: 24
                                 height: textFieldSearchLibrary.height
                                 anchors.left: parent.left
-                                anchors.leftMargin: 10
+                                anchors.leftMargin: Theme.spaceNormal
                                 anchors.top: parent.top
                                 anchors.topMargin: 13
                             }
@@ -409,7 +409,7 @@ ColumnLayout {
                         Rectangle {
                             id: sortButton
                             objectName: "sortButton"
-                            radius: 4
+                            radius: Theme.radiusSmall
                             color: popupFilters.visible ? Theme.input : filterMouseArea.containsMouse ? Theme.track
                                                                                                      : Theme.transparent
                             border.color: popupFilters.visible ? Theme.input : Theme.track
@@ -420,7 +420,7 @@ ColumnLayout {
                                 anchors.centerIn: parent
                                 text: "\uf884"
                                 font.family: main.fontAwesome
-                                font.pixelSize: 14
+                                font.pixelSize: Theme.fontBody
                                 color: Theme.textLight
                             }
                             MouseArea {
@@ -444,7 +444,7 @@ ColumnLayout {
                                 background: Rectangle {
                                     id: popupFiltersRectangle
                                     objectName: "popupFiltersRectangle"
-                                    radius: 6
+                                    radius: Theme.radiusRow
                                     color: Theme.input
                                     implicitWidth: popupFilters.finalWidth + 30
                                     implicitHeight: 192
@@ -464,55 +464,19 @@ ColumnLayout {
                                         {"option": qsTr("Server region (A-Z)"), "key": "asc"},
                                         {"option": qsTr("Server region (Z-A)"), "key": "desc"}
                                     ]
-                                    delegate: Rectangle {
+                                    delegate: CheckListRow {
                                         id: sortOption
                                         required property var modelData
                                         required property int index
                                         objectName: "sortOption" + index
-                                        radius: 6
                                         width: popupFilters.finalWidth + 30
-                                        height: 48
-                                        color: nameMouseArea.containsMouse ? Theme.highlight : Theme.input
-
-                                        Text {
-                                            id: modelDataName
-                                            objectName: "modelDataName"
-                                            text: sortOption.modelData.option
-                                            color: Theme.textLight
-                                            font.weight: 500
-                                            font.pixelSize: 14
-                                            anchors.verticalCenter: parent.verticalCenter
-                                            anchors.left: parent.left
-                                            anchors.right: parent.right
-                                            anchors.leftMargin: 14
-                                            anchors.rightMargin: 14
-                                            Component.onCompleted: {
-                                                if (implicitWidth + 40 > popupFilters.finalWidth)
-                                                    popupFilters.finalWidth = implicitWidth + 40
-                                            }
-                                        }
-                                        Text {
-                                            objectName: "checkIcon"
-                                            text: "\uf00c"
-                                            font.family: main.fontAwesome
-                                            font.pixelSize: 14
-                                            color: Theme.textLight
-                                            anchors.verticalCenter: parent.verticalCenter
-                                            anchors.right: parent.right
-                                            anchors.rightMargin: 10
-                                            visible: sortOption.index === listView.currentIndex
-                                        }
-                                        MouseArea {
-                                            id: nameMouseArea
-                                            objectName: "nameMouseArea"
-                                            anchors.fill: parent
-                                            hoverEnabled: true
-                                            cursorShape: Qt.PointingHandCursor
-                                            onClicked: {
-                                                pingMonitoring.sortBy(sortOption.modelData.key)
-                                                listView.currentIndex = sortOption.index
-                                                popupFilters.close()
-                                            }
+                                        text: modelData.option
+                                        checked: index === listView.currentIndex
+                                        Component.onCompleted: popupFilters.finalWidth = Math.max(popupFilters.finalWidth, neededWidth)
+                                        onClicked: {
+                                            pingMonitoring.sortBy(sortOption.modelData.key)
+                                            listView.currentIndex = sortOption.index
+                                            popupFilters.close()
                                         }
                                     }
                                 }
@@ -525,12 +489,12 @@ ColumnLayout {
                 RowLayout {
                     id: customHeader
                     objectName: "customHeader"
-                    spacing: 24
+                    spacing: Theme.spaceFrame
                     Layout.fillWidth: true
                     Layout.preferredHeight: 48
                     Layout.leftMargin: 34
                     Layout.rightMargin: 34
-                    Layout.topMargin: 10
+                    Layout.topMargin: Theme.spaceNormal
 
                     Repeater {
                         model: [qsTr("Servers"), qsTr("Higher ping"), qsTr("Lower ping"), qsTr("Average ping")]
@@ -547,7 +511,7 @@ ColumnLayout {
                                 color: Theme.textMuted
                                 font.family: Theme.fontFamily
                                 font.weight: 600
-                                font.pixelSize: 14
+                                font.pixelSize: Theme.fontBody
                                 anchors.verticalCenter: parent.verticalCenter
                                 anchors.left: titleCell.index === 0 ? parent.left : undefined
                                 anchors.right: titleCell.index === 0 ? undefined : parent.right
@@ -575,17 +539,17 @@ ColumnLayout {
                             }
                             objectName: "continentSection"
                             width: parent ? parent.width : 0
-                            spacing: 8
+                            spacing: Theme.spaceCompact
 
                             Rectangle {
                                 objectName: "sectionHeader"
-                                radius: 6
+                                radius: Theme.radiusRow
                                 color: Theme.input
                                 Layout.fillWidth: true
                                 Layout.preferredHeight: 40
-                                Layout.leftMargin: 24
-                                Layout.rightMargin: 24
-                                Layout.bottomMargin: continentSection.expanded ? 0 : 8
+                                Layout.leftMargin: Theme.spaceFrame
+                                Layout.rightMargin: Theme.spaceFrame
+                                Layout.bottomMargin: continentSection.expanded ? 0 : Theme.spaceCompact
 
                                 RowLayout {
                                     anchors.fill: parent
@@ -595,16 +559,16 @@ ColumnLayout {
                                         textFormat: Text.PlainText
                                         color: Theme.textPrimary
                                         font.weight: 600
-                                        font.pixelSize: 14
+                                        font.pixelSize: Theme.fontBody
                                         Layout.leftMargin: 12
                                     }
                                     Rectangle {
                                         color: Theme.bar
-                                        radius: 6
+                                        radius: Theme.radiusRow
                                         border.color: Theme.separator
                                         Layout.preferredWidth: 22
                                         Layout.preferredHeight: 22
-                                        Layout.leftMargin: 8
+                                        Layout.leftMargin: Theme.spaceCompact
                                         Layout.alignment: Qt.AlignVCenter
                                         Text {
                                             objectName: "sectionCount"
@@ -612,7 +576,7 @@ ColumnLayout {
                                             text: continentSection.modelData.servers.length
                                             color: Theme.textLight
                                             font.weight: 600
-                                            font.pixelSize: 10
+                                            font.pixelSize: Theme.fontCaption
                                         }
                                     }
                                     Item { Layout.fillWidth: true }
@@ -620,9 +584,9 @@ ColumnLayout {
                                         objectName: "sectionChevron"
                                         text: continentSection.expanded ? "\uf077" : "\uf078"
                                         font.family: main.fontAwesome
-                                        font.pixelSize: 20
+                                        font.pixelSize: Theme.fontIcon
                                         color: Theme.textPrimary
-                                        Layout.rightMargin: 24
+                                        Layout.rightMargin: Theme.spaceFrame
                                     }
                                 }
                                 MouseArea {
@@ -637,7 +601,7 @@ ColumnLayout {
                                 spacing: 0
                                 visible: continentSection.expanded
                                 Layout.fillWidth: true
-                                Layout.bottomMargin: 10
+                                Layout.bottomMargin: Theme.spaceNormal
 
                                 Column {
                                     Layout.fillWidth: true
@@ -676,29 +640,29 @@ ColumnLayout {
                                                     Layout.leftMargin: 36
                                                 }
                                                 ColumnLayout {
-                                                    spacing: 2
+                                                    spacing: Theme.spaceHair
                                                     Layout.preferredWidth: 150
-                                                    Layout.leftMargin: main.resizeAspectRatio === 1 ? -18 : 5
+                                                    Layout.leftMargin: main.resizeAspectRatio === 1 ? -18 : Theme.spaceSmall
                                                     Text {
                                                         objectName: "cityText"
                                                         text: listViewServersDelegate.isUnresponsive ? "" : listViewServersDelegate.modelData.city
                                                         textFormat: Text.PlainText
                                                         color: Theme.textLight
-                                                        font.pixelSize: 14
+                                                        font.pixelSize: Theme.fontBody
                                                     }
                                                     Text {
                                                         objectName: "aliasText"
                                                         text: listViewServersDelegate.isUnresponsive ? "" : listViewServersDelegate.modelData.alias
                                                         textFormat: Text.PlainText
                                                         color: Theme.textMuted
-                                                        font.pixelSize: 12
+                                                        font.pixelSize: Theme.fontSmall
                                                     }
                                                 }
                                                 Text {
                                                     objectName: "maxPingText"
                                                     text: qsTr("%1 ms").arg(listViewServersDelegate.modelData.maxPing)
                                                     color: Theme.textLight
-                                                    font.pixelSize: 14
+                                                    font.pixelSize: Theme.fontBody
                                                     horizontalAlignment: Text.AlignRight
                                                     Layout.leftMargin: 30
                                                     Layout.preferredWidth: 193
@@ -708,9 +672,9 @@ ColumnLayout {
                                                     objectName: "minPingText"
                                                     text: qsTr("%1 ms").arg(listViewServersDelegate.modelData.minPing)
                                                     color: Theme.textLight
-                                                    font.pixelSize: 14
+                                                    font.pixelSize: Theme.fontBody
                                                     horizontalAlignment: Text.AlignRight
-                                                    Layout.leftMargin: 15
+                                                    Layout.leftMargin: Theme.spaceInset
                                                     Layout.preferredWidth: 193
                                                     Layout.alignment: Qt.AlignRight
                                                 }
@@ -723,10 +687,10 @@ ColumnLayout {
                                                         objectName: "pingDot"
                                                         width: 8
                                                         height: 8
-                                                        radius: 4
+                                                        radius: Theme.radiusSmall
                                                         color: listViewServersDelegate.averageColour
                                                         anchors.right: textPing.left
-                                                        anchors.rightMargin: 5
+                                                        anchors.rightMargin: Theme.spaceSmall
                                                         anchors.verticalCenter: parent.verticalCenter
                                                     }
                                                     Text {
@@ -734,10 +698,10 @@ ColumnLayout {
                                                         objectName: "textPing"
                                                         text: qsTr("%1 ms").arg(listViewServersDelegate.modelData.avgPing)
                                                         color: listViewServersDelegate.averageColour
-                                                        font.pixelSize: 14
+                                                        font.pixelSize: Theme.fontBody
                                                         horizontalAlignment: Text.AlignRight
                                                         anchors.right: parent.right
-                                                        anchors.rightMargin: 5
+                                                        anchors.rightMargin: Theme.spaceSmall
                                                         anchors.verticalCenter: parent.verticalCenter
                                                     }
                                                 }
@@ -747,18 +711,18 @@ ColumnLayout {
                                                 active: listViewServersDelegate.isUnresponsive
                                                 visible: active
                                                 anchors.fill: parent
-                                                anchors.bottomMargin: 10
+                                                anchors.bottomMargin: Theme.spaceNormal
                                                 sourceComponent: RowLayout {
-                                                    spacing: 10
+                                                    spacing: Theme.spaceNormal
                                                     Text {
                                                         text: "\uf06a"
                                                         font.family: main.fontAwesome
-                                                        font.pixelSize: 16
+                                                        font.pixelSize: Theme.fontLarge
                                                         color: Theme.errorFg
                                                         Layout.leftMargin: 36
                                                     }
                                                     ColumnLayout {
-                                                        spacing: 2
+                                                        spacing: Theme.spaceHair
                                                         Layout.preferredWidth: 150
                                                         Layout.leftMargin: main.resizeAspectRatio === 1 ? -12 : 0
                                                         Text {
@@ -766,20 +730,20 @@ ColumnLayout {
                                                             text: qsTr("Server unresponsive")
                                                             color: Theme.textLight
                                                             font.weight: 600
-                                                            font.pixelSize: 14
+                                                            font.pixelSize: Theme.fontBody
                                                         }
                                                         Text {
                                                             objectName: "unresponsiveLine"
                                                             text: qsTr("Server communication unavailable for this region")
                                                             color: Theme.textMuted
-                                                            font.pixelSize: 12
+                                                            font.pixelSize: Theme.fontSmall
                                                         }
                                                     }
                                                     Text {
                                                         objectName: "unresponsiveDash"
                                                         text: "-"
                                                         color: Theme.textLight
-                                                        font.pixelSize: 14
+                                                        font.pixelSize: Theme.fontBody
                                                         horizontalAlignment: Text.AlignRight
                                                         Layout.leftMargin: 30
                                                         Layout.preferredWidth: 193
@@ -790,9 +754,9 @@ ColumnLayout {
                                                         objectName: "unresponsiveDash"
                                                         text: "-"
                                                         color: Theme.textLight
-                                                        font.pixelSize: 14
+                                                        font.pixelSize: Theme.fontBody
                                                         horizontalAlignment: Text.AlignRight
-                                                        Layout.leftMargin: 15
+                                                        Layout.leftMargin: Theme.spaceInset
                                                         Layout.preferredWidth: 193
                                                         Layout.alignment: Qt.AlignRight
                                                     }
@@ -801,7 +765,7 @@ ColumnLayout {
                                                         objectName: "unresponsiveDash"
                                                         text: "-"
                                                         color: Theme.textLight
-                                                        font.pixelSize: 14
+                                                        font.pixelSize: Theme.fontBody
                                                         horizontalAlignment: Text.AlignRight
                                                         Layout.rightMargin: 50
                                                         Layout.preferredWidth: 193
@@ -825,7 +789,7 @@ ColumnLayout {
         id: emptyState
         objectName: "emptyState"
         color: Theme.bar
-        radius: 8
+        radius: Theme.radiusCard
         visible: pingMonitoring.isEmptyState
         Layout.fillWidth: true
         Layout.preferredHeight: main.resizeAspectRatio < 1 ? 431 * 0.66 : 431

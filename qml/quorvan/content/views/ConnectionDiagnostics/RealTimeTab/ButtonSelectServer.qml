@@ -32,14 +32,14 @@ T.Button {
         property int calculatedWidth: rootText.implicitWidth + indicator.Layout.preferredWidth
                                       + 2 * rowLayout.spacing + 18 * main.resizeAspectRatio
         anchors.fill: parent
-        radius: 6
+        radius: Theme.radiusRow
         color: root.checked ? Theme.input : Theme.transparent
 
         RowLayout {
             id: rowLayout
             anchors.fill: parent
-            anchors.leftMargin: 10 * main.resizeAspectRatio
-            anchors.rightMargin: 8 * main.resizeAspectRatio
+            anchors.leftMargin: Theme.spaceNormal * main.resizeAspectRatio
+            anchors.rightMargin: Theme.spaceCompact * main.resizeAspectRatio
             spacing: 12 * main.resizeAspectRatio
 
             Text {
@@ -50,7 +50,7 @@ T.Button {
                 color: root.checked ? Theme.textLight : Theme.textMuted
                 font.family: Theme.fontFamily
                 font.weight: 700
-                font.pixelSize: 14 * main.resizeAspectRatio
+                font.pixelSize: Theme.fontBody * main.resizeAspectRatio
                 elide: Text.ElideRight
                 clip: true
                 Layout.maximumWidth: rowLayout.width - 3 * indicator.width

@@ -38,7 +38,7 @@ ComboBox {
             iconSource: root.currentIndex >= 0 ? root.flagOf(amazonServersListModel.get(root.currentIndex).flag) : ""
             Layout.preferredWidth: 20 * main.resizeAspectRatio
             Layout.preferredHeight: 20 * main.resizeAspectRatio
-            Layout.leftMargin: 5 * main.resizeAspectRatio
+            Layout.leftMargin: Theme.spaceSmall * main.resizeAspectRatio
             Layout.alignment: Qt.AlignVCenter
         }
         Text {
@@ -48,9 +48,9 @@ ComboBox {
             font.family: Theme.fontFamily
             font.weight: 700
             font.bold: true
-            font.pixelSize: 14 * main.resizeAspectRatio
-            Layout.leftMargin: 8 * main.resizeAspectRatio
-            Layout.rightMargin: 15 * main.resizeAspectRatio
+            font.pixelSize: Theme.fontBody * main.resizeAspectRatio
+            Layout.leftMargin: Theme.spaceCompact * main.resizeAspectRatio
+            Layout.rightMargin: Theme.spaceInset * main.resizeAspectRatio
             Layout.alignment: Qt.AlignVCenter
         }
     }
@@ -58,11 +58,11 @@ ComboBox {
     indicator: Text {
         objectName: "regionIndicator"
         anchors.right: root.right
-        anchors.rightMargin: 5
+        anchors.rightMargin: Theme.spaceSmall
         anchors.verticalCenter: root.verticalCenter
         text: "\uf078"
         font.family: main.fontAwesome
-        font.pixelSize: 16 * main.resizeAspectRatio
+        font.pixelSize: Theme.fontLarge * main.resizeAspectRatio
         color: Theme.textPrimary
     }
 
@@ -71,7 +71,7 @@ ComboBox {
         y: -5
         width: root.width
         height: root.height + 10
-        radius: 5
+        radius: Theme.radiusBox
         color: mouseArea.containsMouse ? Theme.highlight : Theme.transparent
         MouseArea {
             id: mouseArea
@@ -99,7 +99,7 @@ ComboBox {
                 id: regionRow
                 anchors.centerIn: parent
                 width: parent.width
-                spacing: 15 * main.resizeAspectRatio
+                spacing: Theme.spaceInset * main.resizeAspectRatio
                 AppIcon {
                     iconSource: root.flagOf(entry.model.flag)
                     sourceSize.width: 16 * main.resizeAspectRatio
@@ -143,7 +143,7 @@ ComboBox {
         clip: true
         background: Rectangle {
             color: Theme.listLight
-            radius: 6
+            radius: Theme.radiusRow
             clip: true
         }
         contentItem: ListView {

@@ -26,19 +26,19 @@ ComboBox {
         // The label at its natural width: the box's own cut of it must not feed back.
         property int calculatedWidth: Math.ceil(textCombo.implicitWidth + indicator.implicitWidth
                                                 + 36 * main.resizeAspectRatio)
-        radius: 5
+        radius: Theme.radiusBox
         color: root.enabled && root.hovered ? Theme.highlight : Theme.input
 
         RowLayout {
             anchors.fill: parent
             anchors.leftMargin: 14 * main.resizeAspectRatio
-            anchors.rightMargin: 8 * main.resizeAspectRatio
+            anchors.rightMargin: Theme.spaceCompact * main.resizeAspectRatio
             Text {
                 id: textCombo
                 objectName: "textCombo"
                 text: root.displayText
                 font.family: Theme.fontFamily
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
                 color: root.enabled ? Theme.textLight : Theme.textMuted
                 elide: Text.ElideRight
                 Layout.alignment: Qt.AlignVCenter
@@ -55,7 +55,7 @@ ComboBox {
                 objectName: "comboIndicator"
                 text: "\uf078"
                 font.family: main.fontAwesome
-                font.pixelSize: 14 * main.resizeAspectRatio
+                font.pixelSize: Theme.fontBody * main.resizeAspectRatio
                 color: root.enabled ? Theme.textLight : Theme.textMuted
                 Layout.alignment: Qt.AlignVCenter
             }
@@ -91,7 +91,7 @@ ComboBox {
         padding: 0
         background: Rectangle {
             color: Theme.input
-            radius: 8 * main.resizeAspectRatio
+            radius: Theme.radiusCard * main.resizeAspectRatio
         }
         contentItem: ListView {
             id: comboList

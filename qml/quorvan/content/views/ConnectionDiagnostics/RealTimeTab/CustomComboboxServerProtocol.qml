@@ -18,13 +18,13 @@ ComboBox {
 
     background: Rectangle {
         objectName: "protocolBackground"
-        radius: 5
+        radius: Theme.radiusBox
         color: root.enabled && root.hovered ? Theme.highlight : Theme.input
 
         RowLayout {
             anchors.fill: parent
             anchors.leftMargin: 14 * main.resizeAspectRatio
-            anchors.rightMargin: 16 * main.resizeAspectRatio
+            anchors.rightMargin: Theme.spaceWide * main.resizeAspectRatio
             ColumnLayout {
                 spacing: 6
                 Layout.alignment: Qt.AlignVCenter
@@ -32,7 +32,7 @@ ComboBox {
                     objectName: "protocolCaption"
                     text: qsTr("Server Protocol")
                     font.family: Theme.fontFamily
-                    font.pixelSize: 10
+                    font.pixelSize: Theme.fontCaption
                     color: Theme.textMuted
                 }
                 Text {
@@ -40,7 +40,7 @@ ComboBox {
                     objectName: "textCombo"
                     text: root.displayText
                     font.family: Theme.fontFamily
-                    font.pixelSize: 14 * main.resizeAspectRatio
+                    font.pixelSize: Theme.fontBody * main.resizeAspectRatio
                     color: root.enabled ? Theme.textLight : Theme.textMuted
                     elide: Text.ElideRight
                 }
@@ -53,7 +53,7 @@ ComboBox {
                 objectName: "protocolIndicator"
                 text: "\uf078"
                 font.family: main.fontAwesome
-                font.pixelSize: 14 * main.resizeAspectRatio
+                font.pixelSize: Theme.fontBody * main.resizeAspectRatio
                 color: textCombo.color
                 Layout.alignment: Qt.AlignVCenter
             }
@@ -89,7 +89,7 @@ ComboBox {
         padding: 0
         background: Rectangle {
             color: Theme.input
-            radius: 8 * main.resizeAspectRatio
+            radius: Theme.radiusCard * main.resizeAspectRatio
         }
         contentItem: ListView {
             id: protocolList

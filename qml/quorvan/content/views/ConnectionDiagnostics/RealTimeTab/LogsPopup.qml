@@ -10,44 +10,22 @@ import quorvan
 // then each new one, newest on top, with the server's name and colour beside it. Each line goes
 // into the view's model at the top as it comes, and the view stays at the top: handing the view
 // the whole log again, or moving a bottom-up view to its end, rebuilt every row for each line.
-Popup {
+SidePanel {
     id: popup
 
     width: 609 * main.resizeAspectRatio
     height: main.height
-    x: parent ? parent.width - width : 0
     y: parent ? parent.y - navbarLoader.height : 0
-
-    background: Rectangle { color: Theme.bar; radius: 20 * main.resizeAspectRatio }
-
-    enter: Transition {
-        NumberAnimation {
-            property: "x"
-            from: popup.parent ? popup.parent.width : 0
-            to: popup.parent ? popup.parent.width - popup.width : 0
-            duration: 100
-            easing.type: Easing.InOutQuad
-        }
-    }
-    exit: Transition {
-        NumberAnimation {
-            property: "x"
-            from: popup.parent ? popup.parent.width - popup.width : 0
-            to: popup.parent ? popup.parent.width : 0
-            duration: 100
-            easing.type: Easing.InOutQuad
-        }
-    }
 
     onClosed: main.overlay = false
 
     ColumnLayout {
         anchors.fill: parent
-        anchors.margins: 24 * main.resizeAspectRatio
+        anchors.margins: Theme.spaceFrame * main.resizeAspectRatio
         spacing: 27 * main.resizeAspectRatio
 
         RowLayout {
-            spacing: 16 * main.resizeAspectRatio
+            spacing: Theme.spaceWide * main.resizeAspectRatio
             Layout.fillWidth: true
             Layout.preferredHeight: 36 * main.resizeAspectRatio
             Text {
@@ -56,7 +34,7 @@ Popup {
                 color: Theme.textLight
                 font.family: Theme.fontFamily
                 font.weight: 500
-                font.pixelSize: 18 * main.resizeAspectRatio
+                font.pixelSize: Theme.fontTitle * main.resizeAspectRatio
             }
             Text {
                 objectName: "logsLegend"
@@ -64,7 +42,7 @@ Popup {
                 color: Theme.textMuted
                 font.family: Theme.fontFamily
                 font.weight: 500
-                font.pixelSize: 18 * main.resizeAspectRatio
+                font.pixelSize: Theme.fontTitle * main.resizeAspectRatio
             }
             Item { Layout.fillWidth: true }
             Rectangle {
@@ -76,7 +54,7 @@ Popup {
                     text: "\ue59b"
                     color: Theme.textLight
                     font.family: main.fontAwesome
-                    font.pixelSize: 16
+                    font.pixelSize: Theme.fontLarge
                 }
                 MouseArea {
                     objectName: "closeLogs"
@@ -110,7 +88,7 @@ Popup {
             color: Theme.transparent
             border.width: 1
             border.color: Theme.separator
-            radius: 6
+            radius: Theme.radiusRow
             clip: true
             Layout.fillWidth: true
             Layout.preferredHeight: 702 * main.resizeAspectRatio - 24 * main.resizeAspectRatio
@@ -146,7 +124,7 @@ Popup {
                 anchors.right: parent.right
                 anchors.margins: margin
                 height: Math.min(contentHeight, logsArea.height - 2 * margin)
-                spacing: 20 * main.resizeAspectRatio
+                spacing: Theme.spaceLoose * main.resizeAspectRatio
                 clip: true
                 model: logModel
 
@@ -155,8 +133,8 @@ Popup {
                     width: 10
                     policy: statisticsListView.contentHeight > statisticsListView.height
                             ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
-                    background: Rectangle { color: Theme.transparent; radius: 5 }
-                    contentItem: Rectangle { color: Theme.input; radius: 5 }
+                    background: Rectangle { color: Theme.transparent; radius: Theme.radiusBox }
+                    contentItem: Rectangle { color: Theme.input; radius: Theme.radiusBox }
                 }
 
                 delegate: Row {
@@ -171,7 +149,7 @@ Popup {
                     objectName: "logRow"
                     width: statisticsListView.width
                     height: 28 * main.resizeAspectRatio
-                    spacing: 16 * main.resizeAspectRatio
+                    spacing: Theme.spaceWide * main.resizeAspectRatio
 
                     Text {
                         objectName: "logTime"
@@ -180,7 +158,7 @@ Popup {
                         padding: 5
                         color: Theme.cardKey
                         font.family: Theme.fontFamily
-                        font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
+                        font.pixelSize: Math.max(Theme.fontBody * main.resizeAspectRatio, Theme.fontSmall)
                         opacity: logRow.removed ? 0.5 : 1
                     }
                     Rectangle {
@@ -188,7 +166,7 @@ Popup {
                         objectName: "serverIndicator"
                         visible: logRow.server !== ""
                         color: Theme.highlight
-                        radius: 4
+                        radius: Theme.radiusSmall
                         height: logRow.height
                         width: serverNameRow.width
                         opacity: logRow.removed ? 0.5 : 1
@@ -207,7 +185,7 @@ Popup {
                                 color: Theme.textLight
                                 font.family: Theme.fontFamily
                                 font.weight: 700
-                                font.pixelSize: 14 * main.resizeAspectRatio
+                                font.pixelSize: Theme.fontBody * main.resizeAspectRatio
                             }
                             Rectangle {
                                 id: indicator
@@ -215,7 +193,7 @@ Popup {
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: 8
                                 height: 8
-                                radius: 8
+                                radius: Theme.radiusCard
                                 color: logRow.entry && logRow.entry.color ? logRow.entry.color : Theme.seriesCustom
                             }
                         }
@@ -228,7 +206,7 @@ Popup {
                         wrapMode: Text.NoWrap
                         color: Theme.cardValue
                         font.family: Theme.fontFamily
-                        font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
+                        font.pixelSize: Math.max(Theme.fontBody * main.resizeAspectRatio, Theme.fontSmall)
                         opacity: logRow.removed ? 0.5 : 1
                     }
                 }

@@ -37,13 +37,13 @@ ColumnLayout {
         id: monitoringCard
         objectName: "monitoringCard"
         color: Theme.bar
-        radius: 8
+        radius: Theme.radiusCard
         Layout.fillWidth: true
         Layout.preferredHeight: (realTimeMonitoringTab.monitoring ? 285 : 92) * main.resizeAspectRatio
 
         ColumnLayout {
             anchors.fill: parent
-            anchors.margins: 24
+            anchors.margins: Theme.spaceFrame
             spacing: 0
 
             RowLayout {
@@ -59,8 +59,8 @@ ColumnLayout {
                     color: Theme.textLight
                     font.family: Theme.fontFamily
                     font.weight: 600
-                    font.pixelSize: 18 * main.resizeAspectRatio
-                    Layout.rightMargin: 16 * main.resizeAspectRatio
+                    font.pixelSize: Theme.fontTitle * main.resizeAspectRatio
+                    Layout.rightMargin: Theme.spaceWide * main.resizeAspectRatio
                 }
                 ToggleSwitch {
                     id: serverMonitoringSwitch
@@ -78,7 +78,7 @@ ColumnLayout {
                     objectName: "serverMonitoringInfo"
                     text: "\uf059"
                     font.family: main.fontAwesome
-                    font.pixelSize: 18 * main.resizeAspectRatio
+                    font.pixelSize: Theme.fontTitle * main.resizeAspectRatio
                     color: serverMonitoringInfoToolTipHover.hovered ? Theme.textLight : Theme.track
                     HoverHandler {
                         id: serverMonitoringInfoToolTipHover
@@ -96,7 +96,7 @@ ColumnLayout {
                     color: Theme.textMuted
                     font.family: Theme.fontFamily
                     font.weight: 500
-                    font.pixelSize: 14 * main.resizeAspectRatio
+                    font.pixelSize: Theme.fontBody * main.resizeAspectRatio
                     Layout.leftMargin: 32 * main.resizeAspectRatio
                     Layout.alignment: Qt.AlignCenter
                 }
@@ -108,7 +108,7 @@ ColumnLayout {
                     color: Theme.textLight
                     font.family: Theme.fontFamily
                     font.weight: 500
-                    font.pixelSize: 14 * main.resizeAspectRatio
+                    font.pixelSize: Theme.fontBody * main.resizeAspectRatio
                     wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                     Layout.fillWidth: true
                     Layout.alignment: Qt.AlignVCenter
@@ -122,7 +122,7 @@ ColumnLayout {
                     objectName: "viewLogsButton"
                     enabled: realTimeMonitoringTab.monitoring
                     contentItem: Item {}
-                    Layout.rightMargin: 16 * main.resizeAspectRatio
+                    Layout.rightMargin: Theme.spaceWide * main.resizeAspectRatio
                     Layout.preferredWidth: viewLogsButtonText.contentWidth + 28 * main.resizeAspectRatio
                     Layout.fillHeight: true
                     HoverHandler { cursorShape: Qt.PointingHandCursor }
@@ -135,7 +135,7 @@ ColumnLayout {
                             text: qsTr("View logs")
                             font.family: Theme.fontFamily
                             font.weight: 700
-                            font.pixelSize: 16 * main.resizeAspectRatio
+                            font.pixelSize: Theme.fontLarge * main.resizeAspectRatio
                             color: viewLogsButton.enabled ? Theme.textLight : Theme.track
                         }
                     }
@@ -150,7 +150,7 @@ ColumnLayout {
                     color: Theme.separator
                     Layout.preferredWidth: 1
                     Layout.preferredHeight: 22 * main.resizeAspectRatio
-                    Layout.rightMargin: 16 * main.resizeAspectRatio
+                    Layout.rightMargin: Theme.spaceWide * main.resizeAspectRatio
                 }
                 CustomComboboxChart {
                     id: metricsComboBox
@@ -179,7 +179,7 @@ ColumnLayout {
                         {"label": qsTr("15 min"), "value": 15},
                         {"label": qsTr("30 min"), "value": 30}
                     ]
-                    Layout.leftMargin: 16 * main.resizeAspectRatio
+                    Layout.leftMargin: Theme.spaceWide * main.resizeAspectRatio
                     Layout.preferredWidth: comboBoxWidth
                     Layout.fillHeight: true
                     onCurrentValueChanged: {
@@ -195,7 +195,7 @@ ColumnLayout {
                 visible: realTimeMonitoringTab.monitoring
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                Layout.bottomMargin: -10
+                Layout.bottomMargin: -Theme.spaceNormal
             }
 
             RowLayout {
@@ -306,7 +306,7 @@ ColumnLayout {
                     color: Theme.textMuted
                     font.family: Theme.fontFamily
                     font.weight: 400
-                    font.pixelSize: 14 * main.resizeAspectRatio
+                    font.pixelSize: Theme.fontBody * main.resizeAspectRatio
                     horizontalAlignment: Text.AlignRight
                     Layout.preferredWidth: jitterIcon.width + jitterText.width + latencyIcon.width + latencyText.width
                                            + packetLossIcon.width + packetLossText.width + 30 * main.resizeAspectRatio
@@ -321,7 +321,7 @@ ColumnLayout {
         id: disabledCard
         objectName: "disabledCard"
         color: Theme.bar
-        radius: 8
+        radius: Theme.radiusCard
         visible: !realTimeMonitoringTab.monitoring
         Layout.fillWidth: true
         Layout.preferredHeight: main.resizeAspectRatio < 1 ? 431 * 0.66 : 431
@@ -343,7 +343,7 @@ ColumnLayout {
     RowLayout {
         id: serversCardLayout
         objectName: "serversCardLayout"
-        spacing: 10
+        spacing: Theme.spaceNormal
         visible: realTimeMonitoringTab.monitoring
         Layout.fillWidth: true
         // As the cards' figures need where the fonts draw them taller.
@@ -492,7 +492,7 @@ ColumnLayout {
                 color: rectangleHovered ? Theme.bar : Theme.transparent
                 border.color: Theme.bar
                 border.width: rectangleHovered ? 0 : 2
-                radius: 8 * main.resizeAspectRatio
+                radius: Theme.radiusCard * main.resizeAspectRatio
                 visible: serverData.length < 4
                 anchors.fill: parent
 
@@ -519,14 +519,14 @@ ColumnLayout {
                     anchors.topMargin: 80 * main.resizeAspectRatio
                     contentItem: Item {}
                     background: Rectangle {
-                        radius: 20 * main.resizeAspectRatio
+                        radius: Theme.radiusWindow * main.resizeAspectRatio
                         color: addServerRectangle.rectangleHovered ? Theme.highlight : Theme.input
                         Text {
                             anchors.centerIn: parent
                             text: "+"
                             color: Theme.textLight
                             font.family: main.fontAwesome
-                            font.pixelSize: 16 * main.resizeAspectRatio
+                            font.pixelSize: Theme.fontLarge * main.resizeAspectRatio
                         }
                     }
                     HoverHandler {
@@ -540,7 +540,7 @@ ColumnLayout {
                     text: qsTr("Add Server")
                     color: Theme.textLight
                     font.family: Theme.fontFamily
-                    font.pixelSize: 16 * main.resizeAspectRatio
+                    font.pixelSize: Theme.fontLarge * main.resizeAspectRatio
                     topPadding: 16 * main.resizeAspectRatio
                     anchors.top: addServerRectangleButton.bottom
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -551,7 +551,7 @@ ColumnLayout {
                 id: addServerDataRectangle
                 objectName: "addServerDataRectangle"
                 color: Theme.bar
-                radius: 8 * main.resizeAspectRatio
+                radius: Theme.radiusCard * main.resizeAspectRatio
                 visible: false
                 anchors.fill: parent
 
@@ -559,9 +559,9 @@ ColumnLayout {
                     anchors.fill: parent
                     anchors.topMargin: 32 * main.resizeAspectRatio
                     anchors.bottomMargin: 32 * main.resizeAspectRatio
-                    anchors.leftMargin: 24 * main.resizeAspectRatio
-                    anchors.rightMargin: 24 * main.resizeAspectRatio
-                    spacing: 16 * main.resizeAspectRatio
+                    anchors.leftMargin: Theme.spaceFrame * main.resizeAspectRatio
+                    anchors.rightMargin: Theme.spaceFrame * main.resizeAspectRatio
+                    spacing: Theme.spaceWide * main.resizeAspectRatio
 
                     CustomComboboxServerProtocol {
                         id: serverProtocolCombobox
@@ -587,7 +587,7 @@ ColumnLayout {
                         placeholderTextColor: Theme.textMuted
                         color: Theme.textLight
                         font.family: Theme.fontFamily
-                        font.pixelSize: 14 * main.resizeAspectRatio
+                        font.pixelSize: Theme.fontBody * main.resizeAspectRatio
                         clip: true
                         leftPadding: 14 * main.resizeAspectRatio
                         rightPadding: 16 * main.resizeAspectRatio
@@ -598,7 +598,7 @@ ColumnLayout {
                             regularExpression: /^[^*|"Ç<>[\]{}_,`\\()';@&$]+$/
                         }
                         background: Rectangle {
-                            radius: 4
+                            radius: Theme.radiusSmall
                             color: Theme.input
                             Column {
                                 spacing: 6
@@ -610,7 +610,7 @@ ColumnLayout {
                                     text: qsTr("Insert Host or Server IP")
                                     color: Theme.textMuted
                                     font.family: Theme.fontFamily
-                                    font.pixelSize: 10
+                                    font.pixelSize: Theme.fontCaption
                                     visible: serverIPTextField.text !== ""
                                 }
                             }
@@ -645,7 +645,7 @@ ColumnLayout {
                                     text: "+"
                                     font.family: main.fontAwesome
                                     font.weight: 500
-                                    font.pixelSize: 16 * main.resizeAspectRatio
+                                    font.pixelSize: Theme.fontLarge * main.resizeAspectRatio
                                     color: addServerButton.enabled ? Theme.textLight : Theme.track
                                     Layout.alignment: Qt.AlignCenter
                                 }
@@ -655,7 +655,7 @@ ColumnLayout {
                                     text: qsTr("Add Server")
                                     font.family: Theme.fontFamily
                                     font.weight: 500
-                                    font.pixelSize: 16 * main.resizeAspectRatio
+                                    font.pixelSize: Theme.fontLarge * main.resizeAspectRatio
                                     color: addServerButton.enabled ? Theme.textLight : Theme.track
                                     Layout.alignment: Qt.AlignCenter
                                 }
@@ -671,7 +671,7 @@ ColumnLayout {
                 id: addServerErrorContainer
                 objectName: "addServerErrorContainer"
                 color: Theme.bar
-                radius: 8 * main.resizeAspectRatio
+                radius: Theme.radiusCard * main.resizeAspectRatio
                 visible: false
                 anchors.fill: parent
 
@@ -680,8 +680,8 @@ ColumnLayout {
                     anchors.fill: parent
                     anchors.topMargin: 40 * main.resizeAspectRatio
                     anchors.bottomMargin: 40 * main.resizeAspectRatio
-                    anchors.leftMargin: 16 * main.resizeAspectRatio
-                    anchors.rightMargin: 16 * main.resizeAspectRatio
+                    anchors.leftMargin: Theme.spaceWide * main.resizeAspectRatio
+                    anchors.rightMargin: Theme.spaceWide * main.resizeAspectRatio
                     spacing: 0
 
                     Image {
@@ -695,10 +695,10 @@ ColumnLayout {
                         text: qsTr("Error!")
                         color: Theme.textLight
                         font.family: Theme.fontFamily
-                        font.pixelSize: 14 * main.resizeAspectRatio
+                        font.pixelSize: Theme.fontBody * main.resizeAspectRatio
                         font.bold: true
                         font.weight: 700
-                        Layout.topMargin: 15 * main.resizeAspectRatio
+                        Layout.topMargin: Theme.spaceInset * main.resizeAspectRatio
                         Layout.alignment: Qt.AlignHCenter
                     }
                     Text {
@@ -706,12 +706,12 @@ ColumnLayout {
                         text: qsTr("Host already under monitoring.")
                         color: Theme.textMuted
                         font.family: Theme.fontFamily
-                        font.pixelSize: 14 * main.resizeAspectRatio
+                        font.pixelSize: Theme.fontBody * main.resizeAspectRatio
                         font.bold: true
                         font.weight: 500
                         wrapMode: Text.WordWrap
                         horizontalAlignment: Text.AlignHCenter
-                        Layout.topMargin: 15 * main.resizeAspectRatio
+                        Layout.topMargin: Theme.spaceInset * main.resizeAspectRatio
                         Layout.maximumWidth: serverErrorContainer.width - 48 * main.resizeAspectRatio
                         Layout.alignment: Qt.AlignHCenter
                     }
@@ -723,12 +723,12 @@ ColumnLayout {
                         color: Theme.textMuted
                         linkColor: linkHoverHandler.hovered ? Theme.accent : Theme.white
                         font.family: Theme.fontFamily
-                        font.pixelSize: 14 * main.resizeAspectRatio
+                        font.pixelSize: Theme.fontBody * main.resizeAspectRatio
                         font.bold: true
                         font.weight: 500
                         wrapMode: Text.WordWrap
                         horizontalAlignment: Text.AlignHCenter
-                        Layout.topMargin: 15 * main.resizeAspectRatio
+                        Layout.topMargin: Theme.spaceInset * main.resizeAspectRatio
                         Layout.maximumWidth: serverErrorContainer.width - 48 * main.resizeAspectRatio
                         Layout.alignment: Qt.AlignHCenter
                         HoverHandler {
@@ -755,14 +755,14 @@ ColumnLayout {
         required property Button button
         color: Theme.transparent
         border.color: Theme.track
-        radius: 8
+        radius: Theme.radiusCard
         opacity: outlined.button.enabled && outlined.button.pressed ? 0.6 : 1
         Rectangle {
             anchors.fill: parent
             z: -1
             color: Theme.highlight
             border.color: Theme.track
-            radius: 8
+            radius: Theme.radiusCard
             opacity: outlined.button.enabled && outlined.button.hovered ? 1 : 0
             Behavior on opacity { NumberAnimation { duration: 200 } }
         }
@@ -770,9 +770,9 @@ ColumnLayout {
     component LegendText: Text {
         color: Theme.textLight
         font.family: Theme.fontFamily
-        font.pixelSize: 14 * main.resizeAspectRatio
+        font.pixelSize: Theme.fontBody * main.resizeAspectRatio
         verticalAlignment: Text.AlignVCenter
-        Layout.leftMargin: 5 * main.resizeAspectRatio
+        Layout.leftMargin: Theme.spaceSmall * main.resizeAspectRatio
         Layout.fillHeight: true
         Layout.alignment: Qt.AlignVCenter
     }

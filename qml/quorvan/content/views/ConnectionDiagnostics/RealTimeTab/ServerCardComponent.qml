@@ -137,7 +137,7 @@ Rectangle {
     color: Theme.bar
     // What the figures need: the row of cards is never lower than this.
     implicitHeight: serverCardContainer.implicitHeight + 2 * serverCardContainer.anchors.margins
-    radius: 8 * main.resizeAspectRatio
+    radius: Theme.radiusCard * main.resizeAspectRatio
 
     Connections {
         target: root.diagnosticServer
@@ -194,11 +194,11 @@ Rectangle {
             id: textLoading
             text: qsTr("Loading...")
             color: Theme.textLight
-            font.pixelSize: 14 * main.resizeAspectRatio
+            font.pixelSize: Theme.fontBody * main.resizeAspectRatio
             font.bold: true
             font.weight: 700
             Layout.alignment: Qt.AlignCenter
-            Layout.topMargin: 15 * main.resizeAspectRatio
+            Layout.topMargin: Theme.spaceInset * main.resizeAspectRatio
         }
     }
 
@@ -208,7 +208,7 @@ Rectangle {
         visible: false
         spacing: 0
         anchors.fill: parent
-        anchors.margins: main.resizeAspectRatio < 1 ? 18 : 24
+        anchors.margins: main.resizeAspectRatio < 1 ? 18 : Theme.spaceFrame
 
         // The header keeps its own height: its spacer's fill would otherwise share the card's
         // height with the figures and push them out at the bottom.
@@ -216,7 +216,7 @@ Rectangle {
             spacing: 12 * main.resizeAspectRatio
             Layout.fillWidth: true
             Layout.fillHeight: false
-            Layout.bottomMargin: main.resizeAspectRatio < 1 ? 2 : 12
+            Layout.bottomMargin: main.resizeAspectRatio < 1 ? Theme.spaceHair : 12
 
             Text {
                 id: serverNameLabel
@@ -227,7 +227,7 @@ Rectangle {
                 font.family: Theme.fontFamily
                 font.bold: true
                 font.weight: 600
-                font.pixelSize: 16 * main.resizeAspectRatio
+                font.pixelSize: Theme.fontLarge * main.resizeAspectRatio
                 elide: Text.ElideRight
                 Layout.maximumWidth: 152.25 * main.resizeAspectRatio
                 Layout.alignment: Qt.AlignHCenter
@@ -246,14 +246,14 @@ Rectangle {
                 color: Theme.textMuted
                 font.family: Theme.fontFamily
                 font.weight: 600
-                font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
+                font.pixelSize: Math.max(Theme.fontBody * main.resizeAspectRatio, Theme.fontSmall)
             }
             Rectangle {
                 id: serverColorIndicator
                 objectName: "serverColorIndicator"
                 width: 8
                 height: 8
-                radius: 4
+                radius: Theme.radiusSmall
                 color: root.serverColor
                 Layout.preferredWidth: 8
                 Layout.preferredHeight: 8
@@ -299,7 +299,7 @@ Rectangle {
                     objectName: "deleteServerButtonLabel"
                     text: "\uf2ed"
                     font.family: main.fontAwesome
-                    font.pixelSize: 16 * main.resizeAspectRatio
+                    font.pixelSize: Theme.fontLarge * main.resizeAspectRatio
                     color: deleteServerButtonMouseArea.containsMouse ? Theme.accent : Theme.textMuted
                 }
                 MouseArea {
@@ -399,7 +399,7 @@ Rectangle {
         color: Theme.textLight
         font.family: Theme.fontFamily
         font.weight: 600
-        font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
+        font.pixelSize: Math.max(Theme.fontBody * main.resizeAspectRatio, Theme.fontSmall)
     }
     component FigureSpacer: Item {
         width: parent ? parent.width : 0
@@ -415,7 +415,7 @@ Rectangle {
             color: Theme.textMuted
             font.family: Theme.fontFamily
             font.weight: 400
-            font.pixelSize: 12 * main.resizeAspectRatio
+            font.pixelSize: Theme.fontSmall * main.resizeAspectRatio
             horizontalAlignment: Text.AlignLeft
             Layout.fillWidth: true
         }
@@ -429,7 +429,7 @@ Rectangle {
             color: Theme.textMuted
             font.family: Theme.fontFamily
             font.weight: 400
-            font.pixelSize: 12 * main.resizeAspectRatio
+            font.pixelSize: Theme.fontSmall * main.resizeAspectRatio
             horizontalAlignment: Text.AlignRight
         }
     }

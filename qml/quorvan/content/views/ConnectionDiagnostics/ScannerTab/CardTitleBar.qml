@@ -29,7 +29,7 @@ Item {
             color: Theme.textLight
             font.family: Theme.fontFamily
             font.weight: 700
-            font.pixelSize: Math.max(16 * root.uiScale, 14)
+            font.pixelSize: Math.max(Theme.fontLarge * root.uiScale, Theme.fontBody)
             elide: Text.ElideRight
             Layout.minimumWidth: 1
             // A negative maximum reads as none to the layout: the title keeps its one pixel instead.
@@ -41,7 +41,7 @@ Item {
             text: "\uf059"
             font.family: main.fontAwesome
             font.bold: true
-            font.pixelSize: Math.max(18 * root.uiScale, 16)
+            font.pixelSize: Math.max(Theme.fontTitle * root.uiScale, Theme.fontLarge)
             color: cardInfoTextHoverHandler.containsMouse ? Theme.textLight : Theme.track
 
             QuorvanToolTip {
@@ -78,7 +78,7 @@ Item {
                 color: Theme.textDim
                 font.family: Theme.fontFamily
                 font.weight: 500
-                font.pixelSize: Math.max(14 * root.uiScale, 12)
+                font.pixelSize: Math.max(Theme.fontBody * root.uiScale, Theme.fontSmall)
             }
         }
     }

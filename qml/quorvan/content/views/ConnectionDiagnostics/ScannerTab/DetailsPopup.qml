@@ -19,7 +19,7 @@ Dialog {
 
     background: Rectangle {
         color: Theme.detailsPopup
-        radius: 6
+        radius: Theme.radiusRow
     }
 
     Column {
@@ -39,7 +39,7 @@ Dialog {
                 font.family: Theme.fontFamily
                 font.bold: true
                 font.weight: 700
-                font.pixelSize: 18 * main.resizeAspectRatio
+                font.pixelSize: Theme.fontTitle * main.resizeAspectRatio
                 Layout.leftMargin: 18 * main.resizeAspectRatio
                 Layout.alignment: Qt.AlignHCenter
             }
@@ -52,7 +52,7 @@ Dialog {
                 text: "\uF00D"
                 color: Theme.textLight
                 font.family: main.fontAwesome
-                font.pixelSize: 20 * main.resizeAspectRatio
+                font.pixelSize: Theme.fontIcon * main.resizeAspectRatio
                 Layout.rightMargin: 18 * main.resizeAspectRatio
                 Layout.alignment: Qt.AlignHCenter
 
@@ -74,10 +74,10 @@ Dialog {
             id: contentRow
             objectName: "contentRow"
             height: 63 * main.resizeAspectRatio
-            spacing: 15 * main.resizeAspectRatio
+            spacing: Theme.spaceInset * main.resizeAspectRatio
             anchors.left: parent.left
             anchors.right: parent.right
-            anchors.leftMargin: 24 * main.resizeAspectRatio
+            anchors.leftMargin: Theme.spaceFrame * main.resizeAspectRatio
 
             Text {
                 objectName: "detailsIcon"
@@ -93,7 +93,7 @@ Dialog {
                 color: Theme.textSecondary
                 font.family: Theme.fontFamily
                 font.weight: 700
-                font.pixelSize: 16 * main.resizeAspectRatio
+                font.pixelSize: Theme.fontLarge * main.resizeAspectRatio
                 Layout.alignment: Qt.AlignVCenter
             }
             Item {

@@ -11,7 +11,7 @@ RowLayout {
     required property string title
     required property string value
 
-    spacing: 10 * main.resizeAspectRatio
+    spacing: Theme.spaceNormal * main.resizeAspectRatio
 
     Text {
         objectName: "lastResultInfoIcon"
@@ -19,13 +19,13 @@ RowLayout {
         color: Theme.textDim
         font.family: main.fontAwesome
         font.weight: 400
-        font.pixelSize: Math.max(20 * main.resizeAspectRatio, 18)
+        font.pixelSize: Math.max(Theme.fontIcon * main.resizeAspectRatio, Theme.fontTitle)
         Layout.alignment: Qt.AlignTop
-        Layout.leftMargin: 5 * main.resizeAspectRatio
+        Layout.leftMargin: Theme.spaceSmall * main.resizeAspectRatio
     }
     Column {
-        spacing: 8 * main.resizeAspectRatio
-        Layout.rightMargin: 24 * main.resizeAspectRatio
+        spacing: Theme.spaceCompact * main.resizeAspectRatio
+        Layout.rightMargin: Theme.spaceFrame * main.resizeAspectRatio
 
         Text {
             objectName: "lastResultInfoTitle"
@@ -34,7 +34,7 @@ RowLayout {
             color: Theme.textMuted
             font.family: Theme.fontFamily
             font.weight: 400
-            font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
+            font.pixelSize: Math.max(Theme.fontBody * main.resizeAspectRatio, Theme.fontSmall)
         }
         Text {
             objectName: "lastResultInfoValue"
@@ -43,7 +43,7 @@ RowLayout {
             color: Theme.textLight
             font.family: Theme.fontFamily
             font.weight: 500
-            font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
+            font.pixelSize: Math.max(Theme.fontBody * main.resizeAspectRatio, Theme.fontSmall)
             elide: Text.ElideRight
         }
     }

@@ -38,7 +38,7 @@ Flow {
     readonly property real halfWidth: main.resizeAspectRatio < 1 ? width : width / 2 - spacing / 2
 
     width: parent ? parent.width : 0
-    spacing: 24
+    spacing: Theme.spaceFrame
 
     function readHistory() {
         return Scripts.newestFirst(ScannerController.getHistory())
@@ -213,12 +213,12 @@ Flow {
             id: exportHeader
             objectName: "exportHeader"
             color: Theme.bar
-            radius: 8
+            radius: Theme.radiusCard
 
             RowLayout {
                 anchors.fill: parent
-                anchors.margins: 24
-                spacing: 16
+                anchors.margins: Theme.spaceFrame
+                spacing: Theme.spaceWide
 
                 Text {
                     text: qsTr("Network analyzer")
@@ -231,7 +231,7 @@ Flow {
                     text: qsTr("Connection diagnostic")
                     color: Theme.textDim
                     font.family: Theme.fontFamily
-                    font.pixelSize: 18
+                    font.pixelSize: Theme.fontTitle
                     font.weight: 700
                 }
                 Item { Layout.fillWidth: true }
@@ -259,7 +259,7 @@ Flow {
 
         width: rootItem.width
         height: 136
-        radius: 8
+        radius: Theme.radiusCard
         gradient: ResultsLoadingAnimation { enabled: !lastResult.resultsLoaded || rootItem.scannerRunning; shown: lastResult.visible }
 
         Loader {
@@ -270,12 +270,12 @@ Flow {
             sourceComponent: Item {
                 ColumnLayout {
                     anchors.fill: parent
-                    anchors.margins: 16
-                    spacing: 15
+                    anchors.margins: Theme.spaceWide
+                    spacing: Theme.spaceInset
 
                     Row {
-                        spacing: 16
-                        Layout.leftMargin: 5
+                        spacing: Theme.spaceWide
+                        Layout.leftMargin: Theme.spaceSmall
 
                         Text {
                             id: lastResultTitle
@@ -283,7 +283,7 @@ Flow {
                             text: rootItem.resultIndex === 0 ? qsTr("Last result") : qsTr("Result from history")
                             color: Theme.textLight
                             font.family: Theme.fontFamily
-                            font.pixelSize: 16
+                            font.pixelSize: Theme.fontLarge
                             font.weight: 700
                         }
                         Rectangle {
@@ -296,12 +296,12 @@ Flow {
                             text: rootItem.reportDate(rootItem.selectedHistory, AppController.applicationLanguage)
                             color: Theme.textMuted
                             font.family: Theme.fontFamily
-                            font.pixelSize: 16
+                            font.pixelSize: Theme.fontLarge
                             font.weight: 500
                         }
                     }
                     RowLayout {
-                        spacing: 16
+                        spacing: Theme.spaceWide
                         Layout.fillWidth: true
 
                         LastResultInfos {
@@ -339,7 +339,7 @@ Flow {
 
         width: rootItem.halfWidth
         height: 336
-        radius: 8
+        radius: Theme.radiusCard
         visible: rootItem.speedTest
         gradient: ResultsLoadingAnimation { enabled: !activityPerformance.resultsLoaded || rootItem.scannerRunning; shown: activityPerformance.visible }
 
@@ -401,7 +401,7 @@ Flow {
 
                 ColumnLayout {
                     anchors.fill: parent
-                    anchors.margins: 24
+                    anchors.margins: Theme.spaceFrame
 
                     CardTitleBar {
                         cardTitle: qsTr("Activity")
@@ -419,8 +419,8 @@ Flow {
                         id: activityTable
                         spacing: 0
                         Layout.fillWidth: true
-                        Layout.topMargin: 16
-                        Layout.bottomMargin: 8
+                        Layout.topMargin: Theme.spaceWide
+                        Layout.bottomMargin: Theme.spaceCompact
 
                         Repeater {
                             objectName: "activityColumns"
@@ -437,7 +437,7 @@ Flow {
                                     text: [qsTr("Activity"), qsTr("Under ideal conditions"), qsTr("Under load conditions")][activityColumn.index]
                                     color: Theme.textMuted
                                     font.family: Theme.fontFamily
-                                    font.pixelSize: 14
+                                    font.pixelSize: Theme.fontBody
                                     verticalAlignment: Text.AlignVCenter
                                     horizontalAlignment: Text.AlignLeft
                                     elide: Text.ElideRight
@@ -467,7 +467,7 @@ Flow {
                                             color: !verdict ? Theme.textSecondary : text === "\uF00C" ? Theme.successFg : Theme.errorFg
                                             opacity: verdict ? 0.9 : 1
                                             font.family: verdict ? main.fontAwesome : Theme.fontFamily
-                                            font.pixelSize: verdict ? 16 : 14
+                                            font.pixelSize: verdict ? Theme.fontLarge : Theme.fontBody
                                             verticalAlignment: Text.AlignVCenter
                                             elide: Text.ElideRight
                                         }
@@ -503,7 +503,7 @@ Flow {
 
                 width: parent.width / 2 - 9
                 height: parent.height
-                radius: 8
+                radius: Theme.radiusCard
                 color: Theme.bar
                 visible: rootItem.speedTest
                 gradient: ResultsLoadingAnimation { enabled: !rootItem.speedTestResultsLoaded; shown: networkLatency.visible }
@@ -516,7 +516,7 @@ Flow {
                     sourceComponent: Item {
                         ColumnLayout {
                             anchors.fill: parent
-                            anchors.margins: 24
+                            anchors.margins: Theme.spaceFrame
                             spacing: 43.3
                             clip: true
 
@@ -544,18 +544,18 @@ Flow {
                                         color: Theme.track
                                         font.bold: true
                                         font.family: main.fontAwesome
-                                        font.pixelSize: 18
+                                        font.pixelSize: Theme.fontTitle
                                         Layout.alignment: Qt.AlignTop
                                     }
                                     ColumnLayout {
-                                        spacing: 8
+                                        spacing: Theme.spaceCompact
                                         Layout.fillWidth: true
 
                                         Text {
                                             text: latencyRow.modelData.label
                                             color: Theme.textMuted
                                             font.family: Theme.fontFamily
-                                            font.pixelSize: 12
+                                            font.pixelSize: Theme.fontSmall
                                             font.weight: 400
                                         }
                                         Text {
@@ -565,7 +565,7 @@ Flow {
                                             text: typeof rtt === "number" && isFinite(rtt) ? qsTr("%1 ms").arg(rtt) : ""
                                             color: Theme.textLight
                                             font.family: Theme.fontFamily
-                                            font.pixelSize: 12
+                                            font.pixelSize: Theme.fontSmall
                                             font.weight: latencyRow.modelData.weight
                                             elide: Text.ElideRight
                                             Layout.fillWidth: true
@@ -586,7 +586,7 @@ Flow {
 
                 width: parent.width / 2 - 9
                 height: parent.height
-                radius: 8
+                radius: Theme.radiusCard
                 visible: rootItem.speedTest
                 gradient: ResultsLoadingAnimation { enabled: !rootItem.speedTestResultsLoaded || rootItem.scannerRunning; shown: bufferBloatGrade.visible }
 
@@ -603,7 +603,7 @@ Flow {
                             id: bufferBloatGradeResults
                             objectName: "bufferBloatGradeResults"
                             anchors.fill: parent
-                            anchors.margins: 24
+                            anchors.margins: Theme.spaceFrame
                             spacing: 55
                             clip: true
                             visible: rootItem.speedTest
@@ -681,7 +681,7 @@ Flow {
             objectName: phase.name
             width: rootItem.halfWidth
             height: 240
-            radius: 8
+            radius: Theme.radiusCard
             visible: rootItem.speedTest
             gradient: ResultsLoadingAnimation { enabled: !rootItem.speedTestResultsLoaded || rootItem.scannerRunning; shown: phaseCard.visible }
 
@@ -697,8 +697,8 @@ Flow {
 
                     ColumnLayout {
                         anchors.fill: parent
-                        anchors.margins: 24
-                        spacing: 16
+                        anchors.margins: Theme.spaceFrame
+                        spacing: Theme.spaceWide
                         visible: rootItem.speedTest
 
                         CardTitleBar {
@@ -712,7 +712,7 @@ Flow {
                             text: rootItem.withUnit(qsTr("%1 Mb/s"), rootItem.member(phaseContent.result, phaseCard.phase.speed))
                             color: Theme.textLight
                             font.family: Theme.fontFamily
-                            font.pixelSize: 12
+                            font.pixelSize: Theme.fontSmall
                             font.weight: 700
                             elide: Text.ElideRight
                             Layout.fillWidth: true
@@ -743,14 +743,14 @@ Flow {
                                     id: phaseFigure
                                     required property var modelData
                                     required property int index
-                                    spacing: 4
+                                    spacing: Theme.spaceTight
                                     Layout.fillWidth: index < 2
 
                                     Text {
                                         text: phaseFigure.modelData.caption
                                         color: Theme.textMuted
                                         font.family: Theme.fontFamily
-                                        font.pixelSize: 12
+                                        font.pixelSize: Theme.fontSmall
                                         font.weight: 400
                                     }
                                     Text {
@@ -764,7 +764,7 @@ Flow {
                                         }
                                         color: Theme.textLight
                                         font.family: Theme.fontFamily
-                                        font.pixelSize: 12
+                                        font.pixelSize: Theme.fontSmall
                                         font.weight: 700
                                     }
                                     Item {
@@ -820,7 +820,7 @@ Flow {
                     // The three cards and their two gaps fill the row exactly.
                     width: (protocolRow.width - 36) / 3
                     height: protocolRow.height
-                    radius: 8
+                    radius: Theme.radiusCard
                     visible: rootItem.pingTest
                     gradient: ResultsLoadingAnimation {
                         enabled: !rootItem.pingResultsLoaded || (protocolCard.protocol.waitsForScan && rootItem.scannerRunning)
@@ -838,7 +838,7 @@ Flow {
 
                             ColumnLayout {
                                 anchors.fill: parent
-                                anchors.margins: 24
+                                anchors.margins: Theme.spaceFrame
                                 spacing: 0
                                 visible: rootItem.pingTest
 
@@ -852,18 +852,18 @@ Flow {
                                     text: qsTr("Jitter")
                                     color: Theme.textMuted
                                     font.family: Theme.fontFamily
-                                    font.pixelSize: 12
+                                    font.pixelSize: Theme.fontSmall
                                     font.weight: 400
                                     verticalAlignment: Text.AlignVCenter
                                     Layout.preferredHeight: 24
-                                    Layout.topMargin: 16
+                                    Layout.topMargin: Theme.spaceWide
                                 }
                                 Text {
                                     objectName: protocolCard.protocol.name + "Jitter"
                                     text: rootItem.withUnit(qsTr("%1 ms"), rootItem.member(protocolContent.stats, "jitter"))
                                     color: Theme.textLight
                                     font.family: Theme.fontFamily
-                                    font.pixelSize: 12
+                                    font.pixelSize: Theme.fontSmall
                                     font.weight: 700
                                     elide: Text.ElideRight
                                     verticalAlignment: Text.AlignVCenter
@@ -874,18 +874,18 @@ Flow {
                                     text: qsTr("Average latency")
                                     color: Theme.textMuted
                                     font.family: Theme.fontFamily
-                                    font.pixelSize: 12
+                                    font.pixelSize: Theme.fontSmall
                                     font.weight: 400
                                     verticalAlignment: Text.AlignVCenter
                                     Layout.preferredHeight: 24
-                                    Layout.topMargin: 16
+                                    Layout.topMargin: Theme.spaceWide
                                 }
                                 Text {
                                     objectName: protocolCard.protocol.name + "Latency"
                                     text: rootItem.withUnit(qsTr("%1 ms"), rootItem.member(protocolContent.stats, "rtt"))
                                     color: Theme.textLight
                                     font.family: Theme.fontFamily
-                                    font.pixelSize: 12
+                                    font.pixelSize: Theme.fontSmall
                                     font.weight: 700
                                     elide: Text.ElideRight
                                     verticalAlignment: Text.AlignVCenter
@@ -893,14 +893,14 @@ Flow {
                                     Layout.fillWidth: true
                                 }
                                 RowLayout {
-                                    spacing: 8
-                                    Layout.topMargin: 16
+                                    spacing: Theme.spaceCompact
+                                    Layout.topMargin: Theme.spaceWide
 
                                     Text {
                                         text: qsTr("Packet")
                                         color: Theme.textMuted
                                         font.family: Theme.fontFamily
-                                        font.pixelSize: 12
+                                        font.pixelSize: Theme.fontSmall
                                         font.weight: 400
                                         verticalAlignment: Text.AlignVCenter
                                         Layout.preferredHeight: 24
@@ -911,7 +911,7 @@ Flow {
                                         text: "\uF059"
                                         color: packetInfoHover.hovered ? Theme.textLight : Theme.track
                                         font.family: main.fontAwesome
-                                        font.pixelSize: 18
+                                        font.pixelSize: Theme.fontTitle
                                         font.bold: true
                                         verticalAlignment: Text.AlignVCenter
                                         Layout.preferredHeight: 24
@@ -929,7 +929,7 @@ Flow {
                                     }
                                 }
                                 RowLayout {
-                                    spacing: 8
+                                    spacing: Theme.spaceCompact
 
                                     Repeater {
                                         model: [["\uF062", "sent"], ["\uF063", "received"]]
@@ -937,13 +937,13 @@ Flow {
                                         RowLayout {
                                             id: countRow
                                             required property var modelData
-                                            spacing: 8
+                                            spacing: Theme.spaceCompact
 
                                             Text {
                                                 text: countRow.modelData[0]
                                                 color: Theme.textMuted
                                                 font.family: main.fontAwesome
-                                                font.pixelSize: 12
+                                                font.pixelSize: Theme.fontSmall
                                                 font.weight: 400
                                                 verticalAlignment: Text.AlignVCenter
                                                 Layout.preferredHeight: 24
@@ -953,7 +953,7 @@ Flow {
                                                 text: rootItem.plainNumber(rootItem.member(protocolContent.stats, countRow.modelData[1]))
                                                 color: Theme.textLight
                                                 font.family: Theme.fontFamily
-                                                font.pixelSize: 12
+                                                font.pixelSize: Theme.fontSmall
                                                 font.weight: 700
                                                 verticalAlignment: Text.AlignVCenter
                                                 Layout.preferredHeight: 24
@@ -963,13 +963,13 @@ Flow {
                                 }
                                 RowLayout {
                                     Layout.fillWidth: true
-                                    Layout.topMargin: 16
+                                    Layout.topMargin: Theme.spaceWide
 
                                     Text {
                                         text: qsTr("Packet loss")
                                         color: Theme.textMuted
                                         font.family: Theme.fontFamily
-                                        font.pixelSize: 14
+                                        font.pixelSize: Theme.fontBody
                                         font.weight: 400
                                         verticalAlignment: Text.AlignVCenter
                                         Layout.preferredHeight: 24
@@ -980,7 +980,7 @@ Flow {
                                         text: rootItem.withUnit(qsTr("%1 %"), rootItem.member(protocolContent.stats, "packetLossPerc"))
                                         color: Theme.textLight
                                         font.family: Theme.fontFamily
-                                        font.pixelSize: 14
+                                        font.pixelSize: Theme.fontBody
                                         font.weight: 700
                                         elide: Text.ElideRight
                                         verticalAlignment: Text.AlignVCenter
@@ -992,8 +992,8 @@ Flow {
                                     id: barStrip
                                     Layout.fillWidth: true
                                     Layout.fillHeight: true
-                                    Layout.topMargin: 8
-                                    Layout.bottomMargin: 8
+                                    Layout.topMargin: Theme.spaceCompact
+                                    Layout.bottomMargin: Theme.spaceCompact
 
                                     readonly property var samples: {
                                         const samples = rootItem.member(protocolContent.stats, "samples")
@@ -1004,7 +1004,7 @@ Flow {
                                         objectName: protocolCard.protocol.name + "Bars"
                                         anchors.verticalCenter: parent.verticalCenter
                                         width: parent.width
-                                        spacing: 4
+                                        spacing: Theme.spaceTight
 
                                         Repeater {
                                             model: barStrip.samples
@@ -1040,7 +1040,7 @@ Flow {
 
         width: rootItem.width
         height: keptHeight
-        radius: 8
+        radius: Theme.radiusCard
         visible: rootItem.mtrTest
         gradient: ResultsLoadingAnimation { enabled: !mtrStatisticsRow.resultsLoaded; shown: mtrStatisticsRow.visible }
 
@@ -1104,8 +1104,8 @@ Flow {
                     id: contentColumn
                     objectName: "contentColumn"
                     anchors.fill: parent
-                    anchors.margins: 24
-                    spacing: 16
+                    anchors.margins: Theme.spaceFrame
+                    spacing: Theme.spaceWide
 
                     CardTitleBar {
                         id: mtrCardTitleBar
@@ -1138,7 +1138,7 @@ Flow {
                                 text: qsTr("Host")
                                 color: Theme.textMuted
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 14
+                                font.pixelSize: Theme.fontBody
                                 font.weight: 700
                                 verticalAlignment: Text.AlignVCenter
                             }
@@ -1160,7 +1160,7 @@ Flow {
                                     textFormat: Text.PlainText
                                     color: Theme.textSecondary
                                     font.family: Theme.fontFamily
-                                    font.pixelSize: 14
+                                    font.pixelSize: Theme.fontBody
                                     verticalAlignment: Text.AlignVCenter
                                     elide: Text.ElideRight
 
@@ -1188,13 +1188,13 @@ Flow {
 
                                 Row {
                                     anchors.verticalCenter: parent.verticalCenter
-                                    spacing: 8
+                                    spacing: Theme.spaceCompact
 
                                     Text {
                                         text: qsTr("Latency")
                                         color: Theme.textMuted
                                         font.family: Theme.fontFamily
-                                        font.pixelSize: 14
+                                        font.pixelSize: Theme.fontBody
                                         font.weight: 700
                                         anchors.verticalCenter: parent.verticalCenter
                                     }
@@ -1204,7 +1204,7 @@ Flow {
                                         text: "\uF059"
                                         color: mtrLatencyInfoToolTipHover.hovered ? Theme.textLight : Theme.track
                                         font.family: main.fontAwesome
-                                        font.pixelSize: 18
+                                        font.pixelSize: Theme.fontTitle
                                         font.bold: true
                                         anchors.verticalCenter: parent.verticalCenter
 
@@ -1256,7 +1256,7 @@ Flow {
                                         text: latencyCell.latency.label
                                         color: latencyCell.latency.textColor
                                         font.family: Theme.fontFamily
-                                        font.pixelSize: 14
+                                        font.pixelSize: Theme.fontBody
                                         font.weight: 500
                                     }
                                 }
@@ -1296,7 +1296,7 @@ Flow {
                                     text: valueColumn.modelData.heading
                                     color: Theme.textMuted
                                     font.family: Theme.fontFamily
-                                    font.pixelSize: 14
+                                    font.pixelSize: Theme.fontBody
                                     font.weight: 700
                                     verticalAlignment: Text.AlignVCenter
                                 }
@@ -1316,7 +1316,7 @@ Flow {
                                         text: valueColumn.cellText(modelData)
                                         color: Theme.textSecondary
                                         font.family: Theme.fontFamily
-                                        font.pixelSize: 14
+                                        font.pixelSize: Theme.fontBody
                                         verticalAlignment: Text.AlignVCenter
                                     }
                                 }
@@ -1338,7 +1338,7 @@ Flow {
 
         width: rootItem.width
         height: 240
-        radius: 8
+        radius: Theme.radiusCard
         visible: rootItem.dnsTest
         gradient: ResultsLoadingAnimation { enabled: !dnsServerStatusRow.resultsLoaded; shown: dnsServerStatusRow.visible }
 
@@ -1366,7 +1366,7 @@ Flow {
 
                 ColumnLayout {
                     anchors.fill: parent
-                    anchors.margins: 24
+                    anchors.margins: Theme.spaceFrame
                     spacing: 14
 
                     CardTitleBar {
@@ -1379,8 +1379,8 @@ Flow {
                         spacing: 0
                         Layout.fillWidth: true
                         Layout.fillHeight: true
-                        Layout.topMargin: 8
-                        Layout.bottomMargin: 8
+                        Layout.topMargin: Theme.spaceCompact
+                        Layout.bottomMargin: Theme.spaceCompact
 
                         Repeater {
                             model: [
@@ -1403,7 +1403,7 @@ Flow {
                                     text: dnsColumn.modelData.heading
                                     color: Theme.textMuted
                                     font.family: Theme.fontFamily
-                                    font.pixelSize: 14
+                                    font.pixelSize: Theme.fontBody
                                     font.weight: 700
                                     verticalAlignment: Text.AlignVCenter
                                     Layout.preferredHeight: 40
@@ -1422,7 +1422,7 @@ Flow {
                                     textFormat: Text.PlainText
                                     color: Theme.textSecondary
                                     font.family: Theme.fontFamily
-                                    font.pixelSize: 14
+                                    font.pixelSize: Theme.fontBody
                                     verticalAlignment: Text.AlignVCenter
                                     Layout.preferredHeight: 40
                                     Layout.fillWidth: true
@@ -1433,7 +1433,7 @@ Flow {
                     ColumnLayout {
                         id: dnsStatusBar
                         objectName: "dnsStatusBar"
-                        spacing: 8
+                        spacing: Theme.spaceCompact
                         Layout.preferredHeight: 56
                         Layout.fillWidth: true
 
@@ -1468,7 +1468,7 @@ Flow {
                                 text: qsTr("Unresponsive")
                                 color: Theme.textLight
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 14
+                                font.pixelSize: Theme.fontBody
                                 font.weight: 700
                                 verticalAlignment: Text.AlignVCenter
                             }
@@ -1478,7 +1478,7 @@ Flow {
                                 text: qsTr("Slowest")
                                 color: Theme.textLight
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 14
+                                font.pixelSize: Theme.fontBody
                                 font.weight: 700
                                 verticalAlignment: Text.AlignVCenter
                             }
@@ -1488,7 +1488,7 @@ Flow {
                                 text: qsTr("Fastest")
                                 color: Theme.textLight
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 14
+                                font.pixelSize: Theme.fontBody
                                 font.weight: 700
                                 verticalAlignment: Text.AlignVCenter
                             }

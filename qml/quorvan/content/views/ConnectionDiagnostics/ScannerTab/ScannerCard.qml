@@ -23,7 +23,7 @@ Rectangle {
     readonly property real uiScale: main.resizeAspectRatio
 
     color: Theme.bar
-    radius: 6 * uiScale
+    radius: Theme.radiusRow * uiScale
 
     ColumnLayout {
         id: column
@@ -38,7 +38,7 @@ Rectangle {
                 text: card.icon
                 color: Theme.textMuted
                 font.family: main.fontAwesome
-                font.pixelSize: 20 * card.uiScale
+                font.pixelSize: Theme.fontIcon * card.uiScale
             }
             Item { Layout.fillWidth: true }
             Rectangle {
@@ -47,7 +47,7 @@ Rectangle {
                 color: Theme.transparent
                 border.width: 1
                 border.color: Theme.separator
-                radius: 4 * card.uiScale
+                radius: Theme.radiusSmall * card.uiScale
                 Layout.preferredWidth: requirementText.width + 16
                 Layout.preferredHeight: 24 * card.uiScale
                 Layout.alignment: Qt.AlignTop
@@ -61,7 +61,7 @@ Rectangle {
                     color: Theme.textLight
                     font.family: Theme.fontFamily
                     font.weight: 400
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontSmall
                 }
             }
             CheckBox {
@@ -79,7 +79,7 @@ Rectangle {
                     width: 16 * card.uiScale
                     height: 16 * card.uiScale
                     anchors.centerIn: parent
-                    radius: 4
+                    radius: Theme.radiusSmall
                     border.width: 1
                     color: !checkbox.enabled ? Theme.track : checkbox.checked ? Theme.greenLight : Theme.transparent
                     border.color: !checkbox.enabled ? Theme.track : checkbox.checked ? Theme.greenLight : Theme.textDim
@@ -91,7 +91,7 @@ Rectangle {
                         text: "\uf00c"
                         color: Theme.black
                         font.family: main.fontAwesome
-                        font.pixelSize: 12 * card.uiScale
+                        font.pixelSize: Theme.fontSmall * card.uiScale
                     }
                 }
                 // Only the box itself toggles: the rest of the card is no part of the control.
@@ -110,7 +110,7 @@ Rectangle {
             font.family: Theme.fontFamily
             font.bold: true
             font.weight: 700
-            font.pixelSize: 16 * card.uiScale
+            font.pixelSize: Theme.fontLarge * card.uiScale
         }
         Text {
             objectName: "cardDescription"
@@ -118,7 +118,7 @@ Rectangle {
             color: Theme.textMuted
             font.family: Theme.fontFamily
             font.weight: 500
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontBody
             wrapMode: Text.WordWrap
             Layout.preferredWidth: column.width
         }
@@ -132,7 +132,7 @@ Rectangle {
             font.family: Theme.fontFamily
             font.bold: true
             font.weight: 700
-            font.pixelSize: 12
+            font.pixelSize: Theme.fontSmall
             wrapMode: Text.WordWrap
             Layout.preferredWidth: column.width
 

@@ -25,11 +25,11 @@ Popup {
 
     Overlay.modal: Rectangle {
         color: Theme.modalScrim
-        radius: 20
+        radius: Theme.radiusWindow
     }
 
     background: Rectangle {
-        radius: 8
+        radius: Theme.radiusCard
         clip: true
         color: Theme.bar
 
@@ -49,10 +49,10 @@ Popup {
         text: "\uf00d"
         color: Theme.textLight
         font.family: main.fontAwesome
-        font.pixelSize: Math.max(20 * scannerFinishModal.uiScale, 16)
+        font.pixelSize: Math.max(Theme.fontIcon * scannerFinishModal.uiScale, Theme.fontLarge)
         anchors.top: parent.top
         anchors.right: parent.right
-        anchors.margins: 20
+        anchors.margins: Theme.spaceLoose
 
         MouseArea {
             anchors.fill: parent
@@ -78,9 +78,9 @@ Popup {
             text: qsTr("Share on social media.")
             color: Theme.textLight
             font.weight: 300
-            font.pixelSize: 20 * scannerFinishModal.uiScale
+            font.pixelSize: Theme.fontIcon * scannerFinishModal.uiScale
             Layout.alignment: Qt.AlignLeft
-            Layout.bottomMargin: -15 * scannerFinishModal.uiScale
+            Layout.bottomMargin: -Theme.spaceInset * scannerFinishModal.uiScale
         }
         Text {
             objectName: "showItOffText"
@@ -102,20 +102,20 @@ Popup {
                     id: line
                     required property var modelData
                     required property int index
-                    spacing: 4
+                    spacing: Theme.spaceTight
                     Text {
                         objectName: "question" + line.index
                         text: "\u2022 " + line.modelData.question
                         color: Theme.textLight
                         font.weight: Font.Light
-                        font.pixelSize: 20 * scannerFinishModal.uiScale
+                        font.pixelSize: Theme.fontIcon * scannerFinishModal.uiScale
                     }
                     Text {
                         objectName: "answer" + line.index
                         text: line.modelData.answer
                         color: Theme.textLight
                         font.weight: Font.DemiBold
-                        font.pixelSize: 20 * scannerFinishModal.uiScale
+                        font.pixelSize: Theme.fontIcon * scannerFinishModal.uiScale
                     }
                 }
             }
@@ -131,7 +131,7 @@ Popup {
             background: Rectangle {
                 id: rectangleExport
                 anchors.fill: exportResult
-                radius: 4
+                radius: Theme.radiusSmall
                 color: exportResult.hovered ? Theme.accent : Theme.buttonRed
 
                 RowLayout {
@@ -139,15 +139,15 @@ Popup {
                     anchors.fill: parent
                     anchors.leftMargin: 14
                     anchors.rightMargin: 14
-                    anchors.topMargin: 10
-                    anchors.bottomMargin: 10
-                    spacing: 8
+                    anchors.topMargin: Theme.spaceNormal
+                    anchors.bottomMargin: Theme.spaceNormal
+                    spacing: Theme.spaceCompact
                     Text {
                         id: exportButtonIcon
                         text: "\uf33d"
                         font.family: main.fontAwesome
                         font.weight: 600
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.fontLarge
                         color: Theme.textLight
                         Layout.alignment: Qt.AlignCenter
                     }
@@ -157,7 +157,7 @@ Popup {
                         text: qsTr("Export result")
                         font.family: Theme.fontFamily
                         font.weight: 600
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.fontLarge
                         color: Theme.textLight
                         Layout.alignment: Qt.AlignCenter
                     }

@@ -5,7 +5,7 @@ import quorvan
 
 // The stored scans at the page's right edge, newest first: when each ran, the provider at the
 // time and its tests (or "Failed"); a row that has results asks the page to show it.
-Popup {
+SidePanel {
     id: popup
 
     // The rows, read once: the controller tells no change of its history.
@@ -39,38 +39,16 @@ Popup {
 
     width: 609 * uiScale
     height: main.height
-    x: parent ? parent.width - width : 0
     y: parent ? parent.y - navbarLoader.height : 0
     onClosed: main.overlay = false
 
-    enter: Transition {
-        NumberAnimation {
-            property: "x"
-            from: popup.parent ? popup.parent.width : 0
-            to: popup.parent ? popup.parent.width - popup.width : 0
-            duration: 100
-            easing.type: Easing.InOutQuad
-        }
-    }
-    exit: Transition {
-        NumberAnimation {
-            property: "x"
-            from: popup.parent ? popup.parent.width - popup.width : 0
-            to: popup.parent ? popup.parent.width : 0
-            duration: 100
-            easing.type: Easing.InOutQuad
-        }
-    }
-
-    background: Rectangle { color: Theme.bar; radius: 20 * popup.uiScale }
-
     ColumnLayout {
         anchors.fill: parent
-        anchors.margins: 24 * popup.uiScale
+        anchors.margins: Theme.spaceFrame * popup.uiScale
         spacing: 27 * popup.uiScale
 
         RowLayout {
-            spacing: 16 * popup.uiScale
+            spacing: Theme.spaceWide * popup.uiScale
             Layout.preferredHeight: 36 * popup.uiScale
 
             Text {
@@ -79,7 +57,7 @@ Popup {
                 color: Theme.textLight
                 font.family: Theme.fontFamily
                 font.weight: 500
-                font.pixelSize: 18 * popup.uiScale
+                font.pixelSize: Theme.fontTitle * popup.uiScale
                 Layout.alignment: Qt.AlignHCenter
             }
             Text {
@@ -88,7 +66,7 @@ Popup {
                 color: Theme.textMuted
                 font.family: Theme.fontFamily
                 font.weight: 500
-                font.pixelSize: 18 * popup.uiScale
+                font.pixelSize: Theme.fontTitle * popup.uiScale
                 Layout.alignment: Qt.AlignHCenter
             }
             Item {
@@ -105,7 +83,7 @@ Popup {
                     anchors.centerIn: parent
                     text: "\ue59b"
                     color: Theme.textLight
-                    font.pixelSize: 16
+                    font.pixelSize: Theme.fontLarge
                     font.family: main.fontAwesome
                 }
                 MouseArea {
@@ -120,7 +98,7 @@ Popup {
             id: historyArea
             objectName: "historyArea"
             color: Theme.transparent
-            radius: 6
+            radius: Theme.radiusRow
             border.width: 1
             border.color: Theme.separator
             clip: true
@@ -137,7 +115,7 @@ Popup {
                 anchors.right: parent.right
                 anchors.margins: margin
                 height: contentHeight - 2 * margin >= frameHeight - 2 * margin ? frameHeight - 2 * margin : contentHeight
-                spacing: 20 * popup.uiScale
+                spacing: Theme.spaceLoose * popup.uiScale
                 clip: true
                 model: popup.historyData
                 delegate: RowLayout {
@@ -148,14 +126,14 @@ Popup {
                     objectName: "historyRow" + index
                     width: historyListView.width
                     height: 36 * popup.uiScale
-                    spacing: 8
+                    spacing: Theme.spaceCompact
 
                     Text {
                         objectName: "dateText"
                         text: Scripts.formatTimestampWithLocale(delegateRow.modelData ? Number(delegateRow.modelData.timestamp) || 0 : 0,
                                                                 AppController.applicationLanguage)
                         color: Theme.textMuted
-                        font.pixelSize: 14 * popup.uiScale
+                        font.pixelSize: Theme.fontBody * popup.uiScale
                     }
                     Rectangle {
                         color: Theme.separator
@@ -168,7 +146,7 @@ Popup {
                         text: delegateRow.modelData && delegateRow.modelData.isp !== undefined ? String(delegateRow.modelData.isp) : ""
                         textFormat: Text.PlainText
                         color: Theme.textLight
-                        font.pixelSize: 14 * popup.uiScale
+                        font.pixelSize: Theme.fontBody * popup.uiScale
                         maximumLineCount: 1
                         elide: Text.ElideRight
                         horizontalAlignment: Text.AlignLeft
@@ -191,7 +169,7 @@ Popup {
                         Row {
                             id: testIconsRow
                             objectName: "testIconsRow"
-                            spacing: 8
+                            spacing: Theme.spaceCompact
                             anchors.left: parent.left
                             anchors.verticalCenter: parent.verticalCenter
 
@@ -201,7 +179,7 @@ Popup {
                                 height: 24
                                 width: failedText.implicitWidth + 16
                                 color: Theme.transparent
-                                radius: 4
+                                radius: Theme.radiusSmall
                                 border.width: 1
                                 border.color: Theme.separator
                                 Text {
@@ -211,7 +189,7 @@ Popup {
                                     text: "Failed"
                                     color: Theme.textLight
                                     font.family: Theme.fontFamily
-                                    font.pixelSize: 12
+                                    font.pixelSize: Theme.fontSmall
                                 }
                             }
                             Repeater {
@@ -228,7 +206,7 @@ Popup {
                                     height: 24
                                     width: iconText.implicitWidth + 16
                                     color: Theme.scannerBadge
-                                    radius: 4
+                                    radius: Theme.radiusSmall
                                     border.width: 1
                                     border.color: Theme.track
                                     Text {
@@ -263,7 +241,7 @@ Popup {
                             id: exportButtonIcon
                             objectName: "exportButtonIcon"
                             text: "\uf06e"
-                            font.pixelSize: 16
+                            font.pixelSize: Theme.fontLarge
                             font.family: main.fontAwesome
                             horizontalAlignment: Text.AlignRight
                             anchors.right: parent.right

@@ -67,7 +67,7 @@ Dialog {
     anchors.centerIn: parent
     padding: 0
     closePolicy: Popup.NoAutoClose
-    background: Rectangle { color: Theme.bar; radius: 8 }
+    background: Rectangle { color: Theme.bar; radius: Theme.radiusCard }
 
     // After a failure the line keeps the error, whatever order the last signals come in.
     onStepIndexChanged: if (!scannerFailed) infoDetails.text = firstDetail()
@@ -164,7 +164,7 @@ Dialog {
                 }
                 Row {
                     anchors.top: parent.bottom
-                    anchors.topMargin: 8
+                    anchors.topMargin: Theme.spaceCompact
                     anchors.left: parent.left
                     anchors.right: parent.right
                     height: 10
@@ -186,7 +186,7 @@ Dialog {
                                 text: cell.modelData.step
                                 color: Theme.textLight
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 14
+                                font.pixelSize: Theme.fontBody
                                 font.weight: 700
                                 elide: Text.ElideRight
                                 horizontalAlignment: Text.AlignHCenter
@@ -269,7 +269,7 @@ Dialog {
             text: root.scannerFailed ? qsTr("Scanner failed!") : root.currentStep.info
             color: Theme.textLight
             font.family: Theme.fontFamily
-            font.pixelSize: 18
+            font.pixelSize: Theme.fontTitle
             font.weight: 700
             Layout.topMargin: 19
             Layout.alignment: Qt.AlignHCenter
@@ -280,7 +280,7 @@ Dialog {
             text: root.scannerFailed ? qsTr("Scanner failed!") : root.firstDetail()
             color: Theme.textMuted
             font.family: Theme.fontFamily
-            font.pixelSize: 16
+            font.pixelSize: Theme.fontLarge
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
             // A wrapped text's own width follows its text: the layout sets the width.
@@ -289,7 +289,7 @@ Dialog {
             Layout.preferredHeight: 60
             Layout.leftMargin: 30
             Layout.rightMargin: 30
-            Layout.topMargin: 8
+            Layout.topMargin: Theme.spaceCompact
             Layout.bottomMargin: 17
             Layout.alignment: Qt.AlignCenter
 
@@ -320,7 +320,7 @@ Dialog {
         }
         RowLayout {
             id: contentRow
-            spacing: 16
+            spacing: Theme.spaceWide
             Layout.preferredHeight: 76
 
             Item {
@@ -335,7 +335,7 @@ Dialog {
                 Layout.preferredHeight: 44
                 Layout.alignment: Qt.AlignVCenter
                 background: Rectangle {
-                    radius: 8
+                    radius: Theme.radiusCard
                     color: cancelButton.enabled && cancelButtonHoverHandler.hovered ? Theme.highlight : Theme.transparent
                     Behavior on opacity { NumberAnimation { duration: 100 } }
                 }
@@ -346,7 +346,7 @@ Dialog {
                     color: !cancelButton.enabled ? Theme.track
                          : cancelButtonHoverHandler.hovered ? Theme.textLight : Theme.textMuted
                     font.family: Theme.fontFamily
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontBody
                     font.weight: 500
                     leftPadding: 8
                     rightPadding: 8
@@ -372,9 +372,9 @@ Dialog {
                 Layout.preferredWidth: viewResultsButtonText.implicitWidth + 38
                 Layout.preferredHeight: 44
                 Layout.alignment: Qt.AlignVCenter
-                Layout.rightMargin: 24
+                Layout.rightMargin: Theme.spaceFrame
                 background: Rectangle {
-                    radius: 8
+                    radius: Theme.radiusCard
                     color: !viewResultsButton.enabled ? Theme.highlight
                          : viewResultsHoverHandler.hovered ? Theme.accent : Theme.buttonRed
                     opacity: viewResultsButton.pressed ? 0.4 : 1
@@ -387,7 +387,7 @@ Dialog {
                     color: Theme.textLight
                     opacity: viewResultsButton.enabled ? 1 : 0.15
                     font.family: Theme.fontFamily
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontBody
                     font.weight: 500
                     leftPadding: 8
                     rightPadding: 8

@@ -63,7 +63,7 @@ Quorvan_Page {
             text: "\uf059"
             color: Theme.track
             font.family: main.fontAwesome
-            font.pixelSize: 18 * scannerSelection.uiScale
+            font.pixelSize: Theme.fontTitle * scannerSelection.uiScale
             Layout.leftMargin: 12 * scannerSelection.uiScale
 
             QuorvanToolTip {
@@ -89,18 +89,18 @@ Quorvan_Page {
             Layout.fillHeight: true
             Layout.preferredWidth: continueScannerButtonText.contentWidth + continueScannerButtonIcon.contentWidth
                                    + 40 * scannerSelection.uiScale
-            Layout.rightMargin: 16 * scannerSelection.uiScale
+            Layout.rightMargin: Theme.spaceWide * scannerSelection.uiScale
             HoverHandler { cursorShape: Qt.PointingHandCursor }
             background: Rectangle {
-                radius: 4
+                radius: Theme.radiusSmall
                 color: continueScannerButton.enabled && continueScannerButton.hovered ? Theme.accent : Theme.buttonRed
 
                 RowLayout {
                     id: continueScannerButtonRowLayout
                     anchors.fill: parent
-                    anchors.leftMargin: 20 * scannerSelection.uiScale
-                    anchors.rightMargin: 20 * scannerSelection.uiScale
-                    spacing: 8 * scannerSelection.uiScale
+                    anchors.leftMargin: Theme.spaceLoose * scannerSelection.uiScale
+                    anchors.rightMargin: Theme.spaceLoose * scannerSelection.uiScale
+                    spacing: Theme.spaceCompact * scannerSelection.uiScale
                     Text {
                         id: continueScannerButtonText
                         objectName: "continueScannerButtonText"
@@ -108,7 +108,7 @@ Quorvan_Page {
                         color: Theme.textLight
                         font.family: Theme.fontFamily
                         font.weight: 700
-                        font.pixelSize: 16 * scannerSelection.uiScale
+                        font.pixelSize: Theme.fontLarge * scannerSelection.uiScale
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                         Layout.alignment: Qt.AlignCenter
@@ -119,7 +119,7 @@ Quorvan_Page {
                         color: Theme.textLight
                         font.family: main.fontAwesome
                         font.weight: 700
-                        font.pixelSize: 16 * scannerSelection.uiScale
+                        font.pixelSize: Theme.fontLarge * scannerSelection.uiScale
                         Layout.alignment: Qt.AlignCenter
                     }
                 }

@@ -30,7 +30,7 @@ ColumnLayout {
 
     readonly property string selectionPage: "../content/views/ConnectionDiagnostics/ScannerTab/ScannerSelection.qml"
 
-    spacing: 24
+    spacing: Theme.spaceFrame
 
     // The tests a stored report ran, as the analyzer page's four flags; a report without a
     // list of tests leaves them as they are.
@@ -104,7 +104,7 @@ ColumnLayout {
     Rectangle {
         id: scannerTabHeader
         objectName: "scannerTabHeader"
-        radius: 8
+        radius: Theme.radiusCard
         color: Theme.bar
         enabled: opacity > 0
         Layout.fillWidth: true
@@ -112,7 +112,7 @@ ColumnLayout {
 
         RowLayout {
             anchors.fill: parent
-            anchors.margins: 24
+            anchors.margins: Theme.spaceFrame
             spacing: 0
 
             Text {
@@ -121,8 +121,8 @@ ColumnLayout {
                 color: Theme.textLight
                 font.family: Theme.fontFamily
                 font.weight: 600
-                font.pixelSize: 18
-                Layout.rightMargin: 16
+                font.pixelSize: Theme.fontTitle
+                Layout.rightMargin: Theme.spaceWide
             }
             Item {
                 Layout.minimumWidth: 8
@@ -135,7 +135,7 @@ ColumnLayout {
                 text: "\uf059"
                 color: Theme.track
                 font.family: main.fontAwesome
-                font.pixelSize: 18
+                font.pixelSize: Theme.fontTitle
 
                 QuorvanToolTip {
                     objectName: "infoConnectionDiagnosticToolTip"
@@ -159,16 +159,16 @@ ColumnLayout {
                 enabled: diagnosticsPage.scannerTabState === "resultsPage"
                 Layout.preferredWidth: exportButtonText.contentWidth + 28
                 Layout.preferredHeight: 44
-                Layout.rightMargin: 16
+                Layout.rightMargin: Theme.spaceWide
                 contentItem: null
                 background: Rectangle {
-                    radius: 4
+                    radius: Theme.radiusSmall
                     color: Theme.transparent
                     border.color: Theme.track
 
                     Rectangle {
                         anchors.fill: parent
-                        radius: 8
+                        radius: Theme.radiusCard
                         color: Theme.highlight
                         border.color: Theme.track
                         z: parent.z - 1
@@ -182,7 +182,7 @@ ColumnLayout {
                         text: "\uf33d"
                         font.family: main.fontAwesome
                         font.weight: 700
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.fontLarge
                         color: exportButton.enabled ? Theme.textLight : Theme.track
                     }
                 }
@@ -215,17 +215,17 @@ ColumnLayout {
                 enabled: diagnosticsPage.scannerTabState === "resultsPage" && scannerTab.historyData.length > 0
                 Layout.preferredWidth: viewHistoryButtonText.contentWidth + 28
                 Layout.preferredHeight: 44
-                Layout.rightMargin: 16
+                Layout.rightMargin: Theme.spaceWide
                 contentItem: null
                 background: Rectangle {
-                    radius: 4
+                    radius: Theme.radiusSmall
                     color: Theme.transparent
                     border.color: Theme.track
                     opacity: viewHistoryButton.enabled && viewHistoryButton.pressed ? 0.6 : 1
 
                     Rectangle {
                         anchors.fill: parent
-                        radius: 8
+                        radius: Theme.radiusCard
                         color: Theme.highlight
                         border.color: Theme.track
                         z: parent.z - 1
@@ -239,7 +239,7 @@ ColumnLayout {
                         text: qsTr("View history")
                         font.family: Theme.fontFamily
                         font.weight: 700
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.fontLarge
                         color: viewHistoryButton.enabled ? Theme.textLight : Theme.track
                     }
                 }
@@ -254,7 +254,7 @@ ColumnLayout {
                 visible: viewHistoryButton.visible
                 Layout.preferredWidth: 1
                 Layout.preferredHeight: 22
-                Layout.rightMargin: 16
+                Layout.rightMargin: Theme.spaceWide
             }
             Button {
                 id: runScannerButton
@@ -263,22 +263,22 @@ ColumnLayout {
                 Layout.fillHeight: true
                 contentItem: null
                 background: Rectangle {
-                    radius: 4
+                    radius: Theme.radiusSmall
                     color: runScannerButton.enabled && runScannerButton.hovered ? Theme.accent : Theme.buttonRed
                     opacity: runScannerButton.enabled && runScannerButton.pressed ? 0.6 : 1
 
                     RowLayout {
                         id: runScannerButtonRowLayout
                         anchors.fill: parent
-                        anchors.leftMargin: 20
-                        anchors.rightMargin: 20
-                        spacing: 8
+                        anchors.leftMargin: Theme.spaceLoose
+                        anchors.rightMargin: Theme.spaceLoose
+                        spacing: Theme.spaceCompact
                         Text {
                             id: runScannerButtonIcon
                             text: "\uf04b"
                             font.family: main.fontAwesome
                             font.weight: 700
-                            font.pixelSize: 16
+                            font.pixelSize: Theme.fontLarge
                             color: Theme.textLight
                             Layout.alignment: Qt.AlignCenter
                         }
@@ -288,7 +288,7 @@ ColumnLayout {
                             text: qsTr("Run scanner")
                             font.family: Theme.fontFamily
                             font.weight: 700
-                            font.pixelSize: 16
+                            font.pixelSize: Theme.fontLarge
                             color: Theme.textLight
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
@@ -349,7 +349,7 @@ ColumnLayout {
     Rectangle {
         id: emptyState
         objectName: "emptyState"
-        radius: 8
+        radius: Theme.radiusCard
         color: Theme.bar
         visible: diagnosticsPage.scannerTabState === "initialPage" && scannerTab.historyData.length === 0
         Layout.fillWidth: true

@@ -1,0 +1,90 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import quorvan
+
+// What the kit's drop-downs share: the choice by identifier (selectedId, through valueRole),
+// one colour for the box and its rows, darker while pressed, an optional caption in the box's
+// corner (topText), and the list that opens under the box. The box's face and rows are its
+// user's.
+ComboBox {
+    id: root
+
+    property color checkedColor: Theme.transparent
+    property string topText: ""
+    property string selectedId: ""
+    // How far below the box the list opens; -1 lays its top edge over the box's bottom one.
+    property real popupOffset: -1
+
+    function selectById() {
+        if (valueRole !== "")
+            currentIndex = indexOfValue(selectedId)
+    }
+
+    // A row's text: its text role's of an object, the row itself otherwise.
+    function rowText(modelData) {
+        return textRole !== "" && modelData !== null && typeof modelData === "object" ? modelData[textRole] : modelData
+    }
+
+    Component.onCompleted: selectById()
+    onSelectedIdChanged: selectById()
+    onActivated: function(index) { picker.pick(index) }
+
+    // A pick shows in selectedId while the activation's handlers run (a view's own handler,
+    // which runs after this one, reads it to store the choice); then a view's binding of
+    // selectedId takes over again, so the box keeps following the view's source, also when that
+    // changes without a pick (defaults restored).
+    ComboPick {
+        id: picker
+        box: root
+    }
+
+    HoverHandler {
+        cursorShape: Qt.PointingHandCursor
+    }
+
+    background: Rectangle {
+        width: root.width
+        implicitHeight: root.height
+        radius: Theme.radiusBox
+        color: root.down ? Theme.pressed(root.checkedColor) : root.checkedColor
+        layer.enabled: root.hovered || root.down
+
+        Text {
+            objectName: "comboTopText"
+            visible: root.topText !== ""
+            anchors.left: parent.left
+            anchors.leftMargin: Theme.spaceInset
+            anchors.top: parent.top
+            anchors.topMargin: Theme.spaceSmall
+            text: root.topText
+            color: Theme.textMuted
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontCaption
+        }
+    }
+
+    popup: Popup {
+        y: root.height + root.popupOffset
+        width: root.width
+        padding: 0
+        implicitHeight: contentItem.implicitHeight
+
+        contentItem: ListView {
+            implicitHeight: contentHeight
+            clip: true
+            interactive: false
+            // Qt 6.4's type descriptions leave out the type of ComboBox.delegateModel.
+            // qmllint disable type
+            model: root.popup.visible ? root.delegateModel : null
+            // qmllint enable type
+            currentIndex: root.highlightedIndex
+            ScrollIndicator.vertical: ScrollIndicator {}
+        }
+        background: Rectangle {
+            color: Theme.transparent
+            radius: Theme.radiusBox
+            clip: true
+            layer.enabled: root.hovered || root.down
+        }
+    }
+}

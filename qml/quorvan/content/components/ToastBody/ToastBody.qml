@@ -1,0 +1,117 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import quorvan
+
+// The row of a toast: a severity glyph, a bold line (whose links show the hand) over a grey
+// second line, an optional action button (with a rule after it where asked) and a close cross.
+// The sizes are the toast's own; the clicks go to its user.
+RowLayout {
+    id: body
+
+    property string message
+    property string auxMessage
+    property string buttonMessage
+    property string iconSource
+    property color iconColor: Theme.textLight
+    // The toast's ground, under the action button as well.
+    property color ground: Theme.toastDefault
+    property real iconPixelSize: 16
+    property real messagePixelSize: 16
+    property int messageWeight: Font.Normal
+    property real auxPixelSize: 14
+    property real closePixelSize: 22
+    property real buttonPointSize: 10
+    property real buttonRightMargin: 0
+    property bool ruleAfterButton: false
+    property real textLeftMargin: 15
+    property real textBottomMargin: 5
+    property bool closeEnabled: true
+
+    signal linkActivated(string link)
+    signal actionClicked()
+    signal closeClicked()
+
+    Text {
+        objectName: "toastIcon"
+        text: body.iconSource
+        visible: body.iconSource !== ""
+        color: body.iconColor
+        font.family: Theme.iconFont
+        font.pixelSize: body.iconPixelSize
+        Layout.bottomMargin: Theme.spaceSmall
+    }
+    ColumnLayout {
+        Layout.fillWidth: true
+        Layout.alignment: Qt.AlignLeft
+        Layout.leftMargin: body.textLeftMargin
+        Layout.bottomMargin: body.textBottomMargin
+
+        Label {
+            id: messageLabel
+            objectName: "toastText"
+            text: body.message
+            color: Theme.white
+            font.family: Theme.fontFamily
+            font.styleName: "Bold"
+            font.weight: body.messageWeight
+            font.pixelSize: body.messagePixelSize
+            wrapMode: Text.WordWrap
+            linkColor: hoveredLink !== "" ? Theme.linkHover : color
+            Layout.fillWidth: true
+            onLinkActivated: function(link) { body.linkActivated(link) }
+
+            MouseArea {
+                anchors.fill: parent
+                visible: body.message.indexOf("http") !== -1
+                hoverEnabled: true
+                acceptedButtons: Qt.NoButton
+                cursorShape: messageLabel.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
+            }
+        }
+        Label {
+            objectName: "toastAuxText"
+            text: body.auxMessage
+            color: Theme.textMuted
+            font.family: Theme.fontFamily
+            font.pixelSize: body.auxPixelSize
+            wrapMode: Text.WordWrap
+            Layout.fillWidth: true
+        }
+    }
+    ToastActionButton {
+        id: buttonAction
+        objectName: "toastAction"
+        visible: body.buttonMessage !== ""
+        text: body.buttonMessage
+        ground: body.ground
+        font.pointSize: body.buttonPointSize
+        Layout.rightMargin: body.buttonRightMargin
+        onClicked: body.actionClicked()
+    }
+    Rectangle {
+        objectName: "toastRule"
+        visible: body.ruleAfterButton && buttonAction.visible
+        color: Theme.track
+        Layout.preferredWidth: 1
+        Layout.preferredHeight: 0.7 * buttonAction.height
+        Layout.rightMargin: Theme.spaceInset
+        Layout.alignment: Qt.AlignVCenter
+    }
+    Text {
+        objectName: "toastClose"
+        text: "\uf00d"
+        color: Theme.textLight
+        font.family: Theme.iconFont
+        font.pixelSize: body.closePixelSize
+        Layout.rightMargin: Theme.spaceInset
+        Layout.bottomMargin: Theme.spaceSmall
+
+        MouseArea {
+            anchors.fill: parent
+            enabled: body.closeEnabled
+            cursorShape: Qt.PointingHandCursor
+            onClicked: body.closeClicked()
+        }
+    }
+}

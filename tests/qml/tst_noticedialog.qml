@@ -1,0 +1,85 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtTest
+import quorvan
+
+// The notice dialog: its texts where the notices put them, the animation only with a source,
+// the host's buttons kept to the footer's right in their order, and Escape closing it.
+TestCase {
+    id: testCase
+    name: "NoticeDialog"
+    when: windowShown
+    visible: true
+    width: 800
+    height: 600
+
+    Component {
+        id: noticeComponent
+        NoticeDialog {
+            implicitWidth: 400
+            implicitHeight: 380
+            title: "Title"
+            text: "Statement"
+            info: "Explanation"
+            Button { objectName: "first"; text: "Cancel"; implicitWidth: 80; implicitHeight: 44 }
+            Button { objectName: "second"; text: "Go"; implicitWidth: 60; implicitHeight: 44 }
+        }
+    }
+
+    function init() {
+        failOnWarning(/.*/)
+    }
+
+    function openNotice(properties) {
+        const notice = createTemporaryObject(noticeComponent, testCase, properties || {})
+        notice.open()
+        tryCompare(notice, "opened", true)
+        return notice
+    }
+
+    function test_texts() {
+        const notice = openNotice({infoPixelSize: 14})
+        compare(findChild(notice.header, "dialogHeaderText").text, "Title")
+        compare(findChild(notice.contentItem, "dialogBodyText").text, "Statement")
+        const info = findChild(notice.contentItem, "dialogInfoText")
+        compare(info.text, "Explanation")
+        compare(info.font.pixelSize, 14)
+        verify(info.visible)
+        notice.infoVisible = false
+        verify(!info.visible)
+    }
+
+    function test_animationOnlyWithASource_data() {
+        return [{tag: "none", source: "", shown: false},
+                {tag: "an animation", source: "qrc:/qt/qml/quorvan/content/assets/images/modalProxyDisabled/proxyoff.gif", shown: true}]
+    }
+    function test_animationOnlyWithASource(data) {
+        const notice = openNotice({animationSource: data.source, animationHeight: 139})
+        const animation = findChild(notice.contentItem, "animation")
+        compare(animation.visible, data.shown)
+        if (data.shown) {
+            compare(animation.height, 139)
+            compare(animation.width, notice.width - 48)
+        }
+    }
+
+    function test_buttonsAtTheRight_data() {
+        return [{tag: "20 from the end", margin: 20}, {tag: "24 from the end", margin: 24}]
+    }
+    function test_buttonsAtTheRight(data) {
+        const notice = openNotice({footerMargin: data.margin})
+        const first = findChild(notice.footer, "first")
+        const second = findChild(notice.footer, "second")
+        const end = second.mapToItem(notice.footer, second.width, 0).x
+        compare(end, notice.footer.width - data.margin)
+        compare(first.mapToItem(notice.footer, first.width, 0).x, second.mapToItem(notice.footer, 0, 0).x - 10)
+        compare(second.mapToItem(notice.footer, 0, second.height / 2).y, notice.footer.height / 2)
+    }
+
+    function test_escapeCloses() {
+        const notice = openNotice()
+        findChild(notice.footer, "second").forceActiveFocus()
+        keyClick(Qt.Key_Escape)
+        tryCompare(notice, "visible", false)
+    }
+}
