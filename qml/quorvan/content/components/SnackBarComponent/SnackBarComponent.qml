@@ -121,10 +121,13 @@ Rectangle {
             ColumnLayout {
                 id: textColumn
                 spacing: 0
-                // The texts take what the glyph and the button leave, never a width of their own:
-                // wrapped texts whose widths fed the layout started it again on every pass.
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
+                // The row's width less the glyph and the button, reckoned from the bar and never
+                // from what the layout gives: wrapped texts whose widths fed the layout started
+                // it again on every pass, and a text first laid out narrower kept the height of
+                // its narrow lines.
+                Layout.preferredWidth: rectangleMessage.width - 10
+                                       - (snackBarIcon.visible ? snackBarIcon.implicitWidth + 20 : 0)
+                                       - (actionButton.visible ? actionButton.implicitWidth : 0)
                 Layout.preferredHeight: contentRow.height
 
                 Label {
@@ -139,7 +142,6 @@ Rectangle {
                     wrapMode: Text.WordWrap
                     linkColor: hoveredLink !== "" ? Theme.linkHover : color
                     Layout.fillWidth: true
-                    Layout.preferredWidth: 1
                     Layout.alignment: Qt.AlignLeft
                     Layout.leftMargin: 5
                     onLinkActivated: function(link) { AppController.openUrl(link) }
@@ -167,9 +169,7 @@ Rectangle {
                     Layout.alignment: Qt.AlignLeft | Qt.AlignTop
                     Layout.leftMargin: 5
                     // A tenth of the column stays free on the right.
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
-                    Layout.rightMargin: 25
+                    Layout.preferredWidth: 0.9 * textColumn.Layout.preferredWidth
                     onLineCountChanged: auxLineCountUpdate.restart()
                     // The wait for the portal ends here: the window stops it and opens the
                     // fallback itself.
@@ -181,6 +181,7 @@ Rectangle {
                 }
             }
             Button {
+                id: actionButton
                 objectName: "snackBarAction"
                 visible: rectangleMessage.buttonMessage !== ""
                 text: rectangleMessage.buttonMessage
