@@ -113,6 +113,7 @@ Dialog {
             visible: dialog.bodyText !== ""
             text: dialog.bodyText
             color: Theme.textLight
+            font.family: Theme.fontFamily
             font.pixelSize: 16
             font.weight: 600
             wrapMode: Text.WordWrap
@@ -137,6 +138,7 @@ Dialog {
             visible: dialog.subBodyText !== ""
             text: dialog.subBodyText
             color: Theme.textMuted
+            font.family: Theme.fontFamily
             font.pixelSize: 14
             font.weight: 400
             wrapMode: Text.WordWrap
@@ -181,6 +183,7 @@ Dialog {
                 rightPadding: 15
                 topPadding: 10
                 bottomPadding: 10
+                font.family: Theme.fontFamily
                 font.pixelSize: 16
                 font.weight: Font.DemiBold
                 palette.buttonText: Theme.textLight
@@ -207,6 +210,7 @@ Dialog {
                 rightPadding: 15
                 topPadding: 10
                 bottomPadding: 10
+                font.family: Theme.fontFamily
                 font.pixelSize: 16
                 font.weight: Font.DemiBold
                 palette.buttonText: Theme.textLight
