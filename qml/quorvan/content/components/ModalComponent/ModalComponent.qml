@@ -116,7 +116,8 @@ Dialog {
             font.family: Theme.fontFamily
             font.pixelSize: 16
             font.weight: 600
-            wrapMode: Text.WordWrap
+            // A long address breaks where it must rather than running out of the dialog.
+            wrapMode: Text.Wrap
             linkColor: hoveredLink !== "" ? Theme.accent : Theme.textLight
             Layout.preferredWidth: 0.95 * columnDialogBody.width
             Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
