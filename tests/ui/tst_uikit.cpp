@@ -228,7 +228,10 @@ private Q_SLOTS:
     // send it to another family.
     void dialogTextsUseTheInterfaceFace()
     {
+        // The display face stands in for Ubuntu as the client sets it up.
+        installFontSubstitutions();
         Scene scene(R"(
+            property real resizeAspectRatio: 1
             ModalComponent {
                 objectName: "modal"
                 headerText: "Failed"
@@ -261,10 +264,21 @@ private Q_SLOTS:
                 secondaryColor: Theme.green.toString()
                 buttonText: "Got it"
                 Component.onCompleted: open()
-            })");
+            }
+            DiscordModal { objectName: "discordModal"; Component.onCompleted: open() }
+            ISPModal {
+                objectName: "ispModal"
+                controller: QtObject { property bool ispContractUpdated: false; property string ispContractImageUrl: "" }
+                Component.onCompleted: showISPDialog = true
+            }
+            FTUEStartModal { objectName: "tourStartModal"; Component.onCompleted: open() }
+            ScannerFinishModal { objectName: "scannerFinishModal"; Component.onCompleted: open() }
+            ModalOverlay { objectName: "overlayNotice"; Component.onCompleted: open() })");
         QVERIFY2(scene.window, qPrintable(scene.error));
+        scene.window->resize(1400, 1000);
         QStringList otherFaces;
-        for (const char *name : {"modal", "setRoutes", "regionModal", "generalModal"}) {
+        for (const char *name : {"modal", "setRoutes", "regionModal", "generalModal", "discordModal", "ispModal",
+                                 "tourStartModal", "scannerFinishModal", "overlayNotice"}) {
             auto *popup = scene.window->findChild<QObject *>(name);
             QVERIFY2(popup, name);
             QTRY_VERIFY2(popup->property("opened").toBool(), name);
