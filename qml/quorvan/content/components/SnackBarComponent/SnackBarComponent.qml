@@ -141,9 +141,11 @@ Rectangle {
                     font.styleName: "Bold"
                     wrapMode: Text.WordWrap
                     linkColor: hoveredLink !== "" ? Theme.linkHover : color
-                    Layout.fillWidth: true
                     Layout.alignment: Qt.AlignLeft
                     Layout.leftMargin: 5
+                    // Its width known before the layout runs, as the second line's: a line laid
+                    // out at its unwrapped width kept the height of one line once it wrapped.
+                    Layout.preferredWidth: textColumn.Layout.preferredWidth - 5
                     onLinkActivated: function(link) { AppController.openUrl(link) }
 
                     MouseArea {
