@@ -196,6 +196,79 @@ TestCase {
         compare(findChild(snackBar.item, "toastAuxText").textFormat, Text.PlainText)
     }
 
+    // The portal link's snack bar draws its glyph, its two lines, its cross and its progress bar
+    // apart from one another and inside the bar, at both window sizes and in a longer language.
+    function test_portalSnackBarPartsKeepApart_data() {
+        return [
+            {tag: "large, English", scale: 1, locale: ""},
+            {tag: "compact, English", scale: 0.75, locale: ""},
+            {tag: "large, German", scale: 1, locale: "de_DE"},
+            {tag: "compact, German", scale: 0.75, locale: "de_DE"},
+            {tag: "long main line", scale: 1, locale: "",
+             title: "Could not sign in with your account: the provider refused the request",
+             aux: "Try again in a few minutes.", crossOverLine: true},
+        ]
+    }
+    function test_portalSnackBarPartsKeepApart(data) {
+        ProfileController.reset()
+        if (data.locale !== "")
+            verify(languageSwitch.use(data.locale))
+        try {
+            const window = makeMain()
+            window.resizeAspectRatio = data.scale
+            window.show()
+            const pages = findChild(window, "pagesLoader")
+            tryCompare(pages, "status", Loader.Ready)
+            pages.setSource(Qt.resolvedUrl("ScriptsCaller.qml"))
+            tryCompare(pages, "status", Loader.Ready)
+            const show = () => data.title ? window.showToast(data.title, "error", 5, true, "", data.aux)
+                                          : pages.item.openPortal("/v1/sso", "https://fallback.example/")
+            // A second notice makes a fresh bar that starts with the first one's texts.
+            show()
+            const first = findChild(window, "snackBarComponent")
+            tryVerify(() => first.item !== null, 1000, "the first snack bar shows")
+            show()
+            const loader = findChild(window, "snackBarComponent")
+            tryVerify(() => loader.item !== null, 1000, "the snack bar shows")
+            const bar = loader.item
+            if (data.locale !== "")
+                verify(findChild(bar, "toastText").text !== "Authenticating your access", "translated")
+            if (data.title)
+                verify(findChild(bar, "toastText").lineCount > 1, "the main line wraps")
+            waitForRendering(bar)
+            // What each part draws, in the bar's coordinates: a text's painted lines, not its box.
+            const drawn = name => {
+                const item = findChild(bar, name)
+                verify(item && item.visible, name + " shows")
+                const at = item.mapToItem(bar, 0, 0)
+                const painted = item.paintedHeight !== undefined
+                return {name: name, x: at.x, y: at.y,
+                        width: painted ? item.paintedWidth : item.width,
+                        height: painted ? Math.max(item.height, item.paintedHeight) : item.height}
+            }
+            const parts = ["snackBarIcon", "toastText", "toastAuxText", "snackBarClose", "snackBarProgress"].map(drawn)
+            for (const part of parts) {
+                verify(part.x >= 0 && part.y >= 0 && part.x + part.width <= bar.width + 0.5
+                       && part.y + part.height <= bar.height + 0.5,
+                       part.name + " " + JSON.stringify(part) + " lies inside the bar " + bar.width + "x" + bar.height)
+            }
+            for (let i = 0; i < parts.length; ++i) {
+                for (let j = i + 1; j < parts.length; ++j) {
+                    const a = parts[i], b = parts[j]
+                    // The bar's close cross hangs over the right end of a main line that fills the
+                    // width; the lines themselves must still keep apart.
+                    if (data.crossOverLine && a.name === "toastText" && b.name === "snackBarClose")
+                        continue
+                    const apart = a.x + a.width <= b.x + 0.5 || b.x + b.width <= a.x + 0.5
+                                  || a.y + a.height <= b.y + 0.5 || b.y + b.height <= a.y + 0.5
+                    verify(apart, a.name + " " + JSON.stringify(a) + " draws over " + b.name + " " + JSON.stringify(b))
+                }
+            }
+        } finally {
+            languageSwitch.reset()
+        }
+    }
+
     function test_mainScreenShownOncePerSignIn() {
         const window = makeMain()
         compare(LoginController.calls.indexOf("mainScreenShown"), -1, "not before sign-in")

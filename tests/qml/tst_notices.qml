@@ -115,6 +115,21 @@ TestCase {
                   "the footer counts even hidden")
         modal.close()
     }
+    // The error reporter's "Could not open URL" names a long address: it breaks inside the
+    // dialog instead of running past its edge.
+    function test_modalBodyBreaksALongAddress() {
+        const address = "https://127.0.0.1:49433/knowledgebase?utm_source=Software_V5&utm_medium=General"
+                        + "&utm_campaign=stay_in_blog_post&utm_content=alwayson"
+        const modal = createTemporaryObject(modalComponent, testCase, {headerText: "Failed", buttonRightText: "OK",
+                                            bodyText: "Could not open URL " + address + " in your browser."})
+        modal.open()
+        tryCompare(modal, "opened", true)
+        const body = findChild(modal.contentItem, "modalBody")
+        tryVerify(() => body.lineCount > 2)
+        verify(body.contentWidth <= body.width, body.contentWidth + " wide in " + body.width)
+        verify(body.width <= modal.availableWidth)
+        modal.close()
+    }
     function test_modalBusyFooterAndLinks() {
         const modal = createTemporaryObject(modalComponent, testCase, {buttonLeftText: "No", buttonRightText: "Yes",
                                                                         bodyText: "See <a href=\"https://help\">help</a>"})

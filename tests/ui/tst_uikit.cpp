@@ -9,6 +9,7 @@
 #include "tests/support/apptestmain.h"
 
 #include <QDir>
+#include <QFontInfo>
 #include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -220,6 +221,93 @@ private Q_SLOTS:
         QVERIFY2(drawn > 0, "the flag is drawn");
         QCOMPARE(coloured, 0);
         scene.shoot("region-modal", scene.window->contentItem());
+    }
+
+    // Every text of the modal bodies is drawn in the interface's face: a text without a family
+    // of its own took the system's default face, and a weight the shipped faces lack must not
+    // send it to another family.
+    void dialogTextsUseTheInterfaceFace()
+    {
+        // The display face stands in for Ubuntu as the client sets it up.
+        installFontSubstitutions();
+        Scene scene(R"(
+            property real resizeAspectRatio: 1
+            ModalComponent {
+                objectName: "modal"
+                headerText: "Failed"
+                bodyText: "Could not open <b>example.test</b> in your browser."
+                subBodyText: "Saved routes stay as they are."
+                buttonLeftText: "Cancel"
+                buttonRightText: "OK"
+                controller: null
+                Component.onCompleted: open()
+            }
+            ModalComponentSetRoutesConfirmation {
+                objectName: "setRoutes"
+                controller: null
+                Component.onCompleted: open()
+            }
+            ModalRegionRemovedComponent {
+                objectName: "regionModal"
+                appId: 0
+                appName: "Pocket Tactics"
+                category: "Strategy"
+                server: "Recife"
+                countryCode: "BR"
+                Component.onCompleted: open()
+            }
+            GeneralModalComponent {
+                objectName: "generalModal"
+                image: "loading-red-circle.png"
+                mainText: "Routes applied"
+                secondaryText: "Start the game and enjoy a stable connection."
+                secondaryColor: Theme.green.toString()
+                buttonText: "Got it"
+                Component.onCompleted: open()
+            }
+            DiscordModal { objectName: "discordModal"; Component.onCompleted: open() }
+            ISPModal {
+                objectName: "ispModal"
+                controller: QtObject { property bool ispContractUpdated: false; property string ispContractImageUrl: "" }
+                Component.onCompleted: showISPDialog = true
+            }
+            FTUEStartModal { objectName: "tourStartModal"; Component.onCompleted: open() }
+            ScannerFinishModal { objectName: "scannerFinishModal"; Component.onCompleted: open() }
+            ModalOverlay { objectName: "overlayNotice"; Component.onCompleted: open() })");
+        QVERIFY2(scene.window, qPrintable(scene.error));
+        scene.window->resize(1400, 1000);
+        QStringList otherFaces;
+        for (const char *name : {"modal", "setRoutes", "regionModal", "generalModal", "discordModal", "ispModal",
+                                 "tourStartModal", "scannerFinishModal", "overlayNotice"}) {
+            auto *popup = scene.window->findChild<QObject *>(name);
+            QVERIFY2(popup, name);
+            QTRY_VERIFY2(popup->property("opened").toBool(), name);
+            auto *content = popup->property("contentItem").value<QQuickItem *>();
+            QVERIFY2(content && content->parentItem(), name);
+            QList<QQuickItem *> texts;
+            const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+                if (item->inherits("QQuickText") && item->isVisible() && !item->property("text").toString().isEmpty())
+                    texts.append(item);
+                for (QQuickItem *child : item->childItems())
+                    collect(child);
+            };
+            collect(content->parentItem());
+            int checked = 0;
+            for (QQuickItem *text : std::as_const(texts)) {
+                const QFont font = text->property("font").value<QFont>();
+                // The glyphs of the icon font are not text.
+                if (font.family().startsWith(QLatin1String("Quorvan Icons")))
+                    continue;
+                ++checked;
+                if (QFontInfo(font).family() != QLatin1String("Ubuntu"))
+                    otherFaces.append(QStringLiteral("%1: \"%2\" (%3, weight %4) in %5")
+                                          .arg(QLatin1String(name), text->property("text").toString(), font.family())
+                                          .arg(font.weight())
+                                          .arg(QFontInfo(font).family()));
+            }
+            QVERIFY2(checked >= 2, name);
+        }
+        QVERIFY2(otherFaces.isEmpty(), qPrintable(otherFaces.join(QLatin1String("; "))));
     }
 
     void picturesForReview()

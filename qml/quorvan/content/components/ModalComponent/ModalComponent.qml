@@ -113,9 +113,11 @@ Dialog {
             visible: dialog.bodyText !== ""
             text: dialog.bodyText
             color: Theme.textLight
+            font.family: Theme.fontFamily
             font.pixelSize: Theme.fontLarge
             font.weight: 600
-            wrapMode: Text.WordWrap
+            // A long address breaks where it must rather than running out of the dialog.
+            wrapMode: Text.Wrap
             linkColor: hoveredLink !== "" ? Theme.accent : Theme.textLight
             Layout.preferredWidth: 0.95 * columnDialogBody.width
             Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
@@ -137,6 +139,7 @@ Dialog {
             visible: dialog.subBodyText !== ""
             text: dialog.subBodyText
             color: Theme.textMuted
+            font.family: Theme.fontFamily
             font.pixelSize: Theme.fontBody
             font.weight: 400
             wrapMode: Text.WordWrap
@@ -181,6 +184,7 @@ Dialog {
                 rightPadding: 15
                 topPadding: 10
                 bottomPadding: 10
+                font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontLarge
                 font.weight: Font.DemiBold
                 palette.buttonText: Theme.textLight
@@ -207,6 +211,7 @@ Dialog {
                 rightPadding: 15
                 topPadding: 10
                 bottomPadding: 10
+                font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontLarge
                 font.weight: Font.DemiBold
                 palette.buttonText: Theme.textLight

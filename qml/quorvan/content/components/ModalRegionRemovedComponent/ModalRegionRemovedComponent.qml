@@ -134,6 +134,7 @@ Dialog {
                 text: dialog.server
                 textFormat: Text.PlainText
                 color: Theme.textSoft
+                font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontLarge
                 font.weight: 700
                 font.bold: true
@@ -143,6 +144,7 @@ Dialog {
             id: dialogBodyText
             text: qsTr("Server Unavaliable")
             color: Theme.textLight
+            font.family: Theme.fontFamily
             font.pixelSize: Theme.fontTitle
             font.weight: 700
             font.bold: true
@@ -155,6 +157,7 @@ Dialog {
             text: qsTr("Choose another server to continue optmizing the %1").arg(dialog.appName)
             textFormat: Text.PlainText
             color: Theme.textMuted
+            font.family: Theme.fontFamily
             font.pixelSize: Theme.fontBody
             font.weight: 400
             wrapMode: Text.WordWrap

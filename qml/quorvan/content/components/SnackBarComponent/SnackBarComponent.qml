@@ -121,10 +121,13 @@ Rectangle {
             ColumnLayout {
                 id: textColumn
                 spacing: 0
-                // The texts take what the glyph and the button leave, never a width of their own:
-                // wrapped texts whose widths fed the layout started it again on every pass.
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
+                // The row's width less the glyph and the button, reckoned from the bar and never
+                // from what the layout gives: wrapped texts whose widths fed the layout started
+                // it again on every pass, and a text first laid out narrower kept the height of
+                // its narrow lines.
+                Layout.preferredWidth: rectangleMessage.width - 10
+                                       - (snackBarIcon.visible ? snackBarIcon.implicitWidth + 20 : 0)
+                                       - (actionButton.visible ? actionButton.implicitWidth : 0)
                 Layout.preferredHeight: contentRow.height
 
                 Label {
@@ -138,10 +141,11 @@ Rectangle {
                     font.styleName: "Bold"
                     wrapMode: Text.WordWrap
                     linkColor: hoveredLink !== "" ? Theme.linkHover : color
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
                     Layout.alignment: Qt.AlignLeft
                     Layout.leftMargin: Theme.spaceSmall
+                    // Its width known before the layout runs, as the second line's: a line laid
+                    // out at its unwrapped width kept the height of one line once it wrapped.
+                    Layout.preferredWidth: textColumn.Layout.preferredWidth - Theme.spaceSmall
                     onLinkActivated: function(link) { AppController.openUrl(link) }
 
                     MouseArea {
@@ -167,9 +171,7 @@ Rectangle {
                     Layout.alignment: Qt.AlignLeft | Qt.AlignTop
                     Layout.leftMargin: Theme.spaceSmall
                     // A tenth of the column stays free on the right.
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
-                    Layout.rightMargin: 25
+                    Layout.preferredWidth: 0.9 * textColumn.Layout.preferredWidth
                     onLineCountChanged: auxLineCountUpdate.restart()
                     // The wait for the portal ends here: the window stops it and opens the
                     // fallback itself.
@@ -181,6 +183,7 @@ Rectangle {
                 }
             }
             ToastActionButton {
+                id: actionButton
                 objectName: "snackBarAction"
                 visible: rectangleMessage.buttonMessage !== ""
                 text: rectangleMessage.buttonMessage

@@ -131,6 +131,7 @@ Dialog {
                     id: textHero
                     objectName: "textHero"
                     text: qsTr("Ready to boost your experience?")
+                    font.family: Theme.fontFamily
                     font.pixelSize: 16
                     font.weight: 600
                     color: Theme.textLight
@@ -143,6 +144,7 @@ Dialog {
                 Text {
                     objectName: "discordSubtitle"
                     text: qsTr("You're here thanks to our official partnership with Discord. With Quorvan you have:")
+                    font.family: Theme.fontFamily
                     font.pixelSize: 14
                     font.weight: 400
                     color: Theme.textMuted
@@ -229,6 +231,7 @@ Dialog {
                                 objectName: "featureCaption"
                                 width: iconRect.width + 20
                                 text: tile.modelData.title
+                                font.family: Theme.fontFamily
                                 font.pixelSize: 10
                                 font.weight: 600
                                 wrapMode: Text.WordWrap
@@ -261,6 +264,7 @@ Dialog {
                         anchors.verticalCenter: parent.verticalCenter
                         text: discordModal.featuresModel[discordModal.selectedIndex].description
                         color: Theme.textMuted
+                        font.family: Theme.fontFamily
                         font.pixelSize: 12
                         wrapMode: Text.WordWrap
                     }

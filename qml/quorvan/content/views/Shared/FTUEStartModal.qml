@@ -88,6 +88,7 @@ Dialog {
                     text: qsTr("Learn how to set up a game.")
                     wrapMode: Text.WordWrap
                     color: Theme.white
+                    font.family: Theme.fontFamily
                     font.pixelSize: Math.max(30 * optimizeGameModal.r, 28)
                     font.weight: 700
                 }
@@ -134,6 +135,7 @@ Dialog {
                         width: contentWidth
                         text: qsTr("Skip tutorial")
                         color: Theme.textSecondary
+                        font.family: Theme.fontFamily
                         font.pixelSize: Math.max(14 * optimizeGameModal.r, 12)
                         font.weight: 600
                         horizontalAlignment: Text.AlignHCenter
@@ -180,6 +182,7 @@ Dialog {
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: qsTr("Start")
                                 color: Theme.textLight
+                                font.family: Theme.fontFamily
                                 font.pixelSize: Math.max(14 * optimizeGameModal.r, 12)
                                 font.weight: 600
                             }

@@ -92,6 +92,7 @@ Dialog {
                 id: title
                 objectName: "ispTitle"
                 text: qsTr("You have received a ")
+                font.family: Theme.fontFamily
                 font.pixelSize: Math.max(30 * ispModal.r, 28)
                 font.weight: 700
                 color: Theme.white
@@ -103,6 +104,7 @@ Dialog {
                 id: paintedTitle
                 objectName: "ispPaintedTitle"
                 text: qsTr("Rare item!")
+                font.family: Theme.fontFamily
                 font.pixelSize: Math.max(30 * ispModal.r, 28)
                 font.weight: 700
                 color: Theme.green
@@ -173,6 +175,7 @@ Dialog {
             id: bodyFirstLine
             objectName: "bodyFirstLine"
             text: qsTr("is with you on the game!")
+            font.family: Theme.fontFamily
             font.pixelSize: Math.max(14 * ispModal.r, 12)
             color: Theme.textPrimary
             horizontalAlignment: Text.AlignHCenter
@@ -214,6 +217,7 @@ Dialog {
                     }
                     contentItem: Text {
                         text: qsTr("Claim")
+                        font.family: Theme.fontFamily
                         font.pixelSize: Math.max(16 * ispModal.r, 14)
                         font.weight: 600
                         color: Theme.buttonTextBright
@@ -242,6 +246,7 @@ Dialog {
                     }
                     contentItem: Text {
                         text: qsTr("Open and find out")
+                        font.family: Theme.fontFamily
                         font.pixelSize: Math.max(16 * ispModal.r, 14)
                         font.weight: 600
                         color: Theme.buttonTextBright

@@ -77,6 +77,7 @@ Popup {
             objectName: "shareText"
             text: qsTr("Share on social media.")
             color: Theme.textLight
+            font.family: Theme.fontFamily
             font.weight: 300
             font.pixelSize: Theme.fontIcon * scannerFinishModal.uiScale
             Layout.alignment: Qt.AlignLeft
@@ -107,6 +108,7 @@ Popup {
                         objectName: "question" + line.index
                         text: "\u2022 " + line.modelData.question
                         color: Theme.textLight
+                        font.family: Theme.fontFamily
                         font.weight: Font.Light
                         font.pixelSize: Theme.fontIcon * scannerFinishModal.uiScale
                     }
@@ -114,6 +116,7 @@ Popup {
                         objectName: "answer" + line.index
                         text: line.modelData.answer
                         color: Theme.textLight
+                        font.family: Theme.fontFamily
                         font.weight: Font.DemiBold
                         font.pixelSize: Theme.fontIcon * scannerFinishModal.uiScale
                     }
