@@ -389,9 +389,11 @@ private Q_SLOTS:
             if (kind == 2)
                 QCOMPARE(outcome.message(), QString("refused for the test"));
         }
-        // Polling stopped with the attempt: no reading runs any more.
+        // Polling stopped with the attempt. A reading already under way on the pool may still
+        // land (on a busy machine it can start late); none starts after it, while polling that
+        // went on would read every 100 ms.
         const auto readings = didezerura::testing::journal("quorvan_get_start_progress").size();
-        QVERIFY(staysTrue([&] { return didezerura::testing::journal("quorvan_get_start_progress").size() == readings; }, 350ms));
+        QVERIFY(staysTrue([&] { return didezerura::testing::journal("quorvan_get_start_progress").size() <= readings + 1; }, 350ms));
     }
 
     void failingProgressReadingsAreLoggedAndPollingGoesOn()
