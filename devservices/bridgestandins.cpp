@@ -27,26 +27,39 @@ int BridgeStandIns::start(Catalogue &catalogue, QStringList *errors)
         const QHostAddress address(bridge.value(QStringLiteral("ipv4")).toString());
         if (address.isNull() || address.protocol() != QAbstractSocket::IPv4Protocol || !address.isLoopback())
             continue;
-        auto standIn = std::make_unique<BridgeStandIn>();
-        if (!standIn->listen(boost::asio::ip::make_address_v4(address.toIPv4Address()), 0)) {
+        // A loopback IPv6 address gets a stand-in on the same port as the IPv4 one; without one,
+        // an IPv6 route would lead nowhere, so the bridge keeps its IPv4 address alone. The
+        // port the IPv4 listener was given may be taken on ::1 by another program: a few fresh
+        // ports are tried before the bridge goes without its IPv6 stand-in.
+        const QHostAddress address6(bridge.value(QStringLiteral("ipv6")).toString());
+        const bool wantsIpv6 = !address6.isNull() && address6.isLoopback();
+        std::unique_ptr<BridgeStandIn> standIn;
+        std::unique_ptr<BridgeStandIn> standIn6;
+        for (int attempt = 0; attempt < 8 && !standIn6; ++attempt) {
+            standIn = std::make_unique<BridgeStandIn>();
+            if (!standIn->listen(boost::asio::ip::make_address_v4(address.toIPv4Address()), 0)) {
+                standIn.reset();
+                break;
+            }
+            if (!wantsIpv6)
+                break;
+            Q_IPV6ADDR bytes = address6.toIPv6Address();
+            boost::asio::ip::address_v6::bytes_type raw;
+            std::copy(std::begin(bytes.c), std::end(bytes.c), raw.begin());
+            auto candidate = std::make_unique<BridgeStandIn>();
+            if (candidate->listen(boost::asio::ip::address_v6(raw), standIn->port()))
+                standIn6 = std::move(candidate);
+        }
+        if (!standIn) {
             if (errors)
                 errors->append(QStringLiteral("bridge %1 on %2").arg(bridge.value(QStringLiteral("id")).toInt()).arg(address.toString()));
             continue;
         }
         bridge.insert(QStringLiteral("tcp_port"), standIn->port());
-        // A loopback IPv6 address gets a stand-in on the same port; without one, an IPv6 route
-        // would lead nowhere, so the bridge keeps its IPv4 address alone.
-        const QHostAddress address6(bridge.value(QStringLiteral("ipv6")).toString());
-        if (!address6.isNull()) {
-            auto standIn6 = std::make_unique<BridgeStandIn>();
-            Q_IPV6ADDR bytes = address6.toIPv6Address();
-            boost::asio::ip::address_v6::bytes_type raw;
-            std::copy(std::begin(bytes.c), std::end(bytes.c), raw.begin());
-            if (address6.isLoopback() && standIn6->listen(boost::asio::ip::address_v6(raw), standIn->port()))
-                standIns_.push_back(std::move(standIn6));
-            else
-                bridge.remove(QStringLiteral("ipv6"));
-        }
+        if (standIn6)
+            standIns_.push_back(std::move(standIn6));
+        else if (!address6.isNull())
+            bridge.remove(QStringLiteral("ipv6"));
         bridges.replace(i, bridge);
         running.insert(bridge.value(QStringLiteral("id")).toInt());
         standIns_.push_back(std::move(standIn));

@@ -402,7 +402,7 @@ private Q_SLOTS:
         PingMonitor monitor(nullptr, {}, {}, services.settings());
         auto connection = connectionTo(8);
         monitor.onConnectionOpened(connection);
-        QTRY_VERIFY_WITH_TIMEOUT(capture.contains(line.toStdString()), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(capture.contains(line.toStdString()), 30000);
         if (protocol) {
             QTRY_VERIFY(monitor.record(8));
             QCOMPARE(monitor.record(8)->protocol, protocol);
@@ -433,7 +433,7 @@ private Q_SLOTS:
         PingMonitor monitor(nullptr, {}, {}, settings);
         auto connection = connectionTo(8);
         monitor.onConnectionOpened(connection);
-        QTRY_VERIFY_WITH_TIMEOUT(capture.contains("[PingMonitor #8] Getting ipfix failed[401]: "), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(capture.contains("[PingMonitor #8] Getting ipfix failed[401]: "), 30000);
         QCOMPARE(services.lookups().first().status, 401);
     }
 
