@@ -353,6 +353,9 @@ private slots:
         constexpr int Waves = 50;
         constexpr int PerWave = 100;
         for (int wave = 0; wave < Waves; ++wave) {
+            // The games of the last waves are let go by their threads in their own time; on a
+            // busy machine they may still count against the cap, beyond which a game is refused.
+            QTRY_VERIFY_WITH_TIMEOUT(server.api.peerCount() + PerWave <= PreloadNfApi::MaxPeers, 30000);
             std::vector<std::unique_ptr<RawPeer>> peers;
             for (int i = 0; i < PerWave; ++i) {
                 peers.push_back(std::make_unique<RawPeer>(server.path));
