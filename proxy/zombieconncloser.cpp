@@ -57,12 +57,28 @@ void ZombieConnCloser::track_connection(const std::shared_ptr<Connection> &conne
     tracked_connections.emplace(connection->owner ? connection->owner->pid : 0, connection);
 }
 
+bool ZombieConnCloser::watches_any(bool ipv4) const
+{
+    for (const auto &[pid, weak] : tracked_connections) {
+        const std::shared_ptr<Connection> connection = weak.lock();
+        if (connection && !connection->closing.load() && connection->remote_is_ipv6 != ipv4)
+            return true;
+    }
+    return false;
+}
+
 void ZombieConnCloser::detect_zombies(int family)
 {
     try {
         const bool timed = Log::isCreated();
         const auto began = std::chrono::steady_clock::now();
         const bool ipv4 = family == 0;
+        // Every read of the kernel's table walks its whole connection hash, however few sockets
+        // there are: a scan that could close nothing is not worth one.
+        if (!watches_any(ipv4)) {
+            std::erase_if(tracked_connections, [](const auto &entry) { return entry.second.expired(); });
+            return;
+        }
         const std::optional<std::vector<platform::ConnectionTables::Row>> rows = tables_->read(
             platform::ConnectionTables::Protocol::Tcp,
             ipv4 ? platform::ConnectionTables::Family::IPv4 : platform::ConnectionTables::Family::IPv6);

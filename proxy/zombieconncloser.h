@@ -14,7 +14,8 @@ class Connection;
 
 // Closes relayed TCP connections whose game-side socket is gone from the system: every scan
 // reads the machine's TCP table for one address family, and a tracked connection whose local
-// port no tracked process holds any more is closed in the engine.
+// port no tracked process holds any more is closed in the engine. A scan with no tracked
+// connection of its family left to check reads no table.
 class ZombieConnCloser final : public QObject {
     Q_OBJECT
 
@@ -37,6 +38,8 @@ public:
 
 private:
     void start_scan_timer(int family);
+    // Whether some tracked connection of the family is alive and not closing yet.
+    bool watches_any(bool ipv4) const;
     static void close_zombie(std::uint64_t descriptor);
 
     std::function<void(std::function<void()>)> engine_poster;

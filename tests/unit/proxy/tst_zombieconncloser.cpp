@@ -165,10 +165,53 @@ private Q_SLOTS:
         CloserFixture f;
         f.closer = std::make_unique<ZombieConnCloser>(nullptr, f.tables);
         f.closer->set_scan_interval(std::chrono::milliseconds(20));
+        auto v4 = relayed(1, "127.0.0.1", 5000);
+        auto v6 = relayed(2, "::1", 5000);
+        f.closer->track_connection(v4);
+        f.closer->track_connection(v6);
+        f.row("127.0.0.1", 5000, GamePid);
+        f.row("::1", 5000, GamePid);
         const int before = f.tables->reads;
         f.closer->start();
         QCOMPARE(f.tables->reads, before);
         QTRY_VERIFY_WITH_TIMEOUT(f.tables->reads >= before + 4, 5000);
+        QVERIFY(f.closes().empty());
+    }
+
+    // The kernel's tables are costly to read: a scan reads one only when some connection of its
+    // family may have to be closed, and closes what it must once there is one again.
+    void scansWithNothingToCheckReadNoTable()
+    {
+        Fixture f;
+        const int before = f.tables->reads;
+        f.closer->detect_zombies(0);
+        f.closer->detect_zombies(1);
+        QCOMPARE(f.tables->reads, before);
+
+        auto closing = relayed(1, "127.0.0.1", 5000);
+        closing->closing = true;
+        auto ended = relayed(2, "::1", 5001);
+        auto v4 = relayed(3, "127.0.0.1", 5002);
+        f.closer->track_connection(closing);
+        f.closer->track_connection(ended);
+        f.closer->track_connection(v4);
+        ended.reset();
+        f.closer->detect_zombies(1);
+        QCOMPARE(f.tables->reads, before);
+        QCOMPARE(f.closer->tracked_count(), std::size_t(2));
+
+        f.closer->detect_zombies(0);
+        QCOMPARE(f.tables->reads, before + 1);
+        QCOMPARE(f.closes(), std::vector<std::string>{"3"});
+        f.closer->detect_zombies(0);
+        QCOMPARE(f.tables->reads, before + 1);
+
+        auto v6 = relayed(4, "::1", 5003);
+        f.closer->track_connection(v6);
+        f.closer->detect_zombies(1);
+        QCOMPARE(f.tables->reads, before + 2);
+        didezerura::testing::clear_journal();
+        QCOMPARE(f.closes(), std::vector<std::string>{"4"});
     }
 };
 
