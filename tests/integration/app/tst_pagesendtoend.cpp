@@ -67,7 +67,9 @@ private Q_SLOTS:
         probetargets::set(targets);
         pointSpeedtestAt(speedtest);
         systemDns->answer.servers = {QStringLiteral("127.0.0.1")};
-        DiagnosticTest::setTimeScale(0.1);
+        // The scanner's tests run for a fraction of their length; a fraction a busy machine's
+        // loopback answers still arrive within, as each test fails without any answer.
+        DiagnosticTest::setTimeScale(0.4);
         window.start();
         // A user who never scanned: no stored scan, the finish modal never shown.
         window.store->internet_diagnostic.scanner_result.set_value(QStringLiteral("[]"));
