@@ -182,7 +182,7 @@ private Q_SLOTS:
     // family may have to be closed, and closes what it must once there is one again.
     void scansWithNothingToCheckReadNoTable()
     {
-        Fixture f;
+        CloserFixture f;
         const int before = f.tables->reads;
         f.closer->detect_zombies(0);
         f.closer->detect_zombies(1);
