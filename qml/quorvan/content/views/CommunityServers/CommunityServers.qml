@@ -121,22 +121,22 @@ Quorvan_Page {
         width: howItWorksButtonText.implicitWidth + helpIconButton.implicitWidth + 40
         background: Rectangle { radius: 4; color: Theme.transparent }
         contentItem: RowLayout {
-            spacing: 10
+            spacing: Theme.spaceNormal
             Text {
                 id: howItWorksButtonText
                 text: qsTr("How it works")
                 color: Theme.textLight
                 font.family: Theme.fontFamily
-                font.pixelSize: 16
+                font.pixelSize: Theme.fontLarge
                 font.weight: 600
                 Layout.alignment: Qt.AlignCenter
-                Layout.leftMargin: 15
+                Layout.leftMargin: Theme.spaceInset
             }
             Text {
                 id: helpIconButton
                 text: "\uf059"
                 font.family: main.fontAwesome
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
                 color: Theme.textLight
                 Layout.alignment: Qt.AlignCenter
                 HoverHandler { cursorShape: Qt.PointingHandCursor }
@@ -154,25 +154,25 @@ Quorvan_Page {
         id: containerRoot
         objectName: "containerRoot"
         width: parent ? parent.width : 0
-        spacing: 24
+        spacing: Theme.spaceFrame
 
         Rectangle {
             id: filterBar
             objectName: "filterBar"
             color: Theme.bar
-            radius: 8
+            radius: Theme.radiusCard
             Layout.fillWidth: true
             Layout.preferredHeight: 92
 
             RowLayout {
                 id: filterRow
                 anchors.fill: parent
-                anchors.margins: 24
-                spacing: 16
+                anchors.margins: Theme.spaceFrame
+                spacing: Theme.spaceWide
 
                 Text {
                     text: qsTr("Explore and play")
-                    font.pixelSize: 18
+                    font.pixelSize: Theme.fontTitle
                     font.weight: 600
                     font.family: Theme.fontFamily
                     color: Theme.textLight
@@ -181,7 +181,7 @@ Quorvan_Page {
                     id: helpExploreButton
                     text: "\uf059"
                     font.family: main.fontAwesome
-                    font.pixelSize: 16
+                    font.pixelSize: Theme.fontLarge
                     color: Theme.track
                     MouseArea {
                         id: mouseAreaHelpExploreButton
@@ -208,7 +208,7 @@ Quorvan_Page {
                     placeholderText: qsTr("Search")
                     placeholderTextColor: Theme.textDim
                     color: Theme.white
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontBody
                     font.family: Theme.fontFamily
                     font.styleName: "Regular"
                     verticalAlignment: Text.AlignVCenter
@@ -217,7 +217,7 @@ Quorvan_Page {
                     rightPadding: Theme.rightToLeft ? searchIconText.width * 1.5 : undefined
                     background: Rectangle {
                         id: textFieldSearchRectangle
-                        radius: 6
+                        radius: Theme.radiusRow
                         color: textFieldSearch.hovered ? Theme.highlight : Theme.input
                         border.color: textFieldSearch.activeFocus ? Theme.textDim : Theme.input
                     }
@@ -231,7 +231,7 @@ Quorvan_Page {
                         id: searchIconText
                         text: "\uf002"
                         font.family: main.fontAwesome
-                        font.pixelSize: 18
+                        font.pixelSize: Theme.fontTitle
                         color: Theme.textLight
                         width: 24
                         // The glyph keeps to the field's edge in its box, in a mirrored window too.
@@ -239,7 +239,7 @@ Quorvan_Page {
                         height: textFieldSearch.height
                         anchors.left: parent.left
                         anchors.top: parent.top
-                        anchors.leftMargin: 10
+                        anchors.leftMargin: Theme.spaceNormal
                         anchors.topMargin: 13
                     }
                 }
@@ -258,20 +258,20 @@ Quorvan_Page {
                     onClicked: filterPopup.visible ? filterPopup.close() : filterPopup.open()
                     HoverHandler { cursorShape: Qt.PointingHandCursor }
                     background: Rectangle {
-                        radius: 4
+                        radius: Theme.radiusSmall
                         color: filterButton.enabled && filterButton.hovered ? Theme.highlight : Theme.input
                         opacity: filterButton.enabled && filterButton.pressed ? 0.6 : 1
                         RowLayout {
                             id: filterButtonRowLayout
                             anchors.fill: parent
-                            anchors.leftMargin: 20
-                            anchors.rightMargin: 20
-                            spacing: 8
+                            anchors.leftMargin: Theme.spaceLoose
+                            anchors.rightMargin: Theme.spaceLoose
+                            spacing: Theme.spaceCompact
                             Text {
                                 id: filterButtonIcon
                                 text: "\ue17c"
                                 font.family: main.fontAwesome
-                                font.pixelSize: 16
+                                font.pixelSize: Theme.fontLarge
                                 font.weight: 700
                                 color: Theme.textLight
                                 Layout.alignment: Qt.AlignCenter
@@ -279,7 +279,7 @@ Quorvan_Page {
                             Text {
                                 id: filterButtonText
                                 text: qsTr("Filter")
-                                font.pixelSize: 16
+                                font.pixelSize: Theme.fontLarge
                                 font.weight: 700
                                 font.family: Theme.fontFamily
                                 color: Theme.textLight
@@ -304,7 +304,7 @@ Quorvan_Page {
                             objectName: "filterBadgeText"
                             anchors.centerIn: parent
                             text: communityServersModel.regions.length !== 0 ? "1" : ""
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.fontBody
                             color: Theme.textLight
                         }
                     }
@@ -318,28 +318,28 @@ Quorvan_Page {
                     height: 330
                     background: Rectangle {
                         color: Theme.input
-                        radius: 8
+                        radius: Theme.radiusCard
                         ColumnLayout {
                             anchors.fill: parent
                             spacing: 0
                             Text {
                                 text: "Filter"
-                                font.pixelSize: 16
+                                font.pixelSize: Theme.fontLarge
                                 font.bold: true
                                 color: Theme.textLight
-                                Layout.topMargin: 16
-                                Layout.leftMargin: 24
-                                Layout.bottomMargin: 16
+                                Layout.topMargin: Theme.spaceWide
+                                Layout.leftMargin: Theme.spaceFrame
+                                Layout.bottomMargin: Theme.spaceWide
                             }
                             MenuSeparatorCustom { Layout.fillWidth: true }
                             Item {
-                                Layout.leftMargin: 24
-                                Layout.topMargin: 15
+                                Layout.leftMargin: Theme.spaceFrame
+                                Layout.topMargin: Theme.spaceInset
                                 Layout.preferredHeight: 30
                                 Layout.fillWidth: true
                                 Text {
                                     text: "Region"
-                                    font.pixelSize: 14
+                                    font.pixelSize: Theme.fontBody
                                     font.weight: 600
                                     color: Theme.textLight
                                 }
@@ -352,9 +352,9 @@ Quorvan_Page {
                                     id: regionsFlow
                                     objectName: "regionsFlow"
                                     property string region: ""
-                                    spacing: 8
+                                    spacing: Theme.spaceCompact
                                     Layout.preferredWidth: 220
-                                    Layout.leftMargin: 24
+                                    Layout.leftMargin: Theme.spaceFrame
                                     Layout.preferredHeight: childrenRect.height
                                     Repeater {
                                         model: communityServers.serverRegions
@@ -373,8 +373,8 @@ Quorvan_Page {
                             RowLayout {
                                 id: filterActionButtons
                                 Layout.fillWidth: true
-                                Layout.margins: 16
-                                spacing: 16
+                                Layout.margins: Theme.spaceWide
+                                spacing: Theme.spaceWide
                                 Item { Layout.fillWidth: true }
                                 Button {
                                     id: clearButton
@@ -383,13 +383,13 @@ Quorvan_Page {
                                     Layout.preferredWidth: clearButtonText.contentWidth + 40
                                     HoverHandler { cursorShape: Qt.PointingHandCursor }
                                     background: Rectangle {
-                                        radius: 4
+                                        radius: Theme.radiusSmall
                                         color: clearButton.hovered ? Theme.highlight : Theme.transparent
                                         Text {
                                             id: clearButtonText
                                             anchors.centerIn: parent
                                             text: qsTr("Clear")
-                                            font.pixelSize: 16
+                                            font.pixelSize: Theme.fontLarge
                                             font.weight: 600
                                             color: Theme.textLight
                                         }
@@ -410,14 +410,14 @@ Quorvan_Page {
                                         cursorShape: Qt.PointingHandCursor
                                     }
                                     background: Rectangle {
-                                        radius: 4
+                                        radius: Theme.radiusSmall
                                         color: doneButtonHover.hovered ? Theme.accent : Theme.buttonRed
                                         opacity: doneButton.enabled && doneButton.pressed ? 0.6 : 1
                                         Text {
                                             id: doneButtonText
                                             anchors.centerIn: parent
                                             text: qsTr("Done")
-                                            font.pixelSize: 16
+                                            font.pixelSize: Theme.fontLarge
                                             font.weight: 600
                                             font.family: Theme.fontFamily
                                             color: Theme.textLight
@@ -443,20 +443,20 @@ Quorvan_Page {
                     onClicked: sortFilterPopup.visible ? sortFilterPopup.close() : sortFilterPopup.open()
                     HoverHandler { cursorShape: Qt.PointingHandCursor }
                     background: Rectangle {
-                        radius: 4
+                        radius: Theme.radiusSmall
                         color: sortButton.enabled && sortButton.hovered ? Theme.highlight : Theme.input
                         opacity: sortButton.enabled && sortButton.pressed ? 0.6 : 1
                         RowLayout {
                             id: sortButtonRowLayout
                             anchors.fill: parent
-                            anchors.leftMargin: 20
-                            anchors.rightMargin: 20
-                            spacing: 8
+                            anchors.leftMargin: Theme.spaceLoose
+                            anchors.rightMargin: Theme.spaceLoose
+                            spacing: Theme.spaceCompact
                             Text {
                                 id: sortButtonIcon
                                 text: "\uf884"
                                 font.family: main.fontAwesome
-                                font.pixelSize: 16
+                                font.pixelSize: Theme.fontLarge
                                 font.weight: 700
                                 color: Theme.textLight
                                 Layout.alignment: Qt.AlignCenter
@@ -466,7 +466,7 @@ Quorvan_Page {
                                 objectName: "sortButtonText"
                                 text: qsTr(sortButton.selectedText)
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 16
+                                font.pixelSize: Theme.fontLarge
                                 font.weight: 700
                                 color: Theme.textLight
                                 horizontalAlignment: Text.AlignHCenter
@@ -487,7 +487,7 @@ Quorvan_Page {
                     background: Rectangle {
                         id: popupFiltersRectangle
                         color: Theme.input
-                        radius: 4
+                        radius: Theme.radiusSmall
                         clip: true
                         ListView {
                             id: listView
@@ -508,12 +508,12 @@ Quorvan_Page {
                                 objectName: "sortOption_" + modelData.id
                                 height: 48
                                 width: sortFilterPopup.width
-                                radius: 4
+                                radius: Theme.radiusSmall
                                 color: sortButtonMouseArea.containsMouse ? Theme.highlight : Theme.input
                                 Text {
                                     id: modelDataName
                                     text: delegateFilter.modelData.name
-                                    font.pixelSize: 14
+                                    font.pixelSize: Theme.fontBody
                                     font.weight: 600
                                     color: Theme.textLight
                                     anchors.verticalCenter: parent.verticalCenter
@@ -525,7 +525,7 @@ Quorvan_Page {
                                     objectName: "checkmarkIcon"
                                     text: "\uf00c"
                                     font.family: main.fontAwesome
-                                    font.pixelSize: 16
+                                    font.pixelSize: Theme.fontLarge
                                     color: Theme.textLight
                                     visible: delegateFilter.modelData.name === sortButton.selectedText
                                     anchors.verticalCenter: parent.verticalCenter
@@ -562,7 +562,7 @@ Quorvan_Page {
                 objectName: "arrowLeft"
                 text: Theme.directional("\uf104")
                 font.family: main.fontAwesome
-                font.pixelSize: 20 * main.resizeAspectRatio
+                font.pixelSize: Theme.fontIcon * main.resizeAspectRatio
                 color: Theme.textMuted
                 visible: carousel.startOffset > 0
                 Layout.alignment: Qt.AlignCenter
@@ -620,7 +620,7 @@ Quorvan_Page {
                 }
                 RowLayout {
                     id: chipRowLayout
-                    spacing: 16
+                    spacing: Theme.spaceWide
                     height: 36
                     anchors.verticalCenter: parent.verticalCenter
                     Repeater {
@@ -632,7 +632,7 @@ Quorvan_Page {
                             objectName: "genre_" + modelData.key
                             text: modelData.text
                             isSelected: communityServersModel.genre === filterValue
-                            Layout.leftMargin: index === 0 ? 20 : 0
+                            Layout.leftMargin: index === 0 ? Theme.spaceLoose : 0
                             onClicked: {
                                 communityServersModel.genre = filterValue
                                 AppController.track("click_cs_genre_filter", {"genre": modelData.key})
@@ -646,7 +646,7 @@ Quorvan_Page {
                 objectName: "arrowRight"
                 text: Theme.directional("\uf105")
                 font.family: main.fontAwesome
-                font.pixelSize: 20 * main.resizeAspectRatio
+                font.pixelSize: Theme.fontIcon * main.resizeAspectRatio
                 color: Theme.textMuted
                 visible: carousel.startOffset + carousel.width < carousel.contentWidth
                 Layout.alignment: Qt.AlignCenter
@@ -666,7 +666,7 @@ Quorvan_Page {
             readonly property real resizeAspectRatioEmptyState: main.resizeAspectRatio < 1 ? 0.535 : 1
             visible: communityServers.isEmptyState
             color: Theme.bar
-            radius: 8
+            radius: Theme.radiusCard
             clip: true
             Layout.fillWidth: true
             Layout.preferredHeight: 402 * resizeAspectRatioEmptyState
@@ -690,7 +690,7 @@ Quorvan_Page {
         Flow {
             id: cardContainer
             objectName: "cardContainer"
-            spacing: 24
+            spacing: Theme.spaceFrame
             layoutDirection: Qt.LeftToRight
             visible: !communityServers.isEmptyState
             Layout.fillWidth: true
@@ -713,7 +713,7 @@ Quorvan_Page {
                         width: card.model.optimized ? card.width + 1 : 0
                         height: card.model.optimized ? card.height + 1 : 0
                         color: Theme.green
-                        radius: 8
+                        radius: Theme.radiusCard
                     }
                     FastBlur {
                         id: blurBorderEffect
@@ -730,15 +730,15 @@ Quorvan_Page {
                         anchors.fill: parent
                         anchors.centerIn: parent
                         color: Theme.bar
-                        radius: 8
+                        radius: Theme.radiusCard
                         border.color: blurredBorder.visible ? Theme.green : Theme.transparent
                         border.width: blurredBorder.visible ? 1 : 0
 
                         ColumnLayout {
                             id: textContainer
                             anchors.fill: parent
-                            anchors.margins: 24
-                            spacing: 24
+                            anchors.margins: Theme.spaceFrame
+                            spacing: Theme.spaceFrame
 
                             Image {
                                 id: imgCard
@@ -762,7 +762,7 @@ Quorvan_Page {
                                     id: mask
                                     anchors.fill: parent
                                     visible: false
-                                    radius: 4
+                                    radius: Theme.radiusSmall
                                     clip: true
                                     layer.enabled: true
                                     layer.smooth: true
@@ -781,13 +781,13 @@ Quorvan_Page {
                                     id: favoritesIcon
                                     objectName: "favoritesIcon"
                                     text: "\uf004"
-                                    font.pixelSize: 20
+                                    font.pixelSize: Theme.fontIcon
                                     color: card.model.favorite ? Theme.buttonRed : Theme.textMuted
                                     font.family: card.model.favorite ? main.fontAwesome : main.fontAwesomeClassicRegular
                                     anchors.right: parent.right
-                                    anchors.rightMargin: 10
+                                    anchors.rightMargin: Theme.spaceNormal
                                     anchors.top: parent.top
-                                    anchors.topMargin: 8
+                                    anchors.topMargin: Theme.spaceCompact
                                     MouseArea {
                                         id: favoritesIconMouseArea
                                         objectName: "favoritesIconMouseArea"
@@ -804,7 +804,7 @@ Quorvan_Page {
                                 }
                             }
                             Column {
-                                spacing: 8
+                                spacing: Theme.spaceCompact
                                 Layout.fillWidth: true
                                 Layout.fillHeight: true
                                 Layout.alignment: Qt.AlignCenter
@@ -817,7 +817,7 @@ Quorvan_Page {
                                         text: card.model.name === undefined ? "" : card.model.name
                                         textFormat: Text.PlainText
                                         color: Theme.textLight
-                                        font.pixelSize: 16
+                                        font.pixelSize: Theme.fontLarge
                                         font.bold: true
                                         elide: Text.ElideRight
                                         horizontalAlignment: Text.AlignLeft
@@ -854,13 +854,13 @@ Quorvan_Page {
                                     // start in a mirrored window too.
                                     x: Theme.rightToLeft ? parent.width - width : 0
                                     color: Theme.textMuted
-                                    font.pixelSize: 14
+                                    font.pixelSize: Theme.fontBody
                                     Text {
                                         id: moreInfoIcon
                                         text: "\uf05a"
                                         color: Theme.track
                                         font.family: main.fontAwesome
-                                        font.pixelSize: 16
+                                        font.pixelSize: Theme.fontLarge
                                         visible: false
                                         anchors.left: parent.right
                                         anchors.leftMargin: 12
@@ -880,7 +880,7 @@ Quorvan_Page {
                                 }
                             }
                             Row {
-                                spacing: 8
+                                spacing: Theme.spaceCompact
                                 Image {
                                     objectName: "providerLogo"
                                     anchors.verticalCenter: parent.verticalCenter
@@ -905,11 +905,11 @@ Quorvan_Page {
                                     padding: 0
                                     background: Rectangle { color: Theme.transparent }
                                     contentItem: RowLayout {
-                                        spacing: 4
+                                        spacing: Theme.spaceTight
                                         Text {
                                             id: websiteButtonText
                                             text: qsTr("Official website")
-                                            font.pixelSize: 12
+                                            font.pixelSize: Theme.fontSmall
                                             font.weight: 600
                                             color: websiteButton.hovered ? Theme.textLight : Theme.textMuted
                                             Layout.alignment: Qt.AlignCenter
@@ -918,7 +918,7 @@ Quorvan_Page {
                                             id: icon
                                             text: "\uf08e"
                                             font.family: main.fontAwesome
-                                            font.pixelSize: 14
+                                            font.pixelSize: Theme.fontBody
                                             color: websiteButtonText.color
                                             Layout.alignment: Qt.AlignCenter
                                         }
@@ -937,7 +937,7 @@ Quorvan_Page {
                                 Layout.fillWidth: true
                                 Layout.preferredHeight: 40
                                 background: Rectangle {
-                                    radius: 4
+                                    radius: Theme.radiusSmall
                                     color: !optimizeRoutesButton.enabled ? Theme.highlight
                                                                           : optimizeButtonHover.hovered ? Theme.accent : Theme.buttonRed
                                     opacity: optimizeRoutesButton.enabled && optimizeRoutesButton.pressed ? 0.6 : 1
@@ -947,7 +947,7 @@ Quorvan_Page {
                                             id: optimizeRouteToolButtonText
                                             text: qsTr("Optimize server")
                                             font.family: Theme.fontFamily
-                                            font.pixelSize: 16
+                                            font.pixelSize: Theme.fontLarge
                                             font.weight: 600
                                             color: optimizeRoutesButton.enabled ? Theme.textLight : Theme.disabledLabel
                                         }
@@ -955,7 +955,7 @@ Quorvan_Page {
                                             id: optimizeRouteIconButton
                                             text: "\ue027"
                                             font.family: main.fontAwesome
-                                            font.pixelSize: 14
+                                            font.pixelSize: Theme.fontBody
                                             color: optimizeRouteToolButtonText.color
                                         }
                                     }
@@ -981,7 +981,7 @@ Quorvan_Page {
                                         id: configureRouteToolButtonText
                                         text: qsTr("Configure")
                                         font.family: Theme.fontFamily
-                                        font.pixelSize: 16
+                                        font.pixelSize: Theme.fontLarge
                                         font.weight: 600
                                         color: Theme.textLight
                                         anchors.verticalCenter: parent.verticalCenter
@@ -992,15 +992,15 @@ Quorvan_Page {
                                         id: configureRouteIconButton
                                         text: "\ue3d6"
                                         font.family: main.fontAwesome
-                                        font.pixelSize: 14
+                                        font.pixelSize: Theme.fontBody
                                         color: Theme.textLight
                                         anchors.verticalCenter: configureRouteToolButtonText.verticalCenter
                                         anchors.left: configureRouteToolButtonText.right
-                                        anchors.leftMargin: 10
+                                        anchors.leftMargin: Theme.spaceNormal
                                     }
                                 }
                                 background: Rectangle {
-                                    radius: 4
+                                    radius: Theme.radiusSmall
                                     color: configureButtonHover.hovered ? Theme.highlight : Theme.input
                                     opacity: configureRoutesButton.enabled && configureRoutesButton.pressed ? 0.6 : 1
                                 }

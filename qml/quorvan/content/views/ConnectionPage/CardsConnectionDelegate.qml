@@ -121,7 +121,7 @@ Rectangle {
     }
 
     color: externalMouseArea.containsMouse ? Theme.input : Theme.bar
-    radius: 6
+    radius: Theme.radiusRow
 
     Component.onDestruction: finishRemovalLater()
 
@@ -145,12 +145,12 @@ Rectangle {
         objectName: "closeButton"
         anchors.top: parent.top
         anchors.right: parent.right
-        anchors.topMargin: 8
-        anchors.rightMargin: 8
+        anchors.topMargin: Theme.spaceCompact
+        anchors.rightMargin: Theme.spaceCompact
         z: 1
         text: "\uf00d"
         font.family: main.fontAwesome
-        font.pixelSize: 20
+        font.pixelSize: Theme.fontIcon
         color: closeMouseArea.containsMouse ? Theme.textLight : Theme.textMuted
         MouseArea {
             id: closeMouseArea
@@ -187,9 +187,9 @@ Rectangle {
                     id: iconContainer
                     Layout.preferredWidth: 50
                     Layout.preferredHeight: 60
-                    Layout.leftMargin: 20
+                    Layout.leftMargin: Theme.spaceLoose
                     color: Theme.transparent
-                    radius: 4
+                    radius: Theme.radiusSmall
                     clip: true
                     // The software renderer draws no shader: the item shows unmasked rather than not at all.
                     layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
@@ -221,7 +221,7 @@ Rectangle {
                     Rectangle {
                         id: mask
                         anchors.fill: parent
-                        radius: 6
+                        radius: Theme.radiusRow
                         visible: false
                         layer.enabled: true
                         layer.smooth: true
@@ -238,9 +238,9 @@ Rectangle {
                         Layout.preferredWidth: 140
                         Layout.alignment: Qt.AlignLeft
                         Layout.leftMargin: 7
-                        Layout.rightMargin: 5
+                        Layout.rightMargin: Theme.spaceSmall
                         font.family: Theme.fontFamily
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.fontBody
                         font.weight: 500
                         color: Theme.textBright
                         // A game's name is the catalogue's text, never markup.
@@ -263,7 +263,7 @@ Rectangle {
                         Layout.alignment: Qt.AlignLeft | Qt.AlignTop
                         Layout.leftMargin: 7
                         font.family: Theme.fontFamily
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.fontSmall
                         font.weight: 400
                         color: Theme.textMuted
                         text: listViewDelegate.plain(listViewDelegate.routeType[listViewDelegate.entry.routeSelection])
@@ -278,7 +278,7 @@ Rectangle {
             objectName: "toggleSwitchSetting"
             Layout.preferredWidth: indicator.width
             Layout.preferredHeight: indicator.height
-            Layout.rightMargin: 24
+            Layout.rightMargin: Theme.spaceFrame
             Layout.alignment: Qt.AlignRight
             text: ""
             disableAutoToggle: true

@@ -27,13 +27,13 @@ ColumnLayout {
         objectName: "connectionBarHeader"
         visible: connectionBar.isHomePage
         Layout.fillWidth: true
-        Layout.bottomMargin: 24
+        Layout.bottomMargin: Theme.spaceFrame
 
         Text {
             text: qsTr("Connections")
             color: Theme.textPrimary
             font.family: Theme.fontFamily
-            font.pixelSize: 24
+            font.pixelSize: Theme.fontDisplay
             font.weight: 600
         }
         Item { Layout.fillWidth: true }
@@ -41,18 +41,18 @@ ColumnLayout {
             objectName: "goToConnections"
             Layout.preferredHeight: 44
             contentItem: RowLayout {
-                spacing: 8
+                spacing: Theme.spaceCompact
                 Text {
                     text: qsTr("Go to Connections")
                     color: Theme.textLight
-                    font.pixelSize: 16
+                    font.pixelSize: Theme.fontLarge
                     font.weight: 600
                 }
                 Text {
                     text: Theme.directional("\uf054")
                     color: Theme.textLight
                     font.family: main.fontAwesome
-                    font.pixelSize: Math.max(16 * resizeAspectRatio, 12)
+                    font.pixelSize: Math.max(Theme.fontLarge * resizeAspectRatio, Theme.fontSmall)
                 }
             }
             background: Rectangle { color: Theme.transparent }
@@ -74,7 +74,7 @@ ColumnLayout {
         objectName: "recentAppsFlow"
         visible: connectionBar.recentApps.length > 0
         Layout.fillWidth: true
-        spacing: 24
+        spacing: Theme.spaceFrame
 
         Repeater {
             model: connectionBar.recentApps.slice(0, connectionBar.shownCount)
@@ -93,7 +93,7 @@ ColumnLayout {
             objectName: "addTile"
             width: 301
             height: 90
-            radius: 6
+            radius: Theme.radiusRow
             color: addButtonMousearea.containsMouse ? Theme.bar : Theme.transparent
             border.width: 1
             border.color: addButtonMousearea.containsMouse ? Theme.transparent : Theme.highlight
@@ -103,32 +103,32 @@ ColumnLayout {
                 visible: !addButtonMousearea.containsMouse
                 width: 40
                 height: 40
-                radius: 20
+                radius: Theme.radiusWindow
                 color: Theme.input
                 Text {
                     anchors.centerIn: parent
                     text: "\ue59e"
                     color: Theme.textLight
                     font.family: main.fontAwesome
-                    font.pixelSize: 16
+                    font.pixelSize: Theme.fontLarge
                 }
             }
             Row {
                 objectName: "addRow"
                 anchors.centerIn: parent
                 visible: addButtonMousearea.containsMouse
-                spacing: 8
+                spacing: Theme.spaceCompact
                 Text {
                     text: "\ue59e"
                     color: Theme.textLight
                     font.family: main.fontAwesome
-                    font.pixelSize: 16
+                    font.pixelSize: Theme.fontLarge
                 }
                 Text {
                     text: qsTr("Add")
                     color: Theme.textLight
                     font.family: Theme.fontFamily
-                    font.pixelSize: 16
+                    font.pixelSize: Theme.fontLarge
                     font.weight: 600
                 }
             }

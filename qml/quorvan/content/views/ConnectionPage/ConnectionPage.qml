@@ -20,7 +20,7 @@ Quorvan_Page {
         id: containerRoot
         objectName: "containerRoot"
         width: parent.width
-        spacing: 24
+        spacing: Theme.spaceFrame
 
         // The state views give up room to the bar as it fills: one row of cards, then a second.
         function calculatePreferredHeight() {

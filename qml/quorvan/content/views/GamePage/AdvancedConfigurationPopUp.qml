@@ -53,13 +53,13 @@ Popup {
 
     background: Rectangle {
         color: Theme.input
-        radius: 6
+        radius: Theme.radiusRow
     }
 
     ColumnLayout {
         id: contentLayout
         width: popupAdvConfigs.availableWidth
-        spacing: 5 * main.resizeAspectRatio
+        spacing: Theme.spaceSmall * main.resizeAspectRatio
 
         // The rows sit in a positioner of their own: the list is rebuilt when the language changes.
         Column {
@@ -72,7 +72,7 @@ Popup {
                     required property var modelData
                     objectName: "preference_" + modelData.propName
                     visible: !modelData.visibleProp || GamePageController[modelData.visibleProp] === true
-                    spacing: 5 * main.resizeAspectRatio
+                    spacing: Theme.spaceSmall * main.resizeAspectRatio
                     width: parent ? parent.width : 0
                     height: 45 * main.resizeAspectRatio
 
@@ -91,7 +91,7 @@ Popup {
                             text: sectionRow.modelData.title
                             color: Theme.white
                             font.family: Theme.fontFamily
-                            font.pixelSize: Math.max(16 * main.resizeAspectRatio, 12)
+                            font.pixelSize: Math.max(Theme.fontLarge * main.resizeAspectRatio, Theme.fontSmall)
                             font.weight: 600 * main.resizeAspectRatio
                             elide: Text.ElideRight
                             MouseArea {
@@ -111,7 +111,7 @@ Popup {
                             text: sectionRow.modelData.auxText
                             color: Theme.textDim
                             font.family: Theme.fontFamily
-                            font.pixelSize: Math.max(16 * main.resizeAspectRatio, 12)
+                            font.pixelSize: Math.max(Theme.fontLarge * main.resizeAspectRatio, Theme.fontSmall)
                             elide: Text.ElideRight
                             MouseArea {
                                 id: toolButtonAuxOptButtonMouseArea
@@ -132,7 +132,7 @@ Popup {
         RowLayout {
             objectName: "cdnRow"
             visible: GamePageController.downloadFromQuorvanCDNisAvailable
-            spacing: 10
+            spacing: Theme.spaceNormal
             Layout.fillWidth: true
             Layout.preferredHeight: visible ? 40 * main.resizeAspectRatio : 0
 
@@ -144,7 +144,7 @@ Popup {
                 onCheckedChanged: GamePageController.downloadFromQuorvanCDN = checked
             }
             ColumnLayout {
-                spacing: 5 * main.resizeAspectRatio
+                spacing: Theme.spaceSmall * main.resizeAspectRatio
                 Layout.fillHeight: true
                 Layout.preferredWidth: contentLayout.width - toggleCheckBoxDNS.width - 20 * main.resizeAspectRatio
                 Label {
@@ -152,14 +152,14 @@ Popup {
                     text: qsTr("Download from Quorvan CDN")
                     color: Theme.white
                     font.family: Theme.fontFamily
-                    font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
+                    font.pixelSize: Math.max(Theme.fontBody * main.resizeAspectRatio, Theme.fontSmall)
                     font.weight: 600
                 }
                 Label {
                     text: qsTr("Download from Quorvan CDN")
                     color: Theme.textDim
                     font.family: Theme.fontFamily
-                    font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
+                    font.pixelSize: Math.max(Theme.fontBody * main.resizeAspectRatio, Theme.fontSmall)
                 }
             }
         }
@@ -168,7 +168,7 @@ Popup {
             id: specificServerRow
             objectName: "specificServerRow"
             visible: !!GamePageController.gameServers && GamePageController.gameServers.length > 0
-            spacing: 5 * main.resizeAspectRatio
+            spacing: Theme.spaceSmall * main.resizeAspectRatio
             Layout.fillWidth: true
             Layout.preferredHeight: visible ? 40 * main.resizeAspectRatio : 0
 
@@ -184,7 +184,7 @@ Popup {
                 text: qsTr("Use specific game server")
                 color: Theme.white
                 font.family: Theme.fontFamily
-                font.pixelSize: Math.max(16 * main.resizeAspectRatio, 12)
+                font.pixelSize: Math.max(Theme.fontLarge * main.resizeAspectRatio, Theme.fontSmall)
                 font.weight: 600 * main.resizeAspectRatio
                 elide: Text.ElideRight
                 Layout.fillWidth: true
@@ -223,17 +223,17 @@ Popup {
             color: Theme.white
             font.family: Theme.fontFamily
             font.styleName: "normal"
-            font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
+            font.pixelSize: Math.max(Theme.fontBody * main.resizeAspectRatio, Theme.fontSmall)
             Layout.fillWidth: true
             Layout.leftMargin: 7 * main.resizeAspectRatio
-            Layout.topMargin: 8 * main.resizeAspectRatio
-            Layout.bottomMargin: 8 * main.resizeAspectRatio
+            Layout.topMargin: Theme.spaceCompact * main.resizeAspectRatio
+            Layout.bottomMargin: Theme.spaceCompact * main.resizeAspectRatio
         }
         RowLayout {
             id: comboboxesUDP
             objectName: "comboboxesUDP"
             visible: popupAdvConfigs.areRoutesForUdpConfigurable
-            spacing: 10
+            spacing: Theme.spaceNormal
             Layout.fillWidth: true
             Layout.leftMargin: 7 * main.resizeAspectRatio
 
@@ -275,19 +275,19 @@ Popup {
             color: Theme.white
             font.family: Theme.fontFamily
             font.styleName: "normal"
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontBody
             Layout.fillWidth: true
-            Layout.leftMargin: 20 * main.resizeAspectRatio
-            Layout.topMargin: 20 * main.resizeAspectRatio
+            Layout.leftMargin: Theme.spaceLoose * main.resizeAspectRatio
+            Layout.topMargin: Theme.spaceLoose * main.resizeAspectRatio
         }
         RowLayout {
             id: comboboxesTCP
             objectName: "comboboxesTCP"
             visible: popupAdvConfigs.areRoutesForTcpConfigurable
-            spacing: 10
+            spacing: Theme.spaceNormal
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: 10 * main.resizeAspectRatio
+            Layout.topMargin: Theme.spaceNormal * main.resizeAspectRatio
 
             ComboboxRoutes {
                 id: tcpRoutesForTcp

@@ -29,17 +29,17 @@ ColumnLayout {
         text: comboRoutes.routeTypeName
         color: Theme.white
         font.family: Theme.fontFamily
-        font.pixelSize: 14 * main.resizeAspectRatio
+        font.pixelSize: Theme.fontBody * main.resizeAspectRatio
 
         Text {
             id: helpIconTextButton
             anchors.left: parent.right
-            anchors.leftMargin: 10
+            anchors.leftMargin: Theme.spaceNormal
             anchors.verticalCenter: parent.verticalCenter
             text: "\uf059"
             color: Theme.textLight
             font.family: main.fontAwesome
-            font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
+            font.pixelSize: Math.max(Theme.fontBody * main.resizeAspectRatio, Theme.fontSmall)
             MouseArea {
                 id: mouseAreaHelpIconTextButton
                 anchors.fill: parent
@@ -61,7 +61,7 @@ ColumnLayout {
         Layout.preferredWidth: 155 * main.resizeAspectRatio
         Layout.preferredHeight: 45 * main.resizeAspectRatio
         color: Theme.bar
-        radius: 6
+        radius: Theme.radiusRow
         border.width: 1
         border.color: comboRoutes.borderColor
 
@@ -69,19 +69,19 @@ ColumnLayout {
             id: valueText
             objectName: "valueText"
             anchors.left: parent.left
-            anchors.leftMargin: 10
+            anchors.leftMargin: Theme.spaceNormal
             anchors.verticalCenter: parent.verticalCenter
             text: String(comboRoutes.countRoutes)
             color: Theme.textLight
             font.family: Theme.fontFamily
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontBody
         }
         Item {
             anchors.right: parent.right
-            anchors.rightMargin: 20
+            anchors.rightMargin: Theme.spaceLoose
             anchors.top: parent.top
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: 20
+            anchors.bottomMargin: Theme.spaceLoose
             width: 0
 
             Text {
@@ -104,7 +104,7 @@ ColumnLayout {
                 objectName: "downArrow"
                 anchors.left: parent.left
                 anchors.top: upArrow.bottom
-                anchors.topMargin: 8
+                anchors.topMargin: Theme.spaceCompact
                 text: "\uf2ec"
                 rotation: 180
                 color: Theme.textLight

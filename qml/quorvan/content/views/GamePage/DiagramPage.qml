@@ -29,7 +29,7 @@ Rectangle {
     readonly property string firstInterfaceName: interfaceRows > 1 ? comboBoxNetworkInterface.textAt(1) : ""
 
     color: Theme.bar
-    radius: 4
+    radius: Theme.radiusSmall
     implicitHeight: rowLayoutDiagramHeader.height + diagramRect.height
 
     RowLayout {
@@ -41,18 +41,18 @@ Rectangle {
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.topMargin: 24
-        anchors.leftMargin: 24
-        anchors.rightMargin: 24
+        anchors.topMargin: Theme.spaceFrame
+        anchors.leftMargin: Theme.spaceFrame
+        anchors.rightMargin: Theme.spaceFrame
 
         ColumnLayout {
             id: diagramRefreshColumn
-            spacing: 16
+            spacing: Theme.spaceWide
             Layout.alignment: Qt.AlignTop
             Layout.preferredWidth: rowLayoutDiagramHeader.width * 0.1
 
             RowLayout {
-                spacing: 16
+                spacing: Theme.spaceWide
                 Layout.preferredHeight: 44
 
                 Text {
@@ -60,7 +60,7 @@ Rectangle {
                     text: qsTr("Game route diagram")
                     color: Theme.white
                     font.family: Theme.fontFamily
-                    font.pixelSize: 18
+                    font.pixelSize: Theme.fontTitle
                     font.bold: true
                     font.weight: 500
                 }
@@ -90,7 +90,7 @@ Rectangle {
 
                     background: Rectangle {
                         objectName: "updateDiagramBackground"
-                        radius: 4
+                        radius: Theme.radiusSmall
                         color: updateDiagramButton.hovered ? Theme.input : Theme.transparent
                         border.width: 1
                         border.color: Theme.track
@@ -100,7 +100,7 @@ Rectangle {
                             text: "\ue630"
                             color: Theme.textLight
                             font.family: main.fontAwesome
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.fontBody
                             anchors.centerIn: parent
                         }
                     }
@@ -120,7 +120,7 @@ Rectangle {
 
             RowLayout {
                 objectName: "multiInternetRow"
-                spacing: 16
+                spacing: Theme.spaceWide
                 Layout.preferredHeight: 44
                 visible: MultiInternetController.enableMultiInternet && !GamePageController.automaticFs
                          && diagramPageRect.interfaceRows > 1
@@ -176,7 +176,7 @@ Rectangle {
                         background: Rectangle {
                             width: interfaceDelegate.width
                             height: interfaceDelegate.height
-                            radius: 4
+                            radius: Theme.radiusSmall
                             color: comboBoxNetworkInterface.currentIndex === interfaceDelegate.index ? Theme.highlight : Theme.input
 
                             RowLayout {
@@ -188,7 +188,7 @@ Rectangle {
                                     textFormat: Text.PlainText
                                     color: Theme.textLight
                                     font.family: Theme.fontFamily
-                                    font.pixelSize: 14
+                                    font.pixelSize: Theme.fontBody
                                     horizontalAlignment: Text.AlignLeft
                                     verticalAlignment: Text.AlignVCenter
                                     Layout.alignment: Qt.AlignVCenter
@@ -198,7 +198,7 @@ Rectangle {
                                     text: "\uf00c"
                                     color: Theme.textLight
                                     font.family: main.fontAwesome
-                                    font.pixelSize: 12
+                                    font.pixelSize: Theme.fontSmall
                                     visible: comboBoxNetworkInterface.currentIndex === interfaceDelegate.index
                                 }
                                 Item { Layout.minimumWidth: 14 * diagramPageRect.ratio }
@@ -209,17 +209,17 @@ Rectangle {
                     indicator: Text {
                         text: "\uf078"
                         font.family: main.fontAwesome
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.fontBody
                         color: comboBoxNetworkInterface.enabled ? Theme.textLight : Theme.textLightDisabled
                         anchors.right: comboBoxNetworkInterface.right
-                        anchors.rightMargin: 15 * diagramPageRect.ratio
+                        anchors.rightMargin: Theme.spaceInset * diagramPageRect.ratio
                         anchors.verticalCenter: comboBoxNetworkInterface.verticalCenter
                     }
 
                     background: Rectangle {
                         width: comboBoxNetworkInterface.width
                         height: comboBoxNetworkInterface.height
-                        radius: 4
+                        radius: Theme.radiusSmall
                         color: comboBoxNetworkInterface.enabled ? Theme.input : Theme.highlight
                     }
 
@@ -236,7 +236,7 @@ Rectangle {
                             color: Theme.textLight
                             opacity: comboBoxNetworkInterface.enabled ? 1 : 0.4
                             font.family: Theme.fontFamily
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.fontBody
                         }
                     }
 
@@ -249,7 +249,7 @@ Rectangle {
 
                         background: Rectangle {
                             color: Theme.input
-                            radius: 4
+                            radius: Theme.radiusSmall
                         }
                         contentItem: ListView {
                             interactive: false
@@ -269,11 +269,11 @@ Rectangle {
         width: 222
         height: 62
         color: Theme.input
-        radius: 4
+        radius: Theme.radiusSmall
         anchors.top: parent.top
         anchors.right: parent.right
-        anchors.topMargin: 16
-        anchors.rightMargin: 16
+        anchors.topMargin: Theme.spaceWide
+        anchors.rightMargin: Theme.spaceWide
 
         ColumnLayout {
             id: estimatedPingColumn
@@ -298,7 +298,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     color: Theme.textPrimary
                     elide: Text.ElideRight
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontBody
                     font.family: Theme.fontFamily
                     font.weight: 400
                 }
@@ -309,7 +309,7 @@ Rectangle {
                 Layout.preferredHeight: estimatedPingColumn.height * 0.5
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignCenter
-                Layout.topMargin: 5
+                Layout.topMargin: Theme.spaceSmall
 
                 Label {
                     objectName: "estimatedPingValue"
@@ -317,7 +317,7 @@ Rectangle {
                     text: GamePageController.lastEstimatedPing !== 0 ? String(GamePageController.lastEstimatedPing) : "-"
                     color: Theme.green
                     wrapMode: Text.WordWrap
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontBody
                     font.family: Theme.fontFamily
                     font.weight: 400
                 }

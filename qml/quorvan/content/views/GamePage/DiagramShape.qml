@@ -83,13 +83,13 @@ Shape {
                     width: shapeElement.isMultiBridge ? (main.sidebarState === "open" ? 80 : 135 * shapeElement.ratio)
                                                       : (main.sidebarState === "open" ? 190 : 170)
                     anchors.top: rectImage.bottom
-                    anchors.topMargin: 15 * shapeElement.ratio
+                    anchors.topMargin: Theme.spaceInset * shapeElement.ratio
                     anchors.horizontalCenter: rectImage.horizontalCenter
                     text: GamePageController.userLocation
                     textFormat: Text.PlainText
                     color: Theme.textLight
                     font.family: Theme.fontFamily
-                    font.pixelSize: Math.max(14 * shapeElement.ratio, 12)
+                    font.pixelSize: Math.max(Theme.fontBody * shapeElement.ratio, Theme.fontSmall)
                     font.capitalization: Font.Capitalize
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
@@ -101,7 +101,7 @@ Shape {
             Rectangle {
                 id: rectDestinyTransparent
                 color: Theme.transparent
-                radius: 4
+                radius: Theme.radiusSmall
                 z: 3
                 width: 0.1 * repeaterItem.width
                 height: 0.2 * repeaterItem.height
@@ -117,16 +117,16 @@ Shape {
                     y: repeaterItem.centerPositionSideBoxes
                     width: 148 * shapeElement.ratio
                     height: 78 * shapeElement.ratio
-                    radius: 4
+                    radius: Theme.radiusSmall
                     color: Theme.input
 
                     Rectangle {
                         anchors.top: parent.top
                         anchors.left: parent.left
                         anchors.right: parent.right
-                        anchors.margins: 2
+                        anchors.margins: Theme.spaceHair
                         height: parent.height / 2
-                        radius: 4
+                        radius: Theme.radiusSmall
                         color: Theme.bar
 
                         RowLayout {
@@ -141,10 +141,10 @@ Shape {
                                 elide: Text.ElideRight
                                 color: Theme.textLight
                                 font.family: Theme.fontFamily
-                                font.pixelSize: Math.max(14 * shapeElement.ratio, 12)
+                                font.pixelSize: Math.max(Theme.fontBody * shapeElement.ratio, Theme.fontSmall)
                                 font.capitalization: Font.Capitalize
                                 Layout.alignment: Qt.AlignLeft
-                                Layout.leftMargin: 8
+                                Layout.leftMargin: Theme.spaceCompact
                                 Layout.fillWidth: true
                             }
                             Text {
@@ -154,10 +154,10 @@ Shape {
                                 elide: Text.ElideRight
                                 color: Theme.textDim
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 12
+                                font.pixelSize: Theme.fontSmall
                                 font.capitalization: Font.Capitalize
                                 Layout.alignment: Qt.AlignRight
-                                Layout.rightMargin: 2
+                                Layout.rightMargin: Theme.spaceHair
                                 Layout.preferredWidth: parent.width / 6
                             }
                         }
@@ -174,19 +174,19 @@ Shape {
                             elide: Text.ElideRight
                             color: Theme.textLight
                             font.family: Theme.fontFamily
-                            font.pixelSize: Math.max(14 * shapeElement.ratio, 12)
+                            font.pixelSize: Math.max(Theme.fontBody * shapeElement.ratio, Theme.fontSmall)
                             font.capitalization: Font.Capitalize
                             Layout.alignment: Qt.AlignLeft
-                            Layout.leftMargin: 15 * shapeElement.ratio
+                            Layout.leftMargin: Theme.spaceInset * shapeElement.ratio
                             Layout.fillWidth: true
                         }
                         Text {
                             text: "\uf233"
                             color: Theme.textLight
                             font.family: main.fontAwesome
-                            font.pixelSize: Math.max(14 * shapeElement.ratio, 10)
+                            font.pixelSize: Math.max(Theme.fontBody * shapeElement.ratio, Theme.fontCaption)
                             Layout.alignment: Qt.AlignRight
-                            Layout.rightMargin: 5
+                            Layout.rightMargin: Theme.spaceSmall
                         }
                     }
                 }
@@ -219,7 +219,7 @@ Shape {
                             Rectangle {
                                 anchors.fill: parent
                                 anchors.margins: 3
-                                radius: 4
+                                radius: Theme.radiusSmall
                                 color: parent.border.color
                             }
                         }
@@ -231,7 +231,7 @@ Shape {
                     visible: repeaterItem.isMiddle
                     width: 76 * shapeElement.ratio
                     height: 72 * shapeElement.ratio
-                    radius: 4
+                    radius: Theme.radiusSmall
                     color: Theme.track
                     border.width: 2
                     border.color: Theme.highlight
@@ -241,8 +241,8 @@ Shape {
 
                     Rectangle {
                         anchors.fill: parent
-                        anchors.margins: 5
-                        radius: 4
+                        anchors.margins: Theme.spaceSmall
+                        radius: Theme.radiusSmall
                         color: Theme.border
 
                         AppIcon {
@@ -298,7 +298,7 @@ Shape {
                     anchors.bottom: parent.top
                     anchors.bottomMargin: -9
                     anchors.left: parent.left
-                    anchors.leftMargin: repeaterItem.index === 0 ? 20 : 0
+                    anchors.leftMargin: repeaterItem.index === 0 ? Theme.spaceLoose : 0
                     color: Theme.bar
                     border.width: 1
                     border.color: parent.border.color
@@ -306,7 +306,7 @@ Shape {
                     Rectangle {
                         anchors.fill: parent
                         anchors.margins: 3
-                        radius: 4
+                        radius: Theme.radiusSmall
                         color: parent.border.color
                     }
                 }
@@ -315,9 +315,9 @@ Shape {
                     width: parent.width + parent.width * 0.5
                     height: parent.height
                     anchors.top: parent.top
-                    anchors.topMargin: 2
+                    anchors.topMargin: Theme.spaceHair
                     anchors.right: parent.right
-                    anchors.rightMargin: 2
+                    anchors.rightMargin: Theme.spaceHair
                     color: Theme.bar
                     radius: 15
                 }
@@ -344,7 +344,7 @@ Shape {
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 3
                     anchors.right: parent.right
-                    anchors.rightMargin: 2
+                    anchors.rightMargin: Theme.spaceHair
                     color: Theme.bar
                     radius: 15
                 }
@@ -383,7 +383,7 @@ Shape {
                     Rectangle {
                         anchors.fill: parent
                         anchors.margins: 3 * shapeElement.ratio
-                        radius: 4
+                        radius: Theme.radiusSmall
                         color: parent.border.color
                     }
                 }
@@ -391,9 +391,9 @@ Shape {
                     width: parent.width + parent.width * 0.5
                     height: parent.height
                     anchors.top: parent.top
-                    anchors.topMargin: 2
+                    anchors.topMargin: Theme.spaceHair
                     anchors.left: parent.left
-                    anchors.leftMargin: 2
+                    anchors.leftMargin: Theme.spaceHair
                     color: Theme.bar
                     radius: 15
                 }
@@ -421,7 +421,7 @@ Shape {
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 3
                     anchors.left: parent.left
-                    anchors.leftMargin: 2
+                    anchors.leftMargin: Theme.spaceHair
                     color: Theme.bar
                     radius: 15
                 }
@@ -455,7 +455,7 @@ Shape {
                         Layout.preferredHeight: bridgeRow.height
                         Layout.alignment: Qt.AlignHCenter
                         color: Theme.bar
-                        radius: 4
+                        radius: Theme.radiusSmall
                         border.width: 2
                         border.color: Theme.green
 
@@ -486,7 +486,7 @@ Shape {
                                     Rectangle {
                                         anchors.fill: parent
                                         anchors.margins: 3
-                                        radius: 4
+                                        radius: Theme.radiusSmall
                                         color: parent.border.color
                                     }
                                 }
@@ -498,7 +498,7 @@ Shape {
                             width: 20 * shapeElement.ratio
                             height: 20 * shapeElement.ratio
                             color: Theme.border
-                            radius: 4
+                            radius: Theme.radiusSmall
                             anchors.bottom: parent.top
                             anchors.bottomMargin: -width / 2
                             anchors.left: parent.left
@@ -534,10 +534,10 @@ Shape {
                                 color: Theme.textLight
                                 font.family: Theme.fontFamily
                                 font.capitalization: Font.Capitalize
-                                font.pixelSize: Math.max(14 * shapeElement.ratio, 12)
+                                font.pixelSize: Math.max(Theme.fontBody * shapeElement.ratio, Theme.fontSmall)
                                 elide: Text.ElideRight
                                 Layout.fillWidth: true
-                                Layout.leftMargin: 8
+                                Layout.leftMargin: Theme.spaceCompact
                                 Layout.alignment: Qt.AlignLeft
                             }
                             Text {
@@ -547,10 +547,10 @@ Shape {
                                 color: Theme.textDim
                                 font.family: Theme.fontFamily
                                 font.capitalization: Font.Capitalize
-                                font.pixelSize: Math.max(12 * shapeElement.ratio, 10)
+                                font.pixelSize: Math.max(Theme.fontSmall * shapeElement.ratio, Theme.fontCaption)
                                 elide: Text.ElideRight
                                 Layout.preferredWidth: parent.width / 6
-                                Layout.rightMargin: 2
+                                Layout.rightMargin: Theme.spaceHair
                                 Layout.alignment: Qt.AlignRight
                             }
                         }
@@ -559,11 +559,11 @@ Shape {
                             height: parent.height / 2
                             width: parent.width
                             color: Theme.input
-                            radius: 4
+                            radius: Theme.radiusSmall
                             anchors.bottom: parent.bottom
                             anchors.left: parent.left
                             anchors.right: parent.right
-                            anchors.margins: 2
+                            anchors.margins: Theme.spaceHair
 
                             Text {
                                 objectName: "bsRouteText"
@@ -572,11 +572,11 @@ Shape {
                                 color: Theme.textMuted
                                 font.family: Theme.fontFamily
                                 font.capitalization: Font.Capitalize
-                                font.pixelSize: Math.max(14 * shapeElement.ratio, 12)
+                                font.pixelSize: Math.max(Theme.fontBody * shapeElement.ratio, Theme.fontSmall)
                                 elide: Text.ElideRight
                                 width: parent.width
                                 anchors.left: parent.left
-                                anchors.leftMargin: 8
+                                anchors.leftMargin: Theme.spaceCompact
                                 anchors.verticalCenter: parent.verticalCenter
                             }
                         }
@@ -589,7 +589,7 @@ Shape {
                         Layout.preferredWidth: 0.25 * bridgeRow.width
                         Layout.preferredHeight: mainlyRec.height
                         color: Theme.transparent
-                        radius: 4
+                        radius: Theme.radiusSmall
 
                         Rectangle {
                             id: middleLineBridge
@@ -603,7 +603,7 @@ Shape {
                                 height: 0.4 * pingMiddleBridge.height
                                 anchors.centerIn: parent
                                 color: Theme.bar
-                                radius: 6
+                                radius: Theme.radiusRow
                                 border.width: 2
                                 border.color: Theme.track
 
@@ -614,7 +614,7 @@ Shape {
                                     textFormat: Text.PlainText
                                     color: Theme.textSecondary
                                     font.family: Theme.fontFamily
-                                    font.pixelSize: 14
+                                    font.pixelSize: Theme.fontBody
                                     wrapMode: Text.WordWrap
                                 }
                             }
@@ -637,7 +637,7 @@ Shape {
                                     Rectangle {
                                         anchors.fill: parent
                                         anchors.margins: 3
-                                        radius: 4
+                                        radius: Theme.radiusSmall
                                         color: parent.border.color
                                     }
                                 }
@@ -652,7 +652,7 @@ Shape {
                         Layout.preferredWidth: mainlyRec.width
                         Layout.preferredHeight: mainlyRec.height
                         color: Theme.bar
-                        radius: 4
+                        radius: Theme.radiusSmall
                         border.width: 2
                         border.color: Theme.green
 
@@ -660,7 +660,7 @@ Shape {
                             width: 20
                             height: 20
                             color: Theme.border
-                            radius: 4
+                            radius: Theme.radiusSmall
                             anchors.bottom: parent.top
                             anchors.bottomMargin: -width / 2
                             anchors.left: parent.left
@@ -694,10 +694,10 @@ Shape {
                                 color: Theme.textLight
                                 font.family: Theme.fontFamily
                                 font.capitalization: Font.Capitalize
-                                font.pixelSize: 14
+                                font.pixelSize: Theme.fontBody
                                 elide: Text.ElideRight
                                 Layout.fillWidth: true
-                                Layout.leftMargin: 8
+                                Layout.leftMargin: Theme.spaceCompact
                                 Layout.alignment: Qt.AlignLeft
                             }
                             Text {
@@ -706,10 +706,10 @@ Shape {
                                 color: Theme.textDim
                                 font.family: Theme.fontFamily
                                 font.capitalization: Font.Capitalize
-                                font.pixelSize: 12
+                                font.pixelSize: Theme.fontSmall
                                 elide: Text.ElideRight
                                 Layout.preferredWidth: parent.width / 6
-                                Layout.rightMargin: 2
+                                Layout.rightMargin: Theme.spaceHair
                                 Layout.alignment: Qt.AlignRight
                             }
                         }
@@ -717,11 +717,11 @@ Shape {
                         Rectangle {
                             height: parent.height / 2
                             color: Theme.input
-                            radius: 4
+                            radius: Theme.radiusSmall
                             anchors.bottom: parent.bottom
                             anchors.left: parent.left
                             anchors.right: parent.right
-                            anchors.margins: 2
+                            anchors.margins: Theme.spaceHair
 
                             Text {
                                 text: RouteRecord.text(repeaterItem.modelData, "bs2Route")
@@ -729,11 +729,11 @@ Shape {
                                 color: Theme.textMuted
                                 font.family: Theme.fontFamily
                                 font.capitalization: Font.Capitalize
-                                font.pixelSize: 14
+                                font.pixelSize: Theme.fontBody
                                 elide: Text.ElideRight
                                 width: parent.width
                                 anchors.left: parent.left
-                                anchors.leftMargin: 8
+                                anchors.leftMargin: Theme.spaceCompact
                                 anchors.verticalCenter: parent.verticalCenter
                             }
                         }
@@ -754,7 +754,7 @@ Shape {
                 color: Theme.bar
                 border.width: 2
                 border.color: Theme.track
-                radius: 6
+                radius: Theme.radiusRow
 
                 Text {
                     id: textPingLeftSide
@@ -763,7 +763,7 @@ Shape {
                     textFormat: Text.PlainText
                     color: Theme.textSecondary
                     font.family: Theme.fontFamily
-                    font.pixelSize: Math.max(13 * shapeElement.ratio, 12)
+                    font.pixelSize: Math.max(13 * shapeElement.ratio, Theme.fontSmall)
                     wrapMode: Text.WordWrap
                 }
                 Rectangle {
@@ -782,7 +782,7 @@ Shape {
                     Rectangle {
                         anchors.fill: parent
                         anchors.margins: 3
-                        radius: 4
+                        radius: Theme.radiusSmall
                         color: parent.border.color
                     }
                 }
@@ -796,11 +796,11 @@ Shape {
                 height: repeaterItem.height / 15
                 y: repeaterItem.centerY - height / 2
                 anchors.left: invisibleRect.right
-                anchors.leftMargin: 15
+                anchors.leftMargin: Theme.spaceInset
                 color: Theme.bar
                 border.width: 2
                 border.color: Theme.track
-                radius: 6
+                radius: Theme.radiusRow
 
                 Text {
                     anchors.centerIn: parent
@@ -808,7 +808,7 @@ Shape {
                     textFormat: Text.PlainText
                     color: Theme.textSecondary
                     font.family: Theme.fontFamily
-                    font.pixelSize: Math.max(13 * shapeElement.ratio, 12)
+                    font.pixelSize: Math.max(13 * shapeElement.ratio, Theme.fontSmall)
                     wrapMode: Text.WordWrap
                 }
                 Rectangle {
@@ -827,7 +827,7 @@ Shape {
                     Rectangle {
                         anchors.fill: parent
                         anchors.margins: 3
-                        radius: 4
+                        radius: Theme.radiusSmall
                         color: parent.border.color
                     }
                 }

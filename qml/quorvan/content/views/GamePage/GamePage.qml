@@ -200,11 +200,11 @@ Quorvan_Page {
             Layout.preferredHeight: 44
             Layout.alignment: Qt.AlignRight
             Layout.rightMargin: 11
-            Layout.topMargin: 5
+            Layout.topMargin: Theme.spaceSmall
             onClicked: modalConfirmation.open()
             background: Rectangle {
                 id: rectangleResetConfigs
-                radius: 4
+                radius: Theme.radiusSmall
                 color: buttonResetConfigs.hovered ? Theme.input : Theme.transparent
                 border.color: Theme.track
                 Behavior on color { ColorAnimation { duration: 100 } }
@@ -214,7 +214,7 @@ Quorvan_Page {
                     text: qsTr("Reset settings")
                     color: Theme.textLight
                     font.family: Theme.fontFamily
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontBody
                     font.weight: 500
                 }
             }
@@ -229,7 +229,7 @@ Quorvan_Page {
             Layout.preferredWidth: applyRouteIconButton.width + applyRouteToolButtonText.width + 36
             Layout.preferredHeight: 44
             Layout.alignment: Qt.AlignRight
-            Layout.topMargin: 5
+            Layout.topMargin: Theme.spaceSmall
             onClicked: gamePageItem.applyRoutes()
 
             contentItem: Item {
@@ -243,25 +243,25 @@ Quorvan_Page {
                     color: Theme.textLight
                     opacity: applyRoutesButton.enabled ? 1 : 0.4
                     font.family: main.fontAwesome
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontBody
                     font.weight: 500
                 }
                 Text {
                     id: applyRouteToolButtonText
                     anchors.verticalCenter: parent.verticalCenter
                     anchors.left: applyRouteIconButton.right
-                    anchors.leftMargin: 8
+                    anchors.leftMargin: Theme.spaceCompact
                     text: qsTr("Apply routes")
                     color: Theme.textLight
                     opacity: applyRoutesButton.enabled ? 1 : 0.4
                     font.family: Theme.fontFamily
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontBody
                     font.weight: 500
                 }
             }
             background: Rectangle {
                 id: gradientBorder
-                radius: 4
+                radius: Theme.radiusSmall
                 gradient: Gradient {
                     orientation: Gradient.Horizontal
                     GradientStop {
@@ -330,30 +330,30 @@ Quorvan_Page {
         Rectangle {
             objectName: "serverCard"
             color: Theme.bar
-            radius: 4
+            radius: Theme.radiusSmall
             Layout.preferredWidth: parent.width
             Layout.preferredHeight: 160
-            Layout.topMargin: 5
-            Layout.bottomMargin: 24
+            Layout.topMargin: Theme.spaceSmall
+            Layout.bottomMargin: Theme.spaceFrame
             Layout.alignment: Qt.AlignTop
 
             ColumnLayout {
                 id: columnHeader
                 anchors.fill: parent
-                anchors.margins: 24
+                anchors.margins: Theme.spaceFrame
                 spacing: 0
 
                 RowLayout {
                     id: firstLineHeader
                     Layout.fillWidth: true
                     Layout.preferredHeight: 44
-                    spacing: 8
+                    spacing: Theme.spaceCompact
 
                     Label {
                         text: qsTr("Server")
                         color: Theme.textLight
                         font.family: Theme.fontFamily
-                        font.pixelSize: 18
+                        font.pixelSize: Theme.fontTitle
                         font.bold: true
                         Layout.alignment: Qt.AlignVCenter
                     }
@@ -361,7 +361,7 @@ Quorvan_Page {
                         id: helpIconText
                         text: "\uf059"
                         font.family: main.fontAwesome
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.fontLarge
                         color: helpIconTextHoverHandler.hovered ? Theme.textLight : Theme.track
                         Layout.alignment: Qt.AlignVCenter
                         HoverHandler {
@@ -389,11 +389,11 @@ Quorvan_Page {
                         objectName: "overlayLabel"
                         text: "Overlay"
                         visible: GamePageController.supportsOverlay
-                        Layout.leftMargin: 8
+                        Layout.leftMargin: Theme.spaceCompact
                         Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
                         font.family: Theme.fontFamily
                         font.weight: 700
-                        font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
+                        font.pixelSize: Math.max(Theme.fontBody * main.resizeAspectRatio, Theme.fontSmall)
                         color: Theme.overlayLabel
                     }
                     Rectangle {
@@ -401,7 +401,7 @@ Quorvan_Page {
                         visible: GamePageController.supportsOverlay
                         Layout.preferredHeight: 24 * main.resizeAspectRatio
                         Layout.preferredWidth: betaLabel.width + 20 * main.resizeAspectRatio
-                        Layout.leftMargin: 4
+                        Layout.leftMargin: Theme.spaceTight
                         color: Theme.betaBadge
                         radius: height / 2
                         Text {
@@ -412,18 +412,18 @@ Quorvan_Page {
                             font.family: Theme.fontFamily
                             font.weight: 700
                             font.bold: true
-                            font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
+                            font.pixelSize: Math.max(Theme.fontBody * main.resizeAspectRatio, Theme.fontSmall)
                         }
                     }
                     Text {
                         id: overlayInfo
                         text: "\uf059"
                         visible: GamePageController.supportsOverlay
-                        Layout.leftMargin: 4
+                        Layout.leftMargin: Theme.spaceTight
                         Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
                         font.family: main.fontAwesome
                         font.bold: true
-                        font.pixelSize: Math.max(18 * main.resizeAspectRatio, 16)
+                        font.pixelSize: Math.max(Theme.fontTitle * main.resizeAspectRatio, Theme.fontLarge)
                         color: overlayInfoHoverHandler.hovered ? Theme.textLight : Theme.track
                         QuorvanToolTip {
                             visible: overlayInfoHoverHandler.hovered
@@ -441,10 +441,10 @@ Quorvan_Page {
                         visible: GamePageController.appSessionTime !== ""
                         Layout.preferredWidth: 84
                         Layout.preferredHeight: 44
-                        Layout.leftMargin: 24
+                        Layout.leftMargin: Theme.spaceFrame
                         Layout.rightMargin: -7
                         Layout.alignment: Qt.AlignRight | Qt.AlignTop
-                        radius: 4
+                        radius: Theme.radiusSmall
                         color: Theme.input
                         Text {
                             id: greenDot
@@ -463,11 +463,11 @@ Quorvan_Page {
                                   : GamePageController.appSessionTime
                             font.family: Theme.fontFamily
                             font.weight: 500
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.fontBody
                             color: Theme.textLight
                             anchors.verticalCenter: parent.verticalCenter
                             anchors.left: greenDot.right
-                            anchors.leftMargin: 8
+                            anchors.leftMargin: Theme.spaceCompact
                         }
                         HoverHandler { cursorShape: Qt.ArrowCursor }
                     }
@@ -478,7 +478,7 @@ Quorvan_Page {
                         Layout.preferredWidth: 40
                         Layout.preferredHeight: 44
                         Layout.alignment: Qt.AlignRight | Qt.AlignTop
-                        radius: 4
+                        radius: Theme.radiusSmall
                         color: disableButtonMouseArea.containsMouse ? Theme.border : Theme.input
                         Text {
                             id: disableButton
@@ -486,7 +486,7 @@ Quorvan_Page {
                             text: "\uf011"
                             color: Theme.textLight
                             font.family: main.fontAwesome
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.fontBody
                         }
                         MouseArea {
                             id: disableButtonMouseArea
@@ -507,7 +507,7 @@ Quorvan_Page {
                     id: secondLineHeader
                     Layout.fillWidth: true
                     Layout.preferredHeight: 44
-                    spacing: 16
+                    spacing: Theme.spaceWide
 
                     Button {
                         id: routeSelection
@@ -521,19 +521,19 @@ Quorvan_Page {
                                                         {"appId": gamePageItem.appId, "gameName": gamePageItem.gameName,
                                                          "category": gamePageItem.category})
                         background: Rectangle {
-                            radius: 4
+                            radius: Theme.radiusSmall
                             color: routeSelection.hovered ? Theme.border : Theme.input
                             RowLayout {
                                 id: routeSelectionContent
                                 anchors.fill: parent
                                 anchors.leftMargin: 14
                                 anchors.rightMargin: 14
-                                spacing: 8
+                                spacing: Theme.spaceCompact
                                 Text {
                                     id: routeSelectionIcon
                                     text: "\uf0ac"
                                     font.family: main.fontAwesome
-                                    font.pixelSize: 14
+                                    font.pixelSize: Theme.fontBody
                                     color: Theme.textLight
                                     Layout.alignment: Qt.AlignVCenter
                                 }
@@ -546,7 +546,7 @@ Quorvan_Page {
                                     textFormat: Text.PlainText
                                     font.family: Theme.fontFamily
                                     font.bold: true
-                                    font.pixelSize: 14
+                                    font.pixelSize: Theme.fontBody
                                     color: Theme.textLight
                                     elide: Text.ElideRight
                                     Layout.alignment: Qt.AlignVCenter
@@ -562,7 +562,7 @@ Quorvan_Page {
                                              && (gamePageItem.isAutoSelection || GamePageController.communityServerId > 0)
                                              && diagram.visible
                                     color: Theme.panel
-                                    radius: 5
+                                    radius: Theme.radiusBox
                                     Layout.preferredHeight: 26
                                     Layout.preferredWidth: visible ? automaticLabel.implicitWidth + 12 : 0
                                     Layout.alignment: Qt.AlignVCenter
@@ -573,7 +573,7 @@ Quorvan_Page {
                                         text: GamePageController.communityServerId > 0 ? qsTr("Community") : qsTr("Automatic")
                                         font.family: Theme.fontFamily
                                         font.bold: true
-                                        font.pixelSize: 12
+                                        font.pixelSize: Theme.fontSmall
                                         color: Theme.textLight
                                     }
                                 }
@@ -599,17 +599,17 @@ Quorvan_Page {
                         horizontalPadding: 14
                         verticalPadding: 10
                         background: Rectangle {
-                            radius: 4
+                            radius: Theme.radiusSmall
                             color: Theme.errorRedBg
                         }
                         contentItem: Row {
-                            spacing: 8
+                            spacing: Theme.spaceCompact
                             Text {
                                 id: serverUnavailableIcon
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: "\ue250"
                                 font.family: main.fontAwesome
-                                font.pixelSize: 14
+                                font.pixelSize: Theme.fontBody
                                 color: Theme.errorRed
                                 MouseArea {
                                     id: toolButtonServerUnavailable
@@ -632,7 +632,7 @@ Quorvan_Page {
                                 color: Theme.errorRed
                                 font.family: Theme.fontFamily
                                 font.bold: true
-                                font.pixelSize: 14
+                                font.pixelSize: Theme.fontBody
                             }
                         }
                     }
@@ -656,7 +656,7 @@ Quorvan_Page {
                         text: qsTr("Redirect login")
                         color: Theme.textLight
                         font.family: Theme.fontFamily
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.fontBody
                         font.bold: true
                         Layout.alignment: Qt.AlignVCenter
                     }
@@ -680,14 +680,14 @@ Quorvan_Page {
                         contentItem: Item {}
                         HoverHandler { cursorShape: Qt.PointingHandCursor }
                         background: Rectangle {
-                            radius: 4
+                            radius: Theme.radiusSmall
                             border.color: Theme.track
                             color: optimizeroutesButton.enabled && optimizeroutesButton.hovered ? Theme.track : Theme.transparent
                             Behavior on color { ColorAnimation { duration: 100 } }
                             Row {
                                 id: optimizeContent
                                 anchors.centerIn: parent
-                                spacing: 8
+                                spacing: Theme.spaceCompact
                                 Image {
                                     id: toolButtonOptimize
                                     anchors.verticalCenter: parent.verticalCenter
@@ -702,7 +702,7 @@ Quorvan_Page {
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: qsTr("Re-optimize")
                                     font.family: Theme.fontFamily
-                                    font.pixelSize: 14
+                                    font.pixelSize: Theme.fontBody
                                     font.bold: true
                                     font.weight: 600
                                     color: optimizeroutesButton.enabled ? Theme.textLight : Theme.track
@@ -714,7 +714,7 @@ Quorvan_Page {
                     Rectangle {
                         id: advancedConfigurationsButton
                         objectName: "step5"
-                        radius: 4
+                        radius: Theme.radiusSmall
                         border.color: Theme.track
                         color: mouseAreaAdvConfig.containsMouse ? Theme.highlight : Theme.transparent
                         Behavior on color { ColorAnimation { duration: 100 } }
@@ -739,13 +739,13 @@ Quorvan_Page {
                             anchors.rightMargin: 14
                             anchors.topMargin: 12
                             anchors.bottomMargin: 12
-                            spacing: 16
+                            spacing: Theme.spaceWide
                             Text {
                                 id: advConfigToolButtonSettings
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: "\uf085"
                                 font.family: main.fontAwesome
-                                font.pixelSize: 14
+                                font.pixelSize: Theme.fontBody
                                 color: Theme.textLight
                             }
                             Text {
@@ -753,7 +753,7 @@ Quorvan_Page {
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: qsTr("Advanced settings")
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 14
+                                font.pixelSize: Theme.fontBody
                                 font.bold: true
                                 font.weight: 500
                                 color: Theme.textLight

@@ -211,7 +211,7 @@ Quorvan_Page {
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTr("What's the difference?")
             font.family: Theme.fontFamily
-            font.pixelSize: 18
+            font.pixelSize: Theme.fontTitle
             font.weight: 600
             color: Theme.textLight
         }
@@ -220,7 +220,7 @@ Quorvan_Page {
             y: 4
             text: "\uf059"
             font.family: main.fontAwesome
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontBody
             color: Theme.textLight
         }
         MouseArea {
@@ -245,12 +245,12 @@ Quorvan_Page {
         id: containerRoot
         objectName: "containerRoot"
         width: parent ? parent.width : 0
-        spacing: 24
+        spacing: Theme.spaceFrame
 
         ColumnLayout {
             id: tabSelection
             objectName: "step4"
-            spacing: 24
+            spacing: Theme.spaceFrame
             Layout.alignment: Qt.AlignTop | Qt.AlignHCenter
             Layout.preferredWidth: 320 * main.resizeAspectRatio
             // Its cards fill it; it keeps its own width.
@@ -259,7 +259,7 @@ Quorvan_Page {
             // A positioner between the layout and the repeater: the cards are rebuilt whenever
             // the selection changes.
             Column {
-                spacing: 24
+                spacing: Theme.spaceFrame
                 Layout.fillWidth: true
                 Repeater {
                     id: tabsRepeater
@@ -286,20 +286,20 @@ Quorvan_Page {
                 color: Theme.bar
                 border.color: Theme.transparent
                 border.width: 1
-                radius: 4
+                radius: Theme.radiusSmall
                 Layout.preferredWidth: tabSelection.width
                 Layout.preferredHeight: 60 * main.resizeAspectRatio
 
                 RowLayout {
                     anchors.fill: parent
-                    anchors.rightMargin: 20
+                    anchors.rightMargin: Theme.spaceLoose
                     Text {
                         Layout.alignment: Qt.AlignLeft
-                        Layout.leftMargin: 10
+                        Layout.leftMargin: Theme.spaceNormal
                         text: "\uf06a"
                         color: Theme.textLight
                         font.family: main.fontAwesome
-                        font.pixelSize: Math.max(14 * main.resizeAspectRatio, 10)
+                        font.pixelSize: Math.max(Theme.fontBody * main.resizeAspectRatio, Theme.fontCaption)
                     }
                     Label {
                         id: warningOnlyManualLabel
@@ -308,7 +308,7 @@ Quorvan_Page {
                         wrapMode: Text.WordWrap
                         text: qsTr("This %1 does not have automatic choice.").arg(regionSelection.category)
                         font.family: Theme.fontFamily
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.fontBody
                         font.weight: 400
                         color: Theme.textMuted
                     }
@@ -320,7 +320,7 @@ Quorvan_Page {
             id: tabSelectionView
             objectName: "tabSelectionView"
             property real resizeAspectRatioServersDropdown: main.resizeAspectRatio < 1 ? 0.685 : 1
-            spacing: 10
+            spacing: Theme.spaceNormal
             Layout.preferredWidth: 640 * main.resizeAspectRatio
             Layout.fillWidth: false
             Layout.preferredHeight: 591 * resizeAspectRatioServersDropdown
@@ -376,32 +376,32 @@ Quorvan_Page {
                     width: serversDropdown.width
                     height: warningLabel.height + 27
                     color: Theme.attentionBg
-                    radius: 4
+                    radius: Theme.radiusSmall
                     anchors.top: parent.bottom
-                    anchors.topMargin: 8
+                    anchors.topMargin: Theme.spaceCompact
 
                     RowLayout {
                         anchors.fill: parent
                         spacing: 0
                         Text {
                             Layout.alignment: Qt.AlignLeft | Qt.AlignTop
-                            Layout.leftMargin: 16
-                            Layout.topMargin: 16
+                            Layout.leftMargin: Theme.spaceWide
+                            Layout.topMargin: Theme.spaceWide
                             text: "\uf06a"
                             color: warningLabel.color
                             font.family: main.fontAwesome
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.fontBody
                         }
                         Label {
                             id: warningLabel
                             objectName: "warningLabel"
                             Layout.fillWidth: true
-                            Layout.leftMargin: 16
+                            Layout.leftMargin: Theme.spaceWide
                             rightPadding: 16
                             wrapMode: Text.WordWrap
                             text: qsTr("<b>Attention.</b> To guarantee stability and reduce latency when manually selecting, you must choose the Quorvan server closest to the game server, otherwise the service may lose efficiency.")
                             font.family: Theme.fontFamily
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.fontBody
                             font.weight: 400
                             color: Theme.warningFg
                         }
@@ -434,7 +434,7 @@ Quorvan_Page {
             objectName: "rectangleFAQ"
             visible: main.resizeAspectRatio === 1
             color: Theme.bar
-            radius: 4
+            radius: Theme.radiusSmall
             Layout.preferredWidth: 320
             Layout.preferredHeight: columnFAQ.implicitHeight + 60
             Layout.alignment: Qt.AlignTop
@@ -442,11 +442,11 @@ Quorvan_Page {
             ColumnLayout {
                 id: columnFAQ
                 anchors.fill: parent
-                anchors.margins: 24 * main.resizeAspectRatio
+                anchors.margins: Theme.spaceFrame * main.resizeAspectRatio
                 spacing: 0
 
                 RowLayout {
-                    spacing: 10
+                    spacing: Theme.spaceNormal
                     Layout.fillWidth: true
                     Layout.preferredHeight: 20
                     Layout.alignment: Qt.AlignTop
@@ -454,7 +454,7 @@ Quorvan_Page {
                         text: "\uf059"
                         color: Theme.textDim
                         font.family: main.fontAwesome
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.fontBody
                     }
                     Label {
                         id: labelWhatsDifference
@@ -462,7 +462,7 @@ Quorvan_Page {
                         wrapMode: Text.WordWrap
                         text: qsTr("What's the difference?")
                         font.family: Theme.fontFamily
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.fontLarge
                         font.weight: 500
                         color: Theme.white
                     }
@@ -474,7 +474,7 @@ Quorvan_Page {
                     primaryText: regionSelection.faqText("auto", "primaryText")
                     secondaryText: regionSelection.faqText("auto", "secondaryText")
                     Layout.preferredWidth: 272
-                    Layout.topMargin: 20
+                    Layout.topMargin: Theme.spaceLoose
                     Layout.alignment: Qt.AlignTop
                     onOpenInfo: regionSelection.toggleDropdown(RegionSelection.TypeSelectionEnum.Auto)
                 }
@@ -485,7 +485,7 @@ Quorvan_Page {
                     primaryText: regionSelection.faqText("manual", "primaryText")
                     secondaryText: regionSelection.faqText("manual", "secondaryText")
                     Layout.preferredWidth: 272
-                    Layout.topMargin: 20
+                    Layout.topMargin: Theme.spaceLoose
                     Layout.alignment: Qt.AlignTop
                     onOpenInfo: regionSelection.toggleDropdown(RegionSelection.TypeSelectionEnum.Manual)
                 }
@@ -497,7 +497,7 @@ Quorvan_Page {
                     primaryText: regionSelection.faqText("community", "primaryText")
                     secondaryText: regionSelection.faqText("community", "secondaryText")
                     Layout.preferredWidth: 272
-                    Layout.topMargin: 20
+                    Layout.topMargin: Theme.spaceLoose
                     Layout.alignment: Qt.AlignTop
                     onOpenInfo: regionSelection.toggleDropdown(RegionSelection.TypeSelectionEnum.Community)
                 }
@@ -506,11 +506,11 @@ Quorvan_Page {
                     objectName: "labelFindOutMore"
                     Layout.alignment: Qt.AlignTop
                     Layout.topMargin: 22
-                    Layout.leftMargin: 2
+                    Layout.leftMargin: Theme.spaceHair
                     Layout.preferredWidth: parent.width
                     wrapMode: Text.WordWrap
                     font.family: Theme.fontFamily
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontBody
                     font.weight: 400
                     font.bold: true
                     color: Theme.textDim

@@ -135,7 +135,7 @@ Item {
         width: root.width
         height: root.height
         color: Theme.bar
-        radius: 6
+        radius: Theme.radiusRow
 
         ColumnLayout {
             anchors.fill: parent
@@ -151,7 +151,7 @@ Item {
                 placeholderTextColor: Theme.textDim
                 font.family: Theme.fontFamily
                 font.styleName: "Regular"
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
                 color: Theme.white
                 // Padding does not mirror: the room for the icon moves with it.
                 leftPadding: Theme.rightToLeft ? undefined : searchIconButton.width
@@ -166,7 +166,7 @@ Item {
                 }
                 background: Rectangle {
                     id: textFieldSearchRoutesRectangle
-                    radius: 6
+                    radius: Theme.radiusRow
                     color: Theme.input
                     border.color: Theme.input
                 }
@@ -174,14 +174,14 @@ Item {
                     id: searchIconButton
                     anchors.left: parent.left
                     anchors.top: parent.top
-                    anchors.leftMargin: 10 * main.resizeAspectRatio
+                    anchors.leftMargin: Theme.spaceNormal * main.resizeAspectRatio
                     anchors.topMargin: 12
                     width: 40
                     height: 40
                     text: "\uf002"
                     color: Theme.textLight
                     font.family: main.fontAwesome
-                    font.pixelSize: 16
+                    font.pixelSize: Theme.fontLarge
                 }
             }
 
@@ -203,8 +203,8 @@ Item {
                         text: Theme.directional("\uf053")
                         color: Theme.textLight
                         font.family: main.fontAwesome
-                        font.pixelSize: Math.max(18 * main.resizeAspectRatio, 14)
-                        Layout.leftMargin: 20
+                        font.pixelSize: Math.max(Theme.fontTitle * main.resizeAspectRatio, Theme.fontBody)
+                        Layout.leftMargin: Theme.spaceLoose
                         MouseArea {
                             anchors.fill: parent
                             cursorShape: Qt.PointingHandCursor
@@ -221,9 +221,9 @@ Item {
                         font.capitalization: Font.AllUppercase
                         color: Theme.textMuted
                         verticalAlignment: Text.AlignVCenter
-                        Layout.leftMargin: stack.currentIndex === 1 ? 13 : 20
+                        Layout.leftMargin: stack.currentIndex === 1 ? 13 : Theme.spaceLoose
                         Layout.preferredWidth: parent.width - (chevronTextIcon.width + 10)
-                        Layout.bottomMargin: 5
+                        Layout.bottomMargin: Theme.spaceSmall
                     }
                     Label {
                         objectName: "resultsLabel"
@@ -233,9 +233,9 @@ Item {
                         font.capitalization: Font.AllUppercase
                         color: Theme.textMuted
                         verticalAlignment: Text.AlignVCenter
-                        Layout.leftMargin: 20
+                        Layout.leftMargin: Theme.spaceLoose
                         Layout.preferredWidth: parent.width - (chevronTextIcon.width + 10)
-                        Layout.bottomMargin: 5
+                        Layout.bottomMargin: Theme.spaceSmall
                     }
                 }
                 MouseArea {
@@ -289,7 +289,7 @@ Item {
 
                         RowLayout {
                             anchors.fill: parent
-                            anchors.leftMargin: rectContinent.isCommunity ? 16 : 0
+                            anchors.leftMargin: rectContinent.isCommunity ? Theme.spaceWide : 0
 
                             Label {
                                 id: labelContinent
@@ -298,10 +298,10 @@ Item {
                                       : root.getRegionName(rectContinent.rowName, rectContinent.modelData.regionCode)
                                 textFormat: Text.PlainText
                                 color: Theme.textPrimary
-                                font.pixelSize: 14
+                                font.pixelSize: Theme.fontBody
                                 font.weight: 400
                                 elide: Text.ElideRight
-                                Layout.bottomMargin: 2
+                                Layout.bottomMargin: Theme.spaceHair
                                 Layout.leftMargin: rectContinent.isCommunity ? 8 + 30 : 16
                                 Layout.preferredWidth: rectContinent.modelData.regionCode === "WD" ? implicitWidth + 10
                                     : parent.width * (main.resizeAspectRatio < 1 ? 0.22 : 0.17)
@@ -313,7 +313,7 @@ Item {
                                     width: 30
                                     height: 30
                                     anchors.right: parent.left
-                                    anchors.rightMargin: 8
+                                    anchors.rightMargin: Theme.spaceCompact
                                     anchors.verticalCenter: parent.verticalCenter
                                     sourceComponent: Image {
                                         readonly property string picture: String(rectContinent.modelData.providerImage || "")
@@ -332,7 +332,7 @@ Item {
                                     sourceComponent: Label {
                                         text: qsTr("(Recommended)")
                                         color: Theme.textMuted
-                                        font.pixelSize: 14
+                                        font.pixelSize: Theme.fontBody
                                         font.weight: 400
                                     }
                                 }
@@ -343,14 +343,14 @@ Item {
                                 active: rectContinent.isCommunity
                                 visible: active
                                 Layout.alignment: Qt.AlignRight
-                                Layout.rightMargin: 16
+                                Layout.rightMargin: Theme.spaceWide
                                 sourceComponent: Label {
                                     objectName: "communityPing"
                                     readonly property real ping: Number(rectContinent.modelData.ping)
                                     text: ping > 0 ? ping + " ms" : "-"
                                     color: Theme.textMuted
                                     font.family: Theme.fontFamily
-                                    font.pixelSize: 12
+                                    font.pixelSize: Theme.fontSmall
                                     font.weight: 400
                                 }
                             }
@@ -360,12 +360,12 @@ Item {
                                 active: (rectContinent.rowName !== "" && GamePageController.groupRegionsByContinent
                                          && !rectContinent.isCommunity) || root.serverType === "manual"
                                 visible: active
-                                Layout.rightMargin: 16
+                                Layout.rightMargin: Theme.spaceWide
                                 sourceComponent: Text {
                                     text: Theme.directional("\uf054")
                                     font.family: main.fontAwesome
                                     color: Theme.textLight
-                                    font.pixelSize: Math.max(18 * main.resizeAspectRatio, 14)
+                                    font.pixelSize: Math.max(Theme.fontTitle * main.resizeAspectRatio, Theme.fontBody)
                                 }
                             }
                         }
@@ -373,7 +373,7 @@ Item {
                             id: mouseareaContinent
                             objectName: "mouseareaContinent"
                             anchors.fill: parent
-                            anchors.bottomMargin: 2
+                            anchors.bottomMargin: Theme.spaceHair
                             hoverEnabled: true
                             cursorShape: Qt.PointingHandCursor
                             onClicked: root.continentClicked(rectContinent.modelData)
@@ -411,13 +411,13 @@ Item {
                         RowLayout {
                             width: serversListView.width
                             height: 48
-                            spacing: 8
+                            spacing: Theme.spaceCompact
                             Rectangle {
                                 color: Theme.transparent
                                 radius: 50
                                 Layout.preferredWidth: 17
                                 Layout.preferredHeight: 17
-                                Layout.leftMargin: 20
+                                Layout.leftMargin: Theme.spaceLoose
                                 // A checkout without the flags keeps the default icon.
                                 AppIcon {
                                     id: gameImage
@@ -435,18 +435,18 @@ Item {
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
                                 color: Theme.textPrimary
-                                font.pixelSize: 14
+                                font.pixelSize: Theme.fontBody
                                 font.weight: 400
                             }
                             Label {
                                 id: labelPing
                                 objectName: "labelPing"
                                 Layout.alignment: Qt.AlignRight
-                                Layout.leftMargin: 5
+                                Layout.leftMargin: Theme.spaceSmall
                                 Layout.preferredWidth: serverRow.isUpdatePingButton ? 85 : 50
                                 Layout.rightMargin: serverRow.isUpdatePingButton && AppController.applicationLanguage === "ru_RU" ? 30 : 0
                                 color: Theme.textMuted
-                                font.pixelSize: 12
+                                font.pixelSize: Theme.fontSmall
                                 font.weight: 400
                                 font.underline: serverRow.isUpdatePingButton
                                 text: serverRow.isUpdatePingButton ? qsTr("Update ping")
@@ -491,15 +491,15 @@ Item {
                         RowLayout {
                             width: availableFsRegionsContinentsListView.width
                             height: 48
-                            spacing: 8
+                            spacing: Theme.spaceCompact
                             Label {
-                                Layout.leftMargin: 20
+                                Layout.leftMargin: Theme.spaceLoose
                                 Layout.fillWidth: true
                                 text: String(regionRow.modelData.name || "")
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
                                 color: Theme.textPrimary
-                                font.pixelSize: 14
+                                font.pixelSize: Theme.fontBody
                                 font.weight: 400
                             }
                         }

@@ -7,7 +7,7 @@ import quorvan
 Rectangle {
     id: banner
     color: Theme.warningBannerBg
-    radius: 8
+    radius: Theme.radiusCard
     border.width: 1
     border.color: Theme.warningAmber
     implicitHeight: labelWarningText.paintedHeight + 10
@@ -15,25 +15,25 @@ Rectangle {
     Text {
         id: iconWarning
         anchors.left: parent.left
-        anchors.leftMargin: 8
+        anchors.leftMargin: Theme.spaceCompact
         anchors.verticalCenter: parent.verticalCenter
         text: "\uf05a"
         color: Theme.warningIcon
         font.family: main.fontAwesome
-        font.pixelSize: Math.max(18 * main.resizeAspectRatio, 14)
+        font.pixelSize: Math.max(Theme.fontTitle * main.resizeAspectRatio, Theme.fontBody)
     }
     Label {
         id: labelWarningText
         objectName: "labelWarningText"
         anchors.left: iconWarning.right
-        anchors.leftMargin: 5 * main.resizeAspectRatio
+        anchors.leftMargin: Theme.spaceSmall * main.resizeAspectRatio
         anchors.right: parent.right
-        anchors.rightMargin: 8 * main.resizeAspectRatio
+        anchors.rightMargin: Theme.spaceCompact * main.resizeAspectRatio
         anchors.verticalCenter: parent.verticalCenter
         wrapMode: Text.WordWrap
         color: Theme.white
         font.family: Theme.fontFamily
-        font.pixelSize: Math.max(12 * main.resizeAspectRatio, 11)
+        font.pixelSize: Math.max(Theme.fontSmall * main.resizeAspectRatio, 11)
         font.weight: 400
         text: qsTr("We don't recommend using only one route unless you have limited bandwidth. <b> Your game experience may suffer </b>")
     }

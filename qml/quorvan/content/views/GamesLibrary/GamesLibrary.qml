@@ -74,7 +74,7 @@ Quorvan_Page {
             color: Theme.textLight
             font.family: Theme.fontFamily
             font.weight: 600
-            font.pixelSize: 16
+            font.pixelSize: Theme.fontLarge
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
         }
@@ -84,7 +84,7 @@ Quorvan_Page {
             color: requestGameButtonHoverHandler.hovered ? Theme.highlight : Theme.input
             border.width: 1
             border.color: Theme.transparent
-            radius: 4
+            radius: Theme.radiusSmall
         }
         HoverHandler {
             id: requestGameButtonHoverHandler
@@ -152,13 +152,13 @@ Quorvan_Page {
                         placeholderTextColor: Theme.textDim
                         font.family: Theme.fontFamily
                         font.styleName: "Regular"
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.fontBody
                         verticalAlignment: TextInput.AlignVCenter
                         background: Rectangle {
                             id: textFieldSearchLibraryRectangle
                             color: Theme.input
                             border.color: Theme.input
-                            radius: 6
+                            radius: Theme.radiusRow
                         }
 
                         Behavior on implicitWidth {
@@ -181,14 +181,14 @@ Quorvan_Page {
                             objectName: "searchIconText"
                             anchors.left: parent.left
                             anchors.top: parent.top
-                            anchors.leftMargin: 10 * main.resizeAspectRatio
+                            anchors.leftMargin: Theme.spaceNormal * main.resizeAspectRatio
                             anchors.topMargin: 13
                             width: 24
                             height: parent.height
                             text: "\uf002"
                             color: Theme.textLight
                             font.family: main.fontAwesome
-                            font.pixelSize: 18
+                            font.pixelSize: Theme.fontTitle
                         }
                     }
                 }
@@ -221,7 +221,7 @@ Quorvan_Page {
                     id: gamesRow
                     objectName: "gamesRow"
                     spacing: 0
-                    Layout.topMargin: 16 * main.resizeAspectRatio
+                    Layout.topMargin: Theme.spaceWide * main.resizeAspectRatio
                     Layout.fillWidth: true
                     Layout.fillHeight: true
 
@@ -229,7 +229,7 @@ Quorvan_Page {
                         id: gameModelImageColumnTutorial
                         objectName: "step2"
                         visible: gamesLibraryScreen.isTutorialActive
-                        radius: 8
+                        radius: Theme.radiusCard
                         color: Theme.transparent
                         Layout.preferredWidth: 130
                         Layout.preferredHeight: 130
@@ -250,11 +250,11 @@ Quorvan_Page {
                                 text: "Tutorial Game"
                                 width: gameModelImageColumnTutorial.width
                                 anchors.top: parent.bottom
-                                anchors.topMargin: 10
+                                anchors.topMargin: Theme.spaceNormal
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 horizontalAlignment: Text.AlignHCenter
                                 color: Theme.textMuted
-                                font.pixelSize: 14
+                                font.pixelSize: Theme.fontBody
                                 wrapMode: Text.Wrap
                                 maximumLineCount: 2
                                 elide: Text.ElideRight
@@ -270,13 +270,13 @@ Quorvan_Page {
                         Text {
                             id: threeDotsButtonTutorial
                             anchors.top: parent.top
-                            anchors.topMargin: 15
+                            anchors.topMargin: Theme.spaceInset
                             anchors.right: parent.right
-                            anchors.rightMargin: 15
+                            anchors.rightMargin: Theme.spaceInset
                             text: "\uf142"
                             color: Theme.textLight
                             font.family: main.fontAwesome
-                            font.pixelSize: Math.max(20 * main.resizeAspectRatio, 16)
+                            font.pixelSize: Math.max(Theme.fontIcon * main.resizeAspectRatio, Theme.fontLarge)
                         }
                     }
 
@@ -309,7 +309,7 @@ Quorvan_Page {
                             objectName: "gameCard_" + model.id
                             width: 130
                             height: 130
-                            radius: 8
+                            radius: Theme.radiusCard
                             color: threeDotsMousearea.containsMouse || menuOpened ? Theme.bar
                                  : appMouseArea.containsMouse ? Theme.border : Theme.transparent
 
@@ -358,14 +358,14 @@ Quorvan_Page {
                                     text: gameModelImageColumn.model.name === undefined ? "" : gameModelImageColumn.model.name
                                     textFormat: Text.PlainText
                                     color: Theme.textMuted
-                                    font.pixelSize: 14
+                                    font.pixelSize: Theme.fontBody
                                     width: gameModelImageColumn.width
                                     wrapMode: Text.Wrap
                                     maximumLineCount: 2
                                     elide: Text.ElideRight
                                     horizontalAlignment: Text.AlignHCenter
                                     anchors.top: parent.bottom
-                                    anchors.topMargin: 10
+                                    anchors.topMargin: Theme.spaceNormal
                                     anchors.horizontalCenter: parent.horizontalCenter
                                 }
                             }
@@ -387,9 +387,9 @@ Quorvan_Page {
                                 height: 15
                                 color: Theme.transparent
                                 anchors.top: parent.top
-                                anchors.topMargin: 15
+                                anchors.topMargin: Theme.spaceInset
                                 anchors.right: parent.right
-                                anchors.rightMargin: 15
+                                anchors.rightMargin: Theme.spaceInset
 
                                 Text {
                                     id: threeDotsButton
@@ -397,7 +397,7 @@ Quorvan_Page {
                                     anchors.centerIn: parent
                                     text: "\uf142"
                                     font.family: main.fontAwesome
-                                    font.pixelSize: Math.max(20 * main.resizeAspectRatio, 16)
+                                    font.pixelSize: Math.max(Theme.fontIcon * main.resizeAspectRatio, Theme.fontLarge)
                                     color: rectThreeDotsMousearea.containsMouse ? Theme.accent : Theme.textLight
 
                                     MouseArea {
@@ -430,7 +430,7 @@ Quorvan_Page {
                                     objectName: "menuBackground"
                                     implicitWidth: appText.text.length < 15 ? 170 : 9 * appText.text.length
                                     color: Theme.input
-                                    radius: 6
+                                    radius: Theme.radiusRow
                                 }
 
                                 MenuItem {
@@ -444,7 +444,7 @@ Quorvan_Page {
                                         id: viewMoreRectangle
                                         implicitHeight: controlDisconnect.height
                                         color: Theme.input
-                                        radius: 6
+                                        radius: Theme.radiusRow
                                         RowLayout {
                                             anchors.fill: parent
                                             spacing: 0
@@ -454,8 +454,8 @@ Quorvan_Page {
                                                 text: gameModelImageColumn.disableLabel
                                                 textFormat: Text.PlainText
                                                 color: Theme.textPrimary
-                                                font.pixelSize: 14
-                                                Layout.leftMargin: 20
+                                                font.pixelSize: Theme.fontBody
+                                                Layout.leftMargin: Theme.spaceLoose
                                                 Layout.fillWidth: true
                                                 Layout.alignment: Qt.AlignVCenter
                                             }
@@ -485,7 +485,7 @@ Quorvan_Page {
                                         id: deleteRecentRectangle
                                         implicitHeight: 48
                                         color: Theme.input
-                                        radius: 6
+                                        radius: Theme.radiusRow
                                         RowLayout {
                                             anchors.fill: parent
                                             spacing: 0
@@ -493,8 +493,8 @@ Quorvan_Page {
                                                 objectName: "configureText"
                                                 text: qsTr("Configure")
                                                 color: Theme.textPrimary
-                                                font.pixelSize: 14
-                                                Layout.leftMargin: 20
+                                                font.pixelSize: Theme.fontBody
+                                                Layout.leftMargin: Theme.spaceLoose
                                                 Layout.fillWidth: true
                                                 Layout.alignment: Qt.AlignVCenter
                                             }
@@ -545,7 +545,7 @@ Quorvan_Page {
                             interactive: false
                             highlightFollowsCurrentItem: true
                             cacheBuffer: 0
-                            spacing: 2 * main.resizeAspectRatio
+                            spacing: Theme.spaceHair * main.resizeAspectRatio
                             visible: !gamesLibraryScreen.searchNotFound
                             Layout.fillHeight: true
                             Layout.minimumHeight: contentHeight
@@ -570,7 +570,7 @@ Quorvan_Page {
                                 horizontalAlignment: Text.AlignHCenter
                                 verticalAlignment: Text.AlignVCenter
                                 color: indexMouseArea.containsMouse ? Theme.accent : isCurrent ? Theme.textLight : Theme.textDim
-                                font.pixelSize: isCurrent ? 18 * main.resizeAspectRatio : Math.max(14 * main.resizeAspectRatio, 12)
+                                font.pixelSize: isCurrent ? Theme.fontTitle * main.resizeAspectRatio : Math.max(Theme.fontBody * main.resizeAspectRatio, Theme.fontSmall)
 
                                 MouseArea {
                                     id: indexMouseArea

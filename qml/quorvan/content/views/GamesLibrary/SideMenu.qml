@@ -35,7 +35,7 @@ ListView {
             text: menuList.sectionTitle
             color: Theme.textLight
             font.bold: true
-            font.pixelSize: Math.max(16 * main.resizeAspectRatio, 12)
+            font.pixelSize: Math.max(Theme.fontLarge * main.resizeAspectRatio, Theme.fontSmall)
         }
     }
 
@@ -48,7 +48,7 @@ ListView {
 
         width: 145 * main.resizeAspectRatio
         height: 40 * main.resizeAspectRatio
-        radius: 4 * main.resizeAspectRatio
+        radius: Theme.radiusSmall * main.resizeAspectRatio
         color: filterMouseArea.containsMouse ? Theme.tint(Theme.textDim) : Theme.transparent
 
         Text {
@@ -58,7 +58,7 @@ ListView {
             leftPadding: 10
             text: recText.option
             color: recText.key === appsModel.category ? Theme.accent : Theme.textDim
-            font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
+            font.pixelSize: Math.max(Theme.fontBody * main.resizeAspectRatio, Theme.fontSmall)
         }
         MouseArea {
             id: filterMouseArea

@@ -14,16 +14,16 @@ Rectangle {
     // The recording model behind the filtered view (a plain object to the QML tools).
     readonly property var requests: GameRequestController.sourceModel
 
-    radius: 4
+    radius: Theme.radiusSmall
     color: Theme.input
 
     ColumnLayout {
         id: tableLayout
         anchors.fill: parent
-        anchors.leftMargin: 16
-        anchors.rightMargin: 16
-        anchors.topMargin: 8
-        anchors.bottomMargin: 8
+        anchors.leftMargin: Theme.spaceWide
+        anchors.rightMargin: Theme.spaceWide
+        anchors.topMargin: Theme.spaceCompact
+        anchors.bottomMargin: Theme.spaceCompact
         spacing: 0
 
         HorizontalHeaderView {
@@ -61,7 +61,7 @@ Rectangle {
                     color: Theme.textDim
                     font.family: Theme.fontFamily
                     font.bold: true
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontBody
                     wrapMode: Text.WordWrap
                 }
             }
@@ -100,7 +100,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     text: ""
                     textColor: String(Theme.textMuted)
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontBody
                     autoToggle: false
                     checked: model.checkState !== undefined && model.checkState !== 0
                     // The box follows the model: it changes once the model stored the tick.
@@ -116,7 +116,7 @@ Rectangle {
                     color: Theme.textSecondary
                     font.family: Theme.fontFamily
                     font.bold: true
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontBody
                     horizontalAlignment: Text.AlignLeft
                     verticalAlignment: Text.AlignVCenter
                     wrapMode: Text.WordWrap

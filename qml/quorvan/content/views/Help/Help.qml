@@ -31,7 +31,7 @@ Image {
                 width: parent.width
                 text: qsTr("Help Center")
                 color: Theme.white
-                font.pixelSize: 24
+                font.pixelSize: Theme.fontDisplay
                 font.weight: 600
                 horizontalAlignment: Text.AlignHCenter
                 topPadding: 50
@@ -43,7 +43,7 @@ Image {
                 width: parent.width
                 text: qsTr("Need help? Get support through the channels below.")
                 color: Theme.textMuted
-                font.pixelSize: 16
+                font.pixelSize: Theme.fontLarge
                 font.weight: 400
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
@@ -52,7 +52,7 @@ Image {
         RowLayout {
             id: optionsHelpRow
             objectName: "optionsHelpRow"
-            spacing: 24
+            spacing: Theme.spaceFrame
             Layout.alignment: Qt.AlignHCenter
 
             OptionsHelpRow {

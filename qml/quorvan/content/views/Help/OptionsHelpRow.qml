@@ -37,7 +37,7 @@ Rectangle {
     }
 
     color: isHovered ? Theme.input : Theme.bar
-    radius: 8
+    radius: Theme.radiusCard
     border.width: 1
     border.color: Theme.track
 
@@ -68,7 +68,7 @@ Rectangle {
             objectName: "textBox"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.topMargin: 24
+            Layout.topMargin: Theme.spaceFrame
             Layout.alignment: Qt.AlignBottom
             Text {
                 id: optionTextName
@@ -77,7 +77,7 @@ Rectangle {
                 text: root.helperName
                 leftPadding: 10
                 rightPadding: 10
-                font.pixelSize: 16
+                font.pixelSize: Theme.fontLarge
                 font.weight: 600
                 color: Theme.textBright
                 horizontalAlignment: Text.AlignHCenter
@@ -87,12 +87,12 @@ Rectangle {
             Text {
                 objectName: "optionSubtext"
                 anchors.top: optionTextName.bottom
-                anchors.topMargin: 8
+                anchors.topMargin: Theme.spaceCompact
                 width: parent.width
                 text: root.helperSubtext
                 leftPadding: 10
                 rightPadding: 10
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
                 color: Theme.textDim
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter

@@ -49,7 +49,7 @@ Item {
                 font.family: Theme.fontFamily
                 font.styleName: "Bold"
                 font.weight: 600
-                font.pixelSize: 24
+                font.pixelSize: Theme.fontDisplay
             }
             Item {
                 Layout.fillWidth: true
@@ -61,7 +61,7 @@ Item {
             Layout.preferredWidth: column.width
             Layout.preferredHeight: column.height
             Layout.alignment: Qt.AlignVCenter
-            spacing: 15
+            spacing: Theme.spaceInset
             visible: !aboutQuorvan.isErrorMode
 
             Rectangle {
@@ -75,7 +75,7 @@ Item {
                     id: listView
                     objectName: "aboutList"
                     anchors.fill: parent
-                    anchors.topMargin: 20 * main.resizeAspectRatio
+                    anchors.topMargin: Theme.spaceLoose * main.resizeAspectRatio
                     orientation: ListView.Horizontal
                     spacing: 14 * main.resizeAspectRatio
                     interactive: false
@@ -93,7 +93,7 @@ Item {
                         Rectangle {
                             id: content
                             anchors.fill: parent
-                            anchors.margins: 24
+                            anchors.margins: Theme.spaceFrame
                             color: Theme.transparent
 
                             ColumnLayout {
@@ -103,7 +103,7 @@ Item {
                                     wrapMode: Text.WordWrap
                                     text: cardItem.modelData.title
                                     color: Theme.textMuted
-                                    font.pixelSize: 18
+                                    font.pixelSize: Theme.fontTitle
                                     font.weight: 400
                                 }
                                 Text {

@@ -165,7 +165,7 @@ Item {
 
     ColumnLayout {
         anchors.fill: parent
-        spacing: 24
+        spacing: Theme.spaceFrame
 
         Label {
             id: labelTitle
@@ -174,7 +174,7 @@ Item {
             font.family: Theme.fontFamily
             font.styleName: "Bold"
             font.weight: 600
-            font.pixelSize: 24
+            font.pixelSize: Theme.fontDisplay
         }
 
         Item {
@@ -213,7 +213,7 @@ Item {
                         objectName: "bannerPage"
                         width: swipeView.width
                         height: swipeView.height
-                        radius: 8
+                        radius: Theme.radiusCard
                         color: Theme.black
                         gradient: ResultsLoadingAnimation {
                             enabled: bannerCarousel.isBannerLoading || !bannerImage.item
@@ -269,7 +269,7 @@ Item {
                                         color: Theme.textLight
                                         font.family: Theme.displayFontFamily
                                         font.weight: 700
-                                        font.pixelSize: 20 * main.resizeAspectRatio
+                                        font.pixelSize: Theme.fontIcon * main.resizeAspectRatio
                                     }
                                     TextEdit {
                                         Layout.alignment: contentLayout.contentPositionCenter ? Qt.AlignHCenter : Qt.AlignLeft
@@ -280,7 +280,7 @@ Item {
                                         visible: text !== ""
                                         color: Theme.textOverlay
                                         font.weight: 400
-                                        font.pixelSize: 14 * main.resizeAspectRatio
+                                        font.pixelSize: Theme.fontBody * main.resizeAspectRatio
                                     }
                                 }
 
@@ -300,7 +300,7 @@ Item {
                 height: main.resizeAspectRatio < 1 ? 62 : 72
                 anchors.bottom: swipeView.bottom
                 color: Theme.bar
-                radius: 8
+                radius: Theme.radiusCard
 
                 PageIndicator {
                     id: indicator
@@ -318,9 +318,9 @@ Item {
                     RowLayout {
                         width: swipeView.width
                         anchors.left: parent.left
-                        anchors.leftMargin: 24
+                        anchors.leftMargin: Theme.spaceFrame
                         anchors.verticalCenter: parent.verticalCenter
-                        spacing: 24
+                        spacing: Theme.spaceFrame
 
                         Arrow {
                             objectName: "previousArrow"
@@ -338,7 +338,7 @@ Item {
                             visible: indicator.canSwipe
                             text: qsTr("%1 of %2").arg(indicator.currentIndex + 1).arg(indicator.count)
                             color: indicator.isEnabled ? Theme.textPrimary : Theme.textInactive
-                            font.pixelSize: 16
+                            font.pixelSize: Theme.fontLarge
                         }
                         Arrow {
                             objectName: "nextArrow"
@@ -379,7 +379,7 @@ Item {
                             }
                             background: Rectangle {
                                 color: buttonActionHoverHandler.hovered ? Theme.track : Theme.transparent
-                                radius: 4
+                                radius: Theme.radiusSmall
                                 border.color: Theme.track
                             }
                             contentItem: Text {
@@ -392,7 +392,7 @@ Item {
                                 color: Theme.textLight
                                 font.family: Theme.fontFamily
                                 font.weight: 600
-                                font.pixelSize: 16
+                                font.pixelSize: Theme.fontLarge
                             }
                             HoverHandler {
                                 id: buttonActionHoverHandler
@@ -425,7 +425,7 @@ Item {
                 id: mask
                 width: swipeView.width
                 height: swipeView.height
-                radius: 8
+                radius: Theme.radiusCard
                 visible: false
                 layer.enabled: true
                 layer.smooth: true
@@ -448,7 +448,7 @@ Item {
         Text {
             anchors.centerIn: parent
             text: arrow.glyph
-            font.pixelSize: 20
+            font.pixelSize: Theme.fontIcon
             color: arrow.glyphColor
         }
         MouseArea {

@@ -32,11 +32,11 @@ Item {
             font.family: Theme.fontFamily
             font.styleName: "Bold"
             font.weight: 600
-            font.pixelSize: 24
+            font.pixelSize: Theme.fontDisplay
         }
 
         RowLayout {
-            Layout.topMargin: 20
+            Layout.topMargin: Theme.spaceLoose
             Layout.preferredWidth: column.width
             Layout.preferredHeight: column.height
             visible: !dynamicCarousel.isErrorMode
@@ -57,7 +57,7 @@ Item {
                     required property int index
                     width: dynamicCarousel.itemDelegateWidth
                     height: carousel.height
-                    radius: 6
+                    radius: Theme.radiusRow
                     color: Theme.bar
 
                     MouseArea {
@@ -74,7 +74,7 @@ Item {
 
                     Item {
                         anchors.fill: parent
-                        anchors.margins: 15
+                        anchors.margins: Theme.spaceInset
                         visible: dynamicCarousel.carouselType !== "gameplays"
 
                         RowLayout {
@@ -99,7 +99,7 @@ Item {
                                     // window too.
                                     horizontalAlignment: Text.AlignLeft
                                     color: Theme.textSecondary
-                                    font.pixelSize: 18 * resizeAspectRatio
+                                    font.pixelSize: Theme.fontTitle * resizeAspectRatio
                                     font.weight: 600
                                 }
                                 Text {
@@ -109,7 +109,7 @@ Item {
                                     visible: dynamicCarousel.carouselType === "mostPlayed"
                                     text: qsTr("Play")
                                     color: Theme.textMuted
-                                    font.pixelSize: 14
+                                    font.pixelSize: Theme.fontBody
                                     font.weight: 600
                                     MouseArea {
                                         objectName: "playArea"
@@ -119,12 +119,12 @@ Item {
                                     }
                                     Text {
                                         anchors.left: parent.right
-                                        anchors.leftMargin: 8
+                                        anchors.leftMargin: Theme.spaceCompact
                                         anchors.verticalCenter: parent.verticalCenter
                                         text: Theme.directional("\uf054")
                                         color: Theme.textLight
                                         font.family: main.fontAwesome
-                                        font.pixelSize: Math.max(14 * resizeAspectRatio, 12)
+                                        font.pixelSize: Math.max(Theme.fontBody * resizeAspectRatio, Theme.fontSmall)
                                     }
                                 }
                                 Text {
@@ -135,7 +135,7 @@ Item {
                                     text: carouselDelegate.model.category === undefined ? "" : carouselDelegate.model.category
                                     textFormat: Text.PlainText
                                     color: Theme.textMuted
-                                    font.pixelSize: 14 * resizeAspectRatio
+                                    font.pixelSize: Theme.fontBody * resizeAspectRatio
                                     font.weight: 600
                                 }
                             }
@@ -156,7 +156,7 @@ Item {
                 text: Theme.directional("\uf177")
                 color: enabled ? Theme.textLight : Theme.highlight
                 font.family: main.fontAwesome
-                font.pixelSize: Math.max(16 * resizeAspectRatio, 14)
+                font.pixelSize: Math.max(Theme.fontLarge * resizeAspectRatio, Theme.fontBody)
                 MouseArea {
                     anchors.fill: parent
                     onClicked: carousel.contentX = Math.max(0, carousel.contentX - dynamicCarousel.itemDelegateWidth)
@@ -170,7 +170,7 @@ Item {
                 text: Theme.directional("\uf178")
                 color: enabled ? Theme.textLight : Theme.highlight
                 font.family: main.fontAwesome
-                font.pixelSize: Math.max(16 * resizeAspectRatio, 14)
+                font.pixelSize: Math.max(Theme.fontLarge * resizeAspectRatio, Theme.fontBody)
                 MouseArea {
                     anchors.fill: parent
                     onClicked: {

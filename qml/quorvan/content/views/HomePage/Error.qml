@@ -18,7 +18,7 @@ Item {
             text: "\ue12e"
             color: Theme.accent
             font.family: main.fontAwesome
-            font.pixelSize: Math.max(28 * resizeAspectRatio, 24)
+            font.pixelSize: Math.max(28 * resizeAspectRatio, Theme.fontDisplay)
         }
         Rectangle {
             Layout.preferredHeight: 20
@@ -36,7 +36,7 @@ Item {
                 font.family: Theme.fontFamily
                 font.styleName: "Bold"
                 font.weight: 500
-                font.pixelSize: 20
+                font.pixelSize: Theme.fontIcon
             }
         }
         Button {
@@ -44,9 +44,9 @@ Item {
             Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
             Layout.preferredWidth: 88
             Layout.preferredHeight: 36
-            Layout.bottomMargin: 20
+            Layout.bottomMargin: Theme.spaceLoose
             background: Rectangle {
-                radius: 4
+                radius: Theme.radiusSmall
                 color: Theme.input
                 border.width: 1
                 border.color: Theme.transparent

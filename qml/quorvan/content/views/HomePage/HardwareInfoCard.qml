@@ -46,7 +46,7 @@ Item {
             height: 24
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: parent.top
-            anchors.topMargin: 5
+            anchors.topMargin: Theme.spaceSmall
 
             Text {
                 objectName: "frequencyText"
@@ -54,7 +54,7 @@ Item {
                 visible: !hardwareData.hideFrequency
                 text: qsTr("%1%2MHz").arg(hardwareData.hardwareFrequency).arg(" ")
                 color: Theme.textMuted
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
                 font.weight: 600
             }
         }
@@ -136,7 +136,7 @@ Item {
                 text: hardwareData.hardwareUsage + "%"
                 color: Theme.white
                 font.family: Theme.fontFamily
-                font.pixelSize: 24
+                font.pixelSize: Theme.fontDisplay
                 font.weight: 700
 
                 Text {
@@ -145,7 +145,7 @@ Item {
                     text: qsTr("Use")
                     color: Theme.textMuted
                     font.family: Theme.fontFamily
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontSmall
                     font.weight: 600
                 }
             }
@@ -166,7 +166,7 @@ Item {
                 text: hardwareData.hardwareName !== "" ? hardwareData.hardwareName : hardwareData.hardwareType
                 textFormat: Text.PlainText
                 color: Theme.textSecondary
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
                 font.weight: 400
             }
         }

@@ -30,8 +30,8 @@ ColumnLayout {
 
     Layout.fillWidth: true
     Layout.preferredHeight: 300 * resizeAspectRatio
-    Layout.topMargin: 15
-    Layout.bottomMargin: 15 * resizeAspectRatio
+    Layout.topMargin: Theme.spaceInset
+    Layout.bottomMargin: Theme.spaceInset * resizeAspectRatio
     Layout.rightMargin: 30 * resizeAspectRatio
 
     Text {
@@ -40,7 +40,7 @@ ColumnLayout {
         font.family: Theme.fontFamily
         font.styleName: "Bold"
         font.weight: 600
-        font.pixelSize: 24
+        font.pixelSize: Theme.fontDisplay
     }
 
     RowLayout {
@@ -53,8 +53,8 @@ ColumnLayout {
             objectName: "helpCenterList"
             orientation: ListView.Horizontal
             interactive: false
-            spacing: 15 * resizeAspectRatio
-            Layout.topMargin: 20 * resizeAspectRatio
+            spacing: Theme.spaceInset * resizeAspectRatio
+            Layout.topMargin: Theme.spaceLoose * resizeAspectRatio
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.alignment: Qt.AlignVCenter
@@ -88,12 +88,12 @@ ColumnLayout {
                 width: listView.width * 0.325
                 height: 220 * resizeAspectRatio
                 color: Theme.bar
-                radius: 4
+                radius: Theme.radiusSmall
 
                 Rectangle {
                     id: content
                     anchors.fill: parent
-                    anchors.margins: 20 * resizeAspectRatio
+                    anchors.margins: Theme.spaceLoose * resizeAspectRatio
                     anchors.topMargin: 0
                     anchors.leftMargin: 0
                     color: Theme.transparent
@@ -106,34 +106,34 @@ ColumnLayout {
                             text: card.modelData.icon
                             font.family: card.modelData.font
                             color: Theme.textLight
-                            font.pixelSize: 22 * resizeAspectRatio
+                            font.pixelSize: Theme.fontHeading * resizeAspectRatio
                             Layout.preferredWidth: 24
                             Layout.preferredHeight: 24
-                            Layout.leftMargin: 20 * resizeAspectRatio
-                            Layout.topMargin: 15 * resizeAspectRatio
+                            Layout.leftMargin: Theme.spaceLoose * resizeAspectRatio
+                            Layout.topMargin: Theme.spaceInset * resizeAspectRatio
                         }
                         Text {
                             text: card.modelData.title
                             color: Theme.textBright
-                            font.pixelSize: 18 * resizeAspectRatio
+                            font.pixelSize: Theme.fontTitle * resizeAspectRatio
                             font.weight: 600
                             wrapMode: Text.WordWrap
                             // Set, so that a Latin name ("Discord") keeps to the line's start in a
                             // mirrored window too.
                             horizontalAlignment: Text.AlignLeft
                             Layout.preferredWidth: content.width * 0.8 * resizeAspectRatio
-                            Layout.topMargin: 24 * resizeAspectRatio
-                            Layout.leftMargin: 20 * resizeAspectRatio
+                            Layout.topMargin: Theme.spaceFrame * resizeAspectRatio
+                            Layout.leftMargin: Theme.spaceLoose * resizeAspectRatio
                         }
                         Text {
                             text: card.modelData.subtitle
                             color: Theme.textMuted
-                            font.pixelSize: 14 * resizeAspectRatio
+                            font.pixelSize: Theme.fontBody * resizeAspectRatio
                             font.weight: 400
                             wrapMode: Text.WordWrap
                             Layout.alignment: Qt.AlignVCenter
-                            Layout.topMargin: 8 * resizeAspectRatio
-                            Layout.leftMargin: 20 * resizeAspectRatio
+                            Layout.topMargin: Theme.spaceCompact * resizeAspectRatio
+                            Layout.leftMargin: Theme.spaceLoose * resizeAspectRatio
                             Layout.preferredWidth: content.width * 0.97
                             Layout.preferredHeight: content.height * 0.2
                         }
@@ -142,13 +142,13 @@ ColumnLayout {
                             objectName: "helpLink"
                             text: qsTr("Go to")
                             color: card.linkHovered ? Theme.accent : Theme.textBright
-                            font.pixelSize: 14 * resizeAspectRatio
+                            font.pixelSize: Theme.fontBody * resizeAspectRatio
                             font.weight: 600
                             wrapMode: Text.WordWrap
                             topPadding: 5 * resizeAspectRatio
                             Layout.topMargin: 35 * resizeAspectRatio
-                            Layout.bottomMargin: 20 * resizeAspectRatio
-                            Layout.leftMargin: 20 * resizeAspectRatio
+                            Layout.bottomMargin: Theme.spaceLoose * resizeAspectRatio
+                            Layout.leftMargin: Theme.spaceLoose * resizeAspectRatio
 
                             Text {
                                 objectName: "helpLinkIcon"
@@ -160,7 +160,7 @@ ColumnLayout {
                                 color: card.linkHovered ? Theme.accent : Theme.textLight
                                 anchors.top: parent.top
                                 anchors.left: parent.right
-                                anchors.leftMargin: 10 * resizeAspectRatio
+                                anchors.leftMargin: Theme.spaceNormal * resizeAspectRatio
                                 anchors.topMargin: 9 * resizeAspectRatio
 
                                 MouseArea {

@@ -77,10 +77,10 @@ Quorvan_Page {
 
         RowLayout {
             objectName: "bannerRow"
-            spacing: 24
+            spacing: Theme.spaceFrame
             Layout.preferredHeight: resizeAspectRatio < 1 ? 290 : 350
             Layout.fillWidth: true
-            Layout.topMargin: resizeAspectRatio < 1 ? 24 : 0
+            Layout.topMargin: resizeAspectRatio < 1 ? Theme.spaceFrame : 0
             Layout.bottomMargin: resizeAspectRatio < 1 ? 0 : 34
 
             BannerCarousel {
@@ -89,7 +89,7 @@ Quorvan_Page {
                 Layout.preferredHeight: 250
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignVCenter
-                Layout.topMargin: 10
+                Layout.topMargin: Theme.spaceNormal
                 isErrorMode: false
                 visible: filteredCarouselModelCount > 0
             }
@@ -97,7 +97,7 @@ Quorvan_Page {
                 objectName: "lastSessionData"
                 Layout.preferredHeight: 250
                 Layout.fillWidth: true
-                Layout.topMargin: 10
+                Layout.topMargin: Theme.spaceNormal
                 Layout.alignment: Qt.AlignVCenter
                 isErrorMode: false
             }
@@ -120,7 +120,7 @@ Quorvan_Page {
                     font.family: Theme.fontFamily
                     font.styleName: "Bold"
                     font.weight: 600
-                    font.pixelSize: 24
+                    font.pixelSize: Theme.fontDisplay
                 }
                 Item { Layout.fillWidth: true }
                 Text {
@@ -131,7 +131,7 @@ Quorvan_Page {
                     text: qsTr("Go to General Settings")
                     color: Theme.textMuted
                     font.weight: 600
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontBody
 
                     MouseArea {
                         objectName: "generalSettingsLinkArea"
@@ -142,12 +142,12 @@ Quorvan_Page {
                     Text {
                         objectName: "generalSettingsArrow"
                         anchors.left: parent.right
-                        anchors.leftMargin: 8
+                        anchors.leftMargin: Theme.spaceCompact
                         anchors.verticalCenter: parent.verticalCenter
                         text: Theme.directional("\uf054")
                         color: Theme.textLight
                         font.family: main.fontAwesome
-                        font.pixelSize: Math.max(16 * resizeAspectRatio, 12)
+                        font.pixelSize: Math.max(Theme.fontLarge * resizeAspectRatio, Theme.fontSmall)
                         MouseArea {
                             objectName: "generalSettingsArrowArea"
                             anchors.fill: parent
@@ -172,7 +172,7 @@ Quorvan_Page {
 
                 RowLayout {
                     id: rowLayout
-                    spacing: 2
+                    spacing: Theme.spaceHair
                     Layout.alignment: Qt.AlignVCenter
                     Layout.fillWidth: true
 
@@ -201,7 +201,7 @@ Quorvan_Page {
                         objectName: "ramInfoCard"
                         Layout.preferredHeight: 400
                         Layout.preferredWidth: flickableHardwareInfo.width * 0.34
-                        Layout.rightMargin: 5
+                        Layout.rightMargin: Theme.spaceSmall
                         hardwareName: SysMonController.ramName
                         hardwareUsage: SysMonController.ramUsage
                         hardwareTotal: SysMonController.ramTotal
@@ -232,7 +232,7 @@ Quorvan_Page {
             Layout.preferredHeight: 270
             Layout.preferredWidth: parent.width
             Layout.topMargin: 30
-            Layout.bottomMargin: 20
+            Layout.bottomMargin: Theme.spaceLoose
             isErrorMode: false
         }
 
@@ -240,8 +240,8 @@ Quorvan_Page {
             objectName: "latestGames"
             Layout.preferredHeight: 190
             Layout.fillWidth: true
-            Layout.rightMargin: 5
-            Layout.bottomMargin: 5
+            Layout.rightMargin: Theme.spaceSmall
+            Layout.bottomMargin: Theme.spaceSmall
             listViewModel: homePage.games
             itemDelegateWidth: 285
             itemDelegateHeight: 95

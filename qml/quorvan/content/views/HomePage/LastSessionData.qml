@@ -18,14 +18,14 @@ Item {
 
     ColumnLayout {
         anchors.fill: parent
-        spacing: resizeAspectRatio < 1 ? 10 : 24
+        spacing: resizeAspectRatio < 1 ? Theme.spaceNormal : Theme.spaceFrame
 
         Label {
             id: labelTitle
             text: qsTr("Last session data")
             color: Theme.textPrimary
             font.family: Theme.fontFamily
-            font.pixelSize: 24
+            font.pixelSize: Theme.fontDisplay
             font.weight: 600
             font.styleName: "Bold"
         }
@@ -37,7 +37,7 @@ Item {
             Layout.preferredHeight: 250 * resizeAspectRatio
             Layout.alignment: Qt.AlignVCenter
             color: Theme.bar
-            radius: 8
+            radius: Theme.radiusCard
             visible: !lastSession.isErrorMode
 
             ColumnLayout {
@@ -50,8 +50,8 @@ Item {
                 RowLayout {
                     Layout.fillWidth: true
                     Layout.preferredHeight: 44
-                    Layout.leftMargin: 24
-                    Layout.topMargin: 15
+                    Layout.leftMargin: Theme.spaceFrame
+                    Layout.topMargin: Theme.spaceInset
 
                     AppIcon {
                         id: imgGameLastSession
@@ -67,7 +67,7 @@ Item {
                         objectName: "sessionAppName"
                         Layout.fillWidth: true
                         Layout.leftMargin: 12
-                        Layout.rightMargin: 24
+                        Layout.rightMargin: Theme.spaceFrame
                         // As tall as the row: the row is shrunk on a compact card, and a height bound to
                         // the row's own would shrink it again on every pass of the layout.
                         Layout.fillHeight: true
@@ -80,7 +80,7 @@ Item {
                         elide: Text.ElideRight
                         color: Theme.textBright
                         font.family: Theme.fontFamily
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.fontLarge
                         font.weight: 500
                         font.styleName: "Bold"
                     }
@@ -89,11 +89,11 @@ Item {
                         objectName: "openPopOverCSATButton"
                         Layout.preferredWidth: openPopOverCSATButtonIcon.width + openPopOverCSATButtonText.width + 40
                         Layout.preferredHeight: 44
-                        Layout.leftMargin: 24
-                        Layout.rightMargin: 24
+                        Layout.leftMargin: Theme.spaceFrame
+                        Layout.rightMargin: Theme.spaceFrame
                         Layout.alignment: Qt.AlignVCenter
                         z: 1
-                        radius: 4
+                        radius: Theme.radiusSmall
                         border.width: 1
                         border.color: Theme.track
                         color: openPopOverCSATButtonMouseArea.containsMouse ? Theme.highlight : Theme.transparent
@@ -112,7 +112,7 @@ Item {
                                 text: "\uf005"
                                 color: Theme.textLight
                                 font.family: main.fontAwesome
-                                font.pixelSize: 16
+                                font.pixelSize: Theme.fontLarge
                             }
                             Text {
                                 id: openPopOverCSATButtonText
@@ -122,7 +122,7 @@ Item {
                                 text: qsTr("Rate connection")
                                 color: Theme.textLight
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 16
+                                font.pixelSize: Theme.fontLarge
                                 font.weight: 600
                             }
                         }
@@ -141,8 +141,8 @@ Item {
                         objectName: "popOverCSATVisualAnswer"
                         Layout.preferredWidth: openPopOverCSATButtonIcon.width + openPopOverCSATButtonText.width + 36
                         Layout.preferredHeight: 44
-                        Layout.leftMargin: 24
-                        Layout.rightMargin: 24
+                        Layout.leftMargin: Theme.spaceFrame
+                        Layout.rightMargin: Theme.spaceFrame
                         Layout.alignment: Qt.AlignVCenter
                         z: 1
                         visible: lastSession.hasSession && lastSession.session.isGame === true
@@ -168,7 +168,7 @@ Item {
                     spacing: 12
                     Layout.fillWidth: true
                     Layout.preferredHeight: 30
-                    Layout.leftMargin: 24
+                    Layout.leftMargin: Theme.spaceFrame
                     Layout.topMargin: 0
                     Layout.alignment: Qt.AlignVCenter
                     Label {
@@ -176,7 +176,7 @@ Item {
                         wrapMode: Text.WordWrap
                         color: Theme.textMuted
                         font.family: Theme.fontFamily
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.fontLarge
                         font.weight: 400
                     }
                     Label {
@@ -186,7 +186,7 @@ Item {
                         wrapMode: Text.WordWrap
                         color: Theme.textLight
                         font.family: Theme.fontFamily
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.fontLarge
                         font.weight: 600
                     }
                 }
@@ -195,16 +195,16 @@ Item {
                     id: statistics
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    Layout.topMargin: 10
-                    spacing: resizeAspectRatio < 1 ? 8 : 0
+                    Layout.topMargin: Theme.spaceNormal
+                    spacing: resizeAspectRatio < 1 ? Theme.spaceCompact : 0
 
                     RowLayout {
                         id: captions
-                        Layout.leftMargin: 24
+                        Layout.leftMargin: Theme.spaceFrame
                         // Four equal columns across the card, 24 in from either side; the texts
                         // do not wrap, so their heights never feed back into the widths.
                         Layout.fillWidth: true
-                        Layout.rightMargin: 24
+                        Layout.rightMargin: Theme.spaceFrame
                         Label {
                             id: lastSessionLowerPing
                             Layout.fillWidth: true
@@ -214,7 +214,7 @@ Item {
                             elide: Text.ElideRight
                             color: Theme.textMuted
                             font.family: Theme.fontFamily
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.fontBody
                             font.weight: 600
                         }
                         Label {
@@ -227,7 +227,7 @@ Item {
                             elide: Text.ElideRight
                             color: Theme.textMuted
                             font.family: Theme.fontFamily
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.fontBody
                             font.weight: 600
                         }
                         Label {
@@ -239,7 +239,7 @@ Item {
                             elide: Text.ElideRight
                             color: Theme.textMuted
                             font.family: Theme.fontFamily
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.fontBody
                             font.weight: 600
                         }
                         Label {
@@ -251,22 +251,22 @@ Item {
                             elide: Text.ElideRight
                             color: Theme.textMuted
                             font.family: Theme.fontFamily
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.fontBody
                             font.weight: 600
                         }
                     }
                     Rectangle {
                         Layout.fillWidth: true
                         Layout.preferredHeight: 1
-                        Layout.margins: 24
+                        Layout.margins: Theme.spaceFrame
                         Layout.topMargin: 12
                         Layout.bottomMargin: 12
                         color: Theme.track
                     }
                     RowLayout {
-                        Layout.leftMargin: 24
+                        Layout.leftMargin: Theme.spaceFrame
                         Layout.fillWidth: true
-                        Layout.rightMargin: 24
+                        Layout.rightMargin: Theme.spaceFrame
                         Label {
                             objectName: "sessionMinPing"
                             Layout.fillWidth: true
@@ -276,7 +276,7 @@ Item {
                             elide: Text.ElideRight
                             color: Theme.textSecondary
                             font.family: Theme.fontFamily
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.fontBody
                             font.weight: 400
                         }
                         Label {
@@ -288,7 +288,7 @@ Item {
                             elide: Text.ElideRight
                             color: Theme.textSecondary
                             font.family: Theme.fontFamily
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.fontBody
                             font.weight: 400
                         }
                         Label {
@@ -300,7 +300,7 @@ Item {
                             elide: Text.ElideRight
                             color: Theme.textSecondary
                             font.family: Theme.fontFamily
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.fontBody
                             font.weight: 400
                         }
                         Label {
@@ -312,7 +312,7 @@ Item {
                             elide: Text.ElideRight
                             color: Theme.textSecondary
                             font.family: Theme.fontFamily
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.fontBody
                             font.weight: 400
                         }
                     }
@@ -326,7 +326,7 @@ Item {
                 id: exceptionsRectangle
                 objectName: "exceptionsRectangle"
                 anchors.fill: parent
-                radius: 4
+                radius: Theme.radiusSmall
                 color: Theme.bar
                 visible: !lastSession.hasSession
 

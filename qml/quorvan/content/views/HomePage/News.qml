@@ -78,7 +78,7 @@ ColumnLayout {
             color: Theme.textPrimary
             font.family: Theme.fontFamily
             font.styleName: "Bold"
-            font.pixelSize: 24
+            font.pixelSize: Theme.fontDisplay
             font.weight: 600
         }
         Item { Layout.fillWidth: true }
@@ -88,13 +88,13 @@ ColumnLayout {
             Layout.alignment: Qt.AlignVCenter
             Layout.preferredHeight: 44
             contentItem: RowLayout {
-                spacing: 8
+                spacing: Theme.spaceCompact
                 Text {
                     Layout.alignment: Qt.AlignLeft
                     Layout.leftMargin: 6
                     text: qsTr("View all posts")
                     color: Theme.textLight
-                    font.pixelSize: 16
+                    font.pixelSize: Theme.fontLarge
                     font.weight: 600
                 }
                 Text {
@@ -104,11 +104,11 @@ ColumnLayout {
                     text: Theme.directional("\uf054")
                     color: Theme.textLight
                     font.family: main.fontAwesome
-                    font.pixelSize: Math.max(16 * resizeAspectRatio, 12)
+                    font.pixelSize: Math.max(Theme.fontLarge * resizeAspectRatio, Theme.fontSmall)
                 }
             }
             background: Rectangle {
-                radius: 6
+                radius: Theme.radiusRow
                 color: viewAllPostsButton.hovered ? Theme.input : Theme.transparent
             }
             HoverHandler { cursorShape: Qt.PointingHandCursor }
@@ -128,8 +128,8 @@ ColumnLayout {
             clip: true
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.topMargin: 20 * resizeAspectRatio
-            spacing: 20 * resizeAspectRatio
+            Layout.topMargin: Theme.spaceLoose * resizeAspectRatio
+            spacing: Theme.spaceLoose * resizeAspectRatio
             cacheBuffer: 10000
             model: news.newsData
             ScrollBar.horizontal: ScrollBar { policy: ScrollBar.AlwaysOff }
@@ -140,15 +140,15 @@ ColumnLayout {
                 width: news.itemDelegateWidth
                 height: news.itemDelegateHeight
                 color: Theme.bar
-                radius: 6
+                radius: Theme.radiusRow
 
                 Rectangle {
                     id: content
                     anchors.fill: parent
-                    anchors.topMargin: 15 * resizeAspectRatio
-                    anchors.leftMargin: 15 * resizeAspectRatio
-                    anchors.bottomMargin: 15 * resizeAspectRatio
-                    anchors.rightMargin: 10 * resizeAspectRatio
+                    anchors.topMargin: Theme.spaceInset * resizeAspectRatio
+                    anchors.leftMargin: Theme.spaceInset * resizeAspectRatio
+                    anchors.bottomMargin: Theme.spaceInset * resizeAspectRatio
+                    anchors.rightMargin: Theme.spaceNormal * resizeAspectRatio
                     color: Theme.transparent
 
                     MouseArea {
@@ -180,10 +180,10 @@ ColumnLayout {
                             elide: Text.ElideRight
                             Layout.preferredWidth: content.width * 0.9 * resizeAspectRatio
                             Layout.preferredHeight: 50 * resizeAspectRatio
-                            Layout.topMargin: 20 * resizeAspectRatio
+                            Layout.topMargin: Theme.spaceLoose * resizeAspectRatio
                             Layout.alignment: Qt.AlignVCenter
                             color: Theme.textBright
-                            font.pixelSize: 18
+                            font.pixelSize: Theme.fontTitle
                             font.weight: 600
                         }
                         Text {
@@ -196,10 +196,10 @@ ColumnLayout {
                             Layout.preferredWidth: content.width * 0.9
                             Layout.preferredHeight: content.height * 0.1
                             Layout.minimumHeight: 60 * resizeAspectRatio
-                            Layout.topMargin: 5
+                            Layout.topMargin: Theme.spaceSmall
                             Layout.alignment: Qt.AlignTop
                             color: Theme.textSecondary
-                            font.pixelSize: 12
+                            font.pixelSize: Theme.fontSmall
                             font.weight: 400
                         }
                     }
@@ -218,7 +218,7 @@ ColumnLayout {
             text: Theme.directional("\uf177")
             color: enabled ? Theme.textLight : Theme.highlight
             font.family: main.fontAwesome
-            font.pixelSize: Math.max(16 * resizeAspectRatio, 14)
+            font.pixelSize: Math.max(Theme.fontLarge * resizeAspectRatio, Theme.fontBody)
             MouseArea {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
@@ -232,7 +232,7 @@ ColumnLayout {
             text: Theme.directional("\uf178")
             color: enabled ? Theme.textLight : Theme.highlight
             font.family: main.fontAwesome
-            font.pixelSize: Math.max(16 * resizeAspectRatio, 14)
+            font.pixelSize: Math.max(Theme.fontLarge * resizeAspectRatio, Theme.fontBody)
             MouseArea {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor

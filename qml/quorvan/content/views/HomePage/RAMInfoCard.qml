@@ -48,16 +48,16 @@ Item {
 
         ColumnLayout {
             anchors.fill: parent
-            anchors.margins: 10
+            anchors.margins: Theme.spaceNormal
             spacing: 0
 
             ProgressBar {
                 id: progressBar
                 objectName: "progressBar"
                 Layout.fillWidth: true
-                Layout.leftMargin: 10
-                Layout.rightMargin: 10
-                Layout.topMargin: 10
+                Layout.leftMargin: Theme.spaceNormal
+                Layout.rightMargin: Theme.spaceNormal
+                Layout.topMargin: Theme.spaceNormal
                 implicitHeight: 5
                 value: hardwareData.hardwareUsage / 100
                 background: Rectangle {
@@ -89,23 +89,23 @@ Item {
                         objectName: "usedGBText"
                         Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
                         color: Theme.textMuted
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.fontSmall
                     }
                     Text {
                         id: inUseDisplay
                         objectName: "inUseDisplay"
                         Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
-                        Layout.topMargin: 2
-                        Layout.bottomMargin: 4
+                        Layout.topMargin: Theme.spaceHair
+                        Layout.bottomMargin: Theme.spaceTight
                         color: Theme.white
-                        font.pixelSize: 24
+                        font.pixelSize: Theme.fontDisplay
                         font.weight: 700
                     }
                     Text {
                         Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
                         text: qsTr("In use")
                         color: Theme.textMuted
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.fontSmall
                         font.weight: 600
                     }
                 }
@@ -124,23 +124,23 @@ Item {
                         objectName: "availableGBText"
                         Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
                         color: Theme.textMuted
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.fontSmall
                     }
                     Text {
                         id: availableDisplay
                         objectName: "availableDisplay"
                         Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
-                        Layout.topMargin: 2
-                        Layout.bottomMargin: 4
+                        Layout.topMargin: Theme.spaceHair
+                        Layout.bottomMargin: Theme.spaceTight
                         color: Theme.white
-                        font.pixelSize: 24
+                        font.pixelSize: Theme.fontDisplay
                         font.weight: 700
                     }
                     Text {
                         Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
                         text: qsTr("Available")
                         color: Theme.textMuted
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.fontSmall
                         font.weight: 600
                     }
                 }
@@ -160,23 +160,23 @@ Item {
                         objectName: "blankspace"
                         Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
                         color: Theme.textMuted
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.fontSmall
                     }
                     Text {
                         id: totalDisplay
                         objectName: "totalDisplay"
                         Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
-                        Layout.topMargin: 2
-                        Layout.bottomMargin: 4
+                        Layout.topMargin: Theme.spaceHair
+                        Layout.bottomMargin: Theme.spaceTight
                         color: Theme.white
-                        font.pixelSize: 24
+                        font.pixelSize: Theme.fontDisplay
                         font.weight: 700
                     }
                     Text {
                         Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
                         text: qsTr("Total")
                         color: Theme.textMuted
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.fontSmall
                         font.weight: 600
                     }
                 }
@@ -186,11 +186,11 @@ Item {
                 objectName: "ramName"
                 Layout.alignment: Qt.AlignHCenter
                 Layout.topMargin: 11
-                Layout.bottomMargin: 10
+                Layout.bottomMargin: Theme.spaceNormal
                 text: hardwareData.hardwareName
                 textFormat: Text.PlainText
                 color: Theme.textSecondary
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
             }
         }
     }

@@ -161,7 +161,7 @@ Rectangle {
                         textFormat: Text.PlainText
                         text: NetworkMapController ? NetworkMapController.status : ""
                         color: Theme.textBright
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.fontBody
                     }
                 }
             }
@@ -176,7 +176,7 @@ Rectangle {
                 active: multiInternetInterfaces.length > 0 && MultiInternetController.enableMultiInternet === true
                 visible: active
                 sourceComponent: Row {
-                    spacing: 24
+                    spacing: Theme.spaceFrame
                     Repeater {
                         model: loaderMultiInternetAdapters.multiInternetInterfaces
                         delegate: Label {
@@ -187,7 +187,7 @@ Rectangle {
                             textFormat: Text.PlainText
                             text: modelData
                             color: Theme.textLight
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.fontBody
                             font.weight: 600
                             Rectangle {
                                 objectName: "adapterSeparator"
@@ -215,14 +215,14 @@ Rectangle {
                 background: Rectangle {
                     implicitWidth: 200
                     implicitHeight: 4
-                    radius: 6
+                    radius: Theme.radiusRow
                     color: Theme.track
                 }
                 contentItem: Item {
                     Rectangle {
                         width: progressBar.visualPosition * progressBar.width
                         height: progressBar.height
-                        radius: 6
+                        radius: Theme.radiusRow
                         color: Theme.accent
                         Rectangle {
                             width: 10
@@ -268,7 +268,7 @@ Rectangle {
                             objectName: "continentLabel"
                             x: dot.width + 6
                             text: continent.modelData.label
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.fontBody
                             font.weight: 500
                             color: continent.marked ? Theme.textLight : Theme.textMuted
                         }
@@ -298,6 +298,6 @@ Rectangle {
         anchors.top: parent.top
         anchors.topMargin: 26 * main.resizeAspectRatio
         anchors.right: parent.right
-        anchors.rightMargin: 15
+        anchors.rightMargin: Theme.spaceInset
     }
 }

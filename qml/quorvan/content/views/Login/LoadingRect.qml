@@ -15,7 +15,7 @@ Rectangle {
     Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
     Layout.rightMargin: 100
     color: Theme.panel
-    radius: 6
+    radius: Theme.radiusRow
 
     ColumnLayout {
         id: animRoot
@@ -36,7 +36,7 @@ Rectangle {
         Item {
             Layout.fillHeight: true
             Layout.fillWidth: true
-            Layout.topMargin: 10
+            Layout.topMargin: Theme.spaceNormal
 
             Image {
                 id: loadingLogo
@@ -61,7 +61,7 @@ Rectangle {
                 anchors.centerIn: parent
                 text: LoginController.loginProgress + "%"
                 color: Theme.white
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
                 font.weight: 600
             }
             Label {
@@ -69,11 +69,11 @@ Rectangle {
                 objectName: "textLoading"
                 anchors.horizontalCenter: loadingLogo.horizontalCenter
                 anchors.top: loadingLogo.bottom
-                anchors.topMargin: 15 * formRectangle.r
+                anchors.topMargin: Theme.spaceInset * formRectangle.r
                 textFormat: Text.PlainText
                 text: loginScreen.needsUpdate ? qsTr("Looking for updates... ") : LoginController.loginStatus + "..."
                 color: Theme.textBright
-                font.pixelSize: 18 * formRectangle.r
+                font.pixelSize: Theme.fontTitle * formRectangle.r
                 font.weight: 600
             }
         }

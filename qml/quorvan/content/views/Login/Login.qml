@@ -77,25 +77,25 @@ Item {
         anchors.top: parent.top
         anchors.topMargin: 26 * loginScreen.r
         anchors.right: parent.right
-        anchors.rightMargin: 15
+        anchors.rightMargin: Theme.spaceInset
     }
 
     RowLayout {
         anchors.fill: parent
         anchors.topMargin: 60 * loginScreen.r
-        spacing: 15 * loginScreen.r
+        spacing: Theme.spaceInset * loginScreen.r
 
         ColumnLayout {
             Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
             Layout.leftMargin: 100 * loginScreen.r
             Layout.preferredWidth: 400 * loginScreen.r
-            spacing: 10 * loginScreen.r
+            spacing: Theme.spaceNormal * loginScreen.r
 
             Image {
                 id: bgInfosImage
                 Layout.preferredWidth: 256 * loginScreen.r
                 Layout.preferredHeight: 55 * loginScreen.r
-                Layout.topMargin: 20 * loginScreen.r
+                Layout.topMargin: Theme.spaceLoose * loginScreen.r
                 source: "qrc:/qt/qml/quorvan/content/assets/images/login/login-button-bg.svg"
                 sourceSize.width: 256 * loginScreen.r
                 sourceSize.height: 55 * loginScreen.r
@@ -143,7 +143,7 @@ Item {
 
             ColumnLayout {
                 id: headlines
-                Layout.topMargin: 20 * loginScreen.r
+                Layout.topMargin: Theme.spaceLoose * loginScreen.r
                 Layout.bottomMargin: 40 * loginScreen.r
                 spacing: 0
 

@@ -15,7 +15,7 @@ Rectangle {
     Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
     Layout.rightMargin: 100
     color: Theme.panel
-    radius: 6
+    radius: Theme.radiusRow
 
     // The keys go to the e-mail field from the start, as a sign-in form is expected to take them.
     function focusEmail() {
@@ -143,7 +143,7 @@ Rectangle {
             objectName: "fieldsColumn"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.topMargin: 20 * formRectangle.r
+            Layout.topMargin: Theme.spaceLoose * formRectangle.r
             spacing: 0
             visible: !loginScreen.isLoading
 
@@ -186,12 +186,12 @@ Rectangle {
                     color: Theme.white
                     hoverEnabled: true
                     font.family: Theme.fontFamily
-                    font.pixelSize: Math.max(14 * formRectangle.r, 12)
+                    font.pixelSize: Math.max(Theme.fontBody * formRectangle.r, Theme.fontSmall)
                     inputMethodHints: Qt.ImhEmailCharactersOnly
                     KeyNavigation.tab: textFieldPassword
                     // The field's frame (textFieldEmailRectangle): red while the address is wrong.
                     background: Rectangle {
-                        radius: 4
+                        radius: Theme.radiusSmall
                         color: Theme.input
                         border.width: 1
                         border.color: textFieldEmail.borderColor
@@ -213,11 +213,11 @@ Rectangle {
                 objectName: "errorLabelEmail"
                 Layout.preferredWidth: 240
                 Layout.preferredHeight: 18
-                Layout.topMargin: 4 * formRectangle.r
+                Layout.topMargin: Theme.spaceTight * formRectangle.r
                 text: textFieldEmail.errorMessage
                 visible: text !== ""
                 color: Theme.accent
-                font.pixelSize: 12
+                font.pixelSize: Theme.fontSmall
             }
 
             TextField {
@@ -252,10 +252,10 @@ Rectangle {
                 echoMode: showHideToolButton.checked ? TextInput.Normal : TextInput.Password
                 font.family: Theme.fontFamily
                 font.styleName: "Regular"
-                font.pixelSize: Math.max(14 * formRectangle.r, 12)
+                font.pixelSize: Math.max(Theme.fontBody * formRectangle.r, Theme.fontSmall)
                 // The field's frame (textFieldPasswordRectangle): red while the password is wrong.
                 background: Rectangle {
-                    radius: 4
+                    radius: Theme.radiusSmall
                     color: Theme.input
                     border.width: 1
                     border.color: textFieldPassword.borderColor
@@ -269,12 +269,12 @@ Rectangle {
                     property bool checked: false
 
                     anchors.right: parent.right
-                    anchors.rightMargin: 15
+                    anchors.rightMargin: Theme.spaceInset
                     anchors.verticalCenter: parent.verticalCenter
                     text: checked ? "\uf06e" : "\uf070"
                     color: Theme.textLight
                     font.family: main.fontAwesome
-                    font.pixelSize: Math.max(14 * formRectangle.r, 10)
+                    font.pixelSize: Math.max(Theme.fontBody * formRectangle.r, Theme.fontCaption)
 
                     MouseArea {
                         anchors.fill: parent
@@ -289,24 +289,24 @@ Rectangle {
                 objectName: "errorLabelPassword"
                 Layout.preferredWidth: 240 * formRectangle.r
                 Layout.preferredHeight: 18 * formRectangle.r
-                Layout.topMargin: 4 * formRectangle.r
+                Layout.topMargin: Theme.spaceTight * formRectangle.r
                 text: textFieldPassword.errorMessage
                 visible: text !== ""
                 color: Theme.accent
-                font.pixelSize: 12
+                font.pixelSize: Theme.fontSmall
             }
 
             RowLayout {
                 Layout.fillWidth: true
                 Layout.topMargin: (errorLabelPassword.visible ? 8 : 16) * formRectangle.r
-                spacing: 8 * formRectangle.r
+                spacing: Theme.spaceCompact * formRectangle.r
 
                 CheckBox {
                     id: rememberCredentials
                     objectName: "rememberCredentials"
                     Layout.preferredWidth: 24 * formRectangle.r
                     Layout.preferredHeight: 24 * formRectangle.r
-                    Layout.topMargin: main.resizeAspectRatio === 1 ? 3 : 2
+                    Layout.topMargin: main.resizeAspectRatio === 1 ? 3 : Theme.spaceHair
                     checked: true
                     contentItem: null
                     indicator: Rectangle {
@@ -325,7 +325,7 @@ Rectangle {
                             text: "\uf00c"
                             color: Theme.black
                             font.family: main.fontAwesome
-                            font.pixelSize: 14 * formRectangle.r
+                            font.pixelSize: Theme.fontBody * formRectangle.r
                         }
                     }
                     MouseArea {
@@ -337,7 +337,7 @@ Rectangle {
                 Text {
                     text: qsTr("Keep me logged in")
                     color: Theme.textLight
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontSmall
                     font.bold: true
                 }
                 Item {
@@ -349,7 +349,7 @@ Rectangle {
                     Layout.alignment: Qt.AlignRight
                     text: qsTr("Forgot password?")
                     color: mouseAreaForgotPassword.containsMouse ? Theme.textLight : Theme.textDim
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontSmall
                     font.bold: true
                     font.styleName: "Bold"
                     font.underline: true
@@ -369,10 +369,10 @@ Rectangle {
                 id: errorLoginRectangle
                 objectName: "errorLoginRectangle"
                 Layout.fillWidth: true
-                Layout.topMargin: 16 * formRectangle.r
+                Layout.topMargin: Theme.spaceWide * formRectangle.r
                 Layout.preferredHeight: 44 * formRectangle.r
                 visible: false
-                radius: 4
+                radius: Theme.radiusSmall
                 border.width: 1
                 color: Theme.loginErrorBg
                 border.color: Theme.loginErrorBorder
@@ -380,18 +380,18 @@ Rectangle {
                 Text {
                     id: iconLoginError
                     anchors.left: parent.left
-                    anchors.leftMargin: 16 * formRectangle.r
+                    anchors.leftMargin: Theme.spaceWide * formRectangle.r
                     anchors.verticalCenter: parent.verticalCenter
                     text: "\uf06a"
                     color: Theme.accent
                     font.family: main.fontAwesome
-                    font.pixelSize: Math.max(14 * formRectangle.r, 10)
+                    font.pixelSize: Math.max(Theme.fontBody * formRectangle.r, Theme.fontCaption)
                 }
                 Text {
                     id: errorLoginText
                     objectName: "errorLoginText"
                     anchors.left: iconLoginError.right
-                    anchors.leftMargin: 8
+                    anchors.leftMargin: Theme.spaceCompact
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width * 0.85
                     wrapMode: Text.WordWrap
@@ -399,7 +399,7 @@ Rectangle {
                     color: Theme.white
                     opacity: buttonLogin.enabled ? 1 : 0.4
                     font.family: Theme.fontFamily
-                    font.pixelSize: 12 * formRectangle.r
+                    font.pixelSize: Theme.fontSmall * formRectangle.r
                 }
             }
 
@@ -407,10 +407,10 @@ Rectangle {
                 id: discordWarningRectangle
                 objectName: "discordWarningRectangle"
                 Layout.fillWidth: true
-                Layout.topMargin: 16 * formRectangle.r
+                Layout.topMargin: Theme.spaceWide * formRectangle.r
                 Layout.preferredHeight: 72 * formRectangle.r
                 visible: false
-                radius: 4
+                radius: Theme.radiusSmall
                 border.width: 1
                 color: Theme.infoTint
                 border.color: Theme.transparent
@@ -418,18 +418,18 @@ Rectangle {
                 Text {
                     id: iconLoginDiscordInfo
                     anchors.left: parent.left
-                    anchors.leftMargin: 16 * formRectangle.r
+                    anchors.leftMargin: Theme.spaceWide * formRectangle.r
                     anchors.verticalCenter: parent.verticalCenter
                     text: "\uf05a"
                     color: Theme.infoFg
                     font.family: main.fontAwesome
-                    font.pixelSize: Math.max(14 * formRectangle.r, 10)
+                    font.pixelSize: Math.max(Theme.fontBody * formRectangle.r, Theme.fontCaption)
                 }
                 Text {
                     id: infoDiscordLoginText
                     objectName: "infoDiscordLoginText"
                     anchors.left: iconLoginDiscordInfo.right
-                    anchors.leftMargin: 8
+                    anchors.leftMargin: Theme.spaceCompact
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width * 0.85
                     wrapMode: Text.WordWrap
@@ -438,7 +438,7 @@ Rectangle {
                     color: Theme.infoFg
                     linkColor: Theme.infoFg
                     font.family: Theme.fontFamily
-                    font.pixelSize: Math.max(14 * formRectangle.r, 12)
+                    font.pixelSize: Math.max(Theme.fontBody * formRectangle.r, Theme.fontSmall)
                     text: qsTr("<b>Your Discord login requires confirmation!</b>") + " <a href='"
                           + Scripts.escapeHtml(formRectangle.sitePage("/login")) + "'>" + qsTr("Go to Quorvan portal")
                           + "</a>"
@@ -473,14 +473,14 @@ Rectangle {
 
                 Layout.fillWidth: true
                 Layout.minimumHeight: 44 * formRectangle.r
-                Layout.topMargin: 24 * formRectangle.r
+                Layout.topMargin: Theme.spaceFrame * formRectangle.r
                 enabled: textFieldEmail.text !== "" && textFieldPassword.text !== "" && validateFields()
                 hoverEnabled: true
                 onClicked: startTypedSignIn()
 
                 background: Rectangle {
                     objectName: "buttonLoginRectangle"
-                    radius: 4
+                    radius: Theme.radiusSmall
                     color: !buttonLogin.enabled ? Theme.highlight
                             : buttonLoginHover.hovered ? Theme.accent : Theme.buttonRed
                     Behavior on color { ColorAnimation { duration: 50; easing.type: Easing.Linear } }
@@ -493,7 +493,7 @@ Rectangle {
                     opacity: buttonLogin.enabled ? 1 : 0.4
                     font.family: Theme.fontFamily
                     font.weight: 600
-                    font.pixelSize: 16 * formRectangle.r
+                    font.pixelSize: Theme.fontLarge * formRectangle.r
                 }
                 HoverHandler {
                     id: buttonLoginHover
@@ -562,7 +562,7 @@ Rectangle {
                 text: qsTr("OR")
                 color: Theme.textMuted
                 font.family: Theme.fontFamily
-                font.pixelSize: 12
+                font.pixelSize: Theme.fontSmall
                 font.bold: true
                 font.styleName: "Bold"
             }
@@ -577,7 +577,7 @@ Rectangle {
                 onClicked: LoginController.startDiscordAuth()
 
                 background: Rectangle {
-                    radius: 4
+                    radius: Theme.radiusSmall
                     color: buttonDiscordLogin.pressed ? Theme.discordPressed
                             : discordLoginHover.hovered ? Theme.discordHover : Theme.discord
                     Behavior on color { ColorAnimation { duration: 50; easing.type: Easing.Linear } }
@@ -585,13 +585,13 @@ Rectangle {
                 contentItem: Item {
                     RowLayout {
                         anchors.fill: parent
-                        spacing: 10 * formRectangle.r
+                        spacing: Theme.spaceNormal * formRectangle.r
                         Item { Layout.fillWidth: true }
                         Text {
                             text: "\uf392"
                             color: Theme.textLight
                             font.family: main.fontAwesomeBrandsRegular
-                            font.pixelSize: 18 * formRectangle.r
+                            font.pixelSize: Theme.fontTitle * formRectangle.r
                         }
                         Text {
                             text: qsTr("Continue with Discord")
@@ -600,7 +600,7 @@ Rectangle {
                             verticalAlignment: Text.AlignVCenter
                             font.family: Theme.fontFamily
                             font.bold: true
-                            font.pixelSize: 16 * formRectangle.r
+                            font.pixelSize: Theme.fontLarge * formRectangle.r
                         }
                         Item { Layout.fillWidth: true }
                     }
@@ -627,7 +627,7 @@ Rectangle {
                     text: qsTr("Register")
                     color: mouseAreaCreateAccount.containsMouse ? Theme.accent : Theme.textDim
                     font.family: Theme.fontFamily
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontSmall
                     font.styleName: "Bold"
                     font.underline: true
                     MouseArea {

@@ -28,7 +28,7 @@ Rectangle {
     Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
     Layout.rightMargin: 100
     color: Theme.panel
-    radius: 6
+    radius: Theme.radiusRow
 
     Connections {
         target: ProfileController
@@ -61,7 +61,7 @@ Rectangle {
         id: form
         anchors.fill: parent
         anchors.margins: 35 * formRectangle.r
-        spacing: 16 * formRectangle.r
+        spacing: Theme.spaceWide * formRectangle.r
 
         Image {
             id: imageLogo
@@ -72,12 +72,12 @@ Rectangle {
             fillMode: Image.PreserveAspectCrop
         }
         Text {
-            Layout.topMargin: 16 * formRectangle.r
+            Layout.topMargin: Theme.spaceWide * formRectangle.r
             text: qsTr("Reset your password")
             color: Theme.textLight
             font.family: Theme.fontFamily
             font.bold: true
-            font.pixelSize: 18 * formRectangle.r
+            font.pixelSize: Theme.fontTitle * formRectangle.r
         }
         Text {
             Layout.fillWidth: true
@@ -85,7 +85,7 @@ Rectangle {
             text: qsTr("The password you received is temporary. We ask that you reset it now.")
             color: Theme.textGrey
             font.family: Theme.fontFamily
-            font.pixelSize: Math.max(14 * formRectangle.r, 12)
+            font.pixelSize: Math.max(Theme.fontBody * formRectangle.r, Theme.fontSmall)
         }
 
         PasswordField {
@@ -112,7 +112,7 @@ Rectangle {
                 text: qsTr("Your password must include:")
                 color: Theme.textGrey
                 font.family: Theme.fontFamily
-                font.pixelSize: Math.max(14 * formRectangle.r, 12)
+                font.pixelSize: Math.max(Theme.fontBody * formRectangle.r, Theme.fontSmall)
             }
             Column {
                 Layout.fillWidth: true
@@ -138,7 +138,7 @@ Rectangle {
                                 text: ruleRow.met ? "\uf00c" : "\ue59b"
                                 color: ruleRow.met ? Theme.green : Theme.errorFg
                                 font.family: main.fontAwesome
-                                font.pixelSize: Math.max(14 * formRectangle.r, 12)
+                                font.pixelSize: Math.max(Theme.fontBody * formRectangle.r, Theme.fontSmall)
                             }
                             Text {
                                 Layout.fillWidth: true
@@ -146,7 +146,7 @@ Rectangle {
                                 color: Theme.white
                                 font.family: Theme.fontFamily
                                 font.bold: true
-                                font.pixelSize: 12
+                                font.pixelSize: Theme.fontSmall
                             }
                         }
                     }
@@ -164,19 +164,19 @@ Rectangle {
             Rectangle {
                 id: errorRectangle
                 anchors.fill: parent
-                radius: 4
+                radius: Theme.radiusSmall
                 color: Theme.warningTint
 
                 RowLayout {
                     anchors.fill: parent
-                    anchors.margins: 16
+                    anchors.margins: Theme.spaceWide
                     spacing: 12
                     Text {
                         Layout.alignment: Qt.AlignVCenter
                         text: "\uf06a"
                         color: Theme.errorFg
                         font.family: main.fontAwesome
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.fontLarge
                     }
                     Text {
                         Layout.fillWidth: true
@@ -186,7 +186,7 @@ Rectangle {
                         text: qsTr("<b>Oops, something went wrong!</b> Please try again, and if the issue persists, contact support.")
                         color: Theme.errorFg
                         font.family: Theme.fontFamily
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.fontBody
                         font.weight: 400
                     }
                 }
@@ -202,12 +202,12 @@ Rectangle {
 
             Layout.fillWidth: true
             Layout.minimumHeight: 40 * formRectangle.r
-            Layout.bottomMargin: 20 * formRectangle.r
+            Layout.bottomMargin: Theme.spaceLoose * formRectangle.r
             hoverEnabled: true
             enabled: formRectangle.rules(textFieldNewPassword.text).every(met => met)
                      && textFieldConfirmNewPassword.text === textFieldNewPassword.text
             background: Rectangle {
-                radius: 6
+                radius: Theme.radiusRow
                 color: buttonLogin.enabled ? Theme.buttonRed : Theme.highlight
             }
             contentItem: Text {
@@ -217,7 +217,7 @@ Rectangle {
                 color: buttonLogin.enabled ? Theme.white : Theme.textLightDisabled
                 font.family: Theme.fontFamily
                 font.weight: 600
-                font.pixelSize: Math.max(16 * formRectangle.r, 14)
+                font.pixelSize: Math.max(Theme.fontLarge * formRectangle.r, Theme.fontBody)
             }
             HoverHandler {
                 cursorShape: Qt.PointingHandCursor
@@ -247,7 +247,7 @@ Rectangle {
             Item {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                Layout.topMargin: 10
+                Layout.topMargin: Theme.spaceNormal
 
                 Image {
                     id: loadingLogo
@@ -268,18 +268,18 @@ Rectangle {
                     anchors.centerIn: loadingLogo
                     text: LoginController.loginProgress + "%"
                     color: Theme.white
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontBody
                     font.weight: 600
                 }
                 Label {
                     id: textLoading
                     anchors.horizontalCenter: loadingLogo.horizontalCenter
                     anchors.top: loadingLogo.bottom
-                    anchors.topMargin: 15 * formRectangle.r
+                    anchors.topMargin: Theme.spaceInset * formRectangle.r
                     textFormat: Text.PlainText
                     text: loginScreen.needsUpdate ? qsTr("Looking for updates... ") : LoginController.loginStatus + "..."
                     color: Theme.textBright
-                    font.pixelSize: 18 * formRectangle.r
+                    font.pixelSize: Theme.fontTitle * formRectangle.r
                     font.weight: 600
                 }
             }
@@ -305,9 +305,9 @@ Rectangle {
         placeholderTextColor: Theme.textDim
         font.family: Theme.fontFamily
         font.styleName: "Regular"
-        font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
+        font.pixelSize: Math.max(Theme.fontBody * main.resizeAspectRatio, Theme.fontSmall)
         background: Rectangle {
-            radius: 6
+            radius: Theme.radiusRow
             color: Theme.input
             border.color: Theme.input
         }
@@ -316,12 +316,12 @@ Rectangle {
             id: eyeToggle
             property bool checked: false
             anchors.right: parent.right
-            anchors.rightMargin: 16 * main.resizeAspectRatio
+            anchors.rightMargin: Theme.spaceWide * main.resizeAspectRatio
             anchors.verticalCenter: parent.verticalCenter
             text: checked ? "\uf06e" : "\uf070"
             color: Theme.textLight
             font.family: main.fontAwesome
-            font.pixelSize: 16 * main.resizeAspectRatio
+            font.pixelSize: Theme.fontLarge * main.resizeAspectRatio
             MouseArea {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor

@@ -16,7 +16,7 @@ T.Button {
 
     background: Rectangle {
         objectName: "pickupBackground"
-        radius: 8 * resizeAspectRatio
+        radius: Theme.radiusCard * resizeAspectRatio
         border.width: 1
         color: control.hovered ? Theme.tint(Theme.accent) : Theme.bar
         border.color: control.hovered || control.checked ? Theme.accent : Theme.highlight
@@ -27,7 +27,7 @@ T.Button {
         text: control.buttonText
         color: control.hovered || control.checked ? Theme.accent : Theme.textLight
         font.family: Theme.fontFamily
-        font.pixelSize: 16 * resizeAspectRatio
+        font.pixelSize: Theme.fontLarge * resizeAspectRatio
         font.weight: 700
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

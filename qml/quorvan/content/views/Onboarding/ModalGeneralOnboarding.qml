@@ -111,7 +111,7 @@ Rectangle {
                     textFormat: Text.RichText
                     font.family: Theme.fontFamily
                     font.weight: 400
-                    font.pixelSize: 24 * root.r
+                    font.pixelSize: Theme.fontDisplay * root.r
                     Layout.alignment: Qt.AlignHCenter
                 }
             }
@@ -164,7 +164,7 @@ Rectangle {
                     textFormat: Text.RichText
                     font.family: Theme.fontFamily
                     font.weight: 400
-                    font.pixelSize: 24 * root.r
+                    font.pixelSize: Theme.fontDisplay * root.r
                 }
             }
         }
@@ -271,7 +271,7 @@ Rectangle {
         objectName: "bottomButtonRow"
         layoutDirection: Qt.RightToLeft
         height: 66 * root.r
-        spacing: 24 * root.r
+        spacing: Theme.spaceFrame * root.r
         anchors.right: parent.right
         anchors.rightMargin: 91 * root.r
         anchors.bottom: parent.bottom
@@ -285,7 +285,7 @@ Rectangle {
             Layout.preferredWidth: contentItem.children[0].implicitWidth + 42 * root.r
             background: Rectangle {
                 color: Theme.buttonRed
-                radius: 4
+                radius: Theme.radiusSmall
                 border.width: 1
                 border.color: Theme.track
             }
@@ -294,14 +294,14 @@ Rectangle {
                     objectName: "nextPageButtonRowLayout"
                     anchors.fill: parent
                     anchors.leftMargin: 21 * root.r
-                    spacing: 20 * root.r
+                    spacing: Theme.spaceLoose * root.r
                     Text {
                         objectName: "nextPageButtonText"
                         anchors.verticalCenter: parent.verticalCenter
                         text: root.onLastPage ? qsTr("Login") : qsTr("Next")
                         font.family: Theme.fontFamily
                         font.weight: 700
-                        font.pixelSize: 24 * root.r
+                        font.pixelSize: Theme.fontDisplay * root.r
                         color: Theme.textLight
                         horizontalAlignment: Text.AlignHCenter
                     }
@@ -311,7 +311,7 @@ Rectangle {
                         text: root.onLastPage ? "\uf090" : Theme.directional("\uf061")
                         font.family: main.fontAwesome
                         font.weight: 700
-                        font.pixelSize: 24 * root.r
+                        font.pixelSize: Theme.fontDisplay * root.r
                         color: Theme.textLight
                     }
                 }
@@ -335,14 +335,14 @@ Rectangle {
                 Row {
                     objectName: "createAccountButtonRowLayout"
                     anchors.centerIn: parent
-                    spacing: 20 * root.r
+                    spacing: Theme.spaceLoose * root.r
                     Text {
                         objectName: "createAccountButtonText"
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTr("Create account")
                         font.family: Theme.fontFamily
                         font.weight: 700
-                        font.pixelSize: 24 * root.r
+                        font.pixelSize: Theme.fontDisplay * root.r
                         color: Theme.textLight
                         horizontalAlignment: Text.AlignHCenter
                     }
@@ -352,7 +352,7 @@ Rectangle {
                         text: "\uf08e"
                         font.family: main.fontAwesome
                         font.weight: 700
-                        font.pixelSize: 24 * root.r
+                        font.pixelSize: Theme.fontDisplay * root.r
                         color: Theme.textLight
                     }
                 }
@@ -398,7 +398,7 @@ Rectangle {
         anchors.top: parent.top
         anchors.topMargin: 26 * root.r
         anchors.right: parent.right
-        anchors.rightMargin: 15
+        anchors.rightMargin: Theme.spaceInset
     }
 
     // One page: its picture over the whole stack, cut to the window's rounded corners.

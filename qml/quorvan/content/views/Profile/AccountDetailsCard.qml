@@ -14,9 +14,9 @@ Rectangle {
 
     Column {
         anchors.fill: parent
-        anchors.margins: 24
+        anchors.margins: Theme.spaceFrame
         anchors.topMargin: 28
-        spacing: 24
+        spacing: Theme.spaceFrame
 
         Text {
             objectName: "accountDetailsTitle"
@@ -24,7 +24,7 @@ Rectangle {
             color: Theme.white
             font.family: Theme.fontFamily
             font.weight: 600
-            font.pixelSize: 18
+            font.pixelSize: Theme.fontTitle
         }
         RowLayout {
             id: planRow
@@ -35,7 +35,7 @@ Rectangle {
             ColumnLayout {
                 Layout.preferredWidth: planRow.width * 0.45
                 Layout.preferredHeight: 56
-                spacing: 8
+                spacing: Theme.spaceCompact
 
                 ProfileLabel {
                     objectName: "benefitCaption"
@@ -64,7 +64,7 @@ Rectangle {
                         width: 17
                         height: 17
                         anchors.left: parent.right
-                        anchors.leftMargin: 5
+                        anchors.leftMargin: Theme.spaceSmall
                         visible: card.profileScreen.ispImage !== ""
                         // A logo comes only over https; any other address leaves the place empty.
                         source: /^https:\/\/[^\s]+$/i.test(card.profileScreen.ispImage) ? card.profileScreen.ispImage : ""
@@ -77,7 +77,7 @@ Rectangle {
             ColumnLayout {
                 Layout.preferredWidth: parent.width * 0.52
                 Layout.preferredHeight: 56
-                spacing: 8
+                spacing: Theme.spaceCompact
 
                 ProfileLabel { text: qsTr("Account status") }
                 ProfileValue {

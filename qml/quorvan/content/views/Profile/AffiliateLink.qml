@@ -21,7 +21,7 @@ ColumnLayout {
             color: Theme.textMuted
             font.family: Theme.fontFamily
             font.weight: 400
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontBody
         }
     }
 
@@ -31,27 +31,27 @@ ColumnLayout {
         visible: !block.profileScreen.isAffiliateLinkActive
         Layout.preferredWidth: 244 * main.resizeAspectRatio
         Layout.preferredHeight: 44
-        Layout.topMargin: 5
+        Layout.topMargin: Theme.spaceSmall
         background: Rectangle {
             color: Theme.primary
-            radius: 5
+            radius: Theme.radiusBox
             border.color: Theme.transparent
             RowLayout {
                 anchors.centerIn: parent
-                spacing: 8
+                spacing: Theme.spaceCompact
                 Text {
                     text: qsTr("Activate")
                     color: Theme.white
                     font.weight: 600
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontBody
                 }
                 Text {
                     text: "\uf35d"
                     color: Theme.white
                     font.family: main.fontAwesome
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontBody
                     Layout.alignment: Qt.AlignVCenter
-                    Layout.topMargin: 2
+                    Layout.topMargin: Theme.spaceHair
                 }
             }
         }
@@ -70,7 +70,7 @@ ColumnLayout {
         visible: block.profileScreen.isAffiliateLinkActive
         Layout.preferredWidth: 220
         Layout.preferredHeight: 40
-        radius: 4
+        radius: Theme.radiusSmall
         color: referralLinkButtonHover.containsMouse ? Theme.border : Theme.input
 
         MouseArea {
@@ -105,7 +105,7 @@ ColumnLayout {
                 color: Theme.textSoft
                 font.family: Theme.fontFamily
                 font.bold: true
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignVCenter
                 QuorvanToolTip {
@@ -129,7 +129,7 @@ ColumnLayout {
                 text: "\uf0c5 "
                 color: Theme.textLight
                 font.family: main.fontAwesome
-                font.pixelSize: 16
+                font.pixelSize: Theme.fontLarge
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 Layout.preferredWidth: 40

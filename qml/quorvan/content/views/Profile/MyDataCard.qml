@@ -19,28 +19,28 @@ Rectangle {
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.topMargin: 28
-        anchors.leftMargin: 24
+        anchors.leftMargin: Theme.spaceFrame
         text: qsTr("My data")
         color: Theme.white
         font.family: Theme.fontFamily
         font.weight: 600
-        font.pixelSize: 18
+        font.pixelSize: Theme.fontTitle
     }
 
     RowLayout {
         id: myDataRow
         objectName: "myDataRow"
         anchors.top: myDataText.bottom
-        anchors.topMargin: 24
+        anchors.topMargin: Theme.spaceFrame
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.leftMargin: 24
-        anchors.rightMargin: 24
+        anchors.leftMargin: Theme.spaceFrame
+        anchors.rightMargin: Theme.spaceFrame
 
         ColumnLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            spacing: 24
+            spacing: Theme.spaceFrame
 
             ColumnLayout {
                 Layout.fillWidth: true
@@ -95,7 +95,7 @@ Rectangle {
         ColumnLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            spacing: 24
+            spacing: Theme.spaceFrame
 
             ColumnLayout {
                 Layout.fillWidth: true
@@ -116,7 +116,7 @@ Rectangle {
                         width: 17
                         height: 17
                         anchors.right: parent.left
-                        anchors.rightMargin: 5
+                        anchors.rightMargin: Theme.spaceSmall
                         anchors.top: parent.top
                         // Only a country the interface knows has a flag; any other code shows none.
                         source: /^[A-Z]{2}$/.test(ProfileController.country)

@@ -28,7 +28,7 @@ Quorvan_Page {
     scrollEnabled: contentOverflows
 
     headerButtons: RowLayout {
-        spacing: 16
+        spacing: Theme.spaceWide
         height: 44
 
         Button {
@@ -37,7 +37,7 @@ Quorvan_Page {
             Layout.preferredHeight: 44
             Layout.preferredWidth: moreDetailsButtonText.contentWidth + moreDetailsButtonIcon.contentWidth + 40 + spacing
             background: Rectangle {
-                radius: 4
+                radius: Theme.radiusSmall
                 color: moreDetailsButton.hovered ? Theme.input : Theme.transparent
                 opacity: moreDetailsButton.pressed ? 0.6 : 1
             }
@@ -46,17 +46,17 @@ Quorvan_Page {
                 objectName: "moreDetailsButtonRowLayout"
                 opacity: moreDetailsButton.pressed ? 0.6 : 1
                 anchors.fill: parent
-                spacing: 8
+                spacing: Theme.spaceCompact
                 Text {
                     id: moreDetailsButtonText
                     objectName: "moreDetailsButtonText"
                     text: qsTr("More Details")
                     color: buttonMoreDetailsMouseArea.containsMouse ? Theme.textLight : Theme.textMuted
                     font.family: Theme.fontFamily
-                    font.pixelSize: 16
+                    font.pixelSize: Theme.fontLarge
                     font.weight: 600
                     Layout.leftMargin: 14
-                    Layout.rightMargin: 8
+                    Layout.rightMargin: Theme.spaceCompact
                     Layout.alignment: Qt.AlignCenter
                 }
                 Text {
@@ -64,7 +64,7 @@ Quorvan_Page {
                     text: "\uf08e"
                     color: moreDetailsButtonText.color
                     font.family: main.fontAwesome
-                    font.pixelSize: 18
+                    font.pixelSize: Theme.fontTitle
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     Layout.alignment: Qt.AlignCenter
@@ -84,10 +84,10 @@ Quorvan_Page {
             id: logoutButton
             objectName: "logoutButton"
             Layout.fillHeight: true
-            Layout.rightMargin: 5
+            Layout.rightMargin: Theme.spaceSmall
             Layout.preferredWidth: logoutButtonText.contentWidth + logoutButtonIcon.contentWidth + 40 + spacing
             background: Rectangle {
-                radius: 4
+                radius: Theme.radiusSmall
                 color: logoutButton.hovered ? Theme.input : Theme.transparent
                 opacity: logoutButton.pressed ? 0.6 : 1
                 border.color: Theme.track
@@ -98,17 +98,17 @@ Quorvan_Page {
                 objectName: "logoutButtonRowLayout"
                 opacity: logoutButton.pressed ? 0.6 : 1
                 anchors.fill: parent
-                spacing: 8
+                spacing: Theme.spaceCompact
                 Text {
                     id: logoutButtonText
                     objectName: "logoutButtonText"
                     text: qsTr("Log Out")
                     color: Theme.textLight
                     font.family: Theme.fontFamily
-                    font.pixelSize: 16
+                    font.pixelSize: Theme.fontLarge
                     font.weight: 600
                     Layout.leftMargin: 14
-                    Layout.rightMargin: 8
+                    Layout.rightMargin: Theme.spaceCompact
                     Layout.alignment: Qt.AlignCenter
                 }
                 Text {
@@ -116,7 +116,7 @@ Quorvan_Page {
                     text: "\uf08b"
                     color: Theme.textLight
                     font.family: main.fontAwesome
-                    font.pixelSize: 18
+                    font.pixelSize: Theme.fontTitle
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     Layout.alignment: Qt.AlignCenter
@@ -138,7 +138,7 @@ Quorvan_Page {
         id: mainRow
         objectName: "mainRow"
         width: parent ? parent.width : 0
-        spacing: 24
+        spacing: Theme.spaceFrame
 
         MyDataCard {
             profileScreen: profileScreen

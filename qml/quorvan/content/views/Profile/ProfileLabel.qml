@@ -7,6 +7,6 @@ Text {
     color: Theme.textMuted
     font.family: Theme.fontFamily
     font.weight: 400
-    font.pixelSize: 14
+    font.pixelSize: Theme.fontBody
     Layout.alignment: Qt.AlignTop | Qt.AlignLeft
 }

@@ -8,6 +8,6 @@ Text {
     color: Theme.textLight
     font.family: Theme.fontFamily
     font.weight: 600
-    font.pixelSize: 14
+    font.pixelSize: Theme.fontBody
     Layout.alignment: Qt.AlignTop | Qt.AlignLeft
 }

@@ -82,7 +82,7 @@ Rectangle {
     implicitHeight: group.height
     width: parent ? parent.width : group.width
     color: Theme.bar
-    radius: 5
+    radius: Theme.radiusBox
 
     // The busy cover while the proxy takes the new method; it shows itself once made.
     Loader {
@@ -147,7 +147,7 @@ Rectangle {
                         }
                         background: Rectangle {
                             color: Theme.transparent
-                            radius: 4
+                            radius: Theme.radiusSmall
                             border.width: 1
                             border.color: Theme.border
                         }
@@ -213,7 +213,7 @@ Rectangle {
                     Layout.preferredWidth: 130
                     Layout.preferredHeight: 48
                     Layout.rightMargin: 39
-                    Layout.topMargin: 24
+                    Layout.topMargin: Theme.spaceFrame
                 }
             }
             MenuSeparatorCustom {
@@ -378,7 +378,7 @@ Rectangle {
                 color: Theme.white
                 font.family: Theme.fontFamily
                 font.styleName: "Regular"
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
                 hoverEnabled: true
                 Layout.alignment: Qt.AlignVCenter
                 Layout.rightMargin: 10 * defaultSettingsModelDelegate.scale_
@@ -388,7 +388,7 @@ Rectangle {
                     objectName: "textFieldSearchNavbarRectangle"
                     implicitWidth: 100 * defaultSettingsModelDelegate.scale_
                     implicitHeight: 24 * defaultSettingsModelDelegate.scale_
-                    radius: 6
+                    radius: Theme.radiusRow
                     color: Theme.input
                     border.color: Theme.input
                 }
@@ -420,7 +420,7 @@ Rectangle {
                 color: Theme.textDim
                 font.family: Theme.fontFamily
                 font.styleName: "Bold"
-                font.pixelSize: 12
+                font.pixelSize: Theme.fontSmall
                 wrapMode: Text.WordWrap
                 horizontalAlignment: Text.AlignRight
                 Layout.rightMargin: 20 * defaultSettingsModelDelegate.scale_

@@ -32,7 +32,7 @@ Window {
         wrapMode: Text.Wrap
         color: Theme.textLight
         font.family: Theme.fontFamily
-        font.pixelSize: 14
+        font.pixelSize: Theme.fontBody
     }
 
     Button {

@@ -64,7 +64,7 @@ Dialog {
 
     background: Rectangle {
         color: Theme.bar
-        radius: 8
+        radius: Theme.radiusCard
     }
 
     Item {
@@ -95,7 +95,7 @@ Dialog {
                 Rectangle {
                     id: mask
                     anchors.fill: parent
-                    radius: 6
+                    radius: Theme.radiusRow
                     visible: false
                     layer.enabled: true
                     layer.smooth: true
@@ -119,7 +119,7 @@ Dialog {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             color: Theme.bar
-            radius: 8
+            radius: Theme.radiusCard
 
             ColumnLayout {
                 id: content
@@ -132,32 +132,32 @@ Dialog {
                     objectName: "textHero"
                     text: qsTr("Ready to boost your experience?")
                     font.family: Theme.fontFamily
-                    font.pixelSize: 16
+                    font.pixelSize: Theme.fontLarge
                     font.weight: 600
                     color: Theme.textLight
                     wrapMode: Text.WordWrap
                     Layout.fillWidth: true
-                    Layout.leftMargin: 24
-                    Layout.topMargin: 24
-                    Layout.bottomMargin: 8
+                    Layout.leftMargin: Theme.spaceFrame
+                    Layout.topMargin: Theme.spaceFrame
+                    Layout.bottomMargin: Theme.spaceCompact
                 }
                 Text {
                     objectName: "discordSubtitle"
                     text: qsTr("You're here thanks to our official partnership with Discord. With Quorvan you have:")
                     font.family: Theme.fontFamily
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontBody
                     font.weight: 400
                     color: Theme.textMuted
                     wrapMode: Text.WordWrap
                     Layout.fillWidth: true
-                    Layout.leftMargin: 24
+                    Layout.leftMargin: Theme.spaceFrame
                 }
 
                 ListView {
                     id: iconList
                     objectName: "iconList"
                     orientation: ListView.Horizontal
-                    spacing: 8
+                    spacing: Theme.spaceCompact
                     clip: true
                     interactive: false
                     boundsBehavior: Flickable.StopAtBounds
@@ -197,7 +197,7 @@ Dialog {
                                 objectName: "iconRect"
                                 width: 36
                                 height: 36
-                                radius: 6
+                                radius: Theme.radiusRow
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 border.width: 1
                                 border.color: tile.hovered || tile.selected ? tile.modelData.border : Theme.tileBorder
@@ -211,7 +211,7 @@ Dialog {
                                     anchors.centerIn: parent
                                     text: tile.modelData.icon
                                     font.family: tile.modelData.useCustomFont ? main.fontAwesomeCustomQuorvan : main.fontAwesome
-                                    font.pixelSize: 14
+                                    font.pixelSize: Theme.fontBody
                                     color: tile.hovered || tile.selected ? Theme.textLight : Theme.textMuted
                                 }
                                 MouseArea {
@@ -232,7 +232,7 @@ Dialog {
                                 width: iconRect.width + 20
                                 text: tile.modelData.title
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 10
+                                font.pixelSize: Theme.fontCaption
                                 font.weight: 600
                                 wrapMode: Text.WordWrap
                                 maximumLineCount: 3
@@ -246,26 +246,26 @@ Dialog {
                 Rectangle {
                     objectName: "descriptionPanel"
                     color: Theme.input
-                    radius: 4
+                    radius: Theme.radiusSmall
                     implicitHeight: textDescription.height + 32
                     Layout.fillWidth: true
                     Layout.preferredHeight: implicitHeight
-                    Layout.leftMargin: 24
-                    Layout.rightMargin: 24
-                    Layout.bottomMargin: 24
+                    Layout.leftMargin: Theme.spaceFrame
+                    Layout.rightMargin: Theme.spaceFrame
+                    Layout.bottomMargin: Theme.spaceFrame
 
                     Text {
                         id: textDescription
                         objectName: "textDescription"
                         anchors.left: parent.left
                         anchors.right: parent.right
-                        anchors.leftMargin: 16
-                        anchors.rightMargin: 16
+                        anchors.leftMargin: Theme.spaceWide
+                        anchors.rightMargin: Theme.spaceWide
                         anchors.verticalCenter: parent.verticalCenter
                         text: discordModal.featuresModel[discordModal.selectedIndex].description
                         color: Theme.textMuted
                         font.family: Theme.fontFamily
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.fontSmall
                         wrapMode: Text.WordWrap
                     }
                 }
@@ -289,21 +289,21 @@ Dialog {
                         rightPadding: 14
                         Layout.preferredHeight: 44
                         Layout.preferredWidth: implicitContentWidth + 28
-                        Layout.leftMargin: 24
-                        Layout.rightMargin: 24
+                        Layout.leftMargin: Theme.spaceFrame
+                        Layout.rightMargin: Theme.spaceFrame
                         Layout.alignment: Qt.AlignVCenter
                         onClicked: {
                             discordModal.dismiss()
                             AppController.track("discord_onboarding_close")
                         }
                         background: Rectangle {
-                            radius: 6
+                            radius: Theme.radiusRow
                             color: cancelButton.hovered ? Theme.input : Theme.transparent
                         }
                         contentItem: Text {
                             text: qsTr("Close")
                             font.family: Theme.fontFamily
-                            font.pixelSize: 16
+                            font.pixelSize: Theme.fontLarge
                             font.weight: 600
                             color: Theme.textMuted
                             horizontalAlignment: Text.AlignHCenter
@@ -320,7 +320,7 @@ Dialog {
                         leftPadding: 0
                         rightPadding: 0
                         Layout.preferredWidth: implicitContentWidth + 28
-                        Layout.rightMargin: 24
+                        Layout.rightMargin: Theme.spaceFrame
                         Layout.alignment: Qt.AlignVCenter
                         // The tour starts only once this dialog has gone, without the cover.
                         onClicked: {
@@ -330,13 +330,13 @@ Dialog {
                             main.startTutorial()
                         }
                         background: Rectangle {
-                            radius: 4
+                            radius: Theme.radiusSmall
                             color: seeTutorial.hovered ? Theme.accent : Theme.primary
                         }
                         contentItem: Text {
                             text: qsTr("See tutorial")
                             font.family: Theme.fontFamily
-                            font.pixelSize: 16
+                            font.pixelSize: Theme.fontLarge
                             font.weight: 600
                             color: Theme.textLight
                             horizontalAlignment: Text.AlignHCenter

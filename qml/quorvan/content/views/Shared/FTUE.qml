@@ -221,7 +221,7 @@ Item {
         id: markRectangle
         objectName: "markRectangle"
         color: Theme.transparent
-        radius: 6
+        radius: Theme.radiusRow
         border.width: 1
         border.color: Theme.green
         z: LayersManager.alertZ
@@ -268,14 +268,14 @@ Item {
             color: Theme.tourPanel
             border.width: 1
             border.color: Theme.border
-            radius: 8
+            radius: Theme.radiusCard
         }
 
         ColumnLayout {
             id: columnLayout
             objectName: "ftueColumn"
             width: messageDialog.availableWidth
-            spacing: String(topItem.currentStep.auxText || "") !== "" ? 10 : 0
+            spacing: String(topItem.currentStep.auxText || "") !== "" ? Theme.spaceNormal : 0
 
             RowLayout {
                 Layout.preferredWidth: columnLayout.width
@@ -284,7 +284,7 @@ Item {
                     text: topItem.currentStep.text || ""
                     color: Theme.white
                     font.family: Theme.fontFamily
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontBody
                     font.weight: 600
                     wrapMode: Text.WordWrap
                     Layout.fillWidth: true
@@ -295,7 +295,7 @@ Item {
                 text: topItem.currentStep.auxText || ""
                 color: Theme.textMuted
                 font.family: Theme.fontFamily
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
                 font.weight: 400
                 wrapMode: Text.WordWrap
                 Layout.alignment: Qt.AlignLeft
@@ -310,7 +310,7 @@ Item {
                 RowLayout {
                     objectName: "ftueButtonRow"
                     anchors.fill: parent
-                    spacing: topItem.isChineseLanguageAtStepSevenWithLowResolution || !previousContainer.visible ? 5 : 15
+                    spacing: topItem.isChineseLanguageAtStepSevenWithLowResolution || !previousContainer.visible ? Theme.spaceSmall : Theme.spaceInset
 
                     Rectangle {
                         id: previousContainer
@@ -328,17 +328,17 @@ Item {
                             anchors.top: parent.top
                             text: Theme.directional("\uf060")
                             font.family: main.fontAwesome
-                            font.pixelSize: Math.max(22 * resizeAspectRatio, 18)
+                            font.pixelSize: Math.max(Theme.fontHeading * resizeAspectRatio, Theme.fontTitle)
                             color: previousContainer.isHovered ? Theme.accent : Theme.textLight
                         }
                         Text {
                             objectName: "labelPrevious"
                             anchors.left: backIcon.right
-                            anchors.leftMargin: 5
+                            anchors.leftMargin: Theme.spaceSmall
                             anchors.verticalCenter: backIcon.verticalCenter
                             text: qsTr("Back")
                             font.family: Theme.fontFamily
-                            font.pixelSize: 12
+                            font.pixelSize: Theme.fontSmall
                             font.bold: true
                             color: previousContainer.isHovered ? Theme.accent : Theme.textLight
                         }
@@ -393,7 +393,7 @@ Item {
                         Layout.preferredWidth: 60
                         Layout.preferredHeight: 20
                         Layout.alignment: Qt.AlignRight
-                        Layout.rightMargin: 10 * resizeAspectRatio
+                        Layout.rightMargin: Theme.spaceNormal * resizeAspectRatio
                         Text {
                             id: labelNext
                             objectName: "labelNext"
@@ -401,19 +401,19 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             text: qsTr("Next")
                             font.family: Theme.fontFamily
-                            font.pixelSize: 12
+                            font.pixelSize: Theme.fontSmall
                             font.bold: true
                             color: nextContainer.isHovered ? Theme.accent : Theme.textLight
                         }
                         Text {
                             objectName: "toolButtonNext"
                             anchors.left: labelNext.right
-                            anchors.leftMargin: 5
+                            anchors.leftMargin: Theme.spaceSmall
                             anchors.verticalCenter: labelNext.verticalCenter
                             text: Theme.directional("\uf060")
                             rotation: 180
                             font.family: main.fontAwesome
-                            font.pixelSize: 22 * resizeAspectRatio
+                            font.pixelSize: Theme.fontHeading * resizeAspectRatio
                             color: nextContainer.isHovered ? Theme.accent : Theme.textPrimary
                         }
                         MouseArea {
@@ -435,14 +435,14 @@ Item {
                         Layout.preferredWidth: 60
                         Layout.preferredHeight: 20
                         Layout.alignment: Qt.AlignRight
-                        Layout.rightMargin: 10
+                        Layout.rightMargin: Theme.spaceNormal
                         Text {
                             objectName: "labelconclude"
                             anchors.left: parent.left
                             anchors.verticalCenter: parent.verticalCenter
                             text: qsTr("Conclude")
                             font.family: Theme.fontFamily
-                            font.pixelSize: 12
+                            font.pixelSize: Theme.fontSmall
                             font.bold: true
                             color: concludeContainer.isHovered ? Theme.accent : Theme.textLight
                         }
@@ -461,13 +461,13 @@ Item {
             Row {
                 objectName: "ftueLinks"
                 visible: topItem.currentIndex < messageDialog.count - 1
-                spacing: 10
+                spacing: Theme.spaceNormal
                 Layout.alignment: Qt.AlignLeft
                 Label {
                     objectName: "labelSkip"
                     text: qsTr("<u>Skip</u>")
                     font.family: Theme.fontFamily
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontBody
                     font.weight: 600
                     color: labelSkipMouseArea.containsMouse ? Theme.accent : Theme.textMuted
                     MouseArea {
@@ -483,7 +483,7 @@ Item {
                     objectName: "labelFinishLater"
                     text: qsTr("<u>Continue later</u>")
                     font.family: Theme.fontFamily
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontBody
                     font.weight: 600
                     color: mouseAreaFinishLater.containsMouse ? Theme.accent : Theme.textMuted
                     MouseArea {

@@ -16,7 +16,7 @@ Rectangle {
 
     anchors.fill: parent
     color: Theme.transparent
-    radius: 20
+    radius: Theme.radiusWindow
     z: LayersManager.coverZ
     // The software renderer draws no shader: the item shows unmasked rather than not at all.
     layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software

@@ -24,14 +24,14 @@ Dialog {
 
     Overlay.modal: Rectangle {
         color: Theme.modalScrim
-        radius: 20
+        radius: Theme.radiusWindow
     }
 
     background: Rectangle {
         color: Theme.bar
         border.width: 1
         border.color: Theme.input
-        radius: 8
+        radius: Theme.radiusCard
     }
 
     ColumnLayout {
@@ -39,7 +39,7 @@ Dialog {
         ColumnLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.margins: 10
+            Layout.margins: Theme.spaceNormal
 
             RowLayout {
                 id: headerIcons
@@ -55,7 +55,7 @@ Dialog {
                     text: "\uf00d"
                     color: closeMouseArea.containsMouse ? Theme.accent : Theme.textLight
                     font.family: main.fontAwesome
-                    font.pixelSize: Math.max(22 * optimizeGameModal.r, 18)
+                    font.pixelSize: Math.max(Theme.fontHeading * optimizeGameModal.r, Theme.fontTitle)
                     Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
                     MouseArea {
                         id: closeMouseArea
@@ -77,12 +77,12 @@ Dialog {
                 horizontalAlignment: Image.AlignHCenter
                 Layout.fillWidth: true
                 Layout.preferredHeight: 215 * optimizeGameModal.r
-                Layout.topMargin: 5
+                Layout.topMargin: Theme.spaceSmall
                 Layout.alignment: Qt.AlignHCenter
                 Text {
                     objectName: "headline"
                     anchors.left: parent.left
-                    anchors.leftMargin: 20
+                    anchors.leftMargin: Theme.spaceLoose
                     anchors.verticalCenter: parent.verticalCenter
                     width: 230 * optimizeGameModal.r
                     text: qsTr("Learn how to set up a game.")
@@ -107,13 +107,13 @@ Dialog {
                 fontSize: Math.max(14 * optimizeGameModal.r, 12)
                 Layout.preferredWidth: parent.width
                 Layout.preferredHeight: 70 * optimizeGameModal.r
-                Layout.topMargin: 15
+                Layout.topMargin: Theme.spaceInset
                 Layout.alignment: Qt.AlignHCenter
             }
             RowLayout {
                 id: footer
-                Layout.topMargin: 10 * optimizeGameModal.r
-                Layout.bottomMargin: 20 * optimizeGameModal.r
+                Layout.topMargin: Theme.spaceNormal * optimizeGameModal.r
+                Layout.bottomMargin: Theme.spaceLoose * optimizeGameModal.r
                 Layout.preferredHeight: 40 * optimizeGameModal.r
                 Layout.preferredWidth: optimizeGameModal.width
 
@@ -128,7 +128,7 @@ Dialog {
                         color: Theme.transparent
                         border.width: 1
                         border.color: Theme.border
-                        radius: 4
+                        radius: Theme.radiusSmall
                     }
                     contentItem: Text {
                         objectName: "seeLaterText"
@@ -136,7 +136,7 @@ Dialog {
                         text: qsTr("Skip tutorial")
                         color: Theme.textSecondary
                         font.family: Theme.fontFamily
-                        font.pixelSize: Math.max(14 * optimizeGameModal.r, 12)
+                        font.pixelSize: Math.max(Theme.fontBody * optimizeGameModal.r, Theme.fontSmall)
                         font.weight: 600
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
@@ -166,7 +166,7 @@ Dialog {
                     padding: 0
                     background: Rectangle {
                         color: startMouseArea.containsMouse ? Theme.accent : Theme.primaryDeep
-                        radius: 4
+                        radius: Theme.radiusSmall
                     }
                     contentItem: Item {
                         implicitWidth: children[0].implicitWidth
@@ -183,7 +183,7 @@ Dialog {
                                 text: qsTr("Start")
                                 color: Theme.textLight
                                 font.family: Theme.fontFamily
-                                font.pixelSize: Math.max(14 * optimizeGameModal.r, 12)
+                                font.pixelSize: Math.max(Theme.fontBody * optimizeGameModal.r, Theme.fontSmall)
                                 font.weight: 600
                             }
                             Text {
@@ -193,7 +193,7 @@ Dialog {
                                 text: Theme.directional("\uf061")
                                 color: Theme.textLight
                                 font.family: main.fontAwesome
-                                font.pixelSize: Math.max(16 * optimizeGameModal.r, 14)
+                                font.pixelSize: Math.max(Theme.fontLarge * optimizeGameModal.r, Theme.fontBody)
                             }
                         }
                     }

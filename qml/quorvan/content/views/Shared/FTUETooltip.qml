@@ -53,7 +53,7 @@ RowLayout {
 
         function closeRectangle() { return isClicked ? 324 : 28 }
 
-        radius: 8
+        radius: Theme.radiusCard
         color: isHovered ? Theme.textDim : Theme.border
         Layout.preferredHeight: 84
         Layout.preferredWidth: closeRectangle()
@@ -77,7 +77,7 @@ RowLayout {
                     anchors.centerIn: parent
                     text: Theme.directional("\uf054")
                     font.family: main.fontAwesome
-                    font.pixelSize: Math.max(20 * resizeAspectRatio, 16)
+                    font.pixelSize: Math.max(Theme.fontIcon * resizeAspectRatio, Theme.fontLarge)
                     color: Theme.textLight
                     rotation: rectangleWarning.isClicked ? 0 : 180
                 }
@@ -155,25 +155,25 @@ RowLayout {
                 }
                 ColumnLayout {
                     objectName: "startView"
-                    spacing: 10
+                    spacing: Theme.spaceNormal
                     height: 40
                     width: panel.width
                     visible: !main.isTutorialStarted
                     Label {
                         text: qsTr("Learn how to configure a route")
                         color: Theme.white
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.fontLarge
                         font.weight: 600
-                        Layout.leftMargin: 10
-                        Layout.topMargin: 10
+                        Layout.leftMargin: Theme.spaceNormal
+                        Layout.topMargin: Theme.spaceNormal
                     }
                     Label {
                         objectName: "startLink"
                         text: qsTr("Start step by step")
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.fontBody
                         font.weight: 600
                         color: labelMousearea.containsMouse ? Theme.accent : Theme.green
-                        Layout.leftMargin: 10
+                        Layout.leftMargin: Theme.spaceNormal
                         MouseArea {
                             id: labelMousearea
                             objectName: "labelMousearea"
@@ -186,7 +186,7 @@ RowLayout {
                 }
                 ColumnLayout {
                     objectName: "continueView"
-                    spacing: 10
+                    spacing: Theme.spaceNormal
                     height: 40
                     width: panel.width
                     visible: (main.isTutorialStarted && !OnBoardingController.isOnboardingCompleted)
@@ -194,18 +194,18 @@ RowLayout {
                     Label {
                         text: qsTr("You haven't finished the tutorial yet")
                         color: Theme.white
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.fontLarge
                         font.weight: 600
-                        Layout.leftMargin: 10
-                        Layout.topMargin: 15
+                        Layout.leftMargin: Theme.spaceNormal
+                        Layout.topMargin: Theme.spaceInset
                     }
                     Row {
                         id: continueRow
-                        spacing: 5
+                        spacing: Theme.spaceSmall
                         height: 50
-                        Layout.leftMargin: 10
-                        Layout.topMargin: 10
-                        Layout.bottomMargin: 5
+                        Layout.leftMargin: Theme.spaceNormal
+                        Layout.topMargin: Theme.spaceNormal
+                        Layout.bottomMargin: Theme.spaceSmall
                         Layout.preferredWidth: panel.width - 35
                         Layout.preferredHeight: 50
 
@@ -247,7 +247,7 @@ RowLayout {
                                 id: continueTutorialLabel
                                 objectName: "continueTutorialLabel"
                                 anchors.right: parent.right
-                                anchors.rightMargin: 10
+                                anchors.rightMargin: Theme.spaceNormal
                                 text: qsTr("<u>Continue tutorial</u>")
                                 textFormat: Text.RichText
                                 font.family: Theme.fontFamily

@@ -31,7 +31,7 @@ Item {
             text: header.description
             color: Theme.textMuted
             font.family: Theme.fontFamily
-            font.pixelSize: 14 * main.resizeAspectRatio
+            font.pixelSize: Theme.fontBody * main.resizeAspectRatio
         }
         Text {
             visible: text !== ""
@@ -39,7 +39,7 @@ Item {
             textFormat: Text.PlainText
             color: Theme.textLight
             font.family: Theme.fontFamily
-            font.pixelSize: 24 * main.resizeAspectRatio
+            font.pixelSize: Theme.fontDisplay * main.resizeAspectRatio
         }
     }
 }

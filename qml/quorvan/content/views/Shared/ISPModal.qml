@@ -62,7 +62,7 @@ Dialog {
     background: Rectangle {
         color: Theme.bar
         border.color: Theme.input
-        radius: 8
+        radius: Theme.radiusCard
         clip: true
 
         Image {
@@ -97,7 +97,7 @@ Dialog {
                 font.weight: 700
                 color: Theme.white
                 horizontalAlignment: Text.AlignHCenter
-                Layout.topMargin: 15 * ispModal.r
+                Layout.topMargin: Theme.spaceInset * ispModal.r
                 Layout.alignment: Qt.AlignHCenter
             }
             Text {
@@ -109,7 +109,7 @@ Dialog {
                 font.weight: 700
                 color: Theme.green
                 horizontalAlignment: Text.AlignHCenter
-                Layout.topMargin: 15 * ispModal.r
+                Layout.topMargin: Theme.spaceInset * ispModal.r
                 Layout.alignment: Qt.AlignHCenter
             }
             Item {
@@ -176,12 +176,12 @@ Dialog {
             objectName: "bodyFirstLine"
             text: qsTr("is with you on the game!")
             font.family: Theme.fontFamily
-            font.pixelSize: Math.max(14 * ispModal.r, 12)
+            font.pixelSize: Math.max(Theme.fontBody * ispModal.r, Theme.fontSmall)
             color: Theme.textPrimary
             horizontalAlignment: Text.AlignHCenter
             visible: false
             opacity: 0
-            Layout.bottomMargin: 20 * ispModal.r
+            Layout.bottomMargin: Theme.spaceLoose * ispModal.r
             Layout.alignment: Qt.AlignHCenter
         }
 
@@ -193,7 +193,7 @@ Dialog {
         Item {
             Layout.preferredWidth: parent.width
             Layout.preferredHeight: 50 * ispModal.r
-            Layout.topMargin: 20
+            Layout.topMargin: Theme.spaceLoose
 
             RowLayout {
                 width: parent.width
@@ -212,13 +212,13 @@ Dialog {
                     leftPadding: 20 * ispModal.r
                     rightPadding: 20 * ispModal.r
                     background: Rectangle {
-                        radius: 4
+                        radius: Theme.radiusSmall
                         color: confirmationMouseArea.containsMouse ? Theme.accent : Theme.primaryDeep
                     }
                     contentItem: Text {
                         text: qsTr("Claim")
                         font.family: Theme.fontFamily
-                        font.pixelSize: Math.max(16 * ispModal.r, 14)
+                        font.pixelSize: Math.max(Theme.fontLarge * ispModal.r, Theme.fontBody)
                         font.weight: 600
                         color: Theme.buttonTextBright
                         horizontalAlignment: Text.AlignHCenter
@@ -241,13 +241,13 @@ Dialog {
                     leftPadding: 20 * ispModal.r
                     rightPadding: 20 * ispModal.r
                     background: Rectangle {
-                        radius: 4
+                        radius: Theme.radiusSmall
                         color: findOutMouseArea.containsMouse ? Theme.accent : Theme.primaryDeep
                     }
                     contentItem: Text {
                         text: qsTr("Open and find out")
                         font.family: Theme.fontFamily
-                        font.pixelSize: Math.max(16 * ispModal.r, 14)
+                        font.pixelSize: Math.max(Theme.fontLarge * ispModal.r, Theme.fontBody)
                         font.weight: 600
                         color: Theme.buttonTextBright
                         horizontalAlignment: Text.AlignHCenter

@@ -48,14 +48,14 @@ NoticeDialog {
         topPadding: 10
         bottomPadding: 10
         font.family: Theme.fontFamily
-        font.pixelSize: 16
+        font.pixelSize: Theme.fontLarge
         font.bold: true
         focus: dialog.isLeftButtonFocused
         palette.buttonText: leftButton.hovered ? Theme.textLight : Theme.textMuted
         onClicked: dialog.close()
         background: Rectangle {
             objectName: "leftButtonBackground"
-            radius: 4
+            radius: Theme.radiusSmall
             border.width: 0
             color: leftButton.hovered ? Theme.highlight : Theme.transparent
         }
@@ -75,14 +75,14 @@ NoticeDialog {
         topPadding: 10
         bottomPadding: 10
         font.family: Theme.fontFamily
-        font.pixelSize: 16
+        font.pixelSize: Theme.fontLarge
         font.bold: true
         focus: !dialog.isLeftButtonFocused
         palette.buttonText: dialog.isLeftButtonFocused ? Theme.textMuted : Theme.textLight
         onClicked: dialog.takeMeThere()
         background: Rectangle {
             objectName: "rightButtonBackground"
-            radius: 4
+            radius: Theme.radiusSmall
             border.width: 1
             border.color: dialog.isLeftButtonFocused ? Theme.border : Theme.transparent
             color: rightButton.hovered ? Theme.accent : Theme.primary

@@ -49,7 +49,7 @@ NoticeDialog {
         onClicked: dialog.close()
         background: Rectangle {
             objectName: "leftButtonBackground"
-            radius: 4
+            radius: Theme.radiusSmall
             border.width: 0
             color: leftButton.hovered ? Theme.highlight : Theme.transparent
         }
@@ -57,7 +57,7 @@ NoticeDialog {
             objectName: "cancelButtonText"
             text: qsTr("Cancel")
             font.family: Theme.fontFamily
-            font.pixelSize: 16
+            font.pixelSize: Theme.fontLarge
             font.bold: true
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
@@ -78,18 +78,18 @@ NoticeDialog {
         onClicked: dialog.applyWithProxy()
         background: Rectangle {
             objectName: "rightButtonBackground"
-            radius: 4
+            radius: Theme.radiusSmall
             border.width: 1
             border.color: dialog.isLeftButtonFocused ? Theme.border : Theme.transparent
             color: rightButton.hovered ? Theme.accent : Theme.primary
         }
         contentItem: RowLayout {
-            spacing: 8
+            spacing: Theme.spaceCompact
             Text {
                 objectName: "applyRoutes"
                 text: "\uf04b"
                 font.family: main.fontAwesome
-                font.pixelSize: 16
+                font.pixelSize: Theme.fontLarge
                 color: Theme.textLight
                 Layout.alignment: Qt.AlignCenter
             }
@@ -97,7 +97,7 @@ NoticeDialog {
                 objectName: "applyRoutesText"
                 text: qsTr("Enable and Apply Routes")
                 font.family: Theme.fontFamily
-                font.pixelSize: 16
+                font.pixelSize: Theme.fontLarge
                 font.bold: true
                 color: Theme.textLight
                 Layout.alignment: Qt.AlignCenter

@@ -96,20 +96,20 @@ Rectangle {
     WindowButtons {
         id: actionButtons
         anchors.right: parent.right
-        anchors.rightMargin: 15
+        anchors.rightMargin: Theme.spaceInset
         anchors.verticalCenter: parent.verticalCenter
     }
     RowLayout {
         id: rootLayout
         width: parent.width - actionButtons.width
         height: parent.height
-        spacing: 16 * main.resizeAspectRatio
+        spacing: Theme.spaceWide * main.resizeAspectRatio
 
         RowLayout {
             spacing: 0
             visible: main.isUiVisible
             Layout.preferredWidth: implicitWidth
-            Layout.rightMargin: 16
+            Layout.rightMargin: Theme.spaceWide
 
             ToggleSwitch {
                 id: proxySwitch
@@ -137,7 +137,7 @@ Rectangle {
                 placeholderTextColor: Theme.textDim
                 color: Theme.white
                 font.family: Theme.fontFamily
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
                 verticalAlignment: Text.AlignVCenter
                 hoverEnabled: true
                 // The search glyph leads and the clear button trails, on whichever side the
@@ -149,7 +149,7 @@ Rectangle {
                 background: Rectangle {
                     implicitWidth: 100
                     implicitHeight: 24
-                    radius: 6
+                    radius: Theme.radiusRow
                     color: Theme.input
                     border.color: Theme.input
                 }
@@ -187,7 +187,7 @@ Rectangle {
                     color: Theme.textLight
                     text: "\uf002"
                     font.family: main.fontAwesome
-                    font.pixelSize: Math.max(20 * main.resizeAspectRatio, 16)
+                    font.pixelSize: Math.max(Theme.fontIcon * main.resizeAspectRatio, Theme.fontLarge)
                     MouseArea {
                         anchors.fill: parent
                         cursorShape: Qt.PointingHandCursor
@@ -205,7 +205,7 @@ Rectangle {
                     color: Theme.textLight
                     text: "\uf00d"
                     font.family: main.fontAwesome
-                    font.pixelSize: Math.max(20 * main.resizeAspectRatio, 16)
+                    font.pixelSize: Math.max(Theme.fontIcon * main.resizeAspectRatio, Theme.fontLarge)
                     MouseArea {
                         anchors.fill: parent
                         cursorShape: Qt.PointingHandCursor
@@ -294,7 +294,7 @@ Rectangle {
                                 text: row.model.name || ""
                                 textFormat: Text.PlainText
                                 color: Theme.textPrimary
-                                font.pixelSize: 14
+                                font.pixelSize: Theme.fontBody
                                 elide: Text.ElideRight
                                 width: main.resizeAspectRatio < 1 ? row.width * 0.75 : row.width
                                 anchors { left: appGameIcon.right; top: parent.top; leftMargin: 8; topMargin: 14 }

@@ -89,7 +89,7 @@ Column {
         objectName: "popOverCSATHeader"
         width: root.width
         height: 72
-        radius: 6
+        radius: Theme.radiusRow
         gradient: Gradient {
             orientation: Gradient.Horizontal
             GradientStop { position: 0.1; color: Theme.border }
@@ -98,8 +98,8 @@ Column {
 
         RowLayout {
             anchors.fill: parent
-            anchors.leftMargin: 24
-            anchors.rightMargin: 24
+            anchors.leftMargin: Theme.spaceFrame
+            anchors.rightMargin: Theme.spaceFrame
             spacing: 0
 
             Item {
@@ -119,7 +119,7 @@ Column {
                 text: qsTr("Rate your connection")
                 color: Theme.white
                 font.family: Theme.fontFamily
-                font.pixelSize: 16
+                font.pixelSize: Theme.fontLarge
                 font.weight: 700
                 wrapMode: Text.WordWrap
                 Layout.leftMargin: 12
@@ -134,7 +134,7 @@ Column {
                 objectName: "popOverCSATChevron"
                 text: "\uf077"
                 font.family: main.fontAwesome
-                font.pixelSize: 18
+                font.pixelSize: Theme.fontTitle
                 color: Theme.textLight
                 Layout.alignment: Qt.AlignVCenter
                 rotation: popOverCSAT.expanded ? 180 : 0
@@ -160,7 +160,7 @@ Column {
         width: root.width
         height: !popOverCSAT.expanded ? 0 : (root.commentFieldOpen ? 368 : 283)
         opacity: popOverCSAT.expanded ? 1 : 0
-        radius: 6
+        radius: Theme.radiusRow
         gradient: Gradient {
             GradientStop { position: 0.1; color: Theme.bar }
             GradientStop { position: 1; color: Theme.input }
@@ -197,7 +197,7 @@ Column {
             id: contentColumn
             objectName: "popOverCSATContent"
             anchors.fill: parent
-            anchors.topMargin: 24
+            anchors.topMargin: Theme.spaceFrame
             spacing: 0
             visible: body.height > 0
 
@@ -221,7 +221,7 @@ Column {
                 Layout.leftMargin: 50
                 Layout.rightMargin: 50
                 Layout.alignment: Qt.AlignHCenter
-                spacing: 16
+                spacing: Theme.spaceWide
 
                 // A fixed model: the repeater's delegates never change after creation.
                 Repeater {
@@ -245,7 +245,7 @@ Column {
                         background: Rectangle {
                             objectName: "rateEmojiBackground"
                             color: Theme.border
-                            radius: 6
+                            radius: Theme.radiusRow
                             opacity: rateEmojiButton.pressed ? 0.6 : (rateEmojiButton.checked || rateEmojiButton.hovered ? 1 : 0)
                             Behavior on opacity {
                                 NumberAnimation { duration: 50 }
@@ -257,8 +257,8 @@ Column {
                         contentItem: Item {
                             ColumnLayout {
                                 anchors.fill: parent
-                                anchors.margins: 8
-                                spacing: 8
+                                anchors.margins: Theme.spaceCompact
+                                spacing: Theme.spaceCompact
                                 Image {
                                     objectName: "rateEmojiImage"
                                     source: root.imagesFolder + (rateEmojiButton.checked ? rateEmojiButton.modelData.imgSelected
@@ -272,7 +272,7 @@ Column {
                                     text: rateEmojiButton.modelData.btnText
                                     color: Theme.textLight
                                     font.family: Theme.fontFamily
-                                    font.pixelSize: 14
+                                    font.pixelSize: Theme.fontBody
                                     font.weight: 500
                                     Layout.alignment: Qt.AlignHCenter
                                 }
@@ -306,7 +306,7 @@ Column {
                     clip: true
                     color: Theme.textLight
                     font.family: Theme.fontFamily
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontBody
                     leftPadding: 16
                     rightPadding: 16
                     topPadding: 8
@@ -314,7 +314,7 @@ Column {
                     verticalAlignment: TextEdit.AlignTop
                     background: Rectangle {
                         color: Theme.panel
-                        radius: 6
+                        radius: Theme.radiusRow
                         border.width: 1
                         border.color: Theme.track
                     }
@@ -331,7 +331,7 @@ Column {
                         text: qsTr("Help us understand your choice! Tell us your reasons. Your feedback is important!")
                         color: Theme.textDim
                         font.family: Theme.fontFamily
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.fontBody
                         lineHeight: 24
                         lineHeightMode: Text.FixedHeight
                         horizontalAlignment: Text.AlignLeft
@@ -349,10 +349,10 @@ Column {
                 text: feedbackText.length + "/200"
                 color: Theme.textDim
                 font.family: Theme.fontFamily
-                font.pixelSize: 12
+                font.pixelSize: Theme.fontSmall
                 Layout.alignment: Qt.AlignRight
                 Layout.rightMargin: 32
-                Layout.topMargin: 4
+                Layout.topMargin: Theme.spaceTight
                 opacity: root.commentFieldOpen ? 1 : 0
                 Behavior on opacity {
                     NumberAnimation { duration: 200 }
@@ -378,7 +378,7 @@ Column {
 
                 background: Rectangle {
                     color: Theme.border
-                    radius: 6
+                    radius: Theme.radiusRow
                     opacity: addCommentButton.pressed ? 0.6 : (addCommentButton.hovered ? 1 : 0)
                     Behavior on opacity {
                         NumberAnimation { duration: 50 }
@@ -389,14 +389,14 @@ Column {
                 }
                 contentItem: Row {
                     leftPadding: 9
-                    spacing: 10
+                    spacing: Theme.spaceNormal
                     Text {
                         objectName: "commentIcon"
                         anchors.verticalCenter: parent.verticalCenter
                         text: root.commentFieldOpen ? "\uf1f8" : "\uf067"
                         color: Theme.textMuted
                         font.family: main.fontAwesome
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.fontLarge
                     }
                     Text {
                         objectName: "commentText"
@@ -404,7 +404,7 @@ Column {
                         text: root.commentFieldOpen ? qsTr("Remove comment") : qsTr("Add comment")
                         color: Theme.textMuted
                         font.family: Theme.fontFamily
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.fontBody
                         font.weight: 600
                     }
                 }
@@ -425,7 +425,7 @@ Column {
                 Layout.fillWidth: true
                 Layout.leftMargin: 32
                 Layout.rightMargin: 32
-                spacing: 8
+                spacing: Theme.spaceCompact
 
                 CheckBoxComponent {
                     id: checkboxComponent
@@ -433,7 +433,7 @@ Column {
                     width: 16
                     height: 16
                     textColor: String(Theme.textMuted)
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontBody
                     autoToggle: false
                     checked: false
                     onClickedImpl: checkboxComponent.checked = !checkboxComponent.checked
@@ -442,11 +442,11 @@ Column {
                         id: dontShowText
                         objectName: "dontShowText"
                         anchors.left: parent.right
-                        anchors.leftMargin: 8
+                        anchors.leftMargin: Theme.spaceCompact
                         text: qsTr("Don't show again")
                         wrapMode: Text.WordWrap
                         font.family: Theme.fontFamily
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.fontBody
                         color: Theme.textMuted
 
                         MouseArea {
@@ -473,7 +473,7 @@ Column {
                         color: Theme.transparent
                         border.width: 1
                         border.color: Theme.track
-                        radius: 6
+                        radius: Theme.radiusRow
                         opacity: closeButton.pressed ? 0.6 : 1
                     }
                     contentItem: Text {
@@ -481,7 +481,7 @@ Column {
                         text: qsTr("Close")
                         color: Theme.textLight
                         font.family: Theme.fontFamily
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.fontBody
                         font.weight: 500
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
@@ -501,7 +501,7 @@ Column {
                     onClicked: root.submit()
                     background: Rectangle {
                         objectName: "sendButtonBackground"
-                        radius: 6
+                        radius: Theme.radiusRow
                         color: sendButton.enabled ? Theme.primary : Theme.highlight
                         opacity: sendButton.pressed ? 0.4 : 1
                         Behavior on opacity {
@@ -513,7 +513,7 @@ Column {
                         text: qsTr("Submit")
                         color: Theme.textLight
                         font.family: Theme.fontFamily
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.fontBody
                         font.weight: 500
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter

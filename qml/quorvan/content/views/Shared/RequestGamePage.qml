@@ -94,7 +94,7 @@ Quorvan_Page {
             opacity: buttonRequest.enabled ? 1 : 0.15
             font.family: Theme.fontFamily
             font.weight: 600
-            font.pixelSize: Math.max(16 * main.resizeAspectRatio, 14)
+            font.pixelSize: Math.max(Theme.fontLarge * main.resizeAspectRatio, Theme.fontBody)
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
         }
@@ -102,7 +102,7 @@ Quorvan_Page {
             id: buttonRectangleRequest
             objectName: "buttonRectangleRequest"
             color: buttonRequest.enabled ? Theme.primary : Theme.highlight
-            radius: 4
+            radius: Theme.radiusSmall
             border.width: 1
             border.color: Theme.transparent
         }
@@ -119,7 +119,7 @@ Quorvan_Page {
         objectName: "requestGamePage"
         width: parent ? parent.width : 0
         height: root.contentAreaHeight
-        spacing: 16
+        spacing: Theme.spaceWide
 
         Connections {
             target: taskTable
@@ -150,7 +150,7 @@ Quorvan_Page {
                 text: qsTr("Monitor network activities to create a new game/program request")
                 color: Theme.white
                 font.weight: 600
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignVCenter
             }
@@ -160,7 +160,7 @@ Quorvan_Page {
             id: grid
             Layout.fillWidth: true
             Layout.preferredHeight: 48
-            spacing: 16 * main.resizeAspectRatio
+            spacing: Theme.spaceWide * main.resizeAspectRatio
 
             TextField {
                 id: textFieldOfficialName
@@ -172,13 +172,13 @@ Quorvan_Page {
                 color: Theme.white
                 font.family: Theme.fontFamily
                 font.styleName: "Regular"
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
                 verticalAlignment: TextInput.AlignVCenter
                 background: Rectangle {
                     id: textFieldOfficialNameRectangle
                     color: Theme.input
                     border.color: Theme.border
-                    radius: 6
+                    radius: Theme.radiusRow
                 }
                 onTextChanged: root.updateButtonEnabled()
             }
@@ -187,7 +187,7 @@ Quorvan_Page {
                 objectName: "officialServerToggle"
                 message: ""
                 isChecked: false
-                Layout.leftMargin: 10
+                Layout.leftMargin: Theme.spaceNormal
                 Layout.alignment: Qt.AlignVCenter
                 onCheckedChanged: {
                     textFieldUnofficialServerName.enabled = checked
@@ -202,7 +202,7 @@ Quorvan_Page {
                 text: qsTr("Unofficial server")
                 color: Theme.white
                 font.weight: 600
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
                 wrapMode: Text.WordWrap
                 Layout.leftMargin: -4 * main.resizeAspectRatio
                 Layout.alignment: Qt.AlignVCenter
@@ -218,14 +218,14 @@ Quorvan_Page {
                 color: Theme.white
                 font.family: Theme.fontFamily
                 font.styleName: "Regular"
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
                 verticalAlignment: TextInput.AlignVCenter
                 background: Rectangle {
                     id: textFieldUnofficialServerNameRectangle
                     objectName: "textFieldUnofficialServerNameRectangle"
                     color: textFieldUnofficialServerName.enabled ? Theme.border : Theme.track
                     border.color: Theme.border
-                    radius: 6
+                    radius: Theme.radiusRow
                 }
                 onTextChanged: root.updateButtonEnabled()
             }
@@ -244,13 +244,13 @@ Quorvan_Page {
             color: Theme.white
             font.family: Theme.fontFamily
             font.styleName: "Regular"
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontBody
             verticalAlignment: TextInput.AlignVCenter
             background: Rectangle {
                 id: textFieldSearchGameRectangle
                 color: Theme.input
                 border.color: Theme.border
-                radius: 6
+                radius: Theme.radiusRow
             }
             onTextChanged: GameRequestController.filter = text
 
@@ -260,12 +260,12 @@ Quorvan_Page {
                 height: 40
                 anchors.left: parent.left
                 anchors.top: parent.top
-                anchors.leftMargin: 10 * main.resizeAspectRatio
+                anchors.leftMargin: Theme.spaceNormal * main.resizeAspectRatio
                 anchors.topMargin: 13 * main.resizeAspectRatio
                 text: "\uf002"
                 color: Theme.textLight
                 font.family: main.fontAwesome
-                font.pixelSize: Math.max(20 * main.resizeAspectRatio, 16)
+                font.pixelSize: Math.max(Theme.fontIcon * main.resizeAspectRatio, Theme.fontLarge)
             }
         }
 

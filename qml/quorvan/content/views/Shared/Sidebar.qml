@@ -130,7 +130,7 @@ Rectangle {
         Item {
             Layout.fillWidth: true
             Layout.preferredHeight: 50 * main.resizeAspectRatio
-            Layout.bottomMargin: main.resizeAspectRatio === 1 ? 20 : 0
+            Layout.bottomMargin: main.resizeAspectRatio === 1 ? Theme.spaceLoose : 0
             SidebarModelDelegate {
                 objectName: "sidebarEntry_Profile"
                 image: "\uf007"

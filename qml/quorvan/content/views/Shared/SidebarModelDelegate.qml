@@ -66,7 +66,7 @@ Rectangle {
         objectName: "selectionMarker"
         width: 5 * button.scale_
         height: 0.6 * button.height
-        radius: 4
+        radius: Theme.radiusSmall
         color: button.markColor
         anchors.right: parent.left
         anchors.rightMargin: sideBarItem.state === "close" ? (button.scale_ < 1 ? 0.25 : 9) : 6
@@ -93,7 +93,7 @@ Rectangle {
         width: 0.8 * button.width
         height: 0.8 * button.height
         anchors.centerIn: parent
-        radius: 4
+        radius: Theme.radiusSmall
         opacity: 0.1
         color: button.markColor
     }

@@ -25,12 +25,12 @@ Rectangle {
 
     RowLayout {
         anchors.fill: parent
-        spacing: 10 * resizeAspectRatio
+        spacing: Theme.spaceNormal * resizeAspectRatio
 
         Item {
             Layout.preferredWidth: box.iconWidth
             Layout.preferredHeight: box.iconHeight
-            Layout.leftMargin: 15 * resizeAspectRatio
+            Layout.leftMargin: Theme.spaceInset * resizeAspectRatio
             Layout.alignment: Qt.AlignVCenter
             Text {
                 objectName: "warningIcon"
@@ -38,7 +38,7 @@ Rectangle {
                 text: box.iconSource
                 color: box.textColor
                 font.family: main.fontAwesome
-                font.pixelSize: Math.max(14 * resizeAspectRatio, 10)
+                font.pixelSize: Math.max(Theme.fontBody * resizeAspectRatio, Theme.fontCaption)
             }
         }
         Text {
@@ -49,7 +49,7 @@ Rectangle {
             font.pixelSize: box.fontSize
             wrapMode: Text.WordWrap
             Layout.fillWidth: true
-            Layout.rightMargin: 5 * resizeAspectRatio
+            Layout.rightMargin: Theme.spaceSmall * resizeAspectRatio
             Layout.alignment: Qt.AlignVCenter
         }
     }

@@ -40,12 +40,12 @@ Rectangle {
     }
 
     color: Theme.bar
-    radius: 6
+    radius: Theme.radiusRow
     implicitHeight: 390 * main.resizeAspectRatio
 
     ColumnLayout {
         anchors.fill: parent
-        anchors.margins: 24
+        anchors.margins: Theme.spaceFrame
         spacing: 0
 
         RowLayout {
@@ -59,14 +59,14 @@ Rectangle {
                 color: Theme.textLight
                 font.family: Theme.fontFamily
                 font.weight: 600
-                font.pixelSize: 16
+                font.pixelSize: Theme.fontLarge
                 Layout.alignment: Qt.AlignVCenter
             }
             Rectangle {
                 color: Theme.separator
                 Layout.preferredWidth: 1
                 Layout.preferredHeight: 22
-                Layout.leftMargin: 16
+                Layout.leftMargin: Theme.spaceWide
                 Layout.alignment: Qt.AlignVCenter
             }
             Label {
@@ -76,9 +76,9 @@ Rectangle {
                 color: Theme.textMuted
                 font.family: Theme.fontFamily
                 font.weight: 600
-                font.pixelSize: 16
+                font.pixelSize: Theme.fontLarge
                 elide: Text.ElideRight
-                Layout.leftMargin: 16
+                Layout.leftMargin: Theme.spaceWide
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignVCenter
 
@@ -97,7 +97,7 @@ Rectangle {
             Button {
                 id: buttonClearConfigs
                 objectName: "buttonClearConfigs"
-                Layout.leftMargin: 16
+                Layout.leftMargin: Theme.spaceWide
                 Layout.fillHeight: true
                 Layout.preferredWidth: contentItem.implicitWidth + 28
                 contentItem: Text {
@@ -106,13 +106,13 @@ Rectangle {
                     font.family: Theme.fontFamily
                     font.weight: 600
                     font.bold: true
-                    font.pixelSize: 16
+                    font.pixelSize: Theme.fontLarge
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                 }
                 background: Rectangle {
                     objectName: "rectangleClearConfigs"
-                    radius: 4
+                    radius: Theme.radiusSmall
                     color: buttonClearConfigsMouseArea.hovered ? Theme.input : Theme.transparent
                     border.color: Theme.border
                     border.width: 1
@@ -127,25 +127,25 @@ Rectangle {
             Button {
                 id: addExceptionButton
                 objectName: "addExceptionButton"
-                Layout.leftMargin: 16
+                Layout.leftMargin: Theme.spaceWide
                 Layout.fillHeight: true
                 Layout.alignment: Qt.AlignVCenter
                 Layout.preferredWidth: addIcon.width + addLabel.width + 40
                 background: Rectangle {
-                    radius: 4
+                    radius: Theme.radiusSmall
                     color: addExceptionButtonMouseArea.hovered ? Theme.border : Theme.input
                 }
                 contentItem: Item {}
                 RowLayout {
                     anchors.centerIn: parent
-                    spacing: 8
+                    spacing: Theme.spaceCompact
                     Text {
                         id: addIcon
                         objectName: "icon"
                         text: "\uf067"
                         color: Theme.textLight
                         font.family: main.fontAwesome
-                        font.pixelSize: 18
+                        font.pixelSize: Theme.fontTitle
                         Layout.alignment: Qt.AlignVCenter
                     }
                     Text {
@@ -155,7 +155,7 @@ Rectangle {
                         color: Theme.textLight
                         font.family: Theme.fontFamily
                         font.weight: 600
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.fontLarge
                         Layout.alignment: Qt.AlignVCenter
                     }
                 }
@@ -185,7 +185,7 @@ Rectangle {
                 id: exceptionsRectangle
                 objectName: "exceptionsRectangle"
                 color: Theme.bar
-                radius: 4
+                radius: Theme.radiusSmall
                 Layout.fillWidth: true
                 Layout.preferredHeight: 250 * main.resizeAspectRatio
 
@@ -208,9 +208,9 @@ Rectangle {
                     objectName: "tableBlock"
                     visible: tableModel.rowCount > 0
                     anchors.fill: parent
-                    anchors.topMargin: 20
-                    anchors.leftMargin: 20
-                    anchors.rightMargin: 20
+                    anchors.topMargin: Theme.spaceLoose
+                    anchors.leftMargin: Theme.spaceLoose
+                    anchors.rightMargin: Theme.spaceLoose
                     anchors.bottomMargin: 0
 
                     HorizontalHeaderView {
@@ -248,7 +248,7 @@ Rectangle {
                                 color: Theme.textDim
                                 font.family: Theme.fontFamily
                                 font.bold: true
-                                font.pixelSize: 14
+                                font.pixelSize: Theme.fontBody
                             }
                         }
                     }
@@ -296,12 +296,12 @@ Rectangle {
                                         id: removeGlyph
                                         objectName: "removeGlyph"
                                         anchors.top: parent.top
-                                        anchors.topMargin: 10
+                                        anchors.topMargin: Theme.spaceNormal
                                         anchors.left: parent.left
                                         text: "\uf1f8"
                                         color: Theme.textLight
                                         font.family: main.fontAwesome
-                                        font.pixelSize: 20 * main.resizeAspectRatio
+                                        font.pixelSize: Theme.fontIcon * main.resizeAspectRatio
                                         MouseArea {
                                             objectName: "removeArea"
                                             anchors.fill: parent
@@ -327,7 +327,7 @@ Rectangle {
                                         textFormat: Text.PlainText
                                         color: Theme.textSoft
                                         font.family: Theme.fontFamily
-                                        font.pixelSize: 12
+                                        font.pixelSize: Theme.fontSmall
                                         verticalAlignment: Text.AlignVCenter
                                         elide: Text.ElideRight
                                     }

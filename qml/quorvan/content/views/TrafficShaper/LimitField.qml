@@ -23,7 +23,7 @@ TextField {
     color: Theme.white
     font.family: Theme.fontFamily
     font.styleName: "Regular"
-    font.pixelSize: 14
+    font.pixelSize: Theme.fontBody
     verticalAlignment: TextInput.AlignVCenter
     maximumLength: 4
     validator: RegularExpressionValidator { regularExpression: /[0-9]{0,4}/ }
@@ -33,20 +33,20 @@ TextField {
 
     background: Rectangle {
         color: Theme.input
-        radius: 6
+        radius: Theme.radiusRow
     }
 
     Text {
         objectName: "limitCaption"
         anchors.top: parent.top
         anchors.right: parent.right
-        anchors.rightMargin: 8
-        anchors.topMargin: 4
+        anchors.rightMargin: Theme.spaceCompact
+        anchors.topMargin: Theme.spaceTight
         visible: field.text !== ""
         text: field.caption
         color: Theme.textSoft
         font.family: Theme.fontFamily
-        font.pixelSize: 12
+        font.pixelSize: Theme.fontSmall
     }
     HoverHandler {
         objectName: field.hoverName

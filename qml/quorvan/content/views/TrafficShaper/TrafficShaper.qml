@@ -48,14 +48,14 @@ Quorvan_Page {
         id: rootHeaderButtons
         objectName: "rootHeaderButtons"
         height: 44
-        spacing: 8
+        spacing: Theme.spaceCompact
 
         Text {
             id: helpToolTipButton
             objectName: "helpToolTipButton"
             text: "\uf059"
             font.family: main.fontAwesome
-            font.pixelSize: 18 * main.resizeAspectRatio
+            font.pixelSize: Theme.fontTitle * main.resizeAspectRatio
             color: helpToolTipButtonArea.hovered ? Theme.textLight : Theme.track
             Layout.leftMargin: 12 * main.resizeAspectRatio
             Layout.alignment: Qt.AlignVCenter
@@ -78,7 +78,7 @@ Quorvan_Page {
             disableAutoToggle: true
             isChecked: !!TrafficShaperController.enabled && !root.isNDISActive
             enabled: !root.isNDISActive
-            Layout.leftMargin: 8
+            Layout.leftMargin: Theme.spaceCompact
             Layout.alignment: Qt.AlignVCenter
             onChange: {
                 const wanted = !isChecked
@@ -93,7 +93,7 @@ Quorvan_Page {
         id: contentLayout
         objectName: "contentLayout"
         width: parent ? parent.width : 0
-        spacing: 20
+        spacing: Theme.spaceLoose
 
         Loader {
             id: emptyStateLoader
@@ -105,7 +105,7 @@ Quorvan_Page {
             Layout.alignment: Qt.AlignHCenter
             sourceComponent: Rectangle {
                 color: Theme.bar
-                radius: 8
+                radius: Theme.radiusCard
 
                 Loader {
                     id: emptyStateDisabledLoader
@@ -152,7 +152,7 @@ Quorvan_Page {
             Layout.fillWidth: true
             sourceComponent: Column {
                 width: contentLayout.width
-                spacing: 20
+                spacing: Theme.spaceLoose
 
                 Rectangle {
                     id: limitsCard
@@ -160,12 +160,12 @@ Quorvan_Page {
                     width: parent.width
                     height: 96
                     color: Theme.bar
-                    radius: 8
+                    radius: Theme.radiusCard
 
                     RowLayout {
                         anchors.fill: parent
-                        anchors.margins: 24
-                        spacing: 8
+                        anchors.margins: Theme.spaceFrame
+                        spacing: Theme.spaceCompact
 
                         LimitField {
                             id: textFieldSearchDownload
@@ -180,7 +180,7 @@ Quorvan_Page {
                             caption: qsTr("Upload limit (MB/s)")
                             hoverName: "textFieldUploadMouseArea"
                             limit: TrafficShaperController.uploadSpeed
-                            Layout.leftMargin: 8
+                            Layout.leftMargin: Theme.spaceCompact
                         }
                         CheckBoxComponent {
                             id: checkBoxLimitConnection
@@ -189,8 +189,8 @@ Quorvan_Page {
                             autoToggle: false
                             checked: !!TrafficShaperController.throttleOnSlow
                             Layout.preferredHeight: 20
-                            Layout.leftMargin: 16
-                            Layout.topMargin: main.resizeAspectRatio < 1 ? 10 : 8
+                            Layout.leftMargin: Theme.spaceWide
+                            Layout.topMargin: main.resizeAspectRatio < 1 ? Theme.spaceNormal : Theme.spaceCompact
                             Layout.alignment: Qt.AlignVCenter
                             onClickedImpl: value => TrafficShaperController.throttleOnSlow = value
                         }
@@ -200,7 +200,7 @@ Quorvan_Page {
                             text: qsTr("Limit only if my proxy is slow")
                             color: Theme.textLight
                             font.weight: 600
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.fontBody
                             elide: Text.ElideRight
                             Layout.fillWidth: true
                             Layout.rightMargin: 12
@@ -230,12 +230,12 @@ Quorvan_Page {
                                 font.family: Theme.fontFamily
                                 font.bold: true
                                 font.weight: 700
-                                font.pixelSize: 16
+                                font.pixelSize: Theme.fontLarge
                                 horizontalAlignment: Text.AlignHCenter
                                 verticalAlignment: Text.AlignVCenter
                             }
                             background: Rectangle {
-                                radius: 4
+                                radius: Theme.radiusSmall
                                 color: buttonResetConfigsHoverHandler.hovered ? Theme.transparent : Theme.input
                                 border.width: 1
                                 border.color: Theme.border
@@ -252,7 +252,7 @@ Quorvan_Page {
                             objectName: "buttonApplyConfigs"
                             enabled: trafficShaperToggle.checked
                             Layout.fillHeight: true
-                            Layout.leftMargin: 8
+                            Layout.leftMargin: Theme.spaceCompact
                             Layout.preferredWidth: contentItem.implicitWidth + 28
                             contentItem: Text {
                                 text: qsTr("Apply")
@@ -260,12 +260,12 @@ Quorvan_Page {
                                 font.family: Theme.fontFamily
                                 font.bold: true
                                 font.weight: 700
-                                font.pixelSize: 16
+                                font.pixelSize: Theme.fontLarge
                                 horizontalAlignment: Text.AlignHCenter
                                 verticalAlignment: Text.AlignVCenter
                             }
                             background: Rectangle {
-                                radius: 4
+                                radius: Theme.radiusSmall
                                 color: buttonApplyConfigsMouseArea.hovered ? Theme.primary : Theme.primaryDeep
                             }
                             HoverHandler {
@@ -282,7 +282,7 @@ Quorvan_Page {
                     width: parent.width
                     height: main.resizeAspectRatio < 1 ? 296 : 473
                     color: Theme.bar
-                    radius: 8
+                    radius: Theme.radiusCard
 
                     Exceptions {
                         objectName: "exceptions"

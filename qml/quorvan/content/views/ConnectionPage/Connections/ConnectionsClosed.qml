@@ -29,7 +29,7 @@ Rectangle {
     }
 
     color: Theme.bar
-    radius: 4
+    radius: Theme.radiusSmall
     implicitHeight: columnLayout.implicitHeight + 50
 
     ColumnLayout {
@@ -38,14 +38,14 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.topMargin: 31
-        anchors.leftMargin: 24
-        anchors.rightMargin: 24
+        anchors.leftMargin: Theme.spaceFrame
+        anchors.rightMargin: Theme.spaceFrame
         spacing: 0
 
         FontMetrics {
             id: headerMetrics
             font.family: Theme.fontFamily
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontBody
             font.weight: 700
         }
         HorizontalHeaderView {
@@ -64,7 +64,7 @@ Rectangle {
                 text: modelData
                 color: Theme.textMuted
                 font.family: Theme.fontFamily
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
                 font.weight: 700
                 wrapMode: Text.WordWrap
                 verticalAlignment: Text.AlignTop
@@ -198,7 +198,7 @@ Rectangle {
                         RowLayout {
                             anchors.fill: parent
                             anchors.rightMargin: 12
-                            spacing: 8
+                            spacing: Theme.spaceCompact
 
                             Loader {
                                 objectName: "iconSlot"
@@ -263,7 +263,7 @@ Rectangle {
                                         text: root.iconTableProvider(treeViewDelegate.column, treeViewDelegate.cell)
                                         color: Theme.textDim
                                         font.family: main.fontAwesome
-                                        font.pixelSize: 16
+                                        font.pixelSize: Theme.fontLarge
                                     }
                                 }
                             }
@@ -282,7 +282,7 @@ Rectangle {
                                     textFormat: Text.PlainText
                                     color: treeViewDelegate.depth === 0 ? Theme.textBright : Theme.textDim
                                     font.family: Theme.fontFamily
-                                    font.pixelSize: 14
+                                    font.pixelSize: Theme.fontBody
                                     font.weight: 400
                                     maximumLineCount: 2
                                     // Names such as "Frankfurt am Main" break between words; only a
@@ -311,7 +311,7 @@ Rectangle {
                                 Layout.preferredWidth: treeViewDelegate.connectionCount > 99 ? 26 : 22
                                 sourceComponent: Rectangle {
                                     color: Theme.bar
-                                    radius: 6
+                                    radius: Theme.radiusRow
                                     border.width: 1
                                     border.color: Theme.badgeBorder
                                     Text {
@@ -320,7 +320,7 @@ Rectangle {
                                         text: treeViewDelegate.connectionCount
                                         color: Theme.textPrimary
                                         font.family: Theme.fontFamily
-                                        font.pixelSize: 14
+                                        font.pixelSize: Theme.fontBody
                                         font.weight: 500
                                     }
                                 }
@@ -337,7 +337,7 @@ Rectangle {
                                     text: "\uf06e"
                                     color: mouseAreaDetailsButton.containsMouse ? Theme.glyphHover : Theme.textLight
                                     font.family: main.fontAwesome
-                                    font.pixelSize: 16
+                                    font.pixelSize: Theme.fontLarge
                                     horizontalAlignment: Text.AlignHCenter
                                     verticalAlignment: Text.AlignVCenter
                                     // Tracks the pointer only: the click goes on to the cell, which opens the details.
@@ -366,7 +366,7 @@ Rectangle {
                                     text: "\uf078"
                                     color: mouseAreaDropDownButton.containsMouse ? Theme.glyphHover : Theme.textLight
                                     font.family: main.fontAwesome
-                                    font.pixelSize: 14
+                                    font.pixelSize: Theme.fontBody
                                     rotation: treeViewDelegate.expanded ? 180 : 0
                                     // Tracks the pointer only: the click goes on to the cell, which toggles the row.
                                     MouseArea {

@@ -5,7 +5,7 @@ import quorvan
 Rectangle {
     id: root
     color: Theme.bar
-    radius: 4
+    radius: Theme.radiusSmall
     implicitWidth: parent ? parent.width : 0
     implicitHeight: parent ? parent.height : 0
 

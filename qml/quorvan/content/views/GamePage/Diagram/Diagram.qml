@@ -73,9 +73,9 @@ Rectangle {
                     objectName: "gameIconFrame"
                     width: 70 * diagram.ratio
                     height: 70 * diagram.ratio
-                    radius: 4
+                    radius: Theme.radiusSmall
                     anchors.left: parent.right
-                    anchors.leftMargin: 5
+                    anchors.leftMargin: Theme.spaceSmall
                     anchors.verticalCenter: parent.verticalCenter
                     color: Theme.track
                     border.width: 2
@@ -83,8 +83,8 @@ Rectangle {
 
                     Rectangle {
                         anchors.fill: parent
-                        anchors.margins: 5
-                        radius: 4
+                        anchors.margins: Theme.spaceSmall
+                        radius: Theme.radiusSmall
                         color: Theme.border
 
                         AppIcon {
@@ -113,7 +113,7 @@ Rectangle {
     ColumnLayout {
         objectName: "userEnd"
         anchors.right: diagram.left
-        anchors.rightMargin: 10 * diagram.ratio
+        anchors.rightMargin: Theme.spaceNormal * diagram.ratio
         anchors.top: parent.top
         anchors.topMargin: parent.height * 0.4
 
@@ -141,7 +141,7 @@ Rectangle {
             textFormat: Text.PlainText
             color: Theme.textLight
             font.family: Theme.fontFamily
-            font.pixelSize: Math.max(14 * diagram.ratio, 12)
+            font.pixelSize: Math.max(Theme.fontBody * diagram.ratio, Theme.fontSmall)
             font.capitalization: Font.Capitalize
             wrapMode: Text.WordWrap
         }
@@ -154,7 +154,7 @@ Rectangle {
         height: routesColumnLayout.height * (diagram.count * 0.1 + 0.32 + diagram.count / 100)
         anchors.centerIn: parent
         color: Theme.bar
-        radius: 5
+        radius: Theme.radiusBox
         border.width: 1
         border.color: Theme.track
         visible: diagram.count > 1

@@ -21,7 +21,7 @@ Rectangle {
     signal mouseAreaClicked()
 
     color: Theme.bar
-    radius: 4
+    radius: Theme.radiusSmall
     border.width: 1
     border.color: main.isTutorialRunning || !selected ? Theme.transparent : Theme.green
     Layout.fillWidth: true
@@ -40,7 +40,7 @@ Rectangle {
     ColumnLayout {
         id: cardColumn
         anchors.fill: parent
-        spacing: 5
+        spacing: Theme.spaceSmall
 
         RowLayout {
             spacing: 0
@@ -52,8 +52,8 @@ Rectangle {
                 objectName: "radioRing"
                 Layout.preferredWidth: 15
                 Layout.preferredHeight: 15
-                Layout.topMargin: 24
-                Layout.leftMargin: 24
+                Layout.topMargin: Theme.spaceFrame
+                Layout.leftMargin: Theme.spaceFrame
                 Layout.alignment: Qt.AlignTop | Qt.AlignLeft
                 radius: 30
                 border.width: 1
@@ -78,9 +78,9 @@ Rectangle {
                 Layout.preferredWidth: recTextAuto.width + 15
                 Layout.preferredHeight: 26
                 Layout.alignment: Qt.AlignTop | Qt.AlignRight
-                Layout.topMargin: 15
-                Layout.rightMargin: 24
-                radius: 4
+                Layout.topMargin: Theme.spaceInset
+                Layout.rightMargin: Theme.spaceFrame
+                radius: Theme.radiusSmall
                 visible: cardServerSelection.isAutomatic || !cardServerSelection.enabled
                 color: cardServerSelection.enabled && cardServerSelection.isAutomatic ? Theme.recommendedBg
                                                                                      : Theme.notAvailableBg
@@ -89,7 +89,7 @@ Rectangle {
                     objectName: "recTextAuto"
                     anchors.centerIn: parent
                     wrapMode: Text.Wrap
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontSmall
                     font.weight: 700
                     text: cardServerSelection.enabled && cardServerSelection.isAutomatic ? qsTr("Recommended")
                                                                                         : qsTr("Not Available")
@@ -100,8 +100,8 @@ Rectangle {
         }
         Label {
             objectName: "cardTitle"
-            Layout.leftMargin: 24
-            Layout.topMargin: 5
+            Layout.leftMargin: Theme.spaceFrame
+            Layout.topMargin: Theme.spaceSmall
             Layout.alignment: Qt.AlignTop
             text: cardServerSelection.cardTitle
             font.pixelSize: 15
@@ -111,12 +111,12 @@ Rectangle {
         Label {
             objectName: "cardDescription"
             Layout.preferredWidth: cardColumn.width * 0.87
-            Layout.leftMargin: 24
-            Layout.rightMargin: 24
-            Layout.bottomMargin: 20
+            Layout.leftMargin: Theme.spaceFrame
+            Layout.rightMargin: Theme.spaceFrame
+            Layout.bottomMargin: Theme.spaceLoose
             Layout.alignment: Qt.AlignTop
             font.family: Theme.fontFamily
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontBody
             font.weight: 400
             wrapMode: Text.Wrap
             text: cardServerSelection.enabled ? cardServerSelection.cardAuxText

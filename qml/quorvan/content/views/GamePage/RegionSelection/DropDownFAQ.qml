@@ -23,7 +23,7 @@ Column {
         width: dropdownFAQ.width
         height: 51
         color: Theme.input
-        radius: 4
+        radius: Theme.radiusSmall
 
         RowLayout {
             id: headerRow
@@ -33,10 +33,10 @@ Column {
                 objectName: "faqTitle"
                 Layout.preferredWidth: headerRow.width * 0.8
                 Layout.alignment: Qt.AlignLeft
-                Layout.leftMargin: 15
+                Layout.leftMargin: Theme.spaceInset
                 text: dropdownFAQ.title
                 font.family: Theme.fontFamily
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
                 font.weight: 500
                 color: Theme.textLight
             }
@@ -47,7 +47,7 @@ Column {
                 Layout.rightMargin: 45
                 text: "\uf078"
                 font.family: main.fontAwesome
-                font.pixelSize: 18
+                font.pixelSize: Theme.fontTitle
                 color: Theme.textLight
                 antialiasing: true
                 state: recTextDropdown.visible ? "up" : "down"
@@ -85,7 +85,7 @@ Column {
             anchors.top: parent.top
             anchors.topMargin: 12
             anchors.left: parent.left
-            anchors.leftMargin: 2
+            anchors.leftMargin: Theme.spaceHair
             width: parent.width
             wrapMode: Text.WordWrap
             text: dropdownFAQ.primaryText
@@ -100,12 +100,12 @@ Column {
             anchors.top: labelAutoInfoFirst.bottom
             anchors.topMargin: 12
             anchors.left: parent.left
-            anchors.leftMargin: 2
+            anchors.leftMargin: Theme.spaceHair
             width: parent.width
             wrapMode: Text.WordWrap
             text: dropdownFAQ.secondaryText
             font.family: Theme.fontFamily
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontBody
             font.weight: 400
             color: Theme.textMuted
         }

@@ -23,14 +23,14 @@ Button {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         font.family: Theme.fontFamily
-        font.pixelSize: 16
+        font.pixelSize: Theme.fontLarge
         font.weight: 600
         color: faqButton.isSelected ? Theme.textLight : Theme.textMuted
     }
     background: Rectangle {
         objectName: "faqButtonBackground"
         color: Theme.transparent
-        radius: 4
+        radius: Theme.radiusSmall
         border.width: 1
         border.color: faqButton.isSelected ? Theme.green : Theme.transparent
     }

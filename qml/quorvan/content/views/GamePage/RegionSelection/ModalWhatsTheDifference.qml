@@ -30,7 +30,7 @@ Dialog {
 
     background: Rectangle {
         color: Theme.input
-        radius: 6
+        radius: Theme.radiusRow
     }
 
     header: Rectangle {
@@ -38,7 +38,7 @@ Dialog {
         width: dialog.width
         height: 56
         color: Theme.input
-        radius: 4
+        radius: Theme.radiusSmall
 
         RowLayout {
             anchors.fill: parent
@@ -46,10 +46,10 @@ Dialog {
             Text {
                 id: whatsDifferenceText
                 Layout.alignment: Qt.AlignVCenter | Qt.AlignLeft
-                Layout.leftMargin: 24
+                Layout.leftMargin: Theme.spaceFrame
                 text: qsTr("What's the difference?")
                 font.family: Theme.fontFamily
-                font.pixelSize: 18
+                font.pixelSize: Theme.fontTitle
                 font.weight: 600
                 color: Theme.textLight
             }
@@ -57,12 +57,12 @@ Dialog {
                 id: closeButton
                 objectName: "closeButton"
                 Layout.alignment: Qt.AlignVCenter | Qt.AlignRight
-                Layout.rightMargin: 24
+                Layout.rightMargin: Theme.spaceFrame
                 width: 40
                 height: 40
                 text: "\uf00d"
                 font.family: main.fontAwesome
-                font.pixelSize: 20
+                font.pixelSize: Theme.fontIcon
                 color: Theme.textLight
                 MouseArea {
                     objectName: "closeMouseArea"
@@ -83,7 +83,7 @@ Dialog {
     ColumnLayout {
         id: contentColumn
         anchors.fill: parent
-        anchors.topMargin: 8
+        anchors.topMargin: Theme.spaceCompact
         anchors.leftMargin: 13
         anchors.rightMargin: 13
         anchors.bottomMargin: 13
@@ -136,9 +136,9 @@ Dialog {
         Rectangle {
             Layout.preferredWidth: 333
             Layout.preferredHeight: 200
-            Layout.topMargin: 16
+            Layout.topMargin: Theme.spaceWide
             color: Theme.transparent
-            radius: 4
+            radius: Theme.radiusSmall
             border.width: 1
             border.color: Theme.separator
 
@@ -146,7 +146,7 @@ Dialog {
                 id: columnLayoutFAQ
                 anchors.fill: parent
                 anchors.topMargin: 14
-                anchors.rightMargin: 10
+                anchors.rightMargin: Theme.spaceNormal
                 anchors.leftMargin: 18
                 anchors.bottomMargin: 52
 
@@ -157,7 +157,7 @@ Dialog {
                     wrapMode: Text.WordWrap
                     text: dialog.entryText("title")
                     font.family: Theme.fontFamily
-                    font.pixelSize: 16
+                    font.pixelSize: Theme.fontLarge
                     font.weight: 500
                     color: Theme.textLight
                 }
@@ -168,7 +168,7 @@ Dialog {
                     wrapMode: Text.WordWrap
                     text: dialog.entryText("primaryText")
                     font.family: Theme.fontFamily
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontBody
                     font.weight: 400
                     color: Theme.textMuted
                 }
@@ -177,20 +177,20 @@ Dialog {
                     Layout.alignment: Qt.AlignLeft | Qt.AlignTop
                     text: "\uf059"
                     font.family: main.fontAwesome
-                    font.pixelSize: 18
+                    font.pixelSize: Theme.fontTitle
                     color: Theme.textMuted
                     antialiasing: true
 
                     Label {
                         objectName: "answerSecondary"
                         anchors.left: parent.right
-                        anchors.leftMargin: 5
+                        anchors.leftMargin: Theme.spaceSmall
                         anchors.top: parent.top
                         width: columnLayoutFAQ.width * 0.87
                         wrapMode: Text.WordWrap
                         text: dialog.entryText("secondaryText")
                         font.family: Theme.fontFamily
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.fontBody
                         font.weight: 400
                         color: Theme.textMuted
                     }
@@ -204,18 +204,18 @@ Dialog {
         width: parent ? parent.width : dialog.width
         height: 35
         color: Theme.transparent
-        radius: 4
+        radius: Theme.radiusSmall
 
         Label {
             id: labelFindOutMore
             objectName: "labelFindOutMore"
             anchors.left: parent.left
-            anchors.leftMargin: 24
+            anchors.leftMargin: Theme.spaceFrame
             anchors.top: parent.top
             width: parent.width
             wrapMode: Text.WordWrap
             font.family: Theme.fontFamily
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontBody
             font.weight: 400
             font.bold: true
             color: Theme.textDim

@@ -45,11 +45,11 @@ Quorvan_Page {
         id: columnRoot
         objectName: "columnRoot"
         width: parent.width
-        spacing: 24
+        spacing: Theme.spaceFrame
 
         RowLayout {
             id: statsCards
-            spacing: 24
+            spacing: Theme.spaceFrame
             Layout.fillWidth: true
             Layout.preferredHeight: 220
 
@@ -104,7 +104,7 @@ Quorvan_Page {
             objectName: "panelSection"
             Layout.fillWidth: true
             implicitHeight: columnLayout.implicitHeight
-            radius: 8
+            radius: Theme.radiusCard
             color: Theme.bar
 
             ColumnLayout {
@@ -115,9 +115,9 @@ Quorvan_Page {
 
                 RowLayout {
                     id: rowLayoutButtons
-                    spacing: 15
+                    spacing: Theme.spaceInset
                     Layout.fillWidth: true
-                    Layout.leftMargin: 24
+                    Layout.leftMargin: Theme.spaceFrame
                     Layout.topMargin: 25
 
                     TabButtonLook {
@@ -141,7 +141,7 @@ Quorvan_Page {
                     objectName: "panelLoader"
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    Layout.bottomMargin: main.resizeAspectRatio < 1 ? 10 : 20
+                    Layout.bottomMargin: main.resizeAspectRatio < 1 ? Theme.spaceNormal : Theme.spaceLoose
                     source: connectionPageItem.isPingChartSelected ? "PingChart.qml" : "RouteDetails.qml"
                 }
             }
@@ -155,7 +155,7 @@ Quorvan_Page {
         rightPadding: 16
         topPadding: 12
         bottomPadding: 12
-        font.pixelSize: 16
+        font.pixelSize: Theme.fontLarge
         font.weight: 600
         contentItem: Text {
             text: tabButton.text
@@ -164,7 +164,7 @@ Quorvan_Page {
         }
         background: Rectangle {
             objectName: "tabBackground"
-            radius: 6
+            radius: Theme.radiusRow
             color: tabButton.selected ? Theme.input : Theme.transparent
             border.width: 1
             border.color: tabButton.selected ? Theme.successFg : Theme.legendHoverBorder

@@ -12,7 +12,7 @@ Rectangle {
     property var cardDetails: []
 
     color: Theme.bar
-    radius: 8
+    radius: Theme.radiusCard
 
     ColumnLayout {
         width: connectionDetailsCard.width
@@ -23,25 +23,25 @@ Rectangle {
             objectName: "cardHeading"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.margins: 24
-            spacing: 10
+            Layout.margins: Theme.spaceFrame
+            spacing: Theme.spaceNormal
 
             Text {
                 id: iconConnectionDetails
                 objectName: "iconConnectionDetails"
                 text: connectionDetailsCard.icon
                 font.family: main.fontAwesome
-                font.pixelSize: Math.max(20 * resizeAspectRatio, 16)
+                font.pixelSize: Math.max(Theme.fontIcon * resizeAspectRatio, Theme.fontLarge)
                 color: Theme.textDim
                 Layout.alignment: Qt.AlignLeft
-                Layout.leftMargin: 5
+                Layout.leftMargin: Theme.spaceSmall
             }
             Text {
                 id: textConnectionDetails
                 objectName: "textConnectionDetails"
                 text: connectionDetailsCard.iconText
                 font.family: Theme.fontFamily
-                font.pixelSize: 16
+                font.pixelSize: Theme.fontLarge
                 color: Theme.textPrimary
                 wrapMode: Text.WordWrap
                 Layout.fillWidth: true
@@ -51,9 +51,9 @@ Rectangle {
         ColumnLayout {
             objectName: "cardRows"
             Layout.preferredWidth: connectionDetailsCard.width
-            Layout.leftMargin: 24
-            Layout.rightMargin: 24
-            Layout.bottomMargin: 24
+            Layout.leftMargin: Theme.spaceFrame
+            Layout.rightMargin: Theme.spaceFrame
+            Layout.bottomMargin: Theme.spaceFrame
             spacing: 12
 
             Repeater {
@@ -65,13 +65,13 @@ Rectangle {
                     Layout.fillWidth: true
                     Layout.preferredHeight: 18
                     Layout.alignment: Qt.AlignHCenter
-                    spacing: 16
+                    spacing: Theme.spaceWide
 
                     Label {
                         objectName: "modelRowText"
                         text: modelData.text
                         font.family: Theme.fontFamily
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.fontBody
                         color: Theme.textMuted
                         Layout.fillWidth: true
                         Layout.preferredHeight: 18
@@ -83,11 +83,11 @@ Rectangle {
                         text: modelData.auxText
                         textFormat: Text.PlainText
                         font.family: Theme.fontFamily
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.fontBody
                         color: Theme.textLight
                         Layout.fillWidth: true
                         Layout.preferredHeight: 18
-                        Layout.leftMargin: 16
+                        Layout.leftMargin: Theme.spaceWide
                         horizontalAlignment: Text.AlignRight
                         elide: Text.ElideRight
                         MouseArea {

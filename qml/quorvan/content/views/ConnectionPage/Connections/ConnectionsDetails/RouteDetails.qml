@@ -12,7 +12,7 @@ Rectangle {
     readonly property var routesModel: detailsModel.routes
 
     color: Theme.bar
-    radius: 4
+    radius: Theme.radiusSmall
     Layout.fillWidth: true
     Layout.fillHeight: true
     // The header and five rows show; more rows scroll.
@@ -33,13 +33,13 @@ Rectangle {
         id: rowProbe
         visible: false
         text: "0"
-        font.pixelSize: 14
+        font.pixelSize: Theme.fontBody
     }
 
     ColumnLayout {
         id: columnLayout
         anchors.fill: parent
-        anchors.margins: 20
+        anchors.margins: Theme.spaceLoose
         clip: true
 
         HorizontalHeaderView {
@@ -49,7 +49,7 @@ Rectangle {
             boundsBehavior: Flickable.StopAtBounds
             Layout.fillWidth: true
             Layout.preferredHeight: 34
-            Layout.topMargin: 20
+            Layout.topMargin: Theme.spaceLoose
             columnWidthProvider: column => tableView.width * (root.columnRatios[column] ?? 0)
             model: [qsTr("Quorvan server"), qsTr("Connection"), qsTr("Protocol"), qsTr("Duration"), qsTr("Sent"),
                     qsTr("Received"), qsTr("Jitter"), qsTr("Average Ping"), qsTr("Lower Ping"),
@@ -76,7 +76,7 @@ Rectangle {
                     text: modelData
                     font.family: Theme.fontFamily
                     font.bold: true
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontBody
                     color: Theme.textDim
                     elide: Text.ElideRight
                     MouseArea {
@@ -119,7 +119,7 @@ Rectangle {
                 property bool pointerInside: false
                 objectName: "routeCell"
                 text: root.cellText(column, model.display)
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
                 hoverEnabled: false
                 down: false
                 background: null
@@ -141,9 +141,9 @@ Rectangle {
                         objectName: "tableItemLabel"
                         text: itemDelegateTableView.text
                         textFormat: Text.PlainText
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.fontBody
                         elide: Text.ElideRight
-                        Layout.leftMargin: 8
+                        Layout.leftMargin: Theme.spaceCompact
                         Layout.preferredWidth: parent.width * 0.9
                         Layout.alignment: Qt.AlignVCenter
                         color: !itemDelegateTableView.statusColumn ? Theme.textLight

@@ -14,7 +14,7 @@ Rectangle {
     implicitWidth: 60 * ratio
     implicitHeight: 28
     color: Theme.bar
-    radius: 6
+    radius: Theme.radiusRow
     border.width: 2
     border.color: Theme.track
 
@@ -25,7 +25,7 @@ Rectangle {
         textFormat: Text.PlainText
         color: Theme.textSecondary
         font.family: Theme.fontFamily
-        font.pixelSize: Math.max(12 * parent.ratio, 10)
+        font.pixelSize: Math.max(Theme.fontSmall * parent.ratio, Theme.fontCaption)
         wrapMode: Text.WordWrap
     }
 }

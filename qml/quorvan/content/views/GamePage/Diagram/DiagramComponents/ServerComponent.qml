@@ -20,7 +20,7 @@ Rectangle {
     implicitWidth: 148 * ratio
     implicitHeight: 78
     color: Theme.bar
-    radius: 4
+    radius: Theme.radiusSmall
     border.width: 2
     border.color: borderColor
 
@@ -37,10 +37,10 @@ Rectangle {
             color: Theme.textLight
             font.family: Theme.fontFamily
             font.capitalization: Font.Capitalize
-            font.pixelSize: Math.max(14 * serverComponent.ratio, 12)
+            font.pixelSize: Math.max(Theme.fontBody * serverComponent.ratio, Theme.fontSmall)
             elide: Text.ElideRight
             Layout.fillWidth: true
-            Layout.leftMargin: 8
+            Layout.leftMargin: Theme.spaceCompact
             Layout.alignment: Qt.AlignLeft
 
             HoverHandler {
@@ -64,9 +64,9 @@ Rectangle {
             color: Theme.textDim
             font.family: Theme.fontFamily
             font.capitalization: Font.Capitalize
-            font.pixelSize: Math.max(12 * serverComponent.ratio, 10)
+            font.pixelSize: Math.max(Theme.fontSmall * serverComponent.ratio, Theme.fontCaption)
             Layout.preferredWidth: upperRow.width / 6
-            Layout.rightMargin: 2
+            Layout.rightMargin: Theme.spaceHair
             Layout.alignment: Qt.AlignRight
 
             HoverHandler {
@@ -91,9 +91,9 @@ Rectangle {
         anchors.bottom: serverComponent.bottom
         anchors.left: serverComponent.left
         anchors.right: serverComponent.right
-        anchors.bottomMargin: 2
-        anchors.leftMargin: 2
-        anchors.rightMargin: 2
+        anchors.bottomMargin: Theme.spaceHair
+        anchors.leftMargin: Theme.spaceHair
+        anchors.rightMargin: Theme.spaceHair
 
         RowLayout {
             id: bandRow
@@ -107,10 +107,10 @@ Rectangle {
                 color: Theme.textMuted
                 font.family: Theme.fontFamily
                 font.capitalization: Font.Capitalize
-                font.pixelSize: Math.max(14 * serverComponent.ratio, 12)
+                font.pixelSize: Math.max(Theme.fontBody * serverComponent.ratio, Theme.fontSmall)
                 elide: Text.ElideRight
                 Layout.fillWidth: true
-                Layout.leftMargin: 8
+                Layout.leftMargin: Theme.spaceCompact
                 Layout.alignment: Qt.AlignLeft
 
                 HoverHandler {
@@ -130,7 +130,7 @@ Rectangle {
                 active: !serverComponent.icon
                 visible: active
                 Layout.alignment: Qt.AlignRight
-                Layout.rightMargin: 8 * serverComponent.ratio
+                Layout.rightMargin: Theme.spaceCompact * serverComponent.ratio
                 Layout.preferredWidth: Math.max(15 * serverComponent.ratio, 13)
                 Layout.preferredHeight: Math.max(15 * serverComponent.ratio, 13)
                 sourceComponent: Image {
@@ -143,13 +143,13 @@ Rectangle {
                 active: !!serverComponent.icon
                 visible: active
                 Layout.alignment: Qt.AlignRight
-                Layout.rightMargin: 2
+                Layout.rightMargin: Theme.spaceHair
                 Layout.preferredWidth: bandRow.width / 6
                 sourceComponent: Text {
                     text: serverComponent.icon
                     color: Theme.textLight
                     font.family: main.fontAwesome
-                    font.pixelSize: Math.max(14 * serverComponent.ratio, 10)
+                    font.pixelSize: Math.max(Theme.fontBody * serverComponent.ratio, Theme.fontCaption)
                 }
             }
         }
