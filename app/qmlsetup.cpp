@@ -5,6 +5,7 @@
 #include "core/diagnosticsprogress.h"
 #include "buildinfo.h"
 #include "iconimageprovider.h"
+#include "core/languagetable.h"
 #include "core/log.h"
 #include "processiconimageprovider.h"
 #include "quorvanapp.h"
@@ -112,6 +113,13 @@ void installFontSubstitutions()
         QFont::insertSubstitutions(QString::fromLatin1(family), faces);
     QFont::insertSubstitutions(QStringLiteral("Courier New"),
                                QStringList{QStringLiteral("DejaVu Sans Mono")} + faces.mid(1));
+}
+
+void applyInterfaceFont(const QString &locale)
+{
+    QFont font = QGuiApplication::font();
+    font.setFamilies({languageByLocale(locale).fontFamily});
+    QGuiApplication::setFont(font);
 }
 
 void addImageProviders(QQmlEngine &engine)

@@ -34,6 +34,11 @@ void runDiagnosticsProgress(DiagnosticsAttempt *attempt);
 // interface loads.
 void installFontSubstitutions();
 
+// Makes the interface's face of that locale (languageTable()) the application's default font,
+// so that a text naming no family draws in it rather than in the system's face. The family
+// only: the default size stays. At start and at each language switch.
+void applyInterfaceFont(const QString &locale);
+
 // The name of a value of Qt's scene-graph graphics-API enumeration, by number.
 QString graphicsApiName(int api);
 

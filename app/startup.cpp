@@ -342,6 +342,7 @@ int runClient(int argc, char **argv)
     qputenv("QML_DISABLE_DISK_CACHE", "0");
     qputenv("QT_QUICK_FLICKABLE_WHEEL_DECELERATION", "5000");
     installFontSubstitutions();
+    applyInterfaceFont(currentLanguage().locale);
 
     // 20. The QML engine.
     auto *engine = new QQmlApplicationEngine;

@@ -1,6 +1,7 @@
 #include "appcontroller.h"
 
 #include "app/proxyrun.h"
+#include "app/qmlsetup.h"
 #include "webservice/profilecontroller.h"
 #include "app/quorvanapp.h"
 #include "apps/app.h"
@@ -259,6 +260,7 @@ void AppController::setApplicationLanguage(const QString &val)
         QCoreApplication::removeTranslator(translator_.get());
     translator_ = std::move(translator);
     QCoreApplication::installTranslator(translator_.get());
+    applyInterfaceFont(val);
     if (QQmlContext *context = QQmlEngine::contextForObject(this)) {
         if (QQmlEngine *engine = context->engine()) {
             // The window's faces and its direction follow Qt.uiLanguage.

@@ -6,13 +6,13 @@ const std::vector<LanguageEntry> &languageList()
         {QLocale::English, QStringLiteral("en_US"), QStringLiteral("en")},
         {QLocale::Portuguese, QStringLiteral("pt_BR"), QStringLiteral("pt")},
         {QLocale::Spanish, QStringLiteral("es_ES"), QStringLiteral("es")},
-        {QLocale::Korean, QStringLiteral("ko_KR"), QStringLiteral("ko")},
-        {QLocale::Vietnamese, QStringLiteral("vi_VN"), QStringLiteral("vi")},
+        {QLocale::Korean, QStringLiteral("ko_KR"), QStringLiteral("ko"), QStringLiteral("Noto Sans CJK KR")},
+        {QLocale::Vietnamese, QStringLiteral("vi_VN"), QStringLiteral("vi"), QStringLiteral("Noto Sans")},
         {QLocale::Russian, QStringLiteral("ru_RU"), QStringLiteral("ru")},
-        {QLocale::Chinese, QStringLiteral("zh_CN"), QStringLiteral("zh_Hans")},
-        {QLocale::Chinese, QStringLiteral("zh_TW"), QStringLiteral("zh_Hant")},
+        {QLocale::Chinese, QStringLiteral("zh_CN"), QStringLiteral("zh_Hans"), QStringLiteral("Noto Sans CJK SC")},
+        {QLocale::Chinese, QStringLiteral("zh_TW"), QStringLiteral("zh_Hant"), QStringLiteral("Noto Sans CJK TC")},
         {QLocale::German, QStringLiteral("de_DE"), QStringLiteral("de")},
-        {QLocale::Arabic, QStringLiteral("ar_SA"), QStringLiteral("ar")},
+        {QLocale::Arabic, QStringLiteral("ar_SA"), QStringLiteral("ar"), QStringLiteral("Noto Sans Arabic")},
     };
     return list;
 }

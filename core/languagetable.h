@@ -10,6 +10,9 @@ struct LanguageEntry {
     QLocale::Language language;
     QString locale; // names the translation catalogue and is what the setting "language" stores
     QString code;   // what the web services and the engine receive
+    // The interface's face in this language, the one that has its letters; the QML Theme's
+    // fontFamily names the same.
+    QString fontFamily = QStringLiteral("Ubuntu");
 };
 
 // The ten interface languages, keyed by locale name.

@@ -4,6 +4,7 @@
 #include "app/buildinfo.h"
 #include "core/dialogcallback.h"
 #include "core/errorinterface.h"
+#include "core/languagetable.h"
 #include "core/messagetype.h"
 #include "app/qmlsetup.h"
 #include "controllers/generalsettingscontroller.h"
@@ -17,6 +18,8 @@
 
 #include <QElapsedTimer>
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QGuiApplication>
 #include <QGlyphRun>
 #include <QRawFont>
 #include <QTextLayout>
@@ -349,6 +352,69 @@ private Q_SLOTS:
             QCOMPARE(drawnBy.familyName().toLower(), face.toLower());
         for (const QChar c : text)
             QVERIFY2(drawnBy.supportsCharacter(c), qPrintable(drawnBy.familyName() + " lacks " + QString(c)));
+    }
+
+    // A text that names no face draws in the interface's face of the language, not in the
+    // system's, and the C++ table and the QML Theme name the same face for every language.
+    void textsWithoutAFaceTakeTheInterfacesFace_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        for (const LanguageEntry &entry : languageList())
+            QTest::newRow(qPrintable(entry.locale)) << entry.locale << QString();
+        QTest::newRow("en_US, drawn") << "en_US" << "Welcome";
+        QTest::newRow("ar_SA, drawn") << "ar_SA" << QString::fromUtf8("بالذكاء الاصطناعي");
+    }
+    void textsWithoutAFaceTakeTheInterfacesFace()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        installFontSubstitutions();
+        const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/qt/qml/quorvan/content/fonts/Ubuntu-Regular.ttf"));
+        if (!QFontDatabase::applicationFontFamilies(id).contains(QStringLiteral("Ubuntu")))
+            QSKIP("The Ubuntu font was not fetched at set-up (scripts/fonts.sh)");
+        const QFont before = QGuiApplication::font();
+        applyInterfaceFont(locale);
+        const QString face = languageByLocale(locale).fontFamily;
+        QCOMPARE(QGuiApplication::font().pointSizeF(), before.pointSizeF());
+        QCOMPARE(QGuiApplication::font().pixelSize(), before.pixelSize());
+
+        QTemporaryDir dir;
+        QQmlEngine engine;
+        engine.addImportPath(QString::fromLatin1(qmlModulesImportPath));
+        engine.setUiLanguage(locale);
+        QQmlComponent component(&engine, writeQml(dir, QStringLiteral("Plain.qml"), R"(
+import QtQuick
+import QtQuick.Controls.Basic
+import quorvan
+Item {
+    property string themeFace: Theme.fontFamily
+    property alias plain: plain
+    property alias label: label
+    Text { id: plain }
+    Label { id: label }
+})"));
+        const std::unique_ptr<QObject> root(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        QCOMPARE(root->property("themeFace").toString(), face);
+        for (const char *item : {"plain", "label"}) {
+            const QFont font = root->property(item).value<QObject *>()->property("font").value<QFont>();
+            QCOMPARE(QFontInfo(font).family().toLower(), face.toLower());
+            if (text.isEmpty())
+                continue;
+            // Drawn by that face, every letter of it, in the sign-in headline's thin weight too:
+            // Arabic letters join only within one face.
+            QFont thin = font;
+            thin.setWeight(QFont::ExtraLight);
+            QTextLayout layout(text, thin);
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            const QList<QGlyphRun> runs = layout.glyphRuns();
+            QCOMPARE(runs.size(), 1);
+            QCOMPARE(runs.constFirst().rawFont().familyName().toLower(), face.toLower());
+        }
+        QGuiApplication::setFont(before);
     }
 
     void blurOverlayFollowsPostsFromAnyThread()
