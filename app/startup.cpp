@@ -353,10 +353,12 @@ int runClient(int argc, char **argv)
         engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(-1); },
         Qt::QueuedConnection);
 
-    // 21. Rule-check mode: the result in a box, then the process ends. The QML engine stays: the
-    // process ends right after.
+    // 21. Rule-check mode: the result in a box, then the process ends. The QML engine goes first:
+    // its type loader's thread, slow to start on a busy machine, would otherwise begin its event
+    // loop after the application object is gone and crash the exit.
     if (CommandLineInterface::has(cli::verifyProxyRule)) {
         showRuleCheck(cli);
+        delete engine;
         QuorvanApp::setInstance(nullptr);
         return 0;
     }

@@ -1,11 +1,24 @@
 #include "x11client.h"
 
+#include <QList>
+
 #include <xcb/randr.h>
 #include <xcb/xcb.h>
 #include <xcb/xcb_keysyms.h>
 #include <xcb/xcbext.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/uio.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstddef>
+#include <future>
+#include <string>
 
 #include <cstdlib>
 #include <cstring>
@@ -21,20 +34,89 @@ using Owned = std::unique_ptr<T, Free>;
 
 } // namespace
 
+namespace {
+
+// The display's socket, connected within `timeout`: the abstract name first, then the file, as
+// Xlib and xcb look for a local display; -1 when neither answers.
+int connectDisplaySocket(const QByteArray &display, std::chrono::milliseconds timeout)
+{
+    if (!display.startsWith(':'))
+        return -1;
+    bool ok = false;
+    const int number = display.mid(1).split('.').front().toInt(&ok);
+    if (!ok)
+        return -1;
+    const std::string path = "/tmp/.X11-unix/X" + std::to_string(number);
+    for (const bool abstract : {true, false}) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        if (fd < 0)
+            return -1;
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const std::size_t offset = abstract ? 1 : 0;
+        std::memcpy(address.sun_path + offset, path.data(), path.size());
+        const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset + path.size()
+                                                   + (abstract ? 0 : 1));
+        int result = ::connect(fd, reinterpret_cast<const sockaddr *>(&address), length);
+        if (result < 0 && (errno == EINPROGRESS || errno == EAGAIN)) {
+            pollfd waiting{fd, POLLOUT, 0};
+            int error = 0;
+            socklen_t size = sizeof error;
+            result = ::poll(&waiting, 1, static_cast<int>(timeout.count())) == 1
+                             && ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0
+                         ? 0
+                         : -1;
+        }
+        if (result == 0) {
+            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+            return fd;
+        }
+        ::close(fd);
+    }
+    return -1;
+}
+
+} // namespace
+
 X11Client::X11Client(const QByteArray &display)
 {
-    int screenNumber = 0;
-    connection_ = xcb_connect(display.constData(), &screenNumber);
+    // Bounded: a server that a loaded machine keeps from answering fails the test that asked
+    // instead of hanging it, and a connection whose answer never came is tried once more.
+    constexpr auto answerWait = std::chrono::seconds(20);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const int fd = connectDisplaySocket(display, answerWait);
+        if (fd < 0)
+            continue;
+        auto setup = std::async(std::launch::async, [fd] { return xcb_connect_to_fd(fd, nullptr); });
+        const bool answered = setup.wait_for(answerWait) == std::future_status::ready;
+        if (!answered)
+            ::shutdown(fd, SHUT_RDWR); // the setup's read then ends
+        if (connection_)
+            xcb_disconnect(connection_);
+        connection_ = setup.get();
+        if (answered && !xcb_connection_has_error(connection_))
+            break;
+    }
+    // Calls on a connection in error do nothing, as on one xcb_connect failed to make.
+    if (!connection_)
+        connection_ = xcb_connect_to_fd(-1, nullptr);
     if (xcb_connection_has_error(connection_))
         return;
-    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
-    root_ = screen->root;
-    rootVisual_ = screen->root_visual;
+    int screenNumber = 0;
+    const QList<QByteArray> parts = display.split('.');
+    if (parts.size() > 1)
+        screenNumber = parts.back().toInt();
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection_));
+    for (int i = 0; i < screenNumber && screens.rem > 1; ++i)
+        xcb_screen_next(&screens);
+    root_ = screens.data->root;
+    rootVisual_ = screens.data->root_visual;
 }
 
 X11Client::~X11Client()
 {
-    xcb_disconnect(connection_);
+    if (connection_)
+        xcb_disconnect(connection_);
 }
 
 bool X11Client::isConnected() const
