@@ -9,7 +9,7 @@ import QtQuick.Window
 QtObject {
     // The window's states, bound by the main window
     property bool blur: false             // something covers the window under its blur
-    property bool tutorialRunning: false  // the guided tour is on: the kit's messages stay
+    property bool tutorialRunning: false  // the guided tour is on: messages stay, calls to action wait
     property int visibility: Window.Windowed
 
     // Requests
