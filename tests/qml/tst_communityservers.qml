@@ -22,6 +22,7 @@ TestCase {
         property int radiusWindow: 20
         property bool overlay: false
     }
+    ShellLink { host: main }
     QtObject {
         id: pagesLoader
         property var navigations: []

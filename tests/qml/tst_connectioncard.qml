@@ -24,6 +24,7 @@ TestCase {
         property var activeNames: []
         function isAppActive(name) { return activeNames.indexOf(name) >= 0 }
     }
+    ShellLink { host: main }
     QtObject {
         id: pagesLoader
         property string currentPage: "HomePage"

@@ -30,6 +30,7 @@ TestCase {
         function startTutorial() { tutorials += 1 }
         function isAppActive(name) { return false }
     }
+    ShellLink { host: main }
     QtObject {
         id: pagesLoader
         property var navigations: []

@@ -23,6 +23,7 @@ TestCase {
         property int currentTabIndexDiagnosticsPage: 0
         readonly property real height: testCase.height
     }
+    ShellLink { host: main }
     QtObject {
         id: navbarLoader
         property real height: 60

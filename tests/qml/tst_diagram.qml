@@ -28,6 +28,7 @@ TestCase {
                                      "autoHideVisible": isToastAutoHideVisible, "arguments": arguments.length}])
         }
     }
+    ShellLink { host: main }
     Item {
         id: gamePageItem
         property bool isAutoSelection: GamePageController.automaticFs

@@ -20,6 +20,7 @@ TestCase {
         property string fontAwesome: ""
         property string sidebarState: "close"
     }
+    ShellLink { host: main }
 
     Component {
         id: holderComponent

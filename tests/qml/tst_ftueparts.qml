@@ -34,6 +34,7 @@ TestCase {
                 OnBoardingController.step = 0
         }
     }
+    ShellLink { host: main }
 
     // --- spotlight
     Item {

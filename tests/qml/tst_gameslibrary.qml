@@ -24,6 +24,7 @@ TestCase {
         property bool isTutorialRunning: false
         property bool isTutorialStarted: false
     }
+    ShellLink { host: main }
     QtObject {
         id: pagesLoader
         property var navigations: []

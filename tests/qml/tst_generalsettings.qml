@@ -30,6 +30,7 @@ TestCase {
             toasts = toasts.concat([[contentString, severity, autohideTimeoutSec, isSnackBar, buttonMessage, auxMessage]])
         }
     }
+    ShellLink { host: main }
     QtObject {
         id: blurComponent
         property bool active: false

@@ -32,6 +32,7 @@ TestCase {
             return xmlHttpRequest
         }
     }
+    ShellLink { host: main }
     Timer { id: timer; interval: 10000 }
 
     Component {

@@ -32,6 +32,7 @@ TestCase {
         function startTutorial() { AppController.record("startTutorial") }
         function openPopOverCSAT(connectionId, appName, appIcon, expanded) { AppController.record("openPopOverCSAT") }
     }
+    ShellLink { host: main }
     QtObject {
         id: pagesLoader
         property var lastData: null

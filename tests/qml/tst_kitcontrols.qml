@@ -14,7 +14,7 @@ TestCase {
     width: 400
     height: 300
 
-    // What the components read of the main window.
+    // The main window as the kit knows it, through Shell.
     Item {
         id: main
         property real resizeAspectRatio: 1
@@ -29,6 +29,7 @@ TestCase {
             toasts = toasts.concat([{"text": text, "severity": severity, "timeout": timeout, "snackBar": isSnackBar}])
         }
     }
+    ShellLink { host: main }
 
     function init() {
         failOnWarning(/.*/)

@@ -38,6 +38,7 @@ TestCase {
         function showMinimized() {}
         function close() {}
     }
+    ShellLink { host: main }
 
     QtObject {
         id: pagesLoader

@@ -33,6 +33,7 @@ TestCase {
         function showMinimized() {}
         function close() {}
     }
+    ShellLink { host: main }
 
     QtObject {
         id: pagesLoader

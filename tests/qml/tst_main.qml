@@ -313,4 +313,47 @@ TestCase {
         tryVerify(() => !timer.running, 1000, "the timer fires")
         compare(window.trayIcon.lastMessage, data.notice)
     }
+
+    // The kit's requests through Shell reach the window, and the window's states reach the kit.
+    function test_kitShell_data() {
+        return [
+            {tag: "a pop-up dims the window", ask: () => Shell.overlayRequested(true), property: "overlay", value: true},
+            {tag: "and no longer", before: w => w.overlay = true, ask: () => Shell.overlayRequested(false),
+             property: "overlay", value: false},
+            {tag: "the snack bar closes", before: w => w.isSnackBarComponentVisible = true,
+             ask: () => Shell.snackBarCloseRequested(), property: "isSnackBarComponentVisible", value: false},
+            {tag: "the auto-hiding toast closes", before: w => w.isToastAutoHideVisible = true,
+             ask: () => Shell.autoHideToastCloseRequested(), property: "isToastAutoHideVisible", value: false},
+            {tag: "a snack bar shows", ask: () => Shell.toastRequested("Language changed", "success", 4, true),
+             property: "isSnackBarComponentVisible", value: true},
+            {tag: "the messages are counted", ask: () => Shell.notificationsCounted(3), property: "notificationsLength",
+             value: 3},
+            {tag: "the compact size", before: w => w.resizeAspectRatio = 1, ask: () => Shell.scaleRequested(0.75),
+             property: "resizeAspectRatio", value: 0.75},
+        ]
+    }
+    function test_kitShell(data) {
+        const window = makeMain()
+        if (data.before)
+            data.before(window)
+        data.ask()
+        tryCompare(window, data.property, data.value)
+    }
+
+    function test_kitShellStates() {
+        GeneralSettingsController.minimizeQuorvan = false
+        const window = makeMain()
+        window.show()
+        tryCompare(Shell, "visibility", window.visibility)
+        window.blur = true
+        window.isTutorialRunning = true
+        verify(Shell.blur)
+        verify(Shell.tutorialRunning)
+        window.blur = false
+        window.isTutorialRunning = false
+        verify(!Shell.blur)
+        verify(!Shell.tutorialRunning)
+        Shell.closeRequested()
+        compare(LoginController.calls.filter(c => c === "onCloseRequested").length, 1, "the window closes")
+    }
 }

@@ -33,6 +33,7 @@ TestCase {
         function proceedWithoutAutoLogin() {}
         function startTutorial() {}
     }
+    ShellLink { host: main }
     QtObject {
         id: tray
         property var messages: []

@@ -28,6 +28,7 @@ TestCase {
         function showMinimized() {}
         function close() {}
     }
+    ShellLink { host: main }
 
     Loader {
         id: modalGeneralOnboarding

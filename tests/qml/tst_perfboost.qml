@@ -27,6 +27,7 @@ TestCase {
             toasts = toasts.concat([Array.prototype.slice.call(arguments)])
         }
     }
+    ShellLink { host: main }
     QtObject {
         id: navbarLoader
         property int height: 60

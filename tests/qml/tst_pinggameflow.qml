@@ -24,6 +24,7 @@ TestCase {
         property bool overlay: false
         readonly property real height: testCase.height
     }
+    ShellLink { host: main }
     QtObject {
         id: navbarLoader
         property real height: 60

@@ -19,6 +19,7 @@ TestCase {
         property string fontAwesome: "Quorvan Icons"
         property bool overlay: false
     }
+    ShellLink { host: main }
     QtObject {
         id: libraryPopup
         property bool active: false

@@ -16,6 +16,7 @@ Item {
         property string fontAwesome: "Quorvan Icons"
         property bool blur: false
     }
+    ShellLink { host: main }
 
     // What lies beneath the pop-over: it counts the wheel turns that reach it.
     MouseArea {

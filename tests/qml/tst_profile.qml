@@ -38,6 +38,7 @@ TestCase {
             return xmlHttpRequest
         }
     }
+    ShellLink { host: main }
     Timer { id: timer; interval: 10000 }
     QtObject {
         id: pagesLoader

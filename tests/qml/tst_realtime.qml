@@ -29,6 +29,7 @@ TestCase {
                                      auxMessage]])
         }
     }
+    ShellLink { host: main }
     QtObject {
         id: navbarLoader
         property real height: 60

@@ -25,6 +25,7 @@ TestCase {
         property bool isTutorialRunning: false
         property bool isTutorialStarted: false
     }
+    ShellLink { host: main }
     QtObject {
         id: pagesLoader
         property int backs: 0

@@ -21,6 +21,7 @@ TestCase {
         property int minimumWidth: 720
         property int minimumHeight: 400
     }
+    ShellLink { host: main }
 
     Item {
         id: host

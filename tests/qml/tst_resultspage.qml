@@ -25,6 +25,7 @@ TestCase {
         property string fontAwesome: "Quorvan Icons"
         property bool overlay: false
     }
+    ShellLink { host: main }
 
     Item {
         id: area

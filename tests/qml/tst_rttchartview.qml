@@ -1,10 +1,12 @@
 import QtQuick
 import QtTest
+import QtCharts
 import RttChartController
 import quorvan
 
 // The round-trip chart: its axes span the controller's window, and a drag scrolls that window
-// by the time the dragged pixels stand for, reporting the drag while it lasts.
+// by the time the dragged pixels stand for, reporting the drag while it lasts. The charts' base
+// feeds its series through its own controller and keeps the window's length over a reload.
 TestCase {
     id: testCase
     name: "RttChartView"
@@ -23,6 +25,18 @@ TestCase {
             width: 600
             height: 300
         }
+    }
+
+    Component {
+        id: baseComponent
+        RttChartBase {
+            width: 600
+            height: 300
+        }
+    }
+    Component {
+        id: periodBoxComponent
+        CustomComboboxPingChart {}
     }
 
     function init() {
@@ -55,5 +69,35 @@ TestCase {
         mouseRelease(area, data.to, 150)
         verify(!chart.dragging)
         compare(chartController.scrolls, data.scrolls)
+    }
+
+    function test_baseFeedsItsSeriesAndKeepsThePeriod() {
+        const chart = createTemporaryObject(baseComponent, testCase)
+        const controller = chart.controller
+        const removed = createTemporaryObject(signalSpy, testCase, {target: chart, signalName: "allSeriesRemoved"})
+        const first = chart.createSeries(ChartView.SeriesTypeLine, "A", null)
+        chart.createSeries(ChartView.SeriesTypeScatter, "B", null)
+        compare(controller.fed, ["A", "B"])
+        compare(chart.seriesCount(), 2)
+        compare(chart.chartView.axisX(first), chart.timeAxis)
+        chart.setTimeframe(15)
+        chart.removeAllSeries()
+        compare(controller.fed, [])
+        compare(chart.seriesCount(), 0)
+        compare(chart.createdSeries, [])
+        compare(controller.visibleDatapoints, 15, "the period chosen stays")
+        compare(removed.count, 1)
+    }
+
+    function test_periodBoxWritesTheControllerItIsGiven() {
+        const box = createTemporaryObject(periodBoxComponent, testCase, {controller: chartController})
+        compare(chartController.visibleDatapoints, 1)
+        box.currentIndex = 3
+        compare(chartController.visibleDatapoints, 30)
+    }
+
+    Component {
+        id: signalSpy
+        SignalSpy {}
     }
 }

@@ -30,6 +30,7 @@ TestCase {
             isSnackBarComponentVisible = true
         }
     }
+    ShellLink { host: main }
     QtObject {
         id: navbarLoader
         property real height: 60

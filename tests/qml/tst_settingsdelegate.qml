@@ -27,6 +27,7 @@ TestCase {
         onOverlayChanged: overlayChanges = overlayChanges.concat([overlay])
         function showToast() {}
     }
+    ShellLink { host: main }
     TextField { id: textFieldSearchDownload; text: "100" }
     TextField { id: textFieldSearchUpload; text: "50" }
 

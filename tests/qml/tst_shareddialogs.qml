@@ -27,6 +27,7 @@ Item {
         }
         function startTutorial() { AppController.record("startTutorial") }
     }
+    ShellLink { host: main }
     QtObject {
         id: pagesLoader
         function navigate(pageSource, pageName, data, popLast) {

@@ -17,6 +17,7 @@ TestCase {
         property string fontAwesome: "Quorvan Icons"
         property bool overlay: false
     }
+    ShellLink { host: main }
 
     Component {
         id: row

@@ -31,6 +31,7 @@ TestCase {
             isSnackBarComponentVisible = !!isSnackBar
         }
     }
+    ShellLink { host: main }
     QtObject {
         id: pagesLoader
         property var navigations: []

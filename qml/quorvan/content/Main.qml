@@ -26,6 +26,22 @@ ApplicationWindow {
     // The kit takes the scale and the icons' face from the theme.
     Binding { target: Theme; property: "scale"; value: main.resizeAspectRatio }
     Binding { target: Theme; property: "iconFont"; value: main.fontAwesome }
+    // The kit knows the window through Shell: the states it reads, the requests it makes.
+    Binding { target: Shell; property: "blur"; value: main.blur }
+    Binding { target: Shell; property: "tutorialRunning"; value: main.isTutorialRunning }
+    Binding { target: Shell; property: "visibility"; value: main.visibility }
+    Connections {
+        target: Shell
+        function onOverlayRequested(shown) { main.overlay = shown }
+        function onToastRequested(message, severity, seconds, snackBar) { main.showToast(message, severity, seconds, snackBar) }
+        function onSnackBarCloseRequested() { main.isSnackBarComponentVisible = false }
+        function onAutoHideToastCloseRequested() { main.isToastAutoHideVisible = false }
+        function onNotificationsCounted(count) { main.notificationsLength = count }
+        function onScaleRequested(scale) { main.resizeAspectRatio = scale }
+        function onMinimizeRequested() { main.showMinimized() }
+        function onCloseRequested() { main.close() }
+        function onProceedWithoutAutoLoginRequested() { main.proceedWithoutAutoLogin() }
+    }
 
     property bool isLogged: LoginController.isDevMode()
     property bool isSidebarNavbarVisible: true

@@ -1,7 +1,7 @@
 import QtQuick
 
 // Stand-in of the charts' controller: fixed axes; it records the series handed to it and the
-// scrolls asked of it.
+// scrolls asked of it, and forgets its period with its series as the controller does.
 QtObject {
     objectName: "rttChartController"
     property date xAxisMin: new Date(0)
@@ -14,6 +14,6 @@ QtObject {
     property var scrolls: []
 
     function addSeries(series, generator) { fed = fed.concat([series.name]) }
-    function removeAllSeries() { fed = [] }
+    function removeAllSeries() { fed = []; visibleDatapoints = 1 }
     function scrollRight(msec) { scrolls = scrolls.concat([msec]) }
 }

@@ -202,8 +202,8 @@ Q_SIGNALS:
 
 namespace {
 
-// Two toggle switches in a window, as a view places them, with the main window's members they
-// read; `changes` counts the switches' change signals.
+// Two toggle switches in a window, as a view places them, with the main window's answer to their
+// requests through Shell; `changes` counts the switches' change signals.
 struct SwitchHarness {
     explicit SwitchHarness(const QVariantMap &properties)
     {
@@ -223,12 +223,10 @@ struct SwitchHarness {
                 property bool noAuto: false
                 property string confirm: ""
                 property int changes: 0
-                property alias overlay: main.overlay
-                Item {
-                    id: main
-                    property bool overlay: false
-                    property string fontAwesome: ""
-                    property real resizeAspectRatio: 1
+                property bool overlay: false
+                Connections {
+                    target: Shell
+                    function onOverlayRequested(shown) { window.overlay = shown }
                 }
                 ToggleSwitch {
                     objectName: "first"
@@ -272,8 +270,8 @@ struct SwitchHarness {
     QString error;
 };
 
-// The general settings' language and window-size boxes in a window, with the main window's
-// members they use; the snack bars they ask for are recorded.
+// The general settings' language and window-size boxes in a window, with a stand-in of the main
+// window that answers their requests through Shell; the snack bars they ask for are recorded.
 struct SettingsBoxes {
     SettingsBoxes()
     {
@@ -305,6 +303,14 @@ struct SettingsBoxes {
                         if (severity === "success" && timeout === 4 && isSnackBar === true)
                             toasts = toasts.concat([text])
                     }
+                }
+                Connections {
+                    target: Shell
+                    function onToastRequested(message, severity, seconds, snackBar) {
+                        main.showToast(message, severity, seconds, snackBar)
+                    }
+                    function onSnackBarCloseRequested() { main.isSnackBarComponentVisible = false }
+                    function onScaleRequested(scale) { main.resizeAspectRatio = scale }
                 }
             })",
                           QUrl());

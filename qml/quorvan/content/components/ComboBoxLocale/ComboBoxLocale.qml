@@ -49,9 +49,8 @@ ComboBox {
             currentIndex = kept >= 0 ? kept : 0
             return
         }
-        if (main.isSnackBarComponentVisible)
-            main.isSnackBarComponentVisible = false
-        main.showToast(qsTr("Language changed"), "success", 4, true)
+        Shell.snackBarCloseRequested()
+        Shell.toastRequested(qsTr("Language changed"), "success", 4, true)
     }
 
     HoverHandler {

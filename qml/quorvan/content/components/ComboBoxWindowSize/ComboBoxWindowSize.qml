@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import quorvan
 
 // The window's size: the large (scale 1) or the small window (scale 0.75). A choice sets the
-// main window's scale at once, stores the index in AppController.applicationWindowSize and is
+// window's scale at once, stores the index in AppController.applicationWindowSize and is
 // confirmed with a snack bar; -1 stored (never chosen) shows no entry.
 ComboBox {
     id: root
@@ -21,9 +21,9 @@ ComboBox {
     onWidthChanged: syncIndex()
 
     onActivated: {
-        main.resizeAspectRatio = currentIndex === 0 ? 1 : 0.75
+        Shell.scaleRequested(currentIndex === 0 ? 1 : 0.75)
         AppController.applicationWindowSize = currentIndex
-        main.showToast(qsTr("Window Size changed"), "success", 4, true)
+        Shell.toastRequested(qsTr("Window Size changed"), "success", 4, true)
     }
 
     HoverHandler {

@@ -17,8 +17,8 @@ ModalComponent {
     onLeftButtonClicked: leftButtonSetRouteClicked()
     onRightButtonClicked: rightButtonSetRoutesClicked()
     onOpenedChanged: {
-        main.overlay = opened
-        if (!main.blur)
-            main.isToastAutoHideVisible = false
+        Shell.overlayRequested(opened)
+        if (!Shell.blur)
+            Shell.autoHideToastCloseRequested()
     }
 }

@@ -49,7 +49,7 @@ Dialog {
 
     function setQueue(queue) {
         notifications = queue
-        main.notificationsLength = queue.length
+        Shell.notificationsCounted(queue.length)
     }
 
     function showNextNotification() {
@@ -93,7 +93,7 @@ Dialog {
     }
 
     onOpenedChanged: {
-        main.overlay = opened
+        Shell.overlayRequested(opened)
         isLoading = opened
         if (opened)
             return
@@ -223,7 +223,7 @@ Dialog {
             if (!dialog.accepts(msg))
                 return
             dialog.setQueue(dialog.notifications.concat([msg]))
-            if (main.visibility !== Window.Maximized) {
+            if (Shell.visibility !== Window.Maximized) {
                 const count = dialog.notifications.length
                 tray.showMessage(qsTr("There is a new message for you"),
                                  qsTr("%1 new %2").arg(count).arg(count > 1 ? qsTr("messages") : qsTr("message")))

@@ -22,7 +22,7 @@ Button {
     hoverEnabled: true
 
     onClicked: {
-        if (main.isTutorialRunning)
+        if (Shell.tutorialRunning)
             return
         optimizeClicked()
         pagesLoader.navigate("../content/views/GamesLibrary/GamesLibrary.qml", "GamesLibrary")
@@ -44,7 +44,7 @@ Button {
         objectName: "glowTimer"
         interval: 3000 / optimizeGameButton.glowSteps
         repeat: true
-        running: optimizeGameButton.movingGradientAnimation && optimizeGameButton.visible && !main.blur
+        running: optimizeGameButton.movingGradientAnimation && optimizeGameButton.visible && !Shell.blur
                  && optimizeGameButton.Window.visibility !== Window.Minimized
                  && optimizeGameButton.Window.visibility !== Window.Hidden
         onTriggered: optimizeGameButton.glowStep = (optimizeGameButton.glowStep + 1) % optimizeGameButton.glowSteps

@@ -1,15 +1,18 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Basic
+import RttChartController
 import quorvan
 
 // The parts of the box are named for the tests that read them.
 // qmllint disable deferred-property-id
 
 // The period of a connection's ping chart: the last 1, 5, 15 or 30 minutes, written into the
-// chart's controller (the document that places the box names it `controller`).
+// chart's controller.
 ComboBox {
     id: root
+
+    required property RttChartController controller
 
     width: 122
     height: 36
@@ -22,7 +25,7 @@ ComboBox {
         {"label": qsTr("30 min"), "value": 30}
     ]
 
-    onCurrentValueChanged: controller.visibleDatapoints = currentValue
+    onCurrentValueChanged: root.controller.visibleDatapoints = currentValue
 
     HoverHandler { cursorShape: Qt.PointingHandCursor }
 

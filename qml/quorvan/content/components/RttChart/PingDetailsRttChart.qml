@@ -1,65 +1,36 @@
 import QtQuick
 import QtQuick.Layouts
 import QtCharts
-import RttChartController
 import quorvan
 
 // The ping chart of a connection's details: one line per route, a legend under the chart whose
-// entries show and hide the routes, and the period box above it. The period box reaches the
-// controller by its id, `controller`.
-ColumnLayout {
+// entries show and hide the routes, and the period box above it.
+RttChartBase {
     id: root
-
-    property bool autoscroll: true
-
-    function createSeries(type, name, rtt_generator) {
-        const series = chartView.createSeries(type, name, chartView.timeAxis, chartView.valueAxis)
-        controller.addSeries(series, rtt_generator)
-        return series
-    }
-
-    function removeAllSeries() {
-        controller.removeAllSeries()
-        legend.removeAllSeries()
-        chartView.removeAllSeries()
-        // The controller forgets its period with its series; the box still shows the one chosen.
-        controller.visibleDatapoints = customCombobox.currentValue
-    }
-
-    function seriesCount() {
-        return chartView.count
-    }
 
     function addLegendEntry(series) {
         legend.addSeries(series.name, series.color)
     }
 
-    spacing: 0
+    onAllSeriesRemoved: legend.removeAllSeries()
 
-    RttChartController {
-        id: controller
-        autoscroll: root.autoscroll && !chartView.dragging
+    chartView.Layout.preferredHeight: 200
+    chartView.backgroundColor: Theme.bar
+    chartView.timeAxis.format: "hh:mm::ss"
+
+    chartItems: CustomComboboxPingChart {
+        id: customCombobox
+        objectName: "customCombobox"
+        controller: root.controller
+        anchors.bottom: root.chartView.top
+        anchors.bottomMargin: Theme.spaceWide
+        anchors.right: root.chartView.right
+        anchors.rightMargin: 30
     }
 
-    RttChartView {
-        id: chartView
-        controller: controller
-
-        Layout.preferredHeight: 200
-        Layout.fillWidth: true
-        backgroundColor: Theme.bar
-        onSeriesAdded: series => root.addLegendEntry(series)
-
-        timeAxis.format: "hh:mm::ss"
-
-        CustomComboboxPingChart {
-            id: customCombobox
-            objectName: "customCombobox"
-            anchors.bottom: chartView.top
-            anchors.bottomMargin: Theme.spaceWide
-            anchors.right: chartView.right
-            anchors.rightMargin: 30
-        }
+    Connections {
+        target: root.chartView
+        function onSeriesAdded(series) { root.addLegendEntry(series) }
     }
 
     CustomLegend {
@@ -69,7 +40,7 @@ ColumnLayout {
         Layout.preferredWidth: root.width * 0.8
         Layout.alignment: Qt.AlignHCenter
         onToggled: (seriesIndex, seriesName, checked) => {
-            chartView.series(parseInt(seriesIndex)).visible = checked
+            root.chartView.series(parseInt(seriesIndex)).visible = checked
         }
     }
 }

@@ -89,12 +89,12 @@ Rectangle {
 
                 MouseArea {
                     anchors.fill: parent
-                    enabled: !main.isTutorialRunning
+                    enabled: !Shell.tutorialRunning
                     cursorShape: Qt.PointingHandCursor
                     onClicked: {
                         rectangleMessage.buttonClose()
                         rectangleMessage.startStopTimer()
-                        main.isSnackBarComponentVisible = false
+                        Shell.snackBarCloseRequested()
                         timerProgressbar.stop()
                         progressBar.value = 0
                     }
@@ -175,7 +175,7 @@ Rectangle {
                     onLineCountChanged: auxLineCountUpdate.restart()
                     // The wait for the portal ends here: the window stops it and opens the
                     // fallback itself.
-                    onLinkActivated: main.proceedWithoutAutoLogin()
+                    onLinkActivated: Shell.proceedWithoutAutoLoginRequested()
 
                     HoverHandler {
                         cursorShape: labelAuxMessage.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
@@ -200,7 +200,7 @@ Rectangle {
         fill: rectangleMessage.severityColor
         onValueChanged: {
             if (value === to && to > 0)
-                main.isSnackBarComponentVisible = false
+                Shell.snackBarCloseRequested()
         }
     }
 }

@@ -91,7 +91,7 @@ Rectangle {
         buttonPointSize: Math.max(10 * rectangleMessage.uiScale, 9)
         textLeftMargin: 15 * rectangleMessage.uiScale
         textBottomMargin: 5 * rectangleMessage.uiScale
-        closeEnabled: !main.isTutorialRunning
+        closeEnabled: !Shell.tutorialRunning
         onLinkActivated: function(link) { AppController.openUrl(link) }
         onActionClicked: rectangleMessage.buttonAction()
         onCloseClicked: {

@@ -42,7 +42,7 @@ Rectangle {
         ruleAfterButton: true
         textLeftMargin: 15 * rectangleMessage.uiScale
         textBottomMargin: 5 * rectangleMessage.uiScale
-        closeEnabled: !main.isTutorialRunning
+        closeEnabled: !Shell.tutorialRunning
         onLinkActivated: function(link) {
             Scripts.openAuthenticatedUrl(Scripts.getDynamicPath("pricing", "Software", "renew", "renew", true, ""), link)
         }

@@ -67,7 +67,7 @@ Switch {
             asyncHandlerToggle.handleDialogConfirmation()
             close()
         }
-        onOpenedChanged: main.overlay = opened
+        onOpenedChanged: Shell.overlayRequested(opened)
     }
 
     indicator: Rectangle {

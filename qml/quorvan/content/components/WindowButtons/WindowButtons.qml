@@ -15,7 +15,7 @@ Row {
             id: minimizeArea
             anchors.fill: parent
             hoverEnabled: true
-            onClicked: main.showMinimized()
+            onClicked: Shell.minimizeRequested()
         }
     }
     Text {
@@ -28,7 +28,7 @@ Row {
             id: closeArea
             anchors.fill: parent
             hoverEnabled: true
-            onClicked: main.close()
+            onClicked: Shell.closeRequested()
         }
     }
 }

@@ -15,7 +15,7 @@ Window {
                       + shownWidth(gpuInfoRect) + shownWidth(cpuInfoRect))
     height: 35
     x: Math.trunc(SysMonController.overlayScreenX + Screen.width / 2 - width / 2)
-    y: SysMonController.overlayScreenY + 5
+    y: SysMonController.overlayScreenY + Theme.spaceSmall
     color: Theme.transparent
     // A modal window would hold input away from the main window: the HUD blocks nothing.
     modality: Qt.NonModal
@@ -70,7 +70,7 @@ Window {
         RowLayout {
             id: rowLayout
             anchors.fill: parent
-            spacing: 8
+            spacing: Theme.spaceCompact
 
             Image {
                 id: quorvanHudLogo
@@ -130,7 +130,7 @@ Window {
             anchors.centerIn: parent
             color: Theme.white
             font.family: "Inter"
-            font.pixelSize: 12
+            font.pixelSize: Theme.fontSmall
             font.weight: Font.Bold
         }
     }
