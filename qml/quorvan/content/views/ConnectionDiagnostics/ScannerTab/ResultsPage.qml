@@ -37,6 +37,15 @@ Flow {
     // The half-width rule: two cards to a line in the large window, one in the small.
     readonly property real halfWidth: main.resizeAspectRatio < 1 ? width : width / 2 - spacing / 2
 
+    // The four tests by their names in the scanner's reports, with the properties here that hold
+    // each one's result, whether it has come and whether its cards show.
+    readonly property var testKinds: [
+        {"test": "dns", "data": "dnsJsonData", "loaded": "dnsResultsLoaded", "shown": "dnsTest"},
+        {"test": "ping", "data": "pingJsonData", "loaded": "pingResultsLoaded", "shown": "pingTest"},
+        {"test": "speedtest", "data": "speedTestJsonData", "loaded": "speedTestResultsLoaded", "shown": "speedTest"},
+        {"test": "mtr", "data": "mtrJsonData", "loaded": "mtrResultsLoaded", "shown": "mtrTest"}
+    ]
+
     // The card texts: a figure's caption, the figure, a table's heading and a table's cell.
     component Caption: Text {
         color: Theme.textMuted
@@ -110,19 +119,12 @@ Flow {
         const report = historyData[index]
         if (!isObject(report) || !Array.isArray(report.tests))
             return
-        const tests = report.tests
-        dnsJsonData = extractTest(tests, "dns")
-        dnsResultsLoaded = dnsJsonData !== undefined
-        dnsTest = dnsResultsLoaded
-        pingJsonData = extractTest(tests, "ping")
-        pingResultsLoaded = pingJsonData !== undefined
-        pingTest = pingResultsLoaded
-        speedTestJsonData = extractTest(tests, "speedtest")
-        speedTestResultsLoaded = speedTestJsonData !== undefined
-        speedTest = speedTestResultsLoaded
-        mtrJsonData = extractTest(tests, "mtr")
-        mtrResultsLoaded = mtrJsonData !== undefined
-        mtrTest = mtrResultsLoaded
+        for (const kind of testKinds) {
+            const data = extractTest(report.tests, kind.test)
+            rootItem[kind.data] = data
+            rootItem[kind.loaded] = data !== undefined
+            rootItem[kind.shown] = data !== undefined
+        }
     }
     function findLastSuccessfulIndex() {
         for (let i = 0; i < historyData.length; ++i) {
@@ -180,24 +182,11 @@ Flow {
             const data = result.result
             if (!rootItem.isObject(data) || Object.keys(data).length === 0)
                 return
-            switch (result.test) {
-            case "dns":
-                rootItem.dnsJsonData = data
-                rootItem.dnsResultsLoaded = true
-                break
-            case "ping":
-                rootItem.pingJsonData = data
-                rootItem.pingResultsLoaded = true
-                break
-            case "speedtest":
-                rootItem.speedTestJsonData = data
-                rootItem.speedTestResultsLoaded = true
-                break
-            case "mtr":
-                rootItem.mtrJsonData = data
-                rootItem.mtrResultsLoaded = true
-                break
-            }
+            const kind = rootItem.testKinds.find(entry => entry.test === result.test)
+            if (kind === undefined)
+                return
+            rootItem[kind.data] = data
+            rootItem[kind.loaded] = true
         }
         function onErrorOccurred(test, error) {
             rootItem.clearResults()
