@@ -844,8 +844,9 @@ TestCase {
         const walk = node => {
             if (!node)
                 return
+            // Text and the page's own kinds of it: of the text items, only these say whether they are cut.
             if (node.visible !== false && typeof node.text === "string" && node.text !== ""
-                    && node.font !== undefined && node.toString().indexOf("QQuickText") === 0)
+                    && node.font !== undefined && typeof node.truncated === "boolean")
                 found.push(node.text)
             const kids = node.children || []
             for (let i = 0; i < kids.length; ++i)

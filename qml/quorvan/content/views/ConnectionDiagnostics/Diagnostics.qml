@@ -73,6 +73,27 @@ Quorvan_Page {
     AmazonServersListModel { id: amazonServersListModel }
     // qmllint enable type
 
+    // A pop-up over the page, made when asked for: it opens over the dimmed window at once and
+    // goes once it has closed.
+    component PopupLoader: Loader {
+        id: popupLoader
+        active: false
+        visible: active
+        anchors.fill: parent
+        onLoaded: {
+            main.overlay = true
+            popupLoader.item.open()
+        }
+
+        Connections {
+            target: popupLoader.item
+            function onClosed() {
+                popups.unloadLater(popupLoader)
+                main.overlay = false
+            }
+        }
+    }
+
     headerButtons: Button {
         id: howItWorksButton
         objectName: "howItWorksButton"
@@ -241,49 +262,26 @@ Quorvan_Page {
                 OnBoardingController.diagnosticsOnboardingShown = true
             }
         }
-        Loader {
+        PopupLoader {
             id: logsPopup
             objectName: "logsPopup"
-            active: false
-            visible: active
-            anchors.fill: parent
-            sourceComponent: LogsPopup {
-                Component.onCompleted: { main.overlay = true; open() }
-                onClosed: { popups.unloadLater(logsPopup); main.overlay = false }
-            }
+            sourceComponent: LogsPopup {}
         }
-        Loader {
+        PopupLoader {
             id: libraryPopup
             objectName: "libraryPopup"
-            active: false
-            visible: active
-            anchors.fill: parent
-            sourceComponent: LibraryPopup {
-                Component.onCompleted: { main.overlay = true; open() }
-                onClosed: { popups.unloadLater(libraryPopup); main.overlay = false }
-            }
+            sourceComponent: LibraryPopup {}
         }
-        Loader {
+        PopupLoader {
             id: historyPopup
             objectName: "historyPopup"
-            active: false
-            visible: active
-            anchors.fill: parent
-            sourceComponent: HistoryPopup {
-                Component.onCompleted: { main.overlay = true; open() }
-                onClosed: { popups.unloadLater(historyPopup); main.overlay = false }
-            }
+            sourceComponent: HistoryPopup {}
         }
-        Loader {
+        PopupLoader {
             id: scannerHistoryPopup
             objectName: "scannerHistoryPopup"
-            active: false
-            visible: active
-            anchors.fill: parent
             sourceComponent: ScannerHistoryPopup {
                 id: scannerHistory
-                Component.onCompleted: { main.overlay = true; open() }
-                onClosed: { popups.unloadLater(scannerHistoryPopup); main.overlay = false }
                 onRequestLoadHistory: function(index) {
                     diagnosticsPage.scannerHistoryResultIndex = index
                     main.currentTabIndexDiagnosticsPage = 0

@@ -22,6 +22,60 @@ Popup {
     // The largest number of routes of one connection protocol.
     readonly property int maxRoutesPerConnection: 4
 
+    // A line cut to its width, shown whole in a tool tip while the pointer rests on it.
+    component HoverText: Text {
+        id: hoverText
+        font.family: Theme.fontFamily
+        font.pixelSize: Math.max(Theme.fontLarge * main.resizeAspectRatio, Theme.fontSmall)
+        elide: Text.ElideRight
+
+        MouseArea {
+            id: hoverArea
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+        }
+        QuorvanToolTip {
+            visible: hoverArea.containsMouse
+            title: hoverText.text
+        }
+    }
+
+    // The count of one protocol's routes (`protocol`) for the game's connections of a protocol
+    // (`traffic`), "Tcp" or "Udp" each: bound to the controller's members of that name, and
+    // written back with the other box of its pair kept within the limit.
+    component RouteBox: ComboboxRoutes {
+        id: box
+        required property string protocol
+        required property string traffic
+        required property ComboboxRoutes partner
+        readonly property string member: "num" + protocol + "RoutesFor" + traffic
+
+        objectName: protocol.toLowerCase() + "RoutesFor" + traffic
+        isTCP: protocol === "Tcp"
+        routeTypeName: isTCP ? qsTr("TCP Routes") : qsTr("UDP Routes")
+        countRoutes: GamePageController[member]
+        minRoutes: GamePageController["min" + protocol + "RoutesFor" + traffic]
+        maxRoutes: GamePageController["max" + protocol + "RoutesFor" + traffic]
+        borderColor: (traffic === "Udp" ? popupAdvConfigs.singleUdpRoute : popupAdvConfigs.singleTcpRoute)
+                     ? Theme.warningAmber : Theme.transparent
+        onCountRoutesChanged: popupAdvConfigs.routeCountChanged(box, partner, member)
+    }
+
+    // The pair of route boxes for the game's connections of one protocol.
+    component RouteCounts: RowLayout {
+        id: pair
+        required property string traffic
+        readonly property alias tcpBox: tcpBox
+        readonly property alias udpBox: udpBox
+
+        spacing: Theme.spaceNormal
+        Layout.fillWidth: true
+
+        RouteBox { id: tcpBox; protocol: "Tcp"; traffic: pair.traffic; partner: udpBox }
+        RouteBox { id: udpBox; protocol: "Udp"; traffic: pair.traffic; partner: tcpBox }
+    }
+
     function openClosePopUp() {
         if (opened)
             close()
@@ -32,10 +86,10 @@ Popup {
     // A route box stops following the controller once its count was set; this brings all four
     // back in line, in a fixed order.
     function resetComboBoxValues() {
-        udpRoutesForUdp.countRoutes = GamePageController.numUdpRoutesForUdp
-        udpRoutesForTcp.countRoutes = GamePageController.numUdpRoutesForTcp
-        tcpRoutesForUdp.countRoutes = GamePageController.numTcpRoutesForUdp
-        tcpRoutesForTcp.countRoutes = GamePageController.numTcpRoutesForTcp
+        comboboxesUDP.udpBox.countRoutes = GamePageController.numUdpRoutesForUdp
+        comboboxesTCP.udpBox.countRoutes = GamePageController.numUdpRoutesForTcp
+        comboboxesUDP.tcpBox.countRoutes = GamePageController.numTcpRoutesForUdp
+        comboboxesTCP.tcpBox.countRoutes = GamePageController.numTcpRoutesForTcp
     }
 
     // A changed count lowers its partner first when the pair would exceed the limit, so every
@@ -85,44 +139,18 @@ Popup {
                     Column {
                         width: sectionRow.width - sectionCheckBox.width - 5 * main.resizeAspectRatio
                         spacing: 0
-                        Text {
+                        HoverText {
                             id: titleOpt
                             width: parent.width
                             text: sectionRow.modelData.title
                             color: Theme.white
-                            font.family: Theme.fontFamily
-                            font.pixelSize: Math.max(Theme.fontLarge * main.resizeAspectRatio, Theme.fontSmall)
                             font.weight: 600 * main.resizeAspectRatio
-                            elide: Text.ElideRight
-                            MouseArea {
-                                id: toolButtonTitleOptButtonMouseArea
-                                anchors.fill: parent
-                                hoverEnabled: true
-                                cursorShape: Qt.PointingHandCursor
-                            }
-                            QuorvanToolTip {
-                                visible: toolButtonTitleOptButtonMouseArea.containsMouse
-                                title: titleOpt.text
-                            }
                         }
-                        Text {
+                        HoverText {
                             id: auxOpt
                             width: parent.width
                             text: sectionRow.modelData.auxText
                             color: Theme.textDim
-                            font.family: Theme.fontFamily
-                            font.pixelSize: Math.max(Theme.fontLarge * main.resizeAspectRatio, Theme.fontSmall)
-                            elide: Text.ElideRight
-                            MouseArea {
-                                id: toolButtonAuxOptButtonMouseArea
-                                anchors.fill: parent
-                                hoverEnabled: true
-                                cursorShape: Qt.PointingHandCursor
-                            }
-                            QuorvanToolTip {
-                                visible: toolButtonAuxOptButtonMouseArea.containsMouse
-                                title: auxOpt.text
-                            }
                         }
                     }
                 }
@@ -179,26 +207,13 @@ Popup {
                 Layout.alignment: Qt.AlignVCenter
                 onCheckedChanged: GamePageController.useSpecificGameServer = checked
             }
-            Text {
+            HoverText {
                 id: specificServerTitleOpt
                 text: qsTr("Use specific game server")
                 color: Theme.white
-                font.family: Theme.fontFamily
-                font.pixelSize: Math.max(Theme.fontLarge * main.resizeAspectRatio, Theme.fontSmall)
                 font.weight: 600 * main.resizeAspectRatio
-                elide: Text.ElideRight
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignVCenter
-                MouseArea {
-                    id: toolButtonSpecificGameServerButtonMouseArea
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
-                }
-                QuorvanToolTip {
-                    visible: toolButtonSpecificGameServerButtonMouseArea.containsMouse
-                    title: specificServerTitleOpt.text
-                }
             }
         }
 
@@ -229,36 +244,12 @@ Popup {
             Layout.topMargin: Theme.spaceCompact * main.resizeAspectRatio
             Layout.bottomMargin: Theme.spaceCompact * main.resizeAspectRatio
         }
-        RowLayout {
+        RouteCounts {
             id: comboboxesUDP
             objectName: "comboboxesUDP"
+            traffic: "Udp"
             visible: popupAdvConfigs.areRoutesForUdpConfigurable
-            spacing: Theme.spaceNormal
-            Layout.fillWidth: true
             Layout.leftMargin: 7 * main.resizeAspectRatio
-
-            ComboboxRoutes {
-                id: tcpRoutesForUdp
-                objectName: "tcpRoutesForUdp"
-                isTCP: true
-                routeTypeName: qsTr("TCP Routes")
-                countRoutes: GamePageController.numTcpRoutesForUdp
-                minRoutes: GamePageController.minTcpRoutesForUdp
-                maxRoutes: GamePageController.maxTcpRoutesForUdp
-                borderColor: popupAdvConfigs.singleUdpRoute ? Theme.warningAmber : Theme.transparent
-                onCountRoutesChanged: popupAdvConfigs.routeCountChanged(tcpRoutesForUdp, udpRoutesForUdp, "numTcpRoutesForUdp")
-            }
-            ComboboxRoutes {
-                id: udpRoutesForUdp
-                objectName: "udpRoutesForUdp"
-                isTCP: false
-                routeTypeName: qsTr("UDP Routes")
-                countRoutes: GamePageController.numUdpRoutesForUdp
-                minRoutes: GamePageController.minUdpRoutesForUdp
-                maxRoutes: GamePageController.maxUdpRoutesForUdp
-                borderColor: popupAdvConfigs.singleUdpRoute ? Theme.warningAmber : Theme.transparent
-                onCountRoutesChanged: popupAdvConfigs.routeCountChanged(udpRoutesForUdp, tcpRoutesForUdp, "numUdpRoutesForUdp")
-            }
         }
         WarningRoute {
             id: rectangleWarningOneUDPRoute
@@ -280,37 +271,13 @@ Popup {
             Layout.leftMargin: Theme.spaceLoose * main.resizeAspectRatio
             Layout.topMargin: Theme.spaceLoose * main.resizeAspectRatio
         }
-        RowLayout {
+        RouteCounts {
             id: comboboxesTCP
             objectName: "comboboxesTCP"
+            traffic: "Tcp"
             visible: popupAdvConfigs.areRoutesForTcpConfigurable
-            spacing: Theme.spaceNormal
-            Layout.fillWidth: true
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: Theme.spaceNormal * main.resizeAspectRatio
-
-            ComboboxRoutes {
-                id: tcpRoutesForTcp
-                objectName: "tcpRoutesForTcp"
-                isTCP: true
-                routeTypeName: qsTr("TCP Routes")
-                countRoutes: GamePageController.numTcpRoutesForTcp
-                minRoutes: GamePageController.minTcpRoutesForTcp
-                maxRoutes: GamePageController.maxTcpRoutesForTcp
-                borderColor: popupAdvConfigs.singleTcpRoute ? Theme.warningAmber : Theme.transparent
-                onCountRoutesChanged: popupAdvConfigs.routeCountChanged(tcpRoutesForTcp, udpRoutesForTcp, "numTcpRoutesForTcp")
-            }
-            ComboboxRoutes {
-                id: udpRoutesForTcp
-                objectName: "udpRoutesForTcp"
-                isTCP: false
-                routeTypeName: qsTr("UDP Routes")
-                countRoutes: GamePageController.numUdpRoutesForTcp
-                minRoutes: GamePageController.minUdpRoutesForTcp
-                maxRoutes: GamePageController.maxUdpRoutesForTcp
-                borderColor: popupAdvConfigs.singleTcpRoute ? Theme.warningAmber : Theme.transparent
-                onCountRoutesChanged: popupAdvConfigs.routeCountChanged(udpRoutesForTcp, tcpRoutesForTcp, "numUdpRoutesForTcp")
-            }
         }
         WarningRoute {
             id: rectangleWarningOneTCPRoute

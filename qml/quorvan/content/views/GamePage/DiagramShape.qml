@@ -27,6 +27,201 @@ Shape {
     implicitWidth: 1.6 * holderWidth
     implicitHeight: 275
 
+    // A junction on a line: a dark circle with a thin ring and a rounded core of the ring's colour.
+    component JunctionDot: Rectangle {
+        id: dot
+        property real ratio: 1
+        property real coreInset: 3
+
+        width: 15 * ratio
+        height: 15 * ratio
+        radius: 50 * ratio
+        color: Theme.bar
+        border.width: 1
+        border.color: Theme.track
+
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: dot.coreInset
+            radius: Theme.radiusSmall
+            color: dot.border.color
+        }
+    }
+
+    // One piece of a fork: a rounded frame whose cover hides all but the corner opposite it, so
+    // that a bracket remains.
+    component CurveLine: Rectangle {
+        id: curve
+        property bool coverAtTop: true
+        property bool coverAtRight: true
+
+        color: Theme.transparent
+        radius: 15
+        border.width: 2
+        border.color: Theme.track
+
+        Rectangle {
+            width: parent.width + parent.width * 0.5
+            height: parent.height
+            anchors.top: curve.coverAtTop ? parent.top : undefined
+            anchors.topMargin: Theme.spaceHair
+            anchors.bottom: curve.coverAtTop ? undefined : parent.bottom
+            anchors.bottomMargin: 3
+            anchors.right: curve.coverAtRight ? parent.right : undefined
+            anchors.rightMargin: Theme.spaceHair
+            anchors.left: curve.coverAtRight ? undefined : parent.left
+            anchors.leftMargin: Theme.spaceHair
+            color: Theme.bar
+            radius: 15
+        }
+    }
+
+    // A server's name on the left and its region on the right of a box's upper half.
+    component NameRow: RowLayout {
+        id: row
+        property string name
+        property string region
+        property real nameSize: Theme.fontBody
+        property real regionSize: Theme.fontSmall
+        property alias nameObjectName: nameText.objectName
+        property alias regionObjectName: regionText.objectName
+
+        Text {
+            id: nameText
+            text: row.name
+            textFormat: Text.PlainText
+            color: Theme.textLight
+            font.family: Theme.fontFamily
+            font.capitalization: Font.Capitalize
+            font.pixelSize: row.nameSize
+            elide: Text.ElideRight
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.spaceCompact
+            Layout.alignment: Qt.AlignLeft
+        }
+        Text {
+            id: regionText
+            text: row.region
+            textFormat: Text.PlainText
+            color: Theme.textDim
+            font.family: Theme.fontFamily
+            font.capitalization: Font.Capitalize
+            font.pixelSize: row.regionSize
+            elide: Text.ElideRight
+            Layout.preferredWidth: row.width / 6
+            Layout.rightMargin: Theme.spaceHair
+            Layout.alignment: Qt.AlignRight
+        }
+    }
+
+    // A bridge of a route: the server's logo badge, its name and region, and the kind of route
+    // below. `second` shows the route's second bridge, at the fixed sizes of that box.
+    component BridgeBox: Rectangle {
+        id: box
+        property var record
+        property bool second: false
+        readonly property string prefix: second ? "bs2" : "bs"
+        property real logoSize: 20
+        property real textSize: Theme.fontBody
+        property real regionSize: Theme.fontSmall
+        property alias logoAreaObjectName: logoArea.objectName
+        property alias logoToolTipObjectName: logoToolTip.objectName
+
+        color: Theme.bar
+        radius: Theme.radiusSmall
+        border.width: 2
+        border.color: Theme.green
+
+        Rectangle {
+            width: box.logoSize
+            height: box.logoSize
+            color: Theme.border
+            radius: Theme.radiusSmall
+            anchors.bottom: parent.top
+            anchors.bottomMargin: -width / 2
+            anchors.left: parent.left
+            anchors.leftMargin: width / 2
+
+            Image {
+                width: 0.85 * parent.width
+                height: parent.height
+                anchors.centerIn: parent
+                source: "../../assets/images/icons/logo.svg"
+            }
+            MouseArea {
+                id: logoArea
+                anchors.fill: parent
+                hoverEnabled: true
+            }
+            QuorvanToolTip {
+                id: logoToolTip
+                title: qsTr("Quorvan Server")
+                visible: logoArea.containsMouse
+            }
+        }
+
+        NameRow {
+            width: parent.width
+            height: parent.height / 2
+            name: RouteRecord.text(box.record, box.prefix + "Name")
+            region: RouteRecord.text(box.record, box.prefix + "Region")
+            nameSize: box.textSize
+            regionSize: box.regionSize
+            nameObjectName: box.prefix + "NameText"
+            regionObjectName: box.prefix + "RegionText"
+        }
+
+        Rectangle {
+            height: parent.height / 2
+            color: Theme.input
+            radius: Theme.radiusSmall
+            anchors.bottom: parent.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.margins: Theme.spaceHair
+
+            Text {
+                objectName: box.prefix + "RouteText"
+                text: RouteRecord.text(box.record, box.prefix + "Route")
+                textFormat: Text.PlainText
+                color: Theme.textMuted
+                font.family: Theme.fontFamily
+                font.capitalization: Font.Capitalize
+                font.pixelSize: box.textSize
+                elide: Text.ElideRight
+                width: parent.width
+                anchors.left: parent.left
+                anchors.leftMargin: Theme.spaceCompact
+                anchors.verticalCenter: parent.verticalCenter
+            }
+        }
+    }
+
+    // A ping between two points of a route, in a rounded badge on the line.
+    component PingBadge: Rectangle {
+        id: badge
+        property string ping
+        property real ratio: 1
+        property real textSize: Math.max(13 * ratio, Theme.fontSmall)
+        property alias labelObjectName: label.objectName
+
+        color: Theme.bar
+        border.width: 2
+        border.color: Theme.track
+        radius: Theme.radiusRow
+
+        Text {
+            id: label
+            anchors.centerIn: parent
+            text: badge.ping
+            textFormat: Text.PlainText
+            color: Theme.textSecondary
+            font.family: Theme.fontFamily
+            font.pixelSize: badge.textSize
+            wrapMode: Text.WordWrap
+        }
+    }
+
     Repeater {
         id: routesRepeater
         objectName: "routesRepeater"
@@ -129,37 +324,16 @@ Shape {
                         radius: Theme.radiusSmall
                         color: Theme.bar
 
-                        RowLayout {
+                        NameRow {
                             width: parent.width
                             height: parent.height / 2
                             anchors.centerIn: parent
-
-                            Text {
-                                objectName: "destinyServerName"
-                                text: GamePageController.automaticFs ? qsTr("Auto") : GamePageController.fsName
-                                textFormat: Text.PlainText
-                                elide: Text.ElideRight
-                                color: Theme.textLight
-                                font.family: Theme.fontFamily
-                                font.pixelSize: Math.max(Theme.fontBody * shapeElement.ratio, Theme.fontSmall)
-                                font.capitalization: Font.Capitalize
-                                Layout.alignment: Qt.AlignLeft
-                                Layout.leftMargin: Theme.spaceCompact
-                                Layout.fillWidth: true
-                            }
-                            Text {
-                                objectName: "destinyContinent"
-                                text: GamePageController.automaticFs ? "" : GamePageController.fsContinent
-                                textFormat: Text.PlainText
-                                elide: Text.ElideRight
-                                color: Theme.textDim
-                                font.family: Theme.fontFamily
-                                font.pixelSize: Theme.fontSmall
-                                font.capitalization: Font.Capitalize
-                                Layout.alignment: Qt.AlignRight
-                                Layout.rightMargin: Theme.spaceHair
-                                Layout.preferredWidth: parent.width / 6
-                            }
+                            name: GamePageController.automaticFs ? qsTr("Auto") : GamePageController.fsName
+                            region: GamePageController.automaticFs ? "" : GamePageController.fsContinent
+                            nameSize: Math.max(Theme.fontBody * shapeElement.ratio, Theme.fontSmall)
+                            regionSize: Theme.fontSmall
+                            nameObjectName: "destinyServerName"
+                            regionObjectName: "destinyContinent"
                         }
                     }
 
@@ -204,24 +378,12 @@ Shape {
                     Repeater {
                         model: 2
 
-                        Rectangle {
+                        JunctionDot {
                             required property int index
-                            width: 15 * shapeElement.ratio
-                            height: 15 * shapeElement.ratio
-                            radius: 50 * shapeElement.ratio
-                            color: Theme.bar
-                            border.width: 1
-                            border.color: Theme.track
+                            ratio: shapeElement.ratio
                             anchors.verticalCenter: parent.verticalCenter
                             anchors.left: index === 0 ? parent.right : undefined
                             anchors.right: index === 1 ? parent.left : undefined
-
-                            Rectangle {
-                                anchors.fill: parent
-                                anchors.margins: 3
-                                radius: Theme.radiusSmall
-                                color: parent.border.color
-                            }
                         }
                     }
                 }
@@ -274,7 +436,7 @@ Shape {
             readonly property real curveTopMargin: (shapePath.isEven ? -57 : -3) * shapeElement.ratio
             readonly property real rightCurveMargin: (shapeElement.isMultiBridge ? 0.123 : 0.127) * shapeElement.width
 
-            Rectangle {
+            CurveLine {
                 id: leftBottomCurveLine
                 objectName: "leftBottomCurveLine"
                 visible: repeaterItem.isMiddle
@@ -284,76 +446,36 @@ Shape {
                 anchors.left: parent.left
                 anchors.top: rectMiddleLine.bottom
                 anchors.topMargin: repeaterItem.curveTopMargin
-                color: Theme.transparent
-                radius: 15
-                border.width: 2
-                border.color: Theme.track
 
-                Rectangle {
+                JunctionDot {
                     objectName: "leftJunctionDot"
                     z: 2
-                    width: 15 * shapeElement.ratio
-                    height: 15 * shapeElement.ratio
-                    radius: 50 * shapeElement.ratio
+                    ratio: shapeElement.ratio
                     anchors.bottom: parent.top
                     anchors.bottomMargin: -9
                     anchors.left: parent.left
                     anchors.leftMargin: repeaterItem.index === 0 ? Theme.spaceLoose : 0
-                    color: Theme.bar
-                    border.width: 1
                     border.color: parent.border.color
-
-                    Rectangle {
-                        anchors.fill: parent
-                        anchors.margins: 3
-                        radius: Theme.radiusSmall
-                        color: parent.border.color
-                    }
-                }
-                Rectangle {
-                    z: 0
-                    width: parent.width + parent.width * 0.5
-                    height: parent.height
-                    anchors.top: parent.top
-                    anchors.topMargin: Theme.spaceHair
-                    anchors.right: parent.right
-                    anchors.rightMargin: Theme.spaceHair
-                    color: Theme.bar
-                    radius: 15
                 }
             }
 
-            Rectangle {
+            CurveLine {
                 id: leftTopCurveLine
                 objectName: "leftTopCurveLine"
                 visible: repeaterItem.isMiddle
-                z: 0
+                coverAtTop: false
                 width: 0.056 * repeaterItem.width
                 height: repeaterItem.curveHeight
                 anchors.left: parent.left
                 anchors.bottom: leftBottomCurveLine.top
                 anchors.bottomMargin: -3 * shapeElement.ratio
-                color: Theme.transparent
-                radius: 15
-                border.width: 2
-                border.color: Theme.track
-
-                Rectangle {
-                    width: parent.width + parent.width * 0.5
-                    height: parent.height
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 3
-                    anchors.right: parent.right
-                    anchors.rightMargin: Theme.spaceHair
-                    color: Theme.bar
-                    radius: 15
-                }
             }
 
-            Rectangle {
+            CurveLine {
                 id: rigthBottomCurveLine
                 objectName: "rigthBottomCurveLine"
                 visible: repeaterItem.isMiddle
+                coverAtRight: false
                 z: 2
                 width: 0.03 * repeaterItem.width
                 height: repeaterItem.curveHeight
@@ -361,70 +483,32 @@ Shape {
                 anchors.rightMargin: repeaterItem.rightCurveMargin
                 anchors.top: rectMiddleLine.bottom
                 anchors.topMargin: repeaterItem.curveTopMargin
-                color: Theme.transparent
-                radius: 15
-                border.width: 2
-                border.color: Theme.track
 
-                Rectangle {
+                JunctionDot {
                     objectName: "rightJunctionDot"
                     z: 3
-                    width: 15 * shapeElement.ratio
-                    height: 15 * shapeElement.ratio
-                    radius: 50 * shapeElement.ratio
+                    ratio: shapeElement.ratio
+                    coreInset: 3 * shapeElement.ratio
                     anchors.bottom: parent.top
                     anchors.bottomMargin: -9 * shapeElement.ratio
                     anchors.right: parent.right
                     anchors.rightMargin: 0
-                    color: Theme.bar
-                    border.width: 1
                     border.color: parent.border.color
-
-                    Rectangle {
-                        anchors.fill: parent
-                        anchors.margins: 3 * shapeElement.ratio
-                        radius: Theme.radiusSmall
-                        color: parent.border.color
-                    }
-                }
-                Rectangle {
-                    width: parent.width + parent.width * 0.5
-                    height: parent.height
-                    anchors.top: parent.top
-                    anchors.topMargin: Theme.spaceHair
-                    anchors.left: parent.left
-                    anchors.leftMargin: Theme.spaceHair
-                    color: Theme.bar
-                    radius: 15
                 }
             }
 
-            Rectangle {
+            CurveLine {
                 id: rigthTopCurveLine
                 objectName: "rigthTopCurveLine"
                 visible: repeaterItem.isMiddle
-                z: 0
+                coverAtTop: false
+                coverAtRight: false
                 width: 0.03 * repeaterItem.width
                 height: repeaterItem.curveHeight
                 anchors.right: rectDestinyTransparent.right
                 anchors.rightMargin: repeaterItem.rightCurveMargin
                 anchors.bottom: leftBottomCurveLine.top
                 anchors.bottomMargin: -3 * shapeElement.ratio
-                color: Theme.transparent
-                radius: 15
-                border.width: 2
-                border.color: Theme.track
-
-                Rectangle {
-                    width: parent.width + parent.width * 0.5
-                    height: parent.height
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 3
-                    anchors.left: parent.left
-                    anchors.leftMargin: Theme.spaceHair
-                    color: Theme.bar
-                    radius: 15
-                }
             }
 
             // The bridges of the route.
@@ -448,16 +532,18 @@ Shape {
                     anchors.leftMargin: 0.05 * invisibleRect.width / 1.1
                     anchors.rightMargin: 0.05 * invisibleRect.width / 1.1
 
-                    Rectangle {
+                    BridgeBox {
                         id: mainlyRec
                         objectName: "mainlyRec"
                         Layout.preferredWidth: 148 * shapeElement.ratio
                         Layout.preferredHeight: bridgeRow.height
                         Layout.alignment: Qt.AlignHCenter
-                        color: Theme.bar
-                        radius: Theme.radiusSmall
-                        border.width: 2
-                        border.color: Theme.green
+                        record: repeaterItem.modelData
+                        logoSize: 20 * shapeElement.ratio
+                        textSize: Math.max(Theme.fontBody * shapeElement.ratio, Theme.fontSmall)
+                        regionSize: Math.max(Theme.fontSmall * shapeElement.ratio, Theme.fontCaption)
+                        logoAreaObjectName: "imageLogoButtonMouseArea"
+                        logoToolTipObjectName: "quorvanServerToolTip"
 
                         Repeater {
                             model: 2
@@ -472,112 +558,11 @@ Shape {
                                 anchors.right: index % 2 === 0 ? mainlyRec.left : undefined
                                 anchors.left: index % 2 === 1 ? mainlyRec.right : undefined
 
-                                Rectangle {
-                                    width: 15
-                                    height: 15
-                                    radius: 50
-                                    color: Theme.bar
-                                    border.width: 1
-                                    border.color: Theme.track
+                                JunctionDot {
                                     anchors.verticalCenter: parent.verticalCenter
                                     anchors.right: index % 2 === 0 ? parent.left : undefined
                                     anchors.left: index % 2 === 1 ? parent.right : undefined
-
-                                    Rectangle {
-                                        anchors.fill: parent
-                                        anchors.margins: 3
-                                        radius: Theme.radiusSmall
-                                        color: parent.border.color
-                                    }
                                 }
-                            }
-                        }
-
-                        Rectangle {
-                            id: rectangleImageLogo
-                            width: 20 * shapeElement.ratio
-                            height: 20 * shapeElement.ratio
-                            color: Theme.border
-                            radius: Theme.radiusSmall
-                            anchors.bottom: parent.top
-                            anchors.bottomMargin: -width / 2
-                            anchors.left: parent.left
-                            anchors.leftMargin: width / 2
-
-                            Image {
-                                width: 0.85 * parent.width
-                                height: parent.height
-                                anchors.centerIn: parent
-                                source: "../../assets/images/icons/logo.svg"
-                            }
-                            MouseArea {
-                                id: imageLogoButtonMouseArea
-                                objectName: "imageLogoButtonMouseArea"
-                                anchors.fill: parent
-                                hoverEnabled: true
-                            }
-                            QuorvanToolTip {
-                                objectName: "quorvanServerToolTip"
-                                title: qsTr("Quorvan Server")
-                                visible: imageLogoButtonMouseArea.containsMouse
-                            }
-                        }
-
-                        RowLayout {
-                            width: parent.width
-                            height: parent.height / 2
-
-                            Text {
-                                objectName: "bsNameText"
-                                text: RouteRecord.text(repeaterItem.modelData, "bsName")
-                                textFormat: Text.PlainText
-                                color: Theme.textLight
-                                font.family: Theme.fontFamily
-                                font.capitalization: Font.Capitalize
-                                font.pixelSize: Math.max(Theme.fontBody * shapeElement.ratio, Theme.fontSmall)
-                                elide: Text.ElideRight
-                                Layout.fillWidth: true
-                                Layout.leftMargin: Theme.spaceCompact
-                                Layout.alignment: Qt.AlignLeft
-                            }
-                            Text {
-                                objectName: "bsRegionText"
-                                text: RouteRecord.text(repeaterItem.modelData, "bsRegion")
-                                textFormat: Text.PlainText
-                                color: Theme.textDim
-                                font.family: Theme.fontFamily
-                                font.capitalization: Font.Capitalize
-                                font.pixelSize: Math.max(Theme.fontSmall * shapeElement.ratio, Theme.fontCaption)
-                                elide: Text.ElideRight
-                                Layout.preferredWidth: parent.width / 6
-                                Layout.rightMargin: Theme.spaceHair
-                                Layout.alignment: Qt.AlignRight
-                            }
-                        }
-
-                        Rectangle {
-                            height: parent.height / 2
-                            width: parent.width
-                            color: Theme.input
-                            radius: Theme.radiusSmall
-                            anchors.bottom: parent.bottom
-                            anchors.left: parent.left
-                            anchors.right: parent.right
-                            anchors.margins: Theme.spaceHair
-
-                            Text {
-                                objectName: "bsRouteText"
-                                text: RouteRecord.text(repeaterItem.modelData, "bsRoute")
-                                textFormat: Text.PlainText
-                                color: Theme.textMuted
-                                font.family: Theme.fontFamily
-                                font.capitalization: Font.Capitalize
-                                font.pixelSize: Math.max(Theme.fontBody * shapeElement.ratio, Theme.fontSmall)
-                                elide: Text.ElideRight
-                                width: parent.width
-                                anchors.left: parent.left
-                                anchors.leftMargin: Theme.spaceCompact
-                                anchors.verticalCenter: parent.verticalCenter
                             }
                         }
                     }
@@ -598,238 +583,78 @@ Shape {
                             anchors.centerIn: pingMiddleBridge
                             color: Theme.track
 
-                            Rectangle {
+                            PingBadge {
                                 width: 60 * shapeElement.ratio
                                 height: 0.4 * pingMiddleBridge.height
                                 anchors.centerIn: parent
-                                color: Theme.bar
-                                radius: Theme.radiusRow
-                                border.width: 2
-                                border.color: Theme.track
-
-                                Text {
-                                    objectName: "bs2PingText"
-                                    anchors.centerIn: parent
-                                    text: RouteRecord.text(repeaterItem.modelData, "bs2Ping")
-                                    textFormat: Text.PlainText
-                                    color: Theme.textSecondary
-                                    font.family: Theme.fontFamily
-                                    font.pixelSize: Theme.fontBody
-                                    wrapMode: Text.WordWrap
-                                }
+                                ping: RouteRecord.text(repeaterItem.modelData, "bs2Ping")
+                                textSize: Theme.fontBody
+                                labelObjectName: "bs2PingText"
                             }
 
                             Repeater {
                                 model: 2
 
-                                Rectangle {
+                                JunctionDot {
                                     required property int index
-                                    width: 15
-                                    height: 15
-                                    radius: 50
-                                    color: Theme.bar
-                                    border.width: 1
-                                    border.color: Theme.track
                                     anchors.left: index % 2 === 0 ? middleLineBridge.left : undefined
                                     anchors.right: index % 2 === 1 ? middleLineBridge.right : undefined
                                     anchors.verticalCenter: middleLineBridge.verticalCenter
-
-                                    Rectangle {
-                                        anchors.fill: parent
-                                        anchors.margins: 3
-                                        radius: Theme.radiusSmall
-                                        color: parent.border.color
-                                    }
                                 }
                             }
                         }
                     }
 
-                    Rectangle {
+                    BridgeBox {
                         id: bridgeRec
                         objectName: "bridgeRec"
                         visible: repeaterItem.isMultiBridge
                         Layout.preferredWidth: mainlyRec.width
                         Layout.preferredHeight: mainlyRec.height
-                        color: Theme.bar
-                        radius: Theme.radiusSmall
-                        border.width: 2
-                        border.color: Theme.green
-
-                        Rectangle {
-                            width: 20
-                            height: 20
-                            color: Theme.border
-                            radius: Theme.radiusSmall
-                            anchors.bottom: parent.top
-                            anchors.bottomMargin: -width / 2
-                            anchors.left: parent.left
-                            anchors.leftMargin: width / 2
-
-                            Image {
-                                width: 0.85 * parent.width
-                                height: parent.height
-                                anchors.centerIn: parent
-                                source: "../../assets/images/icons/logo.svg"
-                            }
-                            MouseArea {
-                                id: imageLogoBridgeButtonMouseArea
-                                anchors.fill: parent
-                                hoverEnabled: true
-                            }
-                            QuorvanToolTip {
-                                title: qsTr("Quorvan Server")
-                                visible: imageLogoBridgeButtonMouseArea.containsMouse
-                            }
-                        }
-
-                        RowLayout {
-                            width: parent.width
-                            height: parent.height / 2
-
-                            Text {
-                                objectName: "bs2NameText"
-                                text: RouteRecord.text(repeaterItem.modelData, "bs2Name")
-                                textFormat: Text.PlainText
-                                color: Theme.textLight
-                                font.family: Theme.fontFamily
-                                font.capitalization: Font.Capitalize
-                                font.pixelSize: Theme.fontBody
-                                elide: Text.ElideRight
-                                Layout.fillWidth: true
-                                Layout.leftMargin: Theme.spaceCompact
-                                Layout.alignment: Qt.AlignLeft
-                            }
-                            Text {
-                                text: RouteRecord.text(repeaterItem.modelData, "bs2Region")
-                                textFormat: Text.PlainText
-                                color: Theme.textDim
-                                font.family: Theme.fontFamily
-                                font.capitalization: Font.Capitalize
-                                font.pixelSize: Theme.fontSmall
-                                elide: Text.ElideRight
-                                Layout.preferredWidth: parent.width / 6
-                                Layout.rightMargin: Theme.spaceHair
-                                Layout.alignment: Qt.AlignRight
-                            }
-                        }
-
-                        Rectangle {
-                            height: parent.height / 2
-                            color: Theme.input
-                            radius: Theme.radiusSmall
-                            anchors.bottom: parent.bottom
-                            anchors.left: parent.left
-                            anchors.right: parent.right
-                            anchors.margins: Theme.spaceHair
-
-                            Text {
-                                text: RouteRecord.text(repeaterItem.modelData, "bs2Route")
-                                textFormat: Text.PlainText
-                                color: Theme.textMuted
-                                font.family: Theme.fontFamily
-                                font.capitalization: Font.Capitalize
-                                font.pixelSize: Theme.fontBody
-                                elide: Text.ElideRight
-                                width: parent.width
-                                anchors.left: parent.left
-                                anchors.leftMargin: Theme.spaceCompact
-                                anchors.verticalCenter: parent.verticalCenter
-                            }
-                        }
+                        record: repeaterItem.modelData
+                        second: true
                     }
                 }
             }
 
             // The pings to the first bridge and to the final server.
-            Rectangle {
+            PingBadge {
                 id: pingLeftSide
                 objectName: "pingLeftSide"
-                readonly property string ping: RouteRecord.text(repeaterItem.modelData, "bsPing")
-                width: (50 + ping.length * 2.5) * shapeElement.ratio
+                ping: RouteRecord.text(repeaterItem.modelData, "bsPing")
+                ratio: shapeElement.ratio
+                width: (50 + ping.length * 2.5) * ratio
                 height: repeaterItem.height / 15
                 y: repeaterItem.centerY - height / 2
                 anchors.right: invisibleRect.left
                 anchors.rightMargin: repeaterItem.width * 0.03
-                color: Theme.bar
-                border.width: 2
-                border.color: Theme.track
-                radius: Theme.radiusRow
 
-                Text {
-                    id: textPingLeftSide
-                    anchors.centerIn: parent
-                    text: pingLeftSide.ping
-                    textFormat: Text.PlainText
-                    color: Theme.textSecondary
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Math.max(13 * shapeElement.ratio, Theme.fontSmall)
-                    wrapMode: Text.WordWrap
-                }
-                Rectangle {
+                JunctionDot {
                     objectName: "leftPingDot"
                     visible: repeaterItem.isMultiBridge
-                    width: 15
-                    height: 15
-                    radius: 50
                     anchors.left: parent.right
                     anchors.leftMargin: shapePath.startXPosition * 0.09
                     anchors.verticalCenter: parent.verticalCenter
-                    color: Theme.bar
-                    border.width: 1
-                    border.color: Theme.track
-
-                    Rectangle {
-                        anchors.fill: parent
-                        anchors.margins: 3
-                        radius: Theme.radiusSmall
-                        color: parent.border.color
-                    }
                 }
             }
 
-            Rectangle {
+            PingBadge {
                 id: pingRightSide
                 objectName: "pingRightSide"
-                readonly property string ping: RouteRecord.text(repeaterItem.modelData, "fsPing")
-                width: (50 + ping.length * 2.5) * shapeElement.ratio
+                ping: RouteRecord.text(repeaterItem.modelData, "fsPing")
+                ratio: shapeElement.ratio
+                width: (50 + ping.length * 2.5) * ratio
                 height: repeaterItem.height / 15
                 y: repeaterItem.centerY - height / 2
                 anchors.left: invisibleRect.right
                 anchors.leftMargin: Theme.spaceInset
-                color: Theme.bar
-                border.width: 2
-                border.color: Theme.track
-                radius: Theme.radiusRow
 
-                Text {
-                    anchors.centerIn: parent
-                    text: pingRightSide.ping
-                    textFormat: Text.PlainText
-                    color: Theme.textSecondary
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Math.max(13 * shapeElement.ratio, Theme.fontSmall)
-                    wrapMode: Text.WordWrap
-                }
-                Rectangle {
+                JunctionDot {
                     objectName: "rightPingDot"
                     visible: repeaterItem.isMultiBridge
-                    width: 15
-                    height: 15
-                    radius: 50
                     anchors.right: parent.left
                     anchors.rightMargin: shapePath.startXPosition * 0.03
                     anchors.verticalCenter: parent.verticalCenter
-                    color: Theme.bar
-                    border.width: 1
-                    border.color: Theme.track
-
-                    Rectangle {
-                        anchors.fill: parent
-                        anchors.margins: 3
-                        radius: Theme.radiusSmall
-                        color: parent.border.color
-                    }
                 }
             }
         }

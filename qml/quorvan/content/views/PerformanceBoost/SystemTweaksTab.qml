@@ -66,6 +66,31 @@ Item {
 
     implicitHeight: gridLayout.implicitHeight
 
+    // A card's text cut to its lines, shown whole in a tool tip while the pointer rests on it.
+    component CardText: Label {
+        id: cardText
+        property alias hoverAreaObjectName: hoverArea.objectName
+
+        textFormat: Text.PlainText
+        font.family: Theme.fontFamily
+        font.styleName: "Bold"
+        wrapMode: Text.WordWrap
+        elide: Text.ElideRight
+        Layout.alignment: Qt.AlignLeft | Qt.AlignTop
+        Layout.leftMargin: Theme.spaceLoose
+
+        MouseArea {
+            id: hoverArea
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.ArrowCursor
+        }
+        QuorvanToolTip {
+            title: cardText.text
+            visible: hoverArea.containsMouse && cardText.truncated
+        }
+    }
+
     function availableTweaks() {
         return cardsModel.filter(entry => entry.checkPermission)
     }
@@ -317,64 +342,28 @@ Item {
                             }
                         }
 
-                        Label {
+                        CardText {
                             id: mainTextLabel
                             objectName: "mainTextLabel"
                             text: card.modelData.mainText
-                            textFormat: Text.PlainText
                             color: Theme.textLight
-                            font.family: Theme.fontFamily
-                            font.styleName: "Bold"
                             font.weight: 500
                             font.pixelSize: Theme.fontLarge
-                            wrapMode: Text.WordWrap
                             maximumLineCount: 1
-                            elide: Text.ElideRight
-                            Layout.alignment: Qt.AlignLeft | Qt.AlignTop
-                            Layout.leftMargin: Theme.spaceLoose
                             Layout.preferredWidth: 0.9 * cardColumn.width
-
-                            MouseArea {
-                                id: mainTextMouseArea
-                                objectName: "mainTextMouseArea"
-                                anchors.fill: parent
-                                hoverEnabled: true
-                                cursorShape: Qt.ArrowCursor
-                            }
-                            QuorvanToolTip {
-                                title: card.modelData.mainText
-                                visible: mainTextMouseArea.containsMouse && mainTextLabel.truncated
-                            }
+                            hoverAreaObjectName: "mainTextMouseArea"
                         }
 
-                        Label {
+                        CardText {
                             id: auxTextLabel
                             objectName: "auxTextLabel"
                             text: card.modelData.auxText
-                            textFormat: Text.PlainText
                             color: Theme.textMuted
-                            font.family: Theme.fontFamily
-                            font.styleName: "Bold"
                             font.weight: 400
                             font.pixelSize: Theme.fontBody
-                            wrapMode: Text.WordWrap
                             maximumLineCount: 2
-                            elide: Text.ElideRight
-                            Layout.alignment: Qt.AlignLeft | Qt.AlignTop
-                            Layout.leftMargin: Theme.spaceLoose
                             Layout.preferredWidth: 0.9 * cardColumn.width
-
-                            MouseArea {
-                                id: auxTextMouseArea
-                                objectName: "auxTextMouseArea"
-                                anchors.fill: parent
-                                hoverEnabled: true
-                                cursorShape: Qt.ArrowCursor
-                            }
-                            QuorvanToolTip {
-                                title: card.modelData.auxText
-                                visible: auxTextMouseArea.containsMouse && auxTextLabel.truncated
-                            }
+                            hoverAreaObjectName: "auxTextMouseArea"
                         }
 
                         Text {

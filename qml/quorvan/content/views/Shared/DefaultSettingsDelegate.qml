@@ -196,17 +196,9 @@ Rectangle {
             Layout.preferredHeight: parent.height
             Layout.topMargin: 35 * defaultSettingsModelDelegate.scale_
 
-            RowLayout {
+            GeneralRow {
                 objectName: "languageRow"
-                visible: columnRepeaterModel.firstGeneral
-                Layout.fillWidth: true
-                Layout.leftMargin: 30 * defaultSettingsModelDelegate.scale_
-                Layout.rightMargin: 40 * defaultSettingsModelDelegate.scale_
-                SettingTitle {
-                    text: qsTr("Interface Language")
-                    Layout.topMargin: 24 * defaultSettingsModelDelegate.scale_
-                }
-                Item { Layout.fillWidth: true }
+                title: qsTr("Interface Language")
                 ComboBoxLocale {
                     id: languageComboBox
                     objectName: "languageComboBox"
@@ -216,25 +208,14 @@ Rectangle {
                     Layout.topMargin: Theme.spaceFrame
                 }
             }
-            MenuSeparatorCustom {
+            RowSeparator {
                 objectName: "languageSeparator"
                 visible: columnRepeaterModel.firstGeneral
-                Layout.fillWidth: true
-                Layout.leftMargin: 30 * defaultSettingsModelDelegate.scale_
-                Layout.rightMargin: 30 * defaultSettingsModelDelegate.scale_
                 Layout.topMargin: 20 * defaultSettingsModelDelegate.scale_
             }
-            RowLayout {
+            GeneralRow {
                 objectName: "windowSizeRow"
-                visible: columnRepeaterModel.firstGeneral
-                Layout.fillWidth: true
-                Layout.leftMargin: 30 * defaultSettingsModelDelegate.scale_
-                Layout.rightMargin: 40 * defaultSettingsModelDelegate.scale_
-                SettingTitle {
-                    text: qsTr("Window Size")
-                    Layout.topMargin: 24 * defaultSettingsModelDelegate.scale_
-                }
-                Item { Layout.fillWidth: true }
+                title: qsTr("Window Size")
                 ComboBoxWindowSize {
                     id: windowSizeComboBox
                     objectName: "windowSizeComboBox"
@@ -244,12 +225,9 @@ Rectangle {
                     Layout.topMargin: 24 * defaultSettingsModelDelegate.scale_
                 }
             }
-            MenuSeparatorCustom {
+            RowSeparator {
                 objectName: "windowSizeSeparator"
                 visible: columnRepeaterModel.firstGeneral
-                Layout.fillWidth: true
-                Layout.leftMargin: 30 * defaultSettingsModelDelegate.scale_
-                Layout.rightMargin: 30 * defaultSettingsModelDelegate.scale_
                 Layout.topMargin: 20 * defaultSettingsModelDelegate.scale_
             }
 
@@ -279,6 +257,28 @@ Rectangle {
         font.styleName: "Bold"
         font.pixelSize: Math.max(16 * defaultSettingsModelDelegate.scale_, 14)
         wrapMode: Text.WordWrap
+    }
+
+    // A row of the first general group: its title on the left, the control put in it on the right.
+    component GeneralRow: RowLayout {
+        property alias title: titleText.text
+
+        visible: columnRepeaterModel.firstGeneral
+        Layout.fillWidth: true
+        Layout.leftMargin: 30 * defaultSettingsModelDelegate.scale_
+        Layout.rightMargin: 40 * defaultSettingsModelDelegate.scale_
+
+        SettingTitle {
+            id: titleText
+            Layout.topMargin: 24 * defaultSettingsModelDelegate.scale_
+        }
+        Item { Layout.fillWidth: true }
+    }
+
+    component RowSeparator: MenuSeparatorCustom {
+        Layout.fillWidth: true
+        Layout.leftMargin: 30 * defaultSettingsModelDelegate.scale_
+        Layout.rightMargin: 30 * defaultSettingsModelDelegate.scale_
     }
 
     // One setting: its switch or box, title, own control and notice, with its explanation below.
@@ -426,14 +426,10 @@ Rectangle {
                 Layout.rightMargin: 20 * defaultSettingsModelDelegate.scale_
             }
         }
-        Text {
+        SettingTitle {
             objectName: "auxText"
             text: columnRepeaterChildren.auxText
             color: Theme.textDim
-            font.family: Theme.fontFamily
-            font.styleName: "Bold"
-            font.pixelSize: Math.max(16 * defaultSettingsModelDelegate.scale_, 14)
-            wrapMode: Text.WordWrap
             opacity: columnRepeaterChildren.dimmed ? 0.4 : 1
             Layout.fillWidth: true
             Layout.rightMargin: 40 * defaultSettingsModelDelegate.scale_
@@ -443,13 +439,10 @@ Rectangle {
                                : toggleSwitchSetting.width + rowRepeaterChildren.spacing
                                  + rowRepeaterChildren.Layout.leftMargin
         }
-        MenuSeparatorCustom {
+        RowSeparator {
             objectName: "rowSeparator"
             visible: columnRepeaterChildren.index + 1 !== defaultSettingsModelDelegate.rows.length
                      && defaultSettingsModelDelegate.group.page !== "profile"
-            Layout.fillWidth: true
-            Layout.leftMargin: 30 * defaultSettingsModelDelegate.scale_
-            Layout.rightMargin: 30 * defaultSettingsModelDelegate.scale_
         }
     }
 }

@@ -207,37 +207,26 @@ ColumnLayout {
                 Layout.minimumHeight: 28 * main.resizeAspectRatio
                 Layout.maximumHeight: 28 * main.resizeAspectRatio
 
-                Image {
+                LegendIcon {
                     id: jitterIcon
                     source: "qrc:/qt/qml/quorvan/content/assets/images/icons/chart-jitter.svg"
-                    fillMode: Image.PreserveAspectFit
-                    Layout.preferredWidth: 12 * main.resizeAspectRatio
                     Layout.leftMargin: 28 * main.resizeAspectRatio
-                    Layout.alignment: Qt.AlignVCenter
                 }
                 LegendText {
                     id: jitterText
                     text: qsTr("Jitter")
                 }
-                Image {
+                LegendIcon {
                     id: latencyIcon
                     source: "qrc:/qt/qml/quorvan/content/assets/images/icons/chart-latency.svg"
-                    fillMode: Image.PreserveAspectFit
-                    Layout.preferredWidth: 12 * main.resizeAspectRatio
-                    Layout.leftMargin: 12 * main.resizeAspectRatio
-                    Layout.alignment: Qt.AlignVCenter
                 }
                 LegendText {
                     id: latencyText
                     text: qsTr("Latency")
                 }
-                Image {
+                LegendIcon {
                     id: packetLossIcon
                     source: "qrc:/qt/qml/quorvan/content/assets/images/icons/chart-packetloss.svg"
-                    fillMode: Image.PreserveAspectFit
-                    Layout.preferredWidth: 12 * main.resizeAspectRatio
-                    Layout.leftMargin: 12 * main.resizeAspectRatio
-                    Layout.alignment: Qt.AlignVCenter
                 }
                 LegendText {
                     id: packetLossText
@@ -701,36 +690,16 @@ ColumnLayout {
                         Layout.topMargin: Theme.spaceInset * main.resizeAspectRatio
                         Layout.alignment: Qt.AlignHCenter
                     }
-                    Text {
+                    ErrorLine {
                         objectName: "errorText"
                         text: qsTr("Host already under monitoring.")
-                        color: Theme.textMuted
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.fontBody * main.resizeAspectRatio
-                        font.bold: true
-                        font.weight: 500
-                        wrapMode: Text.WordWrap
-                        horizontalAlignment: Text.AlignHCenter
-                        Layout.topMargin: Theme.spaceInset * main.resizeAspectRatio
-                        Layout.maximumWidth: serverErrorContainer.width - 48 * main.resizeAspectRatio
-                        Layout.alignment: Qt.AlignHCenter
                     }
-                    Text {
+                    ErrorLine {
                         id: tryAgainText
                         objectName: "tryAgainText"
                         text: qsTr("Try a different host or IP Address. <a href=\"#\">Try again</a>")
                         textFormat: Text.RichText
-                        color: Theme.textMuted
                         linkColor: linkHoverHandler.hovered ? Theme.accent : Theme.white
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.fontBody * main.resizeAspectRatio
-                        font.bold: true
-                        font.weight: 500
-                        wrapMode: Text.WordWrap
-                        horizontalAlignment: Text.AlignHCenter
-                        Layout.topMargin: Theme.spaceInset * main.resizeAspectRatio
-                        Layout.maximumWidth: serverErrorContainer.width - 48 * main.resizeAspectRatio
-                        Layout.alignment: Qt.AlignHCenter
                         HoverHandler {
                             id: linkHoverHandler
                             cursorShape: Qt.PointingHandCursor
@@ -766,6 +735,25 @@ ColumnLayout {
             opacity: outlined.button.enabled && outlined.button.hovered ? 1 : 0
             Behavior on opacity { NumberAnimation { duration: 200 } }
         }
+    }
+    // A line of the error panel's message, wrapped and centred under the title.
+    component ErrorLine: Text {
+        color: Theme.textMuted
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontBody * main.resizeAspectRatio
+        font.bold: true
+        font.weight: 500
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignHCenter
+        Layout.topMargin: Theme.spaceInset * main.resizeAspectRatio
+        Layout.maximumWidth: (parent ? parent.width : 0) - 48 * main.resizeAspectRatio
+        Layout.alignment: Qt.AlignHCenter
+    }
+    component LegendIcon: Image {
+        fillMode: Image.PreserveAspectFit
+        Layout.preferredWidth: 12 * main.resizeAspectRatio
+        Layout.leftMargin: 12 * main.resizeAspectRatio
+        Layout.alignment: Qt.AlignVCenter
     }
     component LegendText: Text {
         color: Theme.textLight

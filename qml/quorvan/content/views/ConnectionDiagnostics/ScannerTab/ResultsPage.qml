@@ -37,6 +37,42 @@ Flow {
     // The half-width rule: two cards to a line in the large window, one in the small.
     readonly property real halfWidth: main.resizeAspectRatio < 1 ? width : width / 2 - spacing / 2
 
+    // The four tests by their names in the scanner's reports, with the properties here that hold
+    // each one's result, whether it has come and whether its cards show.
+    readonly property var testKinds: [
+        {"test": "dns", "data": "dnsJsonData", "loaded": "dnsResultsLoaded", "shown": "dnsTest"},
+        {"test": "ping", "data": "pingJsonData", "loaded": "pingResultsLoaded", "shown": "pingTest"},
+        {"test": "speedtest", "data": "speedTestJsonData", "loaded": "speedTestResultsLoaded", "shown": "speedTest"},
+        {"test": "mtr", "data": "mtrJsonData", "loaded": "mtrResultsLoaded", "shown": "mtrTest"}
+    ]
+
+    // The card texts: a figure's caption, the figure, a table's heading and a table's cell.
+    component Caption: Text {
+        color: Theme.textMuted
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontSmall
+        font.weight: 400
+    }
+    component Figure: Text {
+        color: Theme.textLight
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontSmall
+        font.weight: 700
+    }
+    component Heading: Text {
+        color: Theme.textMuted
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontBody
+        font.weight: 700
+        verticalAlignment: Text.AlignVCenter
+    }
+    component Cell: Text {
+        color: Theme.textSecondary
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontBody
+        verticalAlignment: Text.AlignVCenter
+    }
+
     width: parent ? parent.width : 0
     spacing: Theme.spaceFrame
 
@@ -83,19 +119,12 @@ Flow {
         const report = historyData[index]
         if (!isObject(report) || !Array.isArray(report.tests))
             return
-        const tests = report.tests
-        dnsJsonData = extractTest(tests, "dns")
-        dnsResultsLoaded = dnsJsonData !== undefined
-        dnsTest = dnsResultsLoaded
-        pingJsonData = extractTest(tests, "ping")
-        pingResultsLoaded = pingJsonData !== undefined
-        pingTest = pingResultsLoaded
-        speedTestJsonData = extractTest(tests, "speedtest")
-        speedTestResultsLoaded = speedTestJsonData !== undefined
-        speedTest = speedTestResultsLoaded
-        mtrJsonData = extractTest(tests, "mtr")
-        mtrResultsLoaded = mtrJsonData !== undefined
-        mtrTest = mtrResultsLoaded
+        for (const kind of testKinds) {
+            const data = extractTest(report.tests, kind.test)
+            rootItem[kind.data] = data
+            rootItem[kind.loaded] = data !== undefined
+            rootItem[kind.shown] = data !== undefined
+        }
     }
     function findLastSuccessfulIndex() {
         for (let i = 0; i < historyData.length; ++i) {
@@ -153,24 +182,11 @@ Flow {
             const data = result.result
             if (!rootItem.isObject(data) || Object.keys(data).length === 0)
                 return
-            switch (result.test) {
-            case "dns":
-                rootItem.dnsJsonData = data
-                rootItem.dnsResultsLoaded = true
-                break
-            case "ping":
-                rootItem.pingJsonData = data
-                rootItem.pingResultsLoaded = true
-                break
-            case "speedtest":
-                rootItem.speedTestJsonData = data
-                rootItem.speedTestResultsLoaded = true
-                break
-            case "mtr":
-                rootItem.mtrJsonData = data
-                rootItem.mtrResultsLoaded = true
-                break
-            }
+            const kind = rootItem.testKinds.find(entry => entry.test === result.test)
+            if (kind === undefined)
+                return
+            rootItem[kind.data] = data
+            rootItem[kind.loaded] = true
         }
         function onErrorOccurred(test, error) {
             rootItem.clearResults()
@@ -360,42 +376,31 @@ Flow {
                 readonly property bool graded: rootItem.isObject(rootItem.speedTestJsonData)
                                                && rootItem.isObject(rootItem.speedTestJsonData.bufferbloat)
 
+                // What each activity needs: more than `down` and `up` Mb/s, less than `latency` ms;
+                // a figure without a limit is not judged.
+                readonly property var thresholds: ({
+                    "Web browsing": {"down": 2, "up": 0.1, "latency": 500},
+                    "Audio calls": {"down": 0.1, "up": 0.1, "latency": 400},
+                    "4k video streaming": {"down": 25},
+                    "Video conferencing": {"down": 10, "up": 5, "latency": 400},
+                    "Low latency gaming": {"down": 10, "up": 3, "latency": 40}
+                })
+
                 // The check glyph when the line passes the activity's thresholds (all strict;
                 // a missing figure fails), "!" when not, nothing without a latency measured.
                 function getIcon(activity, underLoad) {
                     const result = rootItem.speedTestJsonData
                     if (!rootItem.isObject(result) || !rootItem.isObject(result.bufferbloat))
                         return undefined
-                    const down = Number(result.downloadSpeed)
-                    const up = Number(result.uploadSpeed)
-                    const latency = Number(underLoad ? result.bufferbloat.downloadRtt : result.bufferbloat.noloadRtt)
-                    const number = value => typeof value === "number" || typeof value === "string"
-                    const known = key => number(key)
-                    const hasDown = known(result.downloadSpeed)
-                    const hasUp = known(result.uploadSpeed)
-                    const hasLatency = known(underLoad ? result.bufferbloat.downloadRtt : result.bufferbloat.noloadRtt)
-                    const above = (has, value, limit) => has && value > limit
-                    const below = (has, value, limit) => has && value < limit
-                    let pass
-                    switch (activity) {
-                    case "Web browsing":
-                        pass = above(hasDown, down, 2) && above(hasUp, up, 0.1) && below(hasLatency, latency, 500)
-                        break
-                    case "Audio calls":
-                        pass = above(hasDown, down, 0.1) && above(hasUp, up, 0.1) && below(hasLatency, latency, 400)
-                        break
-                    case "4k video streaming":
-                        pass = above(hasDown, down, 25)
-                        break
-                    case "Video conferencing":
-                        pass = above(hasDown, down, 10) && above(hasUp, up, 5) && below(hasLatency, latency, 400)
-                        break
-                    case "Low latency gaming":
-                        pass = above(hasDown, down, 10) && above(hasUp, up, 3) && below(hasLatency, latency, 40)
-                        break
-                    default:
+                    if (!Object.prototype.hasOwnProperty.call(thresholds, activity))
                         return undefined
-                    }
+                    const limits = thresholds[activity]
+                    const known = value => typeof value === "number" || typeof value === "string"
+                    const above = (value, limit) => limit === undefined || (known(value) && Number(value) > limit)
+                    const below = (value, limit) => limit === undefined || (known(value) && Number(value) < limit)
+                    const latency = underLoad ? result.bufferbloat.downloadRtt : result.bufferbloat.noloadRtt
+                    const pass = above(result.downloadSpeed, limits.down) && above(result.uploadSpeed, limits.up)
+                                 && below(latency, limits.latency)
                     return pass ? "\uF00C" : "!"
                 }
 
@@ -551,21 +556,14 @@ Flow {
                                         spacing: Theme.spaceCompact
                                         Layout.fillWidth: true
 
-                                        Text {
+                                        Caption {
                                             text: latencyRow.modelData.label
-                                            color: Theme.textMuted
-                                            font.family: Theme.fontFamily
-                                            font.pixelSize: Theme.fontSmall
-                                            font.weight: 400
                                         }
-                                        Text {
+                                        Figure {
                                             objectName: latencyRow.modelData.name
                                             readonly property var rtt: rootItem.member(rootItem.member(rootItem.speedTestJsonData, "bufferbloat"),
                                                                                        latencyRow.modelData.key)
                                             text: typeof rtt === "number" && isFinite(rtt) ? qsTr("%1 ms").arg(rtt) : ""
-                                            color: Theme.textLight
-                                            font.family: Theme.fontFamily
-                                            font.pixelSize: Theme.fontSmall
                                             font.weight: latencyRow.modelData.weight
                                             elide: Text.ElideRight
                                             Layout.fillWidth: true
@@ -707,13 +705,9 @@ Flow {
                             tooltipTitle: phaseCard.phase.title
                             tooltipInfoText: phaseCard.phase.info
                         }
-                        Text {
+                        Figure {
                             objectName: phaseCard.phase.name + "Speed"
                             text: rootItem.withUnit(qsTr("%1 Mb/s"), rootItem.member(phaseContent.result, phaseCard.phase.speed))
-                            color: Theme.textLight
-                            font.family: Theme.fontFamily
-                            font.pixelSize: Theme.fontSmall
-                            font.weight: 700
                             elide: Text.ElideRight
                             Layout.fillWidth: true
                         }
@@ -746,14 +740,10 @@ Flow {
                                     spacing: Theme.spaceTight
                                     Layout.fillWidth: index < 2
 
-                                    Text {
+                                    Caption {
                                         text: phaseFigure.modelData.caption
-                                        color: Theme.textMuted
-                                        font.family: Theme.fontFamily
-                                        font.pixelSize: Theme.fontSmall
-                                        font.weight: 400
                                     }
-                                    Text {
+                                    Figure {
                                         objectName: phaseCard.phase.name + phaseFigure.modelData.name
                                         text: {
                                             const name = phaseFigure.modelData.name
@@ -762,10 +752,6 @@ Flow {
                                                                           name === "Ping" ? phaseCard.phase.rtt : phaseCard.phase.jitter)
                                             return rootItem.withUnit(phaseFigure.modelData.pattern, value)
                                         }
-                                        color: Theme.textLight
-                                        font.family: Theme.fontFamily
-                                        font.pixelSize: Theme.fontSmall
-                                        font.weight: 700
                                     }
                                     Item {
                                         visible: phaseFigure.index < 2
@@ -848,60 +834,38 @@ Flow {
                                     tooltipTitle: protocolCard.protocol.tooltipTitle
                                     tooltipInfoText: protocolCard.protocol.info
                                 }
-                                Text {
-                                    text: qsTr("Jitter")
-                                    color: Theme.textMuted
-                                    font.family: Theme.fontFamily
-                                    font.pixelSize: Theme.fontSmall
-                                    font.weight: 400
-                                    verticalAlignment: Text.AlignVCenter
-                                    Layout.preferredHeight: 24
-                                    Layout.topMargin: Theme.spaceWide
-                                }
-                                Text {
-                                    objectName: protocolCard.protocol.name + "Jitter"
-                                    text: rootItem.withUnit(qsTr("%1 ms"), rootItem.member(protocolContent.stats, "jitter"))
-                                    color: Theme.textLight
-                                    font.family: Theme.fontFamily
-                                    font.pixelSize: Theme.fontSmall
-                                    font.weight: 700
-                                    elide: Text.ElideRight
-                                    verticalAlignment: Text.AlignVCenter
-                                    Layout.preferredHeight: 24
-                                    Layout.fillWidth: true
-                                }
-                                Text {
-                                    text: qsTr("Average latency")
-                                    color: Theme.textMuted
-                                    font.family: Theme.fontFamily
-                                    font.pixelSize: Theme.fontSmall
-                                    font.weight: 400
-                                    verticalAlignment: Text.AlignVCenter
-                                    Layout.preferredHeight: 24
-                                    Layout.topMargin: Theme.spaceWide
-                                }
-                                Text {
-                                    objectName: protocolCard.protocol.name + "Latency"
-                                    text: rootItem.withUnit(qsTr("%1 ms"), rootItem.member(protocolContent.stats, "rtt"))
-                                    color: Theme.textLight
-                                    font.family: Theme.fontFamily
-                                    font.pixelSize: Theme.fontSmall
-                                    font.weight: 700
-                                    elide: Text.ElideRight
-                                    verticalAlignment: Text.AlignVCenter
-                                    Layout.preferredHeight: 24
-                                    Layout.fillWidth: true
+                                Repeater {
+                                    model: [{"caption": qsTr("Jitter"), "name": "Jitter", "key": "jitter"},
+                                            {"caption": qsTr("Average latency"), "name": "Latency", "key": "rtt"}]
+
+                                    ColumnLayout {
+                                        id: protocolFigure
+                                        required property var modelData
+                                        spacing: 0
+                                        Layout.topMargin: Theme.spaceWide
+                                        Layout.fillWidth: true
+
+                                        Caption {
+                                            text: protocolFigure.modelData.caption
+                                            verticalAlignment: Text.AlignVCenter
+                                            Layout.preferredHeight: 24
+                                        }
+                                        Figure {
+                                            objectName: protocolCard.protocol.name + protocolFigure.modelData.name
+                                            text: rootItem.withUnit(qsTr("%1 ms"), rootItem.member(protocolContent.stats, protocolFigure.modelData.key))
+                                            elide: Text.ElideRight
+                                            verticalAlignment: Text.AlignVCenter
+                                            Layout.preferredHeight: 24
+                                            Layout.fillWidth: true
+                                        }
+                                    }
                                 }
                                 RowLayout {
                                     spacing: Theme.spaceCompact
                                     Layout.topMargin: Theme.spaceWide
 
-                                    Text {
+                                    Caption {
                                         text: qsTr("Packet")
-                                        color: Theme.textMuted
-                                        font.family: Theme.fontFamily
-                                        font.pixelSize: Theme.fontSmall
-                                        font.weight: 400
                                         verticalAlignment: Text.AlignVCenter
                                         Layout.preferredHeight: 24
                                     }
@@ -939,22 +903,15 @@ Flow {
                                             required property var modelData
                                             spacing: Theme.spaceCompact
 
-                                            Text {
+                                            Caption {
                                                 text: countRow.modelData[0]
-                                                color: Theme.textMuted
                                                 font.family: main.fontAwesome
-                                                font.pixelSize: Theme.fontSmall
-                                                font.weight: 400
                                                 verticalAlignment: Text.AlignVCenter
                                                 Layout.preferredHeight: 24
                                             }
-                                            Text {
+                                            Figure {
                                                 objectName: protocolCard.protocol.name + (countRow.modelData[1] === "sent" ? "Sent" : "Received")
                                                 text: rootItem.plainNumber(rootItem.member(protocolContent.stats, countRow.modelData[1]))
-                                                color: Theme.textLight
-                                                font.family: Theme.fontFamily
-                                                font.pixelSize: Theme.fontSmall
-                                                font.weight: 700
                                                 verticalAlignment: Text.AlignVCenter
                                                 Layout.preferredHeight: 24
                                             }
@@ -965,23 +922,17 @@ Flow {
                                     Layout.fillWidth: true
                                     Layout.topMargin: Theme.spaceWide
 
-                                    Text {
+                                    Caption {
                                         text: qsTr("Packet loss")
-                                        color: Theme.textMuted
-                                        font.family: Theme.fontFamily
                                         font.pixelSize: Theme.fontBody
-                                        font.weight: 400
                                         verticalAlignment: Text.AlignVCenter
                                         Layout.preferredHeight: 24
                                     }
                                     Item { Layout.fillWidth: true }
-                                    Text {
+                                    Figure {
                                         objectName: protocolCard.protocol.name + "Loss"
                                         text: rootItem.withUnit(qsTr("%1 %"), rootItem.member(protocolContent.stats, "packetLossPerc"))
-                                        color: Theme.textLight
-                                        font.family: Theme.fontFamily
                                         font.pixelSize: Theme.fontBody
-                                        font.weight: 700
                                         elide: Text.ElideRight
                                         verticalAlignment: Text.AlignVCenter
                                         Layout.preferredHeight: 24
@@ -1132,15 +1083,10 @@ Flow {
                             objectName: "hostColumn"
                             width: main.resizeAspectRatio < 1 ? 160 : 244
 
-                            Text {
+                            Heading {
                                 width: parent.width
                                 height: 48
                                 text: qsTr("Host")
-                                color: Theme.textMuted
-                                font.family: Theme.fontFamily
-                                font.pixelSize: Theme.fontBody
-                                font.weight: 700
-                                verticalAlignment: Text.AlignVCenter
                             }
                             Rectangle {
                                 width: parent.width
@@ -1151,17 +1097,13 @@ Flow {
                                 objectName: "hostCells"
                                 model: mtrContent.hops
 
-                                Text {
+                                Cell {
                                     id: hostCell
                                     required property var modelData
                                     width: hostColumn.width
                                     height: 40
                                     text: mtrContent.hostText(modelData)
                                     textFormat: Text.PlainText
-                                    color: Theme.textSecondary
-                                    font.family: Theme.fontFamily
-                                    font.pixelSize: Theme.fontBody
-                                    verticalAlignment: Text.AlignVCenter
                                     elide: Text.ElideRight
 
                                     QuorvanToolTip {
@@ -1190,12 +1132,8 @@ Flow {
                                     anchors.verticalCenter: parent.verticalCenter
                                     spacing: Theme.spaceCompact
 
-                                    Text {
+                                    Heading {
                                         text: qsTr("Latency")
-                                        color: Theme.textMuted
-                                        font.family: Theme.fontFamily
-                                        font.pixelSize: Theme.fontBody
-                                        font.weight: 700
                                         anchors.verticalCenter: parent.verticalCenter
                                     }
                                     Text {
@@ -1290,15 +1228,10 @@ Flow {
                                     }
                                 }
 
-                                Text {
+                                Heading {
                                     width: parent.width
                                     height: 48
                                     text: valueColumn.modelData.heading
-                                    color: Theme.textMuted
-                                    font.family: Theme.fontFamily
-                                    font.pixelSize: Theme.fontBody
-                                    font.weight: 700
-                                    verticalAlignment: Text.AlignVCenter
                                 }
                                 Rectangle {
                                     width: parent.width
@@ -1309,15 +1242,11 @@ Flow {
                                     objectName: valueColumn.modelData.name
                                     model: mtrContent.hops
 
-                                    Text {
+                                    Cell {
                                         required property var modelData
                                         width: valueColumn.width
                                         height: 40
                                         text: valueColumn.cellText(modelData)
-                                        color: Theme.textSecondary
-                                        font.family: Theme.fontFamily
-                                        font.pixelSize: Theme.fontBody
-                                        verticalAlignment: Text.AlignVCenter
                                     }
                                 }
                             }
@@ -1399,13 +1328,8 @@ Flow {
                                 Layout.maximumWidth: index < 3 ? Infinity : 200
                                 Layout.alignment: Qt.AlignTop
 
-                                Text {
+                                Heading {
                                     text: dnsColumn.modelData.heading
-                                    color: Theme.textMuted
-                                    font.family: Theme.fontFamily
-                                    font.pixelSize: Theme.fontBody
-                                    font.weight: 700
-                                    verticalAlignment: Text.AlignVCenter
                                     Layout.preferredHeight: 40
                                     Layout.alignment: Qt.AlignLeft
                                 }
@@ -1414,16 +1338,12 @@ Flow {
                                     Layout.preferredHeight: 1
                                     Layout.fillWidth: true
                                 }
-                                Text {
+                                Cell {
                                     objectName: dnsColumn.modelData.name
                                     text: dnsColumn.modelData.key === "rtt"
                                           ? rootItem.withUnit(qsTr("%1 ms"), rootItem.member(dnsContent.server, "rtt"))
                                           : dnsContent.text(dnsColumn.modelData.key)
                                     textFormat: Text.PlainText
-                                    color: Theme.textSecondary
-                                    font.family: Theme.fontFamily
-                                    font.pixelSize: Theme.fontBody
-                                    verticalAlignment: Text.AlignVCenter
                                     Layout.preferredHeight: 40
                                     Layout.fillWidth: true
                                 }
@@ -1462,35 +1382,20 @@ Flow {
                             Layout.fillWidth: true
                             Layout.fillHeight: true
 
-                            Text {
-                                anchors.left: parent.left
-                                height: 24
-                                text: qsTr("Unresponsive")
-                                color: Theme.textLight
-                                font.family: Theme.fontFamily
-                                font.pixelSize: Theme.fontBody
-                                font.weight: 700
-                                verticalAlignment: Text.AlignVCenter
-                            }
-                            Text {
-                                anchors.horizontalCenter: parent.horizontalCenter
-                                height: 24
-                                text: qsTr("Slowest")
-                                color: Theme.textLight
-                                font.family: Theme.fontFamily
-                                font.pixelSize: Theme.fontBody
-                                font.weight: 700
-                                verticalAlignment: Text.AlignVCenter
-                            }
-                            Text {
-                                anchors.right: parent.right
-                                height: 24
-                                text: qsTr("Fastest")
-                                color: Theme.textLight
-                                font.family: Theme.fontFamily
-                                font.pixelSize: Theme.fontBody
-                                font.weight: 700
-                                verticalAlignment: Text.AlignVCenter
+                            // The scale's ends and middle.
+                            Repeater {
+                                model: [qsTr("Unresponsive"), qsTr("Slowest"), qsTr("Fastest")]
+
+                                Heading {
+                                    required property string modelData
+                                    required property int index
+                                    anchors.left: index === 0 ? parent.left : undefined
+                                    anchors.horizontalCenter: index === 1 ? parent.horizontalCenter : undefined
+                                    anchors.right: index === 2 ? parent.right : undefined
+                                    height: 24
+                                    text: modelData
+                                    color: Theme.textLight
+                                }
                             }
                         }
                     }

@@ -21,6 +21,19 @@ Quorvan_Page {
 
     readonly property real uiScale: main.resizeAspectRatio
 
+    // The cards stand in two columns of two that share the width and the height.
+    component CardColumn: ColumnLayout {
+        spacing: 18 * main.resizeAspectRatio
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+    }
+    component TestCard: ScannerCard {
+        Layout.preferredWidth: 365 * uiScale
+        Layout.preferredHeight: 164 * uiScale
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+    }
+
     // The option keys of the checked cards, in the cards' fixed order, joined by commas.
     function selectedAnalyzeOptions() {
         const analyzeOptions = [
@@ -165,12 +178,9 @@ Quorvan_Page {
                 Layout.preferredWidth: 268 * scannerSelection.uiScale
                 Layout.preferredHeight: 460 * scannerSelection.uiScale
             }
-            ColumnLayout {
-                spacing: 18 * scannerSelection.uiScale
-                Layout.fillWidth: true
-                Layout.fillHeight: true
+            CardColumn {
 
-                ScannerCard {
+                TestCard {
                     id: dnsTestCard
                     objectName: "dnsTestCard"
                     requirement: true
@@ -179,12 +189,8 @@ Quorvan_Page {
                     descriptionText: qsTr("Check if your current DNS server is working. It ensures fast, secure access to game servers.")
                     popupTitle: qsTr("DNS Resolution")
                     popupText: qsTr("When you start a game, your device instantly converts domain names into IP addresses, connecting you to game servers seamlessly.\n\nFast DNS resolution ensures you stay in the game without delays.\n\nIt's crucial for a smooth gaming experience where every second counts.")
-                    Layout.preferredWidth: 365 * scannerSelection.uiScale
-                    Layout.preferredHeight: 164 * scannerSelection.uiScale
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
                 }
-                ScannerCard {
+                TestCard {
                     id: speedTestCard
                     objectName: "speedTestCard"
                     isDefaultChecked: true
@@ -193,18 +199,11 @@ Quorvan_Page {
                     descriptionText: qsTr("Check your connection speed and evaluate the key factors that influence its quality to ensure fast, lag-free, and smooth gameplay.")
                     popupTitle: qsTr("Connection Speed")
                     popupText: qsTr("Connection speed measures how fast data travels from your device to game servers.\n\nHigher speed means smoother gameplay, with your actions registering in real-time.\n\nThroughput checks how well your connection handles large volumes of data during intense matches, keeping you ahead.")
-                    Layout.preferredWidth: 365 * scannerSelection.uiScale
-                    Layout.preferredHeight: 164 * scannerSelection.uiScale
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
                 }
             }
-            ColumnLayout {
-                spacing: 18 * scannerSelection.uiScale
-                Layout.fillWidth: true
-                Layout.fillHeight: true
+            CardColumn {
 
-                ScannerCard {
+                TestCard {
                     id: pingTestCard
                     objectName: "pingTestCard"
                     isDefaultChecked: true
@@ -213,12 +212,8 @@ Quorvan_Page {
                     descriptionText: qsTr("Evaluate connection stability and performance in UDP, TCP, and ICMP protocols by measuring latency, jitter, and packet loss.")
                     popupTitle: qsTr("Connection Quality")
                     popupText: qsTr("Connection quality isn’t just about speed—it’s also about reliability and consistency.\n\nLow ping leads to faster response times.\n\nPacket loss checks ensure your data reaches the server, preventing disconnects.\n\nJitter and bufferbloat measurements ensure your connection remains stable, keeping your gameplay smooth and steady.")
-                    Layout.preferredWidth: 365 * scannerSelection.uiScale
-                    Layout.preferredHeight: 164 * scannerSelection.uiScale
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
                 }
-                ScannerCard {
+                TestCard {
                     id: mtrTestCard
                     objectName: "mtrTestCard"
                     icon: "\ue5df"
@@ -226,10 +221,6 @@ Quorvan_Page {
                     descriptionText: qsTr("Examine your data path for bottlenecks. Also, monitor the connection between network locations.")
                     popupTitle: qsTr("Data Routing")
                     popupText: qsTr("Data routing maps the journey your data takes to and from game servers, keeping your connection smooth and lag-free.\n\nTools like MTR track this path, spotting any bottlenecks that could slow you down.\n\nBy optimizing these routes, we reduce delays, ensuring fluid and responsive gameplay.")
-                    Layout.preferredWidth: 365 * scannerSelection.uiScale
-                    Layout.preferredHeight: 164 * scannerSelection.uiScale
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
                 }
             }
         }
