@@ -602,7 +602,8 @@ ApplicationWindow {
                         anchors.right: parent.right
                         anchors.topMargin: 40
                         visible: active
-                        active: pagesLoader.currentPage !== "Login"
+                        // No page yet (while the window is made) is no page to point at either.
+                        active: pagesLoader.currentPage !== "Login" && pagesLoader.currentPage !== ""
                                 && (!OnBoardingController.isOnboardingCompleted || OnBoardingController.isOnboardingInProgress)
                                 && pagesLoader.currentPage !== "LoadingScreen" && !main.isTutorialRunning
                         sourceComponent: FTUETooltip {}
