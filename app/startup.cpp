@@ -26,6 +26,7 @@
 #include "system/wmirepair.h"
 #include "terminationsignals.h"
 #include "core/version.h"
+#include "didezerura/engine.h"
 
 #include "apps/rulecheck.h"
 #include "platform/messagebox.h"
@@ -43,6 +44,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QSysInfo>
+#include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
 
@@ -288,6 +290,11 @@ int runClient(int argc, char **argv)
     }
     if (!singleInstance.hasHandle())
         qWarning("Cannot create the single-instance guard; another instance may be running");
+
+    // The system's trust anchors take the engine's first web-service client tens of
+    // milliseconds to read, in the sign-in's path: read beside the interface's loading, they
+    // are ready when it asks.
+    QThreadPool::globalInstance()->start([] { didezerura::quorvan_prepare_trust_anchors(); });
 
     // The stored scaling choice, while the application object does not exist yet.
     applyStoredHighDpiSetting(dataDirectory);

@@ -11,6 +11,9 @@
 // process), in one home ("--signed-in" runs these alone): to the first frame drawn with the home page on show (the "First frame of the home
 // page drawn" line), and the client's resident memory once it has rested signed in for ten
 // seconds, with their goals (below 1 s, below 150 MB).
+//
+// "--client PATH" times another build's client (to compare two builds interleaved, under the
+// same load), "--keep-logs FOLDER" keeps each signed-in start's client.log there.
 #include "controllers/logincontroller.h"
 #include "devservices/devservices.h"
 #include "devservices/tokenissuer.h"
@@ -35,6 +38,10 @@
 #include <vector>
 
 namespace {
+
+QString g_client = QStringLiteral(QUORVAN_CLIENT);
+QString g_keptLogs;
+int g_keptCount = 0;
 
 std::optional<qint64> oneStart(bool aheadOfTime)
 {
@@ -63,7 +70,7 @@ std::optional<qint64> oneStart(bool aheadOfTime)
     client.setStandardOutputFile(QProcess::nullDevice());
     QElapsedTimer clock;
     clock.start();
-    client.start(QStringLiteral(QUORVAN_CLIENT), {"--logging"});
+    client.start(g_client, {"--logging"});
     if (!client.waitForStarted())
         return std::nullopt;
     std::optional<qint64> loaded;
@@ -144,7 +151,7 @@ std::optional<SignedIn> oneSignedInStart(devservices::DevServices &services, con
     client.setStandardOutputFile(QProcess::nullDevice());
     QElapsedTimer clock;
     clock.start();
-    client.start(QStringLiteral(QUORVAN_CLIENT),
+    client.start(g_client,
                  {"--logging", "--dev", "--dont-ignore-127", "--ws", address, "--eventservice", address,
                   "--trusted-certificate", servicesFolder + "/certificate.pem", "--update-public-key",
                   servicesFolder + "/update-public-key.pem"});
@@ -167,6 +174,8 @@ std::optional<SignedIn> oneSignedInStart(devservices::DevServices &services, con
         serve(10000);
         figures->restingMiB = residentMiB(client.processId());
     }
+    if (!g_keptLogs.isEmpty())
+        QFile::copy(log, QDir(g_keptLogs).filePath(QStringLiteral("signed-in-%1.log").arg(++g_keptCount)));
     client.terminate();
     for (int i = 0; i < 1500 && client.state() == QProcess::Running; ++i) {
         serve(10);
@@ -203,7 +212,14 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     // "--signed-in" measures the starts with a saved sign-in alone.
-    const bool signedInOnly = app.arguments().contains(QStringLiteral("--signed-in"));
+    const QStringList arguments = app.arguments();
+    const bool signedInOnly = arguments.contains(QStringLiteral("--signed-in"));
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--client")); at > 0 && at + 1 < arguments.size())
+        g_client = arguments.at(at + 1);
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--keep-logs")); at > 0 && at + 1 < arguments.size()) {
+        g_keptLogs = arguments.at(at + 1);
+        QDir().mkpath(g_keptLogs);
+    }
     if (!signedInOnly) {
     const std::optional<Figures> compiled = measure(true);
     const std::optional<Figures> fromSource = measure(false);

@@ -9,6 +9,7 @@
 #include "replyparser.h"
 #include "signinsession.h"
 #include "trustedleaves.h"
+#include "webserviceclient.h"
 #include "webservicepinger.h"
 
 #include <boost/asio/post.hpp>
@@ -187,6 +188,11 @@ int quorvan_set_trusted_certificate_file(const char *path)
     }
     detail::update_settings([&](detail::EngineSettings &settings) { settings.trusted_certificate_file = file; });
     return QUORVAN_OK;
+}
+
+int quorvan_prepare_trust_anchors()
+{
+    return detail::system_trust_store() ? QUORVAN_OK : QUORVAN_ERROR_CERTIFICATE;
 }
 
 Error quorvan_start(const std::shared_ptr<StartupOptions> &options)

@@ -45,6 +45,11 @@ int quorvan_set_webservice_addresses(const char *const *hosts, const std::uint16
 // nothing but "localhost" and loopback addresses are taken (so they serve loopback hosts only);
 // a file without one is refused. Callable at any time; a start uses what was set when it began.
 int quorvan_set_trusted_certificate_file(const char *path);
+// Reads the system's trust anchors, which the first web-service client of the process would
+// otherwise read when it is made (tens of milliseconds, on the io_context's thread, in the
+// sign-in's path). Blocks; callable from any thread, before quorvan_initialize too, and again
+// (a later call returns at once).
+int quorvan_prepare_trust_anchors();
 // Accepts the start and works on asynchronously; the options' callbacks report. An error here
 // means that nothing was started and that no callback will fire.
 Error quorvan_start(const std::shared_ptr<StartupOptions> &options);

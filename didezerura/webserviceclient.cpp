@@ -12,8 +12,6 @@ namespace didezerura::detail {
 
 namespace asio = boost::asio;
 
-namespace {
-
 // The system's trust anchors as the default verify paths give them, read once per process:
 // parsing the certificate bundle costs tens of milliseconds, and every client would pay it.
 // OpenSSL locks the store itself, so contexts on any thread may share it.
@@ -28,6 +26,8 @@ X509_STORE *system_trust_store()
     }();
     return store;
 }
+
+namespace {
 
 // A store of its own with the system's anchors, for a client that adds to them: the bundle's
 // certificates are shared by reference, and the directory and store lookups, which read

@@ -11,7 +11,13 @@
 #include <memory>
 #include <optional>
 
+#include <openssl/types.h>
+
 namespace didezerura::detail {
+
+// The system's trust anchors, read on the first call (which blocks while it reads them) and
+// shared by every later one; never null once the store could be made.
+X509_STORE *system_trust_store();
 
 // The web service as one start sees it: requests go to the configured addresses over HTTPS
 // (or are answered by the test scenario), one at a time, and stick to the address that last

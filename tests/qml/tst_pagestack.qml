@@ -197,6 +197,30 @@ TestCase {
         verify(!cover.visible, "hidden on completion, also when it failed")
     }
 
+    // The cover is made, hidden, while a sign-in is waited for, and goes with a failed one; the
+    // page stack does not move until the sign-in completes.
+    function test_coverMadeHiddenWhileSigningIn() {
+        const m = makeMain()
+        const cover = findChild(m.window, "networkMapScreen")
+        verify(!cover.active)
+        LoginController.loginStarted()
+        verify(cover.active)
+        tryCompare(cover, "status", Loader.Ready)
+        verify(!cover.visible)
+        verify(!cover.item.isLogin)
+        compare(names(m.pages), ["Login"])
+        verify(!m.window.isUiVisible)
+        LoginController.loginFailed(LoginController.Other, "")
+        verify(!cover.active, "a failed sign-in keeps no cover")
+
+        LoginController.loginStarted()
+        m.window.isLogged = true
+        compare(cover.status, Loader.Ready, "a sign-in that completes at once finishes it at once")
+        LoginController.loggedOut(false, false)
+        m.window.isLogged = false
+        verify(!cover.active, "logged out, the window keeps no cover")
+    }
+
     function test_errorDialogOneAtATime() {
         const m = makeMain()
         ErrorInterface.displayDialog("Title", "Body", "error", "", "", false)

@@ -94,6 +94,27 @@ ApplicationWindow {
     // Sign-in shown once per sign-in: the back end starts the user's messages and alerts then.
     property bool mainScreenReported: false
 
+    // From a sign-in's start to its failure or the logout: the later maps' cover and the home
+    // page's type are made meanwhile, hidden, between the frames of the wait, so that the
+    // sign-in's completion has less to make (the loading page finds its picture decoded).
+    property bool signInUnderWay: false
+    property var homePageType: null
+    Connections {
+        target: LoginController
+        function onLoginStarted() {
+            main.signInUnderWay = true
+            if (!main.homePageType)
+                main.homePageType = Qt.createComponent("views/HomePage/HomePage.qml", Component.Asynchronous)
+        }
+        function onLoginFailed() {
+            main.signInUnderWay = false
+        }
+        function onLoggedOut() {
+            main.signInUnderWay = false
+            main.homePageType = null
+        }
+    }
+
     signal updateOnBoardingDisableButton(bool newValue)
 
     flags: Qt.Window | Qt.FramelessWindowHint
@@ -597,7 +618,8 @@ ApplicationWindow {
                         anchors.right: parent.right
                         anchors.topMargin: 40
                         visible: active
-                        active: pagesLoader.currentPage !== "Login"
+                        // No page yet (while the window is made) is no page to point at either.
+                        active: pagesLoader.currentPage !== "Login" && pagesLoader.currentPage !== ""
                                 && (!OnBoardingController.isOnboardingCompleted || OnBoardingController.isOnboardingInProgress)
                                 && pagesLoader.currentPage !== "LoadingScreen" && !main.isTutorialRunning
                         sourceComponent: FTUETooltip {}
@@ -989,7 +1011,10 @@ ApplicationWindow {
             id: networkMapScreen
             objectName: "networkMapScreen"
             z: LayersManager.coverZ
-            active: main.isUiVisible
+            active: main.isUiVisible || main.signInUnderWay
+            // Only a later map shows it: made while the sign-in is waited for, and finished at
+            // once if the sign-in completes before it is ready.
+            asynchronous: !main.isUiVisible
             visible: false
             anchors.fill: parent
             sourceComponent: LoadingScreen { isLogin: false }
