@@ -22,4 +22,7 @@ QtObject {
     signal minimizeRequested()
     signal closeRequested()
     signal proceedWithoutAutoLoginRequested()
+    // A page of the window's stack: data undefined when the page takes none, as navigate has it
+    signal pageRequested(string source, string name, var data)
+    signal trayNoticeRequested(string title, string text)  // a balloon notice by the tray icon
 }
