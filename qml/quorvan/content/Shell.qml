@@ -22,7 +22,7 @@ QtObject {
     signal minimizeRequested()
     signal closeRequested()
     signal proceedWithoutAutoLoginRequested()
-    // A page of the window's stack: data undefined when the page takes none, as navigate has it
+    // A page opens on the window's stack with its data, undefined for a page that takes none
     signal pageRequested(string source, string name, var data)
     signal trayNoticeRequested(string title, string text)  // a balloon notice by the tray icon
 }
