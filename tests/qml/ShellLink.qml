@@ -4,11 +4,14 @@ import quorvan
 
 // Binds the kit's Shell to a test's stand-in of the main window as Main.qml binds it to the
 // window: the stand-in's states reach the kit and the kit's requests reach the stand-in. A state
-// the stand-in lacks reads as the window's default.
+// the stand-in lacks reads as the window's default. The window's page stack and tray icon have
+// stand-ins of their own where a test hears pages opened or tray notices.
 QtObject {
     id: link
 
     required property QtObject host
+    property QtObject pages: null   // navigate(source, name, data) as the window's page loader
+    property QtObject tray: null    // showMessage(title, text) as the window's tray icon
 
     readonly property list<QtObject> parts: [
         Binding { target: Shell; property: "blur"; value: link.host.blur === true },
@@ -29,6 +32,8 @@ QtObject {
             function onMinimizeRequested() { link.host.showMinimized() }
             function onCloseRequested() { link.host.close() }
             function onProceedWithoutAutoLoginRequested() { link.host.proceedWithoutAutoLogin() }
+            function onPageRequested(source, name, data) { link.pages.navigate(source, name, data) }
+            function onTrayNoticeRequested(title, text) { link.tray.showMessage(title, text) }
         }
     ]
 }

@@ -32,7 +32,7 @@ TestCase {
         function startTutorial() { AppController.record("startTutorial") }
         function openPopOverCSAT(connectionId, appName, appIcon, expanded) { AppController.record("openPopOverCSAT") }
     }
-    ShellLink { host: main }
+    ShellLink { host: main; pages: pagesLoader }
     QtObject {
         id: pagesLoader
         property var lastData: null

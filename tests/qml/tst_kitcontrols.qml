@@ -29,7 +29,7 @@ TestCase {
             toasts = toasts.concat([{"text": text, "severity": severity, "timeout": timeout, "snackBar": isSnackBar}])
         }
     }
-    ShellLink { host: main }
+    ShellLink { host: main; pages: pagesLoader }
 
     function init() {
         failOnWarning(/.*/)
@@ -465,6 +465,7 @@ TestCase {
         OptimizeButtonComponent {
             width: 600
             height: 80
+            onOptimizeClicked: testCase.optimizeClicked()
         }
     }
     property var optimizeEvents: []

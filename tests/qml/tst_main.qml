@@ -330,6 +330,16 @@ TestCase {
              value: 3},
             {tag: "the compact size", before: w => w.resizeAspectRatio = 1, ask: () => Shell.scaleRequested(0.75),
              property: "resizeAspectRatio", value: 0.75},
+            {tag: "a page opens with its data",
+             ask: () => Shell.pageRequested("../content/views/HomePage/HomePage.qml", "HomePage", {"appId": 7}),
+             read: w => {
+                 const last = findChild(w, "pagesLoader").lastEntry()
+                 return last.pageName + " " + last.pageSource + " " + JSON.stringify(last.data)
+             },
+             value: "HomePage views/HomePage/HomePage.qml {\"appId\":7}"},
+            {tag: "a tray notice", ask: () => Shell.trayNoticeRequested("There is a new message for you", "1 new message"),
+             read: w => JSON.stringify(w.trayIcon.lastMessage),
+             value: JSON.stringify({"title": "There is a new message for you", "text": "1 new message"})},
         ]
     }
     function test_kitShell(data) {
@@ -337,7 +347,10 @@ TestCase {
         if (data.before)
             data.before(window)
         data.ask()
-        tryCompare(window, data.property, data.value)
+        if (data.read)
+            tryVerify(() => data.read(window) === data.value, 5000, data.read(window))
+        else
+            tryCompare(window, data.property, data.value)
     }
 
     function test_kitShellStates() {

@@ -15,8 +15,6 @@ TestCase {
     width: 900
     height: 700
 
-    property bool isTutorialRunning: main.isTutorialRunning
-
     Item {
         id: main
         property real resizeAspectRatio: 1
@@ -33,7 +31,7 @@ TestCase {
         function proceedWithoutAutoLogin() {}
         function startTutorial() {}
     }
-    ShellLink { host: main }
+    ShellLink { host: main; pages: pagesLoader; tray: tray }
     QtObject {
         id: tray
         property var messages: []
@@ -45,25 +43,6 @@ TestCase {
         function navigate(source, name, data) {
             navigations = navigations.concat([{"source": source, "name": name, "data": JSON.stringify(data)}])
         }
-    }
-    QtObject {
-        id: snackBarComponent
-        property string message: "Saved"
-        property string severity: "success"
-        property string iconSource: "\uf00c"
-        property string buttonMessage: ""
-        property string auxMessage: ""
-        property int autohideTimeoutSec: 1
-        property bool auxIsLink: false
-    }
-    QtObject {
-        id: toastMessageAutoHide
-        property string message: "Routes applied"
-        property string auxMessage: ""
-        property string severity: "info"
-        property string iconSource: "\uf06a"
-        property string buttonMessage: ""
-        property int autohideTimeoutSec: 1
     }
 
     function init() {
@@ -274,11 +253,11 @@ TestCase {
 
     Component {
         id: snackBarComponentType
-        SnackBarComponent {}
+        SnackBarComponent { message: "Saved"; severity: "success"; iconSource: "\uf00c"; autohideTimeoutSec: 1 }
     }
     Component {
         id: autoHideComponent
-        ToastMessageAutoHideComponent {}
+        ToastMessageAutoHideComponent { message: "Routes applied"; severity: "info"; iconSource: "\uf06a"; autohideTimeoutSec: 1 }
     }
     // T = 1 s: the bar runs one second of time, not 0.69 of it.
     function test_snackBarRunsItsTime() {
@@ -301,14 +280,13 @@ TestCase {
     }
     function test_closeCrossesIgnoreClicksDuringTheTour_data() {
         return [
-            {tag: "snack bar", component: snackBarComponentType, cross: "snackBarClose", props: {}},
+            {tag: "snack bar", component: snackBarComponentType, cross: "snackBarClose", props: {autohideTimeoutSec: 0}},
             // The host shows it whatever the tour: its visible follows the fade.
-            {tag: "auto-hiding toast", component: autoHideComponent, cross: "toastClose", props: {visible: true}},
+            {tag: "auto-hiding toast", component: autoHideComponent, cross: "toastClose",
+             props: {visible: true, autohideTimeoutSec: 0}},
         ]
     }
     function test_closeCrossesIgnoreClicksDuringTheTour(data) {
-        snackBarComponent.autohideTimeoutSec = 0
-        toastMessageAutoHide.autohideTimeoutSec = 0
         main.isTutorialRunning = true
         const notice = createTemporaryObject(data.component, testCase, data.props)
         let closes = 0
@@ -320,8 +298,6 @@ TestCase {
         main.isTutorialRunning = false
         mouseClick(cross)
         compare(closes, 1)
-        snackBarComponent.autohideTimeoutSec = 1
-        toastMessageAutoHide.autohideTimeoutSec = 1
     }
     Component {
         id: generalModalComponent

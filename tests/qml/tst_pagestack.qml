@@ -167,6 +167,11 @@ TestCase {
         const loader = findChild(m.window, data.auto ? "toastMessageAutoHide" : data.toast ? "toastMessage" : "snackBarComponent")
         verify(loader.active)
         compare(loader.message, data.args[0])
+        // The notice shows what its loader was given.
+        for (const key of ["message", "auxMessage", "buttonMessage", "iconSource", "severity", "autohideTimeoutSec"]) {
+            if (loader[key] !== undefined)
+                compare(loader.item[key], loader[key], key)
+        }
         if (!data.snack) {
             compare(Qt.color(loader.color), data.bg)
             compare(Qt.color(loader.borderColor), data.fg)

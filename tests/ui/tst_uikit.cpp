@@ -41,7 +41,6 @@ struct Scene {
                 height: 600
                 visible: true
                 color: "blue"
-                property bool isTutorialRunning: false
                 // The interface's fonts, as the main window loads them: the pictures show the
                 // icons, not empty boxes.
                 FontLoader { id: iconFont; source: "qrc:/qt/qml/quorvan/content/fonts/Quorvan-Icons.ttf" }
@@ -69,32 +68,6 @@ struct Scene {
                 }
                 QtObject { id: notificationsDialog; property bool visible: false }
                 QtObject { id: pagesLoader; function navigate() {} }
-                function optimizeClicked() {}
-                QtObject {
-                    id: snackBarComponent
-                    property string message: "Language changed"
-                    property string severity: "success"
-                    property string iconSource: String.fromCharCode(0xf00c)
-                    property string buttonMessage: ""
-                    property string auxMessage: "Start the game and enjoy a stable connection."
-                    property int autohideTimeoutSec: 0
-                }
-                QtObject {
-                    id: toastMessage
-                    property string message: "Maintenance"
-                    property string auxMessage: "Frankfurt bridges restart at 03:00 UTC."
-                    property string buttonMessage: "Restart"
-                    property string iconSource: String.fromCharCode(0xf06a)
-                }
-                QtObject {
-                    id: toastMessageAutoHide
-                    property string message: "Routes applied successfully!"
-                    property string auxMessage: "Start the game and enjoy a stable connection."
-                    property string severity: "success"
-                    property string iconSource: String.fromCharCode(0xf00c)
-                    property string buttonMessage: ""
-                    property int autohideTimeoutSec: 0
-                }
             )" + scene + "\n}",
                           QUrl());
         object.reset(component.create());
@@ -315,9 +288,21 @@ private Q_SLOTS:
         Scene scene(R"(
             Column {
                 x: 20; y: 20; spacing: 20; width: 860
-                ToastMessageComponent { objectName: "toast"; width: 800; color: Theme.errorBg; borderColor: Theme.errorFg.toString(); iconColor: Theme.errorFg.toString() }
-                ToastMessageAutoHideComponent { objectName: "autoHideToast"; width: 800; color: Theme.successBg; borderColor: Theme.successFg.toString(); iconColor: Theme.successFg.toString() }
-                SnackBarComponent { objectName: "snackBar" }
+                ToastMessageComponent {
+                    objectName: "toast"; width: 800; color: Theme.errorBg; borderColor: Theme.errorFg.toString(); iconColor: Theme.errorFg.toString()
+                    message: "Maintenance"; auxMessage: "Frankfurt bridges restart at 03:00 UTC."; buttonMessage: "Restart"
+                    iconSource: String.fromCharCode(0xf06a)
+                }
+                ToastMessageAutoHideComponent {
+                    objectName: "autoHideToast"; width: 800; color: Theme.successBg; borderColor: Theme.successFg.toString(); iconColor: Theme.successFg.toString()
+                    message: "Routes applied successfully!"; auxMessage: "Start the game and enjoy a stable connection."
+                    severity: "success"; iconSource: String.fromCharCode(0xf00c)
+                }
+                SnackBarComponent {
+                    objectName: "snackBar"
+                    message: "Language changed"; auxMessage: "Start the game and enjoy a stable connection."
+                    severity: "success"; iconSource: String.fromCharCode(0xf00c)
+                }
                 OptimizeButtonComponent { objectName: "optimizeButton"; width: 800; height: 80; isHomePage: true }
             }
             ModalComponent {

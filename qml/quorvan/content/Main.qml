@@ -41,6 +41,8 @@ ApplicationWindow {
         function onMinimizeRequested() { main.showMinimized() }
         function onCloseRequested() { main.close() }
         function onProceedWithoutAutoLoginRequested() { main.proceedWithoutAutoLogin() }
+        function onPageRequested(source, name, data) { pagesLoader.navigate(source, name, data) }
+        function onTrayNoticeRequested(title, text) { tray.showMessage(title, text) }
     }
 
     property bool isLogged: LoginController.isDevMode()
@@ -928,6 +930,10 @@ ApplicationWindow {
             width: parent.width - x - 36
             sourceComponent: ToastMessageComponent {
                 anchors.fill: parent
+                message: toastMessageLoader.message
+                auxMessage: toastMessageLoader.auxMessage
+                buttonMessage: toastMessageLoader.buttonMessage
+                iconSource: toastMessageLoader.iconSource
                 color: toastMessageLoader.color
                 borderColor: toastMessageLoader.borderColor
                 iconColor: toastMessageLoader.iconColor
@@ -961,6 +967,12 @@ ApplicationWindow {
             width: parent.width - x - 36
             sourceComponent: ToastMessageAutoHideComponent {
                 anchors.fill: parent
+                message: toastMessageAutoHide.message
+                auxMessage: toastMessageAutoHide.auxMessage
+                severity: toastMessageAutoHide.severity
+                iconSource: toastMessageAutoHide.iconSource
+                buttonMessage: toastMessageAutoHide.buttonMessage
+                autohideTimeoutSec: toastMessageAutoHide.autohideTimeoutSec
                 color: toastMessageAutoHide.color
                 borderColor: toastMessageAutoHide.borderColor
                 iconColor: toastMessageAutoHide.iconColor
@@ -997,6 +1009,13 @@ ApplicationWindow {
             width: 313
             sourceComponent: SnackBarComponent {
                 width: 313
+                message: snackBarComponent.message
+                severity: snackBarComponent.severity
+                iconSource: snackBarComponent.iconSource
+                buttonMessage: snackBarComponent.buttonMessage
+                auxMessage: snackBarComponent.auxMessage
+                autohideTimeoutSec: snackBarComponent.autohideTimeoutSec
+                auxIsLink: snackBarComponent.auxIsLink
                 color: Theme.input
                 onButtonClose: main.isSnackBarComponentVisible = false
             }

@@ -22,4 +22,7 @@ QtObject {
     signal minimizeRequested()
     signal closeRequested()
     signal proceedWithoutAutoLoginRequested()
+    // A page opens on the window's stack with its data, undefined for a page that takes none
+    signal pageRequested(string source, string name, var data)
+    signal trayNoticeRequested(string title, string text)  // a balloon notice by the tray icon
 }

@@ -61,10 +61,6 @@ private Q_SLOTS:
                     property int notificationsLength: 0
                     property int visibility: Window.Windowed
                 }
-                QtObject {
-                    id: tray
-                    function showMessage(title, text) {}
-                }
                 NotificationsComponent {
                     id: dialog
                 }

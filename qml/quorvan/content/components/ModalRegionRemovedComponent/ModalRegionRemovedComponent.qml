@@ -222,7 +222,7 @@ Dialog {
                 hoverEnabled: true
                 cursorShape: Qt.PointingHandCursor
                 onClicked: {
-                    pagesLoader.navigate("../content/views/GamePage/GamePage.qml", "GamePage", dialog.pageData())
+                    Shell.pageRequested("../content/views/GamePage/GamePage.qml", "GamePage", dialog.pageData())
                     dialog.close()
                 }
             }

@@ -225,8 +225,8 @@ Dialog {
             dialog.setQueue(dialog.notifications.concat([msg]))
             if (Shell.visibility !== Window.Maximized) {
                 const count = dialog.notifications.length
-                tray.showMessage(qsTr("There is a new message for you"),
-                                 qsTr("%1 new %2").arg(count).arg(count > 1 ? qsTr("messages") : qsTr("message")))
+                Shell.trayNoticeRequested(qsTr("There is a new message for you"),
+                                          qsTr("%1 new %2").arg(count).arg(count > 1 ? qsTr("messages") : qsTr("message")))
             }
             if (!dialog.opened)
                 dialog.showNextNotification()

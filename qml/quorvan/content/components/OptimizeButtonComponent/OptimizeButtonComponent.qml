@@ -5,7 +5,7 @@ import quorvan
 
 // The call to action of the connection bar while the user has no recent apps: a dark panel
 // with a picture, a rocket, "Ready to optimize?" and an "Add" label, and a red glow sweeping
-// along its edge. A click (not during the guided tour) tells the bar and opens the games library.
+// along its edge. A click (not during the guided tour) tells the host and opens the games library.
 Button {
     id: optimizeGameButton
 
@@ -19,13 +19,16 @@ Button {
         return folder + "connections" + (hovered ? "_hover" : "") + (compact ? "_min" : "") + ".png"
     }
 
+    // Before the library opens, so that the host counts the click on the page it was made on.
+    signal optimizeClicked()
+
     hoverEnabled: true
 
     onClicked: {
         if (Shell.tutorialRunning)
             return
-        optimizeClicked()
-        pagesLoader.navigate("../content/views/GamesLibrary/GamesLibrary.qml", "GamesLibrary")
+        optimizeGameButton.optimizeClicked()
+        Shell.pageRequested("../content/views/GamesLibrary/GamesLibrary.qml", "GamesLibrary", undefined)
     }
 
     HoverHandler {

@@ -9,15 +9,15 @@ import quorvan
 Rectangle {
     id: rectangleMessage
 
-    property string message: snackBarComponent.message
-    property string severity: snackBarComponent.severity
-    property string iconSource: snackBarComponent.iconSource
-    property string buttonMessage: snackBarComponent.buttonMessage
-    property string auxMessage: snackBarComponent.auxMessage
-    property int autohideTimeoutSec: snackBarComponent.autohideTimeoutSec
+    property string message: ""
+    property string severity: ""
+    property string iconSource: ""
+    property string buttonMessage: ""
+    property string auxMessage: ""
+    property int autohideTimeoutSec: 0
     // The second line is plain text unless the window vouches for its markup (the portal
     // link's wait text, whose one link is the escaped fallback address).
-    property bool auxIsLink: snackBarComponent.auxIsLink === true
+    property bool auxIsLink: false
     // When the run started (ms since 1970): the bar shows the time gone, whatever the ticks.
     property real runStarted: 0
 

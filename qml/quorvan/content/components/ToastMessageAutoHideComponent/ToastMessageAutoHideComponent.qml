@@ -6,12 +6,12 @@ import quorvan
 Rectangle {
     id: rectangleMessage
 
-    property string message: toastMessageAutoHide.message
-    property string auxMessage: toastMessageAutoHide.auxMessage
-    property string severity: toastMessageAutoHide.severity
-    property string iconSource: toastMessageAutoHide.iconSource
-    property string buttonMessage: toastMessageAutoHide.buttonMessage
-    property int autohideTimeoutSec: toastMessageAutoHide.autohideTimeoutSec
+    property string message: ""
+    property string auxMessage: ""
+    property string severity: ""
+    property string iconSource: ""
+    property string buttonMessage: ""
+    property int autohideTimeoutSec: 0
     property string borderColor: Theme.transparent.toString()
     property string iconColor: Theme.textLight.toString()
     // When the countdown started (ms since 1970): the bar shows the time gone.
@@ -22,7 +22,7 @@ Rectangle {
 
     readonly property real uiScale: Theme.scale
 
-    visible: !isTutorialRunning
+    visible: !Shell.tutorialRunning
     width: parent ? (parent.width - 70) * uiScale : 0
     height: 84 * uiScale
     radius: Theme.radiusSmall

@@ -6,10 +6,10 @@ import quorvan
 Rectangle {
     id: rectangleMessage
 
-    property string message: toastMessage.message
-    property string auxMessage: toastMessage.auxMessage
-    property string buttonMessage: toastMessage.buttonMessage
-    property string iconSource: toastMessage.iconSource
+    property string message: ""
+    property string auxMessage: ""
+    property string buttonMessage: ""
+    property string iconSource: ""
     property string borderColor: Theme.transparent.toString()
     property string iconColor: Theme.textLight.toString()
 

@@ -61,13 +61,13 @@ ColumnLayout {
         }
     }
 
-    // It opens the games library itself, and nothing during the tour; it calls the bar's
-    // optimizeClicked.
+    // It opens the games library itself, and nothing during the tour; the bar passes its click on.
     OptimizeButtonComponent {
         objectName: "optimizeButton"
         visible: connectionBar.recentApps.length === 0
         Layout.fillWidth: true
         Layout.preferredHeight: 80
+        onOptimizeClicked: connectionBar.optimizeClicked()
     }
 
     Flow {
