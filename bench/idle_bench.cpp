@@ -33,10 +33,9 @@ struct Rest {
 
 } // namespace
 
-class IdleBench : public QObject {
+class IdleBench : public RelayedWindowBench {
     Q_OBJECT
 
-    RelayedWindow session;
     std::function<void()> changeAt_;
 
 public Q_SLOTS:
@@ -109,18 +108,7 @@ private:
         goal(std::string("idle_") + name + "_cpu_below_1_percent", figures.cpuPercent < 1.0);
     }
 
-public:
-    static std::vector<const char *> arguments() { return {"--dev", "--dont-ignore-127"}; }
-
 private Q_SLOTS:
-    void initTestCase()
-    {
-        session.start();
-        QVERIFY(!QTest::currentTestFailed());
-    }
-
-    void cleanupTestCase() { session.stop(); }
-
     void pagesAtRest()
     {
         auto *tour = session.window.singleton<OnBoardingController>("OnBoardingController");
