@@ -1,13 +1,14 @@
 // The signed-in window at rest: frames drawn and processor time used on the home, connections,
 // real-time and settings pages while nothing on them changes, over 30 s each ("--seconds=N" for
-// a shorter try). A returning user's window (the tour finished, a game played): goal no frame
-// but those of what the page shows changing (the home page's banners taking turns every five
-// seconds, its hardware cards' live figures: the frames within a second of one) and below 1 %
-// of a core. The connections page with Pocket Tactics relayed, whose rows the page
-// refreshes once a second: goal at most one frame per refresh. The two invitations that move on
-// purpose, the home page's glowing "Ready to optimize?" before any game was played and the tour
-// tab's blinking dot: goal at most their 15 steps a second. The processor time is the whole
-// process's, the local services, their bridges and the relay included.
+// a shorter try, "--page=NAME" for only the page whose figures are named idle.NAME). A returning
+// user's window (the tour finished, a game played): goal no frame but those of what the page
+// shows changing (the home page's banners taking turns every five seconds, its hardware cards'
+// live figures: the frames within a second of one) and below 1 % of a core. The connections page
+// with Pocket Tactics relayed, whose rows the page refreshes once a second: goal at most one frame
+// per refresh. The two invitations that move on purpose, the home page's glowing "Ready to
+// optimize?" before any game was played and the tour tab's blinking dot: goal at most their 15
+// steps a second. The processor time is the whole process's, the local services, their bridges
+// and the relay included.
 #include "bench/relayedwindow.h"
 
 #include "webservice/onboardingcontroller.h"
@@ -19,6 +20,8 @@ using namespace benchwindow;
 namespace {
 
 int seconds = 30;
+// Empty: every page.
+std::string onlyPage;
 
 struct Rest {
     double fps = 0;
@@ -30,10 +33,9 @@ struct Rest {
 
 } // namespace
 
-class IdleBench : public QObject {
+class IdleBench : public RelayedWindowBench {
     Q_OBJECT
 
-    RelayedWindow session;
     std::function<void()> changeAt_;
 
 public Q_SLOTS:
@@ -46,10 +48,14 @@ public Q_SLOTS:
 
 private:
 
+    bool measured(const char *name) const { return onlyPage.empty() || onlyPage == name; }
+
     // Frames and processor time over the bench's period on the page on show, after it has
     // settled (slid in, its pictures loaded).
     Rest rest(const char *name)
     {
+        if (!measured(name))
+            return {};
         QTest::qWait(3000);
         QQuickWindow *window = session.mainWindow();
         Rest figures;
@@ -94,24 +100,15 @@ private:
 
     void quiet(const char *name)
     {
+        if (!measured(name))
+            return;
         const Rest figures = rest(name);
         // At most the frames of the banners' turns, which are changes.
         goal(std::string("idle_") + name + "_no_frames_besides_changes", figures.unexplained == 0);
         goal(std::string("idle_") + name + "_cpu_below_1_percent", figures.cpuPercent < 1.0);
     }
 
-public:
-    static std::vector<const char *> arguments() { return {"--dev", "--dont-ignore-127"}; }
-
 private Q_SLOTS:
-    void initTestCase()
-    {
-        session.start();
-        QVERIFY(!QTest::currentTestFailed());
-    }
-
-    void cleanupTestCase() { session.stop(); }
-
     void pagesAtRest()
     {
         auto *tour = session.window.singleton<OnBoardingController>("OnBoardingController");
@@ -124,7 +121,8 @@ private Q_SLOTS:
         // A user with no game played yet: the home page invites to add one, its edge glowing.
         QVERIFY(session.window.navigate("views/HomePage/HomePage.qml", "HomePage"));
         const Rest invited = rest("home_first_game_invitation");
-        goal("idle_home_first_game_invitation_at_most_15_frames_per_s", invited.fps <= 15.0);
+        if (measured("home_first_game_invitation"))
+            goal("idle_home_first_game_invitation_at_most_15_frames_per_s", invited.fps <= 15.0);
 
         QVERIFY(session.startGame(1000));
         QVERIFY(session.window.navigate("views/ConnectionPage/ConnectionPage.qml", "ConnectionPage"));
@@ -133,7 +131,8 @@ private Q_SLOTS:
                                  30000);
         const Rest relayed = rest("connections_relayed");
         // The page's rows follow the relay once a second.
-        goal("idle_connections_relayed_at_most_one_frame_per_refresh", relayed.frames <= seconds + 1);
+        if (measured("connections_relayed"))
+            goal("idle_connections_relayed_at_most_one_frame_per_refresh", relayed.frames <= seconds + 1);
         session.stopGame();
 
         // The game played is one of the recent ones now: the home page shows it.
@@ -152,13 +151,17 @@ private Q_SLOTS:
         tour->setIsOnboardingCompleted(false);
         QTRY_VERIFY(session.named("tooltip")->property("active").toBool());
         const Rest blinking = rest("settings_tour_invitation");
-        goal("idle_settings_tour_invitation_at_most_15_frames_per_s", blinking.fps <= 15.0);
+        if (measured("settings_tour_invitation"))
+            goal("idle_settings_tour_invitation_at_most_15_frames_per_s", blinking.fps <= 15.0);
     }
 };
 
 int main(int argc, char **argv)
 {
     seconds = secondsOption(argc, argv, 30);
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]).rfind("--page=", 0) == 0)
+            onlyPage = argv[i] + 7;
     return runBench<IdleBench>(argc, argv);
 }
 

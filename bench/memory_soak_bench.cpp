@@ -32,23 +32,10 @@ double slopePerSecond(const std::vector<std::pair<double, double>> &samples)
 
 } // namespace
 
-class MemorySoakBench : public QObject {
+class MemorySoakBench : public RelayedWindowBench {
     Q_OBJECT
 
-    RelayedWindow session;
-
-public:
-    static std::vector<const char *> arguments() { return {"--dev", "--dont-ignore-127"}; }
-
 private Q_SLOTS:
-    void initTestCase()
-    {
-        session.start();
-        QVERIFY(!QTest::currentTestFailed());
-    }
-
-    void cleanupTestCase() { session.stop(); }
-
     void visits()
     {
         const QList<QPair<QString, QString>> pages{

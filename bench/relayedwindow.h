@@ -211,6 +211,28 @@ public:
     }
 };
 
+// The test object of a bench on the window: the window signed in before the bench's functions
+// and closed after them, the process started with the client's developer options (the local
+// services on loopback, loopback game servers relayed).
+class RelayedWindowBench : public QObject {
+    Q_OBJECT
+
+public:
+    static std::vector<const char *> arguments() { return {"--dev", "--dont-ignore-127"}; }
+
+protected:
+    RelayedWindow session;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        session.start();
+        QVERIFY(!QTest::currentTestFailed());
+    }
+
+    void cleanupTestCase() { session.stop(); }
+};
+
 // Runs the one test object of a bench on the application object the window needs, with the
 // client's developer options (local services on loopback), Qt Test reporting on standard error.
 template <class Bench>

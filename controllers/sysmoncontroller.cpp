@@ -344,6 +344,26 @@ bool SysMonController::startProcessMonitoring(std::uint32_t pid)
 
 void SysMonController::sampleFrameData()
 {
+    // The figures of one sample reach the GUI thread together, so the views change once per
+    // sample, in one frame, rather than once per figure as each is read.
+    batching_ = true;
+    struct Flush {
+        SysMonController *monitor;
+        ~Flush()
+        {
+            monitor->batching_ = false;
+            if (monitor->batch_.empty())
+                return;
+            QMetaObject::invokeMethod(
+                monitor, [updates = std::move(monitor->batch_)] {
+                    for (const std::function<void()> &update : updates)
+                        update();
+                },
+                Qt::QueuedConnection);
+            monitor->batch_.clear();
+        }
+    } flush{this};
+
     std::uint32_t last = 0;
     for (int batch = 0; batch < maxBatchesPerTick; ++batch) {
         std::uint32_t count = maxFrames;
@@ -441,8 +461,11 @@ void SysMonController::assign(T SysMonController::*field, void (SysMonController
 
 void SysMonController::post(int SysMonController::*field, void (SysMonController::*changed)(int), int value)
 {
-    QMetaObject::invokeMethod(this, [this, field, changed, value] { assign(field, changed, value); },
-                              Qt::QueuedConnection);
+    std::function<void()> update = [this, field, changed, value] { assign(field, changed, value); };
+    if (batching_)
+        batch_.push_back(std::move(update));
+    else
+        QMetaObject::invokeMethod(this, std::move(update), Qt::QueuedConnection);
 }
 
 void SysMonController::postText(QString SysMonController::*field, void (SysMonController::*changed)(QString),

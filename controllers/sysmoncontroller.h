@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -133,6 +134,9 @@ private:
     std::condition_variable wake_;
     bool running_ = false;
     std::atomic<long long> period_{500}; // milliseconds
+    // The worker's figures of the sample in progress, handed over at its end.
+    bool batching_ = false;
+    std::vector<std::function<void()>> batch_;
     std::atomic<std::uint32_t> targetPid_{0};
     std::uint32_t trackedPid_ = 0;
 

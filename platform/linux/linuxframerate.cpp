@@ -18,6 +18,20 @@ QByteArray readFile(const std::string &path)
     return file.read(1 << 20);
 }
 
+// The whole lines within the first `bytes` of a file, in one read. The kernel writes
+// /proc/cpuinfo one processor at a time, as far as the reader asks, and each processor's clock it
+// reports costs it a moment of that processor: the head holds the first processor's lines.
+QByteArray readHead(const std::string &path, qint64 bytes)
+{
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return {};
+    QByteArray head = file.read(bytes);
+    if (head.size() == bytes)
+        head.truncate(head.lastIndexOf('\n') + 1);
+    return head;
+}
+
 // The "model name" or "cpu MHz" line of the first processor.
 QByteArray cpuinfoField(const QByteArray &cpuinfo, const QByteArray &field)
 {
@@ -115,8 +129,13 @@ std::optional<TableFrameRateService::Frame> LinuxFrameRateService::liveFrame()
 
     bool ok = false;
     double clock = readFile(sys_ + "/devices/system/cpu/cpu0/cpufreq/scaling_cur_freq").trimmed().toDouble(&ok) / 1000.0;
-    if (!ok)
-        clock = cpuinfoField(readFile(proc_ + "/cpuinfo"), "cpu MHz").toDouble();
+    if (!ok) {
+        const std::string cpuinfo = proc_ + "/cpuinfo";
+        QByteArray mhz = cpuinfoField(readHead(cpuinfo, 2048), "cpu MHz");
+        if (mhz.isEmpty())
+            mhz = cpuinfoField(readFile(cpuinfo), "cpu MHz");
+        clock = mhz.toDouble();
+    }
     double gpu = 0;
     const QDir drm(QString::fromStdString(sys_ + "/class/drm"));
     for (const QString &card : drm.entryList({QStringLiteral("card*")}, QDir::Dirs | QDir::System, QDir::Name)) {

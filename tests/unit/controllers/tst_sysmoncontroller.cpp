@@ -11,6 +11,8 @@
 #include "tests/unit/system/emulatedmachine.h"
 
 #include <QFile>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -239,6 +241,45 @@ private Q_SLOTS:
             gpu = {49.0, 0.9};
         }
         QTRY_COMPARE(monitor.gpuUsage(), 50);
+        monitor.stop();
+    }
+
+    // A sample's figures reach the GUI thread together at its end, so that a view showing them
+    // changes once per sample: the worker held in the sample's last read, after it read a new
+    // memory load, leaves the load as it was.
+    void aSamplesFiguresArriveTogether()
+    {
+        Monitor m;
+        m.overlay.setAppPid(1234);
+        m.service->pushFrames(1234, {frame(10, 1000, 500)});
+        QSemaphore held, go;
+        std::atomic<int> holds{0};
+        m.pdh->setSource(L"\\GPU Engine(pid_1234_*engtype_3D)\\Utilization Percentage", [&] {
+            if (holds > 0) {
+                --holds;
+                held.release();
+                go.acquire();
+            }
+            return std::vector<double>{10.0};
+        });
+        SysMonController monitor;
+        // A failed check lets the worker go before the monitor waits for it.
+        const auto unblock = qScopeGuard([&] {
+            holds = 0;
+            go.release(2);
+        });
+        monitor.setPeriod(std::chrono::milliseconds(10));
+        monitor.start();
+        QTRY_COMPARE(monitor.ramUsage(), 50);
+        holds = 2;
+        QVERIFY(held.tryAcquire(1, 10000));
+        m.memory->setAvailable(4294967296ull);
+        go.release();
+        QVERIFY(held.tryAcquire(1, 10000));
+        QTest::qWait(100);
+        QCOMPARE(monitor.ramUsage(), 50);
+        go.release();
+        QTRY_COMPARE(monitor.ramUsage(), 75);
         monitor.stop();
     }
 

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <cstring>
 
 using namespace platform;
@@ -99,6 +100,37 @@ private Q_SLOTS:
 
         write(t.proc + "/stat", "cpu  garbage\n");
         QVERIFY(s.poll().empty());
+    }
+
+    // Without cpufreq the clock is the first processor's "cpu MHz", read from the head of
+    // cpuinfo; a head that cuts that line, or ends before it, is read whole.
+    void readsTheFirstProcessorsClockFromCpuinfo_data()
+    {
+        QTest::addColumn<QByteArray>("cpuinfo");
+        QTest::addColumn<double>("clock");
+        QByteArray many = "processor\t: 0\ncpu MHz\t\t: 3600.000\n\n";
+        for (int i = 1; i < 64; ++i)
+            many += "processor\t: " + QByteArray::number(i) + "\ncpu MHz\t\t: 1200.000\n\n";
+        QTest::newRow("many processors") << many << 3600.0;
+        const QByteArray cut = "processor\t: 0\nflags\t\t: " + QByteArray(2048 - 31, 'x') + "\ncpu MHz\t\t: 3600.000\n";
+        QVERIFY(cut.indexOf("cpu MHz") < 2048 && cut.indexOf("3600") > 2048);
+        QTest::newRow("line cut by the head") << cut << 3600.0;
+        QTest::newRow("after the head") << "processor\t: 0\nflags\t\t: " + QByteArray(5000, 'x') + "\ncpu MHz\t\t: 2900.5\n"
+                                        << 2900.0;
+    }
+
+    void readsTheFirstProcessorsClockFromCpuinfo()
+    {
+        QFETCH(QByteArray, cpuinfo);
+        QFETCH(double, clock);
+        Tree t;
+        write(t.proc + "/cpuinfo", cpuinfo);
+        LinuxFrameRateService service(t.proc.toStdString(), t.sys.toStdString());
+        Session s(service);
+        QCOMPARE(service.startTracking(s.session, 0), 0u);
+        const std::vector<double> values = s.poll();
+        QCOMPARE(values.size(), std::size_t(3));
+        QCOMPARE(std::floor(values[1]), clock);
     }
 
     void trackingAProcessThatIsGoneFails()

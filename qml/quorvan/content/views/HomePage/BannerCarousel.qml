@@ -251,6 +251,49 @@ Item {
                                     Qt.callLater(bannerCarousel.removeFailedBanners)
                                 }
 
+                                // The software renderer scales a picture again at every frame of a
+                                // turn, and paints every layer under it. There the picture is drawn
+                                // once more, already at the size it shows at, over two opaque bands of
+                                // the page's colour that leave out only the rounded corners: a turn then
+                                // copies its pixels and nothing under them. Where the picture is
+                                // see-through the bands show the page's colour, as the page does.
+                                Item {
+                                    id: prescaled
+                                    readonly property bool wanted: GraphicsInfo.api === GraphicsInfo.Software
+                                                                   && picture.status === Image.Ready
+                                                                   && picture.implicitWidth > 0 && picture.implicitHeight > 0
+                                                                   && picture.width > 0 && picture.height > 0
+                                    // Scaled to cover the card, by the side that fills it exactly.
+                                    readonly property bool byWidth: picture.width / picture.implicitWidth
+                                                                    >= picture.height / picture.implicitHeight
+                                    anchors.fill: parent
+                                    visible: copy.status === Image.Ready
+
+                                    Repeater {
+                                        model: 2
+                                        delegate: Rectangle {
+                                            required property int index
+                                            x: index === 0 ? 0 : page.radius
+                                            y: index === 0 ? page.radius : 0
+                                            width: prescaled.width - 2 * x
+                                            height: prescaled.height - 2 * y
+                                            color: Theme.bar
+                                        }
+                                    }
+                                    Image {
+                                        id: copy
+                                        anchors.fill: parent
+                                        fillMode: Image.PreserveAspectCrop
+                                        clip: true
+                                        asynchronous: true
+                                        source: prescaled.wanted ? picture.source : ""
+                                        sourceSize.width: Math.ceil(prescaled.byWidth ? picture.width
+                                                                    : picture.height * picture.implicitWidth / picture.implicitHeight)
+                                        sourceSize.height: Math.ceil(prescaled.byWidth ? picture.width * picture.implicitHeight / picture.implicitWidth
+                                                                     : picture.height)
+                                    }
+                                }
+
                                 ColumnLayout {
                                     id: contentLayout
                                     readonly property bool contentPositionCenter: page.deprecatedModel.contentPosition !== "left"
@@ -301,6 +344,20 @@ Item {
                 anchors.bottom: swipeView.bottom
                 color: Theme.bar
                 radius: Theme.radiusCard
+
+                // The same opaque bands as a page's: the pages sliding under the bar are not
+                // painted again where the bar hides them.
+                Repeater {
+                    model: GraphicsInfo.api === GraphicsInfo.Software ? 2 : 0
+                    delegate: Rectangle {
+                        required property int index
+                        x: index === 0 ? 0 : Theme.radiusCard
+                        y: index === 0 ? Theme.radiusCard : 0
+                        width: parent.width - 2 * x
+                        height: parent.height - 2 * y
+                        color: Theme.bar
+                    }
+                }
 
                 PageIndicator {
                     id: indicator
