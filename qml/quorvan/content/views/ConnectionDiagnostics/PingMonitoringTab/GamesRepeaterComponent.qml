@@ -116,48 +116,21 @@ Rectangle {
             spacing: Theme.spaceWide
             Layout.fillWidth: true
 
-            TextField {
+            SearchField {
                 id: textFieldSearchLibrary
                 objectName: "textFieldSearchLibrary"
                 enabled: !gamesRepeaterComponent.noPingGamesAvailable
-                font.family: Theme.fontFamily
-                font.styleName: "Regular"
-                font.pixelSize: Theme.fontBody
-                color: Theme.white
                 placeholderText: qsTr("Search for a game")
-                placeholderTextColor: Theme.textDim
-                verticalAlignment: TextInput.AlignVCenter
-                leftPadding: searchIconText.width * 1.5
                 Layout.fillWidth: true
-                Layout.preferredHeight: 44
-                Behavior on implicitWidth { NumberAnimation { duration: 130; easing.type: Easing.InOutQuad } }
                 background: Rectangle {
                     id: textFieldSearchLibraryRectangle
                     color: Theme.input
                     radius: Theme.radiusRow
                     border.color: Theme.input
                 }
-                onTextChanged: {
-                    if (text.length > 50) {
-                        text = text.substring(0, 50)
-                        return
-                    }
+                onSearched: text => {
                     appsModelGames.filter = text
                     appsModelGames.filterSearchTags = true
-                }
-
-                Text {
-                    id: searchIconText
-                    text: "\uf002"
-                    font.family: main.fontAwesome
-                    font.pixelSize: Theme.fontTitle
-                    color: Theme.textLight
-                    width: 24
-                    height: textFieldSearchLibrary.height
-                    anchors.left: parent.left
-                    anchors.leftMargin: Theme.spaceNormal
-                    anchors.top: parent.top
-                    anchors.topMargin: 13
                 }
             }
             Rectangle {

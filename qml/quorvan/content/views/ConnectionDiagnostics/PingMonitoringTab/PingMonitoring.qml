@@ -177,44 +177,13 @@ ColumnLayout {
                 }
             }
             Item { Layout.fillWidth: true }
-            Button {
+            OutlinedButton {
                 id: viewHistoryButton
                 objectName: "viewHistoryButton"
-                contentItem: null
                 enabled: pingMonitoring.historyData.length > 0
-                Layout.preferredWidth: viewHistoryButtonText.contentWidth + 28
-                Layout.preferredHeight: 44
-                Layout.rightMargin: Theme.spaceWide
-                HoverHandler { cursorShape: Qt.PointingHandCursor }
-                background: Rectangle {
-                    color: Theme.transparent
-                    border.color: Theme.track
-                    radius: Theme.radiusSmall
-                    opacity: viewHistoryButton.enabled && viewHistoryButton.pressed ? 0.6 : 1
-
-                    Rectangle {
-                        objectName: "viewHistoryHover"
-                        anchors.fill: parent
-                        color: Theme.highlight
-                        border.color: Theme.track
-                        radius: Theme.radiusCard
-                        z: parent.z - 1
-                        opacity: viewHistoryButton.enabled && viewHistoryButton.hovered ? 1 : 0
-                        Behavior on opacity { NumberAnimation { duration: 200 } }
-                    }
-                    Text {
-                        id: viewHistoryButtonText
-                        objectName: "viewHistoryButtonText"
-                        anchors.centerIn: parent
-                        text: qsTr("View history")
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                        font.family: Theme.fontFamily
-                        font.weight: 700
-                        font.pixelSize: Theme.fontLarge
-                        color: viewHistoryButton.enabled ? Theme.textLight : Theme.track
-                    }
-                }
+                label: qsTr("View history")
+                labelName: "viewHistoryButtonText"
+                hoverName: "viewHistoryHover"
                 onClicked: {
                     pingMonitoring.viewHistoryClicked()
                     AppController.track("pfg_pinghistory_click")
@@ -363,20 +332,11 @@ ColumnLayout {
                     RowLayout {
                         spacing: Theme.spaceWide
 
-                        TextField {
+                        SearchField {
                             id: textFieldSearchLibrary
                             objectName: "textFieldSearchLibrary"
                             placeholderText: qsTr("Search")
-                            placeholderTextColor: Theme.textDim
-                            color: Theme.white
-                            font.family: Theme.fontFamily
-                            font.styleName: "Regular"
-                            font.pixelSize: Theme.fontBody
-                            verticalAlignment: TextInput.AlignVCenter
-                            leftPadding: searchIconText.width * 1.5
                             Layout.preferredWidth: 296
-                            Layout.preferredHeight: 44
-                            Behavior on implicitWidth { NumberAnimation { duration: 130; easing.type: Easing.InOutQuad } }
                             background: Rectangle {
                                 id: textFieldSearchLibraryRectangle
                                 radius: Theme.radiusRow
@@ -384,27 +344,7 @@ ColumnLayout {
                                 border.width: 1
                                 border.color: textFieldSearchLibrary.activeFocus ? Theme.textDim : Theme.input
                             }
-                            onTextChanged: {
-                                if (text.length > 50) {
-                                    text = text.substring(0, 50)
-                                    return
-                                }
-                                pingMonitoring.search(text)
-                            }
-
-                            Text {
-                                id: searchIconText
-                                text: "\uf002"
-                                font.family: main.fontAwesome
-                                font.pixelSize: Theme.fontTitle
-                                color: Theme.textLight
-                                width: 24
-                                height: textFieldSearchLibrary.height
-                                anchors.left: parent.left
-                                anchors.leftMargin: Theme.spaceNormal
-                                anchors.top: parent.top
-                                anchors.topMargin: 13
-                            }
+                            onSearched: text => pingMonitoring.search(text)
                         }
                         Rectangle {
                             id: sortButton
@@ -658,25 +598,15 @@ ColumnLayout {
                                                         font.pixelSize: Theme.fontSmall
                                                     }
                                                 }
-                                                Text {
+                                                FigureCell {
                                                     objectName: "maxPingText"
                                                     text: qsTr("%1 ms").arg(listViewServersDelegate.modelData.maxPing)
-                                                    color: Theme.textLight
-                                                    font.pixelSize: Theme.fontBody
-                                                    horizontalAlignment: Text.AlignRight
                                                     Layout.leftMargin: 30
-                                                    Layout.preferredWidth: 193
-                                                    Layout.alignment: Qt.AlignRight
                                                 }
-                                                Text {
+                                                FigureCell {
                                                     objectName: "minPingText"
                                                     text: qsTr("%1 ms").arg(listViewServersDelegate.modelData.minPing)
-                                                    color: Theme.textLight
-                                                    font.pixelSize: Theme.fontBody
-                                                    horizontalAlignment: Text.AlignRight
                                                     Layout.leftMargin: Theme.spaceInset
-                                                    Layout.preferredWidth: 193
-                                                    Layout.alignment: Qt.AlignRight
                                                 }
                                                 Item {
                                                     Layout.preferredWidth: 193
@@ -739,37 +669,22 @@ ColumnLayout {
                                                             font.pixelSize: Theme.fontSmall
                                                         }
                                                     }
-                                                    Text {
+                                                    FigureCell {
                                                         objectName: "unresponsiveDash"
                                                         text: "-"
-                                                        color: Theme.textLight
-                                                        font.pixelSize: Theme.fontBody
-                                                        horizontalAlignment: Text.AlignRight
                                                         Layout.leftMargin: 30
-                                                        Layout.preferredWidth: 193
-                                                        Layout.alignment: Qt.AlignRight
                                                     }
                                                     Item { Layout.preferredWidth: 50 }
-                                                    Text {
+                                                    FigureCell {
                                                         objectName: "unresponsiveDash"
                                                         text: "-"
-                                                        color: Theme.textLight
-                                                        font.pixelSize: Theme.fontBody
-                                                        horizontalAlignment: Text.AlignRight
                                                         Layout.leftMargin: Theme.spaceInset
-                                                        Layout.preferredWidth: 193
-                                                        Layout.alignment: Qt.AlignRight
                                                     }
                                                     Item { Layout.preferredWidth: 50 }
-                                                    Text {
+                                                    FigureCell {
                                                         objectName: "unresponsiveDash"
                                                         text: "-"
-                                                        color: Theme.textLight
-                                                        font.pixelSize: Theme.fontBody
-                                                        horizontalAlignment: Text.AlignRight
                                                         Layout.rightMargin: 50
-                                                        Layout.preferredWidth: 193
-                                                        Layout.alignment: Qt.AlignRight
                                                     }
                                                 }
                                             }
@@ -809,5 +724,15 @@ ColumnLayout {
                 AppController.track("pfg_choosegame_table_click")
             }
         }
+    }
+
+    // A figure of a server's row, right-aligned in its column; an unresponsive server's row
+    // keeps the columns with a dash in each.
+    component FigureCell: Text {
+        color: Theme.textLight
+        font.pixelSize: Theme.fontBody
+        horizontalAlignment: Text.AlignRight
+        Layout.preferredWidth: 193
+        Layout.alignment: Qt.AlignRight
     }
 }
