@@ -304,29 +304,18 @@ ColumnLayout {
                         font.pixelSize: Theme.fontLarge
                         visible: main.resizeAspectRatio === 1
                     }
-                    Text {
+                    CutTextWithTip {
                         id: providerName
                         objectName: "providerName"
+                        tipName: "providerToolTip"
                         text: Scripts.formatTimestampWithLocale(pingMonitoring.timestamp, pingMonitoring.localeName) + " ("
                               + (pingMonitoring.isp !== "" ? pingMonitoring.isp : ProfileController.internetProvider) + ")"
-                        textFormat: Text.PlainText
                         color: Theme.textMuted
                         font.family: Theme.fontFamily
                         font.weight: 400
                         font.pixelSize: Theme.fontBody
-                        maximumLineCount: 1
-                        elide: Text.ElideRight
                         Layout.fillWidth: true
                         Layout.maximumWidth: 240
-                        HoverHandler {
-                            id: providerHoverHandler
-                            cursorShape: providerName.truncated ? Qt.PointingHandCursor : Qt.ArrowCursor
-                        }
-                        QuorvanToolTip {
-                            objectName: "providerToolTip"
-                            title: providerName.text
-                            visible: providerName.truncated && providerHoverHandler.hovered
-                        }
                     }
                     Item { Layout.fillWidth: true }
                     RowLayout {
