@@ -227,20 +227,10 @@ Quorvan_Page {
                     onTextChanged: communityServersModel.search = text
                     onFocusChanged: if (focus) AppController.track("click_cs_search")
 
-                    Text {
+                    SearchGlyph {
                         id: searchIconText
-                        text: "\uf002"
-                        font.family: main.fontAwesome
-                        font.pixelSize: Theme.fontTitle
-                        color: Theme.textLight
-                        width: 24
                         // The glyph keeps to the field's edge in its box, in a mirrored window too.
                         horizontalAlignment: Text.AlignLeft
-                        height: textFieldSearch.height
-                        anchors.left: parent.left
-                        anchors.top: parent.top
-                        anchors.leftMargin: Theme.spaceNormal
-                        anchors.topMargin: 13
                     }
                 }
                 Rectangle {
@@ -493,22 +483,12 @@ Quorvan_Page {
             objectName: "genderFilter"
             Layout.fillWidth: true
 
-            Text {
+            CarouselArrow {
                 id: arrowText
                 objectName: "arrowLeft"
                 text: Theme.directional("\uf104")
-                font.family: main.fontAwesome
-                font.pixelSize: Theme.fontIcon * main.resizeAspectRatio
-                color: Theme.textMuted
                 visible: carousel.startOffset > 0
-                Layout.alignment: Qt.AlignCenter
-                MouseArea {
-                    id: mouseArea
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: communityServers.smoothScroll(-450)
-                }
+                onClicked: communityServers.smoothScroll(-450)
             }
             Flickable {
                 id: carousel
@@ -577,22 +557,12 @@ Quorvan_Page {
                     }
                 }
             }
-            Text {
+            CarouselArrow {
                 id: arrowTextright
                 objectName: "arrowRight"
                 text: Theme.directional("\uf105")
-                font.family: main.fontAwesome
-                font.pixelSize: Theme.fontIcon * main.resizeAspectRatio
-                color: Theme.textMuted
                 visible: carousel.startOffset + carousel.width < carousel.contentWidth
-                Layout.alignment: Qt.AlignCenter
-                MouseArea {
-                    id: mouseArearight
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: communityServers.smoothScroll(450)
-                }
+                onClicked: communityServers.smoothScroll(450)
             }
         }
 
@@ -961,6 +931,22 @@ Quorvan_Page {
                                  "category": row.appCategory,
                                  "communityServerId": row.id
                              })
+    }
+
+    // An arrow at an end of the genre carousel: a click scrolls the chips.
+    component CarouselArrow: Text {
+        id: arrow
+        signal clicked()
+        font.family: main.fontAwesome
+        font.pixelSize: Theme.fontIcon * main.resizeAspectRatio
+        color: Theme.textMuted
+        Layout.alignment: Qt.AlignCenter
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onClicked: arrow.clicked()
+        }
     }
 
     // The tool bar's buttons: a glyph and a label on the field colour, lit under the pointer.

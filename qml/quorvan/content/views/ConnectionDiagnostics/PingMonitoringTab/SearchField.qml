@@ -28,17 +28,7 @@ TextField {
         searched(text)
     }
 
-    Text {
+    SearchGlyph {
         id: searchIconText
-        text: "\uf002"
-        font.family: main.fontAwesome
-        font.pixelSize: Theme.fontTitle
-        color: Theme.textLight
-        width: 24
-        height: field.height
-        anchors.left: parent.left
-        anchors.leftMargin: Theme.spaceNormal
-        anchors.top: parent.top
-        anchors.topMargin: 13
     }
 }
