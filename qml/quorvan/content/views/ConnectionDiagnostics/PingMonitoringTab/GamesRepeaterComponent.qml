@@ -280,7 +280,7 @@ Rectangle {
     Popup {
         id: popupFilters
         objectName: "popupFilters"
-        property real finalWidth: 0
+        property real finalWidth: listView.widestOption
         x: popupAnchor.x
         y: sortButton.y + 125
         padding: 0
@@ -292,13 +292,11 @@ Rectangle {
             radius: Theme.radiusRow
             color: Theme.input
 
-            ListView {
+            OptionList {
                 id: listView
                 objectName: "categoryListView"
+                optionName: "categoryOption"
                 anchors.fill: parent
-                clip: true
-                boundsBehavior: Flickable.StopAtBounds
-                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
                 model: [
                     {"option": qsTr("All programs"), "key": ""},
                     {"option": qsTr("Games"), "key": "game"},
@@ -308,25 +306,15 @@ Rectangle {
                     {"option": qsTr("Streaming"), "key": "streaming"},
                     {"option": qsTr("Emulator"), "key": "emulator"}
                 ]
-                delegate: CheckListRow {
-                    id: categoryOption
-                    required property var modelData
-                    required property int index
-                    objectName: "categoryOption" + index
-                    width: popupFilters.finalWidth + 30
-                    text: modelData.option
-                    checked: index === listView.currentIndex
-                    Component.onCompleted: popupFilters.finalWidth = Math.max(popupFilters.finalWidth, neededWidth)
-                    onClicked: {
-                        listView.currentIndex = categoryOption.index
-                        appsModelGames.category = categoryOption.modelData.key
-                        // "All programs" clears the search as well.
-                        if (appsModelGames.category === "") {
-                            textFieldSearchLibrary.text = ""
-                            appsModelGames.filter = ""
-                        }
-                        gamesRepeaterComponent.searchStatus()
+                onChosen: (option, index) => {
+                    listView.currentIndex = index
+                    appsModelGames.category = option.key
+                    // "All programs" clears the search as well.
+                    if (appsModelGames.category === "") {
+                        textFieldSearchLibrary.text = ""
+                        appsModelGames.filter = ""
                     }
+                    gamesRepeaterComponent.searchStatus()
                 }
             }
         }

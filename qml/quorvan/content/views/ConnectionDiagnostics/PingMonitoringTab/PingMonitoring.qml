@@ -366,7 +366,7 @@ ColumnLayout {
                             Popup {
                                 id: popupFilters
                                 objectName: "popupFilters"
-                                property real finalWidth: 0
+                                property real finalWidth: listView.widestOption
                                 x: -0.43 * sortButton.x
                                 y: sortButton.y + sortButton.height + 8
                                 padding: 0
@@ -378,35 +378,23 @@ ColumnLayout {
                                     implicitWidth: popupFilters.finalWidth + 30
                                     implicitHeight: 192
                                 }
-                                contentItem: ListView {
+                                contentItem: OptionList {
                                     id: listView
                                     objectName: "sortListView"
+                                    optionName: "sortOption"
                                     implicitWidth: popupFilters.finalWidth + 30
                                     implicitHeight: 192
-                                    clip: true
-                                    boundsBehavior: Flickable.StopAtBounds
                                     currentIndex: 0
-                                    ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
                                     model: [
                                         {"option": qsTr("Best servers"), "key": "best"},
                                         {"option": qsTr("Worst servers"), "key": "worst"},
                                         {"option": qsTr("Server region (A-Z)"), "key": "asc"},
                                         {"option": qsTr("Server region (Z-A)"), "key": "desc"}
                                     ]
-                                    delegate: CheckListRow {
-                                        id: sortOption
-                                        required property var modelData
-                                        required property int index
-                                        objectName: "sortOption" + index
-                                        width: popupFilters.finalWidth + 30
-                                        text: modelData.option
-                                        checked: index === listView.currentIndex
-                                        Component.onCompleted: popupFilters.finalWidth = Math.max(popupFilters.finalWidth, neededWidth)
-                                        onClicked: {
-                                            pingMonitoring.sortBy(sortOption.modelData.key)
-                                            listView.currentIndex = sortOption.index
-                                            popupFilters.close()
-                                        }
+                                    onChosen: (option, index) => {
+                                        pingMonitoring.sortBy(option.key)
+                                        listView.currentIndex = index
+                                        popupFilters.close()
                                     }
                                 }
                             }
