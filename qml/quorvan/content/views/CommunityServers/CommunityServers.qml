@@ -227,20 +227,10 @@ Quorvan_Page {
                     onTextChanged: communityServersModel.search = text
                     onFocusChanged: if (focus) AppController.track("click_cs_search")
 
-                    Text {
+                    SearchGlyph {
                         id: searchIconText
-                        text: "\uf002"
-                        font.family: main.fontAwesome
-                        font.pixelSize: Theme.fontTitle
-                        color: Theme.textLight
-                        width: 24
                         // The glyph keeps to the field's edge in its box, in a mirrored window too.
                         horizontalAlignment: Text.AlignLeft
-                        height: textFieldSearch.height
-                        anchors.left: parent.left
-                        anchors.top: parent.top
-                        anchors.leftMargin: Theme.spaceNormal
-                        anchors.topMargin: 13
                     }
                 }
                 Rectangle {
@@ -249,46 +239,14 @@ Quorvan_Page {
                     height: 22
                     color: Theme.separator
                 }
-                Button {
+                ToolbarButton {
                     id: filterButton
                     objectName: "filterButton"
                     visible: false
-                    Layout.fillHeight: true
-                    Layout.preferredWidth: filterButtonText.contentWidth + filterButtonIcon.contentWidth + 40
+                    glyph: "\ue17c"
+                    label: qsTr("Filter")
+                    Layout.preferredWidth: labelWidth + glyphWidth + 40
                     onClicked: filterPopup.visible ? filterPopup.close() : filterPopup.open()
-                    HoverHandler { cursorShape: Qt.PointingHandCursor }
-                    background: Rectangle {
-                        radius: Theme.radiusSmall
-                        color: filterButton.enabled && filterButton.hovered ? Theme.highlight : Theme.input
-                        opacity: filterButton.enabled && filterButton.pressed ? 0.6 : 1
-                        RowLayout {
-                            id: filterButtonRowLayout
-                            anchors.fill: parent
-                            anchors.leftMargin: Theme.spaceLoose
-                            anchors.rightMargin: Theme.spaceLoose
-                            spacing: Theme.spaceCompact
-                            Text {
-                                id: filterButtonIcon
-                                text: "\ue17c"
-                                font.family: main.fontAwesome
-                                font.pixelSize: Theme.fontLarge
-                                font.weight: 700
-                                color: Theme.textLight
-                                Layout.alignment: Qt.AlignCenter
-                            }
-                            Text {
-                                id: filterButtonText
-                                text: qsTr("Filter")
-                                font.pixelSize: Theme.fontLarge
-                                font.weight: 700
-                                font.family: Theme.fontFamily
-                                color: Theme.textLight
-                                horizontalAlignment: Text.AlignHCenter
-                                verticalAlignment: Text.AlignVCenter
-                                Layout.alignment: Qt.AlignCenter
-                            }
-                        }
-                    }
                     Rectangle {
                         objectName: "filterBadge"
                         width: 16
@@ -434,47 +392,15 @@ Quorvan_Page {
                         }
                     }
                 }
-                Button {
+                ToolbarButton {
                     id: sortButton
                     objectName: "sortButton"
                     property string selectedText: qsTr("Newest")
-                    Layout.fillHeight: true
-                    Layout.preferredWidth: sortButtonText.contentWidth + 70
+                    glyph: "\uf884"
+                    label: qsTr(sortButton.selectedText)
+                    labelName: "sortButtonText"
+                    Layout.preferredWidth: labelWidth + 70
                     onClicked: sortFilterPopup.visible ? sortFilterPopup.close() : sortFilterPopup.open()
-                    HoverHandler { cursorShape: Qt.PointingHandCursor }
-                    background: Rectangle {
-                        radius: Theme.radiusSmall
-                        color: sortButton.enabled && sortButton.hovered ? Theme.highlight : Theme.input
-                        opacity: sortButton.enabled && sortButton.pressed ? 0.6 : 1
-                        RowLayout {
-                            id: sortButtonRowLayout
-                            anchors.fill: parent
-                            anchors.leftMargin: Theme.spaceLoose
-                            anchors.rightMargin: Theme.spaceLoose
-                            spacing: Theme.spaceCompact
-                            Text {
-                                id: sortButtonIcon
-                                text: "\uf884"
-                                font.family: main.fontAwesome
-                                font.pixelSize: Theme.fontLarge
-                                font.weight: 700
-                                color: Theme.textLight
-                                Layout.alignment: Qt.AlignCenter
-                            }
-                            Text {
-                                id: sortButtonText
-                                objectName: "sortButtonText"
-                                text: qsTr(sortButton.selectedText)
-                                font.family: Theme.fontFamily
-                                font.pixelSize: Theme.fontLarge
-                                font.weight: 700
-                                color: Theme.textLight
-                                horizontalAlignment: Text.AlignHCenter
-                                verticalAlignment: Text.AlignVCenter
-                                Layout.alignment: Qt.AlignCenter
-                            }
-                        }
-                    }
                 }
                 Popup {
                     id: sortFilterPopup
@@ -557,22 +483,12 @@ Quorvan_Page {
             objectName: "genderFilter"
             Layout.fillWidth: true
 
-            Text {
+            CarouselArrow {
                 id: arrowText
                 objectName: "arrowLeft"
                 text: Theme.directional("\uf104")
-                font.family: main.fontAwesome
-                font.pixelSize: Theme.fontIcon * main.resizeAspectRatio
-                color: Theme.textMuted
                 visible: carousel.startOffset > 0
-                Layout.alignment: Qt.AlignCenter
-                MouseArea {
-                    id: mouseArea
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: communityServers.smoothScroll(-450)
-                }
+                onClicked: communityServers.smoothScroll(-450)
             }
             Flickable {
                 id: carousel
@@ -641,22 +557,12 @@ Quorvan_Page {
                     }
                 }
             }
-            Text {
+            CarouselArrow {
                 id: arrowTextright
                 objectName: "arrowRight"
                 text: Theme.directional("\uf105")
-                font.family: main.fontAwesome
-                font.pixelSize: Theme.fontIcon * main.resizeAspectRatio
-                color: Theme.textMuted
                 visible: carousel.startOffset + carousel.width < carousel.contentWidth
-                Layout.alignment: Qt.AlignCenter
-                MouseArea {
-                    id: mouseArearight
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: communityServers.smoothScroll(450)
-                }
+                onClicked: communityServers.smoothScroll(450)
             }
         }
 
@@ -1025,5 +931,65 @@ Quorvan_Page {
                                  "category": row.appCategory,
                                  "communityServerId": row.id
                              })
+    }
+
+    // An arrow at an end of the genre carousel: a click scrolls the chips.
+    component CarouselArrow: Text {
+        id: arrow
+        signal clicked()
+        font.family: main.fontAwesome
+        font.pixelSize: Theme.fontIcon * main.resizeAspectRatio
+        color: Theme.textMuted
+        Layout.alignment: Qt.AlignCenter
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onClicked: arrow.clicked()
+        }
+    }
+
+    // The tool bar's buttons: a glyph and a label on the field colour, lit under the pointer.
+    component ToolbarButton: Button {
+        id: toolbarButton
+        property string glyph: ""
+        property string label: ""
+        property string labelName: ""
+        readonly property real glyphWidth: glyphText.contentWidth
+        readonly property real labelWidth: labelText.contentWidth
+        Layout.fillHeight: true
+        HoverHandler { cursorShape: Qt.PointingHandCursor }
+        background: Rectangle {
+            radius: Theme.radiusSmall
+            color: toolbarButton.enabled && toolbarButton.hovered ? Theme.highlight : Theme.input
+            opacity: toolbarButton.enabled && toolbarButton.pressed ? 0.6 : 1
+            RowLayout {
+                anchors.fill: parent
+                anchors.leftMargin: Theme.spaceLoose
+                anchors.rightMargin: Theme.spaceLoose
+                spacing: Theme.spaceCompact
+                Text {
+                    id: glyphText
+                    text: toolbarButton.glyph
+                    font.family: main.fontAwesome
+                    font.pixelSize: Theme.fontLarge
+                    font.weight: 700
+                    color: Theme.textLight
+                    Layout.alignment: Qt.AlignCenter
+                }
+                Text {
+                    id: labelText
+                    objectName: toolbarButton.labelName
+                    text: toolbarButton.label
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontLarge
+                    font.weight: 700
+                    color: Theme.textLight
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    Layout.alignment: Qt.AlignCenter
+                }
+            }
+        }
     }
 }

@@ -133,27 +133,15 @@ SidePanel {
                             Layout.preferredWidth: 1
                             Layout.preferredHeight: 22
                         }
-                        Text {
+                        CutTextWithTip {
                             id: ispText
                             objectName: "ispText"
+                            tipName: "ispToolTip"
                             text: delegateRow.modelData.isp === undefined ? "" : String(delegateRow.modelData.isp)
-                            textFormat: Text.PlainText
-                            elide: Text.ElideRight
-                            maximumLineCount: 1
                             horizontalAlignment: Text.AlignLeft
                             color: Theme.textMuted
                             font.pixelSize: Theme.fontBody
                             Layout.fillWidth: true
-                            HoverHandler {
-                                id: ispHoverHandler
-                                objectName: "ispHoverHandler"
-                                cursorShape: ispText.truncated ? Qt.PointingHandCursor : Qt.ArrowCursor
-                            }
-                            QuorvanToolTip {
-                                objectName: "ispToolTip"
-                                title: ispText.text
-                                visible: ispText.truncated && ispHoverHandler.hovered
-                            }
                         }
                     }
                     Item {

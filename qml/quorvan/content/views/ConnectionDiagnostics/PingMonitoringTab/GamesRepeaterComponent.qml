@@ -116,48 +116,21 @@ Rectangle {
             spacing: Theme.spaceWide
             Layout.fillWidth: true
 
-            TextField {
+            SearchField {
                 id: textFieldSearchLibrary
                 objectName: "textFieldSearchLibrary"
                 enabled: !gamesRepeaterComponent.noPingGamesAvailable
-                font.family: Theme.fontFamily
-                font.styleName: "Regular"
-                font.pixelSize: Theme.fontBody
-                color: Theme.white
                 placeholderText: qsTr("Search for a game")
-                placeholderTextColor: Theme.textDim
-                verticalAlignment: TextInput.AlignVCenter
-                leftPadding: searchIconText.width * 1.5
                 Layout.fillWidth: true
-                Layout.preferredHeight: 44
-                Behavior on implicitWidth { NumberAnimation { duration: 130; easing.type: Easing.InOutQuad } }
                 background: Rectangle {
                     id: textFieldSearchLibraryRectangle
                     color: Theme.input
                     radius: Theme.radiusRow
                     border.color: Theme.input
                 }
-                onTextChanged: {
-                    if (text.length > 50) {
-                        text = text.substring(0, 50)
-                        return
-                    }
+                onSearched: text => {
                     appsModelGames.filter = text
                     appsModelGames.filterSearchTags = true
-                }
-
-                Text {
-                    id: searchIconText
-                    text: "\uf002"
-                    font.family: main.fontAwesome
-                    font.pixelSize: Theme.fontTitle
-                    color: Theme.textLight
-                    width: 24
-                    height: textFieldSearchLibrary.height
-                    anchors.left: parent.left
-                    anchors.leftMargin: Theme.spaceNormal
-                    anchors.top: parent.top
-                    anchors.topMargin: 13
                 }
             }
             Rectangle {
@@ -307,7 +280,7 @@ Rectangle {
     Popup {
         id: popupFilters
         objectName: "popupFilters"
-        property real finalWidth: 0
+        property real finalWidth: listView.widestOption
         x: popupAnchor.x
         y: sortButton.y + 125
         padding: 0
@@ -319,13 +292,11 @@ Rectangle {
             radius: Theme.radiusRow
             color: Theme.input
 
-            ListView {
+            OptionList {
                 id: listView
                 objectName: "categoryListView"
+                optionName: "categoryOption"
                 anchors.fill: parent
-                clip: true
-                boundsBehavior: Flickable.StopAtBounds
-                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
                 model: [
                     {"option": qsTr("All programs"), "key": ""},
                     {"option": qsTr("Games"), "key": "game"},
@@ -335,25 +306,15 @@ Rectangle {
                     {"option": qsTr("Streaming"), "key": "streaming"},
                     {"option": qsTr("Emulator"), "key": "emulator"}
                 ]
-                delegate: CheckListRow {
-                    id: categoryOption
-                    required property var modelData
-                    required property int index
-                    objectName: "categoryOption" + index
-                    width: popupFilters.finalWidth + 30
-                    text: modelData.option
-                    checked: index === listView.currentIndex
-                    Component.onCompleted: popupFilters.finalWidth = Math.max(popupFilters.finalWidth, neededWidth)
-                    onClicked: {
-                        listView.currentIndex = categoryOption.index
-                        appsModelGames.category = categoryOption.modelData.key
-                        // "All programs" clears the search as well.
-                        if (appsModelGames.category === "") {
-                            textFieldSearchLibrary.text = ""
-                            appsModelGames.filter = ""
-                        }
-                        gamesRepeaterComponent.searchStatus()
+                onChosen: (option, index) => {
+                    listView.currentIndex = index
+                    appsModelGames.category = option.key
+                    // "All programs" clears the search as well.
+                    if (appsModelGames.category === "") {
+                        textFieldSearchLibrary.text = ""
+                        appsModelGames.filter = ""
                     }
+                    gamesRepeaterComponent.searchStatus()
                 }
             }
         }

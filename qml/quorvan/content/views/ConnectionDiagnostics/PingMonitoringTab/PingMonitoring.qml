@@ -177,44 +177,13 @@ ColumnLayout {
                 }
             }
             Item { Layout.fillWidth: true }
-            Button {
+            OutlinedButton {
                 id: viewHistoryButton
                 objectName: "viewHistoryButton"
-                contentItem: null
                 enabled: pingMonitoring.historyData.length > 0
-                Layout.preferredWidth: viewHistoryButtonText.contentWidth + 28
-                Layout.preferredHeight: 44
-                Layout.rightMargin: Theme.spaceWide
-                HoverHandler { cursorShape: Qt.PointingHandCursor }
-                background: Rectangle {
-                    color: Theme.transparent
-                    border.color: Theme.track
-                    radius: Theme.radiusSmall
-                    opacity: viewHistoryButton.enabled && viewHistoryButton.pressed ? 0.6 : 1
-
-                    Rectangle {
-                        objectName: "viewHistoryHover"
-                        anchors.fill: parent
-                        color: Theme.highlight
-                        border.color: Theme.track
-                        radius: Theme.radiusCard
-                        z: parent.z - 1
-                        opacity: viewHistoryButton.enabled && viewHistoryButton.hovered ? 1 : 0
-                        Behavior on opacity { NumberAnimation { duration: 200 } }
-                    }
-                    Text {
-                        id: viewHistoryButtonText
-                        objectName: "viewHistoryButtonText"
-                        anchors.centerIn: parent
-                        text: qsTr("View history")
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                        font.family: Theme.fontFamily
-                        font.weight: 700
-                        font.pixelSize: Theme.fontLarge
-                        color: viewHistoryButton.enabled ? Theme.textLight : Theme.track
-                    }
-                }
+                label: qsTr("View history")
+                labelName: "viewHistoryButtonText"
+                hoverName: "viewHistoryHover"
                 onClicked: {
                     pingMonitoring.viewHistoryClicked()
                     AppController.track("pfg_pinghistory_click")
@@ -335,48 +304,28 @@ ColumnLayout {
                         font.pixelSize: Theme.fontLarge
                         visible: main.resizeAspectRatio === 1
                     }
-                    Text {
+                    CutTextWithTip {
                         id: providerName
                         objectName: "providerName"
+                        tipName: "providerToolTip"
                         text: Scripts.formatTimestampWithLocale(pingMonitoring.timestamp, pingMonitoring.localeName) + " ("
                               + (pingMonitoring.isp !== "" ? pingMonitoring.isp : ProfileController.internetProvider) + ")"
-                        textFormat: Text.PlainText
                         color: Theme.textMuted
                         font.family: Theme.fontFamily
                         font.weight: 400
                         font.pixelSize: Theme.fontBody
-                        maximumLineCount: 1
-                        elide: Text.ElideRight
                         Layout.fillWidth: true
                         Layout.maximumWidth: 240
-                        HoverHandler {
-                            id: providerHoverHandler
-                            cursorShape: providerName.truncated ? Qt.PointingHandCursor : Qt.ArrowCursor
-                        }
-                        QuorvanToolTip {
-                            objectName: "providerToolTip"
-                            title: providerName.text
-                            visible: providerName.truncated && providerHoverHandler.hovered
-                        }
                     }
                     Item { Layout.fillWidth: true }
                     RowLayout {
                         spacing: Theme.spaceWide
 
-                        TextField {
+                        SearchField {
                             id: textFieldSearchLibrary
                             objectName: "textFieldSearchLibrary"
                             placeholderText: qsTr("Search")
-                            placeholderTextColor: Theme.textDim
-                            color: Theme.white
-                            font.family: Theme.fontFamily
-                            font.styleName: "Regular"
-                            font.pixelSize: Theme.fontBody
-                            verticalAlignment: TextInput.AlignVCenter
-                            leftPadding: searchIconText.width * 1.5
                             Layout.preferredWidth: 296
-                            Layout.preferredHeight: 44
-                            Behavior on implicitWidth { NumberAnimation { duration: 130; easing.type: Easing.InOutQuad } }
                             background: Rectangle {
                                 id: textFieldSearchLibraryRectangle
                                 radius: Theme.radiusRow
@@ -384,27 +333,7 @@ ColumnLayout {
                                 border.width: 1
                                 border.color: textFieldSearchLibrary.activeFocus ? Theme.textDim : Theme.input
                             }
-                            onTextChanged: {
-                                if (text.length > 50) {
-                                    text = text.substring(0, 50)
-                                    return
-                                }
-                                pingMonitoring.search(text)
-                            }
-
-                            Text {
-                                id: searchIconText
-                                text: "\uf002"
-                                font.family: main.fontAwesome
-                                font.pixelSize: Theme.fontTitle
-                                color: Theme.textLight
-                                width: 24
-                                height: textFieldSearchLibrary.height
-                                anchors.left: parent.left
-                                anchors.leftMargin: Theme.spaceNormal
-                                anchors.top: parent.top
-                                anchors.topMargin: 13
-                            }
+                            onSearched: text => pingMonitoring.search(text)
                         }
                         Rectangle {
                             id: sortButton
@@ -437,7 +366,7 @@ ColumnLayout {
                             Popup {
                                 id: popupFilters
                                 objectName: "popupFilters"
-                                property real finalWidth: 0
+                                property real finalWidth: listView.widestOption
                                 x: -0.43 * sortButton.x
                                 y: sortButton.y + sortButton.height + 8
                                 padding: 0
@@ -449,35 +378,23 @@ ColumnLayout {
                                     implicitWidth: popupFilters.finalWidth + 30
                                     implicitHeight: 192
                                 }
-                                contentItem: ListView {
+                                contentItem: OptionList {
                                     id: listView
                                     objectName: "sortListView"
+                                    optionName: "sortOption"
                                     implicitWidth: popupFilters.finalWidth + 30
                                     implicitHeight: 192
-                                    clip: true
-                                    boundsBehavior: Flickable.StopAtBounds
                                     currentIndex: 0
-                                    ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
                                     model: [
                                         {"option": qsTr("Best servers"), "key": "best"},
                                         {"option": qsTr("Worst servers"), "key": "worst"},
                                         {"option": qsTr("Server region (A-Z)"), "key": "asc"},
                                         {"option": qsTr("Server region (Z-A)"), "key": "desc"}
                                     ]
-                                    delegate: CheckListRow {
-                                        id: sortOption
-                                        required property var modelData
-                                        required property int index
-                                        objectName: "sortOption" + index
-                                        width: popupFilters.finalWidth + 30
-                                        text: modelData.option
-                                        checked: index === listView.currentIndex
-                                        Component.onCompleted: popupFilters.finalWidth = Math.max(popupFilters.finalWidth, neededWidth)
-                                        onClicked: {
-                                            pingMonitoring.sortBy(sortOption.modelData.key)
-                                            listView.currentIndex = sortOption.index
-                                            popupFilters.close()
-                                        }
+                                    onChosen: (option, index) => {
+                                        pingMonitoring.sortBy(option.key)
+                                        listView.currentIndex = index
+                                        popupFilters.close()
                                     }
                                 }
                             }
@@ -658,25 +575,15 @@ ColumnLayout {
                                                         font.pixelSize: Theme.fontSmall
                                                     }
                                                 }
-                                                Text {
+                                                FigureCell {
                                                     objectName: "maxPingText"
                                                     text: qsTr("%1 ms").arg(listViewServersDelegate.modelData.maxPing)
-                                                    color: Theme.textLight
-                                                    font.pixelSize: Theme.fontBody
-                                                    horizontalAlignment: Text.AlignRight
                                                     Layout.leftMargin: 30
-                                                    Layout.preferredWidth: 193
-                                                    Layout.alignment: Qt.AlignRight
                                                 }
-                                                Text {
+                                                FigureCell {
                                                     objectName: "minPingText"
                                                     text: qsTr("%1 ms").arg(listViewServersDelegate.modelData.minPing)
-                                                    color: Theme.textLight
-                                                    font.pixelSize: Theme.fontBody
-                                                    horizontalAlignment: Text.AlignRight
                                                     Layout.leftMargin: Theme.spaceInset
-                                                    Layout.preferredWidth: 193
-                                                    Layout.alignment: Qt.AlignRight
                                                 }
                                                 Item {
                                                     Layout.preferredWidth: 193
@@ -739,37 +646,22 @@ ColumnLayout {
                                                             font.pixelSize: Theme.fontSmall
                                                         }
                                                     }
-                                                    Text {
+                                                    FigureCell {
                                                         objectName: "unresponsiveDash"
                                                         text: "-"
-                                                        color: Theme.textLight
-                                                        font.pixelSize: Theme.fontBody
-                                                        horizontalAlignment: Text.AlignRight
                                                         Layout.leftMargin: 30
-                                                        Layout.preferredWidth: 193
-                                                        Layout.alignment: Qt.AlignRight
                                                     }
                                                     Item { Layout.preferredWidth: 50 }
-                                                    Text {
+                                                    FigureCell {
                                                         objectName: "unresponsiveDash"
                                                         text: "-"
-                                                        color: Theme.textLight
-                                                        font.pixelSize: Theme.fontBody
-                                                        horizontalAlignment: Text.AlignRight
                                                         Layout.leftMargin: Theme.spaceInset
-                                                        Layout.preferredWidth: 193
-                                                        Layout.alignment: Qt.AlignRight
                                                     }
                                                     Item { Layout.preferredWidth: 50 }
-                                                    Text {
+                                                    FigureCell {
                                                         objectName: "unresponsiveDash"
                                                         text: "-"
-                                                        color: Theme.textLight
-                                                        font.pixelSize: Theme.fontBody
-                                                        horizontalAlignment: Text.AlignRight
                                                         Layout.rightMargin: 50
-                                                        Layout.preferredWidth: 193
-                                                        Layout.alignment: Qt.AlignRight
                                                     }
                                                 }
                                             }
@@ -809,5 +701,15 @@ ColumnLayout {
                 AppController.track("pfg_choosegame_table_click")
             }
         }
+    }
+
+    // A figure of a server's row, right-aligned in its column; an unresponsive server's row
+    // keeps the columns with a dash in each.
+    component FigureCell: Text {
+        color: Theme.textLight
+        font.pixelSize: Theme.fontBody
+        horizontalAlignment: Text.AlignRight
+        Layout.preferredWidth: 193
+        Layout.alignment: Qt.AlignRight
     }
 }

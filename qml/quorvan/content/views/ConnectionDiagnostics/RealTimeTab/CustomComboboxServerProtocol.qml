@@ -60,47 +60,14 @@ ComboBox {
         }
     }
 
-    delegate: ItemDelegate {
-        id: entry
-        required property int index
+    delegate: ChartComboEntry {
         required property var modelData
-        width: root.width
-        height: 40 * main.resizeAspectRatio
-        contentItem: Text {
-            leftPadding: 15 * main.resizeAspectRatio
-            verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
-            text: entry.modelData
-            font.family: Theme.fontFamily
-            font.weight: 400
-            color: Theme.textPrimary
-        }
-        background: Rectangle {
-            color: entry.index === root.highlightedIndex ? Theme.border : Theme.input
-        }
-        HoverHandler { cursorShape: Qt.PointingHandCursor }
+        box: root
+        text: modelData
     }
 
-    popup: Popup {
+    popup: ChartComboPopup {
         objectName: "protocolPopup"
-        y: root.height + 6 * main.resizeAspectRatio
-        width: root.width
-        implicitHeight: protocolList.implicitHeight
-        padding: 0
-        background: Rectangle {
-            color: Theme.input
-            radius: Theme.radiusCard * main.resizeAspectRatio
-        }
-        contentItem: ListView {
-            id: protocolList
-            implicitHeight: contentHeight
-            interactive: false
-            clip: true
-            // Qt 6.4's type descriptions leave out the type of ComboBox.delegateModel.
-            // qmllint disable type
-            model: root.popup.visible ? root.delegateModel : null
-            // qmllint enable type
-            currentIndex: root.highlightedIndex
-        }
+        box: root
     }
 }

@@ -322,79 +322,78 @@ Rectangle {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            // A plain cell: the column's rows take its width, which must not come from them.
-            Item {
-                implicitHeight: leftColumn.implicitHeight
-                Layout.minimumWidth: 104.25 * main.resizeAspectRatio
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-            Column {
-                id: leftColumn
-                width: parent.width
-                spacing: 6 * main.resizeAspectRatio
-                FigureTitle { text: qsTr("Ping") }
-                FigureSpacer {}
-                Repeater {
-                    model: [{"display": qsTr("Average"), "dataLabel": "avgPing"},
-                            {"display": qsTr("Lowest"), "dataLabel": "lowestPing"},
-                            {"display": qsTr("Highest"), "dataLabel": "highestPing"}]
-                    delegate: FigureRow {
-                        required property var modelData
-                        objectName: "figure_" + modelData.dataLabel
-                        label: modelData.display
-                        value: root.milliseconds(root.measuredData ? root.measuredData[modelData.dataLabel] : 0)
-                    }
-                }
-                FigureSpacer {}
-                FigureTitle { text: qsTr("Packet Loss") }
-                FigureSpacer {}
-                FigureRow {
-                    objectName: "figure_packetLossPerc"
-                    label: qsTr("Rate")
-                    value: qsTr("%1 %").arg(Number(root.measuredData ? root.measuredData.packetLossPerc : 0).toFixed(2))
-                }
-            }
+            FigureColumn {
+                title: qsTr("Ping")
+                rows: [{"display": qsTr("Average"), "dataLabel": "avgPing"},
+                       {"display": qsTr("Lowest"), "dataLabel": "lowestPing"},
+                       {"display": qsTr("Highest"), "dataLabel": "highestPing"}]
+                format: root.milliseconds
+                figures: root.measuredData
+                lastTitle: qsTr("Packet Loss")
+                lastLabel: qsTr("Rate")
+                lastName: "figure_packetLossPerc"
+                lastValue: qsTr("%1 %").arg(Number(root.measuredData ? root.measuredData.packetLossPerc : 0).toFixed(2))
             }
             Item {
                 Layout.minimumWidth: 40 * main.resizeAspectRatio
                 Layout.fillHeight: true
             }
-            // A plain cell: the column's rows take its width, which must not come from them.
-            Item {
-                implicitHeight: rightColumn.implicitHeight
-                Layout.minimumWidth: 104.25 * main.resizeAspectRatio
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-            Column {
-                id: rightColumn
-                width: parent.width
-                spacing: 6 * main.resizeAspectRatio
-                FigureTitle { text: qsTr("Jitter") }
-                FigureSpacer {}
-                Repeater {
-                    model: [{"display": qsTr("Average"), "dataLabel": "avgJitter"},
-                            {"display": qsTr("Lowest"), "dataLabel": "minJitter"},
-                            {"display": qsTr("Highest"), "dataLabel": "maxJitter"}]
-                    delegate: FigureRow {
-                        required property var modelData
-                        objectName: "figure_" + modelData.dataLabel
-                        label: modelData.display
-                        value: root.milliseconds(root.measuredData ? root.measuredData[modelData.dataLabel] : 0)
-                    }
-                }
-                FigureSpacer {}
-                FigureTitle { text: qsTr("Spikes") }
-                FigureSpacer {}
-                FigureRow {
-                    objectName: "figure_spikes"
-                    label: qsTr("Count")
-                    value: String(root.measuredData ? root.measuredData.spikes : 0)
-                }
-            }
+            FigureColumn {
+                title: qsTr("Jitter")
+                rows: [{"display": qsTr("Average"), "dataLabel": "avgJitter"},
+                       {"display": qsTr("Lowest"), "dataLabel": "minJitter"},
+                       {"display": qsTr("Highest"), "dataLabel": "maxJitter"}]
+                format: root.milliseconds
+                figures: root.measuredData
+                lastTitle: qsTr("Spikes")
+                lastLabel: qsTr("Count")
+                lastName: "figure_spikes"
+                lastValue: String(root.measuredData ? root.measuredData.spikes : 0)
             }
         }
     }
 
+    // A plain cell: the column's rows take its width, which must not come from them. Three
+    // figures of one measure under its title, then one of another under its own.
+    component FigureColumn: Item {
+        id: figureColumn
+        property string title: ""
+        property var rows: []
+        property var figures: null
+        property var format: value => value
+        property string lastTitle: ""
+        property string lastLabel: ""
+        property string lastName: ""
+        property string lastValue: ""
+        implicitHeight: figureList.implicitHeight
+        Layout.minimumWidth: 104.25 * main.resizeAspectRatio
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        Column {
+            id: figureList
+            width: parent.width
+            spacing: 6 * main.resizeAspectRatio
+            FigureTitle { text: figureColumn.title }
+            FigureSpacer {}
+            Repeater {
+                model: figureColumn.rows
+                delegate: FigureRow {
+                    required property var modelData
+                    objectName: "figure_" + modelData.dataLabel
+                    label: modelData.display
+                    value: figureColumn.format(figureColumn.figures ? figureColumn.figures[modelData.dataLabel] : 0)
+                }
+            }
+            FigureSpacer {}
+            FigureTitle { text: figureColumn.lastTitle }
+            FigureSpacer {}
+            FigureRow {
+                objectName: figureColumn.lastName
+                label: figureColumn.lastLabel
+                value: figureColumn.lastValue
+            }
+        }
+    }
     component FigureTitle: Text {
         color: Theme.textLight
         font.family: Theme.fontFamily

@@ -140,27 +140,15 @@ SidePanel {
                         Layout.preferredWidth: 1
                         Layout.preferredHeight: 22
                     }
-                    Text {
+                    CutTextWithTip {
                         id: ispText
                         objectName: "ispText"
+                        tipName: "ispToolTip"
                         text: delegateRow.modelData && delegateRow.modelData.isp !== undefined ? String(delegateRow.modelData.isp) : ""
-                        textFormat: Text.PlainText
                         color: Theme.textLight
                         font.pixelSize: Theme.fontBody * popup.uiScale
-                        maximumLineCount: 1
-                        elide: Text.ElideRight
                         horizontalAlignment: Text.AlignLeft
                         Layout.preferredWidth: 80 * popup.uiScale
-
-                        HoverHandler {
-                            id: ispHoverHandler
-                            cursorShape: ispText.truncated ? Qt.PointingHandCursor : Qt.ArrowCursor
-                        }
-                        QuorvanToolTip {
-                            objectName: "ispToolTip"
-                            title: ispText.text
-                            visible: ispText.truncated && ispHoverHandler.hovered
-                        }
                     }
                     Item {
                         Layout.fillWidth: true

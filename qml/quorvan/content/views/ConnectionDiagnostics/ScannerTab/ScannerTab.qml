@@ -153,43 +153,14 @@ ColumnLayout {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
             }
-            Button {
+            OutlinedButton {
                 id: exportButton
                 objectName: "exportButton"
                 enabled: diagnosticsPage.scannerTabState === "resultsPage"
-                Layout.preferredWidth: exportButtonText.contentWidth + 28
-                Layout.preferredHeight: 44
-                Layout.rightMargin: Theme.spaceWide
-                contentItem: null
-                background: Rectangle {
-                    radius: Theme.radiusSmall
-                    color: Theme.transparent
-                    border.color: Theme.track
-
-                    Rectangle {
-                        anchors.fill: parent
-                        radius: Theme.radiusCard
-                        color: Theme.highlight
-                        border.color: Theme.track
-                        z: parent.z - 1
-                        opacity: exportButton.enabled && exportButtonHover.hovered ? 1 : 0
-                        Behavior on opacity { NumberAnimation { duration: 200 } }
-                    }
-                    Text {
-                        id: exportButtonText
-                        objectName: "exportButtonText"
-                        anchors.centerIn: parent
-                        text: "\uf33d"
-                        font.family: main.fontAwesome
-                        font.weight: 700
-                        font.pixelSize: Theme.fontLarge
-                        color: exportButton.enabled ? Theme.textLight : Theme.track
-                    }
-                }
-                HoverHandler {
-                    id: exportButtonHover
-                    cursorShape: Qt.PointingHandCursor
-                }
+                label: "\uf33d"
+                labelName: "exportButtonText"
+                labelFamily: main.fontAwesome
+                pressedOpacity: 1
                 onClicked: {
                     AppController.track("na_scanner_export_results")
                     scannerTab.openSaveDialog()
@@ -209,41 +180,12 @@ ColumnLayout {
                 }
                 onAccepted: scannerTab.exportTo(selectedFile)
             }
-            Button {
+            OutlinedButton {
                 id: viewHistoryButton
                 objectName: "viewHistoryButton"
                 enabled: diagnosticsPage.scannerTabState === "resultsPage" && scannerTab.historyData.length > 0
-                Layout.preferredWidth: viewHistoryButtonText.contentWidth + 28
-                Layout.preferredHeight: 44
-                Layout.rightMargin: Theme.spaceWide
-                contentItem: null
-                background: Rectangle {
-                    radius: Theme.radiusSmall
-                    color: Theme.transparent
-                    border.color: Theme.track
-                    opacity: viewHistoryButton.enabled && viewHistoryButton.pressed ? 0.6 : 1
-
-                    Rectangle {
-                        anchors.fill: parent
-                        radius: Theme.radiusCard
-                        color: Theme.highlight
-                        border.color: Theme.track
-                        z: parent.z - 1
-                        opacity: viewHistoryButton.enabled && viewHistoryButton.hovered ? 1 : 0
-                        Behavior on opacity { NumberAnimation { duration: 200 } }
-                    }
-                    Text {
-                        id: viewHistoryButtonText
-                        objectName: "viewHistoryButtonText"
-                        anchors.centerIn: parent
-                        text: qsTr("View history")
-                        font.family: Theme.fontFamily
-                        font.weight: 700
-                        font.pixelSize: Theme.fontLarge
-                        color: viewHistoryButton.enabled ? Theme.textLight : Theme.track
-                    }
-                }
-                HoverHandler { cursorShape: Qt.PointingHandCursor }
+                label: qsTr("View history")
+                labelName: "viewHistoryButtonText"
                 onClicked: scannerTab.viewHistoryClicked()
             }
             Rectangle {
