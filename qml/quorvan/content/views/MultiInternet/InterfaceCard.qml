@@ -125,25 +125,10 @@ Rectangle {
                     font.pixelSize: Theme.fontBody
                     color: Theme.textMuted
                 }
-                AddressText {
-                    id: publicIpValue
+                ElidedAddressText {
                     objectName: "publicIpText"
                     value: card.entry && card.entry.publicIPv4 ? String(card.entry.publicIPv4) : ""
                     missingText: Addresses.publicIPv4Missing(card.entry, qsTr("Supports only IPv6"))
-                    elide: Text.ElideRight
-                    Layout.fillWidth: true
-                    MouseArea {
-                        id: publicIPMouseArea
-                        objectName: "publicIPMouseArea"
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        acceptedButtons: Qt.NoButton
-                        cursorShape: publicIpValue.truncated ? Qt.PointingHandCursor : Qt.ArrowCursor
-                    }
-                    QuorvanToolTip {
-                        visible: publicIPMouseArea.containsMouse && publicIpValue.truncated
-                        title: publicIpValue.text
-                    }
                 }
             }
             RowLayout {

@@ -18,6 +18,18 @@ Popup {
 
     signal requestPrimaryConfirmation()
 
+    // The label of a footer button, dimmed while its button is disabled.
+    component ButtonFace: Text {
+        required property Item button
+        color: Theme.textLight
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontBody
+        font.weight: 500
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        opacity: button.enabled ? 1 : 0.4
+    }
+
     function copyOf(list) {
         if (!Array.isArray(list))
             return []
@@ -288,25 +300,10 @@ Popup {
                                     color: Theme.textMuted
                                     font.pixelSize: Theme.fontBody
                                 }
-                                AddressText {
-                                    id: publicIpText
+                                ElidedAddressText {
                                     objectName: "publicIpText"
                                     value: row.entry.publicIPv4 ? String(row.entry.publicIPv4) : ""
                                     missingText: Addresses.publicIPv4Missing(row.entry, qsTr("Supports only IPv6"))
-                                    elide: Text.ElideRight
-                                    Layout.fillWidth: true
-                                    MouseArea {
-                                        id: publicIPMouseArea
-                                        objectName: "publicIPMouseArea"
-                                        anchors.fill: parent
-                                        hoverEnabled: true
-                                        acceptedButtons: Qt.NoButton
-                                        cursorShape: publicIpText.truncated ? Qt.PointingHandCursor : Qt.ArrowCursor
-                                    }
-                                    QuorvanToolTip {
-                                        visible: publicIPMouseArea.containsMouse && publicIpText.truncated
-                                        title: publicIpText.text
-                                    }
                                 }
                             }
                             RowLayout {
@@ -390,16 +387,10 @@ Popup {
                     color: Theme.transparent
                     radius: Theme.radiusRow
                 }
-                contentItem: Text {
+                contentItem: ButtonFace {
                     objectName: "cancelButtonText"
+                    button: cancelButton
                     text: qsTr("Cancel")
-                    color: Theme.textLight
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontBody
-                    font.weight: 500
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    opacity: cancelButton.enabled ? 1 : 0.4
                 }
                 HoverHandler {
                     cursorShape: Qt.PointingHandCursor
@@ -420,16 +411,10 @@ Popup {
                     opacity: saveButton.pressed ? 0.4 : 1
                     Behavior on opacity { NumberAnimation { duration: 100 } }
                 }
-                contentItem: Text {
+                contentItem: ButtonFace {
                     objectName: "saveButtonText"
+                    button: saveButton
                     text: qsTr("Save changes")
-                    color: Theme.textLight
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontBody
-                    font.weight: 500
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    opacity: saveButton.enabled ? 1 : 0.4
                 }
                 MouseArea {
                     id: saveButtonMouseArea
