@@ -16,6 +16,39 @@ Popup {
     // The chosen files, one element with a filePath each.
     property var selectedFilesModel: filesModel
 
+    // The choice between the running processes and a file: the shown source is outlined.
+    component SourceTab: Button {
+        id: sourceTab
+        property bool runningProcesses
+        property string backgroundName
+        property string contentName
+        property string label
+
+        Layout.preferredWidth: contentItem.implicitWidth + 32
+        Layout.preferredHeight: 40
+        onClicked: addAppDrawer.isRunningProcessTab = runningProcesses
+        background: Rectangle {
+            objectName: sourceTab.backgroundName
+            color: Theme.input
+            radius: Theme.radiusSmall
+            border.color: Theme.greenSource
+            border.width: addAppDrawer.isRunningProcessTab === sourceTab.runningProcesses ? 1 : 0
+        }
+        contentItem: Text {
+            objectName: sourceTab.contentName
+            text: sourceTab.label
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontLarge
+            font.weight: 500
+            color: Theme.textLight
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+        HoverHandler {
+            cursorShape: Qt.PointingHandCursor
+        }
+    }
+
     function updateSelectedFilePaths() {
         const paths = []
         for (let i = 0; i < selectedFilesModel.count; ++i)
@@ -178,57 +211,19 @@ Popup {
                 anchors.rightMargin: Theme.spaceFrame
                 spacing: Theme.spaceWide
 
-                Button {
+                SourceTab {
                     objectName: "runningProcessButton"
-                    Layout.preferredWidth: contentItem.implicitWidth + 32
-                    Layout.preferredHeight: 40
-                    onClicked: addAppDrawer.isRunningProcessTab = true
-                    background: Rectangle {
-                        objectName: "runningProcessButtonBackground"
-                        color: Theme.input
-                        radius: Theme.radiusSmall
-                        border.color: Theme.greenSource
-                        border.width: addAppDrawer.isRunningProcessTab ? 1 : 0
-                    }
-                    contentItem: Text {
-                        objectName: "runningProcessButtonContent"
-                        text: qsTr("Running process")
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.fontLarge
-                        font.weight: 500
-                        color: Theme.textLight
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                    }
-                    HoverHandler {
-                        cursorShape: Qt.PointingHandCursor
-                    }
+                    runningProcesses: true
+                    backgroundName: "runningProcessButtonBackground"
+                    contentName: "runningProcessButtonContent"
+                    label: qsTr("Running process")
                 }
-                Button {
+                SourceTab {
                     objectName: "browseFileSourceButton"
-                    Layout.preferredWidth: contentItem.implicitWidth + 32
-                    Layout.preferredHeight: 40
-                    onClicked: addAppDrawer.isRunningProcessTab = false
-                    background: Rectangle {
-                        objectName: "browseFileSourceButtonBackground"
-                        color: Theme.input
-                        radius: Theme.radiusSmall
-                        border.color: Theme.greenSource
-                        border.width: addAppDrawer.isRunningProcessTab ? 0 : 1
-                    }
-                    contentItem: Text {
-                        objectName: "browseFileButtonContent"
-                        text: qsTr("Browse file")
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.fontLarge
-                        font.weight: 500
-                        color: Theme.textLight
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                    }
-                    HoverHandler {
-                        cursorShape: Qt.PointingHandCursor
-                    }
+                    runningProcesses: false
+                    backgroundName: "browseFileSourceButtonBackground"
+                    contentName: "browseFileButtonContent"
+                    label: qsTr("Browse file")
                 }
                 Item {
                     Layout.fillWidth: true
