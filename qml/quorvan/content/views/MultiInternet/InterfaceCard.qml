@@ -89,11 +89,7 @@ Rectangle {
             RowLayout {
                 Layout.fillWidth: true
                 spacing: Theme.spaceTight
-                Text {
-                    text: qsTr("Provider:")
-                    font.pixelSize: Theme.fontBody
-                    color: Theme.textMuted
-                }
+                FieldLabel { text: qsTr("Provider:") }
                 ElidedText {
                     objectName: "providerText"
                     areaName: "providerTextMouseArea"
@@ -106,11 +102,7 @@ Rectangle {
             RowLayout {
                 Layout.fillWidth: true
                 spacing: Theme.spaceCompact
-                Text {
-                    text: qsTr("Interface IPv4:")
-                    font.pixelSize: Theme.fontBody
-                    color: Theme.textMuted
-                }
+                FieldLabel { text: qsTr("Interface IPv4:") }
                 AddressText {
                     objectName: "interfaceIpv4Text"
                     value: card.entry && card.entry.ipv4 ? String(card.entry.ipv4) : ""
@@ -120,11 +112,7 @@ Rectangle {
             RowLayout {
                 Layout.fillWidth: true
                 spacing: Theme.spaceCompact
-                Text {
-                    text: qsTr("Public IPv4:")
-                    font.pixelSize: Theme.fontBody
-                    color: Theme.textMuted
-                }
+                FieldLabel { text: qsTr("Public IPv4:") }
                 ElidedAddressText {
                     objectName: "publicIpText"
                     value: card.entry && card.entry.publicIPv4 ? String(card.entry.publicIPv4) : ""
@@ -133,11 +121,7 @@ Rectangle {
             }
             RowLayout {
                 spacing: Theme.spaceTight
-                Text {
-                    text: qsTr("Public IPv6:")
-                    font.pixelSize: Theme.fontBody
-                    color: Theme.textMuted
-                }
+                FieldLabel { text: qsTr("Public IPv6:") }
                 AddressText {
                     objectName: "publicIpv6Text"
                     value: card.entry && card.entry.publicIPv6 ? String(card.entry.publicIPv6) : ""

@@ -268,11 +268,7 @@ Popup {
                             RowLayout {
                                 Layout.fillWidth: true
                                 spacing: Theme.spaceTight
-                                Text {
-                                    text: qsTr("Provider:")
-                                    color: Theme.textMuted
-                                    font.pixelSize: Theme.fontBody
-                                }
+                                FieldLabel { text: qsTr("Provider:") }
                                 ElidedText {
                                     objectName: "providerText"
                                     areaName: "providerTextMouseArea"
@@ -285,21 +281,13 @@ Popup {
                             RowLayout {
                                 Layout.fillWidth: true
                                 spacing: Theme.spaceCompact
-                                Text {
-                                    text: qsTr("Interface IPv4:")
-                                    color: Theme.textMuted
-                                    font.pixelSize: Theme.fontBody
-                                }
+                                FieldLabel { text: qsTr("Interface IPv4:") }
                                 AddressText {
                                     objectName: "interfaceIpv4Text"
                                     value: row.entry.ipv4 ? String(row.entry.ipv4) : ""
                                     missingText: qsTr("Supports only IPv6")
                                 }
-                                Text {
-                                    text: qsTr("Public IPv4:")
-                                    color: Theme.textMuted
-                                    font.pixelSize: Theme.fontBody
-                                }
+                                FieldLabel { text: qsTr("Public IPv4:") }
                                 ElidedAddressText {
                                     objectName: "publicIpText"
                                     value: row.entry.publicIPv4 ? String(row.entry.publicIPv4) : ""
@@ -308,11 +296,7 @@ Popup {
                             }
                             RowLayout {
                                 spacing: Theme.spaceTight
-                                Text {
-                                    text: qsTr("Public IPv6:")
-                                    color: Theme.textMuted
-                                    font.pixelSize: Theme.fontBody
-                                }
+                                FieldLabel { text: qsTr("Public IPv6:") }
                                 AddressText {
                                     objectName: "publicIpv6Text"
                                     value: row.entry.publicIPv6 ? String(row.entry.publicIPv6) : ""
