@@ -7,7 +7,7 @@ import quorvan
 // The side drawer that adds programs to the RAM cleaner's allow list: ticked among the running
 // processes, or chosen as executable files through a dialog or by dropping them. One instance
 // per showing; while it exists the process monitor runs.
-Popup {
+SidePanel {
     id: addAppDrawer
     objectName: "addAppDrawer"
 
@@ -118,31 +118,11 @@ Popup {
 
     width: 688
     height: main.height
-    x: parent ? parent.width - width : 0
     y: parent ? parent.y - navbarLoader.height : 0
 
     background: Rectangle {
         color: Theme.bar
         radius: Theme.radiusCard
-    }
-
-    enter: Transition {
-        NumberAnimation {
-            property: "x"
-            from: addAppDrawer.parent ? addAppDrawer.parent.width : 0
-            to: addAppDrawer.parent ? addAppDrawer.parent.width - addAppDrawer.width : 0
-            duration: 100
-            easing.type: Easing.InOutQuad
-        }
-    }
-    exit: Transition {
-        NumberAnimation {
-            property: "x"
-            from: addAppDrawer.parent ? addAppDrawer.parent.width - addAppDrawer.width : 0
-            to: addAppDrawer.parent ? addAppDrawer.parent.width : 0
-            duration: 100
-            easing.type: Easing.InOutQuad
-        }
     }
 
     Component.onCompleted: {
