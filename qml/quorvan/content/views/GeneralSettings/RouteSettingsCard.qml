@@ -143,20 +143,12 @@ Rectangle {
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: Theme.spaceSmall
-                Text {
+                SettingTitle {
                     text: qsTr("Windows network settings")
-                    color: Theme.textLight
-                    font.family: Theme.fontFamily
-                    font.bold: true
-                    font.pixelSize: Theme.fontLarge
                 }
-                Text {
+                SettingNote {
                     objectName: "networkDescription"
                     text: qsTr("This option resets Network Shell and IPConfig settings back to default.")
-                    color: Theme.textMuted
-                    font.family: Theme.fontFamily
-                    font.bold: true
-                    font.pixelSize: Theme.fontBody
                     elide: Text.ElideRight
                     Layout.fillWidth: true
                 }

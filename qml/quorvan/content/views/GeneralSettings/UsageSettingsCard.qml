@@ -119,25 +119,17 @@ Rectangle {
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: Theme.spaceSmall
-                Text {
+                SettingTitle {
                     id: titleText
                     objectName: "titleText"
                     text: qsTr("Hardware data monitoring")
-                    color: Theme.textLight
-                    font.family: Theme.fontFamily
-                    font.bold: true
-                    font.pixelSize: Theme.fontLarge
                     elide: Text.ElideRight
                     Layout.fillWidth: true
                 }
-                Text {
+                SettingNote {
                     id: auxText
                     objectName: "auxText"
                     text: qsTr("Tracks your system's CPU, GPU and RAM performance in real-time. If disabled, you won't be able to use the overlay feature.")
-                    color: Theme.textMuted
-                    font.family: Theme.fontFamily
-                    font.bold: true
-                    font.pixelSize: Theme.fontBody
                     wrapMode: Text.WordWrap
                     Layout.fillWidth: true
                 }
