@@ -16,6 +16,16 @@ SidePanel {
     // The chosen files, one element with a filePath each.
     property var selectedFilesModel: filesModel
 
+    // The label of the drawer's buttons; the footer's actions set it bold.
+    component ButtonLabel: Text {
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontLarge
+        font.weight: 500
+        color: Theme.textLight
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+
     // The choice between the running processes and a file: the shown source is outlined.
     component SourceTab: Button {
         id: sourceTab
@@ -34,15 +44,9 @@ SidePanel {
             border.color: Theme.greenSource
             border.width: addAppDrawer.isRunningProcessTab === sourceTab.runningProcesses ? 1 : 0
         }
-        contentItem: Text {
+        contentItem: ButtonLabel {
             objectName: sourceTab.contentName
             text: sourceTab.label
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontLarge
-            font.weight: 500
-            color: Theme.textLight
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
         }
         HoverHandler {
             cursorShape: Qt.PointingHandCursor
@@ -459,15 +463,9 @@ SidePanel {
                                     border.width: 1
                                     border.color: Theme.highlight
                                 }
-                                contentItem: Text {
+                                contentItem: ButtonLabel {
                                     objectName: "browseButtonContent"
                                     text: qsTr("Browse file")
-                                    font.family: Theme.fontFamily
-                                    font.pixelSize: Theme.fontLarge
-                                    font.weight: 500
-                                    color: Theme.textLight
-                                    horizontalAlignment: Text.AlignHCenter
-                                    verticalAlignment: Text.AlignVCenter
                                 }
                                 HoverHandler {
                                     id: browseButtonHoverHandler
@@ -648,16 +646,11 @@ SidePanel {
                         radius: Theme.radiusSmall
                         color: cancelButtonHoverHandler.hovered ? Theme.input : Theme.transparent
                     }
-                    contentItem: Text {
+                    contentItem: ButtonLabel {
                         objectName: "cancelButtonContent"
                         text: qsTr("Cancel")
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.fontLarge
                         font.weight: 700
                         font.bold: true
-                        color: Theme.textLight
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
                     }
                     HoverHandler {
                         id: cancelButtonHoverHandler
@@ -677,16 +670,12 @@ SidePanel {
                         radius: Theme.radiusSmall
                         color: !addButton.enabled ? Theme.highlight : addButton.hovered ? Theme.accent : Theme.primary
                     }
-                    contentItem: Text {
+                    contentItem: ButtonLabel {
                         objectName: "addButtonContent"
                         text: qsTr("Add to allow list")
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.fontLarge
                         font.weight: 700
                         font.bold: true
                         color: addButton.enabled ? Theme.textLight : Theme.textLightDisabled
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
                     }
                     HoverHandler {
                         cursorShape: Qt.PointingHandCursor
