@@ -45,97 +45,91 @@ Item {
         AppController.restoreOverrideCursor()
     }
 
-    MouseArea {
+    // One grip of the border: `xmask`/`ymask` give the sign of the pointer's motion on each axis
+    // (0 where the grip ignores it), `xmove`/`ymove` whether the window's origin follows.
+    component Grip: MouseArea {
+        property int xmask: 0
+        property int ymask: 0
+        property bool xmove: false
+        property bool ymove: false
+        property color handleColor: Theme.handleEdge
+
+        preventStealing: true
+        onPressed: frame.handlePress(cursorShape)
+        onReleased: frame.handleRelease()
+        onMouseXChanged: if (xmask !== 0) frame.handleMouseDrag(xmask, ymask, xmove, ymove)
+        onMouseYChanged: if (ymask !== 0) frame.handleMouseDrag(xmask, ymask, xmove, ymove)
+        Rectangle { anchors.fill: parent; visible: frame.showHandles; color: parent.handleColor }
+    }
+
+    component Corner: Grip {
+        required property int index
+        readonly property bool isLeft: index % 2 === 0
+        height: resizeTop.height * 2
+        width: height
+        xmask: isLeft ? 1 : -1
+        xmove: isLeft
+        anchors.left: isLeft ? parent.left : undefined
+        anchors.right: isLeft ? undefined : parent.right
+        handleColor: Theme.handleCorner
+    }
+
+    Grip {
         id: resizeTop
         objectName: "resizeTop"
         anchors { top: parent.top; left: parent.left; right: parent.right }
         height: 5
-        preventStealing: true
         cursorShape: Qt.SizeVerCursor
-        onPressed: frame.handlePress(cursorShape)
-        onReleased: frame.handleRelease()
-        onMouseYChanged: frame.handleMouseDrag(0, 1, false, true)
-        Rectangle { anchors.fill: parent; visible: frame.showHandles; color: Theme.handleEdge }
+        ymask: 1
+        ymove: true
     }
 
-    MouseArea {
+    Grip {
         id: resizeBottom
         objectName: "resizeBottom"
         anchors { bottom: parent.bottom; left: parent.left; right: parent.right }
         height: 5
-        preventStealing: true
         cursorShape: Qt.SizeVerCursor
-        onPressed: frame.handlePress(cursorShape)
-        onReleased: frame.handleRelease()
-        onMouseYChanged: frame.handleMouseDrag(0, -1, false, false)
-        Rectangle { anchors.fill: parent; visible: frame.showHandles; color: Theme.handleEdge }
+        ymask: -1
     }
 
-    MouseArea {
+    Grip {
         id: resizeRight
         objectName: "resizeRight"
         anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
         width: 5
-        preventStealing: true
         cursorShape: Qt.SizeHorCursor
-        onPressed: frame.handlePress(cursorShape)
-        onReleased: frame.handleRelease()
-        onMouseXChanged: frame.handleMouseDrag(-1, 0, false, false)
-        Rectangle { anchors.fill: parent; visible: frame.showHandles; color: Theme.handleEdge }
+        xmask: -1
     }
 
-    MouseArea {
+    Grip {
         id: resizeLeft
         objectName: "resizeLeft"
         anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
         width: 5
-        preventStealing: true
         cursorShape: Qt.SizeHorCursor
-        onPressed: frame.handlePress(cursorShape)
-        onReleased: frame.handleRelease()
-        onMouseXChanged: frame.handleMouseDrag(1, 0, true, false)
-        Rectangle { anchors.fill: parent; visible: frame.showHandles; color: Theme.handleEdge }
+        xmask: 1
+        xmove: true
     }
 
     Repeater {
         model: 2
-        MouseArea {
-            required property int index
-            property bool isLeft: index % 2 === 0
+        Corner {
             objectName: isLeft ? "resizeTopLeft" : "resizeTopRight"
             anchors.top: resizeTop.top
-            anchors.left: isLeft ? resizeTop.left : undefined
-            anchors.right: isLeft ? undefined : resizeTop.right
-            height: resizeTop.height * 2
-            width: height
-            preventStealing: true
             cursorShape: isLeft ? Qt.SizeFDiagCursor : Qt.SizeBDiagCursor
-            onPressed: frame.handlePress(cursorShape)
-            onReleased: frame.handleRelease()
-            onMouseXChanged: frame.handleMouseDrag(isLeft ? 1 : -1, 1, isLeft, true)
-            onMouseYChanged: frame.handleMouseDrag(isLeft ? 1 : -1, 1, isLeft, true)
-            Rectangle { anchors.fill: parent; visible: frame.showHandles; color: Theme.handleCorner }
+            ymask: 1
+            ymove: true
         }
     }
 
     Repeater {
         model: 2
-        MouseArea {
-            required property int index
-            property bool isLeft: index % 2 === 0
+        Corner {
             objectName: isLeft ? "resizeBottomLeft" : "resizeBottomRight"
             anchors.bottom: resizeBottom.bottom
-            anchors.left: isLeft ? resizeBottom.left : undefined
-            anchors.right: isLeft ? undefined : resizeBottom.right
-            height: resizeBottom.height * 2
-            width: height
-            preventStealing: true
             cursorShape: isLeft ? Qt.SizeBDiagCursor : Qt.SizeFDiagCursor
-            onPressed: frame.handlePress(cursorShape)
-            onReleased: frame.handleRelease()
-            onMouseXChanged: frame.handleMouseDrag(isLeft ? 1 : -1, -1, isLeft, false)
-            onMouseYChanged: frame.handleMouseDrag(isLeft ? 1 : -1, -1, isLeft, false)
-            Rectangle { anchors.fill: parent; visible: frame.showHandles; color: Theme.handleCorner }
+            ymask: -1
         }
     }
 }

@@ -55,6 +55,18 @@ Quorvan_Page {
         }
     })
 
+    // One way's entry in the side column: its texts from faqTexts, opened one at a time.
+    component Answer: DropDownFAQ {
+        property string option
+        property int kind
+        primaryText: regionSelection.faqText(option, "primaryText")
+        secondaryText: regionSelection.faqText(option, "secondaryText")
+        Layout.preferredWidth: 272
+        Layout.topMargin: Theme.spaceLoose
+        Layout.alignment: Qt.AlignTop
+        onOpenInfo: regionSelection.toggleDropdown(kind)
+    }
+
     function whenToUse(answer) {
         return "<font color='" + Theme.textLight + "'><b>" + qsTr("When to use it?") + "</b></font> " + answer
     }
@@ -467,64 +479,38 @@ Quorvan_Page {
                         color: Theme.white
                     }
                 }
-                DropDownFAQ {
+                Answer {
                     id: automaticDropdown
                     objectName: "automaticDropdown"
+                    option: "auto"
+                    kind: RegionSelection.TypeSelectionEnum.Auto
                     title: qsTr("Automatic")
-                    primaryText: regionSelection.faqText("auto", "primaryText")
-                    secondaryText: regionSelection.faqText("auto", "secondaryText")
-                    Layout.preferredWidth: 272
-                    Layout.topMargin: Theme.spaceLoose
-                    Layout.alignment: Qt.AlignTop
-                    onOpenInfo: regionSelection.toggleDropdown(RegionSelection.TypeSelectionEnum.Auto)
                 }
-                DropDownFAQ {
+                Answer {
                     id: manualDropdown
                     objectName: "manualDropdown"
+                    option: "manual"
+                    kind: RegionSelection.TypeSelectionEnum.Manual
                     title: qsTr("Manual")
-                    primaryText: regionSelection.faqText("manual", "primaryText")
-                    secondaryText: regionSelection.faqText("manual", "secondaryText")
-                    Layout.preferredWidth: 272
-                    Layout.topMargin: Theme.spaceLoose
-                    Layout.alignment: Qt.AlignTop
-                    onOpenInfo: regionSelection.toggleDropdown(RegionSelection.TypeSelectionEnum.Manual)
                 }
-                DropDownFAQ {
+                Answer {
                     id: communityDropdown
                     objectName: "communityDropdown"
+                    option: "community"
+                    kind: RegionSelection.TypeSelectionEnum.Community
                     title: qsTr("Community")
                     visible: regionSelection.listLength(regionSelection.communityServers) > 0
-                    primaryText: regionSelection.faqText("community", "primaryText")
-                    secondaryText: regionSelection.faqText("community", "secondaryText")
-                    Layout.preferredWidth: 272
-                    Layout.topMargin: Theme.spaceLoose
-                    Layout.alignment: Qt.AlignTop
-                    onOpenInfo: regionSelection.toggleDropdown(RegionSelection.TypeSelectionEnum.Community)
                 }
-                Label {
+                FindOutMoreLabel {
                     id: labelFindOutMore
                     objectName: "labelFindOutMore"
                     Layout.alignment: Qt.AlignTop
                     Layout.topMargin: 22
                     Layout.leftMargin: Theme.spaceHair
                     Layout.preferredWidth: parent.width
-                    wrapMode: Text.WordWrap
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontBody
-                    font.weight: 400
-                    font.bold: true
-                    color: Theme.textDim
-                    text: qsTr("Find out more ") + "<font color='" + Theme.textLight + "'>\n<a href='"
-                          + whatsTheDifferenceDialog.knowledgeBaseUrl + "'>" + qsTr("FAQ") + "</a>.</font>"
-                    // The link in the light text of its sentence, not the default dark blue.
-                    linkColor: Theme.textLight
-                    onLinkActivated: link => AppController.openUrl(link)
-
-                    MouseArea {
-                        anchors.fill: parent
-                        acceptedButtons: Qt.NoButton
-                        cursorShape: labelFindOutMore.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
-                    }
+                    knowledgeBaseUrl: whatsTheDifferenceDialog.knowledgeBaseUrl
+                    lead: qsTr("Find out more ")
+                    linkText: qsTr("FAQ")
                 }
             }
         }

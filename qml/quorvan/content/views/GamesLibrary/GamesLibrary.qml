@@ -26,6 +26,44 @@ Quorvan_Page {
     property bool searchNotFound: false
     readonly property bool isTutorialActive: main.isTutorialStarted && main.isTutorialRunning
 
+    // An entry of a card's menu: its text on the menu's colour, lit under the pointer.
+    component MenuEntry: MenuItem {
+        id: menuEntry
+        property string label
+        property alias labelName: entryText.objectName
+
+        contentItem: Item {}
+        background: Rectangle {
+            id: entryBackground
+            implicitHeight: menuEntry.height
+            color: Theme.input
+            radius: Theme.radiusRow
+            RowLayout {
+                anchors.fill: parent
+                spacing: 0
+                Text {
+                    id: entryText
+                    text: menuEntry.label
+                    textFormat: Text.PlainText
+                    color: Theme.textPrimary
+                    font.pixelSize: Theme.fontBody
+                    Layout.leftMargin: Theme.spaceLoose
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignVCenter
+                }
+            }
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                hoverEnabled: true
+                propagateComposedEvents: true
+                acceptedButtons: Qt.NoButton
+                onEntered: entryBackground.color = Theme.menuHover
+                onExited: entryBackground.color = Theme.input
+            }
+        }
+    }
+
     function searchStatus() {
         searchNotFound = appsModel.rowCount() === 0 && textFieldSearchLibrary.text !== ""
     }
@@ -428,87 +466,31 @@ Quorvan_Page {
 
                                 background: Rectangle {
                                     objectName: "menuBackground"
-                                    implicitWidth: appText.text.length < 15 ? 170 : 9 * appText.text.length
+                                    implicitWidth: controlDisconnect.label.length < 15 ? 170 : 9 * controlDisconnect.label.length
                                     color: Theme.input
                                     radius: Theme.radiusRow
                                 }
 
-                                MenuItem {
+                                MenuEntry {
                                     id: controlDisconnect
                                     objectName: "controlDisconnect"
                                     height: gameModelImageColumn.model.enabled === true ? 48 : 0
                                     implicitHeight: height
                                     visible: height > 0
-                                    contentItem: Item {}
-                                    background: Rectangle {
-                                        id: viewMoreRectangle
-                                        implicitHeight: controlDisconnect.height
-                                        color: Theme.input
-                                        radius: Theme.radiusRow
-                                        RowLayout {
-                                            anchors.fill: parent
-                                            spacing: 0
-                                            Text {
-                                                id: appText
-                                                objectName: "appText"
-                                                text: gameModelImageColumn.disableLabel
-                                                textFormat: Text.PlainText
-                                                color: Theme.textPrimary
-                                                font.pixelSize: Theme.fontBody
-                                                Layout.leftMargin: Theme.spaceLoose
-                                                Layout.fillWidth: true
-                                                Layout.alignment: Qt.AlignVCenter
-                                            }
-                                        }
-                                        MouseArea {
-                                            anchors.fill: parent
-                                            cursorShape: Qt.PointingHandCursor
-                                            hoverEnabled: true
-                                            propagateComposedEvents: true
-                                            acceptedButtons: Qt.NoButton
-                                            onEntered: viewMoreRectangle.color = Theme.menuHover
-                                            onExited: viewMoreRectangle.color = Theme.input
-                                        }
-                                    }
+                                    labelName: "appText"
+                                    label: gameModelImageColumn.disableLabel
                                     onTriggered: {
                                         // A refused write (the game left the registry) changes nothing.
                                         gameModelImageColumn.model.enabled = false
                                         menuThreeDots.close()
                                     }
                                 }
-                                MenuItem {
+                                MenuEntry {
                                     objectName: "configureItem"
                                     height: 48
                                     implicitHeight: 48
-                                    contentItem: Item {}
-                                    background: Rectangle {
-                                        id: deleteRecentRectangle
-                                        implicitHeight: 48
-                                        color: Theme.input
-                                        radius: Theme.radiusRow
-                                        RowLayout {
-                                            anchors.fill: parent
-                                            spacing: 0
-                                            Text {
-                                                objectName: "configureText"
-                                                text: qsTr("Configure")
-                                                color: Theme.textPrimary
-                                                font.pixelSize: Theme.fontBody
-                                                Layout.leftMargin: Theme.spaceLoose
-                                                Layout.fillWidth: true
-                                                Layout.alignment: Qt.AlignVCenter
-                                            }
-                                        }
-                                        MouseArea {
-                                            anchors.fill: parent
-                                            cursorShape: Qt.PointingHandCursor
-                                            hoverEnabled: true
-                                            propagateComposedEvents: true
-                                            acceptedButtons: Qt.NoButton
-                                            onEntered: deleteRecentRectangle.color = Theme.menuHover
-                                            onExited: deleteRecentRectangle.color = Theme.input
-                                        }
-                                    }
+                                    labelName: "configureText"
+                                    label: qsTr("Configure")
                                     onTriggered: {
                                         if (!main.isTutorialRunning)
                                             gameModelImageColumn.openGame()

@@ -59,24 +59,16 @@ ColumnLayout {
             Layout.fillWidth: true
             spacing: Theme.spaceSmall
 
-            Text {
+            SettingTitle {
                 objectName: "configTitle"
                 text: line.title
-                color: Theme.textLight
-                font.family: Theme.fontFamily
-                font.bold: true
-                font.pixelSize: Theme.fontLarge
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
             }
-            Text {
+            SettingNote {
                 id: auxTextItem
                 objectName: "auxTextItem"
                 text: line.auxText
-                color: Theme.textMuted
-                font.family: Theme.fontFamily
-                font.bold: true
-                font.pixelSize: Theme.fontBody
                 wrapMode: Text.WordWrap
                 Layout.fillWidth: true
             }

@@ -40,14 +40,6 @@ Rectangle {
     implicitHeight: routeSettingsColumn.implicitHeight
     Layout.preferredHeight: routeSettingsColumn.implicitHeight
 
-    component RowTitle: Text {
-        color: Theme.white
-        font.family: Theme.fontFamily
-        font.styleName: "Bold"
-        font.pixelSize: Theme.fontLarge
-        Layout.alignment: Qt.AlignVCenter
-    }
-
     ColumnLayout {
         id: routeSettingsColumn
         anchors.fill: parent
@@ -55,36 +47,15 @@ Rectangle {
         anchors.rightMargin: Theme.spaceFrame
         spacing: 0
 
-        RowLayout {
-            Layout.fillWidth: true
-            Layout.preferredHeight: 96
-            spacing: Theme.spaceSmall
-            Text {
-                text: qsTr("Route settings")
-                color: Theme.white
-                font.pixelSize: Theme.fontTitle
-                font.weight: 600
-                Layout.alignment: Qt.AlignVCenter
-            }
-            Item { Layout.fillWidth: true }
-            SettingsButton {
-                id: buttonResetNetworkConfigs
-                objectName: "buttonResetNetworkConfigs"
-                label: qsTr("Restore default")
-                onClicked: {
-                    secondContentRect.page.restoreDialog.isUsageSettings = false
-                    secondContentRect.page.restoreDialog.active = true
-                }
-            }
+        SettingsHeader {
+            page: secondContentRect.page
+            title: qsTr("Route settings")
+            buttonName: "buttonResetNetworkConfigs"
+            buttonLabel: qsTr("Restore default")
         }
         MenuSeparatorCustom { Layout.fillWidth: true }
-        RowLayout {
-            Layout.fillWidth: true
-            Layout.preferredHeight: 96
-            Layout.maximumHeight: 96
-            spacing: Theme.spaceSmall
-            RowTitle { text: qsTr("Accuracy in route optimization") }
-            Item { Layout.fillWidth: true }
+        SettingsRow {
+            title: qsTr("Accuracy in route optimization")
             SettingsChoice {
                 id: accuracyComboBox
                 objectName: "accuracyComboBox"
@@ -95,17 +66,11 @@ Rectangle {
             }
         }
         MenuSeparatorCustom { Layout.fillWidth: true }
-        RowLayout {
-            Layout.fillWidth: true
-            Layout.preferredHeight: 96
-            Layout.maximumHeight: 96
+        SettingsRow {
             spacing: Theme.spaceFrame
-            RowTitle {
-                text: qsTr("Protocols for routes analysis")
-                wrapMode: Text.WordWrap
-                Layout.fillWidth: true
-            }
-            Item { Layout.fillWidth: true }
+            title: qsTr("Protocols for routes analysis")
+            titleWrapMode: Text.WordWrap
+            titleFills: true
             SettingsChoice {
                 id: protocolComboBox
                 objectName: "protocolComboBox"
@@ -152,13 +117,8 @@ Rectangle {
                 }
             }
         }
-        RowLayout {
-            Layout.fillWidth: true
-            Layout.preferredHeight: 96
-            Layout.maximumHeight: 96
-            spacing: Theme.spaceSmall
-            RowTitle { text: qsTr("Packets redirection method") }
-            Item { Layout.fillWidth: true }
+        SettingsRow {
+            title: qsTr("Packets redirection method")
             SettingsChoice {
                 id: packetsComboBox
                 objectName: "packetsComboBox"
@@ -183,20 +143,12 @@ Rectangle {
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: Theme.spaceSmall
-                Text {
+                SettingTitle {
                     text: qsTr("Windows network settings")
-                    color: Theme.textLight
-                    font.family: Theme.fontFamily
-                    font.bold: true
-                    font.pixelSize: Theme.fontLarge
                 }
-                Text {
+                SettingNote {
                     objectName: "networkDescription"
                     text: qsTr("This option resets Network Shell and IPConfig settings back to default.")
-                    color: Theme.textMuted
-                    font.family: Theme.fontFamily
-                    font.bold: true
-                    font.pixelSize: Theme.fontBody
                     elide: Text.ElideRight
                     Layout.fillWidth: true
                 }

@@ -48,41 +48,16 @@ Rectangle {
         anchors.rightMargin: Theme.spaceFrame
         spacing: 0
 
-        RowLayout {
-            Layout.fillWidth: true
-            Layout.preferredHeight: 96
-            Text {
-                text: qsTr("Usage settings")
-                color: Theme.white
-                font.pixelSize: Theme.fontTitle
-                font.weight: 600
-                Layout.alignment: Qt.AlignVCenter
-            }
-            Item { Layout.fillWidth: true }
-            SettingsButton {
-                id: buttonResetConfigs
-                objectName: "buttonResetConfigs"
-                label: qsTr("Restore default")
-                onClicked: {
-                    firstContentRect.page.restoreDialog.isUsageSettings = true
-                    firstContentRect.page.restoreDialog.active = true
-                }
-            }
+        SettingsHeader {
+            page: firstContentRect.page
+            usageSettings: true
+            title: qsTr("Usage settings")
+            buttonName: "buttonResetConfigs"
+            buttonLabel: qsTr("Restore default")
         }
-        RowLayout {
-            Layout.fillWidth: true
-            Layout.preferredHeight: 96
-            Layout.maximumHeight: 96
-            Text {
-                text: qsTr("Interface Language")
-                color: Theme.white
-                font.family: Theme.fontFamily
-                font.styleName: "Bold"
-                font.pixelSize: Theme.fontLarge
-                wrapMode: Text.WordWrap
-                Layout.alignment: Qt.AlignVCenter
-            }
-            Item { Layout.fillWidth: true }
+        SettingsRow {
+            title: qsTr("Interface Language")
+            titleWrapMode: Text.WordWrap
             ComboBoxLocale {
                 id: languageComboBox
                 objectName: "languageComboBox"
@@ -92,19 +67,8 @@ Rectangle {
             }
         }
         MenuSeparatorCustom { Layout.fillWidth: true }
-        RowLayout {
-            Layout.fillWidth: true
-            Layout.preferredHeight: 96
-            Layout.maximumHeight: 96
-            Text {
-                text: qsTr("Window Size")
-                color: Theme.white
-                font.family: Theme.fontFamily
-                font.styleName: "Bold"
-                font.pixelSize: Theme.fontLarge
-                Layout.alignment: Qt.AlignVCenter
-            }
-            Item { Layout.fillWidth: true }
+        SettingsRow {
+            title: qsTr("Window Size")
             ComboBoxWindowSize {
                 id: windowSizeComboBox
                 objectName: "windowSizeComboBox"
@@ -155,25 +119,17 @@ Rectangle {
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: Theme.spaceSmall
-                Text {
+                SettingTitle {
                     id: titleText
                     objectName: "titleText"
                     text: qsTr("Hardware data monitoring")
-                    color: Theme.textLight
-                    font.family: Theme.fontFamily
-                    font.bold: true
-                    font.pixelSize: Theme.fontLarge
                     elide: Text.ElideRight
                     Layout.fillWidth: true
                 }
-                Text {
+                SettingNote {
                     id: auxText
                     objectName: "auxText"
                     text: qsTr("Tracks your system's CPU, GPU and RAM performance in real-time. If disabled, you won't be able to use the overlay feature.")
-                    color: Theme.textMuted
-                    font.family: Theme.fontFamily
-                    font.bold: true
-                    font.pixelSize: Theme.fontBody
                     wrapMode: Text.WordWrap
                     Layout.fillWidth: true
                 }

@@ -89,11 +89,7 @@ Rectangle {
             RowLayout {
                 Layout.fillWidth: true
                 spacing: Theme.spaceTight
-                Text {
-                    text: qsTr("Provider:")
-                    font.pixelSize: Theme.fontBody
-                    color: Theme.textMuted
-                }
+                FieldLabel { text: qsTr("Provider:") }
                 ElidedText {
                     objectName: "providerText"
                     areaName: "providerTextMouseArea"
@@ -106,11 +102,7 @@ Rectangle {
             RowLayout {
                 Layout.fillWidth: true
                 spacing: Theme.spaceCompact
-                Text {
-                    text: qsTr("Interface IPv4:")
-                    font.pixelSize: Theme.fontBody
-                    color: Theme.textMuted
-                }
+                FieldLabel { text: qsTr("Interface IPv4:") }
                 AddressText {
                     objectName: "interfaceIpv4Text"
                     value: card.entry && card.entry.ipv4 ? String(card.entry.ipv4) : ""
@@ -120,39 +112,16 @@ Rectangle {
             RowLayout {
                 Layout.fillWidth: true
                 spacing: Theme.spaceCompact
-                Text {
-                    text: qsTr("Public IPv4:")
-                    font.pixelSize: Theme.fontBody
-                    color: Theme.textMuted
-                }
-                AddressText {
-                    id: publicIpValue
+                FieldLabel { text: qsTr("Public IPv4:") }
+                ElidedAddressText {
                     objectName: "publicIpText"
                     value: card.entry && card.entry.publicIPv4 ? String(card.entry.publicIPv4) : ""
                     missingText: Addresses.publicIPv4Missing(card.entry, qsTr("Supports only IPv6"))
-                    elide: Text.ElideRight
-                    Layout.fillWidth: true
-                    MouseArea {
-                        id: publicIPMouseArea
-                        objectName: "publicIPMouseArea"
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        acceptedButtons: Qt.NoButton
-                        cursorShape: publicIpValue.truncated ? Qt.PointingHandCursor : Qt.ArrowCursor
-                    }
-                    QuorvanToolTip {
-                        visible: publicIPMouseArea.containsMouse && publicIpValue.truncated
-                        title: publicIpValue.text
-                    }
                 }
             }
             RowLayout {
                 spacing: Theme.spaceTight
-                Text {
-                    text: qsTr("Public IPv6:")
-                    font.pixelSize: Theme.fontBody
-                    color: Theme.textMuted
-                }
+                FieldLabel { text: qsTr("Public IPv6:") }
                 AddressText {
                     objectName: "publicIpv6Text"
                     value: card.entry && card.entry.publicIPv6 ? String(card.entry.publicIPv6) : ""

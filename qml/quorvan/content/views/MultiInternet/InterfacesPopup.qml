@@ -18,6 +18,18 @@ Popup {
 
     signal requestPrimaryConfirmation()
 
+    // The label of a footer button, dimmed while its button is disabled.
+    component ButtonFace: Text {
+        required property Item button
+        color: Theme.textLight
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontBody
+        font.weight: 500
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        opacity: button.enabled ? 1 : 0.4
+    }
+
     function copyOf(list) {
         if (!Array.isArray(list))
             return []
@@ -256,11 +268,7 @@ Popup {
                             RowLayout {
                                 Layout.fillWidth: true
                                 spacing: Theme.spaceTight
-                                Text {
-                                    text: qsTr("Provider:")
-                                    color: Theme.textMuted
-                                    font.pixelSize: Theme.fontBody
-                                }
+                                FieldLabel { text: qsTr("Provider:") }
                                 ElidedText {
                                     objectName: "providerText"
                                     areaName: "providerTextMouseArea"
@@ -273,49 +281,22 @@ Popup {
                             RowLayout {
                                 Layout.fillWidth: true
                                 spacing: Theme.spaceCompact
-                                Text {
-                                    text: qsTr("Interface IPv4:")
-                                    color: Theme.textMuted
-                                    font.pixelSize: Theme.fontBody
-                                }
+                                FieldLabel { text: qsTr("Interface IPv4:") }
                                 AddressText {
                                     objectName: "interfaceIpv4Text"
                                     value: row.entry.ipv4 ? String(row.entry.ipv4) : ""
                                     missingText: qsTr("Supports only IPv6")
                                 }
-                                Text {
-                                    text: qsTr("Public IPv4:")
-                                    color: Theme.textMuted
-                                    font.pixelSize: Theme.fontBody
-                                }
-                                AddressText {
-                                    id: publicIpText
+                                FieldLabel { text: qsTr("Public IPv4:") }
+                                ElidedAddressText {
                                     objectName: "publicIpText"
                                     value: row.entry.publicIPv4 ? String(row.entry.publicIPv4) : ""
                                     missingText: Addresses.publicIPv4Missing(row.entry, qsTr("Supports only IPv6"))
-                                    elide: Text.ElideRight
-                                    Layout.fillWidth: true
-                                    MouseArea {
-                                        id: publicIPMouseArea
-                                        objectName: "publicIPMouseArea"
-                                        anchors.fill: parent
-                                        hoverEnabled: true
-                                        acceptedButtons: Qt.NoButton
-                                        cursorShape: publicIpText.truncated ? Qt.PointingHandCursor : Qt.ArrowCursor
-                                    }
-                                    QuorvanToolTip {
-                                        visible: publicIPMouseArea.containsMouse && publicIpText.truncated
-                                        title: publicIpText.text
-                                    }
                                 }
                             }
                             RowLayout {
                                 spacing: Theme.spaceTight
-                                Text {
-                                    text: qsTr("Public IPv6:")
-                                    color: Theme.textMuted
-                                    font.pixelSize: Theme.fontBody
-                                }
+                                FieldLabel { text: qsTr("Public IPv6:") }
                                 AddressText {
                                     objectName: "publicIpv6Text"
                                     value: row.entry.publicIPv6 ? String(row.entry.publicIPv6) : ""
@@ -390,16 +371,10 @@ Popup {
                     color: Theme.transparent
                     radius: Theme.radiusRow
                 }
-                contentItem: Text {
+                contentItem: ButtonFace {
                     objectName: "cancelButtonText"
+                    button: cancelButton
                     text: qsTr("Cancel")
-                    color: Theme.textLight
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontBody
-                    font.weight: 500
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    opacity: cancelButton.enabled ? 1 : 0.4
                 }
                 HoverHandler {
                     cursorShape: Qt.PointingHandCursor
@@ -420,16 +395,10 @@ Popup {
                     opacity: saveButton.pressed ? 0.4 : 1
                     Behavior on opacity { NumberAnimation { duration: 100 } }
                 }
-                contentItem: Text {
+                contentItem: ButtonFace {
                     objectName: "saveButtonText"
+                    button: saveButton
                     text: qsTr("Save changes")
-                    color: Theme.textLight
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontBody
-                    font.weight: 500
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    opacity: saveButton.enabled ? 1 : 0.4
                 }
                 MouseArea {
                     id: saveButtonMouseArea

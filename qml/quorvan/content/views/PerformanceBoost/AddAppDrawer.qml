@@ -7,7 +7,7 @@ import quorvan
 // The side drawer that adds programs to the RAM cleaner's allow list: ticked among the running
 // processes, or chosen as executable files through a dialog or by dropping them. One instance
 // per showing; while it exists the process monitor runs.
-Popup {
+SidePanel {
     id: addAppDrawer
     objectName: "addAppDrawer"
 
@@ -15,6 +15,43 @@ Popup {
     property var selectedFilePaths: []
     // The chosen files, one element with a filePath each.
     property var selectedFilesModel: filesModel
+
+    // The label of the drawer's buttons; the footer's actions set it bold.
+    component ButtonLabel: Text {
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontLarge
+        font.weight: 500
+        color: Theme.textLight
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+
+    // The choice between the running processes and a file: the shown source is outlined.
+    component SourceTab: Button {
+        id: sourceTab
+        property bool runningProcesses
+        property string backgroundName
+        property string contentName
+        property string label
+
+        Layout.preferredWidth: contentItem.implicitWidth + 32
+        Layout.preferredHeight: 40
+        onClicked: addAppDrawer.isRunningProcessTab = runningProcesses
+        background: Rectangle {
+            objectName: sourceTab.backgroundName
+            color: Theme.input
+            radius: Theme.radiusSmall
+            border.color: Theme.greenSource
+            border.width: addAppDrawer.isRunningProcessTab === sourceTab.runningProcesses ? 1 : 0
+        }
+        contentItem: ButtonLabel {
+            objectName: sourceTab.contentName
+            text: sourceTab.label
+        }
+        HoverHandler {
+            cursorShape: Qt.PointingHandCursor
+        }
+    }
 
     function updateSelectedFilePaths() {
         const paths = []
@@ -85,31 +122,11 @@ Popup {
 
     width: 688
     height: main.height
-    x: parent ? parent.width - width : 0
     y: parent ? parent.y - navbarLoader.height : 0
 
     background: Rectangle {
         color: Theme.bar
         radius: Theme.radiusCard
-    }
-
-    enter: Transition {
-        NumberAnimation {
-            property: "x"
-            from: addAppDrawer.parent ? addAppDrawer.parent.width : 0
-            to: addAppDrawer.parent ? addAppDrawer.parent.width - addAppDrawer.width : 0
-            duration: 100
-            easing.type: Easing.InOutQuad
-        }
-    }
-    exit: Transition {
-        NumberAnimation {
-            property: "x"
-            from: addAppDrawer.parent ? addAppDrawer.parent.width - addAppDrawer.width : 0
-            to: addAppDrawer.parent ? addAppDrawer.parent.width : 0
-            duration: 100
-            easing.type: Easing.InOutQuad
-        }
     }
 
     Component.onCompleted: {
@@ -178,57 +195,19 @@ Popup {
                 anchors.rightMargin: Theme.spaceFrame
                 spacing: Theme.spaceWide
 
-                Button {
+                SourceTab {
                     objectName: "runningProcessButton"
-                    Layout.preferredWidth: contentItem.implicitWidth + 32
-                    Layout.preferredHeight: 40
-                    onClicked: addAppDrawer.isRunningProcessTab = true
-                    background: Rectangle {
-                        objectName: "runningProcessButtonBackground"
-                        color: Theme.input
-                        radius: Theme.radiusSmall
-                        border.color: Theme.greenSource
-                        border.width: addAppDrawer.isRunningProcessTab ? 1 : 0
-                    }
-                    contentItem: Text {
-                        objectName: "runningProcessButtonContent"
-                        text: qsTr("Running process")
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.fontLarge
-                        font.weight: 500
-                        color: Theme.textLight
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                    }
-                    HoverHandler {
-                        cursorShape: Qt.PointingHandCursor
-                    }
+                    runningProcesses: true
+                    backgroundName: "runningProcessButtonBackground"
+                    contentName: "runningProcessButtonContent"
+                    label: qsTr("Running process")
                 }
-                Button {
+                SourceTab {
                     objectName: "browseFileSourceButton"
-                    Layout.preferredWidth: contentItem.implicitWidth + 32
-                    Layout.preferredHeight: 40
-                    onClicked: addAppDrawer.isRunningProcessTab = false
-                    background: Rectangle {
-                        objectName: "browseFileSourceButtonBackground"
-                        color: Theme.input
-                        radius: Theme.radiusSmall
-                        border.color: Theme.greenSource
-                        border.width: addAppDrawer.isRunningProcessTab ? 0 : 1
-                    }
-                    contentItem: Text {
-                        objectName: "browseFileButtonContent"
-                        text: qsTr("Browse file")
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.fontLarge
-                        font.weight: 500
-                        color: Theme.textLight
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                    }
-                    HoverHandler {
-                        cursorShape: Qt.PointingHandCursor
-                    }
+                    runningProcesses: false
+                    backgroundName: "browseFileSourceButtonBackground"
+                    contentName: "browseFileButtonContent"
+                    label: qsTr("Browse file")
                 }
                 Item {
                     Layout.fillWidth: true
@@ -484,15 +463,9 @@ Popup {
                                     border.width: 1
                                     border.color: Theme.highlight
                                 }
-                                contentItem: Text {
+                                contentItem: ButtonLabel {
                                     objectName: "browseButtonContent"
                                     text: qsTr("Browse file")
-                                    font.family: Theme.fontFamily
-                                    font.pixelSize: Theme.fontLarge
-                                    font.weight: 500
-                                    color: Theme.textLight
-                                    horizontalAlignment: Text.AlignHCenter
-                                    verticalAlignment: Text.AlignVCenter
                                 }
                                 HoverHandler {
                                     id: browseButtonHoverHandler
@@ -673,16 +646,11 @@ Popup {
                         radius: Theme.radiusSmall
                         color: cancelButtonHoverHandler.hovered ? Theme.input : Theme.transparent
                     }
-                    contentItem: Text {
+                    contentItem: ButtonLabel {
                         objectName: "cancelButtonContent"
                         text: qsTr("Cancel")
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.fontLarge
                         font.weight: 700
                         font.bold: true
-                        color: Theme.textLight
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
                     }
                     HoverHandler {
                         id: cancelButtonHoverHandler
@@ -702,16 +670,12 @@ Popup {
                         radius: Theme.radiusSmall
                         color: !addButton.enabled ? Theme.highlight : addButton.hovered ? Theme.accent : Theme.primary
                     }
-                    contentItem: Text {
+                    contentItem: ButtonLabel {
                         objectName: "addButtonContent"
                         text: qsTr("Add to allow list")
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.fontLarge
                         font.weight: 700
                         font.bold: true
                         color: addButton.enabled ? Theme.textLight : Theme.textLightDisabled
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
                     }
                     HoverHandler {
                         cursorShape: Qt.PointingHandCursor

@@ -17,6 +17,15 @@ Item {
     // The blocked notice is a fixed card: its height is the tab's.
     implicitHeight: cleanerAvailable ? mainColumn.implicitHeight : blockedCard.height
 
+    // A cell of the allow list: the file's own text, cut at its end.
+    component CellText: Text {
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontSmall
+        color: Theme.textLight
+    }
+
     function escaped(text) {
         return String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
     }
@@ -278,32 +287,22 @@ Item {
                                         fillMode: Image.PreserveAspectFit
                                         source: allowListRow.itemData.icon || ""
                                     }
-                                    Text {
+                                    CellText {
                                         objectName: "rowName"
                                         Layout.fillWidth: true
                                         text: allowListRow.itemData.name || ""
-                                        textFormat: Text.PlainText
-                                        elide: Text.ElideRight
-                                        font.family: Theme.fontFamily
-                                        font.pixelSize: Theme.fontSmall
-                                        color: Theme.textLight
                                     }
                                 }
                             }
                             Item {
                                 Layout.fillWidth: true
                                 Layout.fillHeight: true
-                                Text {
+                                CellText {
                                     objectName: "rowPath"
                                     anchors.left: parent.left
                                     anchors.right: parent.right
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: allowListRow.itemData.path || ""
-                                    textFormat: Text.PlainText
-                                    elide: Text.ElideRight
-                                    font.family: Theme.fontFamily
-                                    font.pixelSize: Theme.fontSmall
-                                    color: Theme.textLight
                                 }
                             }
                             Item {

@@ -13,6 +13,21 @@ Rectangle {
     radius: Theme.radiusCard
 
     // One decimal (or none), halves rounded up, always a decimal point.
+    // The legend under the bar: a colour swatch, then its name and its figure.
+    component Swatch: Rectangle {
+        Layout.preferredWidth: 14
+        Layout.preferredHeight: 14
+        Layout.leftMargin: Theme.spaceSmall
+        Layout.rightMargin: Theme.spaceSmall
+        radius: Theme.radiusSmall
+    }
+    component LegendText: Text {
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontBody
+        color: Theme.textMuted
+        Layout.leftMargin: Theme.spaceTight
+    }
+
     function gigabytes(mb, decimals) {
         return (mb / 1024).toFixed(decimals)
     }
@@ -248,60 +263,36 @@ Rectangle {
             Layout.fillWidth: true
             spacing: 0
 
-            Rectangle {
-                Layout.preferredWidth: 14
-                Layout.preferredHeight: 14
-                Layout.leftMargin: Theme.spaceSmall
-                Layout.rightMargin: Theme.spaceSmall
+            Swatch {
                 color: Theme.available
-                radius: Theme.radiusSmall
             }
-            Text {
+            LegendText {
                 text: qsTr("Used")
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontBody
                 font.weight: 700
                 font.bold: true
                 color: Theme.textLight
-                Layout.leftMargin: Theme.spaceTight
             }
-            Text {
+            LegendText {
                 objectName: "usedFigure"
                 text: qsTr("%1 GB").arg(ramStatusCard.gigabytes(RamOptimizer.ramUsed, 1))
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontBody
-                color: Theme.textMuted
-                Layout.leftMargin: Theme.spaceTight
             }
             Item {
                 Layout.preferredWidth: 16
             }
-            Rectangle {
-                Layout.preferredWidth: 14
-                Layout.preferredHeight: 14
-                Layout.leftMargin: Theme.spaceSmall
-                Layout.rightMargin: Theme.spaceSmall
+            Swatch {
                 color: Theme.input
                 border.width: 1
                 border.color: Theme.track
-                radius: Theme.radiusSmall
             }
-            Text {
+            LegendText {
                 text: qsTr("Free")
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontBody
                 font.weight: 700
                 font.bold: true
                 color: Theme.textLight
-                Layout.leftMargin: Theme.spaceTight
             }
-            Text {
+            LegendText {
                 objectName: "freeFigure"
                 text: qsTr("%1 GB").arg(ramStatusCard.gigabytes(RamOptimizer.ramTotal - RamOptimizer.ramUsed, 1))
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontBody
-                color: Theme.textMuted
-                Layout.leftMargin: Theme.spaceTight
             }
             Item {
                 Layout.fillWidth: true

@@ -29,6 +29,35 @@ Item {
 
     Component.onCompleted: startTutorial()
 
+    // Back, Next and Conclude: a text link that lights up under the pointer.
+    component NavButton: Rectangle {
+        id: navButton
+        property bool isHovered: false
+        property alias areaName: navArea.objectName
+        signal activated()
+
+        color: Theme.transparent
+        Layout.preferredWidth: 60
+        Layout.preferredHeight: 20
+
+        MouseArea {
+            id: navArea
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onEntered: navButton.isHovered = true
+            onExited: navButton.isHovered = false
+            onClicked: navButton.activated()
+        }
+    }
+    component NavLabel: Text {
+        required property NavButton button
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontSmall
+        font.bold: true
+        color: button.isHovered ? Theme.accent : Theme.textLight
+    }
+
     function openScreen(step) {
         pagesLoader.navigate(step.screenUrl, step.pageName, props)
     }
@@ -312,14 +341,12 @@ Item {
                     anchors.fill: parent
                     spacing: topItem.isChineseLanguageAtStepSevenWithLowResolution || !previousContainer.visible ? Theme.spaceSmall : Theme.spaceInset
 
-                    Rectangle {
+                    NavButton {
                         id: previousContainer
                         objectName: "previousContainer"
-                        property bool isHovered: false
+                        areaName: "previousContainerMousearea"
+                        onActivated: topItem.decrementIndex()
                         visible: topItem.currentIndex > 0
-                        color: Theme.transparent
-                        Layout.preferredWidth: 60
-                        Layout.preferredHeight: 20
                         Layout.alignment: Qt.AlignLeft
                         Text {
                             id: backIcon
@@ -331,25 +358,13 @@ Item {
                             font.pixelSize: Math.max(Theme.fontHeading * resizeAspectRatio, Theme.fontTitle)
                             color: previousContainer.isHovered ? Theme.accent : Theme.textLight
                         }
-                        Text {
+                        NavLabel {
                             objectName: "labelPrevious"
+                            button: previousContainer
                             anchors.left: backIcon.right
                             anchors.leftMargin: Theme.spaceSmall
                             anchors.verticalCenter: backIcon.verticalCenter
                             text: qsTr("Back")
-                            font.family: Theme.fontFamily
-                            font.pixelSize: Theme.fontSmall
-                            font.bold: true
-                            color: previousContainer.isHovered ? Theme.accent : Theme.textLight
-                        }
-                        MouseArea {
-                            objectName: "previousContainerMousearea"
-                            anchors.fill: parent
-                            hoverEnabled: true
-                            cursorShape: Qt.PointingHandCursor
-                            onEntered: previousContainer.isHovered = true
-                            onExited: previousContainer.isHovered = false
-                            onClicked: topItem.decrementIndex()
                         }
                     }
                     Item {
@@ -384,26 +399,21 @@ Item {
                             }
                         }
                     }
-                    Rectangle {
+                    NavButton {
                         id: nextContainer
                         objectName: "nextContainer"
-                        property bool isHovered: false
+                        areaName: "nextContainerMousearea"
+                        onActivated: topItem.incrementIndex()
                         visible: topItem.currentIndex < messageDialog.count - 1
-                        color: Theme.transparent
-                        Layout.preferredWidth: 60
-                        Layout.preferredHeight: 20
                         Layout.alignment: Qt.AlignRight
                         Layout.rightMargin: Theme.spaceNormal * resizeAspectRatio
-                        Text {
+                        NavLabel {
                             id: labelNext
                             objectName: "labelNext"
+                            button: nextContainer
                             anchors.left: parent.left
                             anchors.verticalCenter: parent.verticalCenter
                             text: qsTr("Next")
-                            font.family: Theme.fontFamily
-                            font.pixelSize: Theme.fontSmall
-                            font.bold: true
-                            color: nextContainer.isHovered ? Theme.accent : Theme.textLight
                         }
                         Text {
                             objectName: "toolButtonNext"
@@ -416,44 +426,21 @@ Item {
                             font.pixelSize: Theme.fontHeading * resizeAspectRatio
                             color: nextContainer.isHovered ? Theme.accent : Theme.textPrimary
                         }
-                        MouseArea {
-                            objectName: "nextContainerMousearea"
-                            anchors.fill: parent
-                            hoverEnabled: true
-                            cursorShape: Qt.PointingHandCursor
-                            onEntered: nextContainer.isHovered = true
-                            onExited: nextContainer.isHovered = false
-                            onClicked: topItem.incrementIndex()
-                        }
                     }
-                    Rectangle {
+                    NavButton {
                         id: concludeContainer
                         objectName: "concludeContainer"
-                        property bool isHovered: false
+                        areaName: "concludeContainerMousearea"
+                        onActivated: topItem.finishTutorial()
                         visible: messageDialog.isLast
-                        color: Theme.transparent
-                        Layout.preferredWidth: 60
-                        Layout.preferredHeight: 20
                         Layout.alignment: Qt.AlignRight
                         Layout.rightMargin: Theme.spaceNormal
-                        Text {
+                        NavLabel {
                             objectName: "labelconclude"
+                            button: concludeContainer
                             anchors.left: parent.left
                             anchors.verticalCenter: parent.verticalCenter
                             text: qsTr("Conclude")
-                            font.family: Theme.fontFamily
-                            font.pixelSize: Theme.fontSmall
-                            font.bold: true
-                            color: concludeContainer.isHovered ? Theme.accent : Theme.textLight
-                        }
-                        MouseArea {
-                            objectName: "concludeContainerMousearea"
-                            anchors.fill: parent
-                            hoverEnabled: true
-                            cursorShape: Qt.PointingHandCursor
-                            onEntered: concludeContainer.isHovered = true
-                            onExited: concludeContainer.isHovered = false
-                            onClicked: topItem.finishTutorial()
                         }
                     }
                 }

@@ -19,6 +19,39 @@ Dialog {
 
     // Only a logo served over https is shown, through the picture cache; anything else leaves
     // the cell empty.
+    // The dialog's buttons: one look, its text and its click the caller's.
+    component ActionButton: Button {
+        id: actionButton
+        property string label
+        property alias areaName: actionArea.objectName
+        signal activated()
+
+        Layout.minimumWidth: 82 * ispModal.r
+        Layout.preferredHeight: 48 * ispModal.r
+        leftPadding: 20 * ispModal.r
+        rightPadding: 20 * ispModal.r
+        background: Rectangle {
+            radius: Theme.radiusSmall
+            color: actionArea.containsMouse ? Theme.accent : Theme.primaryDeep
+        }
+        contentItem: Text {
+            text: actionButton.label
+            font.family: Theme.fontFamily
+            font.pixelSize: Math.max(Theme.fontLarge * ispModal.r, Theme.fontBody)
+            font.weight: 600
+            color: Theme.buttonTextBright
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+        MouseArea {
+            id: actionArea
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onClicked: actionButton.activated()
+        }
+    }
+
     function logoSource(url) {
         const text = url === undefined || url === null ? "" : String(url)
         return /^https:\/\//i.test(text) ? "image://cache/" + text : ""
@@ -202,65 +235,21 @@ Dialog {
                 Item {
                     Layout.fillWidth: true
                 }
-                Button {
+                ActionButton {
                     id: claimButton
                     objectName: "ispClaim"
                     visible: false
                     opacity: 0
-                    Layout.minimumWidth: 82 * ispModal.r
-                    Layout.preferredHeight: 48 * ispModal.r
-                    leftPadding: 20 * ispModal.r
-                    rightPadding: 20 * ispModal.r
-                    background: Rectangle {
-                        radius: Theme.radiusSmall
-                        color: confirmationMouseArea.containsMouse ? Theme.accent : Theme.primaryDeep
-                    }
-                    contentItem: Text {
-                        text: qsTr("Claim")
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Math.max(Theme.fontLarge * ispModal.r, Theme.fontBody)
-                        font.weight: 600
-                        color: Theme.buttonTextBright
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                    }
-                    MouseArea {
-                        id: confirmationMouseArea
-                        objectName: "confirmationMouseArea"
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: ispModal.claim()
-                    }
+                    areaName: "confirmationMouseArea"
+                    label: qsTr("Claim")
+                    onActivated: ispModal.claim()
                 }
-                Button {
+                ActionButton {
                     id: findOutButton
                     objectName: "ispFindOut"
-                    Layout.minimumWidth: 82 * ispModal.r
-                    Layout.preferredHeight: 48 * ispModal.r
-                    leftPadding: 20 * ispModal.r
-                    rightPadding: 20 * ispModal.r
-                    background: Rectangle {
-                        radius: Theme.radiusSmall
-                        color: findOutMouseArea.containsMouse ? Theme.accent : Theme.primaryDeep
-                    }
-                    contentItem: Text {
-                        text: qsTr("Open and find out")
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Math.max(Theme.fontLarge * ispModal.r, Theme.fontBody)
-                        font.weight: 600
-                        color: Theme.buttonTextBright
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                    }
-                    MouseArea {
-                        id: findOutMouseArea
-                        objectName: "findOutMouseArea"
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: ispModal.reveal()
-                    }
+                    areaName: "findOutMouseArea"
+                    label: qsTr("Open and find out")
+                    onActivated: ispModal.reveal()
                 }
                 Item {
                     Layout.fillWidth: true

@@ -22,6 +22,22 @@ Dialog {
         return typeof value === "string" ? value : ""
     }
 
+    // A click flips its own button and clears the other two, so the shown entry can be unmarked.
+    function choose(button) {
+        const wasSelected = button.isSelected
+        for (const other of [faqButtonAutomatic, faqButtonManual, faqButtonCommunity])
+            other.isSelected = false
+        button.isSelected = !wasSelected
+        selectedFaqOption = button.option
+    }
+
+    component Choice: FAQButton {
+        property string option
+        Layout.preferredHeight: 44
+        Layout.fillWidth: true
+        onButtonClicked: dialog.choose(this)
+    }
+
     closePolicy: Popup.CloseOnPressOutside
     implicitWidth: 383
     implicitHeight: 385
@@ -92,45 +108,24 @@ Dialog {
         RowLayout {
             Layout.preferredWidth: contentColumn.width
             Layout.alignment: Qt.AlignHCenter
-            FAQButton {
+            Choice {
                 id: faqButtonAutomatic
                 objectName: "faqButtonAutomatic"
+                option: "auto"
                 buttonText: qsTr("Automatic")
                 isSelected: true
-                Layout.preferredHeight: 44
-                Layout.fillWidth: true
-                onButtonClicked: {
-                    isSelected = !isSelected
-                    faqButtonManual.isSelected = false
-                    faqButtonCommunity.isSelected = false
-                    dialog.selectedFaqOption = "auto"
-                }
             }
-            FAQButton {
+            Choice {
                 id: faqButtonManual
                 objectName: "faqButtonManual"
+                option: "manual"
                 buttonText: qsTr("Manual")
-                Layout.preferredHeight: 44
-                Layout.fillWidth: true
-                onButtonClicked: {
-                    isSelected = !isSelected
-                    faqButtonAutomatic.isSelected = false
-                    faqButtonCommunity.isSelected = false
-                    dialog.selectedFaqOption = "manual"
-                }
             }
-            FAQButton {
+            Choice {
                 id: faqButtonCommunity
                 objectName: "faqButtonCommunity"
+                option: "community"
                 buttonText: qsTr("Community")
-                Layout.preferredHeight: 44
-                Layout.fillWidth: true
-                onButtonClicked: {
-                    isSelected = !isSelected
-                    faqButtonAutomatic.isSelected = false
-                    faqButtonManual.isSelected = false
-                    dialog.selectedFaqOption = "community"
-                }
             }
         }
         Rectangle {
@@ -206,30 +201,16 @@ Dialog {
         color: Theme.transparent
         radius: Theme.radiusSmall
 
-        Label {
+        FindOutMoreLabel {
             id: labelFindOutMore
             objectName: "labelFindOutMore"
             anchors.left: parent.left
             anchors.leftMargin: Theme.spaceFrame
             anchors.top: parent.top
             width: parent.width
-            wrapMode: Text.WordWrap
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontBody
-            font.weight: 400
-            font.bold: true
-            color: Theme.textDim
-            text: qsTr("Find out more ") + "<font color='" + Theme.textLight + "'>\n<a href='"
-                  + dialog.knowledgeBaseUrl + "'>" + qsTr("FAQ") + "</a>.</font>"
-            // The link in the light text of its sentence, not the default dark blue.
-            linkColor: Theme.textLight
-            onLinkActivated: link => AppController.openUrl(link)
-
-            MouseArea {
-                anchors.fill: parent
-                acceptedButtons: Qt.NoButton
-                cursorShape: labelFindOutMore.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
-            }
+            knowledgeBaseUrl: dialog.knowledgeBaseUrl
+            lead: qsTr("Find out more ")
+            linkText: qsTr("FAQ")
         }
     }
 }
