@@ -2,13 +2,16 @@
 // one and on many streams, added round trip, round trips of many pinging connections, memory per
 // held connection and UDP datagram rate. One "name value" line per figure, each the median of
 // three runs that take the paths in turn; "--smoke" runs every path briefly,
-// "--only=tcp,streams,rtt,pingpong,conn,udp" some groups alone.
+// "--only=tcp,streams,rtt,pingpong,conn,udp" some groups alone, "--engine-threads=N" gives the
+// engine N threads for the relayed connections (1: all on the relay's thread).
 #include "apps/app.h"
 #include "didezerura/testing.h"
 #include "proxy/localserver.h"
 #include "tests/support/engineglobals.h"
 #include "tests/support/enginethread.h"
 #include "tests/support/relayharness.h"
+
+#include <cstdlib>
 
 #include <QCoreApplication>
 
@@ -371,11 +374,15 @@ double processThreadsCpuSeconds(const std::string &prefix)
     return total;
 }
 
+// The engine's threads for relayed connections (--engine-threads; 0: the engine's default).
+std::size_t engineThreads = 0;
+
 struct Relay {
     Relay(PacketRedirectionMethod method)
     {
         resetEngineGlobals();
         didezerura::testing::set_connection_ping_interval(std::chrono::milliseconds(0));
+        didezerura::testing::set_engine_threads(engineThreads);
         // The controls above switched the test journal on; the program keeps none.
         didezerura::testing::stop_journal();
         engine = std::make_unique<EngineThread>();
@@ -893,8 +900,10 @@ int main(int argc, char **argv)
             bench.smoke = true;
         else if (argument.rfind("--only=", 0) == 0)
             only = "," + argument.substr(7) + ",";
+        else if (argument.rfind("--engine-threads=", 0) == 0)
+            engineThreads = std::strtoul(argument.c_str() + 17, nullptr, 10);
         else {
-            std::fprintf(stderr, "usage: relay_bench [--smoke] [--only=tcp,streams,rtt,pingpong,conn,udp]\n");
+            std::fprintf(stderr, "usage: relay_bench [--smoke] [--only=tcp,streams,rtt,pingpong,conn,udp] [--engine-threads=N]\n");
             return 2;
         }
     }
