@@ -4,12 +4,7 @@
 // three runs that take the paths in turn; "--smoke" runs every path briefly,
 // "--only=tcp,streams,rtt,pingpong,conn,udp" some groups alone, "--engine-threads=N" gives the
 // engine N threads for the relayed connections (1: all on the relay's thread).
-#include "apps/app.h"
-#include "didezerura/testing.h"
-#include "proxy/localserver.h"
-#include "tests/support/engineglobals.h"
-#include "tests/support/enginethread.h"
-#include "tests/support/relayharness.h"
+#include "bench/benchrelay.h"
 
 #include <cstdlib>
 
@@ -377,33 +372,13 @@ double processThreadsCpuSeconds(const std::string &prefix)
 // The engine's threads for relayed connections (--engine-threads; 0: the engine's default).
 std::size_t engineThreads = 0;
 
-struct Relay {
-    Relay(PacketRedirectionMethod method)
-    {
-        resetEngineGlobals();
-        didezerura::testing::set_connection_ping_interval(std::chrono::milliseconds(0));
-        didezerura::testing::set_engine_threads(engineThreads);
-        // The controls above switched the test journal on; the program keeps none.
-        didezerura::testing::stop_journal();
-        engine = std::make_unique<EngineThread>();
-        io = std::shared_ptr<boost::asio::io_context>(std::shared_ptr<void>(), &engine->io());
-        app = makeRelayedGame(flow);
-        LocalServerBacking backing;
-        backing.io_context = io;
-        server = std::make_shared<LocalServer>(method, tables, backing);
-        server->on_connection_created = [this](const std::shared_ptr<Connection> &) { ++created; };
-        server->on_connection_close_initiated = [](const std::shared_ptr<Connection> &) {};
-        server->on_connection_closed = [this](const std::shared_ptr<Connection> &) { ++closed; };
-        server->on_connection_rejected = [](const std::shared_ptr<Connection> &, const char *) {};
-        server->on_high_rtt = [] {};
-        ports = server->start();
-    }
+struct Relay : BenchRelay {
+    explicit Relay(PacketRedirectionMethod method) : BenchRelay(method, engineThreads) {}
     ~Relay()
     {
+        // The server's stop runs on the relay's thread: it is done once that thread answers.
         server->stop();
         cpuSeconds();
-        engine->stop();
-        resetEngineGlobals();
     }
     // CPU time the relay has used: the engine host's thread and the engine's own threads.
     double cpuSeconds()
@@ -415,15 +390,6 @@ struct Relay {
             fail("the relay's thread did not answer");
         return future.get() + processThreadsCpuSeconds("didezerura");
     }
-
-    std::unique_ptr<EngineThread> engine;
-    std::shared_ptr<boost::asio::io_context> io;
-    std::shared_ptr<ProtocolControlBlocks> tables = std::make_shared<ProtocolControlBlocks>();
-    std::unique_ptr<App> app;
-    GameFlow flow;
-    std::shared_ptr<LocalServer> server;
-    LocalServerPorts ports;
-    std::atomic<int> created{0}, closed{0};
 };
 
 enum class Path { Direct, Socat, Relay };
