@@ -64,7 +64,7 @@ public:
     // Payload bytes handed over and not yet delivered from which the connection stops reading:
     // the handoff stays bounded however slowly the client's thread takes them, and small, as
     // the client's own queue for the game is what holds a slow game's bytes.
-    static constexpr std::size_t FullAt = 128 * 1024;
+    static constexpr std::size_t FullAt = 64 * 1024;
 
     ClientHandoff(boost::asio::io_context &client, BridgePoolDescriptor descriptor);
 
