@@ -6,13 +6,8 @@
 //
 // The servers send from one shared buffer and the games read into one, so what the process
 // holds beyond the relay's own is small and does not grow with the load.
-#include "apps/app.h"
+#include "bench/benchrelay.h"
 #include "core/memoryreturn.h"
-#include "didezerura/testing.h"
-#include "proxy/localserver.h"
-#include "tests/support/engineglobals.h"
-#include "tests/support/enginethread.h"
-#include "tests/support/relayharness.h"
 
 #include <QCoreApplication>
 
@@ -109,47 +104,9 @@ private:
     std::thread thread_;
 };
 
-struct Relay {
-    Relay()
-    {
-        resetEngineGlobals();
-        didezerura::testing::set_connection_ping_interval(std::chrono::milliseconds(0));
-        didezerura::testing::stop_journal();
-        engine = std::make_unique<EngineThread>();
-        io = std::shared_ptr<boost::asio::io_context>(std::shared_ptr<void>(), &engine->io());
-        app = makeRelayedGame(flow);
-        LocalServerBacking backing;
-        backing.io_context = io;
-        server = std::make_shared<LocalServer>(nfsdk, tables, backing);
-        server->on_connection_created = [this](const std::shared_ptr<Connection> &) {
-            ++created;
-            memoryreturn::connectionOpened();
-        };
-        server->on_connection_close_initiated = [](const std::shared_ptr<Connection> &) {};
-        // As the client's connection book reports each closed connection.
-        server->on_connection_closed = [this](const std::shared_ptr<Connection> &) {
-            ++closed;
-            memoryreturn::connectionClosed();
-        };
-        server->on_connection_rejected = [](const std::shared_ptr<Connection> &, const char *) {};
-        server->on_high_rtt = [] {};
-        ports = server->start();
-    }
-    ~Relay()
-    {
-        server->stop();
-        engine->stop();
-        resetEngineGlobals();
-    }
-
-    std::unique_ptr<EngineThread> engine;
-    std::shared_ptr<boost::asio::io_context> io;
-    std::shared_ptr<ProtocolControlBlocks> tables = std::make_shared<ProtocolControlBlocks>();
-    std::unique_ptr<App> app;
-    GameFlow flow;
-    std::shared_ptr<LocalServer> server;
-    LocalServerPorts ports;
-    std::atomic<int> created{0}, closed{0};
+struct Relay : BenchRelay {
+    // As the client's connection book reports each connection opened and closed.
+    Relay() : BenchRelay(nfsdk, 0, {memoryreturn::connectionOpened, memoryreturn::connectionClosed}) {}
 };
 
 // `count` connections through the relay, all open before any is read, each read to its end

@@ -2,13 +2,11 @@
 // one and on many streams, added round trip, round trips of many pinging connections, memory per
 // held connection and UDP datagram rate. One "name value" line per figure, each the median of
 // three runs that take the paths in turn; "--smoke" runs every path briefly,
-// "--only=tcp,streams,rtt,pingpong,conn,udp" some groups alone.
-#include "apps/app.h"
-#include "didezerura/testing.h"
-#include "proxy/localserver.h"
-#include "tests/support/engineglobals.h"
-#include "tests/support/enginethread.h"
-#include "tests/support/relayharness.h"
+// "--only=tcp,streams,rtt,pingpong,conn,udp" some groups alone, "--engine-threads=N" gives the
+// engine N threads for the relayed connections (1: all on the relay's thread).
+#include "bench/benchrelay.h"
+
+#include <cstdlib>
 
 #include <QCoreApplication>
 
@@ -371,32 +369,16 @@ double processThreadsCpuSeconds(const std::string &prefix)
     return total;
 }
 
-struct Relay {
-    Relay(PacketRedirectionMethod method)
-    {
-        resetEngineGlobals();
-        didezerura::testing::set_connection_ping_interval(std::chrono::milliseconds(0));
-        // The controls above switched the test journal on; the program keeps none.
-        didezerura::testing::stop_journal();
-        engine = std::make_unique<EngineThread>();
-        io = std::shared_ptr<boost::asio::io_context>(std::shared_ptr<void>(), &engine->io());
-        app = makeRelayedGame(flow);
-        LocalServerBacking backing;
-        backing.io_context = io;
-        server = std::make_shared<LocalServer>(method, tables, backing);
-        server->on_connection_created = [this](const std::shared_ptr<Connection> &) { ++created; };
-        server->on_connection_close_initiated = [](const std::shared_ptr<Connection> &) {};
-        server->on_connection_closed = [this](const std::shared_ptr<Connection> &) { ++closed; };
-        server->on_connection_rejected = [](const std::shared_ptr<Connection> &, const char *) {};
-        server->on_high_rtt = [] {};
-        ports = server->start();
-    }
+// The engine's threads for relayed connections (--engine-threads; 0: the engine's default).
+std::size_t engineThreads = 0;
+
+struct Relay : BenchRelay {
+    explicit Relay(PacketRedirectionMethod method) : BenchRelay(method, engineThreads) {}
     ~Relay()
     {
+        // The server's stop runs on the relay's thread: it is done once that thread answers.
         server->stop();
         cpuSeconds();
-        engine->stop();
-        resetEngineGlobals();
     }
     // CPU time the relay has used: the engine host's thread and the engine's own threads.
     double cpuSeconds()
@@ -408,15 +390,6 @@ struct Relay {
             fail("the relay's thread did not answer");
         return future.get() + processThreadsCpuSeconds("didezerura");
     }
-
-    std::unique_ptr<EngineThread> engine;
-    std::shared_ptr<boost::asio::io_context> io;
-    std::shared_ptr<ProtocolControlBlocks> tables = std::make_shared<ProtocolControlBlocks>();
-    std::unique_ptr<App> app;
-    GameFlow flow;
-    std::shared_ptr<LocalServer> server;
-    LocalServerPorts ports;
-    std::atomic<int> created{0}, closed{0};
 };
 
 enum class Path { Direct, Socat, Relay };
@@ -893,8 +866,10 @@ int main(int argc, char **argv)
             bench.smoke = true;
         else if (argument.rfind("--only=", 0) == 0)
             only = "," + argument.substr(7) + ",";
+        else if (argument.rfind("--engine-threads=", 0) == 0)
+            engineThreads = std::strtoul(argument.c_str() + 17, nullptr, 10);
         else {
-            std::fprintf(stderr, "usage: relay_bench [--smoke] [--only=tcp,streams,rtt,pingpong,conn,udp]\n");
+            std::fprintf(stderr, "usage: relay_bench [--smoke] [--only=tcp,streams,rtt,pingpong,conn,udp] [--engine-threads=N]\n");
             return 2;
         }
     }

@@ -1,6 +1,7 @@
 #include "connection.h"
 
 #include "enginesettings.h"
+#include "enginepool.h"
 #include "relaynetwork.h"
 #include "relayedconnection.h"
 #include "didezerura.h"
@@ -120,6 +121,8 @@ void drop_all_connections()
         std::lock_guard lock(table().mutex);
         all.swap(table().live);
     }
+    for (const auto &[descriptor, connection] : all)
+        connection->abandon();
     forget_sockets();
 }
 
@@ -208,7 +211,8 @@ Error quorvan_create_connection(boost::asio::io_context &io_context, const Creat
     {
         std::lock_guard lock(detail::table().mutex);
         const BridgePoolDescriptor descriptor = detail::table().next++;
-        connection = std::make_shared<detail::RelayedConnection>(*io, descriptor, route, settings);
+        boost::asio::io_context *worker = detail::engine_pool().next();
+        connection = detail::RelayedConnection::make(worker ? *worker : *io, *io, descriptor, route, settings);
         detail::table().live.emplace(descriptor, connection);
     }
     *info = BridgePoolStartupInfo();
@@ -302,6 +306,8 @@ std::optional<ConnectionState> connection_state(BridgePoolDescriptor descriptor)
     boost::asio::io_context *io = detail::engine_io_context();
     if (!connection || !io)
         return std::nullopt;
+    if (connection->on_worker())
+        return connection->locked_state();
     if (io->get_executor().running_in_this_thread())
         return connection->state();
     // The connection's members belong to the engine's thread: read them there.

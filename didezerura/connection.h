@@ -8,7 +8,8 @@
 // variables below.
 //
 // Threads: every call here runs on the engine's io_context thread, and every callback fires on
-// it. A callback never fires inside the call that caused it: the engine posts it. For each
+// it, whichever of the engine's own threads carries the connection's sockets (enginepool.h). A
+// callback never fires inside the call that caused it: the engine posts it. For each
 // descriptor that quorvan_create_connection handed out, quorvan_callback_connection_closed
 // fires exactly once (after a close, a rejection, an error, or both directions finished), and
 // nothing fires for the descriptor after it.

@@ -3,6 +3,7 @@
 #include "alertfeed.h"
 #include "bridgepool.h"
 #include "didezerura.h"
+#include "enginepool.h"
 #include "relaynetwork.h"
 #include "relayedconnection.h"
 #include "enginesettings.h"
@@ -154,6 +155,7 @@ int quorvan_initialize(boost::asio::io_context &io_context)
     engine().io = &io_context;
     engine().state = State::Idle;
     setProgress(0, "");
+    detail::engine_pool().start(detail::engine_thread_count(detail::settings_snapshot().engine_threads));
     return QUORVAN_OK;
 }
 
@@ -309,7 +311,9 @@ int quorvan_terminate()
     if (session && !session->finished())
         session->abort(Error("The engine terminated before the start completed"));
     detail::relay_network().forget();
+    detail::next_engine_generation();
     detail::drop_all_connections();
+    detail::engine_pool().stop();
     return QUORVAN_OK;
 }
 

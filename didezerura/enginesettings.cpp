@@ -178,6 +178,12 @@ void set_alert_poll_interval(std::chrono::milliseconds interval)
     detail::update_settings([&](detail::EngineSettings &settings) { settings.alert_poll_interval = interval; });
 }
 
+void set_engine_threads(std::size_t threads)
+{
+    detail::keep_journal();
+    detail::update_settings([&](detail::EngineSettings &settings) { settings.engine_threads = threads; });
+}
+
 void set_route_step_delay(std::chrono::milliseconds delay)
 {
     detail::keep_journal();

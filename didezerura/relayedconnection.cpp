@@ -52,19 +52,12 @@ char *datagram_batch_space()
     return space.get();
 }
 
-std::string prefix(BridgePoolDescriptor descriptor) { return "[BridgePool #" + std::to_string(descriptor) + "] "; }
+std::string prefix(BridgePoolDescriptor descriptor) { return bridge_pool_prefix(descriptor); }
 
-// A client callback must not unwind into the engine.
 template <class Fn>
 void invoke(BridgePoolDescriptor descriptor, const char *what, Fn &&fn)
 {
-    try {
-        fn();
-    } catch (const std::exception &e) {
-        engine_log_error(prefix(descriptor) + "The client's " + what + " callback failed: " + e.what());
-    } catch (...) {
-        engine_log_error(prefix(descriptor) + "The client's " + what + " callback failed");
-    }
+    invoke_client(descriptor, what, std::forward<Fn>(fn));
 }
 
 struct LiveSockets {
@@ -177,9 +170,25 @@ std::size_t DatagramQueue::pop(std::size_t count)
     return bytes;
 }
 
-RelayedConnection::RelayedConnection(asio::io_context &io, BridgePoolDescriptor descriptor, Target target,
-                                     const EngineSettings &settings)
+std::shared_ptr<RelayedConnection> RelayedConnection::make(asio::io_context &io, asio::io_context &client,
+                                                           BridgePoolDescriptor descriptor, Target target,
+                                                           const EngineSettings &settings)
+{
+    auto connection = std::make_shared<RelayedConnection>(io, client, descriptor, std::move(target), settings);
+    if (connection->handoff_)
+        connection->handoff_->set_room_handler([weak = std::weak_ptr<RelayedConnection>(connection), worker = &io] {
+            asio::post(*worker, [weak] {
+                if (const auto self = weak.lock())
+                    self->room_for_client();
+            });
+        });
+    return connection;
+}
+
+RelayedConnection::RelayedConnection(asio::io_context &io, asio::io_context &client, BridgePoolDescriptor descriptor,
+                                     Target target, const EngineSettings &settings)
     : io_(io),
+      handoff_(&io == &client ? nullptr : std::make_shared<ClientHandoff>(client, descriptor)),
       descriptor_(descriptor),
       id_text_("bridgepool-" + std::to_string(descriptor)),
       target_(std::move(target)),
@@ -203,6 +212,20 @@ RelayedConnection::RelayedConnection(asio::io_context &io, BridgePoolDescriptor 
     }
 }
 
+std::optional<testing::ConnectionState> RelayedConnection::locked_state() const
+{
+    const auto lock = guard();
+    if (finished())
+        return std::nullopt;
+    return state();
+}
+
+void RelayedConnection::abandon()
+{
+    if (handoff_)
+        handoff_->abandon();
+}
+
 testing::ConnectionState RelayedConnection::state() const
 {
     testing::ConnectionState s;
@@ -220,6 +243,7 @@ testing::ConnectionState RelayedConnection::state() const
 
 int RelayedConnection::start(const void *data, std::size_t length)
 {
+    const auto lock = guard();
     if (phase_ != Phase::Created)
         return QUORVAN_ERROR_CONNECTION_STATE;
     if (length && !data)
@@ -227,12 +251,16 @@ int RelayedConnection::start(const void *data, std::size_t length)
     phase_ = Phase::Opening;
     if (length)
         queue_upstream(data, length);
-    asio::post(io_, [self = shared_from_this()] { self->open(); });
+    asio::post(io_, [self = shared_from_this()] {
+        const auto lock = self->guard();
+        self->open();
+    });
     return QUORVAN_OK;
 }
 
 int RelayedConnection::send(const void *data, std::size_t length)
 {
+    const auto lock = guard();
     if (phase_ == Phase::Created || phase_ == Phase::Finished || fin_requested_)
         return QUORVAN_ERROR_CONNECTION_STATE;
     if (length && !data)
@@ -243,12 +271,20 @@ int RelayedConnection::send(const void *data, std::size_t length)
         return QUORVAN_ERROR_INVALID_ARGUMENT;
     if (buffered_ + length > limit_)
         return QUORVAN_ERROR_BUFFER_FULL;
+    if (handoff_ && !stream()) {
+        // The worker sends: what the client hands over meanwhile leaves with it.
+        queue_upstream(data, length);
+        if (phase_ == Phase::Open)
+            post_upstream();
+        return QUORVAN_OK;
+    }
     if (!stream()) {
         // Queued, and sent with the others the relay hands over before the thread comes back.
         queue_upstream(data, length);
         if (phase_ == Phase::Open && !write_busy_ && !flush_posted_) {
             flush_posted_ = true;
             asio::post(io_, [self = shared_from_this()] {
+                const auto lock = self->guard();
                 self->flush_posted_ = false;
                 self->write_upstream();
             });
@@ -273,17 +309,86 @@ int RelayedConnection::send(const void *data, std::size_t length)
             leg_->add_bytes_sent(taken);
         }
         queue_upstream(static_cast<const std::uint8_t *>(data) + taken, length - taken);
-        write_upstream();
+        if (handoff_) {
+            // The socket is full: these bytes wait for room, which the worker watches for.
+            note_buffered();
+            post_upstream();
+        } else {
+            write_upstream();
+        }
         return QUORVAN_OK;
     }
     queue_upstream(data, length);
-    if (phase_ == Phase::Open)
+    if (phase_ == Phase::Open && handoff_)
+        post_upstream();
+    else if (phase_ == Phase::Open)
         write_upstream();
     return QUORVAN_OK;
 }
 
+void RelayedConnection::post_upstream()
+{
+    if (flush_posted_)
+        return;
+    flush_posted_ = true;
+    asio::post(io_, [self = shared_from_this()] {
+        const auto lock = self->guard();
+        self->flush_posted_ = false;
+        if (self->phase_ != Phase::Open)
+            return;
+        if (self->stream())
+            self->write_stream_now();
+        if (self->finished())
+            return;
+        self->write_upstream();
+        self->note_buffered();
+        if (self->fin_requested_ && !self->write_busy_)
+            self->after_upstream_drained();
+    });
+}
+
+void RelayedConnection::write_stream_now()
+{
+    // What the socket takes at once leaves in one gathered send, without a completion; only the
+    // rest waits for the socket to have room.
+    constexpr std::size_t MostBuffers = 16;
+    while (!write_busy_ && !pending_.empty()) {
+        std::array<asio::const_buffer, MostBuffers> buffers;
+        std::size_t count = 0;
+        std::size_t offered = 0;
+        for (auto it = pending_.begin(); it != pending_.end() && count < MostBuffers; ++it, ++count) {
+            buffers[count] = asio::buffer(*it);
+            offered += it->size();
+        }
+        error_code ec;
+        // The unused entries are empty and add nothing to the send.
+        std::size_t sent = tcp_.write_some(buffers, ec);
+        if (ec == asio::error::would_block || ec == asio::error::try_again)
+            return;
+        if (ec)
+            return end("Cannot send upstream: " + ec.message());
+        if (leg_)
+            leg_->add_bytes_sent(sent);
+        const std::size_t written = sent;
+        while (sent && !pending_.empty()) {
+            if (pending_.front().size() <= sent) {
+                sent -= pending_.front().size();
+                pending_.pop_front();
+            } else {
+                auto &front = pending_.front();
+                front.erase(front.begin(), front.begin() + static_cast<std::ptrdiff_t>(sent));
+                sent = 0;
+            }
+        }
+        release_upstream(written);
+        if (written < offered)
+            return;
+    }
+}
+
 int RelayedConnection::fin()
 {
+    const auto lock = guard();
     if (target_.transport != ConnectionTransportTcp || phase_ == Phase::Created || phase_ == Phase::Finished
         || fin_requested_)
         return QUORVAN_ERROR_CONNECTION_STATE;
@@ -294,7 +399,9 @@ int RelayedConnection::fin()
         buffered_ += frame.size();
         pending_.push_back(std::move(frame));
     }
-    if (phase_ == Phase::Open) {
+    if (phase_ == Phase::Open && handoff_) {
+        post_upstream();
+    } else if (phase_ == Phase::Open) {
         write_upstream();
         if (!write_busy_)
             after_upstream_drained();
@@ -304,37 +411,43 @@ int RelayedConnection::fin()
 
 int RelayedConnection::rst()
 {
+    const auto lock = guard();
     if (target_.transport != ConnectionTransportTcp || phase_ == Phase::Created || phase_ == Phase::Finished)
         return QUORVAN_ERROR_CONNECTION_STATE;
-    error_code ignored;
-    // A zero linger makes the close send a reset instead of a FIN.
-    if (tcp_.is_open()) {
-        tcp_.set_option(asio::socket_base::linger(true, 0), ignored);
-        tcp_.close(ignored);
-    }
-    close("The client reset the connection");
+    reset_requested_ = true;
+    // On a worker the socket is the worker's: the finish has it closed there.
+    if (!handoff_)
+        close_sockets();
+    end("The client reset the connection");
     return QUORVAN_OK;
 }
 
 int RelayedConnection::suspend(int waiting)
 {
+    const auto lock = guard();
     if (waiting <= 0)
         return QUORVAN_ERROR_INVALID_ARGUMENT;
     if (phase_ == Phase::Finished)
         return QUORVAN_ERROR_CONNECTION_STATE;
     suspended_ = true;
+    if (handoff_)
+        handoff_->hold(true);
     return QUORVAN_OK;
 }
 
 int RelayedConnection::resume()
 {
+    const auto lock = guard();
     if (phase_ == Phase::Finished)
         return QUORVAN_ERROR_CONNECTION_STATE;
     suspended_ = false;
+    if (handoff_)
+        handoff_->hold(false);
     if (read_parked_) {
         read_parked_ = false;
         // Posted: the client may resume from inside one of our own callbacks.
         asio::post(io_, [self = shared_from_this()] {
+            const auto lock = self->guard();
             if (!self->finished() && !self->suspended_)
                 self->read_downstream();
             else if (self->suspended_)
@@ -344,7 +457,22 @@ int RelayedConnection::resume()
     return QUORVAN_OK;
 }
 
+void RelayedConnection::room_for_client()
+{
+    const auto lock = guard();
+    if (!parked_for_client_)
+        return;
+    parked_for_client_ = false;
+    read_downstream();
+}
+
 void RelayedConnection::close(const std::string &reason)
+{
+    const auto lock = guard();
+    end(reason);
+}
+
+void RelayedConnection::end(const std::string &reason)
 {
     if (phase_ == Phase::Finished)
         return;
@@ -365,12 +493,19 @@ void RelayedConnection::finish(std::optional<std::string> rejection)
     // The engine's table may hold the last reference, and lets go of it below.
     auto self = shared_from_this();
     phase_ = Phase::Finished;
-    error_code ignored;
-    connect_timer_.cancel();
-    ping_timer_.cancel();
-    tcp_.close(ignored);
-    udp_.close(ignored);
+    if (!handoff_ || io_.get_executor().running_in_this_thread()) {
+        close_sockets();
+    } else {
+        asio::post(io_, [self] {
+            const auto lock = self->guard();
+            self->close_sockets();
+        });
+    }
     forget_connection(descriptor_);
+    if (handoff_) {
+        handoff_->finished(std::move(rejection), std::move(leg_), !io_.get_executor().running_in_this_thread());
+        return;
+    }
     asio::post(io_, [self, rejection = std::move(rejection), leg = std::move(leg_)] {
         const BridgePoolDescriptor d = self->descriptor_;
         if (rejection) {
@@ -385,6 +520,18 @@ void RelayedConnection::finish(std::optional<std::string> rejection)
         if (const auto callback = quorvan_callback_connection_closed)
             invoke(d, "closed", [&] { callback(d); });
     });
+}
+
+void RelayedConnection::close_sockets()
+{
+    error_code ignored;
+    connect_timer_.cancel();
+    ping_timer_.cancel();
+    // A zero linger makes the close send a reset instead of a FIN.
+    if (reset_requested_ && tcp_.is_open())
+        tcp_.set_option(asio::socket_base::linger(true, 0), ignored);
+    tcp_.close(ignored);
+    udp_.close(ignored);
 }
 
 void RelayedConnection::open()
@@ -414,10 +561,12 @@ void RelayedConnection::open()
     ::fcntl(tcp_.native_handle(), F_SETFD, FD_CLOEXEC);
     connect_timer_.expires_after(ConnectTimeout);
     connect_timer_.async_wait([self = shared_from_this()](const error_code &ec) {
+        const auto lock = self->guard();
         if (!ec && self->phase_ == Phase::Opening)
             self->reject("Connection timed out");
     });
     tcp_.async_connect(endpoint, [self = shared_from_this(), endpoint](const error_code &ec) {
+        const auto lock = self->guard();
         if (self->phase_ != Phase::Opening)
             return;
         self->connect_timer_.cancel();
@@ -439,13 +588,15 @@ void RelayedConnection::opened(std::uint8_t ip_version)
         udp_.non_blocking(true, ignored);
     leg_ = std::make_shared<BridgePoolSocket>(NetworkInterfaceID(0), BridgeServerID(target_.bridge_id));
     socket_opened(leg_);
-    if (const auto callback = quorvan_callback_connection_socket_created) {
-        BridgePoolSocketStartupInfo info;
-        info.connection_id = descriptor_;
-        info.socket = leg_;
-        info.route.first_bridge = BridgeServerID(target_.bridge_id);
-        info.transport = stream() ? ConnectionTransportTcp : ConnectionTransportUdp;
-        info.ip_version = ip_version;
+    BridgePoolSocketStartupInfo info;
+    info.connection_id = descriptor_;
+    info.socket = leg_;
+    info.route.first_bridge = BridgeServerID(target_.bridge_id);
+    info.transport = stream() ? ConnectionTransportTcp : ConnectionTransportUdp;
+    info.ip_version = ip_version;
+    if (handoff_) {
+        handoff_->socket_created(info);
+    } else if (const auto callback = quorvan_callback_connection_socket_created) {
         invoke(descriptor_, "socket created", [&] { callback(&info); });
         if (phase_ != Phase::Open)
             return;
@@ -483,8 +634,19 @@ void RelayedConnection::queue_upstream(const void *data, std::size_t length)
         pending_.back().insert(pending_.back().end(), bytes, bytes + length);
         buffered_ += length;
     }
+    // On a worker the buffer is full once the bytes cannot leave (the connection is not open
+    // yet, or the socket is full), else when the worker could not hand them to the socket, or
+    // when they pile up faster than the worker comes round.
+    if (!handoff_ || phase_ != Phase::Open || write_busy_ || buffered_ > 2 * full_at_)
+        note_buffered();
+}
+
+void RelayedConnection::note_buffered()
+{
     if (!reported_full_ && buffered_ > full_at_) {
         reported_full_ = true;
+        if (handoff_)
+            return handoff_->upstream_state(false);
         asio::post(io_, [self = shared_from_this()] {
             if (self->finished())
                 return;
@@ -511,10 +673,11 @@ void RelayedConnection::write_upstream()
         buffers.emplace_back(asio::buffer(writing_.back()));
     }
     asio::async_write(tcp_, buffers, [self = shared_from_this()](const error_code &ec, std::size_t bytes) {
+        const auto lock = self->guard();
         if (self->finished())
             return;
         if (ec)
-            return self->close("Cannot send upstream: " + ec.message());
+            return self->end("Cannot send upstream: " + ec.message());
         self->written(bytes);
     });
 }
@@ -538,11 +701,12 @@ void RelayedConnection::flush_datagrams()
             if (code == EAGAIN || code == EWOULDBLOCK) {
                 write_busy_ = true;
                 udp_.async_wait(asio::socket_base::wait_write, [self = shared_from_this()](const error_code &ec) {
+                    const auto lock = self->guard();
                     if (self->finished())
                         return;
                     self->write_busy_ = false;
                     if (ec)
-                        return self->close("Cannot send upstream: " + ec.message());
+                        return self->end("Cannot send upstream: " + ec.message());
                     self->flush_datagrams();
                 });
                 return;
@@ -577,6 +741,8 @@ void RelayedConnection::release_upstream(std::size_t bytes)
     buffered_ -= bytes;
     if (reported_full_ && buffered_ <= open_at_) {
         reported_full_ = false;
+        if (handoff_)
+            return handoff_->upstream_state(true);
         asio::post(io_, [self = shared_from_this()] {
             if (self->finished())
                 return;
@@ -595,7 +761,7 @@ void RelayedConnection::after_upstream_drained()
         error_code ec;
         tcp_.shutdown(asio::socket_base::shutdown_send, ec);
         if (ec)
-            return close("Cannot send FIN: " + ec.message());
+            return end("Cannot send FIN: " + ec.message());
     }
     check_done();
 }
@@ -610,17 +776,24 @@ void RelayedConnection::read_downstream()
         read_parked_ = true;
         return;
     }
+    // The same for the handoff to the client's thread: it stays bounded.
+    if (handoff_ && handoff_->full()) {
+        parked_for_client_ = true;
+        return;
+    }
     if (!stream()) {
         udp_.async_wait(asio::socket_base::wait_read, [self = shared_from_this()](const error_code &ec) {
+            const auto lock = self->guard();
             if (self->finished())
                 return;
             if (ec)
-                return self->close("Cannot receive downstream: " + ec.message());
+                return self->end("Cannot receive downstream: " + ec.message());
             self->receive_datagrams();
         });
         return;
     }
     tcp_.async_read_some(asio::buffer(read_buffer_), [self = shared_from_this()](const error_code &ec, std::size_t count) {
+        const auto lock = self->guard();
         if (self->finished())
             return;
         if (ec)
@@ -634,8 +807,8 @@ void RelayedConnection::downstream_failed(const error_code &ec)
     if (ec == asio::error::eof && !via_bridge())
         return peer_fin();
     if (ec == asio::error::eof)
-        return close("The bridge closed the connection");
-    close("Cannot receive downstream: " + ec.message());
+        return end("The bridge closed the connection");
+    end("Cannot receive downstream: " + ec.message());
 }
 
 void RelayedConnection::receive_datagrams()
@@ -662,7 +835,7 @@ void RelayedConnection::receive_datagrams()
                 engine_log_debug(prefix(descriptor_) + "The destination refused a datagram");
                 continue;
             }
-            return close("Cannot receive downstream: " + error_code(code, boost::system::system_category()).message());
+            return end("Cannot receive downstream: " + error_code(code, boost::system::system_category()).message());
         }
         for (int i = 0; i < received; ++i) {
             const std::size_t count = messages[i].msg_len;
@@ -673,7 +846,7 @@ void RelayedConnection::receive_datagrams()
                 return;
         }
         // A short batch emptied the socket: waiting costs less than asking again.
-        if (static_cast<std::size_t>(received) < DatagramBatch || suspended_)
+        if (static_cast<std::size_t>(received) < DatagramBatch || suspended_ || (handoff_ && handoff_->full()))
             break;
     }
     read_downstream();
@@ -689,7 +862,7 @@ void RelayedConnection::on_read(std::size_t count)
         take_read(count);
         if (finished() || (peer_fin_ && !via_bridge()))
             return;
-        if (suspended_ || emptied || round == ReadsPerTurn)
+        if (suspended_ || emptied || round == ReadsPerTurn || (handoff_ && handoff_->full()))
             break;
         error_code ec;
         count = tcp_.read_some(asio::buffer(read_buffer_), ec);
@@ -724,11 +897,11 @@ void RelayedConnection::handle_frames()
         if (result == bridge::ParseResult::Incomplete)
             return;
         if (result == bridge::ParseResult::Bad)
-            return close("The bridge broke the framing");
+            return end("The bridge broke the framing");
         switch (frame.type) {
         case bridge::FrameType::Data:
             if (peer_fin_)
-                return close("The bridge sent data after its FIN");
+                return end("The bridge sent data after its FIN");
             if (target_.transport == ConnectionTransportUdp || !frame.payload.empty())
                 deliver(reinterpret_cast<const char *>(frame.payload.data()), frame.payload.size());
             break;
@@ -760,6 +933,8 @@ void RelayedConnection::handle_frames()
 void RelayedConnection::deliver(const char *data, std::size_t length)
 {
     downstream_bytes_ += length;
+    if (handoff_)
+        return handoff_->payload(data, length);
     if (const auto callback = quorvan_callback_connection_payload_received)
         invoke(descriptor_, "payload received", [&] { callback(descriptor_, data, length); });
 }
@@ -767,7 +942,9 @@ void RelayedConnection::deliver(const char *data, std::size_t length)
 void RelayedConnection::peer_fin()
 {
     peer_fin_ = true;
-    if (const auto callback = quorvan_callback_connection_tcp_fin_received)
+    if (handoff_)
+        handoff_->fin_received();
+    else if (const auto callback = quorvan_callback_connection_tcp_fin_received)
         invoke(descriptor_, "FIN received", [&] { callback(descriptor_); });
     check_done();
 }
@@ -775,7 +952,7 @@ void RelayedConnection::peer_fin()
 void RelayedConnection::check_done()
 {
     if (!finished() && fin_sent_ && peer_fin_)
-        close("Both sides finished");
+        end("Both sides finished");
 }
 
 void RelayedConnection::schedule_ping()
@@ -784,6 +961,7 @@ void RelayedConnection::schedule_ping()
         return;
     ping_timer_.expires_after(ping_interval_);
     ping_timer_.async_wait([self = shared_from_this()](const error_code &ec) {
+        const auto lock = self->guard();
         if (ec || self->finished())
             return;
         self->measure();
@@ -817,6 +995,8 @@ void RelayedConnection::report_rtt(std::chrono::nanoseconds rtt)
 {
     // Whole milliseconds, rounded up: a loopback round trip is still one.
     const auto ms = static_cast<Ping>(std::clamp<std::int64_t>((rtt.count() + 999999) / 1000000, 1, 0xffff));
+    if (handoff_)
+        return handoff_->rtt_measured(leg_, ms);
     if (leg_)
         if (const auto callback = quorvan_callback_connection_socket_rtt_measured)
             invoke(descriptor_, "socket RTT", [&] { callback(leg_, ms); });

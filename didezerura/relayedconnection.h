@@ -1,11 +1,16 @@
 #pragma once
 
-// One relayed connection on the engine's io_context: a socket straight to the destination (TCP
-// with no-delay, or connected UDP), or a TCP connection to a bridge stand-in that carries the
-// connection in frames (bridgeframing.h). Every member runs on the io_context's thread.
+// One relayed connection: a socket straight to the destination (TCP with no-delay, or connected
+// UDP), or a TCP connection to a bridge stand-in that carries the connection in frames
+// (bridgeframing.h). Its sockets and timers live on one io_context for its life: the client's,
+// where every member runs on the client's thread and callbacks fire directly, or an engine
+// worker's (enginepool.h), where the client's calls and the worker's handlers take turns under
+// the connection's lock, the client's calls leave every socket operation to the worker, and
+// the reports reach the client through a ClientHandoff.
 
 #include "bridgeframing.h"
 #include "bridgepool.h"
+#include "clienthandoff.h"
 #include "connection.h"
 #include "enginesettings.h"
 #include "pagedmemory.h"
@@ -19,6 +24,7 @@
 #include <chrono>
 #include <deque>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,8 +62,13 @@ public:
         std::int32_t bridge_id = 0;
     };
 
-    RelayedConnection(boost::asio::io_context &io, BridgePoolDescriptor descriptor, Target target,
-                      const EngineSettings &settings);
+    // On `io`, reporting to the client on `client` (the same io_context, or the client's when
+    // `io` is a worker's).
+    static std::shared_ptr<RelayedConnection> make(boost::asio::io_context &io, boost::asio::io_context &client,
+                                                   BridgePoolDescriptor descriptor, Target target,
+                                                   const EngineSettings &settings);
+    RelayedConnection(boost::asio::io_context &io, boost::asio::io_context &client, BridgePoolDescriptor descriptor,
+                      Target target, const EngineSettings &settings);
 
     BridgePoolDescriptor descriptor() const { return descriptor_; }
     const std::string &id_text() const { return id_text_; }
@@ -73,12 +84,31 @@ public:
     int resume();
     // Ends the connection: close-initiated, then closed, both posted. Nothing after a finish.
     void close(const std::string &reason);
+    // On the connection's own thread, or under its lock.
     bool finished() const { return phase_ == Phase::Finished; }
+    // Whether the connection lives on a worker, not on the client's io_context.
+    bool on_worker() const { return handoff_ != nullptr; }
+    // The engine terminates: the client hears nothing more of the connection.
+    void abandon();
 
     testing::ConnectionState state() const;
+    // The state under the connection's lock; empty once finished. For a connection on a worker.
+    std::optional<testing::ConnectionState> locked_state() const;
 
 private:
     enum class Phase { Created, Opening, Open, Finished };
+
+    // Held by every entry point of a connection on a worker; empty (no lock) on the client's
+    // io_context, where a callback may call the engine back within a handler.
+    std::unique_lock<std::mutex> guard() const
+    {
+        return handoff_ ? std::unique_lock<std::mutex>(mutex_) : std::unique_lock<std::mutex>();
+    }
+    // The worker's part of a client's call: runs what waits upstream once, later, on the worker.
+    void post_upstream();
+    void close_sockets();
+    void room_for_client();
+    void end(const std::string &reason);
 
     bool via_bridge() const { return target_.bridge.has_value(); }
     bool stream() const { return via_bridge() || target_.transport == ConnectionTransportTcp; }
@@ -90,6 +120,8 @@ private:
 
     void queue_upstream(const void *data, std::size_t length);
     void write_upstream();
+    void write_stream_now();
+    void note_buffered();
     void flush_datagrams();
     void written(std::size_t bytes);
     void release_upstream(std::size_t bytes);
@@ -108,6 +140,8 @@ private:
     void report_rtt(std::chrono::nanoseconds rtt);
 
     boost::asio::io_context &io_;
+    std::shared_ptr<ClientHandoff> handoff_;
+    mutable std::mutex mutex_;
     BridgePoolDescriptor descriptor_;
     std::string id_text_;
     Target target_;
@@ -135,6 +169,7 @@ private:
     bool reported_full_ = false;
     bool fin_requested_ = false;
     bool fin_sent_ = false;
+    bool reset_requested_ = false;
 
     // Downstream.
     PagedBytes read_buffer_;
@@ -144,6 +179,8 @@ private:
     bool suspended_ = false;
     // No read is outstanding because of the suspension: resume() starts one.
     bool read_parked_ = false;
+    // No read is outstanding because the handoff to the client is full.
+    bool parked_for_client_ = false;
 
     std::uint64_t upstream_bytes_ = 0;
     std::uint64_t downstream_bytes_ = 0;

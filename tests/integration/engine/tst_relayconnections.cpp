@@ -80,6 +80,15 @@ struct Recorder {
         std::lock_guard lock(mutex);
         return received[d];
     }
+    // The kind of one descriptor's last event, payloads included.
+    std::string last(BridgePoolDescriptor d)
+    {
+        std::lock_guard lock(mutex);
+        for (auto it = events.rbegin(); it != events.rend(); ++it)
+            if (it->descriptor == d)
+                return it->kind;
+        return {};
+    }
     std::string reason(BridgePoolDescriptor d)
     {
         std::lock_guard lock(mutex);
@@ -396,6 +405,7 @@ class TestRelayConnections : public QObject {
     Q_OBJECT
 
     std::unique_ptr<EngineThread> engine;
+    std::thread::id engineThread;
     std::unique_ptr<Recorder> events;
     std::unique_ptr<devservices::BridgeStandIn> standIn;
 
@@ -486,6 +496,7 @@ private Q_SLOTS:
         installCallbacks();
         engine = std::make_unique<EngineThread>();
         engineIo = &engine->io();
+        engineThread = engine->id();
         QCOMPARE(engine->initializeResult(), 0);
     }
 
@@ -498,6 +509,9 @@ private Q_SLOTS:
         standIn.reset();
         QCOMPARE(events->nested, 0);
         QVERIFY(events->threads.size() <= 1);
+        // On the thread that runs the io_context the client handed the engine, however many
+        // threads carry the connections.
+        QVERIFY(events->threads.empty() || *events->threads.begin() == engineThread);
         clearCallbacks();
         recorder = nullptr;
         resetEngineGlobals();
@@ -941,6 +955,72 @@ private Q_SLOTS:
             QVERIFY2(events->text(descriptors[i]) == payloads[i], std::to_string(i).c_str());
         }
         QTRY_COMPARE(standIn->open_sessions(), std::size_t(0));
+    }
+
+    // However many threads carry the connections, each one's reports arrive in its own order with
+    // every byte once; a stop in the middle of the transfers ends each with one closed report,
+    // after which nothing of it arrives.
+    void manyFlowsKeepTheirOrder_data()
+    {
+        QTest::addColumn<std::size_t>("threads");
+        QTest::newRow("on the client's thread") << std::size_t(1);
+        QTest::newRow("on four engine threads") << std::size_t(4);
+    }
+
+    void manyFlowsKeepTheirOrder()
+    {
+        QFETCH(std::size_t, threads);
+        engine.reset();
+        testing::set_engine_threads(threads);
+        engine = std::make_unique<EngineThread>();
+        engineIo = &engine->io();
+        engineThread = engine->id();
+        QCOMPARE(engine->initializeResult(), 0);
+
+        const auto ip = asio::ip::make_address("127.0.0.1");
+        constexpr int Count = 16, CutCount = 8;
+        constexpr std::size_t Size = 300000, Endless = std::size_t(16) << 20;
+        LoopbackServer finishing(ip, LoopbackServer::Mode::SendThenFin, Size);
+        // More than the test waits for: these are still sending when the engine stops.
+        LoopbackServer endless(ip, LoopbackServer::Mode::SendThenFin, Endless);
+        std::vector<BridgePoolDescriptor> finished, cut;
+        for (int i = 0; i < Count; ++i)
+            finished.push_back(create(args(ConnectionTransportTcp, ip, finishing.tcpPort(), false)));
+        for (int i = 0; i < CutCount; ++i)
+            cut.push_back(create(args(ConnectionTransportTcp, ip, endless.tcpPort(), false)));
+        for (int i = 0; i < Count; ++i) {
+            QCOMPARE(onEngine([&] { return quorvan_start_connection(nullptr, finished[i], "up", 2); }), 0);
+            QCOMPARE(onEngine([&] { return quorvan_send_tcp_fin(nullptr, finished[i]); }), 0);
+        }
+        for (const BridgePoolDescriptor d : cut)
+            QCOMPARE(onEngine([&] { return quorvan_start_connection(nullptr, d, nullptr, 0); }), 0);
+        const std::vector<std::string> whole{"socket_created", "fin", "close_initiated", "socket_closed", "closed"};
+        for (int i = 0; i < Count; ++i) {
+            QTRY_COMPARE_WITH_TIMEOUT(events->count("closed", finished[i]), 1, 30000);
+            QCOMPARE(events->kinds(finished[i]), whole);
+            QVERIFY2(events->text(finished[i]) == pattern(Size, 3), std::to_string(i).c_str());
+        }
+        // Half of them with deliveries held back, as for a game that reads nothing.
+        for (int i = 0; i < CutCount; ++i) {
+            QTRY_VERIFY_WITH_TIMEOUT(events->text(cut[i]).size() > 0, 30000);
+            if (i % 2 == 0)
+                QCOMPARE(onEngine([&] { return quorvan_suspend_downstream(nullptr, cut[i], 2); }), 0);
+        }
+
+        engine->stop();
+        const std::vector<std::string> stopped{"socket_created", "close_initiated", "socket_closed", "closed"};
+        const std::string sent = pattern(Endless, 3);
+        for (int i = 0; i < CutCount; ++i) {
+            // One that was not held back may have had all of it before the stop.
+            const std::string text = events->text(cut[i]);
+            if (i % 2 == 0 || text.size() < Endless)
+                QCOMPARE(events->kinds(cut[i]), stopped);
+            else
+                QCOMPARE(events->kinds(cut[i]), whole);
+            QCOMPARE(events->last(cut[i]), std::string("closed"));
+            QVERIFY2(text == sent.substr(0, text.size()), std::to_string(i).c_str());
+        }
+        QVERIFY(testing::live_connections().empty());
     }
 
     // Stopping the engine closes the live connections and every live bridge socket, each once,
