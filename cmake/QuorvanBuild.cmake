@@ -98,11 +98,14 @@ set(QUORVAN_TEST_COMPILE_OPTIONS
 # where they would differ.
 # The client's libraries, at -O2, gained nothing from a precompiled header (GCC instantiates and
 # emits what the header holds in every unit), so they are built as unity builds instead: a few
-# units compiled as one share their headers' parsing and template instantiations.
+# units compiled as one share their headers' parsing and template instantiations. A library is one
+# unit by default: on two cores that halved the libraries' compile time against batches of six
+# (platform 96 s against 46 s, proxy 88 s against 52 s). A library whose units define one helper
+# name alike in their anonymous namespaces sets a smaller QUORVAN_UNITY_BATCH property of its own.
 # The fuzz build (clang, sanitizer flags per target) does without both.
 option(QUORVAN_PCH "Share one precompiled header among the test units (GCC)" ON)
 option(QUORVAN_UNITY "Compile the client's libraries as unity builds" ON)
-set(QUORVAN_UNITY_BATCH 6 CACHE STRING "Units per unity batch")
+set(QUORVAN_UNITY_BATCH 0 CACHE STRING "Units per unity batch (0: the whole library as one)")
 if(QUORVAN_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT QUORVAN_FUZZ)
   set(QUORVAN_PCH_ACTIVE ON)
   # Boost's targets define this (it only matters to MSVC's auto-linking) and Boost's headers
@@ -129,7 +132,8 @@ function(quorvan_pch_donor name header)
 endfunction()
 
 # Targets left alone: generated Qt code, and small programs that link no Qt (a preload shim, a
-# stand-in game). A target can also opt out with the QUORVAN_NO_PCH or QUORVAN_NO_UNITY property.
+# stand-in game). A target can also opt out with the QUORVAN_NO_PCH or QUORVAN_NO_UNITY property,
+# or take batches of its own size with QUORVAN_UNITY_BATCH.
 set(QUORVAN_PLAIN_TARGETS "^(quorvan_qml|quorvan_nfpreload|quorvan_testgame|quorvan_posixio|quorvan_pch_.*)$|_resources_[0-9]+$|_qmlcache$|_qmltyperegistration$")
 
 # _quorvan_link_closure(TARGET OUT): every target TARGET links, directly or through others.
@@ -200,8 +204,12 @@ function(quorvan_apply_build_speedups dir)
       endif()
     elseif(type MATCHES "^(STATIC_LIBRARY|OBJECT_LIBRARY)$")
       get_target_property(skip ${target} QUORVAN_NO_UNITY)
+      get_target_property(batch ${target} QUORVAN_UNITY_BATCH)
+      if(NOT batch)
+        set(batch ${QUORVAN_UNITY_BATCH})
+      endif()
       if(QUORVAN_UNITY_ACTIVE AND NOT skip)
-        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QUORVAN_UNITY_BATCH})
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
       endif()
     endif()
   endforeach()

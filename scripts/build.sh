@@ -2,7 +2,8 @@
 # Configures and builds into build/ (or build-asan/ with QUORVAN_SANITIZE=1). The build's
 # progress, its wall time and the compiler cache's hit rate go to stderr; the one line on stdout
 # is the build directory, for the scripts that call this one. QUORVAN_JOBS sets the number of
-# parallel jobs (default: the processors this process may use).
+# parallel jobs (default: the processors this process may use). QUORVAN_BENCHES=tested builds only
+# the benchmarks a test runs (scripts/test.sh sets it); the default, all, builds every one.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 dir="$root/build"
@@ -21,7 +22,9 @@ export CCACHE_STATSLOG="$dir/ccache-stats.log"
 : >"$CCACHE_STATSLOG"
 
 echo "Configuring $dir" >&2
-cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="${CMAKE_BUILD_TYPE:-RelWithDebInfo}" "${extra[@]}" >/dev/null
+# Passed on every run, so that a test run's choice does not stay in the cache for the bench scripts.
+cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="${CMAKE_BUILD_TYPE:-RelWithDebInfo}" \
+  -DQUORVAN_BENCHES="${QUORVAN_BENCHES:-all}" "${extra[@]}" >/dev/null
 # [done/total elapsed] in front of every step.
 export NINJA_STATUS="${NINJA_STATUS:-[%f/%t %es] }"
 cmake --build "$dir" -j "$jobs" >&2

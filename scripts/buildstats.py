@@ -4,9 +4,10 @@
 Usage: scripts/buildstats.py [BUILD_DIR] [--top N] [--all]
 
 Prints the step time (the sum of every step's own duration, as if on one core) split into
-library units, test units, links, automoc/rcc and the QML tools, then the N slowest compiled
-units. Only the last build recorded in the log counts unless --all is given: measure a clean
-build from an empty build directory, with CCACHE_DISABLE=1, for figures that compare.
+library units, test units, the fuzz replay, the benchmarks, links, automoc/rcc, the QML tools and
+the pictures, then the N slowest compiled units. Only the last build recorded in the log counts
+unless --all is given: measure a clean build from an empty build directory, with
+CCACHE_DISABLE=1, for figures that compare.
 """
 
 import argparse
@@ -54,30 +55,48 @@ def is_test(output):
     return output.startswith("tests/") or "/tests/" in output
 
 
+def is_bench(output):
+    return output.startswith("bench/")
+
+
+def is_fuzz(output):
+    return output.startswith("tests/fuzz/") or "/fuzz_replay.dir/" in output
+
+
 def category(output):
     name = os.path.basename(output)
     if output.endswith(".o"):
+        if is_bench(output):
+            return "bench units"
+        if is_fuzz(output):
+            return "fuzz replay units"
         if "_autogen/mocs_compilation.cpp" in output:
             return "test moc units" if is_test(output) else "library moc units"
         if "/.rcc/" in output or "_qmltyperegistrations" in name or "qmlcache" in output \
                 or "_autogen/" in output or "/.qt/" in output:
             return "generated units (rcc, QML)"
         return "test units" if is_test(output) else "library units"
+    if output.endswith(".gch"):
+        return "precompiled headers"
     if output.endswith(".a"):
         return "archives"
     if "_autogen/" in output or output.endswith("_autogen"):
         return "automoc / autorcc"
-    if "qmlcache" in output or output.endswith((".qmltypes", "qmldir")) or "/.rcc/" in output \
+    if "qmlcache" in output or output.endswith((".qmltypes", "qmldir", ".json")) or "/.rcc/" in output \
             or "/.qt/" in output or "_qmltyperegistrations" in name:
         return "QML tools"
+    if output.endswith((".png", ".otf", ".ttf", ".qsb", ".qm")):
+        return "pictures, fonts, catalogues"
     if "." not in name or name.endswith(".so"):
+        if is_bench(output):
+            return "bench links"
         return "test links" if is_test(output) else "other links"
     return "other"
 
 
-ORDER = ["library units", "library moc units", "test units", "test moc units",
-         "generated units (rcc, QML)", "test links", "other links", "archives",
-         "automoc / autorcc", "QML tools", "other"]
+ORDER = ["library units", "library moc units", "test units", "test moc units", "fuzz replay units",
+         "bench units", "precompiled headers", "generated units (rcc, QML)", "test links", "bench links",
+         "other links", "archives", "automoc / autorcc", "QML tools", "pictures, fonts, catalogues", "other"]
 
 
 def seconds(ms):

@@ -14,7 +14,8 @@ duration() {
 }
 
 started=$(now)
-dir="$("$here/build.sh" | tail -n 1)"
+# Of the benchmarks, only those a test runs (scripts/bench.sh builds the rest when it runs them).
+dir="$(QUORVAN_BENCHES="${QUORVAN_BENCHES:-tested}" "$here/build.sh" | tail -n 1)"
 built=$(now)
 
 cd "$dir"
