@@ -2,6 +2,7 @@
 // connections whose games read nothing. The relay holds a bounded amount for each and for all,
 // and the other flows go on meanwhile.
 #include "apps/app.h"
+#include "didezerura/pagedmemory.h"
 #include "didezerura/testing.h"
 #include "proxy/localserver.h"
 #include "tests/support/engineglobals.h"
@@ -189,7 +190,11 @@ private Q_SLOTS:
         qInfo("resident %llu MiB before, %llu MiB with %d games that do not read; relay queues %llu KiB",
               static_cast<unsigned long long>(before >> 20), static_cast<unsigned long long>(after >> 20), SlowGames,
               static_cast<unsigned long long>(queued >> 10));
-        QVERIFY2(after < before + GrowthBound, "the relay's memory grew beyond its bound");
+        // The address sanitizer keeps freed blocks in quarantine and pads every one, so the
+        // resident figure is its allocator's rather than the relay's; the queue's bound below
+        // holds in every build.
+        if (didezerura::pages_apart())
+            QVERIFY2(after < before + GrowthBound, "the relay's memory grew beyond its bound");
         QVERIFY(queued <= std::size_t(SlowGames) * 192 * 1024);
         QCOMPARE(closed.load(), 1);
 
