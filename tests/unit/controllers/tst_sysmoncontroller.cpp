@@ -10,6 +10,7 @@
 #include "tests/support/logcapture.h"
 #include "tests/unit/system/emulatedmachine.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QScopeGuard>
 #include <QSemaphore>
@@ -276,7 +277,9 @@ private Q_SLOTS:
         m.memory->setAvailable(4294967296ull);
         go.release();
         QVERIFY(held.tryAcquire(1, 10000));
-        QTest::qWait(100);
+        // Whatever the worker posted before its last read is queued here by now: delivering
+        // the queue shows a figure handed over early.
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(monitor.ramUsage(), 50);
         go.release();
         QTRY_COMPARE(monitor.ramUsage(), 75);
