@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import quorvan
+import "pagetexts.js" as PageTexts
 
 // The general settings page against the recording stand-ins: the option lines, the shortcut
 // recorder, both cards' choices and switches, the restore and network-reset confirmations.
@@ -105,21 +106,8 @@ TestCase {
     }
 
 
-    // Every text shown under an item (texts, labels, placeholders of empty fields).
-    function shownTexts(item) {
-        let out = []
-        if (!item || !item.visible)
-            return out
-        if (typeof item.text === "string" && item.text !== "")
-            out.push(item.text)
-        if (typeof item.placeholderText === "string" && item.placeholderText !== "" && item.text === "")
-            out.push(item.placeholderText)
-        for (let i = 0; i < item.children.length; ++i)
-            out = out.concat(shownTexts(item.children[i]))
-        return out
-    }
     function checkTexts(root, expected) {
-        const shown = shownTexts(root)
+        const shown = PageTexts.shown(root)
         for (const text of expected)
             verify(shown.indexOf(text) !== -1, "shown: \"" + text + "\"")
     }

@@ -16,14 +16,55 @@ Item {
     property string hardwareType: ""
     property bool hideFrequency: false
 
+    // One figure of the card: a gigabyte line over a large figure over its caption.
+    component FigureColumn: ColumnLayout {
+        property alias gigabytesName: gigabytesLine.objectName
+        property alias shareName: shareLine.objectName
+        property alias gigabytes: gigabytesLine.text
+        property alias share: shareLine.text
+        property alias caption: captionLine.text
+
+        spacing: 0
+        Layout.preferredWidth: 95
+        Layout.alignment: Qt.AlignHCenter
+        Text {
+            id: gigabytesLine
+            Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
+            color: Theme.textMuted
+            font.pixelSize: Theme.fontSmall
+        }
+        Text {
+            id: shareLine
+            Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
+            Layout.topMargin: Theme.spaceHair
+            Layout.bottomMargin: Theme.spaceTight
+            color: Theme.white
+            font.pixelSize: Theme.fontDisplay
+            font.weight: 700
+        }
+        Text {
+            id: captionLine
+            Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
+            color: Theme.textMuted
+            font.pixelSize: Theme.fontSmall
+            font.weight: 600
+        }
+    }
+    component ColumnRule: Rectangle {
+        Layout.preferredWidth: 1
+        Layout.preferredHeight: 77
+        Layout.alignment: Qt.AlignVCenter
+        color: Theme.input
+    }
+
     // The gigabytes come from the share and the rounded total, each rounded on its own.
     function updateDisplay() {
         const total = Math.round(hardwareTotal / 1024)
-        usedGBText.text = qsTr("%1 GB").arg((total * hardwareUsage / 100).toFixed(1))
-        availableGBText.text = qsTr("%1 GB").arg((total * (100 - hardwareUsage) / 100).toFixed(1))
-        inUseDisplay.text = qsTr("%1%").arg(Math.round(hardwareUsage))
-        availableDisplay.text = qsTr("%1%").arg(100 - hardwareUsage)
-        totalDisplay.text = qsTr("%1 GB").arg(total)
+        inUseColumn.gigabytes = qsTr("%1 GB").arg((total * hardwareUsage / 100).toFixed(1))
+        availableColumn.gigabytes = qsTr("%1 GB").arg((total * (100 - hardwareUsage) / 100).toFixed(1))
+        inUseColumn.share = qsTr("%1%").arg(Math.round(hardwareUsage))
+        availableColumn.share = qsTr("%1%").arg(100 - hardwareUsage)
+        totalColumn.share = qsTr("%1 GB").arg(total)
         progressBar.value = hardwareUsage / 100
         updateProgressBar()
     }
@@ -80,105 +121,26 @@ Item {
                 Layout.topMargin: 30
                 spacing: 0
 
-                ColumnLayout {
-                    spacing: 0
-                    Layout.preferredWidth: 95
-                    Layout.alignment: Qt.AlignHCenter
-                    Text {
-                        id: usedGBText
-                        objectName: "usedGBText"
-                        Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
-                        color: Theme.textMuted
-                        font.pixelSize: Theme.fontSmall
-                    }
-                    Text {
-                        id: inUseDisplay
-                        objectName: "inUseDisplay"
-                        Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
-                        Layout.topMargin: Theme.spaceHair
-                        Layout.bottomMargin: Theme.spaceTight
-                        color: Theme.white
-                        font.pixelSize: Theme.fontDisplay
-                        font.weight: 700
-                    }
-                    Text {
-                        Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
-                        text: qsTr("In use")
-                        color: Theme.textMuted
-                        font.pixelSize: Theme.fontSmall
-                        font.weight: 600
-                    }
+                FigureColumn {
+                    id: inUseColumn
+                    gigabytesName: "usedGBText"
+                    shareName: "inUseDisplay"
+                    caption: qsTr("In use")
                 }
-                Rectangle {
-                    Layout.preferredWidth: 1
-                    Layout.preferredHeight: 77
-                    Layout.alignment: Qt.AlignVCenter
-                    color: Theme.input
+                ColumnRule {}
+                FigureColumn {
+                    id: availableColumn
+                    gigabytesName: "availableGBText"
+                    shareName: "availableDisplay"
+                    caption: qsTr("Available")
                 }
-                ColumnLayout {
-                    spacing: 0
-                    Layout.preferredWidth: 95
-                    Layout.alignment: Qt.AlignHCenter
-                    Text {
-                        id: availableGBText
-                        objectName: "availableGBText"
-                        Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
-                        color: Theme.textMuted
-                        font.pixelSize: Theme.fontSmall
-                    }
-                    Text {
-                        id: availableDisplay
-                        objectName: "availableDisplay"
-                        Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
-                        Layout.topMargin: Theme.spaceHair
-                        Layout.bottomMargin: Theme.spaceTight
-                        color: Theme.white
-                        font.pixelSize: Theme.fontDisplay
-                        font.weight: 700
-                    }
-                    Text {
-                        Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
-                        text: qsTr("Available")
-                        color: Theme.textMuted
-                        font.pixelSize: Theme.fontSmall
-                        font.weight: 600
-                    }
-                }
-                Rectangle {
-                    Layout.preferredWidth: 1
-                    Layout.preferredHeight: 77
-                    Layout.alignment: Qt.AlignVCenter
-                    color: Theme.input
-                }
-                ColumnLayout {
-                    spacing: 0
-                    Layout.preferredWidth: 95
-                    Layout.alignment: Qt.AlignHCenter
-                    // Holds the place of the other columns' gigabyte line.
-                    Text {
-                        id: blankspace
-                        objectName: "blankspace"
-                        Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
-                        color: Theme.textMuted
-                        font.pixelSize: Theme.fontSmall
-                    }
-                    Text {
-                        id: totalDisplay
-                        objectName: "totalDisplay"
-                        Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
-                        Layout.topMargin: Theme.spaceHair
-                        Layout.bottomMargin: Theme.spaceTight
-                        color: Theme.white
-                        font.pixelSize: Theme.fontDisplay
-                        font.weight: 700
-                    }
-                    Text {
-                        Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
-                        text: qsTr("Total")
-                        color: Theme.textMuted
-                        font.pixelSize: Theme.fontSmall
-                        font.weight: 600
-                    }
+                ColumnRule {}
+                // Its gigabyte line stays empty: it holds the place of the other columns' one.
+                FigureColumn {
+                    id: totalColumn
+                    gigabytesName: "blankspace"
+                    shareName: "totalDisplay"
+                    caption: qsTr("Total")
                 }
             }
 
