@@ -6,7 +6,7 @@
 //
 // The servers send from one shared buffer and the games read into one, so what the process
 // holds beyond the relay's own is small and does not grow with the load.
-#include "bench/benchrelay.h"
+#include "tests/support/localrelay.h"
 #include "core/memoryreturn.h"
 
 #include <QCoreApplication>
@@ -104,9 +104,9 @@ private:
     std::thread thread_;
 };
 
-struct Relay : BenchRelay {
+struct Relay : LocalRelay {
     // As the client's connection book reports each connection opened and closed.
-    Relay() : BenchRelay(nfsdk, 0, {memoryreturn::connectionOpened, memoryreturn::connectionClosed}) {}
+    Relay() : LocalRelay(nfsdk, 0, {memoryreturn::connectionOpened, memoryreturn::connectionClosed}) {}
 };
 
 // `count` connections through the relay, all open before any is read, each read to its end

@@ -4,7 +4,7 @@
 // three runs that take the paths in turn; "--smoke" runs every path briefly,
 // "--only=tcp,streams,rtt,pingpong,conn,udp" some groups alone, "--engine-threads=N" gives the
 // engine N threads for the relayed connections (1: all on the relay's thread).
-#include "bench/benchrelay.h"
+#include "tests/support/localrelay.h"
 
 #include <cstdlib>
 
@@ -372,8 +372,8 @@ double processThreadsCpuSeconds(const std::string &prefix)
 // The engine's threads for relayed connections (--engine-threads; 0: the engine's default).
 std::size_t engineThreads = 0;
 
-struct Relay : BenchRelay {
-    explicit Relay(PacketRedirectionMethod method) : BenchRelay(method, engineThreads) {}
+struct Relay : LocalRelay {
+    explicit Relay(PacketRedirectionMethod method) : LocalRelay(method, engineThreads) {}
     ~Relay()
     {
         // The server's stop runs on the relay's thread: it is done once that thread answers.

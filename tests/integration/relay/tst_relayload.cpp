@@ -6,6 +6,7 @@
 #include "tests/support/engineglobals.h"
 #include "tests/support/enginethread.h"
 #include "tests/support/fakeapptestmain.h"
+#include "tests/support/localrelay.h"
 #include "tests/support/relayharness.h"
 
 #include <QTest>
@@ -28,44 +29,6 @@ using boost::asio::ip::udp;
 namespace testing = didezerura::testing;
 
 namespace {
-
-struct LoadRelay {
-    explicit LoadRelay(PacketRedirectionMethod method)
-    {
-        resetEngineGlobals();
-        testing::set_connection_ping_interval(std::chrono::milliseconds(0));
-        engine = std::make_unique<EngineThread>();
-        io = std::shared_ptr<boost::asio::io_context>(std::shared_ptr<void>(), &engine->io());
-        app = makeRelayedGame(flow);
-        LocalServerBacking backing;
-        backing.io_context = io;
-        server = std::make_shared<LocalServer>(method, tables, backing);
-        server->on_connection_created = [this](const std::shared_ptr<Connection> &) { ++created; };
-        server->on_connection_close_initiated = [](const std::shared_ptr<Connection> &) {};
-        server->on_connection_closed = [this](const std::shared_ptr<Connection> &) { ++closed; };
-        server->on_connection_rejected = [this](const std::shared_ptr<Connection> &, const char *) { ++rejected; };
-        server->on_high_rtt = [] {};
-        ports = server->start();
-    }
-    ~LoadRelay()
-    {
-        server->stop();
-        std::promise<void> done;
-        boost::asio::post(*io, [&] { done.set_value(); });
-        done.get_future().wait();
-        engine->stop();
-        resetEngineGlobals();
-    }
-
-    std::unique_ptr<EngineThread> engine;
-    std::shared_ptr<boost::asio::io_context> io;
-    std::shared_ptr<ProtocolControlBlocks> tables = std::make_shared<ProtocolControlBlocks>();
-    std::unique_ptr<App> app;
-    GameFlow flow;
-    std::shared_ptr<LocalServer> server;
-    LocalServerPorts ports;
-    std::atomic<int> created{0}, closed{0}, rejected{0};
-};
 
 // One game connection of the load: writes its MiB and reads the echo back, byte for byte.
 struct LoadClient : std::enable_shared_from_this<LoadClient> {
@@ -141,7 +104,7 @@ private Q_SLOTS:
     {
         constexpr int Connections = 1000;
         constexpr std::size_t Size = 1 << 20;
-        LoadRelay relay(nfsdk);
+        LocalRelay relay(nfsdk);
         LoopbackEchoServer echo;
         boost::asio::io_context client;
         std::vector<std::shared_ptr<LoadClient>> clients;
@@ -174,7 +137,7 @@ private Q_SLOTS:
         constexpr int Flows = 100;
         constexpr int PerFlow = 1000;
         constexpr int Window = 16;
-        LoadRelay relay(winpkf);
+        LocalRelay relay(winpkf);
         LoopbackEchoServer echo;
         boost::asio::io_context client;
         const auto loopback = boost::asio::ip::make_address("127.0.0.1");

@@ -1,9 +1,9 @@
 #pragma once
 
-// The local relay as the relay benchmarks run it: the real engine on an io_context thread of
-// its own, a relayed game whose flows capture would register, and the local server, counting
-// the connections it creates and closes. No round-trip pings, no test journal: the benchmarks
-// measure the relay, not the engine's test controls.
+// The local relay as the load tests and the relay benchmarks run it: the real engine on an
+// io_context thread of its own, a relayed game whose flows capture would register, and the
+// local server, counting the connections it creates, closes and rejects. No round-trip pings,
+// no test journal: what runs is the relay, not the engine's test controls.
 
 #include "apps/app.h"
 #include "didezerura/testing.h"
@@ -12,20 +12,23 @@
 #include "tests/support/enginethread.h"
 #include "tests/support/relayharness.h"
 
+#include <boost/asio/post.hpp>
+
 #include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <functional>
+#include <future>
 #include <memory>
 
-struct BenchRelay {
+struct LocalRelay {
     struct Hooks {
         std::function<void()> created;
         std::function<void()> closed;
     };
 
     // `engineThreads`: the engine's threads for relayed connections; 0 its default.
-    explicit BenchRelay(PacketRedirectionMethod method, std::size_t engineThreads = 0, Hooks hooks = {})
+    explicit LocalRelay(PacketRedirectionMethod method, std::size_t engineThreads = 0, Hooks hooks = {})
     {
         resetEngineGlobals();
         didezerura::testing::set_connection_ping_interval(std::chrono::milliseconds(0));
@@ -49,18 +52,22 @@ struct BenchRelay {
             if (hook)
                 hook();
         };
-        server->on_connection_rejected = [](const std::shared_ptr<Connection> &, const char *) {};
+        server->on_connection_rejected = [this](const std::shared_ptr<Connection> &, const char *) { ++rejected; };
         server->on_high_rtt = [] {};
         ports = server->start();
     }
-    ~BenchRelay()
+    ~LocalRelay()
     {
         server->stop();
+        // What the stop posted runs before the engine's thread goes.
+        std::promise<void> done;
+        boost::asio::post(*io, [&] { done.set_value(); });
+        done.get_future().wait();
         engine->stop();
         resetEngineGlobals();
     }
-    BenchRelay(const BenchRelay &) = delete;
-    BenchRelay &operator=(const BenchRelay &) = delete;
+    LocalRelay(const LocalRelay &) = delete;
+    LocalRelay &operator=(const LocalRelay &) = delete;
 
     std::unique_ptr<EngineThread> engine;
     std::shared_ptr<boost::asio::io_context> io;
@@ -69,5 +76,5 @@ struct BenchRelay {
     GameFlow flow;
     std::shared_ptr<LocalServer> server;
     LocalServerPorts ports;
-    std::atomic<int> created{0}, closed{0};
+    std::atomic<int> created{0}, closed{0}, rejected{0};
 };
