@@ -5,6 +5,7 @@
 #include "capture/connectioninfo.h"
 #include "core/initialdata.h"
 #include "platform/nfapi.h"
+#include "tests/support/madeuppid.h"
 
 #include <boost/asio/ip/v6_only.hpp>
 #include <boost/asio/read.hpp>
@@ -180,7 +181,7 @@ std::unique_ptr<App> makeRelayedGame(GameFlow &flow)
     flow.app = app.get();
     flow.rule = std::make_shared<ProxyRule>();
     flow.rule->kind = ProxyRule::Proxify;
-    flow.owner = std::make_shared<ProxyConnOwner>(ProxyConnOwner{4242, L"game.exe", {}});
+    flow.owner = std::make_shared<ProxyConnOwner>(ProxyConnOwner{MadeUpGamePid, L"game.exe", {}});
     return app;
 }
 

@@ -75,7 +75,7 @@ struct GameFlow {
 };
 
 // The game every relay test carries (id 7, "Game", enabled) and, in `flow`, the record data of
-// its proxified connections, owned by "game.exe" (pid 4242).
+// its proxified connections, owned by "game.exe" (`MadeUpGamePid`).
 std::unique_ptr<App> makeRelayedGame(GameFlow &flow);
 
 // The TCP record of a game socket bound at `local` that connects to `destination`, as the

@@ -2,6 +2,7 @@
 #include "platform/linux/preloadnfapi.h"
 #include "tests/support/bulkserver.h"
 #include "tests/support/capturelink.h"
+#include "tests/support/madeuppid.h"
 #include "tests/support/testgroup.h"
 
 #include <QDeadlineTimer>
@@ -452,14 +453,14 @@ private slots:
 
     void forgedPidIsNotBelieved()
     {
-        // A game says it is pid 4242 and names another process's socket; the handler hears of
+        // A game says it is another pid and names another process's socket; the handler hears of
         // this process and of its own socket only.
         Server server;
         QVERIFY(server.started);
         RawPeer peer(server.path);
         QVERIFY(peer.hello());
         QVERIFY(peer.read());
-        const std::uint64_t forged = (std::uint64_t(4242) << 32) | 9;
+        const std::uint64_t forged = (std::uint64_t(MadeUpGamePid) << 32) | 9;
         QVERIFY(peer.send(request(nfpreload::UdpCreated, 2, forged)));
         QVERIFY(peer.send(request(nfpreload::Connect, 3, forged)));
         const auto verdict = peer.read();

@@ -20,6 +20,7 @@
 #include "proxy/winpkfilterthread.h"
 #include "tests/support/fakeappservices.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/madeuppid.h"
 #include "tests/support/quietperiod.h"
 
 #include <QCoreApplication>
@@ -42,7 +43,7 @@ Q_DECLARE_METATYPE(ProxyErrorCode)
 
 namespace {
 
-constexpr std::uint32_t GamePid = 4242;
+constexpr std::uint32_t GamePid = MadeUpGamePid;
 constexpr std::uint16_t RelayTcp = 40100;
 constexpr std::uint16_t RelayTcp6 = 40101;
 constexpr std::uint16_t RelayUdp = 40200;

@@ -22,6 +22,7 @@
 #include "tests/support/enginethread.h"
 #include "tests/support/fakeappservices.h"
 #include "tests/support/logcapture.h"
+#include "tests/support/madeuppid.h"
 #include "tests/support/loopbackdns.h"
 #include "tests/support/relayharness.h"
 
@@ -60,7 +61,7 @@ Q_DECLARE_METATYPE(ProxyErrorCode)
 
 namespace {
 
-constexpr std::uint32_t GamePid = 4242;
+constexpr std::uint32_t GamePid = MadeUpGamePid;
 const char *const GameRules = R"(
 proxify { file: game.exe; remote_port: 7777; }
 drop { file: game.exe; remote_port: 6666; }
@@ -451,7 +452,7 @@ private Q_SLOTS:
         QCOMPARE(v6->remoteAddress.toString(), "[::1]:" + std::to_string(run.relay.tcpPortV6()));
         QCOMPARE(dropped->filteringFlag, nf::TcpBlock);
         QCOMPARE(passed->filteringFlag, nf::TcpFlowControl);
-        QVERIFY2(log.contains("[TCP] 127.0.0.1:40002 -> 127.0.131.1:7777 [game.exe (pid 4242) / Game] -> proxify"),
+        QVERIFY2(log.contains("[TCP] 127.0.0.1:40002 -> 127.0.131.1:7777 [game.exe (pid " + std::to_string(GamePid) + ") / Game] -> proxify"),
                  qPrintable(log.texts().join('\n')));
         QVERIFY(log.contains("-> drop"));
 
@@ -591,7 +592,7 @@ private Q_SLOTS:
         QCOMPARE(replies.at(0).optionBytes, (std::vector<std::uint8_t>{9}));
         int verdictLines = 0;
         for (const QString &line : log.texts())
-            verdictLines += line.contains("[UDP] 127.0.0.1:50000 -> 127.0.131.1:7777 [game.exe (pid 4242) / Game] -> proxify");
+            verdictLines += line.contains(QString::fromStdString("[UDP] 127.0.0.1:50000 -> 127.0.131.1:7777 [game.exe (pid " + std::to_string(GamePid) + ") / Game] -> proxify"));
         QCOMPARE(verdictLines, 1);
 
         // A flow that is passed leaves as sent.
@@ -780,7 +781,7 @@ private Q_SLOTS:
         QVERIFY(thread->start());
         QCOMPARE(run.tables->deletes.size(), std::size_t(1));
         QCOMPARE(run.tables->deletes.at(0).localPort, std::uint16_t(41000));
-        QVERIFY(log.contains("Closing active connection: [TCP] 127.0.0.1:41000 -> 127.0.131.1:7777 - game.exe (pid 4242) (verdict: proxify)"));
+        QVERIFY(log.contains("Closing active connection: [TCP] 127.0.0.1:41000 -> 127.0.131.1:7777 - game.exe (pid " + std::to_string(GamePid) + ") (verdict: proxify)"));
 
         // A relayed TCP connection from port 42000 and a relayed UDP flow.
         run.nfapi->connectRequest(30, GamePid, at("127.0.0.1", 42000), at("127.0.131.1", 7777));
@@ -807,7 +808,7 @@ private Q_SLOTS:
         // The socket closes: its relayed flow closes in the engine.
         run.app->enable();
         thread->on_app_status_changed(run.app.get());
-        QVERIFY(log.contains("Reset UDP socket #31 (game.exe (pid 4242))"));
+        QVERIFY(log.contains("Reset UDP socket #31 (game.exe (pid " + std::to_string(GamePid) + "))"));
         run.nfapi->udpSend(31, at("127.0.131.1", 7777), "v");
         QTRY_VERIFY(run.relayedFlow(50020) && run.relayedFlow(50020) != relayed);
         run.nfapi->udpClosed(31);
@@ -988,7 +989,7 @@ private Q_SLOTS:
         const std::string judged = "[UDP] 127.0.0.1:40000 -> 127.0.131.1:7777 [" + owner + " / "
                                    + (peerIsAGame ? "Game] -> proxify" : "<no-app>] -> pass");
         QVERIFY2(log.contains(judged), qPrintable(log.texts().join(QLatin1Char('\n'))));
-        QVERIFY(!log.contains("pid 4242"));
+        QVERIFY(!log.contains("pid " + std::to_string(GamePid)));
         if (peerIsAGame) {
             // Taken for the relay, which carries it to the server as the child's flow.
             QCOMPARE(verdict->verdict, std::uint32_t(nfpreload::Block));
