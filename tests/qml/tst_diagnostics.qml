@@ -5,21 +5,12 @@ import quorvan
 // The network analyzer page against stand-ins: its tabs, the onboarding (automatic and on
 // demand, its steps and its stored choice), the pop-ups over the dimmed window, a scanner run
 // through its modals, the export button, the ping history and the server lookup.
-TestCase {
+PageTestCase {
     id: testCase
     name: "Diagnostics"
-    when: windowShown
-    visible: true
-    width: 1400
-    height: 900
 
-    QtObject {
+    WindowStandIn {
         id: main
-        property real resizeAspectRatio: 1
-        property string fontAwesome: "Quorvan Icons"
-        property string fontAwesomeClassicRegular: "Quorvan Icons Regular"
-        property int radiusWindow: 20
-        property bool overlay: false
         property int currentTabIndexDiagnosticsPage: 0
         readonly property real height: testCase.height
     }
@@ -46,8 +37,6 @@ TestCase {
         ContinentSelection { anchors.fill: parent }
     }
 
-    property var page: null
-
     function init() {
         failOnWarning(/.*/)
         AppController.reset()
@@ -62,22 +51,8 @@ TestCase {
         main.resizeAspectRatio = 1
         pagesLoader.navigations = []
     }
-    function cleanup() {
-        if (page)
-            page.destroy()
-        page = null
-    }
-
     function open(properties) {
-        page = createTemporaryObject(pageComponent, testCase, properties || {})
-        verify(page, "the page loads")
-        waitForRendering(page)
-        return page
-    }
-    function item(name, within) {
-        const found = findChild(within || page, name)
-        verify(found, name + " exists")
-        return found
+        return show(pageComponent, properties)
     }
     function loader(name) {
         return item(name)
