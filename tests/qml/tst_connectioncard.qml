@@ -6,20 +6,17 @@ import quorvan
 // The recent game's card in the connection bar against stand-ins: the switch and the close
 // button with and without live connections and with either answer, the controller's answers,
 // the cards rebuilt under the handlers, the texts and the clicks that open the game's page.
-TestCase {
+PageTestCase {
     id: testCase
     name: "ConnectionCard"
-    when: windowShown
-    visible: true
     width: 1600
     height: 400
 
     property real resizeAspectRatio: 1
 
-    QtObject {
+    WindowStandIn {
         id: main
-        readonly property real resizeAspectRatio: testCase.resizeAspectRatio
-        property string fontAwesome: "Quorvan Icons"
+        resizeAspectRatio: testCase.resizeAspectRatio
         property bool isTutorialRunning: false
         property var activeNames: []
         function isAppActive(name) { return activeNames.indexOf(name) >= 0 }

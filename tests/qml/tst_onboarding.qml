@@ -6,21 +6,17 @@ import quorvan
 
 // The general onboarding in a host loader of its own, against the stand-ins: its pages, the
 // survey's stored answers, the two ways out and the language rules.
-TestCase {
+PageTestCase {
     id: testCase
     name: "GeneralOnboarding"
-    when: windowShown
-    visible: true
     width: 1440
     height: 810
 
     property real resizeAspectRatio: 1
 
-    QtObject {
+    WindowStandIn {
         id: main
-        property real resizeAspectRatio: testCase.resizeAspectRatio
-        property string fontAwesome: "Quorvan Icons"
-        property int radiusWindow: 20
+        resizeAspectRatio: testCase.resizeAspectRatio
         property bool isSnackBarComponentVisible: false
         property int moves: 0
         function startSystemMove() { moves += 1 }
