@@ -15,10 +15,9 @@ TestCase {
 
     property real resizeAspectRatio: 1
 
-    QtObject {
+    WindowStandIn {
         id: main
-        readonly property real resizeAspectRatio: testCase.resizeAspectRatio
-        property string fontAwesome: "Quorvan Icons"
+        resizeAspectRatio: testCase.resizeAspectRatio
         property var popOverRequests: []
         function openPopOverCSAT(connectionId, appName, appIcon, expanded) {
             popOverRequests = popOverRequests.concat([[connectionId, appName, appIcon, expanded]])

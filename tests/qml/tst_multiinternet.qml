@@ -6,20 +6,13 @@ import quorvan
 // The multi-internet page against recording stand-ins of its controllers and of the main
 // window: which area shows, the header's actions, the power button, the cards and their boxes,
 // the ranking pop-up with its saving and confirmation, and the error dialog.
-TestCase {
+PageTestCase {
     id: testCase
     name: "MultiInternet"
-    when: windowShown
-    visible: true
-    width: 1400
     height: 1000
 
-    QtObject {
+    WindowStandIn {
         id: main
-        property real resizeAspectRatio: 1
-        property string fontAwesome: "Quorvan Icons"
-        property int radiusWindow: 20
-        property bool overlay: false
         property int height: 1000
         property var toasts: []
         function showToast(contentString, severity, autohideTimeoutSec, isSnackBar, buttonMessage, auxMessage,

@@ -6,20 +6,14 @@ import quorvan
 // The "PC boost" page against recording stand-ins of its controllers and of the main window:
 // the profile selection and the profiles' writes, the switches, the RAM cleaner's figures,
 // clean-up and allow list, the add-app drawer with both pickers, and the error modal.
-TestCase {
+PageTestCase {
     id: testCase
     name: "PerformanceBoost"
-    when: windowShown
-    visible: true
     width: 1600
     height: 1000
 
-    QtObject {
+    WindowStandIn {
         id: main
-        property real resizeAspectRatio: 1
-        property string fontAwesome: "Quorvan Icons"
-        property int radiusWindow: 20
-        property bool overlay: false
         property int height: 1000
         property var toasts: []
         function showToast(contentString, severity, autohideTimeoutSec, isSnackBar, buttonMessage, auxMessage,
