@@ -3,6 +3,7 @@ import QtQuick.Window
 import QtQuick.Controls.Basic
 import QtTest
 import quorvan
+import "descendants.js" as Descendants
 
 // The control kit against stand-ins: pagination, status tag, check box, chip, the combo boxes'
 // choice by identifier, the tooltip's size, the card's rows and the empty state's links.
@@ -377,8 +378,8 @@ TestCase {
         card.cardData = [{"key": "<b>Loss</b>", "value": "0 %"}, {"key": 0, "value": "<i>12 ms</i>"}, {"value": "missing key"}]
         const list = findChild(card, "cardList")
         tryCompare(list, "count", 3)
-        const keys = findChildren(list, "cardKey")
-        const values = findChildren(list, "cardValue")
+        const keys = Descendants.named(list, "cardKey")
+        const values = Descendants.named(list, "cardValue")
         compare(keys.length, 3)
         compare(keys.map(k => k.text), ["<b>Loss</b>", "", ""])
         compare(values.map(v => v.text), ["0 %", "<i>12 ms</i>", "missing key"])
@@ -391,20 +392,6 @@ TestCase {
         compare(values[0].wrapMode, Text.WordWrap)
     }
 
-    function findChildren(item, name) {
-        const found = []
-        const walk = function(node) {
-            if (!node)
-                return
-            if (node.objectName === name)
-                found.push(node)
-            const kids = node.children || []
-            for (let i = 0; i < kids.length; ++i)
-                walk(kids[i])
-        }
-        walk(item)
-        return found
-    }
 
     Component {
         id: emptyStateComponent

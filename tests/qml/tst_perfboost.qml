@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import quorvan
+import "descendants.js" as Descendants
 
 // The "PC boost" page against recording stand-ins of its controllers and of the main window:
 // the profile selection and the profiles' writes, the switches, the RAM cleaner's figures,
@@ -648,7 +649,7 @@ PageTestCase {
         const section = child(drawer.contentItem, "selectedFilesSection")
         verify(section.visible)
         tryCompare(section, "height", 3 * 80 + 2 * 8)
-        const rows = findChildren(drawer.contentItem, "fileRow")
+        const rows = Descendants.named(drawer.contentItem, "fileRow")
         compare(rows.length, 3)
         compare(child(rows[0], "fileNameText").text, "a#b.exe")
         // "#" and "%" in a path stay escaped in the icon's address, so the provider gets the whole path.
@@ -724,18 +725,4 @@ PageTestCase {
         tryVerify(() => !loader.active, 2000)
     }
 
-    function findChildren(item, name) {
-        const found = []
-        const walk = function(node) {
-            if (!node)
-                return
-            if (node.objectName === name)
-                found.push(node)
-            const kids = node.children || []
-            for (let i = 0; i < kids.length; ++i)
-                walk(kids[i])
-        }
-        walk(item)
-        return found
-    }
 }

@@ -293,24 +293,13 @@ Item {
     }
 
     // The real window: who opens the pop-over and when.
-    TestCase {
+    WindowTestCase {
         id: hostCase
         name: "PopOverCSATHost"
-        when: windowShown
-
-        Component {
-            id: mainComponent
-            Main { visible: false }
-        }
 
         function init() {
             failOnWarning(/.*/)
-            LoginController.reset()
-            AppController.reset()
-            GeneralSettingsController.reset()
-            OnBoardingController.reset()
-            GamePageController.reset()
-            ErrorInterface.reset()
+            resetWindowStandIns()
             ProfileController.reset()
         }
 
