@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import quorvan
+import "descendants.js" as Descendants
 
 // The network analyzer page against stand-ins: its tabs, the onboarding (automatic and on
 // demand, its steps and its stored choice), the pop-ups over the dimmed window, a scanner run
@@ -368,15 +369,7 @@ PageTestCase {
             labels.push(item("step" + i, dialog().background).text)
         compare(labels, ["Get to know", "Scanner", "Real-time", "Ping check"])
         // As drawn, no blank before a closing question mark lets the mark wrap alone.
-        const drawn = []
-        const walk = node => {
-            if (node.objectName === "paragraph")
-                drawn.push(node.text)
-            const children = node.children || []
-            for (let i = 0; i < children.length; ++i)
-                walk(children[i])
-        }
-        walk(stack)
+        const drawn = Descendants.named(stack, "paragraph").map(paragraph => paragraph.text)
         compare(drawn.length, expected.length)
         for (let i = 0; i < drawn.length; ++i) {
             verify(!/ (<\/font>)?\?$/.test(drawn[i]), drawn[i])
