@@ -6,7 +6,7 @@ import "descendants.js" as Descendants
 // The network analyzer page against stand-ins: its tabs, the onboarding (automatic and on
 // demand, its steps and its stored choice), the pop-ups over the dimmed window, a scanner run
 // through its modals, the export button, the ping history and the server lookup.
-PageTestCase {
+AnalyzerTestCase {
     id: testCase
     name: "Diagnostics"
 
@@ -16,10 +16,6 @@ PageTestCase {
         readonly property real height: testCase.height
     }
     ShellLink { host: main }
-    QtObject {
-        id: navbarLoader
-        property real height: 60
-    }
     QtObject {
         id: pagesLoader
         property var navigations: []
@@ -40,13 +36,7 @@ PageTestCase {
 
     function init() {
         failOnWarning(/.*/)
-        AppController.reset()
-        OnBoardingController.reset()
-        // Most cases look at the page itself, not at its introduction.
-        OnBoardingController.diagnosticsOnboardingShown = true
-        GamesPingController.reset()
-        ScannerController.reset()
-        DiagnosticsController.reset()
+        resetAnalyzerStandIns()
         main.overlay = false
         main.currentTabIndexDiagnosticsPage = 0
         main.resizeAspectRatio = 1

@@ -241,10 +241,17 @@ TestCase {
         compare(empty.clicks, [":false"])
     }
 
-    // A view of the general settings: selectedId bound to its source, written back on a pick.
+    // A view of the general settings: selectedId bound to its source, written back on a pick. Both
+    // boxes stand in the same view.
     QtObject {
         id: source
         property string accuracy: "medium"
+        readonly property var accuracies: [{"id": "low", "label": "Low"}, {"id": "medium", "label": "Medium"},
+                                           {"id": "high", "label": "High"}, {"id": "high", "label": "High again"}]
+        function picked(box) {
+            box.heard = box.heard.concat([box.selectedId])
+            accuracy = box.selectedId
+        }
     }
     Component {
         id: comboComponent
@@ -252,13 +259,9 @@ TestCase {
             property var heard: []
             textRole: "label"
             valueRole: "id"
-            model: [{"id": "low", "label": "Low"}, {"id": "medium", "label": "Medium"}, {"id": "high", "label": "High"},
-                    {"id": "high", "label": "High again"}]
+            model: source.accuracies
             selectedId: source.accuracy
-            onActivated: {
-                heard = heard.concat([selectedId])
-                source.accuracy = selectedId
-            }
+            onActivated: source.picked(this)
         }
     }
     Component {
@@ -267,13 +270,9 @@ TestCase {
             property var heard: []
             textRole: "label"
             valueRole: "id"
-            model: [{"id": "low", "label": "Low"}, {"id": "medium", "label": "Medium"}, {"id": "high", "label": "High"},
-                    {"id": "high", "label": "High again"}]
+            model: source.accuracies
             selectedId: source.accuracy
-            onActivated: {
-                heard = heard.concat([selectedId])
-                source.accuracy = selectedId
-            }
+            onActivated: source.picked(this)
         }
     }
     function test_comboSelectedId_data() {

@@ -8,7 +8,7 @@ import "standins/appslist.js" as AppsList
 // empty states, a pick that opens the continent page or changes it in place), the continent
 // page with its region list (rows, ticks kept as a set, Continue), and the ping game modal
 // (progress, result, failure, cancel, the way to the results).
-PageTestCase {
+AnalyzerTestCase {
     id: testCase
     name: "PingGameFlow"
 
@@ -17,10 +17,6 @@ PageTestCase {
         readonly property real height: testCase.height
     }
     ShellLink { host: main }
-    QtObject {
-        id: navbarLoader
-        property real height: 60
-    }
     QtObject {
         id: pagesLoader
         property string currentPage: "Diagnostics"

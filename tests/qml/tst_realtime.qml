@@ -6,7 +6,7 @@ import quorvan
 // recording stand-ins and the real chart over its recording controller: the switch and its
 // link, the chart's series per server and metric, the cards' figures, the user's own server
 // (form, restore, first reply, unreachable, removal), the cloud region and the log panel.
-PageTestCase {
+AnalyzerTestCase {
     id: testCase
     name: "RealTimeMonitoring"
     width: 1600
@@ -24,10 +24,6 @@ PageTestCase {
     }
     ShellLink { host: main }
     QtObject {
-        id: navbarLoader
-        property real height: 60
-    }
-    QtObject {
         id: pagesLoader
         function navigate(pageSource, pageName, data, popLast) {}
     }
@@ -39,12 +35,7 @@ PageTestCase {
 
     function init() {
         failOnWarning(/.*/)
-        AppController.reset()
-        OnBoardingController.reset()
-        OnBoardingController.diagnosticsOnboardingShown = true
-        GamesPingController.reset()
-        ScannerController.reset()
-        DiagnosticsController.reset()
+        resetAnalyzerStandIns()
         ProfileController.ipAddress = ""
         main.overlay = false
         main.toasts = []

@@ -5,7 +5,7 @@ import quorvan
 
 // The connection scanner's screens against the stand-in controller: the tab's faces and actions,
 // the test selection, the running and finish modals, the history pop-up and the PNG export.
-PageTestCase {
+AnalyzerTestCase {
     id: testCase
     name: "ScannerTab"
 
@@ -22,10 +22,6 @@ PageTestCase {
         }
     }
     ShellLink { host: main }
-    QtObject {
-        id: navbarLoader
-        property real height: 60
-    }
     QtObject {
         id: pagesLoader
         property var navigations: []
@@ -72,10 +68,7 @@ PageTestCase {
 
     function init() {
         failOnWarning(/.*/)
-        AppController.reset()
-        OnBoardingController.reset()
-        OnBoardingController.diagnosticsOnboardingShown = true
-        ScannerController.reset()
+        resetAnalyzerStandIns()
         main.overlay = false
         main.currentTabIndexDiagnosticsPage = 0
         main.resizeAspectRatio = 1
