@@ -1,15 +1,17 @@
 import QtQml
 
 // The main window as a screen reaches it by the id `main`: its scale, its icon faces and corner,
-// and whether it dims, each dimming and clearing kept in order. A test names it `main` and adds
-// what its screen asks of the window beyond these (toasts, tour, page states), recorded the way
-// the test reads them.
+// whether the guided tour is on, and whether it dims, each dimming and clearing kept in order. A
+// test names it `main` and adds what its screen asks of the window beyond these (toasts, the
+// tour's start, page states), recorded the way the test reads them.
 QtObject {
     property real resizeAspectRatio: 1
     property string fontAwesome: "Quorvan Icons"
     property string fontAwesomeClassicRegular: "Quorvan Icons Regular"
     property string fontAwesomeBrandsRegular: "Font Awesome 6 Brands"
     property int radiusWindow: 20
+    property bool isTutorialStarted: false
+    property bool isTutorialRunning: false
     property bool overlay: false
     property var overlayChanges: []
     onOverlayChanged: overlayChanges = overlayChanges.concat([overlay])

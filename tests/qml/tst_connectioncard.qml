@@ -17,7 +17,6 @@ PageTestCase {
     WindowStandIn {
         id: main
         resizeAspectRatio: testCase.resizeAspectRatio
-        property bool isTutorialRunning: false
         property var activeNames: []
         function isAppActive(name) { return activeNames.indexOf(name) >= 0 }
     }

@@ -18,8 +18,6 @@ PageTestCase {
     WindowStandIn {
         id: main
         resizeAspectRatio: testCase.resizeAspectRatio
-        property bool isTutorialRunning: false
-        property bool isTutorialStarted: false
         property int tutorials: 0
         function startTutorial() { tutorials += 1 }
         function isAppActive(name) { return false }

@@ -15,8 +15,7 @@ PageTestCase {
     WindowStandIn {
         id: main
         resizeAspectRatio: testCase.resizeAspectRatio
-        property bool isTutorialStarted: OnBoardingController.isOnboardingInProgress
-        property bool isTutorialRunning: false
+        isTutorialStarted: OnBoardingController.isOnboardingInProgress
         property bool resetRouteSettings: false
         property bool continentSetted: false
         property bool blur: false

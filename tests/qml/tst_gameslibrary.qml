@@ -17,8 +17,6 @@ PageTestCase {
     WindowStandIn {
         id: main
         resizeAspectRatio: testCase.resizeAspectRatio
-        property bool isTutorialRunning: false
-        property bool isTutorialStarted: false
     }
     ShellLink { host: main }
     QtObject {

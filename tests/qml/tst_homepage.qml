@@ -18,8 +18,6 @@ PageTestCase {
         resizeAspectRatio: testCase.resizeAspectRatio
         property bool isAnimationRunning: false
         property string fontAwesomeCustomQuorvan: "Quorvan Icons"
-        property bool isTutorialStarted: false
-        property bool isTutorialRunning: false
         property bool userClosedBanner: false
         property bool bannerCarouselVisible: false
         function startTutorial() { AppController.record("startTutorial") }
