@@ -29,23 +29,7 @@ PageTestCase {
             navigations = navigations.concat([{"source": pageSource, "name": pageName, "data": data}])
         }
     }
-    // The window's warning: a test answers it through the callbacks the card set.
-    QtObject {
-        id: modalDisconnectionWarningDialog
-        property bool active: false
-        property QtObject item: QtObject {
-            property var acceptCb
-            property var rejectCb
-        }
-        function answer(yes) {
-            const cb = yes ? item.acceptCb : item.rejectCb
-            item.acceptCb = undefined
-            item.rejectCb = undefined
-            active = false
-            if (typeof cb === "function")
-                cb()
-        }
-    }
+    DisconnectionWarningStandIn { id: modalDisconnectionWarningDialog }
 
     Component {
         id: barComponent

@@ -32,14 +32,7 @@ PageTestCase {
         }
         function goBack() {}
     }
-    QtObject {
-        id: modalDisconnectionWarningDialog
-        property bool active: false
-        property QtObject item: QtObject {
-            property var acceptCb
-            property var rejectCb
-        }
-    }
+    DisconnectionWarningStandIn { id: modalDisconnectionWarningDialog }
 
     Item {
         id: holder

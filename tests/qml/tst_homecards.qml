@@ -23,12 +23,7 @@ TestCase {
             popOverRequests = popOverRequests.concat([[connectionId, appName, appIcon, expanded]])
         }
     }
-    QtObject {
-        id: pagesLoader
-        function navigate(pageSource, pageName, data, popLast) {
-            AppController.record("navigate:" + pageSource + ":" + pageName + ":" + data + ":" + popLast)
-        }
-    }
+    PageStackStandIn { id: pagesLoader }
     QtObject {
         id: popOverCSAT
         property bool answered: false

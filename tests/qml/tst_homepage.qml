@@ -24,14 +24,7 @@ PageTestCase {
         function openPopOverCSAT(connectionId, appName, appIcon, expanded) { AppController.record("openPopOverCSAT") }
     }
     ShellLink { host: main; pages: pagesLoader }
-    QtObject {
-        id: pagesLoader
-        property var lastData: null
-        function navigate(pageSource, pageName, data, popLast) {
-            lastData = data
-            AppController.record("navigate:" + pageSource + ":" + pageName + ":" + data + ":" + popLast)
-        }
-    }
+    PageStackStandIn { id: pagesLoader }
     QtObject {
         id: popOverCSAT
         property bool answered: false

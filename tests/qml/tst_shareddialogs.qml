@@ -24,12 +24,7 @@ Item {
         function startTutorial() { AppController.record("startTutorial") }
     }
     ShellLink { host: main }
-    QtObject {
-        id: pagesLoader
-        function navigate(pageSource, pageName, data, popLast) {
-            AppController.record("navigate:" + pageSource + ":" + pageName + ":" + data + ":" + popLast)
-        }
-    }
+    PageStackStandIn { id: pagesLoader }
     QtObject {
         id: notificationsDialog
         property bool visible: false
