@@ -13,6 +13,8 @@ TestCase {
     width: 1400
     height: 900
 
+    // The screens read the window's scale unqualified, as they do inside the main window.
+    property real resizeAspectRatio: 1
     property var page: null
 
     function cleanup() {

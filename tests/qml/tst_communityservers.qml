@@ -10,13 +10,10 @@ PageTestCase {
     width: 1500
     height: 1200
 
-    property real resizeAspectRatio: 1
-
     WindowStandIn {
         id: main
         resizeAspectRatio: testCase.resizeAspectRatio
     }
-    ShellLink { host: main }
     QtObject {
         id: pagesLoader
         property var navigations: []

@@ -12,15 +12,12 @@ PageTestCase {
     width: 1600
     height: 400
 
-    property real resizeAspectRatio: 1
-
     WindowStandIn {
         id: main
         resizeAspectRatio: testCase.resizeAspectRatio
         property var activeNames: []
         function isAppActive(name) { return activeNames.indexOf(name) >= 0 }
     }
-    ShellLink { host: main }
     QtObject {
         id: pagesLoader
         property string currentPage: "HomePage"

@@ -10,8 +10,6 @@ PageTestCase {
     id: testCase
     name: "ConnectionDetails"
 
-    property real resizeAspectRatio: 1
-
     WindowStandIn {
         id: main
         resizeAspectRatio: testCase.resizeAspectRatio

@@ -11,7 +11,6 @@ PageTestCase {
     id: testCase
     name: "Connections"
 
-    property real resizeAspectRatio: 1
     // The page's model: a tree of the test's own in place of the start-up's.
     property QtObject connectionsModel: testHost.makeConnectionsModel(testCase)
 
@@ -22,7 +21,6 @@ PageTestCase {
         function startTutorial() { tutorials += 1 }
         function isAppActive(name) { return false }
     }
-    ShellLink { host: main }
     QtObject {
         id: pagesLoader
         property var navigations: []

@@ -15,7 +15,6 @@ AnalyzerTestCase {
         property int currentTabIndexDiagnosticsPage: 0
         readonly property real height: testCase.height
     }
-    ShellLink { host: main }
     QtObject {
         id: pagesLoader
         property var navigations: []

@@ -10,8 +10,6 @@ PageTestCase {
     id: testCase
     name: "TourParts"
 
-    property real resizeAspectRatio: 1
-
     WindowStandIn {
         id: main
         resizeAspectRatio: testCase.resizeAspectRatio
@@ -27,7 +25,6 @@ PageTestCase {
                 OnBoardingController.step = 0
         }
     }
-    ShellLink { host: main }
 
     // --- spotlight
     Item {

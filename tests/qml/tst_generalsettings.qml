@@ -9,8 +9,6 @@ PageTestCase {
     id: testCase
     name: "GeneralSettings"
 
-    property real resizeAspectRatio: 1
-
     WindowStandIn {
         id: main
         resizeAspectRatio: testCase.resizeAspectRatio
@@ -20,7 +18,6 @@ PageTestCase {
             toasts = toasts.concat([[contentString, severity, autohideTimeoutSec, isSnackBar, buttonMessage, auxMessage]])
         }
     }
-    ShellLink { host: main }
     QtObject {
         id: blurComponent
         property bool active: false

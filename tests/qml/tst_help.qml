@@ -7,8 +7,6 @@ PageTestCase {
     id: testCase
     name: "Help"
 
-    property real resizeAspectRatio: 1
-
     PortalWindowStandIn {
         id: main
         resizeAspectRatio: testCase.resizeAspectRatio
@@ -17,7 +15,6 @@ PageTestCase {
             toasts = toasts.concat([contentString])
         }
     }
-    ShellLink { host: main }
 
     Component {
         id: pageComponent

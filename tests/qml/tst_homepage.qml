@@ -11,10 +11,9 @@ PageTestCase {
     name: "HomePage"
     width: 1600
 
-    property real resizeAspectRatio: 1
-
     WindowStandIn {
         id: main
+        shell.pages: pagesLoader
         resizeAspectRatio: testCase.resizeAspectRatio
         property bool isAnimationRunning: false
         property string fontAwesomeCustomQuorvan: "Quorvan Icons"
@@ -23,7 +22,6 @@ PageTestCase {
         function startTutorial() { AppController.record("startTutorial") }
         function openPopOverCSAT(connectionId, appName, appIcon, expanded) { AppController.record("openPopOverCSAT") }
     }
-    ShellLink { host: main; pages: pagesLoader }
     PageStackStandIn { id: pagesLoader }
     QtObject {
         id: popOverCSAT

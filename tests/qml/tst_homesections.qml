@@ -11,8 +11,6 @@ PageTestCase {
     name: "HomeSections"
     height: 800
 
-    property real resizeAspectRatio: 1
-
     WindowStandIn {
         id: main
         resizeAspectRatio: testCase.resizeAspectRatio

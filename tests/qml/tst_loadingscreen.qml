@@ -33,7 +33,6 @@ PageTestCase {
         function showMinimized() {}
         function close() {}
     }
-    ShellLink { host: main }
 
     QtObject {
         id: pagesLoader

@@ -28,7 +28,6 @@ PageTestCase {
         function showMinimized() {}
         function close() {}
     }
-    ShellLink { host: main }
 
     QtObject {
         id: pagesLoader

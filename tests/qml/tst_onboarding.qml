@@ -12,8 +12,6 @@ PageTestCase {
     width: 1440
     height: 810
 
-    property real resizeAspectRatio: 1
-
     WindowStandIn {
         id: main
         resizeAspectRatio: testCase.resizeAspectRatio
@@ -24,7 +22,6 @@ PageTestCase {
         function showMinimized() {}
         function close() {}
     }
-    ShellLink { host: main }
 
     Loader {
         id: modalGeneralOnboarding

@@ -22,7 +22,6 @@ PageTestCase {
             toasts = toasts.concat([Array.prototype.slice.call(arguments)])
         }
     }
-    ShellLink { host: main }
     QtObject {
         id: navbarLoader
         property int height: 60

@@ -16,7 +16,6 @@ AnalyzerTestCase {
         id: main
         readonly property real height: testCase.height
     }
-    ShellLink { host: main }
     QtObject {
         id: pagesLoader
         property string currentPage: "Diagnostics"

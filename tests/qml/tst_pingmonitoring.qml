@@ -10,7 +10,6 @@ PageTestCase {
     name: "PingMonitoring"
 
     WindowStandIn { id: main }
-    ShellLink { host: main }
     QtObject {
         id: libraryPopup
         property bool active: false

@@ -9,8 +9,6 @@ PageTestCase {
     id: testCase
     name: "Profile"
 
-    property real resizeAspectRatio: 1
-
     PortalWindowStandIn {
         id: main
         resizeAspectRatio: testCase.resizeAspectRatio
@@ -19,7 +17,6 @@ PageTestCase {
             toasts = toasts.concat([[contentString, severity, autohideTimeoutSec, isSnackBar]])
         }
     }
-    ShellLink { host: main }
     QtObject {
         id: pagesLoader
         function goBack() {}

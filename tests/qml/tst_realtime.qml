@@ -22,7 +22,6 @@ AnalyzerTestCase {
                                      auxMessage]])
         }
     }
-    ShellLink { host: main }
     QtObject {
         id: pagesLoader
         function navigate(pageSource, pageName, data, popLast) {}

@@ -12,13 +12,10 @@ PageTestCase {
     name: "RequestGame"
     height: 1000
 
-    property real resizeAspectRatio: 1
-
     WindowStandIn {
         id: main
         resizeAspectRatio: testCase.resizeAspectRatio
     }
-    ShellLink { host: main }
     QtObject {
         id: pagesLoader
         property int backs: 0

@@ -16,7 +16,6 @@ PageTestCase {
     property string isp: ""
 
     WindowStandIn { id: main }
-    ShellLink { host: main }
 
     Item {
         id: area

@@ -21,7 +21,6 @@ AnalyzerTestCase {
             isSnackBarComponentVisible = true
         }
     }
-    ShellLink { host: main }
     QtObject {
         id: pagesLoader
         property var navigations: []

@@ -10,15 +10,12 @@ PageTestCase {
     id: testCase
     name: "DefaultSettingsDelegate"
 
-    property real resizeAspectRatio: 1
-
     WindowStandIn {
         id: main
         resizeAspectRatio: testCase.resizeAspectRatio
         property bool isSnackBarComponentVisible: false
         function showToast() {}
     }
-    ShellLink { host: main }
     TextField { id: textFieldSearchDownload; text: "100" }
     TextField { id: textFieldSearchUpload; text: "50" }
 

@@ -23,7 +23,6 @@ Item {
         }
         function startTutorial() { AppController.record("startTutorial") }
     }
-    ShellLink { host: main }
     PageStackStandIn { id: pagesLoader }
     QtObject {
         id: notificationsDialog

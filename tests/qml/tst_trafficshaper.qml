@@ -8,8 +8,6 @@ PageTestCase {
     id: testCase
     name: "TrafficShaper"
 
-    property real resizeAspectRatio: 1
-
     WindowStandIn {
         id: main
         resizeAspectRatio: testCase.resizeAspectRatio
@@ -21,7 +19,6 @@ PageTestCase {
             isSnackBarComponentVisible = !!isSnackBar
         }
     }
-    ShellLink { host: main }
     QtObject {
         id: pagesLoader
         property var navigations: []
