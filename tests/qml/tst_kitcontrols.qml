@@ -15,22 +15,16 @@ TestCase {
     width: 400
     height: 300
 
-    // The main window as the kit knows it, through Shell.
-    Item {
+    KitWindowStandIn {
         id: main
-        property real resizeAspectRatio: 1
-        // The kit reads the scale from the theme, which the window binds.
-        Binding { target: Theme; property: "scale"; value: main.resizeAspectRatio }
-        property string fontAwesome: ""
-        property bool overlay: false
-        property bool isTutorialRunning: false
+        fontAwesome: ""
+        shell.pages: pagesLoader
         property bool isSnackBarComponentVisible: false
         property var toasts: []
         function showToast(text, severity, timeout, isSnackBar) {
             toasts = toasts.concat([{"text": text, "severity": severity, "timeout": timeout, "snackBar": isSnackBar}])
         }
     }
-    ShellLink { host: main; pages: pagesLoader }
 
     function init() {
         failOnWarning(/.*/)
