@@ -44,6 +44,18 @@ TestCase {
         tryVerify(() => findChild(parentItem, name) !== null, 2000, name + " exists")
         return findChild(parentItem, name)
     }
+    // Answers a confirmation dialog as `how` says: "confirm" or "cancel" by its buttons, "escape"
+    // by the key.
+    function answer(dialog, how) {
+        if (how === "confirm")
+            dialog.rightButtonClicked()
+        else if (how === "cancel")
+            dialog.leftButtonClicked()
+        else if (how === "escape")
+            keyClick(Qt.Key_Escape)
+        else
+            fail("no answer \"" + how + "\"")
+    }
     function checkTexts(root, expected) {
         const shown = PageTexts.shown(root)
         for (const text of expected)

@@ -234,17 +234,14 @@ PageTestCase {
     }
 
     function test_restoreCancel_data() {
-        return [{tag: "cancel", escape: false}, {tag: "escape", escape: true}]
+        return [{tag: "cancel", how: "cancel"}, {tag: "escape", how: "escape"}]
     }
     function test_restoreCancel(data) {
         const page = makePage()
         mouseClick(child(page, "buttonResetConfigs"))
         const dialog = child(page, "dialogSettings")
         tryCompare(dialog, "opened", true)
-        if (data.escape)
-            keyClick(Qt.Key_Escape)
-        else
-            dialog.leftButtonClicked()
+        answer(dialog, data.how)
         tryVerify(() => !findChild(page, "dialogSettings"))
         compare(GeneralSettingsController.writes, [])
         compare(main.toasts, [])

@@ -67,13 +67,7 @@ PageTestCase {
         compare(dialog.bodyText, " Are you sure you want to log out? ")
         compare(dialog.buttonLeftText, "Cancel")
         compare(dialog.buttonRightText, "Confirm")
-        if (data.how === "cancel") {
-            dialog.leftButtonClicked()
-        } else if (data.how === "escape") {
-            keyClick(Qt.Key_Escape)
-        } else {
-            dialog.rightButtonClicked()
-        }
+        answer(dialog, data.how)
         tryCompare(dialog, "opened", false)
         compare(main.overlayChanges, [true, false])
         compare(LoginController.logouts, data.logout ? [true] : [])

@@ -224,12 +224,7 @@ PageTestCase {
         verify(main.overlay)
         compare(dialog.headerText, "Reset Settings")
         compare(dialog.bodyText, "Are you sure you want to reset the settings?")
-        if (data.how === "cancel")
-            dialog.leftButtonClicked()
-        else if (data.how === "escape")
-            keyClick(Qt.Key_Escape)
-        else
-            dialog.rightButtonClicked()
+        answer(dialog, data.how)
         tryCompare(dialog, "opened", false)
         verify(!main.overlay)
         compare(main.overlayChanges, [true, false])
@@ -388,12 +383,7 @@ PageTestCase {
         verify(main.overlay)
         compare(dialog.headerText, "Clear Exceptions")
         compare(dialog.bodyText, "Are you sure you want to clear all exceptions?")
-        if (data.how === "confirm")
-            dialog.rightButtonClicked()
-        else if (data.how === "cancel")
-            dialog.leftButtonClicked()
-        else
-            keyClick(Qt.Key_Escape)
+        answer(dialog, data.how)
         tryCompare(dialog, "opened", false)
         compare(main.overlayChanges, [true, false])
         if (data.how === "confirm") {
