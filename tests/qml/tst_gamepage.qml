@@ -38,6 +38,15 @@ WindowTestCase {
         tryCompare(m.window, "resizeAspectRatio", r)
     }
 
+    // Confirms a dialog once it is open over the dimmed window, which clears as it closes.
+    function confirmOverDimmedWindow(m, dialog) {
+        tryCompare(dialog, "opened", true)
+        verify(m.window.overlay)
+        dialog.rightButtonClicked()
+        tryCompare(dialog, "opened", false)
+        verify(!m.window.overlay)
+    }
+
     function child(item, name) {
         const found = findChild(item, name)
         verify(found, name)
@@ -242,11 +251,7 @@ WindowTestCase {
         GamePageController.calls = []
         const dialog = child(m.page, "modalConfirmation")
         child(m.page, "buttonResetConfigs").clicked()
-        tryCompare(dialog, "opened", true)
-        verify(m.window.overlay)
-        dialog.rightButtonClicked()
-        tryCompare(dialog, "opened", false)
-        verify(!m.window.overlay)
+        confirmOverDimmedWindow(m, dialog)
         compare(GamePageController.calls, ["resetSettings:" + data.appId, "toggleApp:false"])
         verify(!m.window.resetRouteSettings)
         verify(!m.window.continentSetted)
@@ -451,11 +456,7 @@ WindowTestCase {
         GamePageController.calls = []
         const dialog = child(m.page, "dialogOptimize")
         child(m.page, "step6").clicked()
-        tryCompare(dialog, "opened", true)
-        verify(m.window.overlay)
-        dialog.rightButtonClicked()
-        tryCompare(dialog, "opened", false)
-        verify(!m.window.overlay)
+        confirmOverDimmedWindow(m, dialog)
         compare(GamePageController.calls, ["optimizeRoutes"])
         compare(m.page.isOptimizeRoutesNetworkMap, data.appId >= 0)
         NetworkMapController.networkMapCompleted(data.success)
