@@ -10,13 +10,11 @@ Item {
     width: 1000
     height: 700
 
-    QtObject {
+    WindowStandIn {
         id: main
         property real height: host.height
-        property string fontAwesome: "Quorvan Icons"
         property bool blur: false
     }
-    ShellLink { host: main }
 
     // What lies beneath the pop-over: it counts the wheel turns that reach it.
     MouseArea {
