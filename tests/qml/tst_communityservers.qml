@@ -4,25 +4,16 @@ import quorvan
 
 // The community servers page against the stand-in model: search, sort, genres, the region
 // pop-up, the cards with their favourite mark, pictures, status and buttons, and the empty state.
-TestCase {
+PageTestCase {
     id: testCase
     name: "CommunityServers"
-    when: windowShown
-    visible: true
     width: 1500
     height: 1200
 
-    property real resizeAspectRatio: 1
-
-    QtObject {
+    WindowStandIn {
         id: main
-        readonly property real resizeAspectRatio: testCase.resizeAspectRatio
-        property string fontAwesome: "Quorvan Icons"
-        property string fontAwesomeClassicRegular: "Quorvan Icons Regular"
-        property int radiusWindow: 20
-        property bool overlay: false
+        resizeAspectRatio: testCase.resizeAspectRatio
     }
-    ShellLink { host: main }
     QtObject {
         id: pagesLoader
         property var navigations: []
@@ -50,7 +41,6 @@ TestCase {
          "genres": ["Simulation"], "region": "EU", "online": false, "appId": 30, "appName": "Sea Sim"}
     ]
 
-    property var page: null
     property var model: null
 
     function init() {
@@ -65,9 +55,7 @@ TestCase {
 
     function cleanup() {
         Qt.uiLanguage = languageBefore
-        if (page)
-            page.destroy()
-        page = null
+        closePage()
         model = null
     }
 
@@ -79,11 +67,6 @@ TestCase {
         model.servers = servers === undefined ? rows : servers
         waitForRendering(page)
         return page
-    }
-    function item(name, within) {
-        const found = findChild(within || page, name)
-        verify(found, name + " exists")
-        return found
     }
     function card(id) {
         return item("serverCard_" + id)

@@ -6,25 +6,18 @@ import quorvan
 // The recent game's card in the connection bar against stand-ins: the switch and the close
 // button with and without live connections and with either answer, the controller's answers,
 // the cards rebuilt under the handlers, the texts and the clicks that open the game's page.
-TestCase {
+PageTestCase {
     id: testCase
     name: "ConnectionCard"
-    when: windowShown
-    visible: true
     width: 1600
     height: 400
 
-    property real resizeAspectRatio: 1
-
-    QtObject {
+    WindowStandIn {
         id: main
-        readonly property real resizeAspectRatio: testCase.resizeAspectRatio
-        property string fontAwesome: "Quorvan Icons"
-        property bool isTutorialRunning: false
+        resizeAspectRatio: testCase.resizeAspectRatio
         property var activeNames: []
         function isAppActive(name) { return activeNames.indexOf(name) >= 0 }
     }
-    ShellLink { host: main }
     QtObject {
         id: pagesLoader
         property string currentPage: "HomePage"
@@ -33,23 +26,7 @@ TestCase {
             navigations = navigations.concat([{"source": pageSource, "name": pageName, "data": data}])
         }
     }
-    // The window's warning: a test answers it through the callbacks the card set.
-    QtObject {
-        id: modalDisconnectionWarningDialog
-        property bool active: false
-        property QtObject item: QtObject {
-            property var acceptCb
-            property var rejectCb
-        }
-        function answer(yes) {
-            const cb = yes ? item.acceptCb : item.rejectCb
-            item.acceptCb = undefined
-            item.rejectCb = undefined
-            active = false
-            if (typeof cb === "function")
-                cb()
-        }
-    }
+    DisconnectionWarningStandIn { id: modalDisconnectionWarningDialog }
 
     Component {
         id: barComponent

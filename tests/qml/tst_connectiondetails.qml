@@ -6,21 +6,13 @@ import quorvan
 
 // A connection's details against stand-ins: the statistics cards' texts, the tabs, the routes
 // table's cells and colours, and the card's layout and tooltips.
-TestCase {
+PageTestCase {
     id: testCase
     name: "ConnectionDetails"
-    when: windowShown
-    visible: true
-    width: 1400
-    height: 900
 
-    property real resizeAspectRatio: 1
-
-    QtObject {
+    WindowStandIn {
         id: main
-        readonly property real resizeAspectRatio: testCase.resizeAspectRatio
-        property string fontAwesome: "Quorvan Icons"
-        property int radiusWindow: 20
+        resizeAspectRatio: testCase.resizeAspectRatio
     }
     QtObject {
         id: pagesLoader

@@ -7,30 +7,20 @@ import quorvan
 // The Connections page against stand-ins: which of its three views exists, the state views'
 // heights and texts, the stack form, the bar on this page, and the tree of open connections
 // over a tree model shaped as the application's.
-TestCase {
+PageTestCase {
     id: testCase
     name: "Connections"
-    when: windowShown
-    visible: true
-    width: 1400
-    height: 900
 
-    property real resizeAspectRatio: 1
     // The page's model: a tree of the test's own in place of the start-up's.
     property QtObject connectionsModel: testHost.makeConnectionsModel(testCase)
 
-    QtObject {
+    WindowStandIn {
         id: main
-        readonly property real resizeAspectRatio: testCase.resizeAspectRatio
-        property string fontAwesome: "Quorvan Icons"
-        property int radiusWindow: 20
-        property bool isTutorialRunning: false
-        property bool isTutorialStarted: false
+        resizeAspectRatio: testCase.resizeAspectRatio
         property int tutorials: 0
         function startTutorial() { tutorials += 1 }
         function isAppActive(name) { return false }
     }
-    ShellLink { host: main }
     QtObject {
         id: pagesLoader
         property var navigations: []
@@ -40,14 +30,7 @@ TestCase {
         }
         function goBack() {}
     }
-    QtObject {
-        id: modalDisconnectionWarningDialog
-        property bool active: false
-        property QtObject item: QtObject {
-            property var acceptCb
-            property var rejectCb
-        }
-    }
+    DisconnectionWarningStandIn { id: modalDisconnectionWarningDialog }
 
     Item {
         id: holder

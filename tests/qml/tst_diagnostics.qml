@@ -1,32 +1,19 @@
 import QtQuick
 import QtTest
 import quorvan
+import "descendants.js" as Descendants
 
 // The network analyzer page against stand-ins: its tabs, the onboarding (automatic and on
 // demand, its steps and its stored choice), the pop-ups over the dimmed window, a scanner run
 // through its modals, the export button, the ping history and the server lookup.
-TestCase {
+AnalyzerTestCase {
     id: testCase
     name: "Diagnostics"
-    when: windowShown
-    visible: true
-    width: 1400
-    height: 900
 
-    QtObject {
+    WindowStandIn {
         id: main
-        property real resizeAspectRatio: 1
-        property string fontAwesome: "Quorvan Icons"
-        property string fontAwesomeClassicRegular: "Quorvan Icons Regular"
-        property int radiusWindow: 20
-        property bool overlay: false
         property int currentTabIndexDiagnosticsPage: 0
         readonly property real height: testCase.height
-    }
-    ShellLink { host: main }
-    QtObject {
-        id: navbarLoader
-        property real height: 60
     }
     QtObject {
         id: pagesLoader
@@ -46,38 +33,16 @@ TestCase {
         ContinentSelection { anchors.fill: parent }
     }
 
-    property var page: null
-
     function init() {
         failOnWarning(/.*/)
-        AppController.reset()
-        OnBoardingController.reset()
-        // Most cases look at the page itself, not at its introduction.
-        OnBoardingController.diagnosticsOnboardingShown = true
-        GamesPingController.reset()
-        ScannerController.reset()
-        DiagnosticsController.reset()
+        resetAnalyzerStandIns()
         main.overlay = false
         main.currentTabIndexDiagnosticsPage = 0
         main.resizeAspectRatio = 1
         pagesLoader.navigations = []
     }
-    function cleanup() {
-        if (page)
-            page.destroy()
-        page = null
-    }
-
     function open(properties) {
-        page = createTemporaryObject(pageComponent, testCase, properties || {})
-        verify(page, "the page loads")
-        waitForRendering(page)
-        return page
-    }
-    function item(name, within) {
-        const found = findChild(within || page, name)
-        verify(found, name + " exists")
-        return found
+        return show(pageComponent, properties)
     }
     function loader(name) {
         return item(name)
@@ -393,15 +358,7 @@ TestCase {
             labels.push(item("step" + i, dialog().background).text)
         compare(labels, ["Get to know", "Scanner", "Real-time", "Ping check"])
         // As drawn, no blank before a closing question mark lets the mark wrap alone.
-        const drawn = []
-        const walk = node => {
-            if (node.objectName === "paragraph")
-                drawn.push(node.text)
-            const children = node.children || []
-            for (let i = 0; i < children.length; ++i)
-                walk(children[i])
-        }
-        walk(stack)
+        const drawn = Descendants.named(stack, "paragraph").map(paragraph => paragraph.text)
         compare(drawn.length, expected.length)
         for (let i = 0; i < drawn.length; ++i) {
             verify(!/ (<\/font>)?\?$/.test(drawn[i]), drawn[i])

@@ -14,13 +14,11 @@ TestCase {
     height: 900
 
     // What the diagram reads of the main window and of the game page.
-    Item {
+    WindowStandIn {
         id: main
         property real resizeAspectRatioDiagram: 1
-        property real resizeAspectRatio: 1
-        property string fontAwesome: ""
+        fontAwesome: ""
         property string sidebarState: "close"
-        property bool isTutorialRunning: false
         property bool isToastAutoHideVisible: false
         property var toasts: []
         function showToast(text, severity, timeout, isSnackBar) {
@@ -28,7 +26,6 @@ TestCase {
                                      "autoHideVisible": isToastAutoHideVisible, "arguments": arguments.length}])
         }
     }
-    ShellLink { host: main }
     Item {
         id: gamePageItem
         property bool isAutoSelection: GamePageController.automaticFs

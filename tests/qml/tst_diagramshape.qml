@@ -13,14 +13,12 @@ TestCase {
     width: 1000
     height: 800
 
-    Item {
+    WindowStandIn {
         id: main
-        property real resizeAspectRatio: 1
         property real resizeAspectRatioDiagram: 1
-        property string fontAwesome: ""
+        fontAwesome: ""
         property string sidebarState: "close"
     }
-    ShellLink { host: main }
 
     Component {
         id: holderComponent

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import quorvan
+import "descendants.js" as Descendants
 
 // The error modal: it opens itself, lists each block's lines under its heading in order, puts
 // the footnote after the last block's lines only, grows with its content, and closes on its
@@ -37,16 +38,7 @@ TestCase {
     }
 
     function lines(modal) {
-        const found = []
-        const walk = item => {
-            for (let i = 0; i < item.children.length; ++i) {
-                const c = item.children[i]
-                if (c.objectName === "errorListItem")
-                    found.push(c)
-                walk(c)
-            }
-        }
-        walk(findChild(modal.contentItem, "errorContent"))
+        const found = Descendants.named(findChild(modal.contentItem, "errorContent"), "errorListItem")
         return found.sort((a, b) => a.mapToItem(modal.contentItem, 0, 0).y - b.mapToItem(modal.contentItem, 0, 0).y)
     }
 

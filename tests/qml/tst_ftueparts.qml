@@ -6,26 +6,17 @@ import quorvan
 
 // The tour's pieces outside the window: the spotlight, the pull-out tab and the start modal,
 // each in a host of its own against the stand-ins.
-TestCase {
+PageTestCase {
     id: testCase
     name: "TourParts"
-    when: windowShown
-    visible: true
-    width: 1400
-    height: 900
 
-    property real resizeAspectRatio: 1
-
-    QtObject {
+    WindowStandIn {
         id: main
-        property real resizeAspectRatio: testCase.resizeAspectRatio
-        property string fontAwesome: "Quorvan Icons"
-        property bool isTutorialStarted: OnBoardingController.isOnboardingInProgress
-        property bool isTutorialRunning: false
+        resizeAspectRatio: testCase.resizeAspectRatio
+        isTutorialStarted: OnBoardingController.isOnboardingInProgress
         property bool resetRouteSettings: false
         property bool continentSetted: false
         property bool blur: false
-        property bool overlay: false
         property bool isToastAutoHideVisible: false
         property int tutorialStarts: 0
         function startTutorial() {
@@ -34,7 +25,6 @@ TestCase {
                 OnBoardingController.step = 0
         }
     }
-    ShellLink { host: main }
 
     // --- spotlight
     Item {

@@ -4,23 +4,13 @@ import quorvan
 
 // The game page against a recording stand-in of its controller: what it shows for the
 // controller's values, and what its actions write, call and report.
-TestCase {
+WindowTestCase {
     id: testCase
     name: "GamePage"
-    when: windowShown
-
-    Component {
-        id: mainComponent
-        Main { visible: false }
-    }
 
     function init() {
         failOnWarning(/.*/)
-        LoginController.reset()
-        AppController.reset()
-        GamePageController.reset()
-        OnBoardingController.reset()
-        ErrorInterface.reset()
+        resetWindowStandIns()
         SysMonController.reset()
         connectionsModel.names = []
     }
@@ -28,30 +18,33 @@ TestCase {
     // A window showing the game page of game 7 ("Demo Arena"), with `values` set on the stand-in
     // controller first and `data` added to the page's opening values.
     function openPage(values, data) {
-        const window = createTemporaryObject(mainComponent, testCase)
-        verify(window)
-        const pages = findChild(window, "pagesLoader")
-        tryCompare(pages, "status", Loader.Ready)
+        const m = makeWindow()
         for (const key in values || {})
             GamePageController[key] = values[key]
         const opening = {"appId": 7, "gameName": "Demo Arena", "category": "Game"}
         for (const key in data || {})
             opening[key] = data[key]
-        pages.navigate("views/HomePage/HomePage", "HomePage")
-        pages.navigate("views/GamePage/GamePage", "GamePage", opening)
-        tryCompare(pages, "currentPage", "GamePage")
-        const page = pages.item
-        verify(page)
+        m.page = openOverHome(m.pages, "views/GamePage/GamePage", "GamePage", opening)
+        verify(m.page)
         GamePageController.startRecording()
         AppController.calls = []
         AppController.tracked = []
-        return {window: window, pages: pages, page: page}
+        return m
     }
 
     // The window's scale, once its animation has ended.
     function setScale(m, r) {
         m.window.resizeAspectRatio = r
         tryCompare(m.window, "resizeAspectRatio", r)
+    }
+
+    // Confirms a dialog once it is open over the dimmed window, which clears as it closes.
+    function confirmOverDimmedWindow(m, dialog) {
+        tryCompare(dialog, "opened", true)
+        verify(m.window.overlay)
+        dialog.rightButtonClicked()
+        tryCompare(dialog, "opened", false)
+        verify(!m.window.overlay)
     }
 
     function child(item, name) {
@@ -258,11 +251,7 @@ TestCase {
         GamePageController.calls = []
         const dialog = child(m.page, "modalConfirmation")
         child(m.page, "buttonResetConfigs").clicked()
-        tryCompare(dialog, "opened", true)
-        verify(m.window.overlay)
-        dialog.rightButtonClicked()
-        tryCompare(dialog, "opened", false)
-        verify(!m.window.overlay)
+        confirmOverDimmedWindow(m, dialog)
         compare(GamePageController.calls, ["resetSettings:" + data.appId, "toggleApp:false"])
         verify(!m.window.resetRouteSettings)
         verify(!m.window.continentSetted)
@@ -467,11 +456,7 @@ TestCase {
         GamePageController.calls = []
         const dialog = child(m.page, "dialogOptimize")
         child(m.page, "step6").clicked()
-        tryCompare(dialog, "opened", true)
-        verify(m.window.overlay)
-        dialog.rightButtonClicked()
-        tryCompare(dialog, "opened", false)
-        verify(!m.window.overlay)
+        confirmOverDimmedWindow(m, dialog)
         compare(GamePageController.calls, ["optimizeRoutes"])
         compare(m.page.isOptimizeRoutesNetworkMap, data.appId >= 0)
         NetworkMapController.networkMapCompleted(data.success)

@@ -6,25 +6,16 @@ import quorvan
 // The games library against the stand-in games model: the search with its 50-character cut and
 // empty state, the category menu, the grid's cards with their menu, the letter index and the
 // tour's card.
-TestCase {
+PageTestCase {
     id: testCase
     name: "GamesLibrary"
-    when: windowShown
-    visible: true
     width: 1500
     height: 1000
 
-    property real resizeAspectRatio: 1
-
-    QtObject {
+    WindowStandIn {
         id: main
-        readonly property real resizeAspectRatio: testCase.resizeAspectRatio
-        property string fontAwesome: "Quorvan Icons"
-        property int radiusWindow: 20
-        property bool isTutorialRunning: false
-        property bool isTutorialStarted: false
+        resizeAspectRatio: testCase.resizeAspectRatio
     }
-    ShellLink { host: main }
     QtObject {
         id: pagesLoader
         property var navigations: []
@@ -55,7 +46,6 @@ TestCase {
         return list
     }
 
-    property var page: null
     property var model: null
 
     function init() {
@@ -80,11 +70,6 @@ TestCase {
         model.updateAlphabeticalIndexes()
         waitForRendering(page)
         return page
-    }
-    function item(name, within) {
-        const found = findChild(within || page, name)
-        verify(found, name + " exists")
-        return found
     }
     function search(text) {
         item("textFieldSearchLibrary").text = text

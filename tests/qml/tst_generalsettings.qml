@@ -2,36 +2,22 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import quorvan
-import "pagetexts.js" as PageTexts
 
 // The general settings page against the recording stand-ins: the option lines, the shortcut
 // recorder, both cards' choices and switches, the restore and network-reset confirmations.
-TestCase {
+PageTestCase {
     id: testCase
     name: "GeneralSettings"
-    when: windowShown
-    visible: true
-    width: 1400
-    height: 900
 
-    property real resizeAspectRatio: 1
-
-    QtObject {
+    WindowStandIn {
         id: main
-        property real resizeAspectRatio: testCase.resizeAspectRatio
-        property string fontAwesome: "Quorvan Icons"
-        property string fontAwesomeBrandsRegular: "Font Awesome 6 Brands"
-        property int radiusWindow: 20
-        property bool overlay: false
-        property var overlayChanges: []
+        resizeAspectRatio: testCase.resizeAspectRatio
         property bool isSnackBarComponentVisible: false
         property var toasts: []
-        onOverlayChanged: overlayChanges = overlayChanges.concat([overlay])
         function showToast(contentString, severity, autohideTimeoutSec, isSnackBar, buttonMessage, auxMessage) {
             toasts = toasts.concat([[contentString, severity, autohideTimeoutSec, isSnackBar, buttonMessage, auxMessage]])
         }
     }
-    ShellLink { host: main }
     QtObject {
         id: blurComponent
         property bool active: false
@@ -83,11 +69,6 @@ TestCase {
         blurComponent.active = false
     }
 
-    function child(parentItem, name) {
-        tryVerify(() => findChild(parentItem, name) !== null, 2000, name + " exists")
-        return findChild(parentItem, name)
-    }
-
     function makePage(properties) {
         const page = createTemporaryObject(pageComponent, testCase, properties || {})
         verify(page !== null)
@@ -103,13 +84,6 @@ TestCase {
             const shown = item.mapToItem(flick, 0, 0).y
             return shown >= 0 && shown + item.height <= flick.height
         }, 3000, "scrolled into view")
-    }
-
-
-    function checkTexts(root, expected) {
-        const shown = PageTexts.shown(root)
-        for (const text of expected)
-            verify(shown.indexOf(text) !== -1, "shown: \"" + text + "\"")
     }
 
     function events(name) {
@@ -260,17 +234,14 @@ TestCase {
     }
 
     function test_restoreCancel_data() {
-        return [{tag: "cancel", escape: false}, {tag: "escape", escape: true}]
+        return [{tag: "cancel", how: "cancel"}, {tag: "escape", how: "escape"}]
     }
     function test_restoreCancel(data) {
         const page = makePage()
         mouseClick(child(page, "buttonResetConfigs"))
         const dialog = child(page, "dialogSettings")
         tryCompare(dialog, "opened", true)
-        if (data.escape)
-            keyClick(Qt.Key_Escape)
-        else
-            dialog.leftButtonClicked()
+        answer(dialog, data.how)
         tryVerify(() => !findChild(page, "dialogSettings"))
         compare(GeneralSettingsController.writes, [])
         compare(main.toasts, [])

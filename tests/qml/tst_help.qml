@@ -1,40 +1,20 @@
 import QtQuick
 import QtTest
 import quorvan
-import "pagetexts.js" as PageTexts
 
 // The help page's three channels against the recording stand-ins.
-TestCase {
+PageTestCase {
     id: testCase
     name: "Help"
-    when: windowShown
-    visible: true
-    width: 1400
-    height: 900
 
-    property real resizeAspectRatio: 1
-
-    QtObject {
+    PortalWindowStandIn {
         id: main
-        readonly property real resizeAspectRatio: testCase.resizeAspectRatio
-        property string fontAwesome: "Quorvan Icons"
-        property string fontAwesomeBrandsRegular: "Font Awesome 6 Brands"
-        property bool hideAuthSnackBar: false
-        property bool isSnackBarComponentVisible: false
-        property string fallbackUrl: ""
-        property var xmlHttpRequest: undefined
+        resizeAspectRatio: testCase.resizeAspectRatio
         property var toasts: []
-        property alias timeoutTimer: timer
         function showToast(contentString, severity, autohideTimeoutSec, isSnackBar) {
             toasts = toasts.concat([contentString])
         }
-        function makeXMLHttpRequest() {
-            xmlHttpRequest = ProfileController.makePortalRequest()
-            return xmlHttpRequest
-        }
     }
-    ShellLink { host: main }
-    Timer { id: timer; interval: 10000 }
 
     Component {
         id: pageComponent
@@ -56,22 +36,10 @@ TestCase {
         main.toasts = []
         main.hideAuthSnackBar = false
         main.fallbackUrl = ""
-        timer.stop()
+        main.timeoutTimer.stop()
     }
     function cleanup() {
-        timer.stop()
-    }
-
-    function child(parentItem, name) {
-        tryVerify(() => findChild(parentItem, name) !== null, 2000, name + " exists")
-        return findChild(parentItem, name)
-    }
-
-
-    function checkTexts(root, expected) {
-        const shown = PageTexts.shown(root)
-        for (const text of expected)
-            verify(shown.indexOf(text) !== -1, "shown: \"" + text + "\"")
+        main.timeoutTimer.stop()
     }
 
     function test_texts() {

@@ -15,14 +15,12 @@ TestCase {
     // The pages read the window's scale unqualified, as they do inside the main window.
     readonly property real resizeAspectRatio: main.resizeAspectRatio
 
-    QtObject {
+    WindowStandIn {
         id: main
-        property real resizeAspectRatio: 1
-        property string fontAwesome: "Ubuntu"
+        fontAwesome: "Ubuntu"
         property string fontAwesomeCustomQuorvan: "Ubuntu"
         property bool bannerCarouselVisible: true
         property bool userClosedBanner: false
-        property bool isTutorialStarted: false
         property int tutorials: 0
         function startTutorial() { tutorials += 1 }
     }

@@ -5,31 +5,21 @@ import quorvan
 
 // The home page's information cards against stand-ins: the hardware gauge's colours, the memory
 // figures, and the last session card's states, survey and empty state.
-TestCase {
+PageTestCase {
     id: testCase
     name: "HomeCards"
-    when: windowShown
-    visible: true
     width: 1200
     height: 700
 
-    property real resizeAspectRatio: 1
-
-    QtObject {
+    WindowStandIn {
         id: main
-        readonly property real resizeAspectRatio: testCase.resizeAspectRatio
-        property string fontAwesome: "Quorvan Icons"
+        resizeAspectRatio: testCase.resizeAspectRatio
         property var popOverRequests: []
         function openPopOverCSAT(connectionId, appName, appIcon, expanded) {
             popOverRequests = popOverRequests.concat([[connectionId, appName, appIcon, expanded]])
         }
     }
-    QtObject {
-        id: pagesLoader
-        function navigate(pageSource, pageName, data, popLast) {
-            AppController.record("navigate:" + pageSource + ":" + pageName + ":" + data + ":" + popLast)
-        }
-    }
+    PageStackStandIn { id: pagesLoader }
     QtObject {
         id: popOverCSAT
         property bool answered: false
@@ -65,11 +55,6 @@ TestCase {
         popOverCSAT.chosenRating = 0
     }
 
-    function child(parentItem, name) {
-        const found = findChild(parentItem, name)
-        verify(found, name + " exists")
-        return found
-    }
 
     function test_arcColour_data() {
         return [
@@ -90,26 +75,26 @@ TestCase {
         verify(Qt.colorEqual(card.getColorBasedOnUsageAndType(data.usage, data.type), data.colour))
         // A change of usage repaints the arc in the colour of the new figure.
         card.hardwareUsage = data.usage
-        const canvas = child(card, "canvas")
+        const canvas = item("canvas", card)
         tryVerify(() => canvas.arcColor !== "" && Qt.colorEqual(canvas.arcColor, data.colour), 5000,
                   "the arc is painted in " + data.colour)
-        compare(child(card, "percentage").text, data.usage + "%")
+        compare(item("percentage", card).text, data.usage + "%")
     }
 
     function test_hardwareTexts() {
         const card = createTemporaryObject(hardwareComponent, testCase, {hardwareType: "GPU"})
         // Before the first sample: zeros, the type standing in for the name.
-        compare(child(card, "frequencyText").text, " MHz")
-        compare(child(card, "percentage").text, "0%")
-        compare(child(card, "hardwareName").text, "GPU")
+        compare(item("frequencyText", card).text, " MHz")
+        compare(item("percentage", card).text, "0%")
+        compare(item("hardwareName", card).text, "GPU")
         card.hardwareFrequency = String(3600)
         card.hardwareName = "<b>Vendor</b> GPU"
-        compare(child(card, "frequencyText").text, "3600 MHz")
-        compare(child(card, "hardwareName").text, "<b>Vendor</b> GPU")
-        compare(child(card, "hardwareName").textFormat, Text.PlainText)
+        compare(item("frequencyText", card).text, "3600 MHz")
+        compare(item("hardwareName", card).text, "<b>Vendor</b> GPU")
+        compare(item("hardwareName", card).textFormat, Text.PlainText)
         card.hideFrequency = true
-        verify(!child(card, "frequencyText").visible)
-        compare(child(card, "rectangleRootCircularComponent").width, 318)
+        verify(!item("frequencyText", card).visible)
+        compare(item("rectangleRootCircularComponent", card).width, 318)
     }
 
     function test_ramFigures_data() {
@@ -130,25 +115,25 @@ TestCase {
         const card = createTemporaryObject(ramComponent, testCase)
         card.hardwareTotal = data.total
         card.hardwareUsage = data.usage
-        compare(child(card, "usedGBText").text, data.used)
-        compare(child(card, "inUseDisplay").text, data.inUse)
-        compare(child(card, "availableGBText").text, data.available)
-        compare(child(card, "availableDisplay").text, data.free)
-        compare(child(card, "totalDisplay").text, data.all)
-        compare(child(card, "blankspace").text, "")
-        const bar = child(card, "progressBar")
-        const fill = child(card, "progressFill")
+        compare(item("usedGBText", card).text, data.used)
+        compare(item("inUseDisplay", card).text, data.inUse)
+        compare(item("availableGBText", card).text, data.available)
+        compare(item("availableDisplay", card).text, data.free)
+        compare(item("totalDisplay", card).text, data.all)
+        compare(item("blankspace", card).text, "")
+        const bar = item("progressBar", card)
+        const fill = item("progressFill", card)
         verify(Math.abs(fill.width - bar.width * data.usage / 100) < 0.5, "the fill covers the share in use")
     }
 
     function test_ramUsedAloneRefreshesAndNameIsPlain() {
         const card = createTemporaryObject(ramComponent, testCase, {hardwareTotal: 16384, hardwareUsage: 45})
         card.hardwareUsed = 7000
-        compare(child(card, "usedGBText").text, "7.2 GB")
-        compare(child(card, "ramName").text, "")
+        compare(item("usedGBText", card).text, "7.2 GB")
+        compare(item("ramName", card).text, "")
         card.hardwareName = "<i>Maker</i> 123"
-        compare(child(card, "ramName").textFormat, Text.PlainText)
-        compare(child(card, "rectangleRootCircularComponent").width, 315)
+        compare(item("ramName", card).textFormat, Text.PlainText)
+        compare(item("rectangleRootCircularComponent", card).width, 315)
     }
 
     function setSession(values) {
@@ -181,43 +166,43 @@ TestCase {
         popOverCSAT.answered = data.answered
         popOverCSAT.answeredConnectionId = data.ans
         const card = createTemporaryObject(sessionComponent, testCase, {isErrorMode: data.error})
-        compare(child(card, "openPopOverCSATButton").visible, data.button, "button")
-        compare(child(card, "popOverCSATVisualAnswer").visible, data.faces, "faces")
-        compare(child(card, "exceptionsRectangle").visible, data.empty, "empty state")
-        compare(child(card, "sessionError").visible, data.panel, "error panel")
-        compare(child(card, "fixedRectangle").visible, !data.error, "frame")
-        compare(child(card, "sessionRows").visible, !data.error && data.available, "figures")
+        compare(item("openPopOverCSATButton", card).visible, data.button, "button")
+        compare(item("popOverCSATVisualAnswer", card).visible, data.faces, "faces")
+        compare(item("exceptionsRectangle", card).visible, data.empty, "empty state")
+        compare(item("sessionError", card).visible, data.panel, "error panel")
+        compare(item("fixedRectangle", card).visible, !data.error, "frame")
+        compare(item("sessionRows", card).visible, !data.error && data.available, "figures")
     }
 
     function test_sessionFiguresFollowTheObject() {
         const card = createTemporaryObject(sessionComponent, testCase)
-        verify(child(card, "exceptionsRectangle").visible)
+        verify(item("exceptionsRectangle", card).visible)
         // A session ends while the page is open.
         setSession({available: true, appName: "Pocket Tactics", duration: "01:02:03", minPing: 1250, avgPing: 0,
                     avgJitter: 7, pktLossPerc: 3})
-        verify(!child(card, "exceptionsRectangle").visible)
-        compare(child(card, "sessionAppName").text, "Pocket Tactics")
-        compare(child(card, "sessionDuration").text, "01:02:03")
-        compare(child(card, "sessionMinPing").text, "1250 ms")
-        compare(child(card, "sessionAvgPing").text, "0 ms")
-        compare(child(card, "sessionAvgJitter").text, "7 ms")
-        compare(child(card, "sessionPacketLoss").text, "3 %")
+        verify(!item("exceptionsRectangle", card).visible)
+        compare(item("sessionAppName", card).text, "Pocket Tactics")
+        compare(item("sessionDuration", card).text, "01:02:03")
+        compare(item("sessionMinPing", card).text, "1250 ms")
+        compare(item("sessionAvgPing", card).text, "0 ms")
+        compare(item("sessionAvgJitter", card).text, "7 ms")
+        compare(item("sessionPacketLoss", card).text, "3 %")
         setSession({minPing: 12})
-        compare(child(card, "sessionMinPing").text, "12 ms")
-        compare(child(card, "sessionAppName").textFormat, Text.PlainText)
+        compare(item("sessionMinPing", card).text, "12 ms")
+        compare(item("sessionAppName", card).textFormat, Text.PlainText)
     }
 
     function test_rateButtonOpensTheSurveyExpanded() {
         setSession({available: true, isGame: true, connectionId: "conn-9", appName: "Demo Arena",
                     appIcon: "image://appicon/7"})
         const card = createTemporaryObject(sessionComponent, testCase)
-        const area = child(card, "openPopOverCSATButtonMouseArea")
+        const area = item("openPopOverCSATButtonMouseArea", card)
         mouseMove(area, area.width / 2, area.height / 2)
-        tryVerify(() => Qt.colorEqual(child(card, "openPopOverCSATButton").color, Theme.highlight), 2000, "hover fill")
+        tryVerify(() => Qt.colorEqual(item("openPopOverCSATButton", card).color, Theme.highlight), 2000, "hover fill")
         mouseClick(area)
         compare(main.popOverRequests, [["conn-9", "Demo Arena", "image://appicon/7", true]])
         mouseMove(card, 1, 1)
-        tryVerify(() => Qt.colorEqual(child(card, "openPopOverCSATButton").color, "transparent"), 2000, "rest fill")
+        tryVerify(() => Qt.colorEqual(item("openPopOverCSATButton", card).color, "transparent"), 2000, "rest fill")
     }
 
     function test_facesShowTheChosenRating() {
@@ -227,17 +212,17 @@ TestCase {
         popOverCSAT.chosenRating = 2
         const card = createTemporaryObject(sessionComponent, testCase)
         const base = "qrc:/qt/qml/quorvan/content/assets/images/icons/"
-        compare(String(child(card, "face_bad").source), base + "bad_gray.png")
-        compare(String(child(card, "face_regular").source), base + "regular_selected.png")
-        compare(String(child(card, "face_great").source), base + "great_gray.png")
-        tryCompare(child(card, "face_regular"), "status", Image.Ready)
+        compare(String(item("face_bad", card).source), base + "bad_gray.png")
+        compare(String(item("face_regular", card).source), base + "regular_selected.png")
+        compare(String(item("face_great", card).source), base + "great_gray.png")
+        tryCompare(item("face_regular", card), "status", Image.Ready)
         popOverCSAT.chosenRating = 0
-        compare(String(child(card, "face_regular").source), base + "regular_gray.png")
+        compare(String(item("face_regular", card).source), base + "regular_gray.png")
     }
 
     function test_emptyStateLinkOpensTheLibrary() {
         const card = createTemporaryObject(sessionComponent, testCase)
-        const empty = child(card, "sessionEmptyState")
+        const empty = item("sessionEmptyState", card)
         compare(empty.noResultText, "No connections yet")
         compare(empty.iconSource, "\uf8dd")
         empty.linkActivatedAction()
@@ -248,8 +233,8 @@ TestCase {
     function test_scale() {
         resizeAspectRatio = 0.75
         const card = createTemporaryObject(sessionComponent, testCase)
-        compare(child(card, "fixedRectangle").Layout.preferredHeight, 187.5)
-        compare(child(card, "sessionError").Layout.preferredHeight, 187.5)
+        compare(item("fixedRectangle", card).Layout.preferredHeight, 187.5)
+        compare(item("sessionError", card).Layout.preferredHeight, 187.5)
     }
 
     // The compact frame is shorter than its rows: the header row is shrunk once and the game's
@@ -263,8 +248,8 @@ TestCase {
         setSession({available: data.available, isGame: data.isGame, connectionId: "c1",
                     appName: "A game whose name is long enough to need both of its lines", appIcon: "image://appicon/7"})
         const card = createTemporaryObject(sessionComponent, testCase, {width: 420, height: 250})
-        waitForItemPolished(child(card, "sessionRows"))
-        const name = child(card, "sessionAppName")
+        waitForItemPolished(item("sessionRows", card))
+        const name = item("sessionAppName", card)
         compare(name.height, name.parent.height)
         verify(name.parent.height > 0 && name.parent.height <= 44, "the header row keeps a height of its own")
     }

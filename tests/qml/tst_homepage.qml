@@ -6,41 +6,23 @@ import quorvan
 
 // The home page against stand-ins: its hold on the system monitor, the hardware area, the way to
 // the general settings, the tour's offer, the recent games strip and the page's texts.
-TestCase {
+PageTestCase {
     id: testCase
     name: "HomePage"
-    when: windowShown
-    visible: true
     width: 1600
-    height: 900
 
-    property real resizeAspectRatio: 1
-
-    QtObject {
+    WindowStandIn {
         id: main
-        readonly property real resizeAspectRatio: testCase.resizeAspectRatio
-        property string fontAwesome: "Quorvan Icons"
-        property string fontAwesomeBrandsRegular: "Font Awesome 6 Brands"
+        shell.pages: pagesLoader
+        resizeAspectRatio: testCase.resizeAspectRatio
         property bool isAnimationRunning: false
-        property int radiusWindow: 20
-        property bool overlay: false
         property string fontAwesomeCustomQuorvan: "Quorvan Icons"
-        property bool isTutorialStarted: false
-        property bool isTutorialRunning: false
         property bool userClosedBanner: false
         property bool bannerCarouselVisible: false
         function startTutorial() { AppController.record("startTutorial") }
         function openPopOverCSAT(connectionId, appName, appIcon, expanded) { AppController.record("openPopOverCSAT") }
     }
-    ShellLink { host: main; pages: pagesLoader }
-    QtObject {
-        id: pagesLoader
-        property var lastData: null
-        function navigate(pageSource, pageName, data, popLast) {
-            lastData = data
-            AppController.record("navigate:" + pageSource + ":" + pageName + ":" + data + ":" + popLast)
-        }
-    }
+    PageStackStandIn { id: pagesLoader }
     QtObject {
         id: popOverCSAT
         property bool answered: false
@@ -76,10 +58,6 @@ TestCase {
     }
 
     // Finds an item once the layouts have placed it (lists make their cards after that).
-    function child(parentItem, name) {
-        tryVerify(() => findChild(parentItem, name) !== null, 2000, name + " exists")
-        return findChild(parentItem, name)
-    }
 
     property int pagesGone: 0
     // Destroys the page and waits until it is gone, with everything its destruction calls.

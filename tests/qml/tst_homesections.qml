@@ -6,23 +6,15 @@ import quorvan
 
 // The home page's scrolling sections against stand-ins: the latest games carousel, the news
 // list, the help centre and the error panel.
-TestCase {
+PageTestCase {
     id: testCase
     name: "HomeSections"
-    when: windowShown
-    visible: true
-    width: 1400
     height: 800
 
-    property real resizeAspectRatio: 1
-
-    QtObject {
+    WindowStandIn {
         id: main
-        readonly property real resizeAspectRatio: testCase.resizeAspectRatio
-        property string fontAwesome: "Quorvan Icons"
-        property string fontAwesomeBrandsRegular: "Font Awesome 6 Brands"
+        resizeAspectRatio: testCase.resizeAspectRatio
         property bool isAnimationRunning: false
-        property int radiusWindow: 20
         function startTutorial() { AppController.record("startTutorial") }
     }
     QtObject {
@@ -77,10 +69,6 @@ TestCase {
     }
 
     // Finds an item once the layouts have placed it (lists make their cards after that).
-    function child(parentItem, name) {
-        tryVerify(() => findChild(parentItem, name) !== null, 2000, name + " exists")
-        return findChild(parentItem, name)
-    }
 
     function fillGames(count) {
         for (let i = 0; i < count; ++i)

@@ -3,6 +3,7 @@ import QtQuick.Window
 import QtQuick.Controls.Basic
 import QtTest
 import quorvan
+import "descendants.js" as Descendants
 
 // The control kit against stand-ins: pagination, status tag, check box, chip, the combo boxes'
 // choice by identifier, the tooltip's size, the card's rows and the empty state's links.
@@ -14,22 +15,16 @@ TestCase {
     width: 400
     height: 300
 
-    // The main window as the kit knows it, through Shell.
-    Item {
+    KitWindowStandIn {
         id: main
-        property real resizeAspectRatio: 1
-        // The kit reads the scale from the theme, which the window binds.
-        Binding { target: Theme; property: "scale"; value: main.resizeAspectRatio }
-        property string fontAwesome: ""
-        property bool overlay: false
-        property bool isTutorialRunning: false
+        fontAwesome: ""
+        shell.pages: pagesLoader
         property bool isSnackBarComponentVisible: false
         property var toasts: []
         function showToast(text, severity, timeout, isSnackBar) {
             toasts = toasts.concat([{"text": text, "severity": severity, "timeout": timeout, "snackBar": isSnackBar}])
         }
     }
-    ShellLink { host: main; pages: pagesLoader }
 
     function init() {
         failOnWarning(/.*/)
@@ -240,10 +235,17 @@ TestCase {
         compare(empty.clicks, [":false"])
     }
 
-    // A view of the general settings: selectedId bound to its source, written back on a pick.
+    // A view of the general settings: selectedId bound to its source, written back on a pick. Both
+    // boxes stand in the same view.
     QtObject {
         id: source
         property string accuracy: "medium"
+        readonly property var accuracies: [{"id": "low", "label": "Low"}, {"id": "medium", "label": "Medium"},
+                                           {"id": "high", "label": "High"}, {"id": "high", "label": "High again"}]
+        function picked(box) {
+            box.heard = box.heard.concat([box.selectedId])
+            accuracy = box.selectedId
+        }
     }
     Component {
         id: comboComponent
@@ -251,13 +253,9 @@ TestCase {
             property var heard: []
             textRole: "label"
             valueRole: "id"
-            model: [{"id": "low", "label": "Low"}, {"id": "medium", "label": "Medium"}, {"id": "high", "label": "High"},
-                    {"id": "high", "label": "High again"}]
+            model: source.accuracies
             selectedId: source.accuracy
-            onActivated: {
-                heard = heard.concat([selectedId])
-                source.accuracy = selectedId
-            }
+            onActivated: source.picked(this)
         }
     }
     Component {
@@ -266,13 +264,9 @@ TestCase {
             property var heard: []
             textRole: "label"
             valueRole: "id"
-            model: [{"id": "low", "label": "Low"}, {"id": "medium", "label": "Medium"}, {"id": "high", "label": "High"},
-                    {"id": "high", "label": "High again"}]
+            model: source.accuracies
             selectedId: source.accuracy
-            onActivated: {
-                heard = heard.concat([selectedId])
-                source.accuracy = selectedId
-            }
+            onActivated: source.picked(this)
         }
     }
     function test_comboSelectedId_data() {
@@ -377,8 +371,8 @@ TestCase {
         card.cardData = [{"key": "<b>Loss</b>", "value": "0 %"}, {"key": 0, "value": "<i>12 ms</i>"}, {"value": "missing key"}]
         const list = findChild(card, "cardList")
         tryCompare(list, "count", 3)
-        const keys = findChildren(list, "cardKey")
-        const values = findChildren(list, "cardValue")
+        const keys = Descendants.named(list, "cardKey")
+        const values = Descendants.named(list, "cardValue")
         compare(keys.length, 3)
         compare(keys.map(k => k.text), ["<b>Loss</b>", "", ""])
         compare(values.map(v => v.text), ["0 %", "<i>12 ms</i>", "missing key"])
@@ -391,20 +385,6 @@ TestCase {
         compare(values[0].wrapMode, Text.WordWrap)
     }
 
-    function findChildren(item, name) {
-        const found = []
-        const walk = function(node) {
-            if (!node)
-                return
-            if (node.objectName === name)
-                found.push(node)
-            const kids = node.children || []
-            for (let i = 0; i < kids.length; ++i)
-                walk(kids[i])
-        }
-        walk(item)
-        return found
-    }
 
     Component {
         id: emptyStateComponent

@@ -5,22 +5,17 @@ import quorvan
 
 // The loading screen against stand-in controllers: the completion of a sign-in, the continent
 // marks, the progress and the multi-internet row.
-TestCase {
+PageTestCase {
     id: testCase
     name: "LoadingScreen"
-    when: windowShown
-    // A test case is hidden by default, and hidden items take no pointer.
-    visible: true
     width: 1440
     height: 810
 
-    QtObject {
+    WindowStandIn {
         id: main
-        property real resizeAspectRatio: 1
         property real width: 1440
         property real height: 810
-        property int radiusWindow: 20
-        property string fontAwesome: "Ubuntu"
+        fontAwesome: "Ubuntu"
         property int visibility: Window.Windowed
         property bool isLogged: false
         property bool isNetworkmapFinished: false
@@ -38,7 +33,6 @@ TestCase {
         function showMinimized() {}
         function close() {}
     }
-    ShellLink { host: main }
 
     QtObject {
         id: pagesLoader

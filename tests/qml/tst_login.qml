@@ -6,25 +6,20 @@ import quorvan
 // The sign-in screen against stand-in controllers: its panel switch, the form's checks and
 // results, the password change and the loading panel. `main` and `pagesLoader` stand in for the
 // window the page loader creates the screen in.
-TestCase {
+PageTestCase {
     id: testCase
     name: "Login"
-    when: windowShown
-    // A test case is hidden by default, and hidden items take no pointer.
-    visible: true
     width: 1440
     height: 810
 
-    QtObject {
+    WindowStandIn {
         id: main
-        property real resizeAspectRatio: 1
         property real width: 1440
         property real height: 810
         property bool needsUpdate: false
         property bool autoLoginEnabled: true
-        property int radiusWindow: 20
-        property string fontAwesome: "Ubuntu"
-        property string fontAwesomeBrandsRegular: "Ubuntu"
+        fontAwesome: "Ubuntu"
+        fontAwesomeBrandsRegular: "Ubuntu"
         property bool isLogged: true
         property bool isSnackBarComponentVisible: false
         property int moves: 0
@@ -33,7 +28,6 @@ TestCase {
         function showMinimized() {}
         function close() {}
     }
-    ShellLink { host: main }
 
     QtObject {
         id: pagesLoader
@@ -67,17 +61,12 @@ TestCase {
         verify(screen, "Login.qml loads")
         return screen
     }
-    function item(screen, name) {
-        const found = findChild(screen, name)
-        verify(found, name)
-        return found
-    }
     function visiblePanel(screen) {
-        return ["loginFormRect", "pwdChangeRect", "loadingRect"].filter(name => item(screen, name).visible)
+        return ["loginFormRect", "pwdChangeRect", "loadingRect"].filter(name => item(name, screen).visible)
     }
     function fill(screen, email, password) {
-        item(screen, "textFieldEmail").text = email
-        item(screen, "textFieldPassword").text = password
+        item("textFieldEmail", screen).text = email
+        item("textFieldPassword", screen).text = password
     }
 
     function test_panelSwitch() {
@@ -115,40 +104,40 @@ TestCase {
     function test_emailCheck(data) {
         const screen = makeScreen()
         fill(screen, data.typed, "secret")
-        compare(item(screen, "textFieldEmail").text, data.text)
-        compare(item(screen, "buttonLogin").enabled, data.enabled)
-        compare(item(screen, "errorLabelEmail").text, data.error)
-        compare(item(screen, "errorLabelEmail").visible, data.error !== "")
+        compare(item("textFieldEmail", screen).text, data.text)
+        compare(item("buttonLogin", screen).enabled, data.enabled)
+        compare(item("errorLabelEmail", screen).text, data.error)
+        compare(item("errorLabelEmail", screen).visible, data.error !== "")
         compare(String(findChild(screen, "textFieldEmail").background.border.color),
                 data.error === "" ? String(Theme.input) : String(Theme.accent))
     }
 
     function test_typingThroughTheKeyboard() {
         const screen = makeScreen()
-        const email = item(screen, "textFieldEmail")
+        const email = item("textFieldEmail", screen)
         email.forceActiveFocus()
         keyClick(Qt.Key_A)
         keyClick(Qt.Key_Space)
         keyClick(Qt.Key_B)
         compare(email.text, "ab")
         keyClick(Qt.Key_Tab)
-        verify(item(screen, "textFieldPassword").activeFocus, "Tab moves to the password")
+        verify(item("textFieldPassword", screen).activeFocus, "Tab moves to the password")
     }
 
     function test_returnAndEnter() {
         const screen = makeScreen()
-        const email = item(screen, "textFieldEmail")
+        const email = item("textFieldEmail", screen)
         email.forceActiveFocus()
         keyClick(Qt.Key_Return)
-        compare(item(screen, "errorLabelEmail").text, "Email cannot be empty")
-        compare(item(screen, "errorLabelPassword").text, "", "the password is not checked then")
+        compare(item("errorLabelEmail", screen).text, "Email cannot be empty")
+        compare(item("errorLabelPassword", screen).text, "", "the password is not checked then")
         compare(LoginController.logins.length, 0)
 
         fill(screen, "user@quorvan.test", "   ")
         email.forceActiveFocus()
         keyClick(Qt.Key_Enter)
         compare(LoginController.logins.length, 0, "the keypad Enter only ends the editing")
-        item(screen, "rememberCredentials").checked = false
+        item("rememberCredentials", screen).checked = false
         keyClick(Qt.Key_Return)
         compare(LoginController.logins, [{"email": "user@quorvan.test", "password": "   ", "save": false}])
         compare(visiblePanel(screen), ["loadingRect"], "the sign-in started before the key returned")
@@ -174,45 +163,45 @@ TestCase {
     function test_failureTexts(data) {
         const screen = makeScreen()
         fill(screen, "user@quorvan.test", "secret")
-        item(screen, "buttonLogin").clicked()
+        item("buttonLogin", screen).clicked()
         compare(visiblePanel(screen), ["loadingRect"])
         LoginController.loginFailed(data.reason, data.message)
         compare(visiblePanel(screen), ["loginFormRect"])
-        const text = item(screen, "errorLoginText")
+        const text = item("errorLoginText", screen)
         if (data.text instanceof RegExp)
             verify(data.text.test(text.text), text.text)
         else
             compare(text.text, data.text)
         compare(text.textFormat, Text.PlainText)
-        compare(item(screen, "errorLoginRectangle").visible, !data.discord)
-        compare(item(screen, "discordWarningRectangle").visible, data.discord)
+        compare(item("errorLoginRectangle", screen).visible, !data.discord)
+        compare(item("discordWarningRectangle", screen).visible, data.discord)
         const border = data.discord ? Theme.input : Theme.accent
-        compare(String(item(screen, "textFieldEmail").background.border.color), String(border))
-        compare(String(item(screen, "textFieldPassword").background.border.color), String(border))
+        compare(String(item("textFieldEmail", screen).background.border.color), String(border))
+        compare(String(item("textFieldPassword", screen).background.border.color), String(border))
     }
 
     function test_resultBoxesLifeCycle() {
         const screen = makeScreen()
         fill(screen, "user@quorvan.test", "secret")
         LoginController.loginFailed(LoginController.TokenNotFound, "")
-        const errorBox = item(screen, "errorLoginRectangle")
+        const errorBox = item("errorLoginRectangle", screen)
         verify(errorBox.visible)
-        compare(item(screen, "errorLoginText").opacity, 1)
-        item(screen, "textFieldPassword").text = "secret2"
+        compare(item("errorLoginText", screen).opacity, 1)
+        item("textFieldPassword", screen).text = "secret2"
         verify(!errorBox.visible, "typing while both fields hold text hides the box")
-        compare(item(screen, "errorLoginText").text, "Invalid email or password", "its text stays")
-        item(screen, "textFieldPassword").text = ""
-        compare(item(screen, "errorLoginText").opacity, 0.4)
+        compare(item("errorLoginText", screen).text, "Invalid email or password", "its text stays")
+        item("textFieldPassword", screen).text = ""
+        compare(item("errorLoginText", screen).opacity, 0.4)
 
         LoginController.loginFailed(LoginController.Other, "Email already taken")
-        const discordBox = item(screen, "discordWarningRectangle")
+        const discordBox = item("discordWarningRectangle", screen)
         verify(discordBox.visible)
-        const link = item(screen, "infoDiscordLoginText")
+        const link = item("infoDiscordLoginText", screen)
         verify(link.text.indexOf("Go to Quorvan portal") !== -1, link.text)
         link.linkActivated("https://127.0.0.1:9/login")
         compare(AppController.openedUrls, ["https://127.0.0.1:9/login"])
         LoginController.loginStarted()
-        compare(item(screen, "errorLoginText").text, "")
+        compare(item("errorLoginText", screen).text, "")
         screen.isLoading = false
         verify(discordBox.visible, "stays while a new sign-in starts")
         LoginController.loginFailed(LoginController.TokenNotFound, "")
@@ -221,16 +210,16 @@ TestCase {
 
     function test_links() {
         const screen = makeScreen()
-        const forgot = item(screen, "labelForgotPassword")
+        const forgot = item("labelForgotPassword", screen)
         mouseClick(forgot)
-        mouseClick(item(screen, "labelCreateAccount"))
+        mouseClick(item("labelCreateAccount", screen))
         compare(AppController.openedUrls, [
             "https://127.0.0.1:9/password/reset?utm_source=Software_V5&utm_medium=Login&utm_campaign=button_password&utm_content=alwayson",
             "https://127.0.0.1:9/register?utm_source=Software_V5&utm_medium=Login&utm_campaign=button_register&utm_content=alwayson"])
-        mouseClick(item(screen, "buttonDiscordLogin"))
+        mouseClick(item("buttonDiscordLogin", screen))
         compare(LoginController.calls.filter(c => c === "startDiscordAuth").length, 1)
-        const eye = item(screen, "showHideToolButton")
-        const password = item(screen, "textFieldPassword")
+        const eye = item("showHideToolButton", screen)
+        const password = item("textFieldPassword", screen)
         compare(password.echoMode, TextInput.Password)
         mouseClick(eye)
         compare(password.echoMode, TextInput.Normal)
@@ -250,9 +239,9 @@ TestCase {
         ProfileController.passwordChangeRequired = data.required
         const screen = makeScreen()
         fill(screen, "user@quorvan.test", data.leftover)
-        item(screen, "rememberCredentials").checked = false
+        item("rememberCredentials", screen).checked = false
         if (data.typed)
-            item(screen, "buttonLogin").clicked()
+            item("buttonLogin", screen).clicked()
         else
             LoginController.loginStarted()
         const initial = {"token": "initial-data"}
@@ -260,7 +249,7 @@ TestCase {
         if (data.change) {
             compare(visiblePanel(screen), ["pwdChangeRect"])
             compare(NetworkMapController.started.length, 0)
-            const form = item(screen, "loginFormRect")
+            const form = item("loginFormRect", screen)
             compare(form.email, "user@quorvan.test")
             compare(form.oldPassword, "secret")
             compare(form.rememberCredentials, false)
@@ -321,40 +310,40 @@ TestCase {
         fill(screen, "user@quorvan.test", "secret")
         LoginController.loggedOut(data.flushed, data.quitting)
         compare(main.isLogged, data.logged)
-        compare(item(screen, "textFieldEmail").text, data.text)
-        compare(item(screen, "textFieldPassword").text, data.text === "" ? "" : "secret")
+        compare(item("textFieldEmail", screen).text, data.text)
+        compare(item("textFieldPassword", screen).text, data.text === "" ? "" : "secret")
     }
 
     function test_loadingPanel() {
         main.autoLoginEnabled = true
         main.needsUpdate = true
         const screen = makeScreen()
-        const status = item(screen, "textLoading")
+        const status = item("textLoading", screen)
         compare(status.text, "Looking for updates... ")
-        compare(item(screen, "percentageLabel").text, "0%")
-        verify(item(screen, "rotationAnimation").running)
+        compare(item("percentageLabel", screen).text, "0%")
+        verify(item("rotationAnimation", screen).running)
         main.needsUpdate = false
         compare(status.text, "...")
         LoginController.loginStatus = "Logging in"
         LoginController.loginProgress = 57
         compare(status.text, "Logging in...")
-        compare(item(screen, "percentageLabel").text, "57%")
+        compare(item("percentageLabel", screen).text, "57%")
         LoginController.loginStatus = "<b>engine</b>"
         compare(status.textFormat, Text.PlainText)
         LoginController.loginFailed(LoginController.TokenNotFound, "")
-        verify(!item(screen, "rotationAnimation").running, "the ring stops with its panel hidden")
+        verify(!item("rotationAnimation", screen).running, "the ring stops with its panel hidden")
     }
 
     function test_smallWindow() {
         main.resizeAspectRatio = 0.75
         main.autoLoginEnabled = true
         const screen = makeScreen()
-        const panel = item(screen, "loadingRect")
+        const panel = item("loadingRect", screen)
         tryCompare(panel, "width", 285)
         compare(panel.height, 316.5)
-        compare(item(screen, "languageComboBox").width, 180)
+        compare(item("languageComboBox", screen).width, 180)
         main.autoLoginEnabled = false
-        tryCompare(item(screen, "loginFormRect"), "width", 330)
+        tryCompare(item("loginFormRect", screen), "width", 330)
     }
 
     // The password change: the screen as the sign-in form leaves it when the change is due.
@@ -362,8 +351,8 @@ TestCase {
         ProfileController.passwordChangeRequired = true
         const screen = makeScreen()
         fill(screen, "temp@quorvan.test", "Temporary-1")
-        item(screen, "rememberCredentials").checked = remember
-        item(screen, "buttonLogin").clicked()
+        item("rememberCredentials", screen).checked = remember
+        item("buttonLogin", screen).clicked()
         LoginController.loginSuccessful({"token": "initial-data"})
         compare(visiblePanel(screen), ["pwdChangeRect"])
         return screen
@@ -395,16 +384,16 @@ TestCase {
     }
     function test_passwordRules(data) {
         const screen = passwordScreen(true)
-        const newPassword = item(screen, "textFieldNewPassword")
-        const confirm = item(screen, "textFieldConfirmNewPassword")
+        const newPassword = item("textFieldNewPassword", screen)
+        const confirm = item("textFieldConfirmNewPassword", screen)
         newPassword.text = data.password
         compare(ruleStates(screen), data.rules)
         const all = data.rules.every(met => met)
         confirm.text = data.password
-        compare(item(screen, "buttonConfirm").enabled, all)
+        compare(item("buttonConfirm", screen).enabled, all)
         if (all) {
             confirm.text = data.password.toLowerCase()
-            verify(!item(screen, "buttonConfirm").enabled, "the confirmation differs in case")
+            verify(!item("buttonConfirm", screen).enabled, "the confirmation differs in case")
         }
     }
 
@@ -423,7 +412,7 @@ TestCase {
     }
     function test_passwordChange(data) {
         const screen = passwordScreen(data.tag === "created" ? false : true)
-        const panel = item(screen, "pwdChangeRect")
+        const panel = item("pwdChangeRect", screen)
         findChild(panel, "textFieldNewPassword").text = "Abcdef1!"
         findChild(panel, "textFieldConfirmNewPassword").text = "Abcdef1!"
         const confirm = findChild(panel, "buttonConfirm")
@@ -455,8 +444,8 @@ TestCase {
 
     function test_eyeTogglesAreIndependent() {
         const screen = passwordScreen(true)
-        const first = item(screen, "textFieldNewPassword")
-        const second = item(screen, "textFieldConfirmNewPassword")
+        const first = item("textFieldNewPassword", screen)
+        const second = item("textFieldConfirmNewPassword", screen)
         compare(first.echoMode, TextInput.Password)
         compare(second.echoMode, TextInput.Password)
         mouseClick(first.eye)

@@ -3,26 +3,15 @@ import QtTest
 import quorvan
 
 // The main window against stand-ins: its size rule, start-up, closing, and the signed-in frame.
-TestCase {
+WindowTestCase {
     id: testCase
     name: "Main"
-    when: windowShown
-
-    Component {
-        id: mainComponent
-        Main { visible: false }
-    }
 
     property var warnings: []
 
     function init() {
         failOnWarning(/.*/)
-        LoginController.reset()
-        AppController.reset()
-        GeneralSettingsController.reset()
-        OnBoardingController.reset()
-        GamePageController.reset()
-        ErrorInterface.reset()
+        resetWindowStandIns()
         connectionsModel.names = []
     }
 

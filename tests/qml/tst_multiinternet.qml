@@ -6,20 +6,13 @@ import quorvan
 // The multi-internet page against recording stand-ins of its controllers and of the main
 // window: which area shows, the header's actions, the power button, the cards and their boxes,
 // the ranking pop-up with its saving and confirmation, and the error dialog.
-TestCase {
+PageTestCase {
     id: testCase
     name: "MultiInternet"
-    when: windowShown
-    visible: true
-    width: 1400
     height: 1000
 
-    QtObject {
+    WindowStandIn {
         id: main
-        property real resizeAspectRatio: 1
-        property string fontAwesome: "Quorvan Icons"
-        property int radiusWindow: 20
-        property bool overlay: false
         property int height: 1000
         property var toasts: []
         function showToast(contentString, severity, autohideTimeoutSec, isSnackBar, buttonMessage, auxMessage,
@@ -28,7 +21,6 @@ TestCase {
             toasts = toasts.concat([Array.prototype.slice.call(arguments)])
         }
     }
-    ShellLink { host: main }
     QtObject {
         id: navbarLoader
         property int height: 70
@@ -94,17 +86,12 @@ TestCase {
         return page
     }
 
-    function child(item, name) {
-        const found = findChild(item, name)
-        verify(found, name)
-        return found
-    }
     function shown(item, name) {
         const found = findChild(item, name)
         return found !== null && found.visible
     }
     function cards(page) {
-        const flow = child(page, "interfacesFlow")
+        const flow = item("interfacesFlow", page)
         waitForItemPolished(flow)
         const found = []
         for (let i = 0; i < flow.children.length; ++i)
@@ -133,23 +120,23 @@ TestCase {
         MultiInternetController.announce(entries(data.n))
         page.isLoadingConnections = data.loading
         const areas = []
-        if (child(page, "initialStateContentLoader").active)
+        if (item("initialStateContentLoader", page).active)
             areas.push("initial")
-        if (child(page, "multiInternetContentLoader").active)
+        if (item("multiInternetContentLoader", page).active)
             areas.push("cards")
-        if (child(page, "blockedPanel").visible)
+        if (item("blockedPanel", page).visible)
             areas.push("blocked")
         compare(areas.join(" "), data.areas)
         // The header's actions show exactly when on and not identifying.
-        compare(child(page, "turnOffButton").visible, data.enabled && !data.loading)
-        compare(child(page, "buttonRefreshNetwork").visible, data.enabled && !data.loading)
-        compare(child(page, "buttonAdvSettings").visible, data.enabled && !data.loading)
-        verify(child(page, "helpIconText").visible)
+        compare(item("turnOffButton", page).visible, data.enabled && !data.loading)
+        compare(item("buttonRefreshNetwork", page).visible, data.enabled && !data.loading)
+        compare(item("buttonAdvSettings", page).visible, data.enabled && !data.loading)
+        verify(item("helpIconText", page).visible)
         // The help icon stands 10 px after the title, the actions at the head's right end.
-        const title = child(page, "pageTitle")
-        const help = child(page, "helpIconText")
+        const title = item("pageTitle", page)
+        const help = item("helpIconText", page)
         tryCompare(help.mapToItem(title, 0, 0), "x", title.width + 10)
-        const head = child(page, "multiInternetHeader")
+        const head = item("multiInternetHeader", page)
         compare(head.mapToItem(page, head.width, 0).x, page.width - 36)
     }
 
@@ -157,18 +144,18 @@ TestCase {
         let page = openPage()
         compare(page.isLoadingConnections, false)
         compare(MultiInternetController.calls.indexOf("restartInterfacesDiscovery"), -1)
-        compare(child(page, "initialTitle").text, "Click to turn on Multi Internet")
-        compare(child(page, "initialSubtitle").text, "Use simultaneous connections. Ideal for users with more than one provider.")
+        compare(item("initialTitle", page).text, "Click to turn on Multi Internet")
+        compare(item("initialSubtitle", page).text, "Use simultaneous connections. Ideal for users with more than one provider.")
         verify(!shown(page, "spinner"))
 
         page.visible = false
         page = openPage({"enableMultiInternet": true})
         compare(page.isLoadingConnections, true)
         compare(MultiInternetController.calls, ["restartInterfacesDiscovery"])
-        compare(child(page, "initialTitle").text, "Identifying connections")
-        compare(child(page, "initialSubtitle").text, "This will only take a few seconds... ")
+        compare(item("initialTitle", page).text, "Identifying connections")
+        compare(item("initialSubtitle", page).text, "This will only take a few seconds... ")
         verify(shown(page, "spinner"))
-        verify(!child(page, "turnOnButtonMousearea").enabled)
+        verify(!item("turnOnButtonMousearea", page).enabled)
         // The opening's discovery ends without a snack bar; the list arrives with it.
         MultiInternetController.announce(entries(2))
         MultiInternetController.finish()
@@ -180,14 +167,14 @@ TestCase {
 
     function test_ndis() {
         const page = openPage({"divertDriver": "winpkf"})
-        compare(child(page, "initialTitle").text, "Multi internet is not supported in “Legacy - NDIS")
-        verify(!child(page, "initialSubtitle").visible)
-        const notice = child(page, "ndisInfoText")
+        compare(item("initialTitle", page).text, "Multi internet is not supported in “Legacy - NDIS")
+        verify(!item("initialSubtitle", page).visible)
+        const notice = item("ndisInfoText", page)
         verify(notice.visible)
         compare(notice.text, "Switch to “Beta - WFP” in <a href=\"settings\">Packets redirection method</a> (General settings) to use Multi Internet.")
-        const button = child(page, "turnOnButtonMousearea")
+        const button = item("turnOnButtonMousearea", page)
         verify(!button.enabled)
-        compare(child(page, "powerGlyph").color, Theme.track)
+        compare(item("powerGlyph", page).color, Theme.track)
         notice.linkActivated("elsewhere")
         compare(pagesLoader.navigations.length, 0)
         notice.linkActivated("settings")
@@ -201,9 +188,9 @@ TestCase {
 
     function test_spinner() {
         const page = openPage({"enableMultiInternet": true})
-        const spinner = child(page, "spinner")
-        const timer = child(page, "spinTimer")
-        const image = child(page, "spinnerImage")
+        const spinner = item("spinner", page)
+        const timer = item("spinTimer", page)
+        const image = item("spinnerImage", page)
         verify(timer.running)
         compare(image.rotation, 0)
         for (let n = 1; n <= 11; ++n) {
@@ -219,15 +206,15 @@ TestCase {
     }
     function test_powerButton(data) {
         const page = openPage({"refuseEnable": data.refuse})
-        mouseClick(child(page, "turnOnButtonMousearea"))
+        mouseClick(item("turnOnButtonMousearea", page))
         compare(AppController.tracked.length, 1)
         compare(AppController.tracked[0].event, "multi_internet_used")
         compare(AppController.tracked[0].properties, {"status": !data.refuse})
         if (data.refuse) {
             // Not left on a dead button: the dialog explains, and the button can be tried again.
             compare(page.isLoadingConnections, false)
-            verify(child(page, "turnOnButtonMousearea").enabled)
-            const loader = child(page, "modalMultiInternet")
+            verify(item("turnOnButtonMousearea", page).enabled)
+            const loader = item("modalMultiInternet", page)
             verify(loader.active)
             tryCompare(main, "overlay", true)
             keyClick(Qt.Key_Escape)
@@ -236,29 +223,29 @@ TestCase {
         } else {
             compare(page.isLoadingConnections, true)
             verify(shown(page, "spinner"))
-            compare(child(page, "initialTitle").text, "Identifying connections")
+            compare(item("initialTitle", page).text, "Identifying connections")
         }
     }
 
     function test_turnOff() {
         const page = pageWith(entries(2))
-        mouseClick(child(page, "turnOffButton"))
+        mouseClick(item("turnOffButton", page))
         compare(AppController.calls.filter(c => c.startsWith("track")), ["track:multi_internet_used"])
         compare(AppController.tracked[0].properties, {"status": false})
         compare(MultiInternetController.calls[0], "enableMultiInternet=false")
         compare(MultiInternetController.calls[MultiInternetController.calls.length - 1], "stopInterfacesDiscovery")
         compare(page.isLoadingConnections, false)
-        verify(!child(page, "turnOffButton").visible)
-        verify(child(page, "initialStateContentLoader").active)
+        verify(!item("turnOffButton", page).visible)
+        verify(item("initialStateContentLoader", page).active)
     }
 
     function test_refresh() {
         const page = pageWith(entries(2))
-        mouseClick(child(page, "buttonRefreshNetwork"))
+        mouseClick(item("buttonRefreshNetwork", page))
         compare(page.isLoadingConnections, true)
         // The cards' going stops the old discovery before the new one starts.
         compare(MultiInternetController.calls, ["stopInterfacesDiscovery", "restartInterfacesDiscovery"])
-        verify(!child(page, "buttonRefreshNetwork").visible)
+        verify(!item("buttonRefreshNetwork", page).visible)
         MultiInternetController.announce(entries(3))
         MultiInternetController.finish()
         compare(main.toasts.length, 1)
@@ -272,51 +259,51 @@ TestCase {
 
     function test_advancedSettingsEnabling() {
         let page = pageWith(entries(1))
-        const button = child(page, "buttonAdvSettings")
+        const button = item("buttonAdvSettings", page)
         verify(button.visible)
         verify(!button.enabled)
-        compare(child(page, "advSettingsGlyph").color, Theme.track)
-        verify(!child(page, "buttonAdvSettingsMouseArea").enabled)
+        compare(item("advSettingsGlyph", page).color, Theme.track)
+        verify(!item("buttonAdvSettingsMouseArea", page).enabled)
         page.visible = false
         page = pageWith(entries(2))
-        verify(child(page, "buttonAdvSettings").enabled)
-        compare(child(page, "advSettingsGlyph").color, Theme.textLight)
+        verify(item("buttonAdvSettings", page).enabled)
+        compare(item("advSettingsGlyph", page).color, Theme.textLight)
     }
 
     // The box rule: enabled when more than one is listed, unless it is the last ticked one.
     function test_boxes() {
         let page = pageWith([entry(1)])
-        let box = child(cards(page)[0], "checkboxComp")
+        let box = item("checkboxComp", cards(page)[0])
         verify(!box.enabled)
-        compare(child(box, "checkBoxIndicator").color, Theme.input)
+        compare(item("checkBoxIndicator", box).color, Theme.input)
         verify(!shown(cards(page)[0], "priorityTag"))
         verify(shown(page, "attentionBox"))
-        compare(cards(page)[0].width, child(page, "interfacesFlow").width)
+        compare(cards(page)[0].width, item("interfacesFlow", page).width)
 
         page.visible = false
         page = pageWith([entry(1), entry(2, {"enabled": false})])
-        let boxes = cards(page).map(c => child(c, "checkboxComp"))
+        let boxes = cards(page).map(c => item("checkboxComp", c))
         compare(boxes.map(b => b.checked), [true, false])
         compare(boxes.map(b => b.enabled), [false, true])
-        compare(child(boxes[0], "checkMark").color, Theme.track)
-        compare(child(boxes[1], "checkBoxIndicator").border.color, Theme.textMuted)
+        compare(item("checkMark", boxes[0]).color, Theme.track)
+        compare(item("checkBoxIndicator", boxes[1]).border.color, Theme.textMuted)
 
         page.visible = false
         page = pageWith(entries(2))
-        boxes = cards(page).map(c => child(c, "checkboxComp"))
+        boxes = cards(page).map(c => item("checkboxComp", c))
         compare(boxes.map(b => b.enabled), [true, true])
-        compare(child(boxes[0], "checkBoxIndicator").color, Theme.green)
+        compare(item("checkBoxIndicator", boxes[0]).color, Theme.green)
         mouseClick(boxes[0])
         compare(MultiInternetController.calls, ["enableNetworkInterface:mac1:false"])
         compare(AppController.tracked.length, 1)
         compare(AppController.tracked[0].event, "multi_internet_network")
         compare(AppController.tracked[0].properties, {"active_networks": 1})
         // The cards were made anew from the announced list: the other stays ticked and locked.
-        boxes = cards(page).map(c => child(c, "checkboxComp"))
+        boxes = cards(page).map(c => item("checkboxComp", c))
         compare(boxes.map(b => b.checked), [false, true])
         compare(boxes.map(b => b.enabled), [true, false])
         mouseClick(boxes[0])
-        boxes = cards(page).map(c => child(c, "checkboxComp"))
+        boxes = cards(page).map(c => item("checkboxComp", c))
         compare(boxes.map(b => b.enabled), [true, true])
         compare(AppController.tracked[1].properties, {"active_networks": 2})
     }
@@ -335,7 +322,7 @@ TestCase {
         const page = pageWith([entry(1, {"priority": data.priority}), entry(2)])
         const card = cards(page)[0]
         verify(shown(card, "priorityTag"))
-        compare(child(card, "textPriority").text, data.label)
+        compare(item("textPriority", card).text, data.label)
     }
 
     function test_addresses_data() {
@@ -351,7 +338,7 @@ TestCase {
     }
     function test_addresses(data) {
         const page = pageWith([entry(1, data.extra), entry(2)])
-        const texts = ["interfaceIpv4Text", "publicIpText", "publicIpv6Text"].map(n => child(cards(page)[0], n))
+        const texts = ["interfaceIpv4Text", "publicIpText", "publicIpv6Text"].map(n => item(n, cards(page)[0]))
         compare(texts.map(t => t.text), [data.v4, data.pub4, data.pub6])
         compare(texts.map(t => t.font.italic), data.missing)
         compare(texts.map(t => String(t.color)), data.missing.map(m => String(m ? Theme.textDim : Theme.textLight)))
@@ -360,30 +347,30 @@ TestCase {
 
     function test_outsideTextIsPlain() {
         const page = pageWith([entry(1, {"name": "<b>Home</b>", "isp": "<a href='x'>ISP</a>"}), entry(2)])
-        const name = child(cards(page)[0], "interfaceNameText")
+        const name = item("interfaceNameText", cards(page)[0])
         compare(name.textFormat, Text.PlainText)
         compare(name.text, "<b>Home</b>")
-        compare(child(cards(page)[0], "providerText").textFormat, Text.PlainText)
+        compare(item("providerText", cards(page)[0]).textFormat, Text.PlainText)
     }
 
     function test_longNameTooltip() {
         const page = pageWith([entry(1, {"name": "A very long connection name ".repeat(12)}), entry(2)])
-        const name = child(cards(page)[0], "interfaceNameText")
-        const fitting = child(cards(page)[1], "interfaceNameText")
+        const name = item("interfaceNameText", cards(page)[0])
+        const fitting = item("interfaceNameText", cards(page)[1])
         verify(name.truncated)
         verify(!fitting.truncated)
-        const area = child(name, "interfaceNameTextMouseArea")
+        const area = item("interfaceNameTextMouseArea", name)
         compare(area.cursorShape, Qt.PointingHandCursor)
-        compare(child(fitting, "interfaceNameTextMouseArea").cursorShape, Qt.ArrowCursor)
+        compare(item("interfaceNameTextMouseArea", fitting).cursorShape, Qt.ArrowCursor)
         mouseMove(name, 10, 5)
-        tryVerify(() => child(name, "interfaceNameTextMouseAreaToolTip").visible)
-        compare(child(name, "interfaceNameTextMouseAreaToolTip").title, name.text)
+        tryVerify(() => item("interfaceNameTextMouseAreaToolTip", name).visible)
+        compare(item("interfaceNameTextMouseAreaToolTip", name).title, name.text)
     }
 
     function test_attentionText() {
         const page = pageWith(entries(2))
-        compare(child(page, "attentionHeader").text, "Attention:")
-        compare(child(page, "warningText").text,
+        compare(item("attentionHeader", page).text, "Attention:")
+        compare(item("warningText", page).text,
                 "\u2022 To ensure connection stability, you need at least two active internet services selected.<br>"
                 + "\u2022 You can also select only the specific network interfaces that you want to use.<br>"
                 + "\u2022 Using a single internet service will not provide improved stability.<br>"
@@ -392,16 +379,16 @@ TestCase {
 
     function test_blockedState() {
         const page = openPage({"nfsdkAvailable": false})
-        const panel = child(page, "blockedPanel")
+        const panel = item("blockedPanel", page)
         verify(panel.visible)
         compare(panel.height, 589)
         main.resizeAspectRatio = 0.75
         tryCompare(panel, "height", 410)
         main.resizeAspectRatio = 1
-        compare(child(panel, "emptyTitle").text, "This feature is blocked on your system")
-        compare(child(panel, "emptySentence").text, "Quorvan couldn't access the system resources needed to run it.")
-        child(panel, "blockedState").linkActivatedAction()
-        verify(child(page, "modalMultiInternet").active)
+        compare(item("emptyTitle", panel).text, "This feature is blocked on your system")
+        compare(item("emptySentence", panel).text, "Quorvan couldn't access the system resources needed to run it.")
+        item("blockedState", panel).linkActivatedAction()
+        verify(item("modalMultiInternet", page).active)
         tryCompare(main, "overlay", true)
     }
 
@@ -427,8 +414,8 @@ TestCase {
     // ---- The ranking pop-up ----
 
     function openPopup(page) {
-        mouseClick(child(page, "buttonAdvSettings"))
-        const loader = child(page, "interfacesPopupItem")
+        mouseClick(item("buttonAdvSettings", page))
+        const loader = item("interfacesPopupItem", page)
         verify(loader.active)
         const popup = loader.item
         verify(popup)
@@ -437,7 +424,7 @@ TestCase {
         return popup
     }
     function popupCards(popup) {
-        const list = child(popup, "listView")
+        const list = item("listView", popup)
         const found = []
         for (let i = 0; i < list.count; ++i) {
             const item = list.itemAtIndex(i)
@@ -446,20 +433,20 @@ TestCase {
         }
         return found
     }
-    function faces(popup) { return popupCards(popup).map(c => child(c, "comboFace").text) }
-    function choose(popup, row, index) { child(popupCards(popup)[row], "combo").currentIndex = index }
+    function faces(popup) { return popupCards(popup).map(c => item("comboFace", c).text) }
+    function choose(popup, row, index) { item("combo", popupCards(popup)[row]).currentIndex = index }
 
     function test_popupRanks() {
         const page = pageWith(entries(3))
         const popup = openPopup(page)
-        const save = child(popup, "saveButton")
+        const save = item("saveButton", popup)
         compare(faces(popup), ["1st", "2nd", "3rd"])
         compare(popup.orderOptions.map(o => o.label), ["1st", "2nd", "3rd"])
         verify(!save.enabled)
         // "1st" for the third takes it from the first.
         choose(popup, 2, 0)
         compare(faces(popup), ["Select", "2nd", "1st"])
-        compare(child(popupCards(popup)[0], "combo").currentIndex, -1)
+        compare(item("combo", popupCards(popup)[0]).currentIndex, -1)
         verify(!save.enabled)
         // The free rank for the first: a full new order, to be saved.
         choose(popup, 0, 2)
@@ -486,7 +473,7 @@ TestCase {
         for (let i = 0; i < 2; ++i)
             popup.interfacesData[i].priority = data.priorities[i]
         popup.validateSaveButton()
-        compare(child(popup, "saveButton").enabled, data.enabled)
+        compare(item("saveButton", popup).enabled, data.enabled)
     }
 
     function test_popupSaveKeepsFirst() {
@@ -495,15 +482,15 @@ TestCase {
         choose(popup, 1, 2)
         choose(popup, 2, 1)
         MultiInternetController.calls = []
-        mouseClick(child(popup, "saveButton"))
+        mouseClick(item("saveButton", popup))
         compare(MultiInternetController.calls.slice(0, 2), ["setNetworkInterfacesPriorities:mac1=1,mac2=3,mac3=2",
                                                             "toast:Network priority set!"])
         compare(main.toasts[0], ["Network priority set!", "success", 5, true, "",
                                  "Your connections have been prioritized as selected. Multi Internet is active."])
-        const loader = child(page, "interfacesPopupItem")
+        const loader = item("interfacesPopupItem", page)
         tryCompare(loader, "active", false)
         compare(main.overlay, false)
-        verify(!child(page, "modalPrimaryConfirmationLoader").active)
+        verify(!item("modalPrimaryConfirmationLoader", page).active)
         compare(MultiInternetController.calls.indexOf("stopInterfacesDiscovery") >= 0, true)
     }
 
@@ -513,15 +500,15 @@ TestCase {
         choose(popup, 0, 2)
         choose(popup, 2, 0)
         MultiInternetController.calls = []
-        mouseClick(child(popup, "saveButton"))
+        mouseClick(item("saveButton", popup))
         // The confirmation opens inside the save, before the pop-up's snack bar.
         compare(MultiInternetController.calls.slice(0, 2), ["setNetworkInterfacesPriorities:mac1=3,mac2=2,mac3=1",
                                                             "toast:Network priority set!"])
-        const confirmationLoader = child(page, "modalPrimaryConfirmationLoader")
+        const confirmationLoader = item("modalPrimaryConfirmationLoader", page)
         verify(confirmationLoader.active)
         const dialog = confirmationLoader.item
         tryCompare(dialog, "opened", true)
-        tryCompare(child(page, "interfacesPopupItem"), "active", false)
+        tryCompare(item("interfacesPopupItem", page), "active", false)
         compare(main.overlay, true)
         compare(dialog.headerText, "Network priorities changed")
         compare(dialog.bodyText, "Your internet will briefly disconnect for the changes to take effect.\n"
@@ -535,7 +522,7 @@ TestCase {
         verify(dialog.opened)
         compare(main.overlay, true)
         MultiInternetController.calls = []
-        mouseClick(child(dialog, "modalRightButton"))
+        mouseClick(item("modalRightButton", dialog))
         compare(MultiInternetController.calls, ["renewIpAddresses", "toast:Network priority set!"])
         tryCompare(confirmationLoader, "active", false)
         compare(main.overlay, false)
@@ -547,11 +534,11 @@ TestCase {
         const popup = openPopup(page)
         choose(popup, 1, 0)
         choose(popup, 0, 1)
-        mouseClick(child(popup, "saveButton"))
-        const confirmationLoader = child(page, "modalPrimaryConfirmationLoader")
+        mouseClick(item("saveButton", popup))
+        const confirmationLoader = item("modalPrimaryConfirmationLoader", page)
         tryCompare(confirmationLoader.item, "opened", true)
         MultiInternetController.calls = []
-        mouseClick(child(confirmationLoader.item, "modalLeftButton"))
+        mouseClick(item("modalLeftButton", confirmationLoader.item))
         compare(MultiInternetController.calls, ["toast:Network priority set!"])
         tryCompare(confirmationLoader, "active", false)
         compare(main.overlay, false)
@@ -562,12 +549,12 @@ TestCase {
         const popup = openPopup(page)
         choose(popup, 1, 0)
         choose(popup, 0, 1)
-        mouseClick(child(popup, "saveButton"))
+        mouseClick(item("saveButton", popup))
         compare(main.toasts.length, 1)
         compare(main.toasts[0], ["Failed to set network priority!", "error", 5, true, "",
                                  "Please check your configuration and try again."])
         verify(popup.opened)
-        verify(child(popup, "saveButton").enabled)
+        verify(item("saveButton", popup).enabled)
         compare(faces(popup), ["2nd", "1st"])
     }
 
@@ -579,11 +566,11 @@ TestCase {
         // A list announced meanwhile does not replace the user's choices.
         MultiInternetController.announce(entries(2))
         compare(faces(popup), ["2nd", "1st"])
-        verify(child(popup, "saveButton").enabled)
+        verify(item("saveButton", popup).enabled)
         const data = popup.interfacesData
         MultiInternetController.calls = []
-        mouseClick(child(popup, "cancelButton"))
-        tryCompare(child(page, "interfacesPopupItem"), "active", false)
+        mouseClick(item("cancelButton", popup))
+        tryCompare(item("interfacesPopupItem", page), "active", false)
         compare(data.map(e => e.priority), [1, 2])
         compare(MultiInternetController.calls.filter(c => c.startsWith("set")), [])
         compare(main.overlay, false)
@@ -594,19 +581,19 @@ TestCase {
         const page = pageWith([entry(1, {"ipv4": "", "publicIPv4": ""}), entry(2, {"publicIPv4": "", "publicIPv6": ""})])
         const popup = openPopup(page)
         const rows = popupCards(popup)
-        compare(child(rows[0], "interfaceIpv4Text").text, "Supports only IPv6")
-        compare(child(rows[0], "publicIpText").text, "Supports only IPv6")
-        compare(child(rows[1], "publicIpText").text, "-")
-        compare(child(rows[1], "publicIpv6Text").text, "-")
-        verify(child(rows[1], "publicIpv6Text").font.italic)
+        compare(item("interfaceIpv4Text", rows[0]).text, "Supports only IPv6")
+        compare(item("publicIpText", rows[0]).text, "Supports only IPv6")
+        compare(item("publicIpText", rows[1]).text, "-")
+        compare(item("publicIpv6Text", rows[1]).text, "-")
+        verify(item("publicIpv6Text", rows[1]).font.italic)
     }
 
     // ---- The error dialog ----
 
     function openErrorDialog() {
         const page = openPage({"nfsdkAvailable": false})
-        child(page, "blockedState").linkActivatedAction()
-        const loader = child(page, "modalMultiInternet")
+        item("blockedState", page).linkActivatedAction()
+        const loader = item("modalMultiInternet", page)
         tryCompare(loader.item, "opened", true)
         compare(main.overlay, true)
         return [page, loader]
@@ -624,11 +611,11 @@ TestCase {
         if (data.how === "escape")
             keyClick(Qt.Key_Escape)
         else
-            mouseClick(child(dialog, "errorCloseArea"))
+            mouseClick(item("errorCloseArea", dialog))
         tryCompare(loader, "active", false)
         compare(main.overlay, false)
         // A new instance on the next link.
-        child(page, "blockedState").linkActivatedAction()
+        item("blockedState", page).linkActivatedAction()
         tryCompare(loader.item, "opened", true)
         compare(main.overlay, true)
     }
@@ -637,9 +624,9 @@ TestCase {
         const [page, loader] = openErrorDialog()
         const dialog = loader.item
         compare(dialog.width, 581)
-        compare(child(dialog, "errorTitle").text, "Why is this feature unavailable?")
+        compare(item("errorTitle", dialog).text, "Why is this feature unavailable?")
         const items = []
-        const content = child(dialog, "errorContent")
+        const content = item("errorContent", dialog)
         function collect(item) {
             for (let i = 0; i < item.children.length; ++i) {
                 const c = item.children[i]
@@ -656,8 +643,8 @@ TestCase {
                         "\u2022 Run Quorvan as administrator and try again",
                         "\u2022 Restart your PC and try again",
                         "\u2022 Uninstall and do a clean Quorvan installation"])
-        compare(child(dialog.contentItem, "supportLink").text, "contact our support")
-        mouseClick(child(dialog.contentItem, "linkArea"))
+        compare(item("supportLink", dialog.contentItem).text, "contact our support")
+        mouseClick(item("linkArea", dialog.contentItem))
         compare(pagesLoader.navigations.length, 1)
         compare(pagesLoader.navigations[0], ["../content/views/Help/Help.qml", "Help"])
         compare(main.overlay, false)

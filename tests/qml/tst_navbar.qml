@@ -5,24 +5,14 @@ import quorvan
 // The top bar: the optimisation switch shows only what the proxy confirms, and a click while a
 // start or stop is still pending does nothing; the game search finds games, says so when none
 // matches, and opens a game's page or the request page.
-TestCase {
+WindowTestCase {
     id: testCase
     name: "Navbar"
-    when: windowShown
-
-    Component {
-        id: mainComponent
-        Main { visible: false }
-    }
 
     function init() {
         // Any warning fails, except the offscreen platform's word on a window shown (once per run).
         failOnWarning(/^(?!This plugin does not support propagateSizeHints)/)
-        LoginController.reset()
-        AppController.reset()
-        GamePageController.reset()
-        OnBoardingController.reset()
-        ErrorInterface.reset()
+        resetWindowStandIns()
     }
 
     function makeBar() {

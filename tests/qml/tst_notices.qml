@@ -15,15 +15,12 @@ TestCase {
     width: 900
     height: 700
 
-    Item {
+    KitWindowStandIn {
         id: main
-        property real resizeAspectRatio: 1
-        // The kit reads the scale from the theme, which the window binds.
-        Binding { target: Theme; property: "scale"; value: main.resizeAspectRatio }
-        property string fontAwesome: ""
-        property bool overlay: false
+        fontAwesome: ""
+        shell.pages: pagesLoader
+        shell.tray: tray
         property bool blur: false
-        property bool isTutorialRunning: false
         property bool isSnackBarComponentVisible: true
         property bool isToastAutoHideVisible: true
         property int notificationsLength: 0
@@ -31,7 +28,6 @@ TestCase {
         function proceedWithoutAutoLogin() {}
         function startTutorial() {}
     }
-    ShellLink { host: main; pages: pagesLoader; tray: tray }
     QtObject {
         id: tray
         property var messages: []

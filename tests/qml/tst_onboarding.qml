@@ -6,21 +6,15 @@ import quorvan
 
 // The general onboarding in a host loader of its own, against the stand-ins: its pages, the
 // survey's stored answers, the two ways out and the language rules.
-TestCase {
+PageTestCase {
     id: testCase
     name: "GeneralOnboarding"
-    when: windowShown
-    visible: true
     width: 1440
     height: 810
 
-    property real resizeAspectRatio: 1
-
-    QtObject {
+    WindowStandIn {
         id: main
-        property real resizeAspectRatio: testCase.resizeAspectRatio
-        property string fontAwesome: "Quorvan Icons"
-        property int radiusWindow: 20
+        resizeAspectRatio: testCase.resizeAspectRatio
         property bool isSnackBarComponentVisible: false
         property int moves: 0
         function startSystemMove() { moves += 1 }
@@ -28,7 +22,6 @@ TestCase {
         function showMinimized() {}
         function close() {}
     }
-    ShellLink { host: main }
 
     Loader {
         id: modalGeneralOnboarding
@@ -55,25 +48,20 @@ TestCase {
         tryVerify(() => modalGeneralOnboarding.item !== null)
         return modalGeneralOnboarding.item
     }
-    function item(modal, name) {
-        const found = findChild(modal, name)
-        verify(found, name)
-        return found
-    }
-    function stack(modal) { return item(modal, "onboardingStackLayout") }
+    function stack(modal) { return item("onboardingStackLayout", modal) }
 
     function test_firstPage() {
         const modal = open()
         compare(stack(modal).currentIndex, 0)
-        compare(item(modal, "nextPageButtonText").text, "Next")
-        compare(item(modal, "nextPageButtonIcon").text, "\uf061")
-        verify(!item(modal, "createAccountButton").visible)
-        verify(Qt.colorEqual(item(modal, "pageIndicator0").background.color, Theme.buttonRed))
-        verify(Qt.colorEqual(item(modal, "pageIndicator1").background.color, Theme.textLight))
-        const combo = item(modal, "languageComboBox")
+        compare(item("nextPageButtonText", modal).text, "Next")
+        compare(item("nextPageButtonIcon", modal).text, "\uf061")
+        verify(!item("createAccountButton", modal).visible)
+        verify(Qt.colorEqual(item("pageIndicator0", modal).background.color, Theme.buttonRed))
+        verify(Qt.colorEqual(item("pageIndicator1", modal).background.color, Theme.textLight))
+        const combo = item("languageComboBox", modal)
         compare([combo.width, combo.height], [180, 48])
         for (const page of ["firstPageRoot", "secondPageRoot", "thirdPageRoot"]) {
-            const image = item(modal, page)
+            const image = item(page, modal)
             tryCompare(image, "status", Image.Ready)
             compare(image.sourceSize, Qt.size(1440, 810))
         }
@@ -81,21 +69,21 @@ TestCase {
 
     function test_lastPageAndBack() {
         const modal = open()
-        mouseClick(item(modal, "nextPageButton"))
-        mouseClick(item(modal, "nextPageButton"))
+        mouseClick(item("nextPageButton", modal))
+        mouseClick(item("nextPageButton", modal))
         compare(stack(modal).currentIndex, 2)
-        compare(item(modal, "nextPageButtonText").text, "Login")
-        compare(item(modal, "nextPageButtonIcon").text, "\uf090")
-        verify(item(modal, "createAccountButton").visible)
-        compare(item(modal, "createAccountButtonIcon").text, "\uf08e")
-        const next = item(modal, "nextPageButton")
-        const create = item(modal, "createAccountButton")
+        compare(item("nextPageButtonText", modal).text, "Login")
+        compare(item("nextPageButtonIcon", modal).text, "\uf090")
+        verify(item("createAccountButton", modal).visible)
+        compare(item("createAccountButtonIcon", modal).text, "\uf08e")
+        const next = item("nextPageButton", modal)
+        const create = item("createAccountButton", modal)
         tryVerify(() => Math.abs(next.x - (create.x + create.width) - 24) < 1 && next.x > create.x, 3000,
                   "24 apart, Login at the right")
-        mouseClick(item(modal, "pageIndicator0"))
+        mouseClick(item("pageIndicator0", modal))
         compare(stack(modal).currentIndex, 0)
-        verify(!item(modal, "createAccountButton").visible)
-        compare(item(modal, "nextPageButtonText").text, "Next")
+        verify(!item("createAccountButton", modal).visible)
+        compare(item("nextPageButtonText", modal).text, "Next")
     }
 
     function test_loginStoresTheAnswers_data() {
@@ -113,13 +101,13 @@ TestCase {
     }
     function test_loginStoresTheAnswers(data) {
         const modal = open()
-        mouseClick(item(modal, "pageIndicator2"))
+        mouseClick(item("pageIndicator2", modal))
         for (const pick of data.picks)
-            mouseClick(item(modal, pick))
+            mouseClick(item(pick, modal))
         // The indicator's way back and forth keeps the answers.
-        mouseClick(item(modal, "pageIndicator0"))
-        mouseClick(item(modal, "pageIndicator2"))
-        mouseClick(item(modal, "nextPageButton"))
+        mouseClick(item("pageIndicator0", modal))
+        mouseClick(item("pageIndicator2", modal))
+        mouseClick(item("nextPageButton", modal))
         compare(AppController.generalOnboardingSurvey, data.stored)
         compare(AppController.generalOnboardingState, Main.OnboardingState.SurveyDone)
         verify(!modalGeneralOnboarding.active)
@@ -129,9 +117,9 @@ TestCase {
 
     function test_createAccount() {
         const modal = open()
-        mouseClick(item(modal, "pageIndicator2"))
-        mouseClick(item(modal, "slowPerformanceButton"))
-        mouseClick(item(modal, "createAccountButton"))
+        mouseClick(item("pageIndicator2", modal))
+        mouseClick(item("slowPerformanceButton", modal))
+        mouseClick(item("createAccountButton", modal))
         compare(AppController.openedUrls, ["https://127.0.0.1:9/register?utm_source=Software_V5&utm_medium=Login"
                                            + "&utm_campaign=onboarding_register&utm_content=alwayson"])
         verify(AppController.generalOnboardingCreateAccountClicked)
@@ -142,8 +130,8 @@ TestCase {
 
     function test_choiceButtonColours() {
         const modal = open()
-        mouseClick(item(modal, "pageIndicator2"))
-        const button = item(modal, "highPingButton")
+        mouseClick(item("pageIndicator2", modal))
+        const button = item("highPingButton", modal)
         const label = findChild(button, "pickupLabel")
         const ground = findChild(button, "pickupBackground")
         mouseMove(modal, 5, 400)
@@ -160,7 +148,7 @@ TestCase {
         verify(Qt.colorEqual(ground.color, Theme.bar))
         verify(Qt.colorEqual(ground.border.color, Theme.accent), "selected: red border")
         verify(Qt.colorEqual(label.color, Theme.accent))
-        compare(item(modal, "surveyTitle").text, "WHY DID YOU PICK US TO LEVEL UP<br> YOUR GAMING <b>EXPERIENCE?</b>")
+        compare(item("surveyTitle", modal).text, "WHY DID YOU PICK US TO LEVEL UP<br> YOUR GAMING <b>EXPERIENCE?</b>")
     }
 
     // Which title parts show, by language; switched live from the page's own language box.
@@ -176,23 +164,23 @@ TestCase {
     function test_languageRules(data) {
         const modal = open()
         AppController.applicationLanguage = data.tag
-        compare(item(modal, "titleGameplay").visible, data.gameplay)
-        compare(item(modal, "titleExperience").visible, data.gameplay)
-        compare(item(modal, "titleOptimized").font.pixelSize, data.optimized)
-        mouseClick(item(modal, "pageIndicator1"))
-        compare(item(modal, "titleNextLevel").visible, data.nextLevel)
+        compare(item("titleGameplay", modal).visible, data.gameplay)
+        compare(item("titleExperience", modal).visible, data.gameplay)
+        compare(item("titleOptimized", modal).font.pixelSize, data.optimized)
+        mouseClick(item("pageIndicator1", modal))
+        compare(item("titleNextLevel", modal).visible, data.nextLevel)
     }
 
     function test_dragStripMovesTheWindow() {
         const modal = open()
-        const strip = item(modal, "dragStrip")
+        const strip = item("dragStrip", modal)
         mousePress(strip, 600, 30)
         mouseMove(strip, 660, 40)
         mouseMove(strip, 720, 50)
         mouseRelease(strip, 720, 50)
         compare(main.moves, 1)
         // The language box stands above the strip: a click on its upper edge opens it.
-        const combo = item(modal, "languageComboBox")
+        const combo = item("languageComboBox", modal)
         mouseClick(combo, 20, 3)
         tryVerify(() => combo.popup.opened, 3000, "the box opens")
         combo.popup.close()
@@ -201,9 +189,9 @@ TestCase {
     function test_smallWindow() {
         resizeAspectRatio = 0.75
         const modal = open()
-        compare(item(modal, "titleOptimized").font.pixelSize, 90)
-        const combo = item(modal, "languageComboBox")
+        compare(item("titleOptimized", modal).font.pixelSize, 90)
+        const combo = item("languageComboBox", modal)
         compare([combo.width, combo.height], [180, 48])
-        compare(item(modal, "surveyGrid").width, 768)
+        compare(item("surveyGrid", modal).width, 768)
     }
 }

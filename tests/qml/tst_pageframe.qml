@@ -14,13 +14,9 @@ TestCase {
     width: 1400
     height: 760
 
-    // The kit reads the scale from the theme, which the window binds.
-    Binding { target: Theme; property: "scale"; value: main.resizeAspectRatio }
-    QtObject {
+    KitWindowStandIn {
         id: main
-        property real resizeAspectRatio: 1
-        property int radiusWindow: 20
-        property string fontAwesome: "Ubuntu"
+        fontAwesome: "Ubuntu"
     }
     Component {
         id: pageComponent

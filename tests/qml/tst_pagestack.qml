@@ -4,38 +4,19 @@ import QtTest
 import quorvan
 
 // The page stack's navigation rules, against stand-in controllers.
-TestCase {
+WindowTestCase {
     id: testCase
     name: "PageStack"
-    when: windowShown
-
-    Component {
-        id: mainComponent
-        Main { visible: false }
-    }
 
     function init() {
         failOnWarning(/.*/)
-        LoginController.reset()
-        AppController.reset()
-        GamePageController.reset()
-        OnBoardingController.reset()
-        ErrorInterface.reset()
-    }
-
-    function makeMain() {
-        const window = createTemporaryObject(mainComponent, testCase)
-        verify(window)
-        const loader = findChild(window, "pagesLoader")
-        verify(loader)
-        tryCompare(loader, "status", Loader.Ready)
-        return {window: window, pages: loader}
+        resetWindowStandIns()
     }
 
     function names(pages) { return pages.pageStack.map(e => e.pageName) }
 
     function test_startsOnTheSignInPage() {
-        const m = makeMain()
+        const m = makeWindow()
         compare(names(m.pages), ["Login"])
         compare(m.pages.currentPage, "Login")
     }
@@ -58,7 +39,7 @@ TestCase {
         ]
     }
     function test_navigate(data) {
-        const m = makeMain()
+        const m = makeWindow()
         for (const name of data.stack)
             m.pages.navigate("views/HomePage/HomePage.qml", name)
         GamePageController.fsSelectionController.serversFilter = "unchanged"
@@ -71,7 +52,7 @@ TestCase {
     }
 
     function test_gamePageReplacesTheGamePageBefore() {
-        const m = makeMain()
+        const m = makeWindow()
         m.pages.navigate("views/HomePage/HomePage.qml", "HomePage")
         m.pages.navigate("views/GamePage/GamePage.qml", "GamePage", {"appId": 5})
         compare(GamePageController.appId, 5)
@@ -87,7 +68,7 @@ TestCase {
     }
 
     function test_unsavedRouteSettingsAskFirst() {
-        const m = makeMain()
+        const m = makeWindow()
         m.pages.navigate("views/HomePage/HomePage.qml", "HomePage")
         m.pages.navigate("views/GamePage/GamePage.qml", "GamePage", {"appId": 3})
         m.window.resetRouteSettings = true
@@ -108,7 +89,7 @@ TestCase {
     }
 
     function test_goBackToDiagnosticsTakesNoOldData() {
-        const m = makeMain()
+        const m = makeWindow()
         m.pages.navigate("views/ConnectionDiagnostics/Diagnostics.qml", "Diagnostics", {"objectName": "first"})
         m.pages.navigate("views/Help/Help.qml", "Help")
         m.pages.goBack()
@@ -118,7 +99,7 @@ TestCase {
     }
 
     function test_logoutResetsTheHistory() {
-        const m = makeMain()
+        const m = makeWindow()
         m.window.isLogged = true
         m.pages.navigate("views/HomePage/HomePage.qml", "HomePage")
         m.window.showToast("hello", "success")
@@ -140,7 +121,7 @@ TestCase {
         ]
     }
     function test_appStarted(data) {
-        const m = makeMain()
+        const m = makeWindow()
         LoginController.devMode = data.dev
         LoginController.savedCredentials = data.saved
         LoginController.autoLoginStarts = data.starts
@@ -158,7 +139,7 @@ TestCase {
         ]
     }
     function test_showToastRoutes(data) {
-        const m = makeMain()
+        const m = makeWindow()
         m.window.showToast("first", "error")
         m.window.showToast.apply(m.window, data.args)
         compare(m.window.isToastVisible, data.toast)
@@ -180,14 +161,14 @@ TestCase {
     }
 
     function test_autoHideToastEndsItself() {
-        const m = makeMain()
+        const m = makeWindow()
         m.window.showToast("bye", "info", 1)
         verify(m.window.isToastAutoHideVisible)
         tryVerify(() => !m.window.isToastAutoHideVisible, 5000, "the toast hides after its time-out")
     }
 
     function test_networkMapCover() {
-        const m = makeMain()
+        const m = makeWindow()
         const cover = findChild(m.window, "networkMapScreen")
         NetworkMapController.networkMapStarted()
         m.window.isLogged = true
@@ -205,7 +186,7 @@ TestCase {
     // The cover is made, hidden, while a sign-in is waited for, and goes with a failed one; the
     // page stack does not move until the sign-in completes.
     function test_coverMadeHiddenWhileSigningIn() {
-        const m = makeMain()
+        const m = makeWindow()
         const cover = findChild(m.window, "networkMapScreen")
         verify(!cover.active)
         LoginController.loginStarted()
@@ -227,7 +208,7 @@ TestCase {
     }
 
     function test_errorDialogOneAtATime() {
-        const m = makeMain()
+        const m = makeWindow()
         ErrorInterface.displayDialog("Title", "Body", "error", "", "", false)
         const loader = findChild(m.window, "modalDialogForErrorInterface")
         verify(loader.active)
@@ -242,7 +223,7 @@ TestCase {
     }
 
     function test_removedRegionsShowInTurn() {
-        const m = makeMain()
+        const m = makeWindow()
         m.pages.navigate("views/HomePage/HomePage.qml", "HomePage")
         ErrorInterface.displayFsRemoved(1, "A", "cat", "S1", "BR")
         ErrorInterface.displayFsRemoved(2, "B", "cat", "S2", "DE")
@@ -261,7 +242,7 @@ TestCase {
     }
 
     function test_regionRulesWaitForTheHomePage() {
-        const m = makeMain()
+        const m = makeWindow()
         m.pages.navigate("views/GamesLibrary/GamesLibrary.qml", "GamesLibrary")
         ErrorInterface.displayAsiaAutomaticFSDialog()
         const dialog = findChild(m.window, "modalDialogForAsiaAutomaticFSDialog")
@@ -278,7 +259,7 @@ TestCase {
     }
 
     function test_sidebarNavigates() {
-        const m = makeMain()
+        const m = makeWindow()
         m.window.isLogged = true
         m.pages.navigate("views/LoadingScreen/LoadingScreen.qml", "LoadingScreen", {"isLogin": false})
         const sidebar = findChild(m.window, "sidebar")
@@ -296,7 +277,7 @@ TestCase {
     }
 
     function test_communityServersEntryFollowsTheirCount() {
-        const m = makeMain()
+        const m = makeWindow()
         m.window.isLogged = true
         const sidebar = findChild(m.window, "sidebar")
         const entry = () => findChild(sidebar, "sidebarEntry_CommunityServers")
@@ -307,7 +288,7 @@ TestCase {
     }
 
     function test_profileEntryShowsTheDiscordPictureForDiscordAccounts() {
-        const m = makeMain()
+        const m = makeWindow()
         m.window.isLogged = true
         const entry = findChild(findChild(m.window, "sidebar"), "sidebarEntry_Profile")
         verify(entry, "the profile entry")
@@ -326,7 +307,7 @@ TestCase {
     // others white on nothing. The logo's row is 70 high, whatever its picture.
     function test_sidebarEntryLook() {
         ignoreWarning("This plugin does not support propagateSizeHints()")
-        const m = makeMain()
+        const m = makeWindow()
         m.window.isLogged = true
         m.window.width = 1440
         m.window.height = 810
@@ -384,7 +365,7 @@ TestCase {
     // through their bindings); the walk then takes the first eight over, so closing moves them
     // back one by one from the top, while Settings and Help follow the bar at once.
     function test_sidebarOpensEntryByEntry() {
-        const m = makeMain()
+        const m = makeWindow()
         m.window.isLogged = true
         const sidebar = findChild(m.window, "sidebar")
         const s = m.window.resizeAspectRatio

@@ -2,24 +2,19 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import quorvan
+import "descendants.js" as Descendants
 
 // The "PC boost" page against recording stand-ins of its controllers and of the main window:
 // the profile selection and the profiles' writes, the switches, the RAM cleaner's figures,
 // clean-up and allow list, the add-app drawer with both pickers, and the error modal.
-TestCase {
+PageTestCase {
     id: testCase
     name: "PerformanceBoost"
-    when: windowShown
-    visible: true
     width: 1600
     height: 1000
 
-    QtObject {
+    WindowStandIn {
         id: main
-        property real resizeAspectRatio: 1
-        property string fontAwesome: "Quorvan Icons"
-        property int radiusWindow: 20
-        property bool overlay: false
         property int height: 1000
         property var toasts: []
         function showToast(contentString, severity, autohideTimeoutSec, isSnackBar, buttonMessage, auxMessage,
@@ -27,7 +22,6 @@ TestCase {
             toasts = toasts.concat([Array.prototype.slice.call(arguments)])
         }
     }
-    ShellLink { host: main }
     QtObject {
         id: navbarLoader
         property int height: 60
@@ -71,19 +65,14 @@ TestCase {
         return page
     }
 
-    function child(item, name) {
-        const found = findChild(item, name)
-        verify(found, name)
-        return found
-    }
 
-    function tab(page) { return child(page, "systemTweaksTab") }
+    function tab(page) { return item("systemTweaksTab", page) }
     function selection(page) {
         const t = tab(page)
         return [t.isDefaultButtonSelected, t.isHighPerformanceButtonSelected, t.isCustomButtonSelected]
     }
-    function card(page, key) { return child(page, "card_" + key) }
-    function cardSwitch(page, key) { return child(card(page, key), "cardSwitch") }
+    function card(page, key) { return item("card_" + key, page) }
+    function cardSwitch(page, key) { return item("cardSwitch", card(page, key)) }
     function tweakCalls() { return FpsBoostController.calls.filter(c => c.startsWith("write:") || c.startsWith("reset:")) }
 
     function test_selection_data() {
@@ -107,9 +96,9 @@ TestCase {
         const page = openPage(data.values, data.settings)
         compare(selection(page), data.expected)
         verify(FpsBoostController.calls.indexOf("checkEnergyEfficientEthernet") !== -1)
-        compare(child(page, "defaultButton").isSelected, data.expected[0])
-        compare(child(page, "highPerformanceButton").isSelected, data.expected[1])
-        compare(child(page, "customButton").isSelected, data.expected[2])
+        compare(item("defaultButton", page).isSelected, data.expected[0])
+        compare(item("highPerformanceButton", page).isSelected, data.expected[1])
+        compare(item("customButton", page).isSelected, data.expected[2])
     }
 
     // Values the controller learns late re-decide the selection, until the user chooses.
@@ -122,7 +111,7 @@ TestCase {
         compare(selection(page), [false, true, false], "the rebuilt list decides again")
         FpsBoostController.setValues({disableCoreParking: false})
         compare(selection(page), [false, false, true])
-        mouseClick(child(page, "defaultButton"))
+        mouseClick(item("defaultButton", page))
         compare(selection(page), [true, false, false])
         FpsBoostController.setValues(allTweaks(true))
         compare(selection(page), [true, false, false], "after a click the choice stays")
@@ -130,7 +119,7 @@ TestCase {
 
     function test_customButtonSelectsOnly() {
         const page = openPage(allTweaks(false))
-        mouseClick(child(page, "customButton"))
+        mouseClick(item("customButton", page))
         compare(selection(page), [false, false, true])
         compare(tweakCalls(), [])
         FpsBoostController.setValues(allTweaks(true))
@@ -149,9 +138,9 @@ TestCase {
     }
     function test_profileDialog(data) {
         const page = openPage({disableEnergyEffEthernet: data.state}, {energyEffEthernetSupported: data.eee})
-        const dialog = child(page, "dialogNetworkConfirmation")
+        const dialog = item("dialogNetworkConfirmation", page)
         FpsBoostController.calls = []
-        mouseClick(child(page, data.action))
+        mouseClick(item(data.action, page))
         compare(dialog.visible, data.dialog)
         if (!data.dialog) {
             verify(tweakCalls().length > 0 || data.action === "defaultButton", "applied at once")
@@ -161,15 +150,15 @@ TestCase {
         compare(tweakCalls(), [], "nothing written before the answer")
         // "Cancel" writes and selects nothing.
         const before = selection(page)
-        mouseClick(child(dialog.footer, "modalLeftButton"))
+        mouseClick(item("modalLeftButton", dialog.footer))
         tryCompare(dialog, "visible", false)
         compare(main.overlay, false)
         compare(tweakCalls(), [])
         compare(selection(page), before)
         // "Yes, restart" applies the profile.
-        mouseClick(child(page, data.action))
+        mouseClick(item(data.action, page))
         tryCompare(dialog, "opened", true)
-        mouseClick(child(dialog.footer, "modalRightButton"))
+        mouseClick(item("modalRightButton", dialog.footer))
         tryCompare(dialog, "visible", false)
         verify(tweakCalls().length > 0)
     }
@@ -180,7 +169,7 @@ TestCase {
         const page = openPage(values, {gameBarAvailable: false, disableEnergyEffEthernet: true})
         FpsBoostController.setValues({disableEnergyEffEthernet: true, maxGamesPriority: true})
         FpsBoostController.calls = []
-        mouseClick(child(page, "highPerformanceButton"))
+        mouseClick(item("highPerformanceButton", page))
         compare(tweakCalls(), ["write:disableWinPerfCounters=true", "write:minSystemPriority=true",
             "write:disableCoreParking=true", "write:disableNtfsLastAccess=true", "write:disableSuperFetch=true",
             "write:disableWindowsSearch=true", "write:enableUltimatePerfPlan=true"],
@@ -189,10 +178,10 @@ TestCase {
         compare(tab(page).modalRestartComputer, true)
         // "Default" with EEE now off asks first; the answer resets every available tweak on.
         FpsBoostController.calls = []
-        mouseClick(child(page, "defaultButton"))
-        const dialog = child(page, "dialogNetworkConfirmation")
+        mouseClick(item("defaultButton", page))
+        const dialog = item("dialogNetworkConfirmation", page)
         tryCompare(dialog, "opened", true)
-        mouseClick(child(dialog.footer, "modalRightButton"))
+        mouseClick(item("modalRightButton", dialog.footer))
         compare(tweakCalls(), ["reset:disableWinPerfCounters", "reset:maxGamesPriority", "reset:minSystemPriority",
             "reset:disableEnergyEffEthernet", "reset:disableCoreParking", "reset:disableNtfsLastAccess",
             "reset:disableSuperFetch", "reset:disableWindowsSearch", "reset:enableUltimatePerfPlan"])
@@ -200,16 +189,16 @@ TestCase {
         compare(selection(page), [true, false, false])
         compare(tab(page).modalRestartComputer, true)
         // A profile that changes nothing needing a restart clears the flag.
-        mouseClick(child(page, "defaultButton"))
+        mouseClick(item("defaultButton", page))
         compare(tab(page).modalRestartComputer, false)
     }
 
     // The restart notice comes once per change of the flag to true, with all eight arguments.
     function test_restartNotice() {
         const page = openPage(allTweaks(false))
-        mouseClick(child(page, "highPerformanceButton"))
-        tryCompare(child(page, "dialogNetworkConfirmation"), "opened", true)
-        mouseClick(child(child(page, "dialogNetworkConfirmation").footer, "modalRightButton"))
+        mouseClick(item("highPerformanceButton", page))
+        tryCompare(item("dialogNetworkConfirmation", page), "opened", true)
+        mouseClick(item("modalRightButton", item("dialogNetworkConfirmation", page).footer))
         compare(main.toasts.length, 1)
         const toast = main.toasts[0]
         compare(toast.length, 8)
@@ -255,14 +244,14 @@ TestCase {
         mouseClick(toggle)
         const confirmation = toggle.confirmation
         tryCompare(confirmation, "opened", true)
-        mouseClick(child(confirmation.footer, "modalLeftButton"))
+        mouseClick(item("modalLeftButton", confirmation.footer))
         tryCompare(confirmation, "visible", false)
         compare(AppController.tracked, [])
         compare(FpsBoostController.writes, [])
         compare(selection(page), [true, false, false])
         mouseClick(toggle)
         tryCompare(confirmation, "opened", true)
-        mouseClick(child(confirmation.footer, "modalRightButton"))
+        mouseClick(item("modalRightButton", confirmation.footer))
         compare(FpsBoostController.writes.length, 1)
         compare(AppController.tracked[0].event, "fpsboost_energyefficientethernet_toggle")
         compare(selection(page), [false, false, true])
@@ -276,21 +265,21 @@ TestCase {
         mouseClick(toggle)
         compare(FpsBoostController.writes, [])
         compare(AppController.tracked, [])
-        const info = child(card(page, "disableGameBar"), "settingInfo")
+        const info = item("settingInfo", card(page, "disableGameBar"))
         verify(info.visible)
         compare(info.color, Theme.errorFg)
-        compare(child(info, "settingInfoToolTip").title, "Feature unavailable")
+        compare(item("settingInfoToolTip", info).title, "Feature unavailable")
     }
 
     function test_infoIcons() {
         const page = openPage(allTweaks(false))
         for (const key of tweakKeys) {
-            const info = child(card(page, key), "settingInfo")
+            const info = item("settingInfo", card(page, key))
             const restart = ["disableWinPerfCounters", "disableCoreParking", "disableNtfsLastAccess"].indexOf(key) !== -1
             compare(info.visible, restart, key)
             if (restart) {
                 compare(info.color, Theme.available)
-                compare(child(info, "settingInfoToolTip").title, "You will need to restart your computer")
+                compare(item("settingInfoToolTip", info).title, "You will need to restart your computer")
             }
         }
     }
@@ -301,18 +290,18 @@ TestCase {
     function test_columns(data) {
         main.resizeAspectRatio = data.ratio
         const page = openPage(allTweaks(false))
-        compare(child(page, "cards").columns, data.columns)
+        compare(item("cards", page).columns, data.columns)
         const first = card(page, "disableWinPerfCounters")
         const next = card(page, "maxGamesPriority")
         compare(next.y === first.y, data.columns > 1)
         compare(card(page, tweakKeys[data.columns]).y > first.y, true, "the next row")
-        compare(child(page, "tabLabel").font.pixelSize, data.ratio < 1 ? 14 : 16)
+        compare(item("tabLabel", page).font.pixelSize, data.ratio < 1 ? 14 : 16)
     }
 
     function test_notRecommendedDialog() {
         const page = openPage(allTweaks(false))
-        const dialog = child(card(page, "disableWinPerfCounters"), "dialog")
-        mouseClick(child(card(page, "disableWinPerfCounters"), "warningText"))
+        const dialog = item("dialog", card(page, "disableWinPerfCounters"))
+        mouseClick(item("warningText", card(page, "disableWinPerfCounters")))
         tryCompare(dialog, "opened", true)
         compare(main.overlay, true)
         compare(dialog.width, 667)
@@ -324,15 +313,15 @@ TestCase {
 
     function test_tabsSwitchOnPress() {
         const page = openPage(allTweaks(false))
-        const bar = child(page, "bar")
+        const bar = item("bar", page)
         compare(bar.currentIndex, 0)
-        compare(child(page, "stack").currentIndex, 0)
-        mousePress(child(page, "tabButton1"))
+        compare(item("stack", page).currentIndex, 0)
+        mousePress(item("tabButton1", page))
         compare(bar.currentIndex, 1, "on press, before release")
-        mouseRelease(child(page, "tabButton1"))
-        compare(child(page, "stack").currentIndex, 1)
-        const ram = child(page, "ramCleanerTab")
-        tryVerify(() => ram.implicitHeight > 0 && child(page, "stack").height === ram.implicitHeight, 2000,
+        mouseRelease(item("tabButton1", page))
+        compare(item("stack", page).currentIndex, 1)
+        const ram = item("ramCleanerTab", page)
+        tryVerify(() => ram.implicitHeight > 0 && item("stack", page).height === ram.implicitHeight, 2000,
                   "the stack is as high as the tab on show")
     }
 
@@ -340,8 +329,8 @@ TestCase {
 
     // The RAM cleaner's tab on show, laid out.
     function showRamTab(page) {
-        mouseClick(child(page, "tabButton1"))
-        const ram = child(page, "ramCleanerTab")
+        mouseClick(item("tabButton1", page))
+        const ram = item("ramCleanerTab", page)
         tryVerify(() => ram.visible && ram.width > 0, 2000, "the tab is laid out")
         waitForRendering(page)
     }
@@ -357,11 +346,11 @@ TestCase {
         RamOptimizer.ramUsed = data.used
         RamOptimizer.ramTotal = data.total
         const page = openPage(allTweaks(false))
-        const cardItem = child(page, "ramStatusCard")
-        compare(child(cardItem, "usedFigure").text, data.usedText)
-        compare(child(cardItem, "freeFigure").text, data.freeText)
-        compare(child(cardItem, "totalFigure").text, data.totalText)
-        const bar = child(cardItem, "progressBar")
+        const cardItem = item("ramStatusCard", page)
+        compare(item("usedFigure", cardItem).text, data.usedText)
+        compare(item("freeFigure", cardItem).text, data.freeText)
+        compare(item("totalFigure", cardItem).text, data.totalText)
+        const bar = item("progressBar", cardItem)
         if (data.total === 0)
             compare(bar.width, 0)
         else
@@ -377,48 +366,48 @@ TestCase {
     }
     function test_cleanedMessage(data) {
         const page = openPage(allTweaks(false))
-        const ram = child(page, "ramCleanerTab")
-        const cardItem = child(page, "ramStatusCard")
+        const ram = item("ramCleanerTab", page)
+        const cardItem = item("ramStatusCard", page)
         showRamTab(page)
-        mouseClick(child(cardItem, "cleanButton"))
+        mouseClick(item("cleanButton", cardItem))
         compare(AppController.tracked.map(t => t.event), ["ram_cleaner_used"])
         compare(RamOptimizer.calls.filter(c => c === "optimizeRam"), ["optimizeRam"])
         verify(ram.isCleaning)
         compare(main.overlay, true)
-        tryCompare(child(page, "ramCleanerPopup"), "opened", true)
-        verify(child(cardItem, "cancelButton").visible)
-        verify(!child(cardItem, "cleanButton").enabled)
+        tryCompare(item("ramCleanerPopup", page), "opened", true)
+        verify(item("cancelButton", cardItem).visible)
+        verify(!item("cleanButton", cardItem).enabled)
         RamOptimizer.ramOptimizationDone(data.success, data.mb)
         compare(main.toasts.length, 2, "both cards report, the same way")
         compare(main.toasts[0], data.toast)
         compare(main.toasts[1], data.toast)
         verify(!ram.isCleaning)
         compare(main.overlay, false)
-        tryCompare(child(page, "ramCleanerPopup"), "visible", false)
+        tryCompare(item("ramCleanerPopup", page), "visible", false)
     }
 
     function test_cancelAndRefusedStart() {
         const page = openPage(allTweaks(false))
-        const ram = child(page, "ramCleanerTab")
-        const cardItem = child(page, "ramStatusCard")
+        const ram = item("ramCleanerTab", page)
+        const cardItem = item("ramStatusCard", page)
         showRamTab(page)
-        mouseClick(child(cardItem, "cleanButton"))
-        tryCompare(child(page, "ramCleanerPopup"), "opened", true)
+        mouseClick(item("cleanButton", cardItem))
+        tryCompare(item("ramCleanerPopup", page), "opened", true)
         // The popup's card is the one above the cover.
-        const popupCard = child(page, "ramCleanerPopup").background
-        mouseClick(child(popupCard, "cancelButton"))
+        const popupCard = item("ramCleanerPopup", page).background
+        mouseClick(item("cancelButton", popupCard))
         compare(RamOptimizer.count("abortOptimization"), 1)
         verify(!ram.isCleaning)
         compare(main.overlay, false)
         compare(main.toasts, [])
         // A start the cleaner refuses leaves the card at rest at once.
         RamOptimizer.optimizeResult = false
-        tryCompare(child(page, "ramCleanerPopup"), "visible", false)
-        mouseClick(child(cardItem, "cleanButton"))
+        tryCompare(item("ramCleanerPopup", page), "visible", false)
+        mouseClick(item("cleanButton", cardItem))
         compare(RamOptimizer.count("optimizeRam"), 2)
         verify(!ram.isCleaning)
         compare(main.overlay, false)
-        verify(child(cardItem, "cleanButton").enabled)
+        verify(item("cleanButton", cardItem).enabled)
     }
 
     function test_allowListHeights_data() {
@@ -431,10 +420,10 @@ TestCase {
         RamOptimizer.exceptions = list
         const page = openPage(allTweaks(false))
         showRamTab(page)
-        compare(child(page, "allowListCard").height, data.height)
-        compare(child(page, "allowListEmptyState").visible, data.count === 0)
-        compare(child(page, "tableHeader").visible, data.count > 0)
-        compare(child(page, "ramCleanerTab").implicitHeight, 188 + 24 + data.height)
+        compare(item("allowListCard", page).height, data.height)
+        compare(item("allowListEmptyState", page).visible, data.count === 0)
+        compare(item("tableHeader", page).visible, data.count > 0)
+        compare(item("ramCleanerTab", page).implicitHeight, 188 + 24 + data.height)
     }
 
     function test_firstRefreshAfterASecond() {
@@ -454,9 +443,9 @@ TestCase {
         const rows = findChild(page, "allowListRows")
         verify(rows)
         compare(rows.count, 2)
-        compare(child(rows.itemAt(0), "rowName").text, "<b>Alpha</b>")
-        compare(child(rows.itemAt(0), "rowName").textFormat, Text.PlainText)
-        mouseClick(child(rows.itemAt(0), "deleteButton"))
+        compare(item("rowName", rows.itemAt(0)).text, "<b>Alpha</b>")
+        compare(item("rowName", rows.itemAt(0)).textFormat, Text.PlainText)
+        mouseClick(item("deleteButton", rows.itemAt(0)))
         compare(RamOptimizer.calls.filter(c => c.startsWith("removeExceptions")), ['removeExceptions:["/opt/a/a.exe"]'])
         if (data.fails) {
             compare(main.toasts, [])
@@ -464,7 +453,7 @@ TestCase {
         } else {
             compare(main.toasts, [["Allow list updated!", "success", 5, true, "", "&lt;b&gt;Alpha&lt;/b&gt; was removed."]])
             compare(rows.count, 1)
-            compare(child(rows.itemAt(0), "rowPath").text, "/opt/b/b.exe")
+            compare(item("rowPath", rows.itemAt(0)).text, "/opt/b/b.exe")
         }
     }
 
@@ -473,12 +462,12 @@ TestCase {
         const page = openPage(allTweaks(false))
         compare(AppController.tracked.map(t => t.event), ["ram_cleaner_error_displayed"], "sent with the page, on either tab")
         showRamTab(page)
-        verify(child(page, "blockedCard").visible)
-        verify(!child(page, "mainColumn").visible)
-        compare(child(page, "ramCleanerTab").implicitHeight, 492)
-        const loader = child(page, "modalRamCleaner")
+        verify(item("blockedCard", page).visible)
+        verify(!item("mainColumn", page).visible)
+        compare(item("ramCleanerTab", page).implicitHeight, 492)
+        const loader = item("modalRamCleaner", page)
         verify(!loader.active)
-        child(page, "blockedNotice").linkActivatedAction()
+        item("blockedNotice", page).linkActivatedAction()
         compare(AppController.tracked.map(t => t.event), ["ram_cleaner_error_displayed", "ram_cleaner_error_info_click"])
         verify(loader.active)
         tryVerify(() => loader.item && loader.item.opened, 2000, "the modal opens itself")
@@ -490,9 +479,9 @@ TestCase {
         keyClick(Qt.Key_Escape)
         tryVerify(() => !loader.active, 2000, "Escape closes it and the page unloads it")
         compare(main.overlay, false)
-        child(page, "blockedNotice").linkActivatedAction()
+        item("blockedNotice", page).linkActivatedAction()
         tryVerify(() => loader.item && loader.item.opened, 2000)
-        mouseClick(child(loader.item.contentItem, "errorCloseGlyph"))
+        mouseClick(item("errorCloseGlyph", loader.item.contentItem))
         tryVerify(() => !loader.active, 2000, "the cross closes it")
         compare(RamOptimizer.count("updateStats"), 0)
     }
@@ -501,8 +490,8 @@ TestCase {
 
     function openDrawer(page) {
         showRamTab(page)
-        const loader = child(page, "addAppDrawer")
-        mouseClick(child(page, "addAppButton"))
+        const loader = item("addAppDrawer", page)
+        mouseClick(item("addAppButton", page))
         tryVerify(() => loader.item && loader.item.opened, 2000, "the drawer opens")
         return loader.item
     }
@@ -513,8 +502,8 @@ TestCase {
         const drawer = openDrawer(page)
         compare(ProcessPicker.calls, ['startMonitor:["/opt/a/a.exe","/opt/b/b.exe"]'])
         compare(main.overlay, true)
-        mouseClick(child(drawer.contentItem, "drawerCancelButton"))
-        tryVerify(() => !child(page, "addAppDrawer").active, 2000, "closing unloads the drawer")
+        mouseClick(item("drawerCancelButton", drawer.contentItem))
+        tryVerify(() => !item("addAppDrawer", page).active, 2000, "closing unloads the drawer")
         compare(ProcessPicker.calls, ['startMonitor:["/opt/a/a.exe","/opt/b/b.exe"]', "stopMonitor"])
         compare(main.overlay, false)
         compare(AppController.tracked, [])
@@ -534,22 +523,22 @@ TestCase {
         const page = openPage(allTweaks(false))
         const drawer = openDrawer(page)
         addRows([[11, "/opt/a/alpha", "alpha", "Alpha Tool"], [12, "/opt/b/beta", "beta"]])
-        const list = child(drawer.contentItem, "processListView")
+        const list = item("processListView", drawer.contentItem)
         tryCompare(list, "count", 2)
         tryVerify(() => list.itemAtIndex(0) && list.itemAtIndex(1), 2000, "the rows are made")
         const row = list.itemAtIndex(0)
-        compare(child(row, "processNameText").text, "Alpha Tool")
-        compare(child(row, "processFileText").text, "(alpha)")
-        compare(child(list.itemAtIndex(1), "processNameText").text, "")
-        const add = child(drawer.contentItem, "addToAllowListButton")
+        compare(item("processNameText", row).text, "Alpha Tool")
+        compare(item("processFileText", row).text, "(alpha)")
+        compare(item("processNameText", list.itemAtIndex(1)).text, "")
+        const add = item("addToAllowListButton", drawer.contentItem)
         verify(!add.enabled)
-        mouseClick(child(row, data.part))
+        mouseClick(item(data.part, row))
         compare(ProcessPicker.numSelected, 1)
-        verify(child(row, "checkbox").checked)
+        verify(item("checkbox", row).checked)
         verify(add.enabled)
-        mouseClick(child(row, data.part))
+        mouseClick(item(data.part, row))
         compare(ProcessPicker.numSelected, 0)
-        verify(!child(row, "checkbox").checked)
+        verify(!item("checkbox", row).checked)
     }
 
     // The room between the box and the icon (the spacings and the spacer) toggles nothing.
@@ -557,17 +546,17 @@ TestCase {
         const page = openPage(allTweaks(false))
         const drawer = openDrawer(page)
         addRows([[11, "/opt/a/alpha", "alpha", "Alpha Tool"]])
-        const list = child(drawer.contentItem, "processListView")
+        const list = item("processListView", drawer.contentItem)
         tryVerify(() => list.itemAtIndex(0), 2000, "the row is made")
         const row = list.itemAtIndex(0)
-        const box = child(row, "checkbox")
-        const icon = child(row, "processIcon")
+        const box = item("checkbox", row)
+        const icon = item("processIcon", row)
         for (let x = box.x + box.width + 1; x < icon.x; x += 4)
             mouseClick(row, x, row.height / 2)
         compare(ProcessPicker.numSelected, 0)
         // A press outside closes the drawer like its Cancel, and the monitor stops with it.
         mouseClick(page, 20, page.height / 2)
-        tryVerify(() => !child(page, "addAppDrawer").active, 2000, "a press outside closes the drawer")
+        tryVerify(() => !item("addAppDrawer", page).active, 2000, "a press outside closes the drawer")
         compare(main.overlay, false)
         compare(ProcessPicker.calls[ProcessPicker.calls.length - 1], "stopMonitor")
     }
@@ -586,11 +575,11 @@ TestCase {
         const drawer = openDrawer(page)
         // The monitor would hide known paths; a process found meanwhile may still be among them.
         addRows([[11, "/opt/a/alpha", "alpha"], [12, "/opt/b/beta", "beta"]])
-        const list = child(drawer.contentItem, "processListView")
+        const list = item("processListView", drawer.contentItem)
         tryVerify(() => list.itemAtIndex(0) && list.itemAtIndex(1), 2000, "the rows are made")
         for (const index of data.rows)
-            mouseClick(child(list.itemAtIndex(index), "checkbox"))
-        mouseClick(child(drawer.contentItem, "addToAllowListButton"))
+            mouseClick(item("checkbox", list.itemAtIndex(index)))
+        mouseClick(item("addToAllowListButton", drawer.contentItem))
         compare(AppController.tracked, [{"event": "ram_cleaner_allow_list", "properties": {"selection": "running_process"}}])
         const sent = data.rows.map(i => ["/opt/a/alpha", "/opt/b/beta"][i])
         compare(RamOptimizer.calls.filter(c => c.startsWith("addExceptions")), ["addExceptions:" + JSON.stringify(sent)])
@@ -598,7 +587,7 @@ TestCase {
             compare(main.toasts, [])
         else
             compare(main.toasts, [["Allow list updated!", "success", 5, true, "", data.toast]])
-        tryVerify(() => !child(page, "addAppDrawer").active, 2000, "the add closes the drawer")
+        tryVerify(() => !item("addAppDrawer", page).active, 2000, "the add closes the drawer")
         // Reopening starts afresh, on the running processes.
         const again = openDrawer(page)
         verify(again.isRunningProcessTab)
@@ -609,21 +598,21 @@ TestCase {
         const page = openPage(allTweaks(false))
         const drawer = openDrawer(page)
         addRows([[11, "/opt/a/alpha", "alpha"]])
-        const list = child(drawer.contentItem, "processListView")
+        const list = item("processListView", drawer.contentItem)
         tryVerify(() => list.itemAtIndex(0), 2000, "the row is made")
-        const add = child(drawer.contentItem, "addToAllowListButton")
-        mouseClick(child(list.itemAtIndex(0), "checkbox"))
+        const add = item("addToAllowListButton", drawer.contentItem)
+        mouseClick(item("checkbox", list.itemAtIndex(0)))
         verify(add.enabled)
-        mouseClick(child(drawer.contentItem, "browseFileSourceButton"))
+        mouseClick(item("browseFileSourceButton", drawer.contentItem))
         verify(!drawer.isRunningProcessTab)
         verify(!add.enabled, "no file chosen")
         drawer.addFileUrl("file:///opt/c/c.exe")
         verify(add.enabled)
-        mouseClick(child(drawer.contentItem, "runningProcessButton"))
+        mouseClick(item("runningProcessButton", drawer.contentItem))
         verify(add.enabled)
         compare(ProcessPicker.numSelected, 1, "the ticks stay")
         // On the file source only the files go.
-        mouseClick(child(drawer.contentItem, "browseFileSourceButton"))
+        mouseClick(item("browseFileSourceButton", drawer.contentItem))
         mouseClick(add)
         compare(AppController.tracked, [{"event": "ram_cleaner_allow_list", "properties": {"selection": "browser_file"}}])
         compare(RamOptimizer.calls.filter(c => c.startsWith("addExceptions")), ['addExceptions:["/opt/c/c.exe"]'])
@@ -632,8 +621,8 @@ TestCase {
     function test_filePicker() {
         const page = openPage(allTweaks(false))
         const drawer = openDrawer(page)
-        mouseClick(child(drawer.contentItem, "browseFileSourceButton"))
-        const dialog = child(drawer, "fileDialog")
+        mouseClick(item("browseFileSourceButton", drawer.contentItem))
+        const dialog = item("fileDialog", drawer)
         // A dialog that is cancelled adds nothing.
         dialog.open()
         dialog.reject()
@@ -651,18 +640,18 @@ TestCase {
         // A web address names no file of this computer.
         drawer.addFileUrl("https://example.invalid/x.exe")
         compare(drawer.selectedFilePaths.length, 3)
-        const section = child(drawer.contentItem, "selectedFilesSection")
+        const section = item("selectedFilesSection", drawer.contentItem)
         verify(section.visible)
         tryCompare(section, "height", 3 * 80 + 2 * 8)
-        const rows = findChildren(drawer.contentItem, "fileRow")
+        const rows = Descendants.named(drawer.contentItem, "fileRow")
         compare(rows.length, 3)
-        compare(child(rows[0], "fileNameText").text, "a#b.exe")
+        compare(item("fileNameText", rows[0]).text, "a#b.exe")
         // "#" and "%" in a path stay escaped in the icon's address, so the provider gets the whole path.
-        const icon = child(rows[0], "fileIcon").source.toString()
+        const icon = item("fileIcon", rows[0]).source.toString()
         verify(icon.startsWith("image://icon/") && icon.indexOf("#") === -1, icon)
         compare(decodeURIComponent(icon.substring(13)), folder + "/My Tools/a#b.exe")
         // Removing the middle row keeps the others in order.
-        mouseClick(child(rows[1], "removeFileButton"))
+        mouseClick(item("removeFileButton", rows[1]))
         compare(drawer.selectedFilePaths, [folder + "/My Tools/a#b.exe", folder + "/z/last.exe"])
     }
 
@@ -705,12 +694,12 @@ TestCase {
             "Enable Ultimate performance power plan.", "Not recommended if...",
             "Needs cleaning", "Cancel", "Clean", "Used", "Free", "Allow list", "Don't clean these apps", "Add App",
             "Application", "Local", "Alpha", "/opt/a/a.exe"])
-        compare(child(page, "dialogNetworkConfirmation").headerText, "Network restart")
-        compare(child(page, "dialogNetworkConfirmation").buttonRightText, "Yes, restart")
+        compare(item("dialogNetworkConfirmation", page).headerText, "Network restart")
+        compare(item("dialogNetworkConfirmation", page).buttonRightText, "Yes, restart")
         const drawer = openDrawer(page)
         expectTexts(drawer.contentItem, ["Add app", "Keep your essential apps untouched", "Running process", "Browse file",
             "Choose from active processes", "Select an .exe file or drag & drop it here", "Cancel", "Add to allow list"])
-        compare(child(drawer, "fileDialog").title, "Select an .exe file")
+        compare(item("fileDialog", drawer).title, "Select an .exe file")
     }
 
     function test_errorModalTexts() {
@@ -718,8 +707,8 @@ TestCase {
         const page = openPage(allTweaks(false))
         showRamTab(page)
         expectTexts(page, ["This feature is blocked on your system", "Quorvan couldn't access the system resources needed to run it."])
-        child(page, "blockedNotice").linkActivatedAction()
-        const loader = child(page, "modalRamCleaner")
+        item("blockedNotice", page).linkActivatedAction()
+        const loader = item("modalRamCleaner", page)
         tryVerify(() => loader.item && loader.item.opened, 2000)
         expectTexts(loader.item.contentItem, ["Why is this feature unavailable?",
             "Something on your system is preventing Quorvan from running it.", "Possible causes:",
@@ -730,18 +719,4 @@ TestCase {
         tryVerify(() => !loader.active, 2000)
     }
 
-    function findChildren(item, name) {
-        const found = []
-        const walk = function(node) {
-            if (!node)
-                return
-            if (node.objectName === name)
-                found.push(node)
-            const kids = node.children || []
-            for (let i = 0; i < kids.length; ++i)
-                walk(kids[i])
-        }
-        walk(item)
-        return found
-    }
 }

@@ -8,26 +8,13 @@ import "standins/appslist.js" as AppsList
 // empty states, a pick that opens the continent page or changes it in place), the continent
 // page with its region list (rows, ticks kept as a set, Continue), and the ping game modal
 // (progress, result, failure, cancel, the way to the results).
-TestCase {
+AnalyzerTestCase {
     id: testCase
     name: "PingGameFlow"
-    when: windowShown
-    visible: true
-    width: 1400
-    height: 900
 
-    QtObject {
+    WindowStandIn {
         id: main
-        property real resizeAspectRatio: 1
-        property string fontAwesome: "Quorvan Icons"
-        property int radiusWindow: 20
-        property bool overlay: false
         readonly property real height: testCase.height
-    }
-    ShellLink { host: main }
-    QtObject {
-        id: navbarLoader
-        property real height: 60
     }
     QtObject {
         id: pagesLoader
@@ -101,11 +88,6 @@ TestCase {
         AppsList.games = null
     }
 
-    function item(name, within) {
-        const found = findChild(within, name)
-        verify(found, name + " exists")
-        return found
-    }
     function gridNames(grid) {
         const view = item("gamesRepeater", grid)
         const names = []

@@ -5,21 +5,11 @@ import quorvan
 // The ping-for-games tab against a stand-in history: its states, the order and grouping of the
 // newest run, the rows of a group, the average's colour bands, the search and the sort menu, the
 // date and provider line, and the ways out (history, library).
-TestCase {
+PageTestCase {
     id: testCase
     name: "PingMonitoring"
-    when: windowShown
-    visible: true
-    width: 1400
-    height: 900
 
-    QtObject {
-        id: main
-        property real resizeAspectRatio: 1
-        property string fontAwesome: "Quorvan Icons"
-        property bool overlay: false
-    }
-    ShellLink { host: main }
+    WindowStandIn { id: main }
     QtObject {
         id: libraryPopup
         property bool active: false
@@ -29,8 +19,6 @@ TestCase {
         id: tabComponent
         PingMonitoring { width: testCase.width }
     }
-
-    property var tab: null
 
     function init() {
         failOnWarning(/.*/)
@@ -58,15 +46,7 @@ TestCase {
     }
     function open(history) {
         GamesPingController.history = history
-        tab = createTemporaryObject(tabComponent, testCase)
-        verify(tab, "the tab loads")
-        waitForRendering(tab)
-        return tab
-    }
-    function item(name, within) {
-        const found = findChild(within || tab, name)
-        verify(found, name + " exists")
-        return found
+        return show(tabComponent)
     }
     // The items of a kind under an item, in the order the positioners lay them out.
     function all(name, within) {
@@ -79,8 +59,8 @@ TestCase {
                 walk(child)
             }
         }
-        walk(within || tab)
-        return found.sort((a, b) => a.mapToItem(tab, 0, 0).y - b.mapToItem(tab, 0, 0).y)
+        walk(within || page)
+        return found.sort((a, b) => a.mapToItem(page, 0, 0).y - b.mapToItem(page, 0, 0).y)
     }
     function sectionNames() {
         return all("continentSection").map(section => section.continent)
@@ -115,7 +95,7 @@ TestCase {
     }
     function test_states(data) {
         open(data.history)
-        compare(tab.isEmptyState, data.empty)
+        compare(page.isEmptyState, data.empty)
         compare(item("emptyState").visible, data.empty)
         compare(item("resultsRow").visible, !data.empty)
         compare(item("viewHistoryButton").enabled, data.historyEnabled)
@@ -136,7 +116,7 @@ TestCase {
 
     function test_history_and_library_ways() {
         open([record([])])
-        const history = signalSpy.createObject(testCase, {"target": tab, "signalName": "viewHistoryClicked"})
+        const history = signalSpy.createObject(testCase, {"target": page, "signalName": "viewHistoryClicked"})
         mouseClick(item("viewHistoryButton"))
         compare(history.count, 1)
         compare(AppController.calls, ["track:pfg_pinghistory_click"])
@@ -161,9 +141,9 @@ TestCase {
     function test_newest_run_of_two_games() {
         open([record([server("Paris", "FR", 20)], {"appId": 1, "appName": "Game A"}),
               record([server("Tokyo", "JP", 30)], {"appId": 2, "appName": "Game B", "timestamp": 1706000000})])
-        compare(tab.gameName, "Game B")
-        compare(tab.appId, 2)
-        compare(tab.timestamp, 1706000000)
+        compare(page.gameName, "Game B")
+        compare(page.appId, 2)
+        compare(page.timestamp, 1706000000)
         compare(item("gameImage").iconSource, "image://appicon/2")
         compare(cities(), ["Tokyo"])
     }
@@ -185,8 +165,8 @@ TestCase {
     }
     function test_order(data) {
         open([record(data.servers)])
-        compare(tab.servers.map(s => s.city).filter(c => data.cities.indexOf(c) !== -1), data.cities)
-        compare(tab.groupedServers.map(g => g.name), data.sections)
+        compare(page.servers.map(s => s.city).filter(c => data.cities.indexOf(c) !== -1), data.cities)
+        compare(page.groupedServers.map(g => g.name), data.sections)
         compare(sectionNames(), data.sections)
         compare(cities(), data.cities)
     }
@@ -252,7 +232,7 @@ TestCase {
         compare(all("textPing", sections[0]).map(t => t.text), ["20 ms"])
         verify(all("listViewServersDelegate", sections[1])[0].isUnresponsive)
         compare(all("cityText", sections[0])[0].textFormat, Text.PlainText)
-        compare(tab.servers[1].minPing, 0)
+        compare(page.servers[1].minPing, 0)
     }
 
     function test_search_data() {
@@ -275,7 +255,7 @@ TestCase {
                       server("Paramaribo", "SR", 90), server("", "US", 10)])])
         search("x")
         search(data.text)
-        compare(tab.servers.map(s => s.city), data.cities)
+        compare(page.servers.map(s => s.city), data.cities)
     }
 
     function test_search_is_cut_at_fifty() {
@@ -283,7 +263,7 @@ TestCase {
         const field = item("textFieldSearchLibrary")
         field.text = "a".repeat(60)
         compare(field.text, "a".repeat(50))
-        compare(tab.servers.map(s => s.city), ["a".repeat(50) + "b"])
+        compare(page.servers.map(s => s.city), ["a".repeat(50) + "b"])
         field.text = "a".repeat(50) + "c"
         compare(field.text, "a".repeat(50), "a 51st character is refused")
     }
@@ -325,7 +305,7 @@ TestCase {
         ]
         for (const row of table) {
             chooseSort(row.index)
-            compare(tab.servers.map(s => s.city), row.servers, "option " + row.index)
+            compare(page.servers.map(s => s.city), row.servers, "option " + row.index)
             compare(sectionNames(), row.sections, "option " + row.index)
             compare(list.currentIndex, row.index)
         }
@@ -333,12 +313,12 @@ TestCase {
         // A search keeps the marked sort; a sort orders only what the search left.
         chooseSort(1)
         search("r")
-        compare(tab.servers.map(s => s.city), ["Zurich", "Amsterdam", "Frankfurt"])
+        compare(page.servers.map(s => s.city), ["Zurich", "Amsterdam", "Frankfurt"])
         compare(list.currentIndex, 1, "the mark stays on Worst servers")
         chooseSort(2)
-        compare(tab.servers.map(s => s.city), ["Amsterdam", "Frankfurt", "Zurich"])
+        compare(page.servers.map(s => s.city), ["Amsterdam", "Frankfurt", "Zurich"])
         search("")
-        compare(tab.servers.map(s => s.city), ["Amsterdam", "Frankfurt", "Sao Paulo", "Tokyo", "Zurich"])
+        compare(page.servers.map(s => s.city), ["Amsterdam", "Frankfurt", "Sao Paulo", "Tokyo", "Zurich"])
     }
 
     function test_sort_takes_the_search_focus() {
@@ -371,7 +351,7 @@ TestCase {
         compare(provider.text, Scripts.formatTimestampWithLocale(1705000000, "en_US") + data.ends)
         compare(provider.textFormat, Text.PlainText)
         AppController.applicationLanguage = "es_ES"
-        compare(tab.localeName, "es_ES")
+        compare(page.localeName, "es_ES")
         compare(provider.text, Scripts.formatTimestampWithLocale(1705000000, "es_ES") + data.ends)
     }
 

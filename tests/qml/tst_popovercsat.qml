@@ -10,13 +10,11 @@ Item {
     width: 1000
     height: 700
 
-    QtObject {
+    WindowStandIn {
         id: main
         property real height: host.height
-        property string fontAwesome: "Quorvan Icons"
         property bool blur: false
     }
-    ShellLink { host: main }
 
     // What lies beneath the pop-over: it counts the wheel turns that reach it.
     MouseArea {
@@ -293,24 +291,13 @@ Item {
     }
 
     // The real window: who opens the pop-over and when.
-    TestCase {
+    WindowTestCase {
         id: hostCase
         name: "PopOverCSATHost"
-        when: windowShown
-
-        Component {
-            id: mainComponent
-            Main { visible: false }
-        }
 
         function init() {
             failOnWarning(/.*/)
-            LoginController.reset()
-            AppController.reset()
-            GeneralSettingsController.reset()
-            OnBoardingController.reset()
-            GamePageController.reset()
-            ErrorInterface.reset()
+            resetWindowStandIns()
             ProfileController.reset()
         }
 

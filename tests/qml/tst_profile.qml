@@ -2,45 +2,21 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import quorvan
-import "pagetexts.js" as PageTexts
 
 // The profile page against the recording stand-ins: the account's facts, the affiliate link,
 // the account details, the client area and the confirmed logout.
-TestCase {
+PageTestCase {
     id: testCase
     name: "Profile"
-    when: windowShown
-    visible: true
-    width: 1400
-    height: 900
 
-    property real resizeAspectRatio: 1
-
-    QtObject {
+    PortalWindowStandIn {
         id: main
-        readonly property real resizeAspectRatio: testCase.resizeAspectRatio
-        property string fontAwesome: "Quorvan Icons"
-        property string fontAwesomeBrandsRegular: "Font Awesome 6 Brands"
-        property int radiusWindow: 20
-        property bool overlay: false
-        property var overlayChanges: []
-        property bool hideAuthSnackBar: false
-        property bool isSnackBarComponentVisible: false
-        property string fallbackUrl: ""
-        property var xmlHttpRequest: undefined
+        resizeAspectRatio: testCase.resizeAspectRatio
         property var toasts: []
-        property alias timeoutTimer: timer
-        onOverlayChanged: overlayChanges = overlayChanges.concat([overlay])
         function showToast(contentString, severity, autohideTimeoutSec, isSnackBar) {
             toasts = toasts.concat([[contentString, severity, autohideTimeoutSec, isSnackBar]])
         }
-        function makeXMLHttpRequest() {
-            xmlHttpRequest = ProfileController.makePortalRequest()
-            return xmlHttpRequest
-        }
     }
-    ShellLink { host: main }
-    Timer { id: timer; interval: 10000 }
     QtObject {
         id: pagesLoader
         function goBack() {}
@@ -62,22 +38,10 @@ TestCase {
         main.overlayChanges = []
         main.toasts = []
         main.fallbackUrl = ""
-        timer.stop()
+        main.timeoutTimer.stop()
     }
     function cleanup() {
-        timer.stop()
-    }
-
-    function child(parentItem, name) {
-        tryVerify(() => findChild(parentItem, name) !== null, 2000, name + " exists")
-        return findChild(parentItem, name)
-    }
-
-
-    function checkTexts(root, expected) {
-        const shown = PageTexts.shown(root)
-        for (const text of expected)
-            verify(shown.indexOf(text) !== -1, "shown: \"" + text + "\"")
+        main.timeoutTimer.stop()
     }
 
     function makePage() {
@@ -103,13 +67,7 @@ TestCase {
         compare(dialog.bodyText, " Are you sure you want to log out? ")
         compare(dialog.buttonLeftText, "Cancel")
         compare(dialog.buttonRightText, "Confirm")
-        if (data.how === "cancel") {
-            dialog.leftButtonClicked()
-        } else if (data.how === "escape") {
-            keyClick(Qt.Key_Escape)
-        } else {
-            dialog.rightButtonClicked()
-        }
+        answer(dialog, data.how)
         tryCompare(dialog, "opened", false)
         compare(main.overlayChanges, [true, false])
         compare(LoginController.logouts, data.logout ? [true] : [])

@@ -6,21 +6,14 @@ import quorvan
 // recording stand-ins and the real chart over its recording controller: the switch and its
 // link, the chart's series per server and metric, the cards' figures, the user's own server
 // (form, restore, first reply, unreachable, removal), the cloud region and the log panel.
-TestCase {
+AnalyzerTestCase {
     id: testCase
     name: "RealTimeMonitoring"
-    when: windowShown
-    visible: true
     width: 1600
     height: 1000
 
-    QtObject {
+    WindowStandIn {
         id: main
-        property real resizeAspectRatio: 1
-        property string fontAwesome: "Quorvan Icons"
-        property string fontAwesomeClassicRegular: "Quorvan Icons Regular"
-        property int radiusWindow: 20
-        property bool overlay: false
         property int currentTabIndexDiagnosticsPage: 1
         readonly property real height: testCase.height
         property var toasts: []
@@ -28,11 +21,6 @@ TestCase {
             toasts = toasts.concat([[contentString, severity, autohideTimeoutSec, isSnackBar, buttonMessage,
                                      auxMessage]])
         }
-    }
-    ShellLink { host: main }
-    QtObject {
-        id: navbarLoader
-        property real height: 60
     }
     QtObject {
         id: pagesLoader
@@ -44,38 +32,17 @@ TestCase {
         Diagnostics { anchors.fill: parent }
     }
 
-    property var page: null
-
     function init() {
         failOnWarning(/.*/)
-        AppController.reset()
-        OnBoardingController.reset()
-        OnBoardingController.diagnosticsOnboardingShown = true
-        GamesPingController.reset()
-        ScannerController.reset()
-        DiagnosticsController.reset()
+        resetAnalyzerStandIns()
         ProfileController.ipAddress = ""
         main.overlay = false
         main.toasts = []
         main.currentTabIndexDiagnosticsPage = 1
         main.resizeAspectRatio = 1
     }
-    function cleanup() {
-        if (page)
-            page.destroy()
-        page = null
-    }
-
     function open() {
-        page = createTemporaryObject(pageComponent, testCase)
-        verify(page, "the page loads")
-        waitForRendering(page)
-        return page
-    }
-    function item(name, within) {
-        const found = findChild(within || page, name)
-        verify(found, name + " exists")
-        return found
+        return show(pageComponent)
     }
     function chart() { return item("rttChart") }
     // The chart's series on show, as name/metric.

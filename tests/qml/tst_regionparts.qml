@@ -12,12 +12,7 @@ TestCase {
     width: 800
     height: 600
 
-    QtObject {
-        id: main
-        property string fontAwesome: "Quorvan Icons"
-        property bool isTutorialRunning: false
-    }
-    ShellLink { host: main }
+    WindowStandIn { id: main }
 
     Component {
         id: cardComponent

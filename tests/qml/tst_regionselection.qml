@@ -2,17 +2,17 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import quorvan
+import "descendants.js" as Descendants
 
 // The region selection page in the window: which way is offered and selected, what each list's
 // pick writes and in which order, the automatic list's entries, the community order, the FAQ
 // panel, the dialog and the link to the knowledge base.
-TestCase {
+WindowTestCase {
     id: testCase
     name: "RegionSelection"
-    when: windowShown
 
-    Component {
-        id: mainComponent
+    // Shown: the lists and layouts lay out only in a window on the screen.
+    mainComponent: Component {
         Main {}
     }
     ListModel { id: servers }
@@ -30,11 +30,7 @@ TestCase {
 
     function init() {
         failOnWarning(/.*/)
-        LoginController.reset()
-        AppController.reset()
-        GamePageController.reset()
-        OnBoardingController.reset()
-        ErrorInterface.reset()
+        resetWindowStandIns()
         servers.clear()
         servers.append({"display": "Frankfurt 1", "id": 3, "countryCode": "", "ping": "36", "isUpdatePingButton": false})
         servers.append({"display": "Paris 2", "id": 4, "countryCode": "", "ping": "-", "isUpdatePingButton": true})
@@ -46,21 +42,16 @@ TestCase {
     // values given; recording starts once the page is complete.
     function open(values, windowValues) {
         ignoreWarning("This plugin does not support propagateSizeHints()")
-        const window = createTemporaryObject(mainComponent, testCase)
-        const pages = findChild(window, "pagesLoader")
-        tryCompare(pages, "status", Loader.Ready)
+        const m = makeWindow()
         for (const key in windowValues || {})
-            window[key] = windowValues[key]
+            m.window[key] = windowValues[key]
         for (const key in values || {})
             GamePageController[key] = values[key]
-        pages.navigate("views/HomePage/HomePage", "HomePage")
-        pages.navigate("views/GamePage/RegionSelection", "RegionSelection",
-                       {"appId": 7, "gameName": "<b>Demo</b> Arena", "category": "Game"})
-        tryCompare(pages, "currentPage", "RegionSelection")
-        const page = pages.item
-        waitForRendering(page)
+        m.page = openOverHome(m.pages, "views/GamePage/RegionSelection", "RegionSelection",
+                              {"appId": 7, "gameName": "<b>Demo</b> Arena", "category": "Game"})
+        waitForRendering(m.page)
         GamePageController.startRecording()
-        return {window: window, pages: pages, page: page}
+        return m
     }
     function cardOrder(m) {
         const repeater = findChild(m.page, "tabsRepeater")
@@ -75,23 +66,10 @@ TestCase {
         return ["serversDropdownAuto", "serversDropdown", "serversDropdownCommunity"]
             .filter(name => findChild(m.page, name).visible)
     }
-    function visibleRows(node, name) {
-        const found = []
-        const walk = item => {
-            const kids = item.children || []
-            for (let i = 0; i < kids.length; ++i) {
-                if (kids[i].objectName === name && kids[i].visible)
-                    found.push(kids[i])
-                walk(kids[i])
-            }
-        }
-        walk(node)
-        return found
-    }
     function clickRow(dropdown, listName, areaName, index) {
         const list = findChild(dropdown, listName)
         let rows = []
-        tryVerify(() => { list.forceLayout(); return (rows = visibleRows(list, areaName)).length > index },
+        tryVerify(() => { list.forceLayout(); return (rows = Descendants.shown(list, areaName)).length > index },
                   5000, "row " + index + " of " + listName)
         rows[index].clicked(null)
     }
@@ -235,9 +213,7 @@ TestCase {
 
     function test_communityPingStartsWithThePage() {
         ignoreWarning("This plugin does not support propagateSizeHints()")
-        const window = createTemporaryObject(mainComponent, testCase)
-        const pages = findChild(window, "pagesLoader")
-        tryCompare(pages, "status", Loader.Ready)
+        const pages = makeWindow().pages
         pages.navigate("views/HomePage/HomePage", "HomePage")
         GamePageController.startRecording()
         pages.navigate("views/GamePage/RegionSelection", "RegionSelection", {"appId": 7, "gameName": "Demo Arena"})

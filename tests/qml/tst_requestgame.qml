@@ -7,25 +7,15 @@ import quorvan
 // The request-a-game page and its traffic table against the controller's stand-in, which holds
 // the real recording model: when the request button may be pressed, the table's ticks through
 // the model, the search, the proposed file name and the save.
-TestCase {
+PageTestCase {
     id: testCase
     name: "RequestGame"
-    when: windowShown
-    visible: true
-    width: 1400
     height: 1000
 
-    property real resizeAspectRatio: 1
-
-    QtObject {
+    WindowStandIn {
         id: main
-        readonly property real resizeAspectRatio: testCase.resizeAspectRatio
-        property string fontAwesome: "Quorvan Icons"
-        property int radiusWindow: 20
-        property bool isTutorialRunning: false
-        property bool isTutorialStarted: false
+        resizeAspectRatio: testCase.resizeAspectRatio
     }
-    ShellLink { host: main }
     QtObject {
         id: pagesLoader
         property int backs: 0
@@ -38,8 +28,6 @@ TestCase {
         RequestGamePage { anchors.fill: parent }
     }
 
-    property var page: null
-
     function init() {
         failOnWarning(/.*/)
         AppController.reset()
@@ -47,20 +35,9 @@ TestCase {
         pagesLoader.backs = 0
         resizeAspectRatio = 1
     }
-    function cleanup() {
-        page = null
-    }
 
     function open() {
-        page = createTemporaryObject(pageComponent, testCase)
-        verify(page, "the page loads")
-        waitForRendering(page)
-        return page
-    }
-    function item(name, within) {
-        const found = findChild(within || page, name)
-        verify(found, name + " exists")
-        return found
+        return show(pageComponent)
     }
     // The shown cell; the table keeps cells it took off the view for reuse.
     function shownCell(row, column) {

@@ -13,15 +13,13 @@ TestCase {
     width: 400
     height: 300
 
-    QtObject {
+    WindowStandIn {
         id: main
-        property bool isTutorialRunning: false
         property int width: 800
         property int height: 450
         property int minimumWidth: 720
         property int minimumHeight: 400
     }
-    ShellLink { host: main }
 
     Item {
         id: host

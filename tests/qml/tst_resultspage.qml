@@ -5,13 +5,9 @@ import quorvan
 // The scanner's results page against the stand-in scanner controller: the controller's
 // signals in every order, the stored scans, the cards' rules and figures, the bad input of an
 // old history, and the small parts it is made of (chart, shimmer, fact block, details pop-up).
-TestCase {
+PageTestCase {
     id: testCase
     name: "ResultsPage"
-    when: windowShown
-    visible: true
-    width: 1400
-    height: 900
 
     // What the scanner tab and the analyzer page lend the page by name.
     property bool isSaving: false
@@ -19,13 +15,7 @@ TestCase {
     property int timestamp: 0
     property string isp: ""
 
-    QtObject {
-        id: main
-        property real resizeAspectRatio: 1
-        property string fontAwesome: "Quorvan Icons"
-        property bool overlay: false
-    }
-    ShellLink { host: main }
+    WindowStandIn { id: main }
 
     Item {
         id: area
@@ -75,8 +65,6 @@ TestCase {
                               entry("mtr", mtrResult)])
     }
 
-    property var page: null
-
     function init() {
         failOnWarning(/.*/)
         AppController.reset()
@@ -90,11 +78,6 @@ TestCase {
         isp = ""
         area.width = 1000
     }
-    function cleanup() {
-        if (page)
-            page.destroy()
-        page = null
-    }
 
     // The page over a stored history (oldest first, as the controller keeps it).
     function open(history, properties) {
@@ -102,11 +85,6 @@ TestCase {
         page = createTemporaryObject(pageComponent, area, properties || {})
         verify(page, "the page loads")
         return page
-    }
-    function item(name, within) {
-        const found = findChild(within || page, name)
-        verify(found, name + " exists")
-        return found
     }
     function textOf(name) {
         return item(name).text

@@ -5,21 +5,12 @@ import quorvan
 
 // The connection scanner's screens against the stand-in controller: the tab's faces and actions,
 // the test selection, the running and finish modals, the history pop-up and the PNG export.
-TestCase {
+AnalyzerTestCase {
     id: testCase
     name: "ScannerTab"
-    when: windowShown
-    visible: true
-    width: 1400
-    height: 900
 
-    QtObject {
+    WindowStandIn {
         id: main
-        property real resizeAspectRatio: 1
-        property string fontAwesome: "Quorvan Icons"
-        property string fontAwesomeClassicRegular: "Quorvan Icons Regular"
-        property int radiusWindow: 20
-        property bool overlay: false
         property int currentTabIndexDiagnosticsPage: 0
         property bool isSnackBarComponentVisible: false
         property var toasts: []
@@ -29,11 +20,6 @@ TestCase {
                                      "snackBar": isSnackBar, "button": buttonMessage, "aux": auxMessage}])
             isSnackBarComponentVisible = true
         }
-    }
-    ShellLink { host: main }
-    QtObject {
-        id: navbarLoader
-        property real height: 60
     }
     QtObject {
         id: pagesLoader
@@ -78,14 +64,10 @@ TestCase {
     }
 
     readonly property string selectionSource: "../content/views/ConnectionDiagnostics/ScannerTab/ScannerSelection.qml"
-    property var page: null
 
     function init() {
         failOnWarning(/.*/)
-        AppController.reset()
-        OnBoardingController.reset()
-        OnBoardingController.diagnosticsOnboardingShown = true
-        ScannerController.reset()
+        resetAnalyzerStandIns()
         main.overlay = false
         main.currentTabIndexDiagnosticsPage = 0
         main.resizeAspectRatio = 1
@@ -94,22 +76,8 @@ TestCase {
         pagesLoader.navigations = []
         pagesLoader.backs = 0
     }
-    function cleanup() {
-        if (page)
-            page.destroy()
-        page = null
-    }
-
     function open(properties) {
-        page = createTemporaryObject(pageComponent, testCase, properties || {})
-        verify(page, "the page loads")
-        waitForRendering(page)
-        return page
-    }
-    function item(name, within) {
-        const found = findChild(within || page, name)
-        verify(found, name + " exists")
-        return found
+        return show(pageComponent, properties)
     }
     function report(timestamp, tests, isp) {
         return {"timestamp": timestamp, "isp": isp || "Loopback Telecom", "tests": tests}

@@ -8,22 +8,11 @@ TestCase {
     id: testCase
     name: "Scripts"
 
-    QtObject {
+    PortalWindowStandIn {
         id: main
-        property bool hideAuthSnackBar: false
-        property string fallbackUrl: ""
-        property var xmlHttpRequest: undefined
         property var toasts: []
         property int tutorialsStarted: 0
-        property Timer timeoutTimer: Timer {
-            interval: 10000
-            onTriggered: if (main.xmlHttpRequest) main.xmlHttpRequest.abort()
-        }
 
-        function makeXMLHttpRequest() {
-            xmlHttpRequest = ProfileController.makePortalRequest()
-            return xmlHttpRequest
-        }
         function showToast(contentString, severity, autohideTimeoutSec, isSnackBar, buttonMessage, auxMessage,
                            customIcon) {
             toasts = toasts.concat([[contentString, severity, autohideTimeoutSec, isSnackBar, buttonMessage,

@@ -1,17 +1,16 @@
 import QtQuick
 import QtTest
 import quorvan
+import "descendants.js" as Descendants
 
 // The servers drop-down as the region selection places it: what each kind lists, what a click
 // writes and emits, and the search.
-TestCase {
+WindowTestCase {
     id: testCase
     name: "ServersDropdown"
-    when: windowShown
 
     // Shown: the lists and layouts lay out only in a window on the screen.
-    Component {
-        id: mainComponent
+    mainComponent: Component {
         Main {}
     }
     ListModel { id: servers }
@@ -26,11 +25,7 @@ TestCase {
 
     function init() {
         failOnWarning(/.*/)
-        LoginController.reset()
-        AppController.reset()
-        GamePageController.reset()
-        OnBoardingController.reset()
-        ErrorInterface.reset()
+        resetWindowStandIns()
         // Codes that name no flag picture: the flags are not what these tests look at.
         servers.clear()
         servers.append({"display": "Frankfurt 1", "id": 3, "countryCode": "", "ping": "36", "isUpdatePingButton": false})
@@ -45,38 +40,25 @@ TestCase {
     function open(name, values) {
         // What the offscreen platform says of every window it shows.
         ignoreWarning("This plugin does not support propagateSizeHints()")
-        const window = createTemporaryObject(mainComponent, testCase)
-        const pages = findChild(window, "pagesLoader")
-        tryCompare(pages, "status", Loader.Ready)
+        const m = makeWindow()
         for (const key in values || {})
             GamePageController[key] = values[key]
-        pages.navigate("views/HomePage/HomePage", "HomePage")
-        pages.navigate("views/GamePage/RegionSelection", "RegionSelection", {"appId": 7, "gameName": "Demo Arena"})
-        tryCompare(pages, "currentPage", "RegionSelection")
+        const page = openOverHome(m.pages, "views/GamePage/RegionSelection", "RegionSelection",
+                                  {"appId": 7, "gameName": "Demo Arena"})
         // Only the list of the selected way is shown.
-        pages.item.setTabSelected({"serversDropdownAuto": "automatic", "serversDropdown": "manual",
+        page.setTabSelected({"serversDropdownAuto": "automatic", "serversDropdown": "manual",
                                    "serversDropdownCommunity": "community"}[name], true)
-        const dropdown = findChild(pages.item, name)
+        const dropdown = findChild(page, name)
         verify(dropdown, name)
         picks.target = dropdown
         waitForRendering(dropdown)
         GamePageController.startRecording()
-        return {window: window, pages: pages, dropdown: dropdown, stack: findChild(dropdown, "stack")}
+        return {window: m.window, pages: m.pages, dropdown: dropdown, stack: findChild(dropdown, "stack")}
     }
 
     function rows(item, name) {
         layOut(item)
-        const found = []
-        const walk = node => {
-            const kids = node.children || []
-            for (let i = 0; i < kids.length; ++i) {
-                if (kids[i].objectName === name && kids[i].visible)
-                    found.push(kids[i])
-                walk(kids[i])
-            }
-        }
-        walk(item)
-        return found
+        return Descendants.shown(item, name)
     }
     // The rows shown once the list has laid them out.
     function tryList(read, expected, message) {

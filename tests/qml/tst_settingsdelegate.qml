@@ -6,28 +6,16 @@ import quorvan
 
 // The settings-group card in a list view of its own: structure, notices, the method and the
 // hot key, and the confirmation's resets on the recording stand-ins.
-TestCase {
+PageTestCase {
     id: testCase
     name: "DefaultSettingsDelegate"
-    when: windowShown
-    visible: true
-    width: 1400
-    height: 900
 
-    property real resizeAspectRatio: 1
-
-    QtObject {
+    WindowStandIn {
         id: main
-        property real resizeAspectRatio: testCase.resizeAspectRatio
-        property string fontAwesome: "Quorvan Icons"
-        property int radiusWindow: 20
-        property bool overlay: false
-        property var overlayChanges: []
+        resizeAspectRatio: testCase.resizeAspectRatio
         property bool isSnackBarComponentVisible: false
-        onOverlayChanged: overlayChanges = overlayChanges.concat([overlay])
         function showToast() {}
     }
-    ShellLink { host: main }
     TextField { id: textFieldSearchDownload; text: "100" }
     TextField { id: textFieldSearchUpload; text: "50" }
 

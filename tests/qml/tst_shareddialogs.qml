@@ -12,12 +12,8 @@ Item {
 
     // The main window as the dialogs reach it; it records what they ask of it, in order, in
     // AppController's call list.
-    QtObject {
+    WindowStandIn {
         id: main
-        property bool overlay: false
-        property real resizeAspectRatio: 1
-        property int radiusWindow: 20
-        property string fontAwesome: "Quorvan Icons"
         property string fontAwesomeCustomQuorvan: "Quorvan Icons"
         property var toasts: []
         onOverlayChanged: AppController.record("overlay=" + overlay)
@@ -27,13 +23,7 @@ Item {
         }
         function startTutorial() { AppController.record("startTutorial") }
     }
-    ShellLink { host: main }
-    QtObject {
-        id: pagesLoader
-        function navigate(pageSource, pageName, data, popLast) {
-            AppController.record("navigate:" + pageSource + ":" + pageName + ":" + data + ":" + popLast)
-        }
-    }
+    PageStackStandIn { id: pagesLoader }
     QtObject {
         id: notificationsDialog
         property bool visible: false

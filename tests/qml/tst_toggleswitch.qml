@@ -11,13 +11,7 @@ TestCase {
     width: 400
     height: 100
 
-    QtObject {
-        id: main
-        readonly property real resizeAspectRatio: 1
-        property string fontAwesome: "Quorvan Icons"
-        property bool overlay: false
-    }
-    ShellLink { host: main }
+    WindowStandIn { id: main }
 
     Component {
         id: row

@@ -6,13 +6,11 @@ import quorvan
 // The guided tour in the real main window, against stand-in controllers: its sequences of
 // screens, the stored record, the step dialog's texts, controls, progress and placement, the
 // retry of a missing target and the frame.
-TestCase {
+WindowTestCase {
     id: testCase
     name: "Tour"
-    when: windowShown
 
-    Component {
-        id: mainComponent
+    mainComponent: Component {
         Main { visible: true; width: 1440; height: 810 }
     }
 
@@ -27,13 +25,8 @@ TestCase {
     function init() {
         // The offscreen platform's word on a shown window's size hints is no fault of the window.
         failOnWarning(/^(?!This plugin does not support propagateSizeHints)/)
-        LoginController.reset()
-        AppController.reset()
-        GeneralSettingsController.reset()
-        OnBoardingController.reset()
+        resetWindowStandIns()
         OnBoardingController.isOnboardingCompleted = false
-        GamePageController.reset()
-        ErrorInterface.reset()
     }
 
     // A signed-in window on the home page, with the tour started from it.

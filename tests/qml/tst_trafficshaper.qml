@@ -2,37 +2,23 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import quorvan
-import "pagetexts.js" as PageTexts
 
 // The traffic shaper page and its exceptions against the recording stand-ins.
-TestCase {
+PageTestCase {
     id: testCase
     name: "TrafficShaper"
-    when: windowShown
-    visible: true
-    width: 1400
-    height: 900
 
-    property real resizeAspectRatio: 1
-
-    QtObject {
+    WindowStandIn {
         id: main
-        readonly property real resizeAspectRatio: testCase.resizeAspectRatio
-        property string fontAwesome: "Quorvan Icons"
-        property string fontAwesomeBrandsRegular: "Font Awesome 6 Brands"
-        property int radiusWindow: 20
-        property bool overlay: false
-        property var overlayChanges: []
+        resizeAspectRatio: testCase.resizeAspectRatio
         property bool isSnackBarComponentVisible: false
         property var toasts: []
-        onOverlayChanged: overlayChanges = overlayChanges.concat([overlay])
         function showToast(contentString, severity, autohideTimeoutSec, isSnackBar) {
             toasts = toasts.concat([{"text": contentString, "severity": severity, "seconds": autohideTimeoutSec,
                                      "snackBar": isSnackBar}])
             isSnackBarComponentVisible = !!isSnackBar
         }
     }
-    ShellLink { host: main }
     QtObject {
         id: pagesLoader
         property var navigations: []
@@ -63,24 +49,12 @@ TestCase {
         pagesLoader.navigations = []
     }
 
-    function child(parentItem, name) {
-        tryVerify(() => findChild(parentItem, name) !== null, 2000, name + " exists")
-        return findChild(parentItem, name)
-    }
-
     function makePage() {
         const page = createTemporaryObject(pageComponent, testCase)
         verify(page !== null)
         // The page frame lays its column out at the next frame: clicks wait for it.
         waitForRendering(page)
         return page
-    }
-
-
-    function checkTexts(root, expected) {
-        const shown = PageTexts.shown(root)
-        for (const text of expected)
-            verify(shown.indexOf(text) !== -1, "shown: \"" + text + "\"")
     }
 
     function events(name) {
@@ -250,12 +224,7 @@ TestCase {
         verify(main.overlay)
         compare(dialog.headerText, "Reset Settings")
         compare(dialog.bodyText, "Are you sure you want to reset the settings?")
-        if (data.how === "cancel")
-            dialog.leftButtonClicked()
-        else if (data.how === "escape")
-            keyClick(Qt.Key_Escape)
-        else
-            dialog.rightButtonClicked()
+        answer(dialog, data.how)
         tryCompare(dialog, "opened", false)
         verify(!main.overlay)
         compare(main.overlayChanges, [true, false])
@@ -414,12 +383,7 @@ TestCase {
         verify(main.overlay)
         compare(dialog.headerText, "Clear Exceptions")
         compare(dialog.bodyText, "Are you sure you want to clear all exceptions?")
-        if (data.how === "confirm")
-            dialog.rightButtonClicked()
-        else if (data.how === "cancel")
-            dialog.leftButtonClicked()
-        else
-            keyClick(Qt.Key_Escape)
+        answer(dialog, data.how)
         tryCompare(dialog, "opened", false)
         compare(main.overlayChanges, [true, false])
         if (data.how === "confirm") {

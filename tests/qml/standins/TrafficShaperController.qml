@@ -47,19 +47,16 @@ QtObject {
         record("throttleOnSlow:" + throttleOnSlow)
         settle("throttleOnSlow", !!throttleOnSlow)
     }
-    onDownloadSpeedChanged: {
+    onDownloadSpeedChanged: limitWritten("download")
+    onUploadSpeedChanged: limitWritten("upload")
+    function limitWritten(direction) {
         if (guard)
             return
-        record("downloadSpeed:" + downloadSpeed)
-        downloadInForce = downloadSpeed === undefined ? 0 : downloadSpeed < 0 ? downloadInForce : Math.min(downloadSpeed, 4095)
-        settle("downloadSpeed", downloadInForce)
-    }
-    onUploadSpeedChanged: {
-        if (guard)
-            return
-        record("uploadSpeed:" + uploadSpeed)
-        uploadInForce = uploadSpeed === undefined ? 0 : uploadSpeed < 0 ? uploadInForce : Math.min(uploadSpeed, 4095)
-        settle("uploadSpeed", uploadInForce)
+        const written = shaper[direction + "Speed"]
+        record(direction + "Speed:" + written)
+        const inForce = direction + "InForce"
+        shaper[inForce] = written === undefined ? 0 : written < 0 ? shaper[inForce] : Math.min(written, 4095)
+        settle(direction + "Speed", shaper[inForce])
     }
 
     function addException(exception) {
