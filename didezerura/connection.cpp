@@ -211,7 +211,11 @@ Error quorvan_create_connection(boost::asio::io_context &io_context, const Creat
     {
         std::lock_guard lock(detail::table().mutex);
         const BridgePoolDescriptor descriptor = detail::table().next++;
-        boost::asio::io_context *worker = detail::engine_pool().next();
+        // A relayed datagram is small and comes alone: handing each across threads costs the
+        // flow more than its own work (about twice the processor per datagram), while a game's
+        // few UDP flows never fill one thread. Streams gain from the engine's threads.
+        boost::asio::io_context *worker =
+            args.transport == ConnectionTransportTcp ? detail::engine_pool().next() : nullptr;
         connection = detail::RelayedConnection::make(worker ? *worker : *io, *io, descriptor, route, settings);
         detail::table().live.emplace(descriptor, connection);
     }
