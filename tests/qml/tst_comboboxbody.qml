@@ -4,7 +4,7 @@ import quorvan
 
 // The drop-downs' shared body: the choice by identifier, a pick that shows in selectedId and
 // leaves the user's binding in place, the rows' texts, the caption, the pressed colour and
-// where the list opens.
+// where the list opens, on what colour.
 TestCase {
     id: testCase
     name: "ComboBoxBody"
@@ -77,14 +77,16 @@ TestCase {
     }
 
     function test_listOpensUnderTheBox_data() {
-        return [{tag: "over the edge", offset: -1}, {tag: "below a gap", offset: 8}]
+        return [{tag: "over the edge", offset: -1, list: Theme.transparent},
+                {tag: "below a gap, on its colour", offset: 8, list: Theme.listLight}]
     }
     function test_listOpensUnderTheBox(data) {
-        const box = createTemporaryObject(boxComponent, testCase, {popupOffset: data.offset})
+        const box = createTemporaryObject(boxComponent, testCase, {popupOffset: data.offset, listColor: data.list})
         box.popup.open()
         tryCompare(box.popup, "opened", true)
         compare(box.popup.y, box.height + data.offset)
         compare(box.popup.width, box.width)
+        verify(Qt.colorEqual(box.popup.background.color, data.list))
         box.popup.close()
     }
 }

@@ -4,7 +4,8 @@ import QtTest
 import quorvan
 
 // The notice dialog: its texts where the notices put them, the animation only with a source,
-// the host's buttons kept to the footer's right in their order, and Escape closing it.
+// the host's buttons kept to the footer's right in their order, Escape closing it, and the
+// notice buttons' look: flat or filled, hovered, and outlined while the focus is elsewhere.
 TestCase {
     id: testCase
     name: "NoticeDialog"
@@ -24,6 +25,12 @@ TestCase {
             Button { objectName: "first"; text: "Cancel"; implicitWidth: 80; implicitHeight: 44 }
             Button { objectName: "second"; text: "Go"; implicitWidth: 60; implicitHeight: 44 }
         }
+    }
+
+    Component {
+        id: buttonComponent
+        // Hover effects are off on the offscreen platform.
+        NoticeButton { text: "Go"; backgroundName: "goBackground"; hoverEnabled: true }
     }
 
     function init() {
@@ -81,5 +88,31 @@ TestCase {
         findChild(notice.footer, "second").forceActiveFocus()
         keyClick(Qt.Key_Escape)
         tryCompare(notice, "visible", false)
+    }
+
+    function test_buttonLook_data() {
+        return [
+            {tag: "flat", primary: false, outlined: false, hovered: false,
+             ground: Theme.transparent, border: 0, text: Theme.textMuted},
+            {tag: "flat, hovered", primary: false, outlined: false, hovered: true,
+             ground: Theme.highlight, border: 0, text: Theme.textLight},
+            {tag: "filled", primary: true, outlined: false, hovered: false,
+             ground: Theme.primary, border: 1, outline: Theme.transparent, text: Theme.textLight},
+            {tag: "filled, hovered", primary: true, outlined: false, hovered: true,
+             ground: Theme.accent, border: 1, outline: Theme.transparent, text: Theme.textLight},
+            {tag: "filled, focus elsewhere", primary: true, outlined: true, hovered: false,
+             ground: Theme.primary, border: 1, outline: Theme.border, text: Theme.textMuted},
+        ]
+    }
+    function test_buttonLook(data) {
+        const button = createTemporaryObject(buttonComponent, testCase, {primary: data.primary, outlined: data.outlined})
+        mouseMove(button, data.hovered ? button.width / 2 : button.width + 40, button.height / 2)
+        tryCompare(button, "hovered", data.hovered)
+        const ground = findChild(button, "goBackground")
+        verify(Qt.colorEqual(ground.color, data.ground), "ground " + ground.color)
+        compare(ground.border.width, data.border)
+        if (data.outline !== undefined)
+            verify(Qt.colorEqual(ground.border.color, data.outline), "outline " + ground.border.color)
+        verify(Qt.colorEqual(button.palette.buttonText, data.text), "text " + button.palette.buttonText)
     }
 }

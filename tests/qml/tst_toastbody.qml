@@ -3,7 +3,8 @@ import QtTest
 import quorvan
 
 // The toasts' shared parts: the row (its glyph, texts, action and rule only when given, the
-// cross's click unless barred), the countdown bar and the action button on the toast's ground.
+// cross's click unless barred), the countdown bar, the action button on the toast's ground and
+// the bold line's hand and hover colour over a link.
 TestCase {
     id: testCase
     name: "ToastBody"
@@ -19,6 +20,14 @@ TestCase {
             height: 84
             message: "Routes applied"
             auxMessage: "Start the game."
+        }
+    }
+    Component {
+        id: labelComponent
+        ToastLinkLabel {
+            width: 400
+            color: Theme.white
+            font.pixelSize: 16
         }
     }
     Component {
@@ -84,5 +93,24 @@ TestCase {
         verify(Qt.colorEqual(bar.contentItem.color, Theme.green))
         bar.seconds = 0
         verify(!bar.visible, "no bar without a countdown")
+    }
+
+    function test_linkLine() {
+        const plain = createTemporaryObject(labelComponent, testCase, {text: "Routes applied"})
+        verify(!findChild(plain, "toastLinkArea").visible, "no hand over a line without a link")
+
+        const label = createTemporaryObject(labelComponent, testCase,
+                                            {text: "<a href=\"https://example.com\">Renew</a> your plan"})
+        const area = findChild(label, "toastLinkArea")
+        verify(area.visible)
+        compare(area.cursorShape, Qt.ArrowCursor)
+        verify(Qt.colorEqual(label.linkColor, Theme.white))
+        mouseMove(label, 10, label.height / 2)
+        tryCompare(label, "hoveredLink", "https://example.com")
+        compare(area.cursorShape, Qt.PointingHandCursor)
+        verify(Qt.colorEqual(label.linkColor, Theme.linkHover))
+        mouseMove(label, label.width - 5, label.height / 2)
+        tryCompare(label, "hoveredLink", "")
+        compare(area.cursorShape, Qt.ArrowCursor)
     }
 }

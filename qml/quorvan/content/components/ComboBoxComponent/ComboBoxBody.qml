@@ -4,12 +4,13 @@ import quorvan
 
 // What the kit's drop-downs share: the choice by identifier (selectedId, through valueRole),
 // one colour for the box and its rows, darker while pressed, an optional caption in the box's
-// corner (topText), and the list that opens under the box. The box's face and rows are its
-// user's.
+// corner (topText), and the list that opens under the box, on its own colour where one is given
+// (listColor). The box's face and rows are its user's.
 ComboBox {
     id: root
 
     property color checkedColor: Theme.transparent
+    property color listColor: Theme.transparent
     property string topText: ""
     property string selectedId: ""
     // How far below the box the list opens; -1 lays its top edge over the box's bottom one.
@@ -39,6 +40,7 @@ ComboBox {
     }
 
     HoverHandler {
+        enabled: root.enabled
         cursorShape: Qt.PointingHandCursor
     }
 
@@ -81,7 +83,7 @@ ComboBox {
             ScrollIndicator.vertical: ScrollIndicator {}
         }
         background: Rectangle {
-            color: Theme.transparent
+            color: root.listColor
             radius: Theme.radiusBox
             clip: true
             layer.enabled: root.hovered || root.down

@@ -6,10 +6,12 @@ import quorvan
 
 // The dialling code of a phone number: the flag of the chosen country and its code; the list
 // shows every country's flag and code. currentText is the code (for example "+55").
-ComboBox {
+ComboBoxBody {
     id: root
 
     property string comboboxColor: Theme.bar.toString()
+
+    checkedColor: comboboxColor
 
     width: 102
     height: 48
@@ -17,19 +19,6 @@ ComboBox {
 
     function flagOf(code) {
         return code ? "qrc:/qt/qml/quorvan/content/assets/images/flags/" + code + ".png" : ""
-    }
-
-    HoverHandler {
-        enabled: root.enabled
-        cursorShape: Qt.PointingHandCursor
-    }
-
-    background: Rectangle {
-        implicitWidth: 102
-        implicitHeight: root.height
-        radius: Theme.radiusBox
-        color: root.down ? Theme.pressed(root.comboboxColor) : root.comboboxColor
-        layer.enabled: root.hovered || root.down
     }
 
     contentItem: Item {

@@ -6,11 +6,14 @@ import quorvan
 // The interface's language. A choice is written to AppController.applicationLanguage, which
 // loads the catalogue and retranslates the window, and confirmed with a snack bar in the new
 // language. The check mark follows the language in use, not the box's entry.
-ComboBox {
+ComboBoxBody {
     id: root
 
     property bool initialized: false
     property string comboboxColor: Theme.input.toString()
+
+    checkedColor: comboboxColor
+    listColor: Theme.listLight
 
     width: 129
     height: 48
@@ -25,12 +28,11 @@ ComboBox {
         return -1
     }
 
+    // The entry shown at the start is the language in use, English for one the table lacks.
     Component.onCompleted: {
-        const default_lang = AppController.applicationLanguage
+        const index = indexOfLanguage(AppController.applicationLanguage)
         initialized = true
-        const index = indexOfLanguage(default_lang)
-        if (index >= 0)
-            currentIndex = index
+        selectedId = model[Math.max(index, 0)].acronym
     }
 
     // The user's choice, compared with the language in use (not with the entry shown, which is
@@ -51,19 +53,6 @@ ComboBox {
         }
         Shell.snackBarCloseRequested()
         Shell.toastRequested(qsTr("Language changed"), "success", 4, true)
-    }
-
-    HoverHandler {
-        enabled: root.enabled
-        cursorShape: Qt.PointingHandCursor
-    }
-
-    background: Rectangle {
-        implicitWidth: 102
-        implicitHeight: root.height
-        radius: Theme.radiusBox
-        color: root.down ? Theme.pressed(root.comboboxColor) : root.comboboxColor
-        layer.enabled: root.hovered || root.down
     }
 
     contentItem: Text {
@@ -129,31 +118,6 @@ ComboBox {
                 visible: row.acronym === AppController.applicationLanguage
                 Layout.alignment: Qt.AlignVCenter
             }
-        }
-    }
-
-    popup: Popup {
-        y: root.height - 1
-        width: root.width
-        padding: 0
-        implicitHeight: contentItem.implicitHeight
-
-        contentItem: ListView {
-            implicitHeight: contentHeight
-            clip: true
-            interactive: false
-            // Qt 6.4's type descriptions leave out the type of ComboBox.delegateModel.
-            // qmllint disable type
-            model: root.popup.visible ? root.delegateModel : null
-            // qmllint enable type
-            currentIndex: root.highlightedIndex
-            ScrollIndicator.vertical: ScrollIndicator {}
-        }
-        background: Rectangle {
-            radius: Theme.radiusBox
-            color: Theme.listLight
-            clip: true
-            layer.enabled: root.hovered || root.down
         }
     }
 

@@ -29,6 +29,33 @@ Dialog {
     signal rightButtonClicked()
     signal closeButtonClicked()
 
+    // A footer button: its text on its ground, which brightens under the pointer; Enter
+    // clicks it.
+    component FooterButton: Button {
+        id: footerButton
+
+        property color ground
+        property color hoverGround
+
+        leftPadding: 15
+        rightPadding: 15
+        topPadding: 10
+        bottomPadding: 10
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontLarge
+        font.weight: Font.DemiBold
+        palette.buttonText: Theme.textLight
+        Keys.onEnterPressed: clicked()
+        background: Rectangle {
+            radius: Theme.radiusSmall
+            color: footerHover.hovered ? footerButton.hoverGround : footerButton.ground
+        }
+        HoverHandler {
+            id: footerHover
+            cursorShape: Qt.PointingHandCursor
+        }
+    }
+
     parent: Overlay.overlay
     anchors.centerIn: parent
     closePolicy: Popup.CloseOnEscape
@@ -174,59 +201,29 @@ Dialog {
             anchors.verticalCenter: parent.verticalCenter
             spacing: Theme.spaceWide
 
-            Button {
+            FooterButton {
                 id: leftButton
                 objectName: "modalLeftButton"
                 text: dialog.buttonLeftText
                 visible: !asyncReset.loadIndicator.visible && dialog.buttonLeftText !== ""
                 focus: dialog.isLeftButtonFocused
-                leftPadding: 15
-                rightPadding: 15
-                topPadding: 10
-                bottomPadding: 10
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontLarge
-                font.weight: Font.DemiBold
-                palette.buttonText: Theme.textLight
+                ground: Theme.transparent
+                hoverGround: Theme.input
                 Layout.alignment: Qt.AlignRight
                 KeyNavigation.tab: rightButton
-                Keys.onEnterPressed: clicked()
                 onClicked: dialog.leftButtonClicked()
-                background: Rectangle {
-                    radius: Theme.radiusSmall
-                    color: leftButtonHoverHandler.hovered ? Theme.input : Theme.transparent
-                }
-                HoverHandler {
-                    id: leftButtonHoverHandler
-                    cursorShape: Qt.PointingHandCursor
-                }
             }
-            Button {
+            FooterButton {
                 id: rightButton
                 objectName: "modalRightButton"
                 text: dialog.buttonRightText
                 visible: !asyncReset.loadIndicator.visible && dialog.buttonRightText !== ""
                 focus: !dialog.isLeftButtonFocused
-                leftPadding: 15
-                rightPadding: 15
-                topPadding: 10
-                bottomPadding: 10
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontLarge
-                font.weight: Font.DemiBold
-                palette.buttonText: Theme.textLight
+                ground: Theme.primary
+                hoverGround: Theme.accent
                 Layout.alignment: Qt.AlignCenter
                 KeyNavigation.tab: leftButton
-                Keys.onEnterPressed: clicked()
                 onClicked: dialog.rightButtonClicked()
-                background: Rectangle {
-                    radius: Theme.radiusSmall
-                    color: rightButtonHoverHandler.hovered ? Theme.accent : Theme.primary
-                }
-                HoverHandler {
-                    id: rightButtonHoverHandler
-                    cursorShape: Qt.PointingHandCursor
-                }
             }
         }
         AsyncChangeHandler {

@@ -130,31 +130,17 @@ Rectangle {
                                        - (actionButton.visible ? actionButton.implicitWidth : 0)
                 Layout.preferredHeight: contentRow.height
 
-                Label {
-                    id: messageLabel
-                    objectName: "toastText"
+                ToastLinkLabel {
                     text: rectangleMessage.message
                     color: Theme.textPrimary
-                    font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontBody
                     font.weight: 700
-                    font.styleName: "Bold"
-                    wrapMode: Text.WordWrap
-                    linkColor: hoveredLink !== "" ? Theme.linkHover : color
                     Layout.alignment: Qt.AlignLeft
                     Layout.leftMargin: Theme.spaceSmall
                     // Its width known before the layout runs, as the second line's: a line laid
                     // out at its unwrapped width kept the height of one line once it wrapped.
                     Layout.preferredWidth: textColumn.Layout.preferredWidth - Theme.spaceSmall
                     onLinkActivated: function(link) { AppController.openUrl(link) }
-
-                    MouseArea {
-                        anchors.fill: parent
-                        visible: rectangleMessage.message.indexOf("http") !== -1
-                        hoverEnabled: true
-                        acceptedButtons: Qt.NoButton
-                        cursorShape: messageLabel.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
-                    }
                 }
                 Label {
                     id: labelAuxMessage

@@ -47,27 +47,13 @@ RowLayout {
         Layout.leftMargin: body.textLeftMargin
         Layout.bottomMargin: body.textBottomMargin
 
-        Label {
-            id: messageLabel
-            objectName: "toastText"
+        ToastLinkLabel {
             text: body.message
             color: Theme.white
-            font.family: Theme.fontFamily
-            font.styleName: "Bold"
             font.weight: body.messageWeight
             font.pixelSize: body.messagePixelSize
-            wrapMode: Text.WordWrap
-            linkColor: hoveredLink !== "" ? Theme.linkHover : color
             Layout.fillWidth: true
             onLinkActivated: function(link) { body.linkActivated(link) }
-
-            MouseArea {
-                anchors.fill: parent
-                visible: body.message.indexOf("http") !== -1
-                hoverEnabled: true
-                acceptedButtons: Qt.NoButton
-                cursorShape: messageLabel.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
-            }
         }
         Label {
             objectName: "toastAuxText"

@@ -16,6 +16,20 @@ ToolTip {
 
     readonly property real uiScale: Theme.scale
 
+    // A paragraph under the title, in the tip's width.
+    component Paragraph: Text {
+        color: Theme.textMuted
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontBody
+        font.weight: 500
+        wrapMode: Text.WordWrap
+        width: 320
+        Layout.fillWidth: true
+        Layout.bottomMargin: 6 * Theme.scale
+        Layout.leftMargin: 6 * Theme.scale
+        Layout.rightMargin: 6 * Theme.scale
+    }
+
     width: implicitWidth
     implicitWidth: Math.max(description !== "" ? 320 : 0, (title !== "" ? titleMetrics.advanceWidth : 0) + (isNewFeature ? 48 : 0)) + 24
     implicitHeight: contentItem.implicitHeight + 24 * uiScale
@@ -72,37 +86,17 @@ ToolTip {
                 }
             }
         }
-        Text {
+        Paragraph {
             objectName: "toolTipDescription"
             text: root.description
             textFormat: Text.PlainText
             visible: root.description !== ""
-            color: Theme.textMuted
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontBody
-            font.weight: 500
-            wrapMode: Text.WordWrap
-            width: 320
-            Layout.fillWidth: true
-            Layout.bottomMargin: 6 * root.uiScale
-            Layout.leftMargin: 6 * root.uiScale
-            Layout.rightMargin: 6 * root.uiScale
         }
-        Text {
+        Paragraph {
             objectName: "toolTipExtraInfo"
             text: root.extraInfo
             textFormat: Text.RichText
             visible: root.extraInfo.length > 0
-            color: Theme.textMuted
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontBody
-            font.weight: 500
-            wrapMode: Text.WordWrap
-            width: 320
-            Layout.fillWidth: true
-            Layout.bottomMargin: 6 * root.uiScale
-            Layout.leftMargin: 6 * root.uiScale
-            Layout.rightMargin: 6 * root.uiScale
         }
     }
 }

@@ -103,17 +103,8 @@ Rectangle {
                 id: routeSettingsRepeater
                 objectName: "routeSettingsRepeater"
                 model: secondContentRect.options
-                delegate: Quorvan_ConfigLine {
-                    objectName: "configLine_" + modelData.key
+                delegate: SettingsOptionLine {
                     width: routeSettingsColumn.width
-                    height: 96
-                    title: modelData.text
-                    auxText: modelData.auxText
-                    isToggle: modelData.isToggle
-                    key: modelData.key
-                    checkPermission: modelData.checkPermission
-                    restartComputer: modelData.restartComputer
-                    isLastItem: false
                 }
             }
         }

@@ -85,16 +85,8 @@ Rectangle {
                 id: usageSettingsRepeater
                 objectName: "usageSettingsRepeater"
                 model: firstContentRect.options
-                delegate: Quorvan_ConfigLine {
-                    objectName: "configLine_" + modelData.key
+                delegate: SettingsOptionLine {
                     width: usageSettingsColumn.width
-                    height: 96
-                    title: modelData.text
-                    auxText: modelData.auxText
-                    isToggle: modelData.isToggle
-                    key: modelData.key
-                    checkPermission: modelData.checkPermission
-                    restartComputer: modelData.restartComputer
                     isLastItem: modelData.key === "hotkeyToStop"
                 }
             }

@@ -37,58 +37,27 @@ NoticeDialog {
         pagesLoader.navigate("views/PerformanceBoost/PerformanceBoost.qml", "PerformanceBoost", null, true)
     }
 
-    Button {
+    NoticeButton {
         id: leftButton
         objectName: "leftButton"
+        backgroundName: "leftButtonBackground"
         text: qsTr("Cancel")
+        focus: dialog.isLeftButtonFocused
         Layout.preferredHeight: 44
         Layout.alignment: Qt.AlignRight
-        leftPadding: 15
-        rightPadding: 15
-        topPadding: 10
-        bottomPadding: 10
-        font.family: Theme.fontFamily
-        font.pixelSize: Theme.fontLarge
-        font.bold: true
-        focus: dialog.isLeftButtonFocused
-        palette.buttonText: leftButton.hovered ? Theme.textLight : Theme.textMuted
         onClicked: dialog.close()
-        background: Rectangle {
-            objectName: "leftButtonBackground"
-            radius: Theme.radiusSmall
-            border.width: 0
-            color: leftButton.hovered ? Theme.highlight : Theme.transparent
-        }
-        HoverHandler {
-            cursorShape: Qt.PointingHandCursor
-        }
     }
-    Button {
+    NoticeButton {
         id: rightButton
         objectName: "rightButton"
+        backgroundName: "rightButtonBackground"
+        primary: true
+        outlined: dialog.isLeftButtonFocused
         visible: dialog.countersCause
         text: qsTr("Take me there")
+        focus: !dialog.isLeftButtonFocused
         Layout.preferredHeight: 44
         Layout.alignment: Qt.AlignCenter
-        leftPadding: 15
-        rightPadding: 15
-        topPadding: 10
-        bottomPadding: 10
-        font.family: Theme.fontFamily
-        font.pixelSize: Theme.fontLarge
-        font.bold: true
-        focus: !dialog.isLeftButtonFocused
-        palette.buttonText: dialog.isLeftButtonFocused ? Theme.textMuted : Theme.textLight
         onClicked: dialog.takeMeThere()
-        background: Rectangle {
-            objectName: "rightButtonBackground"
-            radius: Theme.radiusSmall
-            border.width: 1
-            border.color: dialog.isLeftButtonFocused ? Theme.border : Theme.transparent
-            color: rightButton.hovered ? Theme.accent : Theme.primary
-        }
-        HoverHandler {
-            cursorShape: Qt.PointingHandCursor
-        }
     }
 }

@@ -38,21 +38,16 @@ NoticeDialog {
         dialog.close()
     }
 
-    Button {
+    NoticeButton {
         id: leftButton
         objectName: "leftButton"
+        backgroundName: "leftButtonBackground"
         implicitHeight: 44
         leftPadding: 14
         rightPadding: 14
         implicitWidth: implicitContentWidth + 28
         focus: dialog.isLeftButtonFocused
         onClicked: dialog.close()
-        background: Rectangle {
-            objectName: "leftButtonBackground"
-            radius: Theme.radiusSmall
-            border.width: 0
-            color: leftButton.hovered ? Theme.highlight : Theme.transparent
-        }
         contentItem: Text {
             objectName: "cancelButtonText"
             text: qsTr("Cancel")
@@ -61,28 +56,21 @@ NoticeDialog {
             font.bold: true
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            color: leftButton.hovered ? Theme.textLight : Theme.textMuted
-        }
-        HoverHandler {
-            cursorShape: Qt.PointingHandCursor
+            color: leftButton.textColor
         }
     }
-    Button {
+    NoticeButton {
         id: rightButton
         objectName: "rightButton"
+        backgroundName: "rightButtonBackground"
+        primary: true
+        outlined: dialog.isLeftButtonFocused
         implicitHeight: 44
         leftPadding: 14
         rightPadding: 14
         implicitWidth: implicitContentWidth + 28
         focus: !dialog.isLeftButtonFocused
         onClicked: dialog.applyWithProxy()
-        background: Rectangle {
-            objectName: "rightButtonBackground"
-            radius: Theme.radiusSmall
-            border.width: 1
-            border.color: dialog.isLeftButtonFocused ? Theme.border : Theme.transparent
-            color: rightButton.hovered ? Theme.accent : Theme.primary
-        }
         contentItem: RowLayout {
             spacing: Theme.spaceCompact
             Text {
@@ -102,9 +90,6 @@ NoticeDialog {
                 color: Theme.textLight
                 Layout.alignment: Qt.AlignCenter
             }
-        }
-        HoverHandler {
-            cursorShape: Qt.PointingHandCursor
         }
     }
 }

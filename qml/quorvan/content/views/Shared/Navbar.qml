@@ -308,18 +308,9 @@ Rectangle {
     }
 
     // The tour shades the bar and swallows its clicks, the switch's and the search's too.
-    Rectangle {
+    TourShade {
         id: sidebarBackground
         objectName: "navbarTourShade"
         anchors.fill: parent
-        color: Theme.panel
-        opacity: 0.85
-        radius: main.radiusWindow
-        visible: main.isTutorialStarted && main.isTutorialRunning
-        MouseArea {
-            anchors.fill: parent
-            acceptedButtons: Qt.AllButtons
-            onClicked: function(mouse) { mouse.accepted = true }
-        }
     }
 }

@@ -17,6 +17,26 @@ Column {
     property int pendingRequest: 0
     property int sentScore: 0
 
+    // The footer's buttons and their labels.
+    component FooterButton: Button {
+        leftPadding: 14
+        rightPadding: 14
+        Layout.preferredHeight: 32
+        Layout.alignment: Qt.AlignRight
+
+        HoverHandler {
+            cursorShape: Qt.PointingHandCursor
+        }
+    }
+    component ButtonLabel: Text {
+        color: Theme.textLight
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontBody
+        font.weight: 500
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+
     readonly property string imagesFolder: "qrc:/qt/qml/quorvan/content/assets/images/popOverCSAT/"
     // The three ratings in order: the rating sent is the position plus 1.
     readonly property var ratingModel: [
@@ -460,13 +480,9 @@ Column {
                 Item {
                     Layout.fillWidth: true
                 }
-                Button {
+                FooterButton {
                     id: closeButton
                     objectName: "closeButton"
-                    leftPadding: 14
-                    rightPadding: 14
-                    Layout.preferredHeight: 32
-                    Layout.alignment: Qt.AlignRight
                     // A report under way goes on; its reply finds no showing to record in.
                     onClicked: popOverCSAT.openCSAT = false
                     background: Rectangle {
@@ -476,27 +492,14 @@ Column {
                         radius: Theme.radiusRow
                         opacity: closeButton.pressed ? 0.6 : 1
                     }
-                    contentItem: Text {
+                    contentItem: ButtonLabel {
                         objectName: "closeButtonText"
                         text: qsTr("Close")
-                        color: Theme.textLight
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.fontBody
-                        font.weight: 500
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                    }
-                    HoverHandler {
-                        cursorShape: Qt.PointingHandCursor
                     }
                 }
-                Button {
+                FooterButton {
                     id: sendButton
                     objectName: "sendButton"
-                    leftPadding: 14
-                    rightPadding: 14
-                    Layout.preferredHeight: 32
-                    Layout.alignment: Qt.AlignRight
                     enabled: evaluationButtonsGroup.checkedButton !== null
                     onClicked: root.submit()
                     background: Rectangle {
@@ -508,19 +511,10 @@ Column {
                             NumberAnimation { duration: 100 }
                         }
                     }
-                    contentItem: Text {
+                    contentItem: ButtonLabel {
                         objectName: "sendButtonText"
                         text: qsTr("Submit")
-                        color: Theme.textLight
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.fontBody
-                        font.weight: 500
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
                         opacity: sendButton.enabled ? 1 : 0.4
-                    }
-                    HoverHandler {
-                        cursorShape: Qt.PointingHandCursor
                     }
                 }
             }

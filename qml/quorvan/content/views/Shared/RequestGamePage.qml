@@ -20,6 +20,27 @@ Quorvan_Page {
     isSubpage: true
     onBackButtonClicked: pagesLoader.goBack()
 
+    // The form's text fields: white text on a rounded ground of the field's colour.
+    component RequestField: TextField {
+        id: field
+
+        property color ground: Theme.input
+        property string groundName: ""
+
+        placeholderTextColor: Theme.textDim
+        color: Theme.white
+        font.family: Theme.fontFamily
+        font.styleName: "Regular"
+        font.pixelSize: Theme.fontBody
+        verticalAlignment: TextInput.AlignVCenter
+        background: Rectangle {
+            objectName: field.groundName
+            color: field.ground
+            border.color: Theme.border
+            radius: Theme.radiusRow
+        }
+    }
+
     // Written only by updateButtonEnabled().
     property bool enableButton: false
 
@@ -162,24 +183,12 @@ Quorvan_Page {
             Layout.preferredHeight: 48
             spacing: Theme.spaceWide * main.resizeAspectRatio
 
-            TextField {
+            RequestField {
                 id: textFieldOfficialName
                 objectName: "textFieldOfficialName"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 placeholderText: qsTr("Official application name")
-                placeholderTextColor: Theme.textDim
-                color: Theme.white
-                font.family: Theme.fontFamily
-                font.styleName: "Regular"
-                font.pixelSize: Theme.fontBody
-                verticalAlignment: TextInput.AlignVCenter
-                background: Rectangle {
-                    id: textFieldOfficialNameRectangle
-                    color: Theme.input
-                    border.color: Theme.border
-                    radius: Theme.radiusRow
-                }
                 onTextChanged: root.updateButtonEnabled()
             }
             ToggleSwitch {
@@ -207,7 +216,7 @@ Quorvan_Page {
                 Layout.leftMargin: -4 * main.resizeAspectRatio
                 Layout.alignment: Qt.AlignVCenter
             }
-            TextField {
+            RequestField {
                 id: textFieldUnofficialServerName
                 objectName: "textFieldUnofficialServerName"
                 enabled: false
@@ -215,23 +224,13 @@ Quorvan_Page {
                 Layout.fillHeight: true
                 placeholderText: qsTr("Unofficial Server Name")
                 placeholderTextColor: enabled ? Theme.textDim : Theme.bar
-                color: Theme.white
-                font.family: Theme.fontFamily
-                font.styleName: "Regular"
-                font.pixelSize: Theme.fontBody
-                verticalAlignment: TextInput.AlignVCenter
-                background: Rectangle {
-                    id: textFieldUnofficialServerNameRectangle
-                    objectName: "textFieldUnofficialServerNameRectangle"
-                    color: textFieldUnofficialServerName.enabled ? Theme.border : Theme.track
-                    border.color: Theme.border
-                    radius: Theme.radiusRow
-                }
+                ground: enabled ? Theme.border : Theme.track
+                groundName: "textFieldUnofficialServerNameRectangle"
                 onTextChanged: root.updateButtonEnabled()
             }
         }
 
-        TextField {
+        RequestField {
             id: textFieldSearchGame
             objectName: "textFieldSearchGame"
             Layout.fillWidth: true
@@ -240,18 +239,6 @@ Quorvan_Page {
             leftPadding: Theme.rightToLeft ? undefined : searchIconButton.width
             rightPadding: Theme.rightToLeft ? searchIconButton.width : undefined
             placeholderText: qsTr("Search")
-            placeholderTextColor: Theme.textDim
-            color: Theme.white
-            font.family: Theme.fontFamily
-            font.styleName: "Regular"
-            font.pixelSize: Theme.fontBody
-            verticalAlignment: TextInput.AlignVCenter
-            background: Rectangle {
-                id: textFieldSearchGameRectangle
-                color: Theme.input
-                border.color: Theme.border
-                radius: Theme.radiusRow
-            }
             onTextChanged: GameRequestController.filter = text
 
             Text {

@@ -157,16 +157,7 @@ Rectangle {
     }
 
     // The tour shades the bar and swallows its clicks.
-    Rectangle {
+    TourShade {
         anchors.fill: buttonColumn
-        color: Theme.panel
-        opacity: 0.85
-        radius: main.radiusWindow
-        visible: main.isTutorialStarted && main.isTutorialRunning
-        MouseArea {
-            anchors.fill: parent
-            acceptedButtons: Qt.AllButtons
-            onClicked: function(mouse) { mouse.accepted = true }
-        }
     }
 }

@@ -4,6 +4,11 @@ import quorvan
 // No game is enabled yet: nothing can be relayed.
 Rectangle {
     id: root
+
+    property string iconSource: "\uf8dd"
+    // The placeholder's height; below zero, its own.
+    property real placeholderHeight: 100
+
     color: Theme.bar
     radius: Theme.radiusSmall
     implicitWidth: parent ? parent.width : 0
@@ -12,8 +17,8 @@ Rectangle {
     EmptyStateComponent {
         objectName: "emptyState"
         anchors.centerIn: parent
-        height: 100
-        iconSource: "\uf8dd"
+        height: root.placeholderHeight >= 0 ? root.placeholderHeight : implicitHeight
+        iconSource: root.iconSource
         noResultText: qsTr("No active connections")
         textNotFound: qsTr("Optimize for better performance. Data will appear.")
         auxTextNotFound: qsTr("Need guidance? <a href=\"#\"> Tutorial </a>")
