@@ -18,6 +18,9 @@ RowLayout {
     property alias subtitleName: subtitleText.objectName
     property real subtitleSize: titleSize
     property alias closeName: closeArea.objectName
+    // Whether the row takes a share of the height its panel leaves over, as the histories'
+    // headings do; the log's keeps its own height.
+    property bool stretches: true
 
     spacing: Theme.spaceWide * main.resizeAspectRatio
 
@@ -39,7 +42,7 @@ RowLayout {
     }
     Item {
         Layout.fillWidth: true
-        Layout.fillHeight: true
+        Layout.fillHeight: header.stretches
     }
     Rectangle {
         color: Theme.transparent

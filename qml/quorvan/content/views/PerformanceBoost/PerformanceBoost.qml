@@ -33,6 +33,7 @@ Quorvan_Page {
                 model: [qsTr("System tweaks"), qsTr("RAM cleaner")]
 
                 delegate: PageTabButton {
+                    id: tabButton
                     required property int index
                     required property string modelData
                     objectName: "tabButton" + index
@@ -40,8 +41,18 @@ Quorvan_Page {
                     sizeRatio: performanceBoost.ratio
                     labelName: "tabLabel"
                     groundName: "tabBackground"
+                    width: labelMetrics.advanceWidth + 32 * performanceBoost.ratio
                     height: 44 * performanceBoost.ratio
                     onPressed: bar.currentIndex = index
+
+                    // The label's width, measured apart: the button sizes its label itself.
+                    TextMetrics {
+                        id: labelMetrics
+                        text: tabButton.text
+                        font.family: Theme.fontFamily
+                        font.weight: 600
+                        font.pixelSize: Math.max(Theme.fontLarge * performanceBoost.ratio, Theme.fontBody)
+                    }
                 }
             }
         }

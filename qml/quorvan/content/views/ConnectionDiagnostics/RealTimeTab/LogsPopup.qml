@@ -31,6 +31,7 @@ SidePanel {
             subtitle: qsTr("Timestamp | Events")
             subtitleName: "logsLegend"
             closeName: "closeLogs"
+            stretches: false
             Layout.fillWidth: true
             Layout.preferredHeight: 36 * main.resizeAspectRatio
         }
