@@ -147,37 +147,14 @@ Quorvan_Page {
 
             Repeater {
                 model: [qsTr("Scanner"), qsTr("Real-time monitoring"), qsTr("Ping for games")]
-                delegate: TabButton {
-                    id: tabButton
+                delegate: PageTabButton {
                     required property string modelData
                     required property int index
-                    readonly property bool current: bar.currentIndex === index
                     objectName: "tab" + index
-                    width: tabText.implicitWidth + 32 * main.resizeAspectRatio
+                    text: modelData
+                    sizeRatio: main.resizeAspectRatio
                     height: (index === 0 ? 54 : 44) * main.resizeAspectRatio
-                    y: (bar.height - height) / 2
-                    HoverHandler { cursorShape: Qt.PointingHandCursor }
                     onPressed: main.currentTabIndexDiagnosticsPage = index
-                    contentItem: Text {
-                        id: tabText
-                        text: tabButton.modelData
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Math.max(Theme.fontLarge * main.resizeAspectRatio, Theme.fontBody)
-                        font.weight: 600
-                        color: tabButton.current ? Theme.textLight : Theme.textMuted
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                    }
-                    background: Rectangle {
-                        color: tabButton.current ? Theme.bar : Theme.panel
-                        radius: Theme.radiusCard * main.resizeAspectRatio
-                        Rectangle {
-                            color: parent.color
-                            width: parent.width
-                            height: parent.height / 3
-                            anchors.bottom: parent.bottom
-                        }
-                    }
                 }
             }
         }

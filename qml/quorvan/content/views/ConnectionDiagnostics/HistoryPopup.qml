@@ -26,50 +26,15 @@ SidePanel {
         anchors.rightMargin: 12
         spacing: 13
 
-        RowLayout {
+        AnalyzerPanelHeader {
             id: headerHistoryRowLayout
-            spacing: Theme.spaceWide * main.resizeAspectRatio
-
-            Text {
-                text: qsTr("History")
-                color: Theme.textLight
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontTitle
-                font.weight: 600
-                Layout.alignment: Qt.AlignHCenter
-            }
-            Text {
-                text: qsTr("Past ping results")
-                color: Theme.textMuted
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontBody
-                font.weight: 500
-                Layout.alignment: Qt.AlignHCenter
-            }
-            Item {
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-            }
-            Rectangle {
-                color: Theme.transparent
-                Layout.preferredWidth: 36
-                Layout.preferredHeight: 36
-                Layout.alignment: Qt.AlignHCenter
-                Label {
-                    anchors.centerIn: parent
-                    text: "\ue59b"
-                    color: Theme.textLight
-                    font.family: main.fontAwesome
-                    font.pixelSize: Theme.fontLarge
-                }
-                MouseArea {
-                    objectName: "closeHistory"
-                    anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
-                    hoverEnabled: true
-                    onClicked: popup.close()
-                }
-            }
+            panel: popup
+            title: qsTr("History")
+            titleWeight: 600
+            titleSize: Theme.fontTitle
+            subtitle: qsTr("Past ping results")
+            subtitleSize: Theme.fontBody
+            closeName: "closeHistory"
         }
         Rectangle {
             id: historyArea

@@ -63,42 +63,9 @@ Rectangle {
                 context.trackEnabledInterfacesCount()
             }
         }
-        ColumnLayout {
-            Layout.fillWidth: true
-            Layout.alignment: Qt.AlignTop
-            spacing: Theme.spaceCompact
-            ElidedText {
-                objectName: "interfaceNameText"
-                areaName: "interfaceNameTextMouseArea"
-                text: card.entry && card.entry.name ? String(card.entry.name) : ""
-                color: Theme.textLight
-                font.pixelSize: Theme.fontLarge
-                font.weight: 600
-                Layout.bottomMargin: 12
-                Layout.fillWidth: true
-            }
-            ElidedText {
-                objectName: "deviceText"
-                areaName: "deviceTextMouseArea"
-                text: card.entry && card.entry.device ? String(card.entry.device) : ""
-                color: Theme.textMuted
-                font.pixelSize: Theme.fontBody
-                font.weight: 600
-                Layout.fillWidth: true
-            }
-            RowLayout {
-                Layout.fillWidth: true
-                spacing: Theme.spaceTight
-                FieldLabel { text: qsTr("Provider:") }
-                ElidedText {
-                    objectName: "providerText"
-                    areaName: "providerTextMouseArea"
-                    text: card.entry && card.entry.isp ? String(card.entry.isp) : ""
-                    font.pixelSize: Theme.fontBody
-                    color: Theme.textLight
-                    Layout.fillWidth: true
-                }
-            }
+        InterfaceFacts {
+            entry: card.entry
+            providerLabel: qsTr("Provider:")
             RowLayout {
                 Layout.fillWidth: true
                 spacing: Theme.spaceCompact

@@ -242,42 +242,10 @@ Popup {
                         anchors.margins: Theme.spaceFrame
                         spacing: Theme.spaceTight
 
-                        ColumnLayout {
-                            spacing: Theme.spaceCompact
-                            Layout.fillWidth: true
-                            Layout.alignment: Qt.AlignTop
-                            ElidedText {
-                                objectName: "interfaceNameText"
-                                areaName: "interfaceNameTextMouseArea"
-                                text: row.entry.name ? String(row.entry.name) : ""
-                                color: Theme.textLight
-                                font.pixelSize: Theme.fontLarge
-                                font.weight: 700
-                                Layout.bottomMargin: 12
-                                Layout.fillWidth: true
-                            }
-                            ElidedText {
-                                objectName: "deviceText"
-                                areaName: "deviceTextMouseArea"
-                                text: row.entry.device ? String(row.entry.device) : ""
-                                color: Theme.textMuted
-                                font.pixelSize: Theme.fontBody
-                                font.weight: 600
-                                Layout.fillWidth: true
-                            }
-                            RowLayout {
-                                Layout.fillWidth: true
-                                spacing: Theme.spaceTight
-                                FieldLabel { text: qsTr("Provider:") }
-                                ElidedText {
-                                    objectName: "providerText"
-                                    areaName: "providerTextMouseArea"
-                                    text: row.entry.isp ? String(row.entry.isp) : ""
-                                    color: Theme.textLight
-                                    font.pixelSize: Theme.fontBody
-                                    Layout.fillWidth: true
-                                }
-                            }
+                        InterfaceFacts {
+                            entry: row.entry
+                            providerLabel: qsTr("Provider:")
+                            nameWeight: 700
                             RowLayout {
                                 Layout.fillWidth: true
                                 spacing: Theme.spaceCompact

@@ -16,16 +16,6 @@ SidePanel {
     // The chosen files, one element with a filePath each.
     property var selectedFilesModel: filesModel
 
-    // The label of the drawer's buttons; the footer's actions set it bold.
-    component ButtonLabel: Text {
-        font.family: Theme.fontFamily
-        font.pixelSize: Theme.fontLarge
-        font.weight: 500
-        color: Theme.textLight
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-    }
-
     // The choice between the running processes and a file: the shown source is outlined.
     component SourceTab: Button {
         id: sourceTab
@@ -44,7 +34,7 @@ SidePanel {
             border.color: Theme.greenSource
             border.width: addAppDrawer.isRunningProcessTab === sourceTab.runningProcesses ? 1 : 0
         }
-        contentItem: ButtonLabel {
+        contentItem: BoostButtonLabel {
             objectName: sourceTab.contentName
             text: sourceTab.label
         }
@@ -463,7 +453,7 @@ SidePanel {
                                     border.width: 1
                                     border.color: Theme.highlight
                                 }
-                                contentItem: ButtonLabel {
+                                contentItem: BoostButtonLabel {
                                     objectName: "browseButtonContent"
                                     text: qsTr("Browse file")
                                 }
@@ -646,7 +636,7 @@ SidePanel {
                         radius: Theme.radiusSmall
                         color: cancelButtonHoverHandler.hovered ? Theme.input : Theme.transparent
                     }
-                    contentItem: ButtonLabel {
+                    contentItem: BoostButtonLabel {
                         objectName: "cancelButtonContent"
                         text: qsTr("Cancel")
                         font.weight: 700
@@ -670,7 +660,7 @@ SidePanel {
                         radius: Theme.radiusSmall
                         color: !addButton.enabled ? Theme.highlight : addButton.hovered ? Theme.accent : Theme.primary
                     }
-                    contentItem: ButtonLabel {
+                    contentItem: BoostButtonLabel {
                         objectName: "addButtonContent"
                         text: qsTr("Add to allow list")
                         font.weight: 700

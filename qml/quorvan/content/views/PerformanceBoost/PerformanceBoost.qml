@@ -32,53 +32,26 @@ Quorvan_Page {
             Repeater {
                 model: [qsTr("System tweaks"), qsTr("RAM cleaner")]
 
-                delegate: TabButton {
+                delegate: PageTabButton {
                     id: tabButton
-                    objectName: "tabButton" + index
                     required property int index
                     required property string modelData
-                    readonly property bool current: bar.currentIndex === index
-
+                    objectName: "tabButton" + index
+                    text: modelData
+                    sizeRatio: performanceBoost.ratio
+                    labelName: "tabLabel"
+                    groundName: "tabBackground"
                     width: labelMetrics.advanceWidth + 32 * performanceBoost.ratio
                     height: 44 * performanceBoost.ratio
                     onPressed: bar.currentIndex = index
 
-                    HoverHandler {
-                        cursorShape: Qt.PointingHandCursor
-                    }
                     // The label's width, measured apart: the button sizes its label itself.
                     TextMetrics {
                         id: labelMetrics
-                        text: tabButton.modelData
+                        text: tabButton.text
                         font.family: Theme.fontFamily
                         font.weight: 600
                         font.pixelSize: Math.max(Theme.fontLarge * performanceBoost.ratio, Theme.fontBody)
-                    }
-
-                    contentItem: Text {
-                        objectName: "tabLabel"
-                        text: tabButton.modelData
-                        font.family: Theme.fontFamily
-                        font.weight: 600
-                        font.pixelSize: Math.max(Theme.fontLarge * performanceBoost.ratio, Theme.fontBody)
-                        color: tabButton.current ? Theme.textLight : Theme.textMuted
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                    }
-
-                    background: Rectangle {
-                        objectName: "tabBackground"
-                        color: tabButton.current ? Theme.bar : Theme.panel
-                        radius: Theme.radiusCard * performanceBoost.ratio
-
-                        // Squares the bottom corners: a tab runs into its content.
-                        Rectangle {
-                            anchors.left: parent.left
-                            anchors.right: parent.right
-                            anchors.bottom: parent.bottom
-                            height: parent.height / 3
-                            color: parent.color
-                        }
                     }
                 }
             }

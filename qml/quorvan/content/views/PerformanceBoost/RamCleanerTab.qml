@@ -17,6 +17,15 @@ Item {
     // The blocked notice is a fixed card: its height is the tab's.
     implicitHeight: cleanerAvailable ? mainColumn.implicitHeight : blockedCard.height
 
+    // A column's heading over the list, at the column's left edge.
+    component HeadingText: Text {
+        anchors.left: parent.left
+        anchors.verticalCenter: parent.verticalCenter
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontBody
+        font.weight: 500
+        color: Theme.textMuted
+    }
     // A cell of the allow list: the file's own text, cut at its end.
     component CellText: Text {
         textFormat: Text.PlainText
@@ -222,28 +231,12 @@ Item {
                         Item {
                             Layout.preferredWidth: 414
                             Layout.fillHeight: true
-                            Text {
-                                anchors.left: parent.left
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: qsTr("Application")
-                                font.family: Theme.fontFamily
-                                font.pixelSize: Theme.fontBody
-                                font.weight: 500
-                                color: Theme.textMuted
-                            }
+                            HeadingText { text: qsTr("Application") }
                         }
                         Item {
                             Layout.fillWidth: true
                             Layout.fillHeight: true
-                            Text {
-                                anchors.left: parent.left
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: qsTr("Local")
-                                font.family: Theme.fontFamily
-                                font.pixelSize: Theme.fontBody
-                                font.weight: 500
-                                color: Theme.textMuted
-                            }
+                            HeadingText { text: qsTr("Local") }
                         }
                         Item {
                             Layout.preferredWidth: 24

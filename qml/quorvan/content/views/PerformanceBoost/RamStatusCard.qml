@@ -124,15 +124,9 @@ Rectangle {
                     border.color: Theme.track
                     color: cancelButtonHoverHandler.hovered ? Theme.input : Theme.transparent
                 }
-                contentItem: Text {
+                contentItem: BoostButtonLabel {
                     objectName: "cancelButtonContent"
                     text: qsTr("Cancel")
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontLarge
-                    font.weight: 500
-                    color: Theme.textLight
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
                 }
                 HoverHandler {
                     id: cancelButtonHoverHandler

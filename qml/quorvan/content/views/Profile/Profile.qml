@@ -31,106 +31,89 @@ Quorvan_Page {
         spacing: Theme.spaceWide
         height: 44
 
-        Button {
+        HeaderAction {
             id: moreDetailsButton
             objectName: "moreDetailsButton"
+            label: qsTr("More Details")
+            glyph: "\uf08e"
+            labelColor: pointed ? Theme.textLight : Theme.textMuted
+            labelName: "moreDetailsButtonText"
+            rowName: "moreDetailsButtonRowLayout"
+            areaName: "buttonMoreDetailsMouseArea"
             Layout.preferredHeight: 44
-            Layout.preferredWidth: moreDetailsButtonText.contentWidth + moreDetailsButtonIcon.contentWidth + 40 + spacing
-            background: Rectangle {
-                radius: Theme.radiusSmall
-                color: moreDetailsButton.hovered ? Theme.input : Theme.transparent
-                opacity: moreDetailsButton.pressed ? 0.6 : 1
-            }
-            RowLayout {
-                id: moreDetailsButtonRowLayout
-                objectName: "moreDetailsButtonRowLayout"
-                opacity: moreDetailsButton.pressed ? 0.6 : 1
-                anchors.fill: parent
-                spacing: Theme.spaceCompact
-                Text {
-                    id: moreDetailsButtonText
-                    objectName: "moreDetailsButtonText"
-                    text: qsTr("More Details")
-                    color: buttonMoreDetailsMouseArea.containsMouse ? Theme.textLight : Theme.textMuted
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontLarge
-                    font.weight: 600
-                    Layout.leftMargin: 14
-                    Layout.rightMargin: Theme.spaceCompact
-                    Layout.alignment: Qt.AlignCenter
-                }
-                Text {
-                    id: moreDetailsButtonIcon
-                    text: "\uf08e"
-                    color: moreDetailsButtonText.color
-                    font.family: main.fontAwesome
-                    font.pixelSize: Theme.fontTitle
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    Layout.alignment: Qt.AlignCenter
-                    Layout.rightMargin: 14
-                }
-            }
-            MouseArea {
-                id: buttonMoreDetailsMouseArea
-                objectName: "buttonMoreDetailsMouseArea"
-                anchors.fill: parent
-                hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
-                onClicked: profileScreen.openClientArea()
-            }
+            onActivated: profileScreen.openClientArea()
         }
-        Button {
+        HeaderAction {
             id: logoutButton
             objectName: "logoutButton"
+            label: qsTr("Log Out")
+            glyph: "\uf08b"
+            outlined: true
+            labelName: "logoutButtonText"
+            rowName: "logoutButtonRowLayout"
+            areaName: "buttonLogOutMouseArea"
             Layout.fillHeight: true
             Layout.rightMargin: Theme.spaceSmall
-            Layout.preferredWidth: logoutButtonText.contentWidth + logoutButtonIcon.contentWidth + 40 + spacing
-            background: Rectangle {
-                radius: Theme.radiusSmall
-                color: logoutButton.hovered ? Theme.input : Theme.transparent
-                opacity: logoutButton.pressed ? 0.6 : 1
-                border.color: Theme.track
-                border.width: 1
+            onActivated: dialog.open()
+        }
+    }
+
+    // The header's two actions, built alike: a label and a glyph on a ground that lights up
+    // while hovered, and a click area over the whole button that carries the action.
+    component HeaderAction: Button {
+        id: action
+
+        property alias label: actionText.text
+        property alias glyph: actionIcon.text
+        property color labelColor: Theme.textLight
+        property bool outlined: false
+        property alias labelName: actionText.objectName
+        property alias rowName: actionRow.objectName
+        property alias areaName: actionArea.objectName
+        readonly property alias pointed: actionArea.containsMouse
+
+        signal activated()
+
+        Layout.preferredWidth: actionText.contentWidth + actionIcon.contentWidth + 40 + spacing
+        background: Rectangle {
+            radius: Theme.radiusSmall
+            color: action.hovered ? Theme.input : Theme.transparent
+            opacity: action.pressed ? 0.6 : 1
+            border.color: Theme.track
+            border.width: action.outlined ? 1 : 0
+        }
+        RowLayout {
+            id: actionRow
+            opacity: action.pressed ? 0.6 : 1
+            anchors.fill: parent
+            spacing: Theme.spaceCompact
+            Text {
+                id: actionText
+                color: action.labelColor
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontLarge
+                font.weight: 600
+                Layout.leftMargin: 14
+                Layout.rightMargin: Theme.spaceCompact
+                Layout.alignment: Qt.AlignCenter
             }
-            RowLayout {
-                id: logoutButtonRowLayout
-                objectName: "logoutButtonRowLayout"
-                opacity: logoutButton.pressed ? 0.6 : 1
-                anchors.fill: parent
-                spacing: Theme.spaceCompact
-                Text {
-                    id: logoutButtonText
-                    objectName: "logoutButtonText"
-                    text: qsTr("Log Out")
-                    color: Theme.textLight
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontLarge
-                    font.weight: 600
-                    Layout.leftMargin: 14
-                    Layout.rightMargin: Theme.spaceCompact
-                    Layout.alignment: Qt.AlignCenter
-                }
-                Text {
-                    id: logoutButtonIcon
-                    text: "\uf08b"
-                    color: Theme.textLight
-                    font.family: main.fontAwesome
-                    font.pixelSize: Theme.fontTitle
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    Layout.alignment: Qt.AlignCenter
-                    Layout.rightMargin: 14
-                }
+            Text {
+                id: actionIcon
+                color: action.labelColor
+                font.family: main.fontAwesome
+                font.pixelSize: Theme.fontTitle
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                Layout.alignment: Qt.AlignCenter
+                Layout.rightMargin: 14
             }
-            MouseArea {
-                id: buttonLogOutMouseArea
-                objectName: "buttonLogOutMouseArea"
-                anchors.fill: parent
-                hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
-                onClicked: dialog.open()
-            }
+        }
+        MouseArea {
+            id: actionArea
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onClicked: action.activated()
         }
     }
 

@@ -218,60 +218,30 @@ Quorvan_Page {
                                 visible: labelHoverHandler.enabled && labelHoverHandler.hovered
                             }
                         }
-                        Button {
+                        LimitsButton {
                             id: buttonResetConfigs
                             objectName: "buttonResetConfigs"
                             enabled: trafficShaperToggle.checked
-                            Layout.fillHeight: true
-                            Layout.preferredWidth: contentItem.implicitWidth + 28
-                            contentItem: Text {
-                                text: qsTr("Reset")
-                                color: Theme.textLight
-                                font.family: Theme.fontFamily
-                                font.bold: true
-                                font.weight: 700
-                                font.pixelSize: Theme.fontLarge
-                                horizontalAlignment: Text.AlignHCenter
-                                verticalAlignment: Text.AlignVCenter
-                            }
+                            label: qsTr("Reset")
+                            hoverName: "buttonResetConfigsHoverHandler"
                             background: Rectangle {
                                 radius: Theme.radiusSmall
-                                color: buttonResetConfigsHoverHandler.hovered ? Theme.transparent : Theme.input
+                                color: buttonResetConfigs.pointed ? Theme.transparent : Theme.input
                                 border.width: 1
                                 border.color: Theme.border
                             }
-                            HoverHandler {
-                                id: buttonResetConfigsHoverHandler
-                                objectName: "buttonResetConfigsHoverHandler"
-                                cursorShape: Qt.PointingHandCursor
-                            }
                             onClicked: dialog.open()
                         }
-                        Button {
+                        LimitsButton {
                             id: buttonApplyConfigs
                             objectName: "buttonApplyConfigs"
                             enabled: trafficShaperToggle.checked
-                            Layout.fillHeight: true
+                            label: qsTr("Apply")
+                            hoverName: "buttonApplyConfigsMouseArea"
                             Layout.leftMargin: Theme.spaceCompact
-                            Layout.preferredWidth: contentItem.implicitWidth + 28
-                            contentItem: Text {
-                                text: qsTr("Apply")
-                                color: Theme.textLight
-                                font.family: Theme.fontFamily
-                                font.bold: true
-                                font.weight: 700
-                                font.pixelSize: Theme.fontLarge
-                                horizontalAlignment: Text.AlignHCenter
-                                verticalAlignment: Text.AlignVCenter
-                            }
                             background: Rectangle {
                                 radius: Theme.radiusSmall
-                                color: buttonApplyConfigsMouseArea.hovered ? Theme.primary : Theme.primaryDeep
-                            }
-                            HoverHandler {
-                                id: buttonApplyConfigsMouseArea
-                                objectName: "buttonApplyConfigsMouseArea"
-                                cursorShape: Qt.PointingHandCursor
+                                color: buttonApplyConfigs.pointed ? Theme.primary : Theme.primaryDeep
                             }
                             onClicked: root.applyLimits(textFieldSearchDownload, textFieldSearchUpload)
                         }
@@ -309,6 +279,32 @@ Quorvan_Page {
             TrafficShaperController.downloadSpeed = undefined
             TrafficShaperController.uploadSpeed = undefined
             close()
+        }
+    }
+
+    // Reset and Apply: a bold label as wide as the button makes room for, and the hand while the
+    // pointer is over the button.
+    component LimitsButton: Button {
+        id: limitsButton
+        property string label
+        property alias hoverName: limitsHover.objectName
+        readonly property alias pointed: limitsHover.hovered
+
+        Layout.fillHeight: true
+        Layout.preferredWidth: contentItem.implicitWidth + 28
+        contentItem: Text {
+            text: limitsButton.label
+            color: Theme.textLight
+            font.family: Theme.fontFamily
+            font.bold: true
+            font.weight: 700
+            font.pixelSize: Theme.fontLarge
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+        HoverHandler {
+            id: limitsHover
+            cursorShape: Qt.PointingHandCursor
         }
     }
 }

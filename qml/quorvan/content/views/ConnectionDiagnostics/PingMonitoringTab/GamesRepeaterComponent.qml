@@ -139,30 +139,12 @@ Rectangle {
                 Layout.preferredWidth: 1
                 Layout.preferredHeight: 22
             }
-            Rectangle {
+            PingSortButton {
                 id: sortButton
-                objectName: "sortButton"
-                radius: Theme.radiusSmall
-                border.color: Theme.track
-                color: popupFilters.visible ? Theme.track : filterMouseArea.containsMouse ? Theme.input : Theme.transparent
-                Layout.preferredWidth: 52
-                Layout.preferredHeight: 44
-                Text {
-                    anchors.centerIn: parent
-                    text: "\uf0dc"
-                    font.family: main.fontAwesome
-                    font.pixelSize: Theme.fontBody
-                    color: Theme.textLight
-                }
-                MouseArea {
-                    id: filterMouseArea
-                    objectName: "filterMouseArea"
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
-                    enabled: !gamesRepeaterComponent.noPingGamesAvailable
-                    onClicked: popupFilters.open()
-                }
+                glyph: "\uf0dc"
+                color: popupFilters.visible ? Theme.track : hovered ? Theme.input : Theme.transparent
+                areaEnabled: !gamesRepeaterComponent.noPingGamesAvailable
+                onClicked: popupFilters.open()
             }
         }
 

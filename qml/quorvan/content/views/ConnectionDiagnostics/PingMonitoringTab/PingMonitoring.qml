@@ -335,33 +335,14 @@ ColumnLayout {
                             }
                             onSearched: text => pingMonitoring.search(text)
                         }
-                        Rectangle {
+                        PingSortButton {
                             id: sortButton
-                            objectName: "sortButton"
-                            radius: Theme.radiusSmall
-                            color: popupFilters.visible ? Theme.input : filterMouseArea.containsMouse ? Theme.track
-                                                                                                     : Theme.transparent
+                            glyph: "\uf884"
+                            color: popupFilters.visible ? Theme.input : hovered ? Theme.track : Theme.transparent
                             border.color: popupFilters.visible ? Theme.input : Theme.track
-                            Layout.preferredWidth: 52
-                            Layout.preferredHeight: 44
-
-                            Text {
-                                anchors.centerIn: parent
-                                text: "\uf884"
-                                font.family: main.fontAwesome
-                                font.pixelSize: Theme.fontBody
-                                color: Theme.textLight
-                            }
-                            MouseArea {
-                                id: filterMouseArea
-                                objectName: "filterMouseArea"
-                                anchors.fill: parent
-                                hoverEnabled: true
-                                cursorShape: Qt.PointingHandCursor
-                                onClicked: {
-                                    textFieldSearchLibrary.focus = false
-                                    popupFilters.open()
-                                }
+                            onClicked: {
+                                textFieldSearchLibrary.focus = false
+                                popupFilters.open()
                             }
                             Popup {
                                 id: popupFilters

@@ -24,46 +24,16 @@ SidePanel {
         anchors.margins: Theme.spaceFrame * main.resizeAspectRatio
         spacing: 27 * main.resizeAspectRatio
 
-        RowLayout {
-            spacing: Theme.spaceWide * main.resizeAspectRatio
+        AnalyzerPanelHeader {
+            panel: popup
+            title: qsTr("Registered Logs")
+            titleName: "logsTitle"
+            subtitle: qsTr("Timestamp | Events")
+            subtitleName: "logsLegend"
+            closeName: "closeLogs"
+            stretches: false
             Layout.fillWidth: true
             Layout.preferredHeight: 36 * main.resizeAspectRatio
-            Text {
-                objectName: "logsTitle"
-                text: qsTr("Registered Logs")
-                color: Theme.textLight
-                font.family: Theme.fontFamily
-                font.weight: 500
-                font.pixelSize: Theme.fontTitle * main.resizeAspectRatio
-            }
-            Text {
-                objectName: "logsLegend"
-                text: qsTr("Timestamp | Events")
-                color: Theme.textMuted
-                font.family: Theme.fontFamily
-                font.weight: 500
-                font.pixelSize: Theme.fontTitle * main.resizeAspectRatio
-            }
-            Item { Layout.fillWidth: true }
-            Rectangle {
-                color: Theme.transparent
-                Layout.preferredWidth: 36
-                Layout.preferredHeight: 36
-                Text {
-                    anchors.centerIn: parent
-                    text: "\ue59b"
-                    color: Theme.textLight
-                    font.family: main.fontAwesome
-                    font.pixelSize: Theme.fontLarge
-                }
-                MouseArea {
-                    objectName: "closeLogs"
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: popup.close()
-                }
-            }
         }
 
         Rectangle {

@@ -47,52 +47,14 @@ SidePanel {
         anchors.margins: Theme.spaceFrame * popup.uiScale
         spacing: 27 * popup.uiScale
 
-        RowLayout {
-            spacing: Theme.spaceWide * popup.uiScale
+        AnalyzerPanelHeader {
+            panel: popup
+            title: qsTr("History")
+            titleName: "historyTitle"
+            subtitle: qsTr("Past scanner results")
+            subtitleName: "historySubtitle"
+            closeName: "closeHistory"
             Layout.preferredHeight: 36 * popup.uiScale
-
-            Text {
-                objectName: "historyTitle"
-                text: qsTr("History")
-                color: Theme.textLight
-                font.family: Theme.fontFamily
-                font.weight: 500
-                font.pixelSize: Theme.fontTitle * popup.uiScale
-                Layout.alignment: Qt.AlignHCenter
-            }
-            Text {
-                objectName: "historySubtitle"
-                text: qsTr("Past scanner results")
-                color: Theme.textMuted
-                font.family: Theme.fontFamily
-                font.weight: 500
-                font.pixelSize: Theme.fontTitle * popup.uiScale
-                Layout.alignment: Qt.AlignHCenter
-            }
-            Item {
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-            }
-            Rectangle {
-                objectName: "closeHistory"
-                color: Theme.transparent
-                Layout.preferredWidth: 36
-                Layout.preferredHeight: 36
-                Layout.alignment: Qt.AlignHCenter
-                Label {
-                    anchors.centerIn: parent
-                    text: "\ue59b"
-                    color: Theme.textLight
-                    font.pixelSize: Theme.fontLarge
-                    font.family: main.fontAwesome
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: popup.close()
-                }
-            }
         }
         Rectangle {
             id: historyArea
