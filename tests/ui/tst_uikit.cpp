@@ -119,11 +119,13 @@ class TestUiKit : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    // A red picture under a white rectangle of radius 6: the corners outside the radius show the
-    // window's blue through, the inside stays red.
-    void maskLeavesTheCornersTransparent()
+    // A red picture masked by a white rectangle of radius 6, an item of its own or the rounded
+    // corners effect's: the corners outside the radius show the window's blue through, the
+    // inside stays red.
+    void maskLeavesTheCornersTransparent_data()
     {
-        Scene scene(R"(
+        QTest::addColumn<QByteArray>("scenery");
+        QTest::newRow("mask item") << QByteArray(R"(
             Rectangle {
                 id: picture
                 objectName: "picture"
@@ -139,6 +141,19 @@ private Q_SLOTS:
                 visible: false
                 layer.enabled: true
             })");
+        QTest::newRow("rounded corners effect") << QByteArray(R"(
+            Rectangle {
+                objectName: "picture"
+                x: 100; y: 100; width: 120; height: 80
+                color: "red"
+                layer.enabled: true
+                layer.effect: RoundedCornersMask { radius: 6 }
+            })");
+    }
+    void maskLeavesTheCornersTransparent()
+    {
+        QFETCH(QByteArray, scenery);
+        Scene scene(scenery);
         QVERIFY2(scene.window, qPrintable(scene.error));
         if (scene.window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
             QSKIP("no hardware-style renderer here: the software renderer draws no shader");

@@ -193,8 +193,8 @@ Rectangle {
                     clip: true
                     // The software renderer draws no shader: the item shows unmasked rather than not at all.
                     layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
-                    layer.effect: OpacityMaskComponent {
-                        maskSource: mask
+                    layer.effect: RoundedCornersMask {
+                        radius: Theme.radiusRow
                     }
 
                     AppIcon {
@@ -217,14 +217,6 @@ Rectangle {
                         objectName: "iconToolTip"
                         visible: appIconMouseArea.containsMouse
                         title: listViewDelegate.plain(listViewDelegate.entry.name)
-                    }
-                    Rectangle {
-                        id: mask
-                        anchors.fill: parent
-                        radius: Theme.radiusRow
-                        visible: false
-                        layer.enabled: true
-                        layer.smooth: true
                     }
                 }
                 ColumnLayout {

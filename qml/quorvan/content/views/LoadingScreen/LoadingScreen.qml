@@ -65,22 +65,9 @@ Rectangle {
         }
     }
 
-    MouseArea {
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
+    ScreenDragStrip {
         height: 70
-        onClicked: forceActiveFocus()
-        onReleased: dragMainWindow.enabled = true
-
-        DragHandler {
-            id: dragMainWindow
-            target: null
-            onActiveChanged: {
-                if (active)
-                    main.startSystemMove()
-            }
-        }
+        onReleased: dragHandler.enabled = true
     }
 
     Image {
@@ -124,22 +111,11 @@ Rectangle {
                 Layout.fillHeight: true
                 color: Theme.transparent
 
-                Image {
+                TurningRing {
                     id: loadingLogo
                     anchors.centerIn: parent
                     source: "../../assets/images/red-loader.png"
-                    smooth: true
-                    transformOrigin: Item.Center
-
-                    RotationAnimation on rotation {
-                        id: rotationAnimation
-                        objectName: "rotationAnimation"
-                        from: 0
-                        to: 360
-                        duration: 4500
-                        loops: Animation.Infinite
-                        running: loadingScreen.visible
-                    }
+                    turning.objectName: "rotationAnimation"
                 }
                 ColumnLayout {
                     anchors.horizontalCenter: loadingLogo.horizontalCenter

@@ -17,22 +17,9 @@ Item {
     width: main.width
     height: main.height
 
-    MouseArea {
+    ScreenDragStrip {
         objectName: "dragStrip"
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
         height: 70 * loginScreen.r
-        onClicked: forceActiveFocus()
-
-        DragHandler {
-            id: dragMainWindow
-            target: null
-            onActiveChanged: {
-                if (active)
-                    main.startSystemMove()
-            }
-        }
     }
 
     Image {
@@ -45,17 +32,8 @@ Item {
         clip: true
         // The software renderer draws no shader: the item shows unmasked rather than not at all.
         layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
-        layer.effect: OpacityMaskComponent {
-            maskSource: mask
-        }
-
-        Rectangle {
-            id: mask
-            anchors.fill: parent
+        layer.effect: RoundedCornersMask {
             radius: main.radiusWindow
-            visible: false
-            layer.enabled: true
-            layer.smooth: true
         }
 
         ComboBoxLocale {
@@ -91,52 +69,47 @@ Item {
             Layout.preferredWidth: 400 * loginScreen.r
             spacing: Theme.spaceNormal * loginScreen.r
 
-            Image {
+            Drawing {
                 id: bgInfosImage
-                Layout.preferredWidth: 256 * loginScreen.r
-                Layout.preferredHeight: 55 * loginScreen.r
+                designWidth: 256
+                designHeight: 55
                 Layout.topMargin: Theme.spaceLoose * loginScreen.r
                 source: "qrc:/qt/qml/quorvan/content/assets/images/login/login-button-bg.svg"
-                sourceSize.width: 256 * loginScreen.r
-                sourceSize.height: 55 * loginScreen.r
-                mirror: Theme.rightToLeft
-
-                // The drawing's scale: its words are laid over it at the drawing's places.
-                readonly property real k: width / 257
+                drawnWidth: 257
 
                 Text {
                     // A check does not point a way: it is drawn over the circle, unmirrored.
                     anchors.left: parent.left
-                    anchors.leftMargin: 15 * bgInfosImage.k
+                    anchors.leftMargin: 15 * bgInfosImage.kx
                     anchors.verticalCenter: parent.verticalCenter
-                    width: 26 * bgInfosImage.k
+                    width: 26 * bgInfosImage.kx
                     horizontalAlignment: Text.AlignHCenter
                     text: "\uf00c"
                     font.family: main.fontAwesome
-                    font.pixelSize: 13 * bgInfosImage.k
+                    font.pixelSize: 13 * bgInfosImage.kx
                     color: Theme.white
                 }
                 Column {
                     anchors.left: parent.left
-                    anchors.leftMargin: 52 * bgInfosImage.k
+                    anchors.leftMargin: 52 * bgInfosImage.kx
                     anchors.right: parent.right
-                    anchors.rightMargin: 16 * bgInfosImage.k
+                    anchors.rightMargin: 16 * bgInfosImage.kx
                     anchors.verticalCenter: parent.verticalCenter
-                    spacing: 1 * bgInfosImage.k
+                    spacing: 1 * bgInfosImage.kx
 
                     ArtworkText {
                         objectName: "badgeSlogan"
                         width: parent.width
                         text: qsTr("Play on the best route")
                         color: Theme.textLight
-                        font.pixelSize: 13 * bgInfosImage.k
+                        font.pixelSize: 13 * bgInfosImage.kx
                         font.weight: Font.Bold
                     }
                     ArtworkText {
                         width: parent.width
                         text: qsTr("picked for every match, live")
                         color: Theme.textMuted
-                        font.pixelSize: 11 * bgInfosImage.k
+                        font.pixelSize: 11 * bgInfosImage.kx
                     }
                 }
             }
@@ -176,18 +149,14 @@ Item {
                 }
             }
 
-            Image {
+            Drawing {
                 id: bgInfosVadazidid
-                Layout.preferredWidth: 503 * loginScreen.r
-                Layout.preferredHeight: 120 * loginScreen.r
+                designWidth: 503
+                designHeight: 120
                 Layout.topMargin: 40 * loginScreen.r
                 source: "qrc:/qt/qml/quorvan/content/assets/images/login/login-multi-info-bg.svg"
-                sourceSize.width: 503 * loginScreen.r
-                sourceSize.height: 120 * loginScreen.r
-                mirror: Theme.rightToLeft
-
-                readonly property real kx: width / 504
-                readonly property real ky: height / 127
+                drawnWidth: 504
+                drawnHeight: 127
 
                 // The label's pill grows with a longer name, up to the card's width.
                 Rectangle {
@@ -256,18 +225,14 @@ Item {
                 }
             }
 
-            Image {
+            Drawing {
                 id: bgInfosBottom
-                Layout.preferredWidth: 647 * loginScreen.r
-                Layout.preferredHeight: 70 * loginScreen.r
+                designWidth: 647
+                designHeight: 70
                 Layout.topMargin: 28 * loginScreen.r
                 source: "qrc:/qt/qml/quorvan/content/assets/images/login/login-bottom-info-bg.svg"
-                sourceSize.width: 647 * loginScreen.r
-                sourceSize.height: 70 * loginScreen.r
-                mirror: Theme.rightToLeft
-
-                readonly property real kx: width / 661
-                readonly property real ky: height / 72
+                drawnWidth: 661
+                drawnHeight: 72
 
                 Repeater {
                     // Each chip's name beside its icon, up to the chip's right edge.
@@ -320,5 +285,23 @@ Item {
             objectName: "loadingRect"
             visible: loginScreen.isLoading
         }
+    }
+
+    // One of the marketing column's drawings at its designed size, mirrored with the window. Its
+    // words are laid over it at the drawing's places: kx and ky are the drawing's scale from the
+    // size it was drawn at.
+    component Drawing: Image {
+        required property real designWidth
+        required property real designHeight
+        property real drawnWidth: designWidth
+        property real drawnHeight: designHeight
+        readonly property real kx: width / drawnWidth
+        readonly property real ky: height / drawnHeight
+
+        Layout.preferredWidth: designWidth * loginScreen.r
+        Layout.preferredHeight: designHeight * loginScreen.r
+        sourceSize.width: designWidth * loginScreen.r
+        sourceSize.height: designHeight * loginScreen.r
+        mirror: Theme.rightToLeft
     }
 }

@@ -5,17 +5,11 @@ import quorvan
 
 // The sign-in form: e-mail and password checked as the user types, "Keep me logged in", the
 // recovery and registration links, Discord, and a text for every way a sign-in can fail.
-Rectangle {
+SignInPanel {
     id: formRectangle
-
-    readonly property real r: main.resizeAspectRatio
 
     Layout.preferredWidth: main.resizeAspectRatio === 1 ? 380 : 330
     Layout.preferredHeight: (errorLoginRectangle.visible ? 560 : 502) * r
-    Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
-    Layout.rightMargin: 100
-    color: Theme.panel
-    radius: Theme.radiusRow
 
     // The keys go to the e-mail field from the start, as a sign-in form is expected to take them.
     function focusEmail() {
@@ -130,13 +124,8 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: 35 * formRectangle.r
 
-        Image {
+        SignInLogo {
             id: imageLogo
-            Layout.alignment: Qt.AlignHCenter
-            source: "qrc:/qt/qml/quorvan/content/assets/images/logo-quorvan.svg"
-            sourceSize.width: 134 * formRectangle.r
-            sourceSize.height: 28 * formRectangle.r
-            fillMode: Image.PreserveAspectCrop
         }
 
         ColumnLayout {
@@ -152,50 +141,24 @@ Rectangle {
                 Layout.minimumHeight: 48 * formRectangle.r
                 spacing: -5
 
-                TextField {
+                // The field's frame (textFieldEmailRectangle) is red while the address is wrong.
+                FormField {
                     id: textFieldEmail
                     objectName: "textFieldEmail"
 
-                    property string errorMessage: ""
-                    property color borderColor: Theme.input
-
                     function validateEmailField() {
-                        if (text === "") {
-                            errorMessage = qsTr("Email cannot be empty")
-                            textFieldEmail.borderColor = Theme.accent
-                            return false
-                        }
-                        if (!formRectangle.validateEmail(text)) {
-                            errorMessage = qsTr("Please enter a valid Email")
-                            textFieldEmail.borderColor = Theme.accent
-                            return false
-                        }
-                        errorMessage = ""
-                        textFieldEmail.borderColor = Theme.input
-                        return true
+                        return check(text === "" ? qsTr("Email cannot be empty")
+                                     : !formRectangle.validateEmail(text) ? qsTr("Please enter a valid Email") : "")
                     }
 
-                    Layout.fillWidth: true
                     Layout.preferredHeight: 48 * formRectangle.r
                     // Padding does not mirror: the text keeps its margin at its start.
                     leftPadding: Theme.rightToLeft ? undefined : 15
                     rightPadding: Theme.rightToLeft ? 15 : undefined
-                    verticalAlignment: TextInput.AlignVCenter
                     placeholderText: qsTr("Enter email")
-                    placeholderTextColor: Theme.textDim
-                    color: Theme.white
                     hoverEnabled: true
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Math.max(Theme.fontBody * formRectangle.r, Theme.fontSmall)
                     inputMethodHints: Qt.ImhEmailCharactersOnly
                     KeyNavigation.tab: textFieldPassword
-                    // The field's frame (textFieldEmailRectangle): red while the address is wrong.
-                    background: Rectangle {
-                        radius: Theme.radiusSmall
-                        color: Theme.input
-                        border.width: 1
-                        border.color: textFieldEmail.borderColor
-                    }
 
                     // An address holds no whitespace: typed or pasted, it goes at once.
                     onTextChanged: {
@@ -208,92 +171,48 @@ Rectangle {
                 }
             }
 
-            Label {
+            FieldError {
                 id: errorLabelEmail
                 objectName: "errorLabelEmail"
                 Layout.preferredWidth: 240
                 Layout.preferredHeight: 18
-                Layout.topMargin: Theme.spaceTight * formRectangle.r
                 text: textFieldEmail.errorMessage
-                visible: text !== ""
-                color: Theme.accent
-                font.pixelSize: Theme.fontSmall
             }
 
-            TextField {
+            // The field's frame (textFieldPasswordRectangle) is red while the password is wrong.
+            FormField {
                 id: textFieldPassword
                 objectName: "textFieldPassword"
 
-                property string errorMessage: ""
-                property color borderColor: Theme.input
-
                 function validatePasswordField() {
-                    if (text === "") {
-                        errorMessage = qsTr("Password cannot be empty")
-                        textFieldPassword.borderColor = Theme.accent
-                        return false
-                    }
-                    errorMessage = ""
-                    textFieldPassword.borderColor = Theme.input
-                    return true
+                    return check(text === "" ? qsTr("Password cannot be empty") : "")
                 }
 
-                Layout.fillWidth: true
                 Layout.minimumHeight: 48 * formRectangle.r
                 Layout.topMargin: (errorLabelEmail.visible ? 8 : 16) * formRectangle.r
                 // Padding does not mirror: the eye's room follows the eye.
                 leftPadding: Theme.rightToLeft ? showHideToolButton.width + 15 : 15
                 rightPadding: Theme.rightToLeft ? 15 : showHideToolButton.width + 15
-                verticalAlignment: TextInput.AlignVCenter
                 placeholderText: qsTr("Enter password")
-                placeholderTextColor: Theme.textDim
-                color: Theme.white
                 hoverEnabled: false
                 echoMode: showHideToolButton.checked ? TextInput.Normal : TextInput.Password
-                font.family: Theme.fontFamily
                 font.styleName: "Regular"
-                font.pixelSize: Math.max(Theme.fontBody * formRectangle.r, Theme.fontSmall)
-                // The field's frame (textFieldPasswordRectangle): red while the password is wrong.
-                background: Rectangle {
-                    radius: Theme.radiusSmall
-                    color: Theme.input
-                    border.width: 1
-                    border.color: textFieldPassword.borderColor
-                }
                 onEditingFinished: validatePasswordField()
 
-                Text {
+                EyeToggle {
                     id: showHideToolButton
                     objectName: "showHideToolButton"
-
-                    property bool checked: false
-
-                    anchors.right: parent.right
                     anchors.rightMargin: Theme.spaceInset
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: checked ? "\uf06e" : "\uf070"
-                    color: Theme.textLight
-                    font.family: main.fontAwesome
                     font.pixelSize: Math.max(Theme.fontBody * formRectangle.r, Theme.fontCaption)
-
-                    MouseArea {
-                        anchors.fill: parent
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: showHideToolButton.checked = !showHideToolButton.checked
-                    }
                 }
             }
 
-            Label {
+            FieldError {
                 id: errorLabelPassword
                 objectName: "errorLabelPassword"
                 Layout.preferredWidth: 240 * formRectangle.r
                 Layout.preferredHeight: 18 * formRectangle.r
-                Layout.topMargin: Theme.spaceTight * formRectangle.r
                 text: textFieldPassword.errorMessage
-                visible: text !== ""
-                color: Theme.accent
-                font.pixelSize: Theme.fontSmall
             }
 
             RowLayout {
@@ -365,35 +284,19 @@ Rectangle {
                 }
             }
 
-            Rectangle {
+            NoticeBox {
                 id: errorLoginRectangle
                 objectName: "errorLoginRectangle"
-                Layout.fillWidth: true
-                Layout.topMargin: Theme.spaceWide * formRectangle.r
                 Layout.preferredHeight: 44 * formRectangle.r
-                visible: false
-                radius: Theme.radiusSmall
-                border.width: 1
                 color: Theme.loginErrorBg
                 border.color: Theme.loginErrorBorder
+                glyph: "\uf06a"
+                glyphColor: Theme.accent
 
-                Text {
-                    id: iconLoginError
-                    anchors.left: parent.left
-                    anchors.leftMargin: Theme.spaceWide * formRectangle.r
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: "\uf06a"
-                    color: Theme.accent
-                    font.family: main.fontAwesome
-                    font.pixelSize: Math.max(Theme.fontBody * formRectangle.r, Theme.fontCaption)
-                }
                 Text {
                     id: errorLoginText
                     objectName: "errorLoginText"
-                    anchors.left: iconLoginError.right
-                    anchors.leftMargin: Theme.spaceCompact
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width * 0.85
+                    width: parent.width
                     wrapMode: Text.WordWrap
                     textFormat: Text.PlainText
                     color: Theme.white
@@ -403,35 +306,19 @@ Rectangle {
                 }
             }
 
-            Rectangle {
+            NoticeBox {
                 id: discordWarningRectangle
                 objectName: "discordWarningRectangle"
-                Layout.fillWidth: true
-                Layout.topMargin: Theme.spaceWide * formRectangle.r
                 Layout.preferredHeight: 72 * formRectangle.r
-                visible: false
-                radius: Theme.radiusSmall
-                border.width: 1
                 color: Theme.infoTint
                 border.color: Theme.transparent
+                glyph: "\uf05a"
+                glyphColor: Theme.infoFg
 
-                Text {
-                    id: iconLoginDiscordInfo
-                    anchors.left: parent.left
-                    anchors.leftMargin: Theme.spaceWide * formRectangle.r
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: "\uf05a"
-                    color: Theme.infoFg
-                    font.family: main.fontAwesome
-                    font.pixelSize: Math.max(Theme.fontBody * formRectangle.r, Theme.fontCaption)
-                }
                 Text {
                     id: infoDiscordLoginText
                     objectName: "infoDiscordLoginText"
-                    anchors.left: iconLoginDiscordInfo.right
-                    anchors.leftMargin: Theme.spaceCompact
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width * 0.85
+                    width: parent.width
                     wrapMode: Text.WordWrap
                     lineHeight: 1.3
                     textFormat: Text.RichText
@@ -645,6 +532,73 @@ Rectangle {
             Item {
                 Layout.fillHeight: true
             }
+        }
+    }
+
+    // A field of the form: its frame turns red while `check` holds a complaint about its text.
+    component FormField: TextField {
+        id: field
+        property string errorMessage: ""
+        property color borderColor: Theme.input
+
+        // Shows `complaint` under the field (none when empty); true when there is none.
+        function check(complaint) {
+            errorMessage = complaint
+            borderColor = complaint === "" ? Theme.input : Theme.accent
+            return complaint === ""
+        }
+
+        Layout.fillWidth: true
+        verticalAlignment: TextInput.AlignVCenter
+        placeholderTextColor: Theme.textDim
+        color: Theme.white
+        font.family: Theme.fontFamily
+        font.pixelSize: Math.max(Theme.fontBody * formRectangle.r, Theme.fontSmall)
+        background: Rectangle {
+            radius: Theme.radiusSmall
+            color: Theme.input
+            border.width: 1
+            border.color: field.borderColor
+        }
+    }
+
+    // The complaint under a field; it takes room only while there is one.
+    component FieldError: Label {
+        Layout.topMargin: Theme.spaceTight * formRectangle.r
+        visible: text !== ""
+        color: Theme.accent
+        font.pixelSize: Theme.fontSmall
+    }
+
+    // A box under the fields: its icon at its start and, beside it, the message its child holds,
+    // centred on the box's height.
+    component NoticeBox: Rectangle {
+        id: box
+        property alias glyph: glyphText.text
+        property alias glyphColor: glyphText.color
+        default property alias message: messageSlot.data
+
+        Layout.fillWidth: true
+        Layout.topMargin: Theme.spaceWide * formRectangle.r
+        visible: false
+        radius: Theme.radiusSmall
+        border.width: 1
+
+        Text {
+            id: glyphText
+            anchors.left: parent.left
+            anchors.leftMargin: Theme.spaceWide * formRectangle.r
+            anchors.verticalCenter: parent.verticalCenter
+            font.family: main.fontAwesome
+            font.pixelSize: Math.max(Theme.fontBody * formRectangle.r, Theme.fontCaption)
+        }
+        Item {
+            id: messageSlot
+            anchors.left: glyphText.right
+            anchors.leftMargin: Theme.spaceCompact
+            anchors.verticalCenter: parent.verticalCenter
+            width: box.width * 0.85
+            height: childrenRect.height
         }
     }
 }

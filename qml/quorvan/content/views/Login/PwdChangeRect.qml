@@ -6,10 +6,8 @@ import quorvan
 // The forced password change after a sign-in with a temporary password: two fields, the five
 // rules checked as the user types, and the change sent by the profile controller, which holds
 // the account's token. Success goes on into the application as an ordinary sign-in does.
-Rectangle {
+SignInPanel {
     id: formRectangle
-
-    readonly property real r: main.resizeAspectRatio
 
     // The rules on the new password, in the order of the checklist.
     function rules(password) {
@@ -25,10 +23,6 @@ Rectangle {
 
     Layout.preferredWidth: 380 * r
     Layout.preferredHeight: main.resizeAspectRatio === 1 ? 572 : 472
-    Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
-    Layout.rightMargin: 100
-    color: Theme.panel
-    radius: Theme.radiusRow
 
     Connections {
         target: ProfileController
@@ -63,13 +57,8 @@ Rectangle {
         anchors.margins: 35 * formRectangle.r
         spacing: Theme.spaceWide * formRectangle.r
 
-        Image {
+        SignInLogo {
             id: imageLogo
-            Layout.alignment: Qt.AlignHCenter
-            source: "qrc:/qt/qml/quorvan/content/assets/images/logo-quorvan.svg"
-            sourceSize.width: 134 * formRectangle.r
-            sourceSize.height: 28 * formRectangle.r
-            fillMode: Image.PreserveAspectCrop
         }
         Text {
             Layout.topMargin: Theme.spaceWide * formRectangle.r
@@ -244,44 +233,8 @@ Rectangle {
             Item {
                 Layout.fillHeight: true
             }
-            Item {
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                Layout.topMargin: Theme.spaceNormal
-
-                Image {
-                    id: loadingLogo
-                    anchors.centerIn: parent
-                    source: "../../assets/images/loading-red-circle.png"
-                    smooth: true
-                    RotationAnimation on rotation {
-                        id: rotationAnimation
-                        from: 0
-                        to: 360
-                        duration: 4500
-                        loops: Animation.Infinite
-                        running: animRoot.visible
-                    }
-                }
-                Label {
-                    id: percentageLabel
-                    anchors.centerIn: loadingLogo
-                    text: LoginController.loginProgress + "%"
-                    color: Theme.white
-                    font.pixelSize: Theme.fontBody
-                    font.weight: 600
-                }
-                Label {
-                    id: textLoading
-                    anchors.horizontalCenter: loadingLogo.horizontalCenter
-                    anchors.top: loadingLogo.bottom
-                    anchors.topMargin: Theme.spaceInset * formRectangle.r
-                    textFormat: Text.PlainText
-                    text: loginScreen.needsUpdate ? qsTr("Looking for updates... ") : LoginController.loginStatus + "..."
-                    color: Theme.textBright
-                    font.pixelSize: Theme.fontTitle * formRectangle.r
-                    font.weight: 600
-                }
+            SignInProgress {
+                updateText: qsTr("Looking for updates... ")
             }
             Item {
                 Layout.fillHeight: true
@@ -312,21 +265,10 @@ Rectangle {
             border.color: Theme.input
         }
 
-        Text {
+        EyeToggle {
             id: eyeToggle
-            property bool checked: false
-            anchors.right: parent.right
             anchors.rightMargin: Theme.spaceWide * main.resizeAspectRatio
-            anchors.verticalCenter: parent.verticalCenter
-            text: checked ? "\uf06e" : "\uf070"
-            color: Theme.textLight
-            font.family: main.fontAwesome
             font.pixelSize: Theme.fontLarge * main.resizeAspectRatio
-            MouseArea {
-                anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
-                onClicked: eyeToggle.checked = !eyeToggle.checked
-            }
         }
     }
 }

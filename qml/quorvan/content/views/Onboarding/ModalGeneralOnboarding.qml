@@ -295,24 +295,14 @@ Rectangle {
                     anchors.fill: parent
                     anchors.leftMargin: 21 * root.r
                     spacing: Theme.spaceLoose * root.r
-                    Text {
+                    ButtonWords {
                         objectName: "nextPageButtonText"
-                        anchors.verticalCenter: parent.verticalCenter
                         text: root.onLastPage ? qsTr("Login") : qsTr("Next")
-                        font.family: Theme.fontFamily
-                        font.weight: 700
-                        font.pixelSize: Theme.fontDisplay * root.r
-                        color: Theme.textLight
-                        horizontalAlignment: Text.AlignHCenter
                     }
-                    Text {
+                    ButtonWords {
                         objectName: "nextPageButtonIcon"
-                        anchors.verticalCenter: parent.verticalCenter
                         text: root.onLastPage ? "\uf090" : Theme.directional("\uf061")
                         font.family: main.fontAwesome
-                        font.weight: 700
-                        font.pixelSize: Theme.fontDisplay * root.r
-                        color: Theme.textLight
                     }
                 }
             }
@@ -336,24 +326,14 @@ Rectangle {
                     objectName: "createAccountButtonRowLayout"
                     anchors.centerIn: parent
                     spacing: Theme.spaceLoose * root.r
-                    Text {
+                    ButtonWords {
                         objectName: "createAccountButtonText"
-                        anchors.verticalCenter: parent.verticalCenter
                         text: qsTr("Create account")
-                        font.family: Theme.fontFamily
-                        font.weight: 700
-                        font.pixelSize: Theme.fontDisplay * root.r
-                        color: Theme.textLight
-                        horizontalAlignment: Text.AlignHCenter
                     }
-                    Text {
+                    ButtonWords {
                         objectName: "createAccountButtonIcon"
-                        anchors.verticalCenter: parent.verticalCenter
                         text: "\uf08e"
                         font.family: main.fontAwesome
-                        font.weight: 700
-                        font.pixelSize: Theme.fontDisplay * root.r
-                        color: Theme.textLight
                     }
                 }
             }
@@ -362,21 +342,9 @@ Rectangle {
         }
     }
 
-    MouseArea {
+    ScreenDragStrip {
         objectName: "dragStrip"
-        anchors.top: parent.top
-        anchors.left: parent.left
-        anchors.right: parent.right
         height: 70 * root.r
-        onClicked: forceActiveFocus()
-        DragHandler {
-            id: dragMainWindow
-            target: null
-            onActiveChanged: {
-                if (active)
-                    main.startSystemMove()
-            }
-        }
     }
 
     // The language of page 1, above the drag strip, which would otherwise take the clicks on its
@@ -403,24 +371,26 @@ Rectangle {
 
     // One page: its picture over the whole stack, cut to the window's rounded corners.
     component OnboardingPage: Image {
-        id: pageImage
         clip: true
         // The software renderer draws no shader: the item shows unmasked rather than not at all.
         layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
-        layer.effect: OpacityMaskComponent {
-            maskSource: pageMask
-        }
-        Rectangle {
-            id: pageMask
-            width: pageImage.width
-            height: pageImage.height
+        layer.effect: RoundedCornersMask {
             radius: main.radiusWindow
-            visible: false
-            layer.enabled: true
+            smoothEdges: false
         }
     }
 
     component DisplayText: Text {
         color: Theme.textLight
+    }
+
+    // A word or an icon in one of the footer's buttons, centred on the button's row.
+    component ButtonWords: Text {
+        anchors.verticalCenter: parent.verticalCenter
+        horizontalAlignment: Text.AlignHCenter
+        color: Theme.textLight
+        font.family: Theme.fontFamily
+        font.weight: 700
+        font.pixelSize: Theme.fontDisplay * root.r
     }
 }

@@ -282,16 +282,15 @@ Dialog {
                     Item {
                         Layout.fillWidth: true
                     }
-                    Button {
+                    FooterButton {
                         id: cancelButton
                         objectName: "discordClose"
+                        text: qsTr("Close")
+                        textColor: Theme.textMuted
                         leftPadding: 14
                         rightPadding: 14
-                        Layout.preferredHeight: 44
-                        Layout.preferredWidth: implicitContentWidth + 28
                         Layout.leftMargin: Theme.spaceFrame
                         Layout.rightMargin: Theme.spaceFrame
-                        Layout.alignment: Qt.AlignVCenter
                         onClicked: {
                             discordModal.dismiss()
                             AppController.track("discord_onboarding_close")
@@ -300,28 +299,15 @@ Dialog {
                             radius: Theme.radiusRow
                             color: cancelButton.hovered ? Theme.input : Theme.transparent
                         }
-                        contentItem: Text {
-                            text: qsTr("Close")
-                            font.family: Theme.fontFamily
-                            font.pixelSize: Theme.fontLarge
-                            font.weight: 600
-                            color: Theme.textMuted
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                        }
-                        HoverHandler {
-                            cursorShape: Qt.PointingHandCursor
-                        }
                     }
-                    Button {
+                    FooterButton {
                         id: seeTutorial
                         objectName: "discordSeeTutorial"
-                        Layout.preferredHeight: 44
+                        text: qsTr("See tutorial")
+                        textColor: Theme.textLight
                         leftPadding: 0
                         rightPadding: 0
-                        Layout.preferredWidth: implicitContentWidth + 28
                         Layout.rightMargin: Theme.spaceFrame
-                        Layout.alignment: Qt.AlignVCenter
                         // The tour starts only once this dialog has gone, without the cover.
                         onClicked: {
                             discordModal.dismiss()
@@ -333,21 +319,31 @@ Dialog {
                             radius: Theme.radiusSmall
                             color: seeTutorial.hovered ? Theme.accent : Theme.primary
                         }
-                        contentItem: Text {
-                            text: qsTr("See tutorial")
-                            font.family: Theme.fontFamily
-                            font.pixelSize: Theme.fontLarge
-                            font.weight: 600
-                            color: Theme.textLight
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                        }
-                        HoverHandler {
-                            cursorShape: Qt.PointingHandCursor
-                        }
                     }
                 }
             }
+        }
+    }
+
+    // A button of the footer: its words, as wide as they are plus a margin, and the pointing hand.
+    component FooterButton: Button {
+        id: footerButton
+        property color textColor
+
+        Layout.preferredHeight: 44
+        Layout.preferredWidth: implicitContentWidth + 28
+        Layout.alignment: Qt.AlignVCenter
+        contentItem: Text {
+            text: footerButton.text
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontLarge
+            font.weight: 600
+            color: footerButton.textColor
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+        HoverHandler {
+            cursorShape: Qt.PointingHandCursor
         }
     }
 }

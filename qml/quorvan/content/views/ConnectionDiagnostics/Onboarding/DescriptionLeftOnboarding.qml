@@ -35,19 +35,18 @@ Rectangle {
         }
         Repeater {
             model: [qsTr("Get to know"), qsTr("Scanner"), qsTr("Real-time"), qsTr("Ping check")]
-            delegate: Text {
+            delegate: AnalyzerIntroNote {
                 id: stepRow
                 required property string modelData
                 required property int index
                 property bool selected: index === descriptionLeftOnboarding.stackIndex
                 objectName: "step" + index
                 text: modelData
-                wrapMode: Text.WordWrap
-                font.family: Theme.fontFamily
-                font.pixelSize: Math.max(Theme.fontBody * main.resizeAspectRatio, Theme.fontSmall)
                 color: selected ? Theme.textLight : Theme.textMuted
                 Layout.fillWidth: true
                 Layout.topMargin: index < 2 ? Theme.spaceInset : 0
+                clickable: true
+                onClicked: descriptionLeftOnboarding.changePage(stepRow.index)
 
                 Rectangle {
                     objectName: "marker"
@@ -58,11 +57,6 @@ Rectangle {
                     width: Math.max(2 * main.resizeAspectRatio, 1)
                     height: stepRow.font.pixelSize
                     color: stepRow.color
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: descriptionLeftOnboarding.changePage(stepRow.index)
                 }
             }
         }
@@ -82,22 +76,15 @@ Rectangle {
         visible: descriptionLeftOnboarding.stackIndex === 3
         onClickedImpl: checked = !checked
 
-        Text {
+        AnalyzerIntroNote {
             objectName: "dontShowAgain"
             text: qsTr("Don't show again")
             width: 0.75 * descriptionLeftOnboarding.width
             anchors.left: parent.right
             anchors.leftMargin: Theme.spaceSmall
             anchors.top: parent.top
-            wrapMode: Text.WordWrap
-            font.family: Theme.fontFamily
-            font.pixelSize: Math.max(Theme.fontBody * main.resizeAspectRatio, Theme.fontSmall)
-            color: Theme.textMuted
-            MouseArea {
-                anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
-                onClicked: checkboxComponent.checked = !checkboxComponent.checked
-            }
+            clickable: true
+            onClicked: checkboxComponent.checked = !checkboxComponent.checked
         }
     }
 }

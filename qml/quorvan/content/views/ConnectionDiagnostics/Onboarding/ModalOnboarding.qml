@@ -78,32 +78,21 @@ Dialog {
                     anchors.bottomMargin: Theme.spaceInset * main.resizeAspectRatio
                     anchors.leftMargin: Theme.spaceLoose
 
-                    Text {
+                    AnalyzerIntroNote {
                         objectName: "stepCounter"
                         text: (stackRightOnboarding.currentIndex + 1) + "/4"
-                        wrapMode: Text.WordWrap
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Math.max(Theme.fontBody * main.resizeAspectRatio, Theme.fontSmall)
-                        color: Theme.textMuted
                         Layout.fillWidth: true
                     }
-                    Text {
+                    AnalyzerIntroNote {
                         id: laterLink
                         objectName: "laterLink"
                         text: qsTr("I'll view it later")
                         visible: stackRightOnboarding.currentIndex === 0
-                        wrapMode: Text.WordWrap
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Math.max(Theme.fontBody * main.resizeAspectRatio, Theme.fontSmall)
-                        color: Theme.textMuted
-                        MouseArea {
-                            anchors.fill: parent
-                            cursorShape: Qt.PointingHandCursor
-                            onClicked: {
-                                if (OnBoardingController.skipShowOnboardingCarousel)
-                                    OnBoardingController.skipShowOnboardingCarousel = false
-                                dialog.close()
-                            }
+                        clickable: true
+                        onClicked: {
+                            if (OnBoardingController.skipShowOnboardingCarousel)
+                                OnBoardingController.skipShowOnboardingCarousel = false
+                            dialog.close()
                         }
                     }
                     Button {
