@@ -207,6 +207,10 @@ Rectangle {
                                 visible: active
                                 Layout.alignment: Qt.AlignVCenter
                                 Layout.leftMargin: treeViewDelegate.column === 0 ? 12 : 0
+                                // The icon cache answers with the icon as stored, whatever size is
+                                // asked for: the slot keeps its own size, not the picture's.
+                                Layout.preferredWidth: 20
+                                Layout.preferredHeight: 20
                                 sourceComponent: Image {
                                     width: 20
                                     height: 20
@@ -233,6 +237,8 @@ Rectangle {
                                 active: treeViewDelegate.depth === 0 && treeViewDelegate.column === 1 && treeViewDelegate.fullScale
                                 visible: active
                                 Layout.alignment: Qt.AlignVCenter
+                                Layout.preferredWidth: 20
+                                Layout.preferredHeight: 20
                                 sourceComponent: Image {
                                     width: 20
                                     height: 20
