@@ -79,7 +79,7 @@ void ClientHandoff::hold(bool held)
 {
     std::lock_guard lock(mutex_);
     held_ = held;
-    if (!held && !posted_ && !reports_.empty() && !abandoned_) {
+    if (!held && !posted_ && (!reports_.empty() || has_held_back_) && !abandoned_) {
         posted_ = true;
         boost::asio::post(client_, [self = shared_from_this()] { self->drain(); });
     }
@@ -88,7 +88,7 @@ void ClientHandoff::hold(bool held)
 bool ClientHandoff::full()
 {
     std::lock_guard lock(mutex_);
-    if (bytes_.size() < FullAt || finished_ || abandoned_)
+    if (bytes_.size() + held_back_bytes_ < FullAt || finished_ || abandoned_)
         return false;
     wants_room_ = true;
     return true;
@@ -112,21 +112,29 @@ void ClientHandoff::abandon()
 
 void ClientHandoff::push(Report report, const char *data, std::size_t length)
 {
-    std::lock_guard lock(mutex_);
-    if (finished_ || abandoned_)
-        return;
-    if (report.kind == Kind::Finished)
-        finished_ = true;
-    if (length) {
-        report.offset = bytes_.size();
-        report.length = length;
-        bytes_.insert(bytes_.end(), data, data + length);
-    }
-    reports_.push_back(std::move(report));
-    if (!posted_) {
+    {
+        std::lock_guard lock(mutex_);
+        if (finished_ || abandoned_)
+            return;
+        if (report.kind == Kind::Finished)
+            finished_ = true;
+        if (length) {
+            // A bulk flow's batch fills at once rather than growing, and copying, read by read.
+            if (bytes_.empty() && length >= KeptRoom && bytes_.capacity() < FullAt + length)
+                bytes_.reserve(FullAt + length);
+            report.offset = bytes_.size();
+            report.length = length;
+            bytes_.insert(bytes_.end(), data, data + length);
+        }
+        reports_.push_back(std::move(report));
+        if (posted_)
+            return;
         posted_ = true;
-        boost::asio::post(client_, [self = shared_from_this()] { self->drain(); });
     }
+    // Posted once the lock is free: the client's thread, woken by the post, may run at once and
+    // would wait for the lock otherwise. The engine's termination stops the workers before the
+    // client's io_context may go, so the post still finds it.
+    boost::asio::post(client_, [self = shared_from_this()] { self->drain(); });
 }
 
 void ClientHandoff::drain()
@@ -142,8 +150,12 @@ void ClientHandoff::drain()
             abandoned_ = true;
             reports_.clear();
             bytes_.clear();
+            held_back_bytes_ = 0;
+            has_held_back_ = false;
             room_handler_ = nullptr;
             work_.reset();
+            held_back_ = {};
+            held_back_data_ = {};
             return;
         }
         reports.swap(reports_);
@@ -159,68 +171,95 @@ void ClientHandoff::drain()
     if (room && room_handler)
         room_handler();
     bool last = false;
-    std::vector<Report> kept;
-    for (Report &report : reports) {
-        last = report.kind == Kind::Finished;
-        if (!last && cut_)
-            continue;
-        // Held back: what came from the destination, and, to keep its order, all of it after
-        // the first held. A finish in this batch was seen before it began: nothing is held then.
-        const bool downstream = report.kind == Kind::Payload || report.kind == Kind::FinReceived;
-        if (downstream && (!kept.empty() || (held_ && !finished_))) {
-            kept.push_back(std::move(report));
-            continue;
-        }
-        deliver(report, bytes);
+    bool holding = false;
+    if (!held_back_.empty()) {
+        run(held_back_, held_back_data_, holding, last);
+        if (held_back_.empty())
+            held_back_data_.clear();
     }
-    if (!kept.empty())
-        put_back(kept, bytes);
-    reports.clear();
+    if (!last)
+        run(reports, bytes, holding, last);
+    else
+        reports.clear();
+    if (!reports.empty()) {
+        // Held back: they stay in their batch's bytes, and are copied only behind others held
+        // from an earlier batch.
+        if (held_back_.empty()) {
+            held_back_.swap(reports);
+            held_back_data_.swap(bytes);
+        } else {
+            for (Report &report : reports) {
+                if (report.length) {
+                    const auto from = bytes.begin() + static_cast<std::ptrdiff_t>(report.offset);
+                    report.offset = held_back_data_.size();
+                    held_back_data_.insert(held_back_data_.end(), from, from + static_cast<std::ptrdiff_t>(report.length));
+                }
+                held_back_.push_back(std::move(report));
+            }
+            reports.clear();
+        }
+    }
     bytes.clear();
-    std::lock_guard lock(mutex_);
+    std::size_t held_bytes = 0;
+    for (const Report &report : held_back_)
+        held_bytes += report.length;
+    std::unique_lock lock(mutex_);
     if (last) {
         room_handler_ = nullptr;
         work_.reset();
+        held_back_ = {};
+        held_back_data_ = {};
+        held_back_bytes_ = 0;
+        has_held_back_ = false;
         return;
+    }
+    held_back_bytes_ = held_bytes;
+    has_held_back_ = !held_back_.empty();
+    // A finish that came while this drain ran lets what is held back go; it may have found this
+    // drain still marked posted.
+    if (has_held_back_ && finished_ && !posted_ && !abandoned_) {
+        posted_ = true;
+        boost::asio::post(client_, [self = shared_from_this()] { self->drain(); });
     }
     if (reports.capacity() * sizeof(Report) <= KeptRoom && spare_reports_.capacity() < reports.capacity())
         spare_reports_.swap(reports);
     if (bytes.capacity() <= KeptRoom && spare_bytes_.capacity() < bytes.capacity())
         spare_bytes_.swap(bytes);
+    // The connection found no room while what is held back counted: there is room once it went.
+    if (!wants_room_ || bytes_.size() + held_back_bytes_ >= FullAt)
+        return;
+    wants_room_ = false;
+    room_handler = room_handler_;
+    lock.unlock();
+    if (room_handler)
+        room_handler();
 }
 
-void ClientHandoff::put_back(std::vector<Report> &kept, const std::vector<char> &bytes)
+void ClientHandoff::run(std::vector<Report> &reports, const std::vector<char> &bytes, bool &holding, bool &last)
 {
-    std::lock_guard lock(mutex_);
-    if (cut_ || abandoned_)
-        return;
-    std::vector<Report> merged;
-    std::vector<char> mergedBytes;
-    for (Report &report : kept) {
-        if (report.length) {
-            const auto from = bytes.begin() + static_cast<std::ptrdiff_t>(report.offset);
-            report.offset = mergedBytes.size();
-            mergedBytes.insert(mergedBytes.end(), from, from + static_cast<std::ptrdiff_t>(report.length));
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < reports.size(); ++i) {
+        Report &report = reports[i];
+        if (report.kind != Kind::Finished && cut_)
+            continue;
+        // Held back: what came from the destination, and, to keep its order, all of it after
+        // the first held. A finish in this batch was seen before it began: nothing is held then.
+        const bool downstream = report.kind == Kind::Payload || report.kind == Kind::FinReceived;
+        if (downstream && (holding || (held_ && !finished_))) {
+            holding = true;
+            if (kept != i)
+                reports[kept] = std::move(report);
+            ++kept;
+            continue;
         }
-        merged.push_back(std::move(report));
+        deliver(report, bytes);
+        if (report.kind == Kind::Finished) {
+            last = true;
+            kept = 0;
+            break;
+        }
     }
-    const std::size_t shift = mergedBytes.size();
-    for (Report &report : reports_) {
-        if (report.length)
-            report.offset += shift;
-        merged.push_back(std::move(report));
-    }
-    mergedBytes.insert(mergedBytes.end(), bytes_.begin(), bytes_.end());
-    reports_.swap(merged);
-    bytes_.swap(mergedBytes);
-    // The connection may be parked for room: it is asked again once the held reports go.
-    wants_room_ = true;
-    // Whatever came in meanwhile found a drain posted (this one) and posted none: a finish that
-    // arrived since needs one.
-    if (finished_ && !posted_) {
-        posted_ = true;
-        boost::asio::post(client_, [self = shared_from_this()] { self->drain(); });
-    }
+    reports.resize(kept);
 }
 
 void ClientHandoff::deliver(const Report &report, const std::vector<char> &bytes)

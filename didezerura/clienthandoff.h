@@ -63,8 +63,10 @@ class ClientHandoff : public std::enable_shared_from_this<ClientHandoff> {
 public:
     // Payload bytes handed over and not yet delivered from which the connection stops reading:
     // the handoff stays bounded however slowly the client's thread takes them, and small, as
-    // the client's own queue for the game is what holds a slow game's bytes.
-    static constexpr std::size_t FullAt = 64 * 1024;
+    // the client's own queue for the game is what holds a slow game's bytes. A busy flow reads
+    // two or three times between the client's drains, so that each wake-up of its thread
+    // carries more than one read, while a connection whose game stopped reading holds little.
+    static constexpr std::size_t FullAt = 128 * 1024;
 
     ClientHandoff(boost::asio::io_context &client, BridgePoolDescriptor descriptor);
 
@@ -105,9 +107,10 @@ private:
     void push(Report report, const char *data = nullptr, std::size_t length = 0);
     void drain();
     void deliver(const Report &report, const std::vector<char> &bytes);
-    // What a drain could not deliver while the client held deliveries back goes before what
-    // came since.
-    void put_back(std::vector<Report> &kept, const std::vector<char> &bytes);
+    // Delivers `reports` in order, but holds back what the client does not take yet (from the
+    // first held on, when `holding` is set or becomes set): they stay in `reports`. `last` is
+    // set once the close reports went.
+    void run(std::vector<Report> &reports, const std::vector<char> &bytes, bool &holding, bool &last);
 
     boost::asio::io_context &client_;
     const BridgePoolDescriptor descriptor_;
@@ -128,6 +131,13 @@ private:
     std::atomic<bool> held_{false};
     std::optional<Work> work_;
     std::function<void()> room_handler_;
+    // What a drain could not deliver while the client held deliveries back, in the bytes of
+    // its batch: it goes before what came since. The client's thread's alone.
+    std::vector<Report> held_back_;
+    std::vector<char> held_back_data_;
+    // Their payload bytes and whether there are any, under the mutex.
+    std::size_t held_back_bytes_ = 0;
+    bool has_held_back_ = false;
 };
 
 } // namespace didezerura::detail

@@ -808,12 +808,14 @@ private Q_SLOTS:
         QTRY_COMPARE(events->count("closed", d), 1);
     }
 
-    // A relay that suspends at every delivery and resumes later gets every byte in order; one
-    // that closes inside the callback gets nothing more, and one close.
+    // A relay that suspends at every delivery and resumes later gets every byte in order, also
+    // when what the engine holds back meanwhile is more than it reads ahead; one that closes
+    // inside the callback gets nothing more, and one close.
     void clientCallsInsideCallbacks()
     {
         const auto ip = asio::ip::make_address("127.0.0.1");
-        LoopbackServer server(ip, LoopbackServer::Mode::SendThenFin, 200000);
+        constexpr std::size_t Size = 8 << 20;
+        LoopbackServer server(ip, LoopbackServer::Mode::SendThenFin, Size);
         const BridgePoolDescriptor slow = create(args(ConnectionTransportTcp, ip, server.tcpPort(), false));
         const BridgePoolDescriptor closing = create(args(ConnectionTransportTcp, ip, server.tcpPort(), false));
         suspendOnPayload = slow;
@@ -821,7 +823,7 @@ private Q_SLOTS:
         QCOMPARE(onEngine([&] { return quorvan_start_connection(nullptr, slow, nullptr, 0); }), 0);
         QCOMPARE(onEngine([&] { return quorvan_start_connection(nullptr, closing, nullptr, 0); }), 0);
         QTRY_COMPARE_WITH_TIMEOUT(events->count("fin", slow), 1, 20000);
-        QVERIFY(events->text(slow) == pattern(200000, 3));
+        QVERIFY(events->text(slow) == pattern(Size, 3));
         QVERIFY(testing::journal("quorvan_suspend_downstream").size() >= 1);
         QTRY_COMPARE_WITH_TIMEOUT(events->count("closed", closing), 1, 10000);
         QCOMPARE(events->count("payload", closing), 1);
