@@ -81,6 +81,18 @@ PageTestCase {
         compare(item("percentage", card).text, data.usage + "%")
     }
 
+    // A new figure is painted as it arrives: painted in the frame's polish, the canvas would ask
+    // the window for a second frame with nothing new in it.
+    function test_arcPaintedWithTheFigure() {
+        const card = createTemporaryObject(hardwareComponent, testCase, {hardwareType: "CPU"})
+        const canvas = child(card, "canvas")
+        tryVerify(() => canvas.arcColor !== "", 5000, "the first paint")
+        card.hardwareUsage = 90
+        verify(Qt.colorEqual(canvas.arcColor, Theme.accent))
+        card.hardwareUsage = 20
+        verify(Qt.colorEqual(canvas.arcColor, Theme.green))
+    }
+
     function test_hardwareTexts() {
         const card = createTemporaryObject(hardwareComponent, testCase, {hardwareType: "GPU"})
         // Before the first sample: zeros, the type standing in for the name.

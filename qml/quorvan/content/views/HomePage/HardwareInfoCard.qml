@@ -31,7 +31,12 @@ Item {
         return String(Theme.accent)
     }
 
-    onHardwareUsageChanged: canvas.requestPaint()
+    // Painted at once rather than in the next frame's polish: a canvas painted there asks the
+    // window for one more frame, with nothing new in it.
+    onHardwareUsageChanged: {
+        canvas.requestPaint()
+        canvas.ensurePolished()
+    }
 
     Rectangle {
         id: rectangleRootCircularComponent
