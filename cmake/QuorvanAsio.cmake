@@ -8,6 +8,7 @@
 add_compile_definitions(BOOST_ASIO_SEPARATE_COMPILATION BOOST_BEAST_SEPARATE_COMPILATION)
 
 add_library(quorvan_boostasio STATIC ${PROJECT_SOURCE_DIR}/cmake/asio/asio.cpp)
+set_target_properties(quorvan_boostasio PROPERTIES AUTOMOC OFF)
 # Boost's include directories without Boost::headers itself, which brings this library.
 target_include_directories(quorvan_boostasio SYSTEM PRIVATE
   $<TARGET_PROPERTY:Boost::headers,INTERFACE_INCLUDE_DIRECTORIES>)
