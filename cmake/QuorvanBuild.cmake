@@ -136,41 +136,36 @@ endfunction()
 # or take batches of its own size with QUORVAN_UNITY_BATCH.
 set(QUORVAN_PLAIN_TARGETS "^(quorvan_qml|quorvan_nfpreload|quorvan_testgame|quorvan_posixio|quorvan_pch_.*)$|_resources_[0-9]+$|_qmlcache$|_qmltyperegistration$")
 
-# _quorvan_link_closure(TARGET OUT): every target TARGET links, directly or through others.
-function(_quorvan_link_closure target out)
+# _quorvan_usage_closure(TARGET OUT): every target whose usage requirements (include directories,
+# definitions) TARGET compiles with: what it links itself, and what those pass on to their users,
+# not what a static library links only for the link ($<LINK_ONLY:...>).
+function(_quorvan_usage_closure target out)
   set(seen "")
-  set(queue ${target})
+  get_target_property(queue ${target} LINK_LIBRARIES)
+  if(NOT queue)
+    set(queue "")
+  endif()
   while(queue)
     list(POP_FRONT queue current)
     if(current IN_LIST seen OR NOT TARGET ${current})
       continue()
     endif()
     list(APPEND seen ${current})
-    set(libs "")
-    get_target_property(type ${current} TYPE)
-    if(NOT type STREQUAL "INTERFACE_LIBRARY")
-      get_target_property(direct ${current} LINK_LIBRARIES)
-      if(direct)
-        list(APPEND libs ${direct})
-      endif()
-    endif()
     get_target_property(interface ${current} INTERFACE_LINK_LIBRARIES)
     if(interface)
-      list(APPEND libs ${interface})
+      foreach(lib IN LISTS interface)
+        if(NOT lib MATCHES "^\\$<")
+          list(APPEND queue ${lib})
+        endif()
+      endforeach()
     endif()
-    foreach(lib IN LISTS libs)
-      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" lib "${lib}")
-      if(NOT lib MATCHES "^\\$<")
-        list(APPEND queue ${lib})
-      endif()
-    endforeach()
   endwhile()
   set(${out} ${seen} PARENT_SCOPE)
 endfunction()
 
 # quorvan_apply_build_speedups(DIR): for every C++ target defined in DIR and below: a target below
-# tests/ that links Qt Test reuses the tests' precompiled header; elsewhere a library is a unity
-# build.
+# tests/ that compiles with Qt Test reuses the tests' precompiled header; elsewhere a library is
+# a unity build.
 function(quorvan_apply_build_speedups dir)
   get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
   foreach(sub IN LISTS subdirs)
@@ -185,19 +180,26 @@ function(quorvan_apply_build_speedups dir)
       continue()
     endif()
     if(rel MATCHES "^tests(/|$)")
-      # Only what links Qt Test directly (tests, test groups, test support): a fuzz target's
-      # replay program links no Qt at all.
+      # Every target that compiles with Qt Test's usage requirements, which the header needs
+      # (QT_TESTLIB_LIB), directly or through the test support: the tests, the test support
+      # (whose units that run the engine, the services or the window took 12 to 18 s each
+      # without the header, 5 to 13 s with it) and the fuzz replay (its units that read files
+      # 6.9 s against 2.6 s).
       get_target_property(skip ${target} QUORVAN_NO_PCH)
-      get_target_property(links ${target} LINK_LIBRARIES)
-      if(QUORVAN_PCH_ACTIVE AND NOT skip AND "Qt6::Test" IN_LIST links)
-        _quorvan_link_closure(${target} closure)
+      if(QUORVAN_PCH_ACTIVE AND NOT skip)
+        _quorvan_usage_closure(${target} closure)
+      else()
+        set(closure "")
+      endif()
+      if("Qt6::Test" IN_LIST closure)
         if("Qt6::Widgets" IN_LIST closure AND "Qt6::Network" IN_LIST closure)
           target_precompile_headers(${target} REUSE_FROM quorvan_pch_tests_gui)
         else()
           target_precompile_headers(${target} REUSE_FROM quorvan_pch_tests)
         endif()
         # A test's moc output is included by its own source; the generated collection unit is
-        # then empty, and loading the header would be its whole cost.
+        # then empty, and loading the header would be its whole cost (the test support's few
+        # moc units are small).
         get_target_property(bin ${target} BINARY_DIR)
         set_source_files_properties(${bin}/${target}_autogen/mocs_compilation.cpp
           TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)

@@ -1,11 +1,8 @@
 #pragma once
 
-#include "core/commandlineinterface.h"
-#include "app/quorvanapp.h"
 #include "tests/support/testgroup.h"
 
-#include <QTest>
-
+#include <functional>
 #include <vector>
 
 // The main of a test in a group (testgroup.h) for tests that need the application object (QML, image providers, the
@@ -18,23 +15,23 @@
     QUORVAN_TEST_FUNCTION(name, (::testgroup::runOnApp<TestObject, true>))
 
 namespace testgroup {
+// Runs `test` while the application object, built with `options` as its command line, is the
+// installed one, and answers what `test` answers; the application takes its own arguments out of
+// argc and argv first, as QApplication does. The application's header stays in apptestmain.cpp,
+// out of the tests that do not use the object themselves.
+int runWithApp(int &argc, char **argv, const std::vector<const char *> &options, const std::function<int()> &test);
+
 template <class Test, bool withOptions = false>
 int runOnApp(int argc, char **argv)
 {
-    std::vector<const char *> line{argv[0]};
+    std::vector<const char *> options;
     if constexpr (withOptions)
         for (const char *option : Test::arguments())
-            line.push_back(option);
-    CommandLineInterface cli(static_cast<int>(line.size()), line.data());
-    QuorvanApp app(argc, argv, &cli);
-    QuorvanApp::setInstance(&app);
-    int result = 0;
-    {
+            options.push_back(option);
+    return runWithApp(argc, argv, options, [&argc, argv] {
         Test test;
         QTEST_SET_MAIN_SOURCE_PATH
-        result = QTest::qExec(&test, argc, argv);
-    }
-    QuorvanApp::setInstance(nullptr);
-    return result;
+        return QTest::qExec(&test, argc, argv);
+    });
 }
 } // namespace testgroup

@@ -5,6 +5,7 @@
 
 #include "app/proxyrun.h"
 #include "app/quorvanapp.h"
+#include "core/commandlineinterface.h"
 #include "controllers/appcontroller.h"
 #include "controllers/gamepagecontroller.h"
 #include "controllers/gamerequestcontroller.h"

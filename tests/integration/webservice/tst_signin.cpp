@@ -5,6 +5,7 @@
 #include "core/errorinterface.h"
 #include "core/filelog.h"
 #include "app/quorvanapp.h"
+#include "core/commandlineinterface.h"
 #include "devservices/catalogue.h"
 #include "devservices/devservices.h"
 #include "devservices/oauthendpoints.h"

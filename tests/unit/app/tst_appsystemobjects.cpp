@@ -5,6 +5,7 @@
 #include "storage/diskstorage.h"
 #include "system/gameoverlay.h"
 #include "system/tunnelkick.h"
+#include "app/quorvanapp.h"
 #include "tests/support/apptestmain.h"
 #include "tests/support/engineglobals.h"
 #include "tests/support/logcapture.h"

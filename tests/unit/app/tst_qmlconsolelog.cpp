@@ -1,4 +1,5 @@
 #include "app/qmlconsolelog.h"
+#include "app/quorvanapp.h"
 #include "tests/support/apptestmain.h"
 
 #include <QSignalSpy>

@@ -12,6 +12,7 @@
 #include "engine/networkmapcontroller.h"
 #include "models/connectionsmodel.h"
 #include "webservice/mixpanelclient.h"
+#include "app/quorvanapp.h"
 #include "tests/support/apptestmain.h"
 #include "tests/support/logcapture.h"
 #include "tests/unit/system/diagnosticssink.h"

@@ -7,6 +7,7 @@
 #include "didezerura/testing.h"
 #include "models/networkinterfacesmodel.h"
 #include "storage/diskstorage.h"
+#include "app/quorvanapp.h"
 #include "tests/support/apptestmain.h"
 #include "tests/support/engineglobals.h"
 #include "tests/support/logcapture.h"

@@ -2,11 +2,9 @@
 
 #include "apps/app.h"
 #include "apps/appsregistry.h"
-#include "core/commandlineinterface.h"
 #include "core/datacenters.h"
 #include "core/initialdata.h"
 #include "didezerura/records.h"
-#include "engine/clientbase.h"
 #include "storage/diskstorage.h"
 #include "tests/support/fakeappservices.h"
 #include "tests/support/tempdatadir.h"
@@ -17,19 +15,6 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
-
-// An engine host on its own I/O thread, as the application runs it; null when it cannot start.
-// The caller joins it.
-inline std::shared_ptr<ClientBase> startEngineHost()
-{
-    CommandLineInterface::clearForTests();
-    static const char *argv[] = {"quorvan"};
-    // The host reads the command line only while it starts; one per process is enough.
-    static std::unique_ptr<CommandLineInterface> cli;
-    cli = std::make_unique<CommandLineInterface>(1, argv);
-    auto host = std::make_shared<ClientBase>();
-    return host->init(*cli) ? host : nullptr;
-}
 
 // A real settings store in a temporary home and a registry of games built from sign-in records,
 // for the tests of the models that list them.

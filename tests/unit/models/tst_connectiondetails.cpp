@@ -4,6 +4,7 @@
 #include "core/socket.h"
 #include "didezerura/geolocation.h"
 #include "engine/clientbase.h"
+#include "enginehost.h"
 #include "modelfixture.h"
 #include "models/connectiondetails.h"
 #include "models/routesdetailsmodel.h"

@@ -2,6 +2,7 @@
 // removed, the busiest connection on its game's row, the remote text, the ping column, the
 // survey after long sessions with its 48-hour pause, and the connection that stands for a game.
 #include "didezerura/geolocation.h"
+#include "enginehost.h"
 #include "modelfixture.h"
 #include "models/connectionsmodel.h"
 #include "proxy/connection.h"

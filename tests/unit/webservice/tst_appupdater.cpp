@@ -12,6 +12,8 @@
 #include "didezerura/engine.h"
 #include "platform/emulated/emulatedthreading.h"
 #include "platform/emulated/recordinginstaller.h"
+#include "app/quorvanapp.h"
+#include "core/commandlineinterface.h"
 #include "tests/support/apptestmain.h"
 #include "tests/support/logcapture.h"
 #include "webservice/appupdater.h"

@@ -7,6 +7,7 @@
 #include "controllers/appcontroller.h"
 #include "platform/emulated/recordingurlopener.h"
 #include "apps/appsregistry.h"
+#include "app/quorvanapp.h"
 #include "tests/support/apptestmain.h"
 #include "tests/support/logcapture.h"
 #include "core/initialdata.h"

@@ -5,6 +5,7 @@
 #include "servicesfixture.h"
 
 #include "apps/app.h"
+#include "app/quorvanapp.h"
 #include "tests/support/apptestmain.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/quietperiod.h"

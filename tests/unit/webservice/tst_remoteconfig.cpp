@@ -4,6 +4,7 @@
 
 #include "servicesfixture.h"
 
+#include "app/quorvanapp.h"
 #include "tests/support/apptestmain.h"
 #include "tests/support/logcapture.h"
 #include "tests/unit/system/diagnosticssink.h"
