@@ -25,14 +25,9 @@ Item {
         anchors.fill: parent
         spacing: 0
 
-        Label {
+        HomeSectionTitle {
             objectName: "carouselTitle"
             text: dynamicCarousel.carouselTitle
-            color: Theme.textPrimary
-            font.family: Theme.fontFamily
-            font.styleName: "Bold"
-            font.weight: 600
-            font.pixelSize: Theme.fontDisplay
         }
 
         RowLayout {

@@ -114,14 +114,7 @@ Quorvan_Page {
             RowLayout {
                 Layout.bottomMargin: 30
 
-                Text {
-                    text: qsTr("Hardware Information")
-                    color: Theme.textPrimary
-                    font.family: Theme.fontFamily
-                    font.styleName: "Bold"
-                    font.weight: 600
-                    font.pixelSize: Theme.fontDisplay
-                }
+                HomeSectionTitle { text: qsTr("Hardware Information") }
                 Item { Layout.fillWidth: true }
                 Text {
                     id: generalSettingsLink

@@ -38,14 +38,9 @@ Item {
         anchors.fill: parent
         spacing: resizeAspectRatio < 1 ? Theme.spaceNormal : Theme.spaceFrame
 
-        Label {
+        HomeSectionTitle {
             id: labelTitle
             text: qsTr("Last session data")
-            color: Theme.textPrimary
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontDisplay
-            font.weight: 600
-            font.styleName: "Bold"
         }
 
         Rectangle {

@@ -73,14 +73,7 @@ ColumnLayout {
         Layout.alignment: Qt.AlignTop
         Layout.preferredHeight: 40
 
-        Text {
-            text: qsTr("Stay in")
-            color: Theme.textPrimary
-            font.family: Theme.fontFamily
-            font.styleName: "Bold"
-            font.pixelSize: Theme.fontDisplay
-            font.weight: 600
-        }
+        HomeSectionTitle { text: qsTr("Stay in") }
         Item { Layout.fillWidth: true }
         Button {
             id: viewAllPostsButton
