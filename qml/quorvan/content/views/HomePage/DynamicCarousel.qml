@@ -140,40 +140,11 @@ Item {
             }
         }
 
-        RowLayout {
+        HomeStepArrows {
             Layout.preferredWidth: column.width
             Layout.preferredHeight: column.height
-
-            Text {
-                id: leftArrow
-                objectName: "leftArrow"
-                enabled: carousel.contentX > 0
-                text: Theme.directional("\uf177")
-                color: enabled ? Theme.textLight : Theme.highlight
-                font.family: main.fontAwesome
-                font.pixelSize: Math.max(Theme.fontLarge * resizeAspectRatio, Theme.fontBody)
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: carousel.contentX = Math.max(0, carousel.contentX - dynamicCarousel.itemDelegateWidth)
-                }
-            }
-            Item { Layout.fillWidth: true }
-            Text {
-                id: rightArrow
-                objectName: "rightArrow"
-                enabled: carousel.contentX < carousel.contentWidth - carousel.width
-                text: Theme.directional("\uf178")
-                color: enabled ? Theme.textLight : Theme.highlight
-                font.family: main.fontAwesome
-                font.pixelSize: Math.max(Theme.fontLarge * resizeAspectRatio, Theme.fontBody)
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: {
-                        const end = carousel.contentWidth - carousel.width
-                        carousel.contentX = Math.min(carousel.contentX + dynamicCarousel.itemDelegateWidth, end)
-                    }
-                }
-            }
+            list: carousel
+            step: dynamicCarousel.itemDelegateWidth
         }
 
         Error {
