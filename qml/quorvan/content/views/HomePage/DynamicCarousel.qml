@@ -112,13 +112,7 @@ Item {
                                         cursorShape: Qt.PointingHandCursor
                                         onClicked: dynamicCarousel.openGame(carouselDelegate.model)
                                     }
-                                    Text {
-                                        anchors.left: parent.right
-                                        anchors.leftMargin: Theme.spaceCompact
-                                        anchors.verticalCenter: parent.verticalCenter
-                                        text: Theme.directional("\uf054")
-                                        color: Theme.textLight
-                                        font.family: main.fontAwesome
+                                    HomeLinkChevron {
                                         font.pixelSize: Math.max(Theme.fontBody * resizeAspectRatio, Theme.fontSmall)
                                     }
                                 }

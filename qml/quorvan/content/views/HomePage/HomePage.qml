@@ -132,14 +132,8 @@ Quorvan_Page {
                         cursorShape: Qt.PointingHandCursor
                         onClicked: homePage.goToGeneralSettings()
                     }
-                    Text {
+                    HomeLinkChevron {
                         objectName: "generalSettingsArrow"
-                        anchors.left: parent.right
-                        anchors.leftMargin: Theme.spaceCompact
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: Theme.directional("\uf054")
-                        color: Theme.textLight
-                        font.family: main.fontAwesome
                         font.pixelSize: Math.max(Theme.fontLarge * resizeAspectRatio, Theme.fontSmall)
                         MouseArea {
                             objectName: "generalSettingsArrowArea"
