@@ -42,14 +42,9 @@ Item {
         anchors.fill: parent
 
         RowLayout {
-            Text {
+            HomeSectionTitle {
                 objectName: "aboutHeading"
                 text: qsTr("About Quorvan")
-                color: Theme.textPrimary
-                font.family: Theme.fontFamily
-                font.styleName: "Bold"
-                font.weight: 600
-                font.pixelSize: Theme.fontDisplay
             }
             Item {
                 Layout.fillWidth: true

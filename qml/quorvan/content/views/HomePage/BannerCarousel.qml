@@ -167,14 +167,9 @@ Item {
         anchors.fill: parent
         spacing: Theme.spaceFrame
 
-        Label {
+        HomeSectionTitle {
             id: labelTitle
             text: qsTr("For you")
-            color: Theme.textPrimary
-            font.family: Theme.fontFamily
-            font.styleName: "Bold"
-            font.weight: 600
-            font.pixelSize: Theme.fontDisplay
         }
 
         Item {

@@ -25,14 +25,9 @@ Item {
         anchors.fill: parent
         spacing: 0
 
-        Label {
+        HomeSectionTitle {
             objectName: "carouselTitle"
             text: dynamicCarousel.carouselTitle
-            color: Theme.textPrimary
-            font.family: Theme.fontFamily
-            font.styleName: "Bold"
-            font.weight: 600
-            font.pixelSize: Theme.fontDisplay
         }
 
         RowLayout {
@@ -117,13 +112,7 @@ Item {
                                         cursorShape: Qt.PointingHandCursor
                                         onClicked: dynamicCarousel.openGame(carouselDelegate.model)
                                     }
-                                    Text {
-                                        anchors.left: parent.right
-                                        anchors.leftMargin: Theme.spaceCompact
-                                        anchors.verticalCenter: parent.verticalCenter
-                                        text: Theme.directional("\uf054")
-                                        color: Theme.textLight
-                                        font.family: main.fontAwesome
+                                    HomeLinkChevron {
                                         font.pixelSize: Math.max(Theme.fontBody * resizeAspectRatio, Theme.fontSmall)
                                     }
                                 }
@@ -145,40 +134,11 @@ Item {
             }
         }
 
-        RowLayout {
+        HomeStepArrows {
             Layout.preferredWidth: column.width
             Layout.preferredHeight: column.height
-
-            Text {
-                id: leftArrow
-                objectName: "leftArrow"
-                enabled: carousel.contentX > 0
-                text: Theme.directional("\uf177")
-                color: enabled ? Theme.textLight : Theme.highlight
-                font.family: main.fontAwesome
-                font.pixelSize: Math.max(Theme.fontLarge * resizeAspectRatio, Theme.fontBody)
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: carousel.contentX = Math.max(0, carousel.contentX - dynamicCarousel.itemDelegateWidth)
-                }
-            }
-            Item { Layout.fillWidth: true }
-            Text {
-                id: rightArrow
-                objectName: "rightArrow"
-                enabled: carousel.contentX < carousel.contentWidth - carousel.width
-                text: Theme.directional("\uf178")
-                color: enabled ? Theme.textLight : Theme.highlight
-                font.family: main.fontAwesome
-                font.pixelSize: Math.max(Theme.fontLarge * resizeAspectRatio, Theme.fontBody)
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: {
-                        const end = carousel.contentWidth - carousel.width
-                        carousel.contentX = Math.min(carousel.contentX + dynamicCarousel.itemDelegateWidth, end)
-                    }
-                }
-            }
+            list: carousel
+            step: dynamicCarousel.itemDelegateWidth
         }
 
         Error {

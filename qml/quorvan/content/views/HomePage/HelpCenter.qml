@@ -34,14 +34,7 @@ ColumnLayout {
     Layout.bottomMargin: Theme.spaceInset * resizeAspectRatio
     Layout.rightMargin: 30 * resizeAspectRatio
 
-    Text {
-        text: qsTr("Help Center")
-        color: Theme.textPrimary
-        font.family: Theme.fontFamily
-        font.styleName: "Bold"
-        font.weight: 600
-        font.pixelSize: Theme.fontDisplay
-    }
+    HomeSectionTitle { text: qsTr("Help Center") }
 
     RowLayout {
         Layout.fillWidth: true

@@ -114,14 +114,7 @@ Quorvan_Page {
             RowLayout {
                 Layout.bottomMargin: 30
 
-                Text {
-                    text: qsTr("Hardware Information")
-                    color: Theme.textPrimary
-                    font.family: Theme.fontFamily
-                    font.styleName: "Bold"
-                    font.weight: 600
-                    font.pixelSize: Theme.fontDisplay
-                }
+                HomeSectionTitle { text: qsTr("Hardware Information") }
                 Item { Layout.fillWidth: true }
                 Text {
                     id: generalSettingsLink
@@ -139,14 +132,8 @@ Quorvan_Page {
                         cursorShape: Qt.PointingHandCursor
                         onClicked: homePage.goToGeneralSettings()
                     }
-                    Text {
+                    HomeLinkChevron {
                         objectName: "generalSettingsArrow"
-                        anchors.left: parent.right
-                        anchors.leftMargin: Theme.spaceCompact
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: Theme.directional("\uf054")
-                        color: Theme.textLight
-                        font.family: main.fontAwesome
                         font.pixelSize: Math.max(Theme.fontLarge * resizeAspectRatio, Theme.fontSmall)
                         MouseArea {
                             objectName: "generalSettingsArrowArea"

@@ -16,18 +16,31 @@ Item {
                                              && popOverCSAT.answeredConnectionId === session.connectionId
     readonly property bool hasSession: !!session && session.available
 
+    // One of the four equal columns of the figures: a caption above, its figure below.
+    component StatText: Label {
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        Layout.alignment: Qt.AlignLeft
+        elide: Text.ElideRight
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontBody
+    }
+    component StatCaption: StatText {
+        color: Theme.textMuted
+        font.weight: 600
+    }
+    component StatFigure: StatText {
+        color: Theme.textSecondary
+        font.weight: 400
+    }
+
     ColumnLayout {
         anchors.fill: parent
         spacing: resizeAspectRatio < 1 ? Theme.spaceNormal : Theme.spaceFrame
 
-        Label {
+        HomeSectionTitle {
             id: labelTitle
             text: qsTr("Last session data")
-            color: Theme.textPrimary
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontDisplay
-            font.weight: 600
-            font.styleName: "Bold"
         }
 
         Rectangle {
@@ -205,54 +218,22 @@ Item {
                         // do not wrap, so their heights never feed back into the widths.
                         Layout.fillWidth: true
                         Layout.rightMargin: Theme.spaceFrame
-                        Label {
+                        StatCaption {
                             id: lastSessionLowerPing
-                            Layout.fillWidth: true
-                            Layout.preferredWidth: 1
-                            Layout.alignment: Qt.AlignLeft
                             text: qsTr("Lower ping")
-                            elide: Text.ElideRight
-                            color: Theme.textMuted
-                            font.family: Theme.fontFamily
-                            font.pixelSize: Theme.fontBody
-                            font.weight: 600
                         }
-                        Label {
+                        StatCaption {
                             id: lastSessionAveragePing
                             objectName: "lastSessionAveragePing"
-                            Layout.fillWidth: true
-                            Layout.preferredWidth: 1
-                            Layout.alignment: Qt.AlignLeft
                             text: qsTr("Average ping")
-                            elide: Text.ElideRight
-                            color: Theme.textMuted
-                            font.family: Theme.fontFamily
-                            font.pixelSize: Theme.fontBody
-                            font.weight: 600
                         }
-                        Label {
+                        StatCaption {
                             id: lastSessionAverageJitter
-                            Layout.fillWidth: true
-                            Layout.preferredWidth: 1
-                            Layout.alignment: Qt.AlignLeft
                             text: qsTr("Average Jitter")
-                            elide: Text.ElideRight
-                            color: Theme.textMuted
-                            font.family: Theme.fontFamily
-                            font.pixelSize: Theme.fontBody
-                            font.weight: 600
                         }
-                        Label {
+                        StatCaption {
                             id: lastSessionPacketLoss
-                            Layout.fillWidth: true
-                            Layout.preferredWidth: 1
-                            Layout.alignment: Qt.AlignLeft
                             text: qsTr("Packet loss")
-                            elide: Text.ElideRight
-                            color: Theme.textMuted
-                            font.family: Theme.fontFamily
-                            font.pixelSize: Theme.fontBody
-                            font.weight: 600
                         }
                     }
                     Rectangle {
@@ -267,53 +248,22 @@ Item {
                         Layout.leftMargin: Theme.spaceFrame
                         Layout.fillWidth: true
                         Layout.rightMargin: Theme.spaceFrame
-                        Label {
+                        StatFigure {
                             objectName: "sessionMinPing"
-                            Layout.fillWidth: true
-                            Layout.preferredWidth: 1
-                            Layout.alignment: Qt.AlignLeft
                             text: qsTr("%1 ms").arg(lastSession.hasSession ? lastSession.session.minPing : 0)
-                            elide: Text.ElideRight
-                            color: Theme.textSecondary
-                            font.family: Theme.fontFamily
-                            font.pixelSize: Theme.fontBody
-                            font.weight: 400
                         }
-                        Label {
+                        StatFigure {
                             objectName: "sessionAvgPing"
-                            Layout.fillWidth: true
-                            Layout.preferredWidth: 1
-                            Layout.alignment: Qt.AlignLeft
                             text: qsTr("%1 ms").arg(lastSession.hasSession ? lastSession.session.avgPing : 0)
-                            elide: Text.ElideRight
-                            color: Theme.textSecondary
-                            font.family: Theme.fontFamily
-                            font.pixelSize: Theme.fontBody
-                            font.weight: 400
                         }
-                        Label {
+                        StatFigure {
                             objectName: "sessionAvgJitter"
-                            Layout.fillWidth: true
-                            Layout.preferredWidth: 1
-                            Layout.alignment: Qt.AlignLeft
                             text: qsTr("%1 ms").arg(lastSession.hasSession ? lastSession.session.avgJitter : 0)
-                            elide: Text.ElideRight
-                            color: Theme.textSecondary
-                            font.family: Theme.fontFamily
-                            font.pixelSize: Theme.fontBody
-                            font.weight: 400
                         }
-                        Label {
+                        StatFigure {
                             objectName: "sessionPacketLoss"
-                            Layout.fillWidth: true
-                            Layout.preferredWidth: 1
                             // A figure and a sign, the same in every language.
                             text: (lastSession.hasSession ? lastSession.session.pktLossPerc : 0) + " %"
-                            elide: Text.ElideRight
-                            color: Theme.textSecondary
-                            font.family: Theme.fontFamily
-                            font.pixelSize: Theme.fontBody
-                            font.weight: 400
                         }
                     }
                 }

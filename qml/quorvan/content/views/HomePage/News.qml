@@ -73,14 +73,7 @@ ColumnLayout {
         Layout.alignment: Qt.AlignTop
         Layout.preferredHeight: 40
 
-        Text {
-            text: qsTr("Stay in")
-            color: Theme.textPrimary
-            font.family: Theme.fontFamily
-            font.styleName: "Bold"
-            font.pixelSize: Theme.fontDisplay
-            font.weight: 600
-        }
+        HomeSectionTitle { text: qsTr("Stay in") }
         Item { Layout.fillWidth: true }
         Button {
             id: viewAllPostsButton
@@ -208,38 +201,14 @@ ColumnLayout {
         }
     }
 
-    RowLayout {
+    HomeStepArrows {
         Layout.alignment: Qt.AlignTop
         Layout.preferredHeight: 30
-
-        Text {
-            objectName: "newsLeftArrow"
-            enabled: carousel.contentX > 0
-            text: Theme.directional("\uf177")
-            color: enabled ? Theme.textLight : Theme.highlight
-            font.family: main.fontAwesome
-            font.pixelSize: Math.max(Theme.fontLarge * resizeAspectRatio, Theme.fontBody)
-            MouseArea {
-                anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
-                onClicked: carousel.contentX = Math.max(0, carousel.contentX - news.itemDelegateWidth)
-            }
-        }
-        Item { Layout.fillWidth: true }
-        Text {
-            objectName: "newsRightArrow"
-            enabled: carousel.contentX < carousel.contentWidth - carousel.width
-            text: Theme.directional("\uf178")
-            color: enabled ? Theme.textLight : Theme.highlight
-            font.family: main.fontAwesome
-            font.pixelSize: Math.max(Theme.fontLarge * resizeAspectRatio, Theme.fontBody)
-            MouseArea {
-                anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
-                onClicked: carousel.contentX = Math.min(carousel.contentX + news.itemDelegateWidth,
-                                                        carousel.contentWidth - carousel.width)
-            }
-        }
+        list: carousel
+        step: news.itemDelegateWidth
+        leftName: "newsLeftArrow"
+        rightName: "newsRightArrow"
+        cursorShape: Qt.PointingHandCursor
     }
 
     Error {
