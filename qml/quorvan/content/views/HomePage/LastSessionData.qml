@@ -16,24 +16,6 @@ Item {
                                              && popOverCSAT.answeredConnectionId === session.connectionId
     readonly property bool hasSession: !!session && session.available
 
-    // One of the four equal columns of the figures: a caption above, its figure below.
-    component StatText: Label {
-        Layout.fillWidth: true
-        Layout.preferredWidth: 1
-        Layout.alignment: Qt.AlignLeft
-        elide: Text.ElideRight
-        font.family: Theme.fontFamily
-        font.pixelSize: Theme.fontBody
-    }
-    component StatCaption: StatText {
-        color: Theme.textMuted
-        font.weight: 600
-    }
-    component StatFigure: StatText {
-        color: Theme.textSecondary
-        font.weight: 400
-    }
-
     ColumnLayout {
         anchors.fill: parent
         spacing: resizeAspectRatio < 1 ? Theme.spaceNormal : Theme.spaceFrame
@@ -218,22 +200,54 @@ Item {
                         // do not wrap, so their heights never feed back into the widths.
                         Layout.fillWidth: true
                         Layout.rightMargin: Theme.spaceFrame
-                        StatCaption {
+                        Label {
                             id: lastSessionLowerPing
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
+                            Layout.alignment: Qt.AlignLeft
                             text: qsTr("Lower ping")
+                            elide: Text.ElideRight
+                            color: Theme.textMuted
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.fontBody
+                            font.weight: 600
                         }
-                        StatCaption {
+                        Label {
                             id: lastSessionAveragePing
                             objectName: "lastSessionAveragePing"
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
+                            Layout.alignment: Qt.AlignLeft
                             text: qsTr("Average ping")
+                            elide: Text.ElideRight
+                            color: Theme.textMuted
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.fontBody
+                            font.weight: 600
                         }
-                        StatCaption {
+                        Label {
                             id: lastSessionAverageJitter
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
+                            Layout.alignment: Qt.AlignLeft
                             text: qsTr("Average Jitter")
+                            elide: Text.ElideRight
+                            color: Theme.textMuted
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.fontBody
+                            font.weight: 600
                         }
-                        StatCaption {
+                        Label {
                             id: lastSessionPacketLoss
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
+                            Layout.alignment: Qt.AlignLeft
                             text: qsTr("Packet loss")
+                            elide: Text.ElideRight
+                            color: Theme.textMuted
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.fontBody
+                            font.weight: 600
                         }
                     }
                     Rectangle {
@@ -248,22 +262,53 @@ Item {
                         Layout.leftMargin: Theme.spaceFrame
                         Layout.fillWidth: true
                         Layout.rightMargin: Theme.spaceFrame
-                        StatFigure {
+                        Label {
                             objectName: "sessionMinPing"
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
+                            Layout.alignment: Qt.AlignLeft
                             text: qsTr("%1 ms").arg(lastSession.hasSession ? lastSession.session.minPing : 0)
+                            elide: Text.ElideRight
+                            color: Theme.textSecondary
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.fontBody
+                            font.weight: 400
                         }
-                        StatFigure {
+                        Label {
                             objectName: "sessionAvgPing"
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
+                            Layout.alignment: Qt.AlignLeft
                             text: qsTr("%1 ms").arg(lastSession.hasSession ? lastSession.session.avgPing : 0)
+                            elide: Text.ElideRight
+                            color: Theme.textSecondary
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.fontBody
+                            font.weight: 400
                         }
-                        StatFigure {
+                        Label {
                             objectName: "sessionAvgJitter"
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
+                            Layout.alignment: Qt.AlignLeft
                             text: qsTr("%1 ms").arg(lastSession.hasSession ? lastSession.session.avgJitter : 0)
+                            elide: Text.ElideRight
+                            color: Theme.textSecondary
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.fontBody
+                            font.weight: 400
                         }
-                        StatFigure {
+                        Label {
                             objectName: "sessionPacketLoss"
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
                             // A figure and a sign, the same in every language.
                             text: (lastSession.hasSession ? lastSession.session.pktLossPerc : 0) + " %"
+                            elide: Text.ElideRight
+                            color: Theme.textSecondary
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.fontBody
+                            font.weight: 400
                         }
                     }
                 }
