@@ -218,14 +218,10 @@ Quorvan_Page {
         width: whatsDifferenceLabel.width + 40
         height: whatsDifferenceLabel.height + 4
 
-        Label {
+        DifferenceHeading {
             id: whatsDifferenceLabel
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTr("What's the difference?")
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontTitle
-            font.weight: 600
-            color: Theme.textLight
         }
         Text {
             x: whatsDifferenceLabel.x + whatsDifferenceLabel.width + 10

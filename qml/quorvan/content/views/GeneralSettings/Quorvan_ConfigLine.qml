@@ -99,13 +99,7 @@ ColumnLayout {
                 font.pixelSize: Theme.fontBody
                 color: Theme.white
                 hoverEnabled: true
-                background: Rectangle {
-                    implicitWidth: 100
-                    implicitHeight: 24
-                    radius: Theme.radiusRow
-                    color: Theme.input
-                    border.color: Theme.input
-                }
+                background: TextFieldGround {}
 
                 Keys.onReleased: event => {
                     if (event.isAutoRepeat)

@@ -86,14 +86,10 @@ Rectangle {
                     missingText: Addresses.publicIPv4Missing(card.entry, qsTr("Supports only IPv6"))
                 }
             }
-            RowLayout {
-                spacing: Theme.spaceTight
-                FieldLabel { text: qsTr("Public IPv6:") }
-                AddressText {
-                    objectName: "publicIpv6Text"
-                    value: card.entry && card.entry.publicIPv6 ? String(card.entry.publicIPv6) : ""
-                    missingText: Addresses.publicIPv6Missing(card.entry, qsTr("Supports only IPv4"))
-                }
+            PublicIpv6Line {
+                entry: card.entry
+                label: qsTr("Public IPv6:")
+                onlyIpv4Text: qsTr("Supports only IPv4")
             }
         }
         Item {

@@ -18,18 +18,6 @@ Popup {
 
     signal requestPrimaryConfirmation()
 
-    // The label of a footer button, dimmed while its button is disabled.
-    component ButtonFace: Text {
-        required property Item button
-        color: Theme.textLight
-        font.family: Theme.fontFamily
-        font.pixelSize: Theme.fontBody
-        font.weight: 500
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        opacity: button.enabled ? 1 : 0.4
-    }
-
     function copyOf(list) {
         if (!Array.isArray(list))
             return []
@@ -262,14 +250,10 @@ Popup {
                                     missingText: Addresses.publicIPv4Missing(row.entry, qsTr("Supports only IPv6"))
                                 }
                             }
-                            RowLayout {
-                                spacing: Theme.spaceTight
-                                FieldLabel { text: qsTr("Public IPv6:") }
-                                AddressText {
-                                    objectName: "publicIpv6Text"
-                                    value: row.entry.publicIPv6 ? String(row.entry.publicIPv6) : ""
-                                    missingText: Addresses.publicIPv6Missing(row.entry, qsTr("Supports only IPv4"))
-                                }
+                            PublicIpv6Line {
+                                entry: row.entry
+                                label: qsTr("Public IPv6:")
+                                onlyIpv4Text: qsTr("Supports only IPv4")
                             }
                         }
                         ComboBoxComponent {
@@ -339,7 +323,7 @@ Popup {
                     color: Theme.transparent
                     radius: Theme.radiusRow
                 }
-                contentItem: ButtonFace {
+                contentItem: FooterButtonFace {
                     objectName: "cancelButtonText"
                     button: cancelButton
                     text: qsTr("Cancel")
@@ -363,7 +347,7 @@ Popup {
                     opacity: saveButton.pressed ? 0.4 : 1
                     Behavior on opacity { NumberAnimation { duration: 100 } }
                 }
-                contentItem: ButtonFace {
+                contentItem: FooterButtonFace {
                     objectName: "saveButtonText"
                     button: saveButton
                     text: qsTr("Save changes")

@@ -146,13 +146,7 @@ Rectangle {
                 rightPadding: Theme.rightToLeft ? searchIconButton.width + 20 : closeIconButton.width + 10
                 Layout.preferredHeight: 40 * main.resizeAspectRatio
                 Layout.preferredWidth: 300 * main.resizeAspectRatio
-                background: Rectangle {
-                    implicitWidth: 100
-                    implicitHeight: 24
-                    radius: Theme.radiusRow
-                    color: Theme.input
-                    border.color: Theme.input
-                }
+                background: TextFieldGround {}
 
                 onTextChanged: {
                     if (text.length > navbarComponent.maxSearchLength) {

@@ -17,7 +17,7 @@ Column {
     property int pendingRequest: 0
     property int sentScore: 0
 
-    // The footer's buttons and their labels.
+    // The footer's buttons.
     component FooterButton: Button {
         leftPadding: 14
         rightPadding: 14
@@ -27,14 +27,6 @@ Column {
         HoverHandler {
             cursorShape: Qt.PointingHandCursor
         }
-    }
-    component ButtonLabel: Text {
-        color: Theme.textLight
-        font.family: Theme.fontFamily
-        font.pixelSize: Theme.fontBody
-        font.weight: 500
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
     }
 
     readonly property string imagesFolder: "qrc:/qt/qml/quorvan/content/assets/images/popOverCSAT/"
@@ -492,8 +484,9 @@ Column {
                         radius: Theme.radiusRow
                         opacity: closeButton.pressed ? 0.6 : 1
                     }
-                    contentItem: ButtonLabel {
+                    contentItem: FooterButtonFace {
                         objectName: "closeButtonText"
+                        button: closeButton
                         text: qsTr("Close")
                     }
                 }
@@ -511,10 +504,10 @@ Column {
                             NumberAnimation { duration: 100 }
                         }
                     }
-                    contentItem: ButtonLabel {
+                    contentItem: FooterButtonFace {
                         objectName: "sendButtonText"
+                        button: sendButton
                         text: qsTr("Submit")
-                        opacity: sendButton.enabled ? 1 : 0.4
                     }
                 }
             }

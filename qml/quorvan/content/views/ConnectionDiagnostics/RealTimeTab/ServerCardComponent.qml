@@ -173,22 +173,12 @@ Rectangle {
         anchors.centerIn: parent
         visible: true
 
-        Image {
+        TurningRing {
             id: loadingLogo
             source: "qrc:/qt/qml/quorvan/content/assets/images/loading-red-circle.png"
-            smooth: true
-            transformOrigin: Item.Center
             Layout.preferredWidth: 48 * main.resizeAspectRatio
             Layout.preferredHeight: 48 * main.resizeAspectRatio
             Layout.alignment: Qt.AlignCenter
-            RotationAnimation on rotation {
-                id: rotationAnimation
-                from: 0
-                to: 360
-                duration: 4500
-                loops: Animation.Infinite
-                running: loadingLogoContainer.visible
-            }
         }
         Label {
             id: textLoading

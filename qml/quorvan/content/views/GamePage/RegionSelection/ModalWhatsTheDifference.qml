@@ -59,15 +59,11 @@ Dialog {
         RowLayout {
             anchors.fill: parent
             spacing: 0
-            Text {
+            DifferenceHeading {
                 id: whatsDifferenceText
                 Layout.alignment: Qt.AlignVCenter | Qt.AlignLeft
                 Layout.leftMargin: Theme.spaceFrame
                 text: qsTr("What's the difference?")
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontTitle
-                font.weight: 600
-                color: Theme.textLight
             }
             Text {
                 id: closeButton
