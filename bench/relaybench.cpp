@@ -4,6 +4,7 @@
 // three runs that take the paths in turn; "--smoke" runs every path briefly,
 // "--only=tcp,streams,rtt,pingpong,conn,udp" some groups alone, "--engine-threads=N" gives the
 // engine N threads for the relayed connections (1: all on the relay's thread).
+#include "didezerura/enginepool.h"
 #include "tests/support/localrelay.h"
 
 #include <cstdlib>
@@ -124,12 +125,14 @@ double percentile(std::vector<double> &samples, double fraction)
     return *at;
 }
 
-double threadCpuSeconds()
+double cpuSeconds(clockid_t clock)
 {
     timespec ts{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    ::clock_gettime(clock, &ts);
     return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
 }
+
+double threadCpuSeconds() { return cpuSeconds(CLOCK_THREAD_CPUTIME_ID); }
 
 // Servers the paths lead to, on a thread of their own: a sink that counts, a source that sends
 // as many bytes as the 8-byte request asks for and closes, and a holder that only keeps its
@@ -689,6 +692,14 @@ struct Bench {
         return percentile(samples, 0.5);
     }
 
+    // What the last ping-pong cost the whole process (pingers, echo server and, on the relay's
+    // path, the relay and the engine's threads): the budget a path needs per round trip.
+    struct PingCost {
+        double cpu = 0;
+        double wall = 0;
+        std::size_t roundTrips = 0;
+    } pingCost;
+
     // The first `active` of `sockets` each send a 64-byte ping every period, spread over the
     // period, for the span; the round trips of the pongs, in microseconds.
     std::vector<double> pingPong(Path path, boost::asio::io_context &io, std::vector<tcp::socket> &sockets, int active)
@@ -740,10 +751,13 @@ struct Bench {
         }
         io.restart();
         const double cpuBefore = relayCpu(path);
+        const double processBefore = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
         const auto wallBefore = Clock::now();
         // The span, and the last pongs after it.
         io.run_for(pingSpan + std::chrono::seconds(5));
-        noteBusy(path, cpuBefore, std::chrono::duration<double>(Clock::now() - wallBefore).count());
+        const double wall = std::chrono::duration<double>(Clock::now() - wallBefore).count();
+        pingCost = {cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - processBefore, wall, samples.size()};
+        noteBusy(path, cpuBefore, wall);
         if (!io.stopped())
             fail("the ping-pong's last pongs did not come back");
         if (broken)
@@ -898,6 +912,8 @@ int main(int argc, char **argv)
         bench.startSocat("echo", bench.echo.tcpEndpoint(false), bench.echo.tcpAccepted);
         bench.startSocat("holder", bench.targets->holder(), bench.targets->holderAccepted);
     }
+    // The threads that carry the relayed streams: the engine's, or the relay's own alone.
+    print("relay.engine_threads", double(std::max<std::size_t>(1, didezerura::detail::engine_pool().workers())));
     std::vector<Path> paths{Path::Direct, Path::Relay};
     if (socat)
         paths.insert(paths.begin() + 1, Path::Socat);
@@ -1013,7 +1029,7 @@ int main(int argc, char **argv)
         for (Path p : pingPaths)
             sockets[name(p)] = bench.connectAll(p, bench.echo.tcpEndpoint(false), "echo", bench.echo.tcpAccepted,
                                                 bench.pingers, &pingIo);
-        std::map<std::string, std::vector<double>> p50, p99;
+        std::map<std::string, std::vector<double>> p50, p99, rate, cpuPerRoundTrip, cores;
         std::map<int, std::vector<double>> busy;
         for (int r = 0; r < Runs; ++r)
             for (const int active : {bench.fewPingers, bench.pingers})
@@ -1025,6 +1041,10 @@ int main(int argc, char **argv)
                     const std::string key = std::string(name(p)) + "." + std::to_string(active);
                     p50[key].push_back(percentile(samples, 0.5));
                     p99[key].push_back(percentile(samples, 0.99));
+                    const auto &cost = bench.pingCost;
+                    rate[key].push_back(double(cost.roundTrips) / cost.wall);
+                    cpuPerRoundTrip[key].push_back(cost.roundTrips ? cost.cpu * 1e6 / double(cost.roundTrips) : 0);
+                    cores[key].push_back(cost.cpu / cost.wall);
                 }
         print("pingpong.connections", bench.pingers);
         print("pingpong.pings_per_s_each", 1000.0 / double(bench.pingPeriod.count()));
@@ -1034,6 +1054,9 @@ int main(int argc, char **argv)
                 const std::string key = std::string(name(p)) + "." + std::to_string(active);
                 print("pingpong.p50_us." + key, medians["p50." + key] = median(p50[key]));
                 print("pingpong.p99_us." + key, median(p99[key]));
+                print("pingpong.round_trips_per_s." + key, median(rate[key]));
+                print("pingpong.process_cpu_us_per_round_trip." + key, median(cpuPerRoundTrip[key]));
+                print("pingpong.process_cpu_per_wall." + key, median(cores[key]));
             }
         for (const int active : {bench.fewPingers, bench.pingers})
             print("pingpong.relay_cpu_per_wall." + std::to_string(active), median(busy[active]));

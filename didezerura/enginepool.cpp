@@ -43,7 +43,7 @@ std::size_t engine_thread_count(std::size_t wanted)
         cores = static_cast<std::size_t>(CPU_COUNT(&allowed));
     if (cores == 0)
         cores = std::max(1u, std::thread::hardware_concurrency());
-    return std::min(cores, MostEngineThreads);
+    return std::clamp<std::size_t>(cores - 1, 1, MostEngineThreads);
 }
 
 EnginePool::~EnginePool()

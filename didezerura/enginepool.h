@@ -25,7 +25,11 @@ namespace didezerura::detail {
 // every flow.
 inline constexpr std::size_t MostEngineThreads = 4;
 
-// `wanted`, or without it (0) the cores this process may run on, at most MostEngineThreads.
+// `wanted` (at most MostEngineThreads), or without it (0) one fewer than the cores this process
+// may run on, at least one and at most MostEngineThreads. The client's thread handles the game's
+// side of every flow and keeps a core of its own: on two cores one thread carries everything,
+// as a flow whose reports cross between threads costs a wake-up on each side per read, and
+// those wake-ups wait for a core that the client's thread and the game's own need.
 std::size_t engine_thread_count(std::size_t wanted);
 
 class EnginePool {

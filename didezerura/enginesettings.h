@@ -28,7 +28,7 @@ struct EngineSettings {
     std::size_t upstream_full = 256 * 1024;
     std::size_t upstream_open = 64 * 1024;
     std::size_t upstream_limit = 4 * 1024 * 1024;
-    // The threads that carry relayed connections; 0: as many as the cores, up to a few.
+    // The threads that carry relayed connections; 0: one fewer than the cores, up to a few.
     std::size_t engine_threads = 0;
     std::optional<testing::Scenario> scenario;
     testing::Faults faults;

@@ -82,8 +82,8 @@ void set_alert_poll_interval(std::chrono::milliseconds interval);
 // watch a job that is still running.
 void set_route_step_delay(std::chrono::milliseconds delay);
 
-// How many threads the next quorvan_initialize gives relayed connections (0: the default, as
-// many as the cores this process may use, up to 4). With 1 every connection works on the
+// How many threads the next quorvan_initialize gives relayed connections (0: the default, one
+// fewer than the cores this process may use, up to 4). With 1 every connection works on the
 // client's io_context, as the engine's other work does.
 void set_engine_threads(std::size_t threads);
 
