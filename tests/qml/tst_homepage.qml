@@ -19,6 +19,7 @@ PageTestCase {
         property string fontAwesomeCustomQuorvan: "Quorvan Icons"
         property bool userClosedBanner: false
         property bool bannerCarouselVisible: false
+        property bool blur: false
         function startTutorial() { AppController.record("startTutorial") }
         function openPopOverCSAT(connectionId, appName, appIcon, expanded) { AppController.record("openPopOverCSAT") }
     }
@@ -55,6 +56,7 @@ PageTestCase {
         resizeAspectRatio = 1
         main.isTutorialStarted = false
         main.isTutorialRunning = false
+        main.blur = false
     }
 
     // Finds an item once the layouts have placed it (lists make their cards after that).
@@ -119,6 +121,41 @@ PageTestCase {
         const flick = child(page, "flickableHardwareInfo")
         verify(!flick.interactive)
         compare(flick.ScrollBar.horizontal.policy, ScrollBar.AlwaysOff)
+    }
+
+    // Cards nobody can see take no new figure (a change would only ask for a frame); seen again,
+    // they show the monitor's current figures at once.
+    function test_unseenCardsHoldTheirFigures_data() {
+        return [
+            {tag: "scrolled past", hide: page => { page.flickable.contentY = page.flickable.contentHeight - page.flickable.height },
+             show: page => { page.flickable.contentY = 0 }},
+            {tag: "scrolled not yet to", hide: page => { page.flickable.contentY = 0; page.height = 300 },
+             show: page => { page.height = 850 }},
+            {tag: "under the cover", hide: () => { main.blur = true }, show: () => { main.blur = false }},
+        ]
+    }
+    function test_unseenCardsHoldTheirFigures(data) {
+        const page = makePage()
+        const cpu = child(page, "cpuInfoCard")
+        const ram = child(page, "ramInfoCard")
+        SysMonController.cpuUsage = 37
+        SysMonController.ramTotal = 16384
+        SysMonController.ramUsage = 45
+        verify(page.hardwareSeen)
+        data.hide(page)
+        verify(!page.hardwareSeen)
+        SysMonController.cpuUsage = 80
+        SysMonController.cpuFreq = 4200
+        SysMonController.ramUsage = 60
+        compare(child(cpu, "percentage").text, "37%")
+        compare(child(cpu, "frequencyText").text, "0 MHz")
+        compare(child(ram, "inUseDisplay").text, "45%")
+        data.show(page)
+        verify(page.hardwareSeen)
+        compare(child(cpu, "percentage").text, "80%")
+        compare(child(cpu, "frequencyText").text, "4200 MHz")
+        compare(child(ram, "inUseDisplay").text, "60%")
+        compare(child(ram, "totalDisplay").text, "16 GB")
     }
 
     function test_generalSettingsLink_data() {

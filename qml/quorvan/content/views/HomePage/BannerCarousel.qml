@@ -247,11 +247,13 @@ Item {
                                 }
 
                                 // The software renderer scales a picture again at every frame of a
-                                // turn, and paints every layer under it. There the picture is drawn
-                                // once more, already at the size it shows at, over two opaque bands of
-                                // the page's colour that leave out only the rounded corners: a turn then
-                                // copies its pixels and nothing under them. Where the picture is
-                                // see-through the bands show the page's colour, as the page does.
+                                // turn, and paints every layer under it, the picture scaled once more
+                                // and the page's rounded fill included. There the picture is drawn once
+                                // more, already at the size it shows at, over an opaque fill of the
+                                // page's colour: a turn then copies its pixels and paints nothing under
+                                // them. That renderer draws no mask, so the card's corners are the
+                                // picture's own; where the picture is see-through the fill shows the
+                                // page's colour, as the page does.
                                 Item {
                                     id: prescaled
                                     readonly property bool wanted: GraphicsInfo.api === GraphicsInfo.Software
@@ -264,16 +266,9 @@ Item {
                                     anchors.fill: parent
                                     visible: copy.status === Image.Ready
 
-                                    Repeater {
-                                        model: 2
-                                        delegate: Rectangle {
-                                            required property int index
-                                            x: index === 0 ? 0 : page.radius
-                                            y: index === 0 ? page.radius : 0
-                                            width: prescaled.width - 2 * x
-                                            height: prescaled.height - 2 * y
-                                            color: Theme.bar
-                                        }
+                                    Rectangle {
+                                        anchors.fill: parent
+                                        color: Theme.bar
                                     }
                                     Image {
                                         id: copy

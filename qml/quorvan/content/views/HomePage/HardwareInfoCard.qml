@@ -13,6 +13,8 @@ Item {
     property string hardwareFrequency: ""
     property string hardwareType: ""
     property bool hideFrequency: false
+    // The height the card shows, from its top: the row it sits in is taller.
+    readonly property alias shownHeight: rectangleRootCircularComponent.height
 
     // Inclusive thresholds per kind; any other kind draws no arc.
     function getColorBasedOnUsageAndType(usage, type) {

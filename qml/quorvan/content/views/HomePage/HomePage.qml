@@ -14,6 +14,19 @@ Quorvan_Page {
     property bool isErrorMode: false
     // Whether this page took a hold on the system monitor, so that only a taken hold is given back.
     property bool holdsMonitor: false
+    // Whether the hardware cards can be seen: some of them within the page's view, the window
+    // shown and not under the cover. Cards that nobody sees take no new figure, so that a figure
+    // changing makes no frame; they take the current ones as soon as they are seen again.
+    readonly property bool hardwareSeen: {
+        const view = homePage.flickable
+        // Read for the dependencies: where the cards sit moves with the layout above them.
+        void (containerRoot.y + yourComputer.y + flickableHardwareInfo.y)
+        const top = flickableHardwareInfo.mapToItem(view.contentItem, 0, 0).y
+        return yourComputer.visible && top < view.contentY + view.height
+            && top + cpuInfoCard.shownHeight > view.contentY
+            && !Shell.blur && homePage.Window.visibility !== Window.Minimized
+            && homePage.Window.visibility !== Window.Hidden
+    }
 
     // Offers the guided tour, or goes on with the one in progress.
     function showInitialTutorialModal() {
@@ -169,8 +182,8 @@ Quorvan_Page {
                         Layout.preferredHeight: 400
                         Layout.preferredWidth: flickableHardwareInfo.width * 0.34
                         hardwareName: SysMonController.cpuName
-                        hardwareFrequency: String(SysMonController.cpuFreq)
-                        hardwareUsage: SysMonController.cpuUsage
+                        HeldWhileUnseen on hardwareFrequency { when: homePage.hardwareSeen; value: String(SysMonController.cpuFreq) }
+                        HeldWhileUnseen on hardwareUsage { when: homePage.hardwareSeen; value: SysMonController.cpuUsage }
                         hardwareType: "CPU"
                     }
                     HardwareInfoCard {
@@ -179,8 +192,8 @@ Quorvan_Page {
                         Layout.preferredHeight: 400
                         Layout.preferredWidth: flickableHardwareInfo.width * 0.34
                         hardwareName: SysMonController.gpuName
-                        hardwareFrequency: String(SysMonController.gpuFreq)
-                        hardwareUsage: SysMonController.gpuUsage
+                        HeldWhileUnseen on hardwareFrequency { when: homePage.hardwareSeen; value: String(SysMonController.gpuFreq) }
+                        HeldWhileUnseen on hardwareUsage { when: homePage.hardwareSeen; value: SysMonController.gpuUsage }
                         hardwareType: "GPU"
                     }
                     RAMInfoCard {
@@ -190,9 +203,9 @@ Quorvan_Page {
                         Layout.preferredWidth: flickableHardwareInfo.width * 0.34
                         Layout.rightMargin: Theme.spaceSmall
                         hardwareName: SysMonController.ramName
-                        hardwareUsage: SysMonController.ramUsage
-                        hardwareTotal: SysMonController.ramTotal
-                        hardwareUsed: SysMonController.ramUsed
+                        HeldWhileUnseen on hardwareUsage { when: homePage.hardwareSeen; value: SysMonController.ramUsage }
+                        HeldWhileUnseen on hardwareTotal { when: homePage.hardwareSeen; value: SysMonController.ramTotal }
+                        HeldWhileUnseen on hardwareUsed { when: homePage.hardwareSeen; value: SysMonController.ramUsed }
                         hideFrequency: true
                         hardwareType: "RAM"
                     }
@@ -241,5 +254,11 @@ Quorvan_Page {
             objectName: "helpCenter"
             isErrorMode: false
         }
+    }
+
+    // A card's live figure: the monitor's while the cards can be seen, the last one shown while
+    // not (`when` is the page's hardwareSeen: an inline component cannot reach the page's ids).
+    component HeldWhileUnseen: Binding {
+        restoreMode: Binding.RestoreNone
     }
 }
