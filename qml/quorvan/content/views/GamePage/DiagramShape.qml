@@ -388,32 +388,15 @@ Shape {
                     }
                 }
 
-                Rectangle {
+                FramedGameIcon {
                     objectName: "gamePictureFrame"
                     visible: repeaterItem.isMiddle
+                    iconSource: shapeElement.gameIcon
                     width: 76 * shapeElement.ratio
                     height: 72 * shapeElement.ratio
-                    radius: Theme.radiusSmall
-                    color: Theme.track
-                    border.width: 2
-                    border.color: Theme.highlight
                     y: repeaterItem.centerPositionSideBoxes
                     anchors.left: rectangleSeparatorDestinyGamePicture.right
                     anchors.leftMargin: 0.3 * width
-
-                    Rectangle {
-                        anchors.fill: parent
-                        anchors.margins: Theme.spaceSmall
-                        radius: Theme.radiusSmall
-                        color: Theme.border
-
-                        AppIcon {
-                            width: parent.width
-                            height: parent.height
-                            anchors.centerIn: parent
-                            iconSource: shapeElement.gameIcon
-                        }
-                    }
                 }
             }
 

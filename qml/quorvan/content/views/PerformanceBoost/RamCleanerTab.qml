@@ -35,6 +35,26 @@ Item {
         color: Theme.textLight
     }
 
+    // The heading line and the entries' lines stand on one grid: the application, its folder,
+    // and the delete button.
+    component TableLine: RowLayout {
+        width: parent ? parent.width : 0
+        height: 48
+        spacing: 0
+    }
+    component ApplicationColumn: Item {
+        Layout.preferredWidth: 414
+        Layout.fillHeight: true
+    }
+    component FolderColumn: Item {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+    }
+    component ButtonColumn: Item {
+        Layout.preferredWidth: 24
+        Layout.fillHeight: true
+    }
+
     function escaped(text) {
         return String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
     }
@@ -223,25 +243,10 @@ Item {
                     Layout.fillHeight: true
                     spacing: 0
 
-                    RowLayout {
-                        width: tableHeader.width
-                        height: 48
-                        spacing: 0
-
-                        Item {
-                            Layout.preferredWidth: 414
-                            Layout.fillHeight: true
-                            HeadingText { text: qsTr("Application") }
-                        }
-                        Item {
-                            Layout.fillWidth: true
-                            Layout.fillHeight: true
-                            HeadingText { text: qsTr("Local") }
-                        }
-                        Item {
-                            Layout.preferredWidth: 24
-                            Layout.fillHeight: true
-                        }
+                    TableLine {
+                        ApplicationColumn { HeadingText { text: qsTr("Application") } }
+                        FolderColumn { HeadingText { text: qsTr("Local") } }
+                        ButtonColumn {}
                     }
 
                     Rectangle {
@@ -254,19 +259,13 @@ Item {
                         objectName: "allowListRows"
                         model: RamOptimizer.exceptions
 
-                        delegate: RowLayout {
+                        delegate: TableLine {
                             id: allowListRow
                             objectName: "allowListRow"
                             required property var modelData
                             property var itemData: modelData
 
-                            width: tableHeader.width
-                            height: 48
-                            spacing: 0
-
-                            Item {
-                                Layout.preferredWidth: 414
-                                Layout.fillHeight: true
+                            ApplicationColumn {
                                 RowLayout {
                                     anchors.left: parent.left
                                     anchors.verticalCenter: parent.verticalCenter
@@ -287,9 +286,7 @@ Item {
                                     }
                                 }
                             }
-                            Item {
-                                Layout.fillWidth: true
-                                Layout.fillHeight: true
+                            FolderColumn {
                                 CellText {
                                     objectName: "rowPath"
                                     anchors.left: parent.left
@@ -298,9 +295,7 @@ Item {
                                     text: allowListRow.itemData.path || ""
                                 }
                             }
-                            Item {
-                                Layout.preferredWidth: 24
-                                Layout.fillHeight: true
+                            ButtonColumn {
                                 Button {
                                     objectName: "deleteButton"
                                     width: 24

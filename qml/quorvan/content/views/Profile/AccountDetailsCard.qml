@@ -3,14 +3,8 @@ import QtQuick.Layouts
 import quorvan
 
 // "Account details": where the benefit comes from and, under a contract, the account status.
-Rectangle {
+ProfileCard {
     id: card
-
-    required property var profileScreen
-
-    color: Theme.bar
-    radius: 10
-    implicitHeight: 254
 
     Column {
         anchors.fill: parent
@@ -18,13 +12,9 @@ Rectangle {
         anchors.topMargin: 28
         spacing: Theme.spaceFrame
 
-        Text {
+        ProfileCardTitle {
             objectName: "accountDetailsTitle"
             text: qsTr("Account details")
-            color: Theme.white
-            font.family: Theme.fontFamily
-            font.weight: 600
-            font.pixelSize: Theme.fontTitle
         }
         RowLayout {
             id: planRow

@@ -4,16 +4,23 @@ import QtQuick.Layouts
 import quorvan
 
 // "My data": e-mail, internet provider and country with its flag, and the affiliate link.
-Rectangle {
+ProfileCard {
     id: card
 
-    required property var profileScreen
+    // The card's two columns of fields, and one field: its caption over its value.
+    component FieldColumn: ColumnLayout {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        spacing: Theme.spaceFrame
+    }
+    component Field: ColumnLayout {
+        Layout.fillWidth: true
+        Layout.preferredHeight: 56
+        Layout.alignment: Qt.AlignTop
+        spacing: 6
+    }
 
-    color: Theme.bar
-    radius: 10
-    implicitHeight: 254
-
-    Text {
+    ProfileCardTitle {
         id: myDataText
         objectName: "myDataText"
         anchors.top: parent.top
@@ -21,10 +28,6 @@ Rectangle {
         anchors.topMargin: 28
         anchors.leftMargin: Theme.spaceFrame
         text: qsTr("My data")
-        color: Theme.white
-        font.family: Theme.fontFamily
-        font.weight: 600
-        font.pixelSize: Theme.fontTitle
     }
 
     RowLayout {
@@ -37,14 +40,8 @@ Rectangle {
         anchors.leftMargin: Theme.spaceFrame
         anchors.rightMargin: Theme.spaceFrame
 
-        ColumnLayout {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            spacing: Theme.spaceFrame
-
-            ColumnLayout {
-                Layout.fillWidth: true
-                Layout.preferredHeight: 56
+        FieldColumn {
+            Field {
                 Layout.alignment: Qt.AlignVCenter
                 spacing: 0
 
@@ -72,12 +69,8 @@ Rectangle {
                     }
                 }
             }
-            ColumnLayout {
+            Field {
                 id: providerBlock
-                Layout.fillWidth: true
-                Layout.preferredHeight: 56
-                Layout.alignment: Qt.AlignTop
-                spacing: 6
 
                 ProfileLabel {
                     text: qsTr("Internet Provider")
@@ -92,17 +85,8 @@ Rectangle {
                 }
             }
         }
-        ColumnLayout {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            spacing: Theme.spaceFrame
-
-            ColumnLayout {
-                Layout.fillWidth: true
-                Layout.preferredHeight: 56
-                Layout.alignment: Qt.AlignTop
-                spacing: 6
-
+        FieldColumn {
+            Field {
                 ProfileLabel { text: qsTr("Country") }
                 ProfileValue {
                     id: countryText

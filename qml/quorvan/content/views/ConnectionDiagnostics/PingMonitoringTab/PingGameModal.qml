@@ -32,6 +32,40 @@ Dialog {
 
     readonly property bool completed: !hasError && progress === 1
 
+    // The footer's filled buttons: the button's text lies on its ground, dimmed while the button
+    // is disabled, and sets its width.
+    component FilledButton: Button {
+        id: filled
+
+        property string groundName
+        property string labelName
+
+        Layout.preferredWidth: filledLabel.width + 28
+        Layout.preferredHeight: 44
+        Layout.topMargin: Theme.spaceWide
+        Layout.bottomMargin: Theme.spaceWide
+        Layout.rightMargin: Theme.spaceFrame
+        Layout.alignment: Qt.AlignVCenter
+        contentItem: null
+        HoverHandler { cursorShape: filled.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor }
+        background: Rectangle {
+            objectName: filled.groundName
+            radius: Theme.radiusSmall
+            color: filled.enabled ? Theme.primary : Theme.highlight
+            Text {
+                id: filledLabel
+                objectName: filled.labelName
+                anchors.centerIn: parent
+                text: filled.text
+                color: Theme.textLight
+                font.family: Theme.fontFamily
+                font.weight: 600
+                font.pixelSize: Theme.fontLarge
+                opacity: filled.enabled ? 1 : 0.4
+            }
+        }
+    }
+
     background: Rectangle {
         radius: Theme.radiusRow
         color: Theme.input
@@ -184,35 +218,14 @@ Dialog {
                 pingModal.close()
             }
         }
-        Button {
+        FilledButton {
             id: viewResultsButton
             objectName: "viewResultsButton"
             visible: !pingModal.hasError
             enabled: pingModal.progress === 1 && pingModal.isPingFinished
-            Layout.preferredWidth: viewResultsButtonText.width + 28
-            Layout.preferredHeight: 44
-            Layout.topMargin: Theme.spaceWide
-            Layout.bottomMargin: Theme.spaceWide
-            Layout.rightMargin: Theme.spaceFrame
-            Layout.alignment: Qt.AlignVCenter
-            contentItem: null
-            HoverHandler { cursorShape: viewResultsButton.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor }
-            background: Rectangle {
-                objectName: "viewResultsBackground"
-                radius: Theme.radiusSmall
-                color: viewResultsButton.enabled ? Theme.primary : Theme.highlight
-                Text {
-                    id: viewResultsButtonText
-                    objectName: "viewResultsButtonText"
-                    anchors.centerIn: parent
-                    text: qsTr("View results")
-                    color: Theme.textLight
-                    font.family: Theme.fontFamily
-                    font.weight: 600
-                    font.pixelSize: Theme.fontLarge
-                    opacity: viewResultsButton.enabled ? 1 : 0.4
-                }
-            }
+            groundName: "viewResultsBackground"
+            labelName: "viewResultsButtonText"
+            text: qsTr("View results")
             onClicked: {
                 const data = {
                     "isPingMonitoringEmpty": pingModal.servers.length === 0, "pingServers": pingModal.servers,
@@ -225,32 +238,12 @@ Dialog {
                 pagesLoader.navigate("../content/views/ConnectionDiagnostics/Diagnostics.qml", "Diagnostics", data, null)
             }
         }
-        Button {
+        FilledButton {
             id: retryButton
             objectName: "retryButton"
             visible: pingModal.hasError
-            Layout.preferredWidth: retryButtonText.width + 28
-            Layout.preferredHeight: 44
-            Layout.topMargin: Theme.spaceWide
-            Layout.bottomMargin: Theme.spaceWide
-            Layout.rightMargin: Theme.spaceFrame
-            Layout.alignment: Qt.AlignVCenter
-            contentItem: null
-            HoverHandler { cursorShape: Qt.PointingHandCursor }
-            background: Rectangle {
-                radius: Theme.radiusSmall
-                color: Theme.primary
-                Text {
-                    id: retryButtonText
-                    objectName: "retryButtonText"
-                    anchors.centerIn: parent
-                    text: qsTr("Retry ping test")
-                    color: Theme.textLight
-                    font.family: Theme.fontFamily
-                    font.weight: 600
-                    font.pixelSize: Theme.fontLarge
-                }
-            }
+            labelName: "retryButtonText"
+            text: qsTr("Retry ping test")
             // The continent selection page is on top: the navigation keeps it as it is.
             onClicked: {
                 pagesLoader.navigate("../content/views/ConnectionDiagnostics/PingMonitoringTab/ContinentSelection.qml",

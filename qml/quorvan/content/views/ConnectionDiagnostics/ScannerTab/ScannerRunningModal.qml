@@ -62,6 +62,47 @@ Dialog {
         return stepAt(stepIndex).infoDetails[0].text
     }
 
+    // The footer's buttons: the text, 8 pixels in from either side, gives the width; the pointer
+    // over a button shows the hand and its hover colours.
+    component FooterButton: ToolButton {
+        id: footerButton
+
+        property string labelName
+        property color groundColor
+        property real groundOpacity: 1
+        property color labelColor
+        property real labelOpacity: 1
+        readonly property real implicitLabelWidth: footerLabel.implicitWidth
+        readonly property bool pointerOver: footerHover.hovered
+
+        Layout.preferredHeight: 44
+        Layout.alignment: Qt.AlignVCenter
+        background: Rectangle {
+            radius: Theme.radiusCard
+            color: footerButton.groundColor
+            opacity: footerButton.groundOpacity
+            Behavior on opacity { NumberAnimation { duration: 100 } }
+        }
+        contentItem: Text {
+            id: footerLabel
+            objectName: footerButton.labelName
+            text: footerButton.text
+            color: footerButton.labelColor
+            opacity: footerButton.labelOpacity
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontBody
+            font.weight: 500
+            leftPadding: 8
+            rightPadding: 8
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+        HoverHandler {
+            id: footerHover
+            cursorShape: Qt.PointingHandCursor
+        }
+    }
+
     width: 580
     height: 350
     anchors.centerIn: parent
@@ -327,36 +368,16 @@ Dialog {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
             }
-            ToolButton {
+            FooterButton {
                 id: cancelButton
                 objectName: "cancelButton"
                 visible: root.stepIndex !== root.lastStep
-                Layout.preferredWidth: cancelButtonText.implicitWidth + 28
-                Layout.preferredHeight: 44
-                Layout.alignment: Qt.AlignVCenter
-                background: Rectangle {
-                    radius: Theme.radiusCard
-                    color: cancelButton.enabled && cancelButtonHoverHandler.hovered ? Theme.highlight : Theme.transparent
-                    Behavior on opacity { NumberAnimation { duration: 100 } }
-                }
-                contentItem: Text {
-                    id: cancelButtonText
-                    objectName: "cancelButtonText"
-                    text: qsTr("Cancel")
-                    color: !cancelButton.enabled ? Theme.track
-                         : cancelButtonHoverHandler.hovered ? Theme.textLight : Theme.textMuted
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontBody
-                    font.weight: 500
-                    leftPadding: 8
-                    rightPadding: 8
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                }
-                HoverHandler {
-                    id: cancelButtonHoverHandler
-                    cursorShape: Qt.PointingHandCursor
-                }
+                labelName: "cancelButtonText"
+                text: qsTr("Cancel")
+                Layout.preferredWidth: implicitLabelWidth + 28
+                groundColor: cancelButton.enabled && cancelButton.pointerOver ? Theme.highlight : Theme.transparent
+                labelColor: !cancelButton.enabled ? Theme.track
+                          : cancelButton.pointerOver ? Theme.textLight : Theme.textMuted
                 onClicked: {
                     root.scannerFailed = true
                     ScannerController.stop()
@@ -365,39 +386,19 @@ Dialog {
                     AppController.track("na_scanner_cancelresults_click")
                 }
             }
-            ToolButton {
+            FooterButton {
                 id: viewResultsButton
                 objectName: "viewResultsButton"
                 enabled: root.stepIndex === root.lastStep
-                Layout.preferredWidth: viewResultsButtonText.implicitWidth + 38
-                Layout.preferredHeight: 44
-                Layout.alignment: Qt.AlignVCenter
+                labelName: "viewResultsButtonText"
+                text: root.scannerFailed ? qsTr("Close") : qsTr("View results")
+                Layout.preferredWidth: implicitLabelWidth + 38
                 Layout.rightMargin: Theme.spaceFrame
-                background: Rectangle {
-                    radius: Theme.radiusCard
-                    color: !viewResultsButton.enabled ? Theme.highlight
-                         : viewResultsHoverHandler.hovered ? Theme.accent : Theme.buttonRed
-                    opacity: viewResultsButton.pressed ? 0.4 : 1
-                    Behavior on opacity { NumberAnimation { duration: 100 } }
-                }
-                contentItem: Text {
-                    id: viewResultsButtonText
-                    objectName: "viewResultsButtonText"
-                    text: root.scannerFailed ? qsTr("Close") : qsTr("View results")
-                    color: Theme.textLight
-                    opacity: viewResultsButton.enabled ? 1 : 0.15
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontBody
-                    font.weight: 500
-                    leftPadding: 8
-                    rightPadding: 8
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                }
-                HoverHandler {
-                    id: viewResultsHoverHandler
-                    cursorShape: Qt.PointingHandCursor
-                }
+                groundColor: !viewResultsButton.enabled ? Theme.highlight
+                           : viewResultsButton.pointerOver ? Theme.accent : Theme.buttonRed
+                groundOpacity: viewResultsButton.pressed ? 0.4 : 1
+                labelColor: Theme.textLight
+                labelOpacity: viewResultsButton.enabled ? 1 : 0.15
                 onClicked: {
                     // After a failure the button only closes: there are no results to show off.
                     if (!root.scannerFailed)

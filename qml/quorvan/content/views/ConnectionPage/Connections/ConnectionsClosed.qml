@@ -28,6 +28,22 @@ Rectangle {
         }
     }
 
+    // A cell's icon or flag. The icon cache answers with the icon as stored, whatever size is
+    // asked for: the slot keeps its own size, not the picture's.
+    component PictureSlot: Loader {
+        visible: active
+        Layout.alignment: Qt.AlignVCenter
+        Layout.preferredWidth: 20
+        Layout.preferredHeight: 20
+    }
+    component SlotPicture: Image {
+        width: 20
+        height: 20
+        sourceSize.width: 20
+        sourceSize.height: 20
+        smooth: true
+    }
+
     color: Theme.bar
     radius: Theme.radiusSmall
     implicitHeight: columnLayout.implicitHeight + 50
@@ -200,23 +216,12 @@ Rectangle {
                             anchors.rightMargin: 12
                             spacing: Theme.spaceCompact
 
-                            Loader {
+                            PictureSlot {
                                 objectName: "iconSlot"
                                 active: (treeViewDelegate.depth === 0 && treeViewDelegate.column === 0)
                                         || treeViewDelegate.column === 4 || treeViewDelegate.column === 5
-                                visible: active
-                                Layout.alignment: Qt.AlignVCenter
                                 Layout.leftMargin: treeViewDelegate.column === 0 ? 12 : 0
-                                // The icon cache answers with the icon as stored, whatever size is
-                                // asked for: the slot keeps its own size, not the picture's.
-                                Layout.preferredWidth: 20
-                                Layout.preferredHeight: 20
-                                sourceComponent: Image {
-                                    width: 20
-                                    height: 20
-                                    sourceSize.width: 20
-                                    sourceSize.height: 20
-                                    smooth: true
+                                sourceComponent: SlotPicture {
                                     source: treeViewDelegate.column === 0
                                             ? (treeViewDelegate.model.appIcon || "")
                                             : root.iconTableProvider(treeViewDelegate.column, "", treeViewDelegate.multiInternet)
@@ -232,19 +237,10 @@ Rectangle {
                                     }
                                 }
                             }
-                            Loader {
+                            PictureSlot {
                                 objectName: "flagSlot"
                                 active: treeViewDelegate.depth === 0 && treeViewDelegate.column === 1 && treeViewDelegate.fullScale
-                                visible: active
-                                Layout.alignment: Qt.AlignVCenter
-                                Layout.preferredWidth: 20
-                                Layout.preferredHeight: 20
-                                sourceComponent: Image {
-                                    width: 20
-                                    height: 20
-                                    sourceSize.width: 20
-                                    sourceSize.height: 20
-                                    smooth: true
+                                sourceComponent: SlotPicture {
                                     // Only a country code can name a flag: an empty or odd code leaves the slot empty.
                                     source: {
                                         const code = treeViewDelegate.model.countryCode

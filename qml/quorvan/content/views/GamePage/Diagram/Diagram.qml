@@ -69,32 +69,15 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 color: Theme.track
 
-                Rectangle {
+                FramedGameIcon {
                     objectName: "gameIconFrame"
+                    iconName: "diagramGameIcon"
+                    iconSource: diagram.gameIcon
                     width: 70 * diagram.ratio
                     height: 70 * diagram.ratio
-                    radius: Theme.radiusSmall
                     anchors.left: parent.right
                     anchors.leftMargin: Theme.spaceSmall
                     anchors.verticalCenter: parent.verticalCenter
-                    color: Theme.track
-                    border.width: 2
-                    border.color: Theme.highlight
-
-                    Rectangle {
-                        anchors.fill: parent
-                        anchors.margins: Theme.spaceSmall
-                        radius: Theme.radiusSmall
-                        color: Theme.border
-
-                        AppIcon {
-                            objectName: "diagramGameIcon"
-                            width: parent.width
-                            height: parent.height
-                            anchors.centerIn: parent
-                            iconSource: diagram.gameIcon
-                        }
-                    }
                 }
             }
         }

@@ -24,36 +24,48 @@ Rectangle {
     border.width: 2
     border.color: borderColor
 
+    // The name and the route label: cut at the right, the whole text in a tool tip while the
+    // pointer rests on a cut one. Over the route label the hand shows even when it fits.
+    component CutLabel: Text {
+        id: cutLabel
+
+        property bool handOnlyWhenCut: true
+        property alias hoverName: cutHover.objectName
+        property alias tipName: cutTip.objectName
+
+        textFormat: Text.PlainText
+        font.family: Theme.fontFamily
+        font.capitalization: Font.Capitalize
+        font.pixelSize: Math.max(Theme.fontBody * main.resizeAspectRatioDiagram, Theme.fontSmall)
+        elide: Text.ElideRight
+        Layout.fillWidth: true
+        Layout.leftMargin: Theme.spaceCompact
+        Layout.alignment: Qt.AlignLeft
+
+        HoverHandler {
+            id: cutHover
+            enabled: !cutLabel.handOnlyWhenCut || cutLabel.truncated
+            cursorShape: Qt.PointingHandCursor
+        }
+        QuorvanToolTip {
+            id: cutTip
+            title: cutLabel.text
+            visible: cutHover.hovered && cutLabel.truncated
+        }
+    }
+
     RowLayout {
         id: upperRow
         width: serverComponent.width
         height: serverComponent.height / 2
 
-        Text {
+        CutLabel {
             id: bsNameText
             objectName: "bsNameText"
             text: serverComponent.bsName
-            textFormat: Text.PlainText
             color: Theme.textLight
-            font.family: Theme.fontFamily
-            font.capitalization: Font.Capitalize
-            font.pixelSize: Math.max(Theme.fontBody * serverComponent.ratio, Theme.fontSmall)
-            elide: Text.ElideRight
-            Layout.fillWidth: true
-            Layout.leftMargin: Theme.spaceCompact
-            Layout.alignment: Qt.AlignLeft
-
-            HoverHandler {
-                id: serverNameHoverHandler
-                objectName: "serverNameHoverHandler"
-                enabled: bsNameText.truncated
-                cursorShape: Qt.PointingHandCursor
-            }
-            QuorvanToolTip {
-                objectName: "serverNameToolTip"
-                title: bsNameText.text
-                visible: serverNameHoverHandler.hovered && bsNameText.truncated
-            }
+            hoverName: "serverNameHoverHandler"
+            tipName: "serverNameToolTip"
         }
 
         Text {
@@ -99,30 +111,14 @@ Rectangle {
             id: bandRow
             anchors.fill: parent
 
-            Text {
+            CutLabel {
                 id: bsRouteText
                 objectName: "bsRouteText"
                 text: serverComponent.bsRoute
-                textFormat: Text.PlainText
                 color: Theme.textMuted
-                font.family: Theme.fontFamily
-                font.capitalization: Font.Capitalize
-                font.pixelSize: Math.max(Theme.fontBody * serverComponent.ratio, Theme.fontSmall)
-                elide: Text.ElideRight
-                Layout.fillWidth: true
-                Layout.leftMargin: Theme.spaceCompact
-                Layout.alignment: Qt.AlignLeft
-
-                HoverHandler {
-                    id: bsRouteHoverHandler
-                    objectName: "bsRouteHoverHandler"
-                    cursorShape: Qt.PointingHandCursor
-                }
-                QuorvanToolTip {
-                    objectName: "bsRouteToolTip"
-                    title: bsRouteText.text
-                    visible: bsRouteHoverHandler.hovered && bsRouteText.truncated
-                }
+                handOnlyWhenCut: false
+                hoverName: "bsRouteHoverHandler"
+                tipName: "bsRouteToolTip"
             }
 
             Loader {
