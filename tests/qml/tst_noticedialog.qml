@@ -29,8 +29,8 @@ TestCase {
 
     Component {
         id: buttonComponent
-        // Hover effects are off on the offscreen platform.
-        NoticeButton { text: "Go"; backgroundName: "goBackground"; hoverEnabled: true }
+        // Hover effects are off on the offscreen platform. The ground takes its name from the button.
+        NoticeButton { objectName: "go"; text: "Go"; hoverEnabled: true }
     }
 
     function init() {

@@ -4,7 +4,8 @@ import quorvan
 
 // The toasts' shared parts: the row (its glyph, texts, action and rule only when given, the
 // cross's click unless barred), the countdown bar, the action button on the toast's ground and
-// the bold line's hand and hover colour over a link.
+// the bold line's hand and hover colour over a link; and where the auto-hiding toast, built on
+// the persistent one, differs from it.
 TestCase {
     id: testCase
     name: "ToastBody"
@@ -40,8 +41,67 @@ TestCase {
         }
     }
 
+    Component {
+        id: toastComponent
+        ToastMessageComponent {}
+    }
+    Component {
+        id: autoHideComponent
+        ToastMessageAutoHideComponent {}
+    }
+
     function init() {
         failOnWarning(/.*/)
+        Theme.scale = 1
+        AppController.reset()
+    }
+    function cleanup() {
+        Theme.scale = 1
+    }
+
+    // At scale 0.75 the auto-hiding toast's lower bounds show: 15, 15 and 18 px, 9 pt; the
+    // persistent toast's cross has none (16.5 px, drawn at 17).
+    function test_eachToastsSizes_data() {
+        return [
+            {tag: "persistent", component: toastComponent, scale: 1,
+             icon: 16, line: 16, weight: Font.Normal, cross: 22, point: 10, rule: true, width: 740},
+            {tag: "persistent, small", component: toastComponent, scale: 0.75,
+             icon: 14, line: 14, weight: Font.Normal, cross: 17, point: 10, rule: true, width: 755},
+            {tag: "auto-hiding", component: autoHideComponent, scale: 1,
+             icon: 18, line: 18, weight: 500, cross: 22, point: 10, rule: false, width: 730},
+            {tag: "auto-hiding, small", component: autoHideComponent, scale: 0.75,
+             icon: 15, line: 15, weight: 500, cross: 18, point: 9, rule: false, width: 547.5},
+        ]
+    }
+    function test_eachToastsSizes(data) {
+        Theme.scale = data.scale
+        const toast = createTemporaryObject(data.component, testCase,
+                                            {message: "Routes applied", iconSource: "\uf058", buttonMessage: "Undo"})
+        compare(toast.width, data.width)
+        compare(toast.height, 84 * data.scale)
+        compare(findChild(toast, "toastIcon").font.pixelSize, data.icon)
+        compare(findChild(toast, "toastText").font.pixelSize, data.line)
+        compare(findChild(toast, "toastText").font.weight, data.weight)
+        compare(findChild(toast, "toastClose").font.pixelSize, data.cross)
+        compare(findChild(toast, "toastAction").font.pointSize, data.point)
+        compare(findChild(toast, "toastRule").visible, data.rule)
+    }
+
+    // The auto-hiding toast opens the link's own address; its cross also hides it and stops its bar.
+    function test_autoHideToastsLinkAndCross() {
+        const toast = createTemporaryObject(autoHideComponent, testCase,
+                                            {message: "<a href=\"https://example.com\">Renew</a> your plan",
+                                             autohideTimeoutSec: 30})
+        const line = findChild(toast, "toastText")
+        mouseClick(line, 10, line.height / 2)
+        compare(AppController.calls, ["openUrl:https://example.com"])
+        let closes = 0
+        toast.buttonClose.connect(() => ++closes)
+        tryVerify(() => findChild(toast, "toastProgress").value > 0, 5000, "the bar runs")
+        mouseClick(findChild(toast, "toastClose"))
+        compare(closes, 1)
+        verify(!toast.visible)
+        compare(findChild(toast, "toastProgress").value, 0)
     }
 
     function test_partsOnlyWhenGiven_data() {

@@ -171,6 +171,23 @@ ApplicationWindow {
         main.isSnackBarComponentVisible = false
     }
 
+    // Where showToast puts a toast: the notice's texts and colours, at the top of the page area
+    // right of the side bar. The toast in it is made afresh for every notice.
+    component ToastLoader: Loader {
+        property string message: ""
+        property string buttonMessage: ""
+        property string iconSource: ""
+        property string color: ""
+        property string borderColor: ""
+        property string iconColor: ""
+        property string auxMessage: ""
+        active: false
+        height: 84 * main.resizeAspectRatio
+        y: parent.height * 0.1
+        x: sidebar.width + 36
+        width: parent.width - x - 36
+    }
+
     readonly property var toastPalette: ({
         "success": {"color": Theme.successFg, "bg": Theme.successBg, "icon": "\uf00c"},
         "warning": {"color": Theme.warningFg, "bg": Theme.warningBg, "icon": "\uf06a"},
@@ -179,6 +196,12 @@ ApplicationWindow {
     })
     property var toastButtonCallback: null
     property string toastAuxMessage: ""
+    // A toast's action runs the callback its notice came with, and the toast stays.
+    function runToastButtonCallback() {
+        const callback = main.toastButtonCallback
+        if (typeof callback === "function")
+            callback()
+    }
 
     function showToast(contentString, severity, autohideTimeoutSec, isSnackBar, buttonMessage, auxMessage,
                        customIcon, onButtonClick) {
@@ -910,24 +933,12 @@ ApplicationWindow {
             onTriggered: main.showModalRegionRemovedComponent()
         }
 
-        Loader {
+        ToastLoader {
             id: toastMessageLoader
             objectName: "toastMessage"
-            property string message: ""
-            property string buttonMessage: ""
-            property string iconSource: ""
-            property string color: ""
-            property string borderColor: ""
-            property string iconColor: ""
-            property string auxMessage: ""
             property var buttonClicked: null
-            active: false
             visible: pagesLoader.currentPage !== "Login" && pagesLoader.currentPage !== "LoadingScreen"
                      && main.isToastVisible && !main.blur
-            height: 84 * main.resizeAspectRatio
-            y: parent.height * 0.1
-            x: sidebar.width + 36
-            width: parent.width - x - 36
             sourceComponent: ToastMessageComponent {
                 anchors.fill: parent
                 message: toastMessageLoader.message
@@ -941,30 +952,15 @@ ApplicationWindow {
                     main.isToastVisible = false
                     toastMessageLoader.active = false
                 }
-                onButtonAction: {
-                    if (typeof main.toastButtonCallback === "function")
-                        main.toastButtonCallback()
-                }
+                onButtonAction: main.runToastButtonCallback()
             }
         }
 
-        Loader {
+        ToastLoader {
             id: toastMessageAutoHide
             objectName: "toastMessageAutoHide"
-            property string message: ""
-            property string buttonMessage: ""
-            property string iconSource: ""
-            property string color: ""
-            property string borderColor: ""
-            property string iconColor: ""
-            property string auxMessage: ""
             property string severity: ""
             property int autohideTimeoutSec: 0
-            active: false
-            height: 84 * main.resizeAspectRatio
-            y: parent.height * 0.1
-            x: sidebar.width + 36
-            width: parent.width - x - 36
             sourceComponent: ToastMessageAutoHideComponent {
                 anchors.fill: parent
                 message: toastMessageAutoHide.message
@@ -985,10 +981,7 @@ ApplicationWindow {
                     main.isToastAutoHideVisible = false
                     toastMessageAutoHide.active = false
                 }
-                onButtonAction: {
-                    if (typeof main.toastButtonCallback === "function")
-                        main.toastButtonCallback()
-                }
+                onButtonAction: main.runToastButtonCallback()
             }
         }
 

@@ -30,25 +30,12 @@ ComboBoxBody {
         }
     }
 
-    indicator: Text {
-        text: "\uf078"
-        font.family: Theme.iconFont
-        font.pixelSize: Theme.fontIcon * Theme.scale
-        color: Theme.textPrimary
-        anchors.right: parent.right
-        anchors.rightMargin: Theme.spaceInset * Theme.scale
-        anchors.verticalCenter: parent.verticalCenter
-    }
+    indicator: ComboChevron {}
 
-    delegate: ItemDelegate {
+    delegate: ComboRow {
         id: row
-        required property int index
-        required property var modelData
         width: root.width
 
-        HoverHandler {
-            cursorShape: Qt.PointingHandCursor
-        }
         contentItem: Text {
             text: root.rowText(row.modelData)
             anchors.left: parent.left

@@ -48,14 +48,9 @@ ComboBoxBody {
         }
     }
 
-    indicator: Text {
-        text: "\uf078"
-        font.family: Theme.iconFont
+    indicator: ComboChevron {
         font.pixelSize: Theme.fontLarge * Theme.scale
-        color: Theme.textPrimary
-        anchors.right: parent.right
         anchors.rightMargin: Theme.spaceInset
-        anchors.verticalCenter: parent.verticalCenter
     }
 
     delegate: Rectangle {

@@ -41,15 +41,10 @@ ComboBoxBody {
         }
     }
 
-    delegate: ItemDelegate {
+    delegate: ComboRow {
         id: row
-        required property int index
-        required property var modelData
         width: root.width
 
-        HoverHandler {
-            cursorShape: Qt.PointingHandCursor
-        }
         contentItem: RowLayout {
             Text {
                 text: root.rowText(row.modelData)

@@ -70,27 +70,17 @@ ComboBoxBody {
         rightPadding: Theme.rightToLeft ? 14 : 0
     }
 
-    indicator: Text {
-        text: "\uf078"
-        font.family: Theme.iconFont
+    indicator: ComboChevron {
         font.pixelSize: Theme.fontIcon
-        color: Theme.textPrimary
-        anchors.right: parent.right
         anchors.rightMargin: Theme.spaceInset
-        anchors.verticalCenter: parent.verticalCenter
     }
 
-    delegate: ItemDelegate {
+    delegate: ComboRow {
         id: row
-        required property int index
-        required property var modelData
         readonly property string acronym: modelData.acronym
         readonly property string description: modelData.description
         width: root.width
 
-        HoverHandler {
-            cursorShape: Qt.PointingHandCursor
-        }
         background: Rectangle {
             color: root.highlightedIndex === row.index ? Theme.highlight : Theme.input
         }

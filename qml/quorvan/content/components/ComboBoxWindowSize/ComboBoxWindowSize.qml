@@ -69,26 +69,13 @@ ComboBox {
         }
     }
 
-    indicator: Text {
-        text: "\uf078"
-        font.family: Theme.iconFont
-        font.pixelSize: Theme.fontIcon * root.uiScale
-        color: Theme.textPrimary
-        anchors.right: parent.right
-        anchors.rightMargin: Theme.spaceInset * root.uiScale
-        anchors.verticalCenter: parent.verticalCenter
-    }
+    indicator: ComboChevron {}
 
-    delegate: ItemDelegate {
+    delegate: ComboRow {
         id: row
-        required property int index
-        required property var modelData
         width: root.width
         height: 48 * root.uiScale
 
-        HoverHandler {
-            cursorShape: Qt.PointingHandCursor
-        }
         background: Rectangle {
             color: root.currentIndex === row.index ? Theme.currentEntry : Theme.input
 

@@ -10,7 +10,8 @@ Button {
 
     property bool primary: false
     property bool outlined: false
-    property string backgroundName: ""
+    // The ground is named after the button.
+    property string backgroundName: objectName !== "" ? objectName + "Background" : ""
     readonly property color textColor: primary ? (outlined ? Theme.textMuted : Theme.textLight)
                                                : (hovered ? Theme.textLight : Theme.textMuted)
 

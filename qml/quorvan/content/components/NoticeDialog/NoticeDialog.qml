@@ -20,6 +20,9 @@ Dialog {
     property int bodyMargin: 20
     property int textTopMargin: 24
     property int footerMargin: 20
+    // Which of the host's two buttons holds the keyboard focus: the left one that dismisses, or
+    // the one that leads on.
+    property bool isLeftButtonFocused: false
     // The footer's buttons, right to left after a filler that keeps them to the right.
     default property alias buttons: rowLayoutFooter.data
 

@@ -19,6 +19,72 @@ Item {
     readonly property bool wide: Window.width >= 800
     readonly property int shownPages: Math.max(0, Math.min(totalPages - startIndex, maxDisplayedPages))
 
+    // Previous and Next: an arrow before or after the label, both dimmed at the end the button
+    // leads to; a click on the arrow counts as the button's.
+    component StepButton: Button {
+        id: step
+
+        required property bool atEnd
+        required property string labelName
+        property string leadingArrow: ""
+        property string trailingArrow: ""
+        property real arrowPixelSize
+
+        Layout.alignment: Qt.AlignVCenter
+        background: Rectangle {
+            color: Theme.transparent
+        }
+        HoverHandler {
+            cursorShape: Qt.PointingHandCursor
+        }
+        contentItem: RowLayout {
+            spacing: Theme.spaceSmall
+
+            StepArrow {
+                button: step
+                text: step.leadingArrow
+            }
+            Text {
+                objectName: step.labelName
+                text: step.text
+                font.weight: 600
+                color: step.atEnd ? Theme.track : Theme.textLight
+            }
+            StepArrow {
+                button: step
+                text: step.trailingArrow
+            }
+        }
+    }
+    component StepArrow: Text {
+        id: arrow
+
+        required property StepButton button
+
+        visible: text !== ""
+        font.family: Theme.iconFont
+        font.pixelSize: button.arrowPixelSize
+        color: button.atEnd ? Theme.track : Theme.textLight
+        Layout.alignment: Qt.AlignVCenter
+
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: arrow.button.clicked()
+        }
+    }
+    // The jumps to the first and the last page.
+    component EllipsisButton: ToolButton {
+        contentItem: Text {
+            text: "..."
+            color: Theme.track
+            font.weight: 600
+        }
+        background: Rectangle {
+            color: Theme.transparent
+        }
+    }
+
     function updateStartIndex() {
         if (currentPage > totalPages - maxDisplayedPages + 1)
             startIndex = Math.max(0, totalPages - maxDisplayedPages)
@@ -44,41 +110,16 @@ Item {
         anchors.fill: parent
         spacing: Theme.spaceNormal
 
-        Button {
+        StepButton {
             id: previousButton
             objectName: "previousButton"
-            Layout.alignment: Qt.AlignVCenter
+            atEnd: pagination.currentPage === 1
             enabled: pagination.currentPage > 1
+            labelName: "previousLabel"
+            text: qsTr("Previous")
+            leadingArrow: Theme.directional("\uf060")
+            arrowPixelSize: Theme.fontHeading * Theme.scale
             onClicked: pagination.previousPage()
-            background: Rectangle {
-                color: Theme.transparent
-            }
-            HoverHandler {
-                cursorShape: Qt.PointingHandCursor
-            }
-            contentItem: RowLayout {
-                spacing: Theme.spaceSmall
-
-                Text {
-                    text: Theme.directional("\uf060")
-                    font.family: Theme.iconFont
-                    font.pixelSize: Theme.fontHeading * Theme.scale
-                    color: pagination.currentPage === 1 ? Theme.track : Theme.textLight
-                    Layout.alignment: Qt.AlignVCenter | Qt.AlignHCenter
-
-                    MouseArea {
-                        anchors.fill: parent
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: pagination.previousPage()
-                    }
-                }
-                Text {
-                    objectName: "previousLabel"
-                    text: qsTr("Previous")
-                    font.weight: 600
-                    color: pagination.currentPage === 1 ? Theme.track : Theme.textLight
-                }
-            }
         }
 
         Item {
@@ -95,17 +136,9 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: pagination.Window.width <= 800 ? Theme.spaceInset : 25
 
-                ToolButton {
+                EllipsisButton {
                     objectName: "leadingEllipsis"
                     visible: pagination.wide && pagination.showEllipsis && pagination.startIndex > 0
-                    contentItem: Text {
-                        text: "..."
-                        color: Theme.track
-                        font.weight: 600
-                    }
-                    background: Rectangle {
-                        color: Theme.transparent
-                    }
                     onClicked: {
                         pagination.currentPage = 1
                         pagination.updateStartIndex()
@@ -140,18 +173,10 @@ Item {
                         }
                     }
                 }
-                ToolButton {
+                EllipsisButton {
                     objectName: "trailingEllipsis"
                     visible: pagination.wide && pagination.showEllipsis
                              && pagination.startIndex + pagination.maxDisplayedPages < pagination.totalPages
-                    contentItem: Text {
-                        text: "..."
-                        color: Theme.track
-                        font.weight: 600
-                    }
-                    background: Rectangle {
-                        color: Theme.transparent
-                    }
                     onClicked: {
                         pagination.currentPage = pagination.totalPages
                         pagination.updateStartIndex()
@@ -160,42 +185,16 @@ Item {
             }
         }
 
-        Button {
+        StepButton {
             id: nextButton
             objectName: "nextButton"
-            Layout.alignment: Qt.AlignVCenter
+            atEnd: pagination.currentPage === pagination.totalPages
             enabled: pagination.currentPage < pagination.totalPages
+            labelName: "nextLabel"
+            text: qsTr("Next")
+            trailingArrow: Theme.directional("\uf061")
+            arrowPixelSize: Math.max(Theme.fontLarge * Theme.scale, Theme.fontBody)
             onClicked: pagination.nextPage()
-            background: Rectangle {
-                color: Theme.transparent
-            }
-            HoverHandler {
-                cursorShape: Qt.PointingHandCursor
-            }
-            contentItem: RowLayout {
-                spacing: Theme.spaceSmall
-
-                Text {
-                    objectName: "nextLabel"
-                    text: qsTr("Next")
-                    font.weight: 600
-                    color: pagination.currentPage === pagination.totalPages ? Theme.track : Theme.textLight
-                }
-                Text {
-                    text: Theme.directional("\uf061")
-                    font.family: Theme.iconFont
-                    font.pixelSize: Math.max(Theme.fontLarge * Theme.scale, Theme.fontBody)
-                    color: pagination.currentPage === pagination.totalPages ? Theme.track : Theme.textLight
-                    enabled: pagination.currentPage < pagination.totalPages
-                    Layout.alignment: Qt.AlignVCenter
-
-                    MouseArea {
-                        anchors.fill: parent
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: pagination.nextPage()
-                    }
-                }
-            }
         }
     }
 }

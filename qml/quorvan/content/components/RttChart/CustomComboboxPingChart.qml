@@ -74,10 +74,8 @@ ComboBox {
         color: root.enabled ? Theme.textLight : Theme.textMuted
     }
 
-    delegate: ItemDelegate {
+    delegate: ComboRow {
         id: entry
-        required property int index
-        required property var modelData
         width: root.width
         height: 48 * Theme.scale
         leftPadding: 15 * Theme.scale
@@ -91,7 +89,6 @@ ComboBox {
         background: Rectangle {
             color: entry.index === root.highlightedIndex ? Theme.border : Theme.input
         }
-        HoverHandler { cursorShape: Qt.PointingHandCursor }
     }
 
     popup: Popup {

@@ -1,34 +1,28 @@
 import QtQuick
 import quorvan
 
-// The toast with a countdown: after autohideTimeoutSec seconds it fades out and hides, while
-// a bar along its bottom fills over that time in the severity's colour.
-Rectangle {
+// The toast with a countdown: after autohideTimeoutSec seconds it fades out and hides, while a
+// bar along its bottom fills over that time in the severity's colour. Otherwise it is the
+// persistent toast but for its width, its larger glyph, bold line and cross, an action with no
+// rule after it, and links that open their own address.
+ToastMessageComponent {
     id: rectangleMessage
 
-    property string message: ""
-    property string auxMessage: ""
     property string severity: ""
-    property string iconSource: ""
-    property string buttonMessage: ""
     property int autohideTimeoutSec: 0
-    property string borderColor: Theme.transparent.toString()
-    property string iconColor: Theme.textLight.toString()
     // When the countdown started (ms since 1970): the bar shows the time gone.
     property real runStarted: 0
 
-    signal buttonAction()
-    signal buttonClose()
-
-    readonly property real uiScale: Theme.scale
-
     visible: !Shell.tutorialRunning
     width: parent ? (parent.width - 70) * uiScale : 0
-    height: 84 * uiScale
-    radius: Theme.radiusSmall
-    border.width: 1
-    border.color: borderColor
-    color: Theme.toastDefault
+    openLink: function(link) { AppController.openUrl(link) }
+    body.iconPixelSize: Math.max(18 * uiScale, 15)
+    body.messagePixelSize: Math.max(18 * uiScale, 15)
+    body.messageWeight: 500
+    body.closePixelSize: Math.max(22 * uiScale, 18)
+    body.buttonPointSize: Math.max(10 * uiScale, 9)
+    body.buttonRightMargin: 0
+    body.ruleAfterButton: false
 
     function startStopTimer() {
         if (visible && autohideTimeoutSec !== 0) {
@@ -37,15 +31,24 @@ Rectangle {
             timerToast.start()
             timerProgressbar.start()
         } else {
-            timerToast.stop()
-            timerProgressbar.stop()
-            progressBar.value = 0
+            stopCountdown()
         }
+    }
+    function stopCountdown() {
+        timerToast.stop()
+        timerProgressbar.stop()
+        progressBar.value = 0
     }
     Component.onCompleted: startStopTimer()
     onAutohideTimeoutSecChanged: startStopTimer()
+    onButtonClose: {
+        visible = false
+        stopCountdown()
+    }
 
+    // Clicks on the bar's empty parts stop here, beneath the row.
     MouseArea {
+        z: -1
         anchors.fill: parent
     }
     NumberAnimation {
@@ -72,35 +75,6 @@ Rectangle {
         repeat: true
         // The bar fills with the time gone and stays full.
         onTriggered: progressBar.value = Math.min(progressBar.to, 9 * (Date.now() - rectangleMessage.runStarted) / 1000)
-    }
-
-    ToastBody {
-        anchors.fill: parent
-        anchors.margins: Theme.spaceNormal * rectangleMessage.uiScale
-        message: rectangleMessage.message
-        auxMessage: rectangleMessage.auxMessage
-        buttonMessage: rectangleMessage.buttonMessage
-        iconSource: rectangleMessage.iconSource
-        iconColor: rectangleMessage.iconColor
-        ground: rectangleMessage.color
-        iconPixelSize: Math.max(18 * rectangleMessage.uiScale, 15)
-        messagePixelSize: Math.max(18 * rectangleMessage.uiScale, 15)
-        messageWeight: 500
-        auxPixelSize: Math.max(14 * rectangleMessage.uiScale, 12)
-        closePixelSize: Math.max(22 * rectangleMessage.uiScale, 18)
-        buttonPointSize: Math.max(10 * rectangleMessage.uiScale, 9)
-        textLeftMargin: 15 * rectangleMessage.uiScale
-        textBottomMargin: 5 * rectangleMessage.uiScale
-        closeEnabled: !Shell.tutorialRunning
-        onLinkActivated: function(link) { AppController.openUrl(link) }
-        onActionClicked: rectangleMessage.buttonAction()
-        onCloseClicked: {
-            rectangleMessage.buttonClose()
-            rectangleMessage.visible = false
-            timerToast.stop()
-            timerProgressbar.stop()
-            progressBar.value = 0
-        }
     }
 
     ToastCountdown {

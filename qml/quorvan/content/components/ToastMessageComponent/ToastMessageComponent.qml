@@ -12,6 +12,12 @@ Rectangle {
     property string iconSource: ""
     property string borderColor: Theme.transparent.toString()
     property string iconColor: Theme.textLight.toString()
+    // What a link of the bold line opens: the renewal page, the link's own address its fallback.
+    property var openLink: function(link) {
+        Scripts.openAuthenticatedUrl(Scripts.getDynamicPath("pricing", "Software", "renew", "renew", true, ""), link)
+    }
+    // The row, whose sizes a toast built on this one sets as its own.
+    readonly property alias body: toastBody
 
     signal buttonAction()
     signal buttonClose()
@@ -26,6 +32,7 @@ Rectangle {
     color: Theme.toastDefault
 
     ToastBody {
+        id: toastBody
         anchors.fill: parent
         anchors.margins: Theme.spaceNormal * rectangleMessage.uiScale
         message: rectangleMessage.message
@@ -43,9 +50,7 @@ Rectangle {
         textLeftMargin: 15 * rectangleMessage.uiScale
         textBottomMargin: 5 * rectangleMessage.uiScale
         closeEnabled: !Shell.tutorialRunning
-        onLinkActivated: function(link) {
-            Scripts.openAuthenticatedUrl(Scripts.getDynamicPath("pricing", "Software", "renew", "renew", true, ""), link)
-        }
+        onLinkActivated: function(link) { rectangleMessage.openLink(link) }
         onActionClicked: rectangleMessage.buttonAction()
         onCloseClicked: rectangleMessage.buttonClose()
     }

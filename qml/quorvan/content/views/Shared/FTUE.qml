@@ -373,30 +373,13 @@ Item {
                         Layout.preferredWidth: 140
                         Layout.alignment: Qt.AlignRight
                         Layout.topMargin: -7
-                        ProgressBar {
+                        TourProgressBar {
                             id: progressStep
                             objectName: "progressStep"
                             width: parent.width
                             anchors.right: parent.right
-                            from: 0
-                            to: 1
                             value: messageDialog.count > 0 ? (topItem.currentIndex + 1) / messageDialog.count : 0
-                            background: Rectangle {
-                                implicitHeight: 5
-                                color: Theme.border
-                                radius: 3
-                            }
-                            contentItem: Item {
-                                implicitWidth: 200
-                                implicitHeight: 4
-                                Rectangle {
-                                    objectName: "progressFill"
-                                    width: progressStep.visualPosition * parent.width
-                                    height: parent.height
-                                    radius: 2
-                                    color: messageDialog.isLast ? Theme.green : Theme.buttonRed
-                                }
-                            }
+                            fill: messageDialog.isLast ? Theme.green : Theme.buttonRed
                         }
                     }
                     NavButton {

@@ -214,30 +214,14 @@ RowLayout {
                             width: 0.45 * continueRow.Layout.preferredWidth
                             height: 30
                             y: continueRow.height - 25 - height
-                            ProgressBar {
+                            TourProgressBar {
                                 id: progressStep
                                 objectName: "progressStep"
                                 width: 90
                                 anchors.verticalCenter: parent.verticalCenter
-                                from: 0
-                                to: 1
                                 // The share of the eight steps reached, as the step dialog shows it.
                                 value: (OnBoardingController.step + 1) / 8
-                                background: Rectangle {
-                                    implicitHeight: 6
-                                    color: Theme.border
-                                    radius: 3
-                                }
-                                contentItem: Item {
-                                    implicitWidth: 200
-                                    implicitHeight: 4
-                                    Rectangle {
-                                        width: progressStep.visualPosition * parent.width
-                                        height: parent.height
-                                        radius: 2
-                                        color: Theme.accent
-                                    }
-                                }
+                                trackHeight: 6
                             }
                         }
                         Item {

@@ -11,8 +11,6 @@ import quorvan
 NoticeDialog {
     id: dialog
 
-    property bool isLeftButtonFocused: false
-
     // The locales that have an animation; the others show the English one.
     readonly property var animatedLocales: ["en_US", "pt_BR", "es_ES", "ru_RU", "zh_CN", "zh_TW"]
     readonly property bool countersCause: SysMonController.performanceCountersDisabled === true
@@ -40,7 +38,6 @@ NoticeDialog {
     NoticeButton {
         id: leftButton
         objectName: "leftButton"
-        backgroundName: "leftButtonBackground"
         text: qsTr("Cancel")
         focus: dialog.isLeftButtonFocused
         Layout.preferredHeight: 44
@@ -50,7 +47,6 @@ NoticeDialog {
     NoticeButton {
         id: rightButton
         objectName: "rightButton"
-        backgroundName: "rightButtonBackground"
         primary: true
         outlined: dialog.isLeftButtonFocused
         visible: dialog.countersCause

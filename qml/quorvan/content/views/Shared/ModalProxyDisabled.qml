@@ -10,8 +10,6 @@ import quorvan
 NoticeDialog {
     id: dialog
 
-    property bool isLeftButtonFocused: false
-
     implicitWidth: 500
     implicitHeight: 387
     title: qsTr("Apply Routes")
@@ -41,7 +39,6 @@ NoticeDialog {
     NoticeButton {
         id: leftButton
         objectName: "leftButton"
-        backgroundName: "leftButtonBackground"
         implicitHeight: 44
         leftPadding: 14
         rightPadding: 14
@@ -62,7 +59,6 @@ NoticeDialog {
     NoticeButton {
         id: rightButton
         objectName: "rightButton"
-        backgroundName: "rightButtonBackground"
         primary: true
         outlined: dialog.isLeftButtonFocused
         implicitHeight: 44

@@ -39,6 +39,22 @@ Rectangle {
 
     onIsProxyRunningChanged: switchPending = false
 
+    // The search box's lens and clear cross: a glyph that acts on a click.
+    component SearchGlyph: Text {
+        id: glyph
+        signal activated()
+
+        color: Theme.textLight
+        font.family: main.fontAwesome
+        font.pixelSize: Math.max(Theme.fontIcon * main.resizeAspectRatio, Theme.fontLarge)
+
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: glyph.activated()
+        }
+    }
+
     // The game a result row asked for while unapplied route settings wait for the user's word.
     property var pendingGame: null
 
@@ -173,41 +189,27 @@ Rectangle {
                     }
                 }
 
-                Text {
+                SearchGlyph {
                     id: searchIconButton
                     width: 40
                     height: 40
                     anchors { left: parent.left; top: parent.top; leftMargin: 10 * main.resizeAspectRatio; topMargin: 10 * main.resizeAspectRatio }
-                    color: Theme.textLight
                     text: "\uf002"
-                    font.family: main.fontAwesome
-                    font.pixelSize: Math.max(Theme.fontIcon * main.resizeAspectRatio, Theme.fontLarge)
-                    MouseArea {
-                        anchors.fill: parent
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: {
-                            closeIconButton.visible = true
-                            textFieldSearchNavbar.forceActiveFocus()
-                        }
+                    onActivated: {
+                        closeIconButton.visible = true
+                        textFieldSearchNavbar.forceActiveFocus()
                     }
                 }
-                Text {
+                SearchGlyph {
                     id: closeIconButton
                     objectName: "searchClear"
                     anchors { right: parent.right; top: parent.top; rightMargin: 10 * main.resizeAspectRatio; topMargin: 10 * main.resizeAspectRatio }
                     visible: textFieldSearchNavbar.activeFocus || navbarComponent.searchedText !== ""
-                    color: Theme.textLight
                     text: "\uf00d"
-                    font.family: main.fontAwesome
-                    font.pixelSize: Math.max(Theme.fontIcon * main.resizeAspectRatio, Theme.fontLarge)
-                    MouseArea {
-                        anchors.fill: parent
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: {
-                            closeIconButton.visible = false
-                            textFieldSearchNavbar.text = ""
-                            textFieldSearchNavbar.focus = false
-                        }
+                    onActivated: {
+                        closeIconButton.visible = false
+                        textFieldSearchNavbar.text = ""
+                        textFieldSearchNavbar.focus = false
                     }
                 }
             }

@@ -21,18 +21,12 @@ Quorvan_Page {
     onBackButtonClicked: pagesLoader.goBack()
 
     // The form's text fields: white text on a rounded ground of the field's colour.
-    component RequestField: TextField {
+    component RequestField: BodyTextField {
         id: field
 
         property color ground: Theme.input
         property string groundName: ""
 
-        placeholderTextColor: Theme.textDim
-        color: Theme.white
-        font.family: Theme.fontFamily
-        font.styleName: "Regular"
-        font.pixelSize: Theme.fontBody
-        verticalAlignment: TextInput.AlignVCenter
         background: Rectangle {
             objectName: field.groundName
             color: field.ground

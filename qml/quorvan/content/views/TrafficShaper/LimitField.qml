@@ -5,7 +5,7 @@ import quorvan
 
 // A limit in MB/s: shows the controller's limit (empty for none) and takes up to four digits;
 // once something is typed, the placeholder's words move into a caption at the top right.
-TextField {
+BodyTextField {
     id: field
 
     required property string caption
@@ -19,12 +19,6 @@ TextField {
 
     text: limit > 0 ? String(limit) : ""
     placeholderText: caption
-    placeholderTextColor: Theme.textDim
-    color: Theme.white
-    font.family: Theme.fontFamily
-    font.styleName: "Regular"
-    font.pixelSize: Theme.fontBody
-    verticalAlignment: TextInput.AlignVCenter
     maximumLength: 4
     validator: RegularExpressionValidator { regularExpression: /[0-9]{0,4}/ }
     selectByMouse: true
