@@ -102,11 +102,17 @@ set(QUORVAN_TEST_COMPILE_OPTIONS
 # unit by default: on two cores that halved the libraries' compile time against batches of six
 # (platform 96 s against 46 s, proxy 88 s against 52 s). A library whose units define one helper
 # name alike in their anonymous namespaces sets a smaller QUORVAN_UNITY_BATCH property of its own.
+# Everything below tests/ takes both: the precompiled header leaves each test unit about 1.7 s of
+# Qt Test's own instantiations and code, which a batch pays once. Batches of four took the test
+# units a third less step time than one unit a source (1,369 s against 2,069 s), no more than
+# batches of eight or a whole program as one unit (1,483 and 1,452 s, under a little more load),
+# and an edit recompiles four tests, not the program. A test that clashes with a neighbour
+# compiles on its own (NO_UNITY in quorvan_add_test); so does a source with DEFINES.
 # The fuzz build (clang, sanitizer flags per target) does without both.
 option(QUORVAN_PCH "Share one precompiled header among the test units (GCC)" ON)
-option(QUORVAN_UNITY "Compile the client's libraries as unity builds" ON)
+option(QUORVAN_UNITY "Compile the client's libraries and the test programs as unity builds" ON)
 set(QUORVAN_UNITY_BATCH 0 CACHE STRING "Units per unity batch (0: the whole library as one)")
-set(QUORVAN_TEST_UNITY_BATCH 0 CACHE STRING "Test units per unity batch (0: the whole program as one)")
+set(QUORVAN_TEST_UNITY_BATCH 4 CACHE STRING "Test units per unity batch (0: the whole program as one)")
 if(QUORVAN_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT QUORVAN_FUZZ)
   set(QUORVAN_PCH_ACTIVE ON)
   # Boost's targets define this (it only matters to MSVC's auto-linking) and Boost's headers
