@@ -7,7 +7,7 @@
 # is set here, before any target, the fuzz and sanitizer builds included.
 # Beast stays header-only: only the HTTPS exchange uses it, and the two engine units that include
 # its headers took as long with its code inline as without, while its compiled sources (WebSocket,
-# zlib and the test stream with the HTTP code) cost asio.cpp about 9 s.
+# zlib and the test stream with the HTTP code) cost asio.cpp about 10 s.
 add_compile_definitions(BOOST_ASIO_SEPARATE_COMPILATION)
 
 add_library(quorvan_boostasio STATIC ${PROJECT_SOURCE_DIR}/cmake/asio/asio.cpp)

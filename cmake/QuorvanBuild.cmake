@@ -175,7 +175,7 @@ endfunction()
 function(_quorvan_unity target batch)
   get_target_property(skip ${target} QUORVAN_NO_UNITY)
   get_target_property(own ${target} QUORVAN_UNITY_BATCH)
-  if(own)
+  if(NOT own MATCHES "NOTFOUND$")
     set(batch ${own})
   endif()
   if(QUORVAN_UNITY_ACTIVE AND NOT skip)
@@ -184,8 +184,8 @@ function(_quorvan_unity target batch)
 endfunction()
 
 # quorvan_apply_build_speedups(DIR): for every C++ target defined in DIR and below: a target below
-# tests/ that compiles with Qt Test reuses the tests' precompiled header; elsewhere a library is
-# a unity build.
+# tests/ that compiles with Qt Test reuses the tests' precompiled header, and every target there
+# compiles in unity batches; elsewhere a library is a unity build.
 function(quorvan_apply_build_speedups dir)
   get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
   foreach(sub IN LISTS subdirs)
