@@ -102,10 +102,17 @@ set(QUORVAN_TEST_COMPILE_OPTIONS
 # unit by default: on two cores that halved the libraries' compile time against batches of six
 # (platform 96 s against 46 s, proxy 88 s against 52 s). A library whose units define one helper
 # name alike in their anonymous namespaces sets a smaller QUORVAN_UNITY_BATCH property of its own.
+# Everything below tests/ takes both: the precompiled header leaves each test unit about 1.7 s of
+# Qt Test's own instantiations and code, which a batch pays once. Batches of four took the test
+# units a third less step time than one unit a source (1,369 s against 2,069 s), no more than
+# batches of eight or a whole program as one unit (1,483 and 1,452 s, under a little more load),
+# and an edit recompiles four tests, not the program. A test that clashes with a neighbour
+# compiles on its own (NO_UNITY in quorvan_add_test); so does a source with DEFINES.
 # The fuzz build (clang, sanitizer flags per target) does without both.
 option(QUORVAN_PCH "Share one precompiled header among the test units (GCC)" ON)
-option(QUORVAN_UNITY "Compile the client's libraries as unity builds" ON)
+option(QUORVAN_UNITY "Compile the client's libraries and the test programs as unity builds" ON)
 set(QUORVAN_UNITY_BATCH 0 CACHE STRING "Units per unity batch (0: the whole library as one)")
+set(QUORVAN_TEST_UNITY_BATCH 4 CACHE STRING "Test units per unity batch (0: the whole program as one)")
 if(QUORVAN_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT QUORVAN_FUZZ)
   set(QUORVAN_PCH_ACTIVE ON)
   # Boost's targets define this (it only matters to MSVC's auto-linking) and Boost's headers
@@ -163,9 +170,22 @@ function(_quorvan_usage_closure target out)
   set(${out} ${seen} PARENT_SCOPE)
 endfunction()
 
+# _quorvan_unity(TARGET BATCH): TARGET as a unity build in batches of BATCH units, or of its own
+# QUORVAN_UNITY_BATCH, unless it opts out with QUORVAN_NO_UNITY.
+function(_quorvan_unity target batch)
+  get_target_property(skip ${target} QUORVAN_NO_UNITY)
+  get_target_property(own ${target} QUORVAN_UNITY_BATCH)
+  if(NOT own MATCHES "NOTFOUND$")
+    set(batch ${own})
+  endif()
+  if(QUORVAN_UNITY_ACTIVE AND NOT skip)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
+  endif()
+endfunction()
+
 # quorvan_apply_build_speedups(DIR): for every C++ target defined in DIR and below: a target below
-# tests/ that compiles with Qt Test reuses the tests' precompiled header; elsewhere a library is
-# a unity build.
+# tests/ that compiles with Qt Test reuses the tests' precompiled header, and every target there
+# compiles in unity batches; elsewhere a library is a unity build.
 function(quorvan_apply_build_speedups dir)
   get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
   foreach(sub IN LISTS subdirs)
@@ -204,15 +224,14 @@ function(quorvan_apply_build_speedups dir)
         set_source_files_properties(${bin}/${target}_autogen/mocs_compilation.cpp
           TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
       endif()
+      _quorvan_unity(${target} ${QUORVAN_TEST_UNITY_BATCH})
+      if(QUORVAN_UNITY_ACTIVE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        # A batch includes its sources, so GCC takes each for a header and warns of every type of
+        # a source's anonymous namespace that a lambda or class of that source holds.
+        target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+      endif()
     elseif(type MATCHES "^(STATIC_LIBRARY|OBJECT_LIBRARY)$")
-      get_target_property(skip ${target} QUORVAN_NO_UNITY)
-      get_target_property(batch ${target} QUORVAN_UNITY_BATCH)
-      if(NOT batch)
-        set(batch ${QUORVAN_UNITY_BATCH})
-      endif()
-      if(QUORVAN_UNITY_ACTIVE AND NOT skip)
-        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
-      endif()
+      _quorvan_unity(${target} ${QUORVAN_UNITY_BATCH})
     endif()
   endforeach()
 endfunction()

@@ -1,5 +1,5 @@
 # quorvan_add_test(NAME SOURCES a.cpp ... LIBS lib ... LABELS unit|integration|qml|ui [TIMEOUT s]
-#                  [IN group] [DEFINES X=1 ...] [DEPENDS target ...])
+#                  [IN group] [DEFINES X=1 ...] [DEPENDS target ...] [NO_UNITY])
 # A Qt Test class run offscreen, with configuration, cache and data folders of its own run
 # (tests/support/testgroupmain.cpp) so that nothing a test writes reaches the developer's real
 # configuration or another test. The classes of one folder share one executable
@@ -8,9 +8,13 @@
 # class as a process of its own, `group NAME`, under the class's own name. The executable links
 # the core test support (tests/support) and what its classes' LIBS name, nothing more.
 # DEFINES are compile definitions of the test's own sources; DEPENDS are targets that must be
-# built before the test runs (the client, a test game).
+# built before the test runs (the client, a test game). A program's sources compile together as
+# unity batches (QUORVAN_TEST_UNITY_BATCH, or the program's QUORVAN_UNITY_BATCH property);
+# NO_UNITY compiles this test's sources on their own, for a source whose file-level names (a
+# using-directive, a macro, a helper another source of the program defines alike) clash with its
+# neighbours'. A source with DEFINES always compiles on its own.
 function(quorvan_add_test name)
-  cmake_parse_arguments(T "" "TIMEOUT;IN" "SOURCES;LIBS;LABELS;DEFINES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(T "NO_UNITY" "TIMEOUT;IN" "SOURCES;LIBS;LABELS;DEFINES;DEPENDS" ${ARGN})
   if(T_IN)
     set(target ${T_IN})
   else()
@@ -21,6 +25,9 @@ function(quorvan_add_test name)
     endif()
   endif()
   target_sources(${target} PRIVATE ${T_SOURCES})
+  if(T_NO_UNITY)
+    set_source_files_properties(${T_SOURCES} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endif()
   target_link_libraries(${target} PRIVATE ${T_LIBS})
   if(T_DEFINES)
     set_property(SOURCE ${T_SOURCES} APPEND PROPERTY COMPILE_DEFINITIONS ${T_DEFINES})
