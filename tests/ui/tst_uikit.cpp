@@ -328,7 +328,6 @@ private Q_SLOTS:
                 buttonLeftText: "Cancel"
                 buttonRightText: "Restart"
                 controller: null
-                Component.onCompleted: open()
             })");
         QVERIFY2(scene.window, qPrintable(scene.error));
         for (const char *name : {"toast", "autoHideToast", "snackBar", "optimizeButton"}) {
@@ -336,6 +335,11 @@ private Q_SLOTS:
             QVERIFY2(item && item->width() > 0 && item->height() > 0, name);
             scene.shoot(name, item);
         }
+        // Opened once the toasts are taken: open, it lies over the second toast's picture.
+        QObject *modal = scene.object->findChild<QObject *>(QStringLiteral("modal"));
+        QVERIFY(modal);
+        QVERIFY(QMetaObject::invokeMethod(modal, "open"));
+        QTRY_VERIFY(modal->property("opened").toBool());
         scene.shoot("modal", scene.window->contentItem());
     }
 
