@@ -93,7 +93,10 @@ Item {
     height: 1000
     property real resizeAspectRatio: 1
     property bool overlay: false
-    property string fontAwesome: ""
+    // The window's faces, so that the review pictures show glyphs and text as the window does.
+    FontLoader { id: iconFontLoader; source: "qrc:/qt/qml/quorvan/content/fonts/Quorvan-Icons.ttf" }
+    FontLoader { source: "qrc:/qt/qml/quorvan/content/fonts/Ubuntu-Regular.ttf" }
+    property string fontAwesome: iconFontLoader.name
     property int radiusWindow: 20
     property var toasts: []
     // The kit reads these from the theme, which the window binds.
