@@ -19,6 +19,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pthread.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
@@ -133,6 +134,15 @@ double cpuSeconds(clockid_t clock)
 }
 
 double threadCpuSeconds() { return cpuSeconds(CLOCK_THREAD_CPUTIME_ID); }
+
+std::size_t availableCores()
+{
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (::sched_getaffinity(0, sizeof allowed, &allowed) != 0)
+        return std::max(1u, std::thread::hardware_concurrency());
+    return static_cast<std::size_t>(std::max(1, CPU_COUNT(&allowed)));
+}
 
 // Servers the paths lead to, on a thread of their own: a sink that counts, a source that sends
 // as many bytes as the 8-byte request asks for and closes, and a holder that only keeps its
@@ -631,6 +641,15 @@ struct Bench {
         if (path == Path::Relay && seconds > 0)
             relayBusy.push_back((relay->cpuSeconds() - cpuBefore) / seconds);
     }
+    // What a transfer cost the whole process (senders, receivers, the relay and the engine):
+    // CPU seconds per GiB of each path in this process, socat's being in processes of its own.
+    std::map<std::string, std::vector<double>> cpuPerGib;
+    void noteCost(Path path, double processCpuBefore, double bytes)
+    {
+        if (path != Path::Socat && bytes > 0)
+            cpuPerGib[name(path)].push_back((cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - processCpuBefore) * double(1 << 30)
+                                            / bytes);
+    }
 
     double upGbps(Path path, int count, std::size_t total)
     {
@@ -639,6 +658,7 @@ struct Bench {
         const std::size_t each = total / count;
         const std::uint64_t before = targets->sunk.load();
         const double cpuBefore = relayCpu(path);
+        const double processBefore = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
         const auto began = Clock::now();
         inParallel(path, sockets, [&](tcp::socket &s) {
             const std::string chunk(1 << 16, 'u');
@@ -649,6 +669,7 @@ struct Bench {
                   std::string("the upload through ") + name(path));
         const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
         noteBusy(path, cpuBefore, seconds);
+        noteCost(path, processBefore, double(each * count));
         return double(each * count) * 8 / seconds / 1e9;
     }
 
@@ -658,6 +679,7 @@ struct Bench {
         const std::uint64_t each = total / count;
         std::atomic<std::uint64_t> got{0};
         const double cpuBefore = relayCpu(path);
+        const double processBefore = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
         const double seconds = inParallel(path, sockets, [&](tcp::socket &s) {
             boost::asio::write(s, boost::asio::buffer(&each, sizeof each));
             std::vector<char> buffer(1 << 16);
@@ -672,6 +694,7 @@ struct Bench {
         if (got.load() != each * count)
             fail(std::string("the download through ") + name(path) + " lost bytes");
         noteBusy(path, cpuBefore, seconds);
+        noteCost(path, processBefore, double(got.load()));
         return double(got.load()) * 8 / seconds / 1e9;
     }
 
@@ -931,6 +954,19 @@ int main(int argc, char **argv)
         if (!bench.relayBusy.empty())
             print(figure + ".relay_cpu_per_wall", median(bench.relayBusy));
         bench.relayBusy.clear();
+        if (!bench.cpuPerGib.empty()) {
+            // The cores this process may use, given the relayed path's CPU per byte: how fast it
+            // could go were those cores its alone, over what the straight path reached.
+            const std::string prefix = figure.substr(0, figure.rfind("_gbps"));
+            std::map<std::string, double> cost;
+            for (const auto &[path, values] : bench.cpuPerGib)
+                print(prefix + "_process_cpu_s_per_gib." + path, cost[path] = median(values));
+            if (cost["relay"] > 0 && medians["direct"] > 0) {
+                const double ceilingGbps = double(availableCores()) / cost["relay"] * double(1 << 30) * 8 / 1e9;
+                print(prefix + "_relay_ceiling_over_direct", ceilingGbps / medians["direct"]);
+            }
+            bench.cpuPerGib.clear();
+        }
         return medians;
     };
 
