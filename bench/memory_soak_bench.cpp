@@ -99,6 +99,9 @@ private Q_SLOTS:
 int main(int argc, char **argv)
 {
     seconds = secondsOption(argc, argv, 600);
+    // The relayed session is one test function: Qt's watchdog would end it after five minutes.
+    if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number((qint64(seconds) + 300) * 1000));
     return runBench<MemorySoakBench>(argc, argv);
 }
 

@@ -60,6 +60,9 @@ struct Table {
     std::mutex mutex;
     std::map<BridgePoolDescriptor, std::shared_ptr<RelayedConnection>> live;
     BridgePoolDescriptor next = 1;
+    // The relayed stream the client's io_context carries itself while the engine has threads
+    // of its own; 0 when none does.
+    BridgePoolDescriptor client_stream = 0;
     std::atomic<std::uint64_t> send_calls{0};
     std::atomic<std::uint64_t> send_bytes{0};
 };
@@ -88,6 +91,8 @@ void forget_connection(BridgePoolDescriptor descriptor)
 {
     std::lock_guard lock(table().mutex);
     table().live.erase(descriptor);
+    if (table().client_stream == descriptor)
+        table().client_stream = 0;
 }
 
 void close_all_connections(boost::asio::io_context *io, const char *reason)
@@ -120,6 +125,7 @@ void drop_all_connections()
     {
         std::lock_guard lock(table().mutex);
         all.swap(table().live);
+        table().client_stream = 0;
     }
     for (const auto &[descriptor, connection] : all)
         connection->abandon();
@@ -213,9 +219,19 @@ Error quorvan_create_connection(boost::asio::io_context &io_context, const Creat
         const BridgePoolDescriptor descriptor = detail::table().next++;
         // A relayed datagram is small and comes alone: handing each across threads costs the
         // flow more than its own work (about twice the processor per datagram), while a game's
-        // few UDP flows never fill one thread. Streams gain from the engine's threads.
-        boost::asio::io_context *worker =
-            args.transport == ConnectionTransportTcp ? detail::engine_pool().next() : nullptr;
+        // few UDP flows never fill one thread. Many streams gain from the engine's threads, but
+        // one alone does not: each report it makes on a worker waits for the client's thread to
+        // wake (about 10 us more on every round trip here), and one stream's bytes are as fast
+        // on the client's thread. So the client's io_context carries one stream itself, the
+        // first while it carries none, and the engine's threads take the others.
+        boost::asio::io_context *worker = nullptr;
+        if (args.transport == ConnectionTransportTcp) {
+            worker = detail::engine_pool().next();
+            if (worker && detail::table().client_stream == 0) {
+                worker = nullptr;
+                detail::table().client_stream = descriptor;
+            }
+        }
         connection = detail::RelayedConnection::make(worker ? *worker : *io, *io, descriptor, route, settings);
         detail::table().live.emplace(descriptor, connection);
     }
@@ -324,6 +340,14 @@ std::optional<ConnectionState> connection_state(BridgePoolDescriptor descriptor)
     if (connection->finished())
         return std::nullopt;
     return state;
+}
+
+std::optional<bool> on_engine_thread(BridgePoolDescriptor descriptor)
+{
+    const auto connection = detail::find(descriptor);
+    if (!connection)
+        return std::nullopt;
+    return connection->on_worker();
 }
 
 std::vector<BridgePoolDescriptor> live_connections()

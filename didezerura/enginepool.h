@@ -5,7 +5,8 @@
 // (their reads, sends and wake-ups) spreads over the cores instead of waiting for the client's
 // one thread; what the connection reports still reaches the client on the client's io_context
 // (clienthandoff.h). With one thread the pool has no workers and connections stay on the
-// client's io_context.
+// client's io_context; with more, the client's io_context still carries one stream itself
+// (connection.cpp).
 
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>

@@ -138,6 +138,9 @@ struct ConnectionState {
 std::optional<ConnectionState> connection_state(BridgePoolDescriptor descriptor);
 // Descriptors of the live connections, in creation order.
 std::vector<BridgePoolDescriptor> live_connections();
+// Whether a live connection is carried by one of the engine's own threads (false: by the
+// io_context the client handed the engine); empty when it is not live.
+std::optional<bool> on_engine_thread(BridgePoolDescriptor descriptor);
 
 // How often a started connection measures its round trip (TCP_INFO, or a ping frame to a bridge
 // stand-in); 1 s by default, 0: never.

@@ -459,6 +459,17 @@ class TestRelayConnections : public QObject {
         return a;
     }
 
+    // A new engine whose relayed streams `threads` threads carry (1: the client's thread).
+    [[nodiscard]] bool useEngineThreads(std::size_t threads)
+    {
+        engine.reset();
+        testing::set_engine_threads(threads);
+        engine = std::make_unique<EngineThread>();
+        engineIo = &engine->io();
+        engineThread = engine->id();
+        return engine->initializeResult() == 0;
+    }
+
     BridgePoolDescriptor create(const CreateConnectionArgs &a, BridgePoolStartupInfo *info = nullptr)
     {
         BridgePoolStartupInfo local;
@@ -811,15 +822,30 @@ private Q_SLOTS:
     // A relay that suspends at every delivery and resumes later gets every byte in order, also
     // when what the engine holds back meanwhile is more than it reads ahead; one that closes
     // inside the callback gets nothing more, and one close.
+    void clientCallsInsideCallbacks_data()
+    {
+        QTest::addColumn<std::size_t>("threads");
+        QTest::newRow("on the client's thread") << std::size_t(1);
+        QTest::newRow("on the engine's threads") << std::size_t(4);
+    }
+
     void clientCallsInsideCallbacks()
     {
+        QFETCH(std::size_t, threads);
+        QVERIFY(useEngineThreads(threads));
         const auto ip = asio::ip::make_address("127.0.0.1");
         constexpr std::size_t Size = 8 << 20;
         LoopbackServer server(ip, LoopbackServer::Mode::SendThenFin, Size);
+        // With threads of its own the engine leaves one stream to the client's thread: this
+        // one, never started, so that the two below go to the engine's threads.
+        if (threads > 1)
+            QVERIFY(create(args(ConnectionTransportTcp, ip, server.tcpPort(), false)) != 0);
         const BridgePoolDescriptor slow = create(args(ConnectionTransportTcp, ip, server.tcpPort(), false));
         const BridgePoolDescriptor closing = create(args(ConnectionTransportTcp, ip, server.tcpPort(), false));
         suspendOnPayload = slow;
         closeOnPayload = closing;
+        QCOMPARE(testing::on_engine_thread(slow), std::optional<bool>(threads > 1));
+        QCOMPARE(testing::on_engine_thread(closing), std::optional<bool>(threads > 1));
         QCOMPARE(onEngine([&] { return quorvan_start_connection(nullptr, slow, nullptr, 0); }), 0);
         QCOMPARE(onEngine([&] { return quorvan_start_connection(nullptr, closing, nullptr, 0); }), 0);
         QTRY_COMPARE_WITH_TIMEOUT(events->count("fin", slow), 1, 20000);
@@ -972,12 +998,7 @@ private Q_SLOTS:
     void manyFlowsKeepTheirOrder()
     {
         QFETCH(std::size_t, threads);
-        engine.reset();
-        testing::set_engine_threads(threads);
-        engine = std::make_unique<EngineThread>();
-        engineIo = &engine->io();
-        engineThread = engine->id();
-        QCOMPARE(engine->initializeResult(), 0);
+        QVERIFY(useEngineThreads(threads));
 
         const auto ip = asio::ip::make_address("127.0.0.1");
         constexpr int Count = 16, CutCount = 8;
@@ -1023,6 +1044,41 @@ private Q_SLOTS:
             QVERIFY2(text == sent.substr(0, text.size()), std::to_string(i).c_str());
         }
         QVERIFY(testing::live_connections().empty());
+    }
+
+    // With threads of its own the engine leaves the client's thread one stream, the first while
+    // it carries none: a lone stream's reports then need no thread's wake-up. Datagram flows
+    // stay on the client's thread.
+    void clientThreadCarriesOneStream()
+    {
+        QVERIFY(useEngineThreads(4));
+        const auto ip = asio::ip::make_address("127.0.0.1");
+        LoopbackServer server(ip, LoopbackServer::Mode::Echo);
+        const auto stream = [&] { return create(args(ConnectionTransportTcp, ip, server.tcpPort(), false)); };
+        const BridgePoolDescriptor first = stream();
+        const BridgePoolDescriptor second = stream();
+        const BridgePoolDescriptor flow = create(args(ConnectionTransportUdp, ip, server.udpPort(), false));
+        QCOMPARE(testing::on_engine_thread(first), std::optional<bool>(false));
+        QCOMPARE(testing::on_engine_thread(second), std::optional<bool>(true));
+        QCOMPARE(testing::on_engine_thread(flow), std::optional<bool>(false));
+
+        // Once the first is gone the next stream takes its place; the one after goes to the
+        // engine's threads again.
+        QCOMPARE(onEngine([&] { return quorvan_start_connection(nullptr, first, "x", 1); }), 0);
+        QTRY_COMPARE(events->text(first), std::string("x"));
+        QCOMPARE(onEngine([&] { return quorvan_close_connection(nullptr, first, "Stop event"); }), 0);
+        QTRY_COMPARE(events->count("closed", first), 1);
+        const BridgePoolDescriptor third = stream();
+        const BridgePoolDescriptor fourth = stream();
+        QCOMPARE(testing::on_engine_thread(third), std::optional<bool>(false));
+        QCOMPARE(testing::on_engine_thread(fourth), std::optional<bool>(true));
+
+        // Both kinds carry their bytes alike.
+        for (const BridgePoolDescriptor d : {third, fourth}) {
+            QCOMPARE(onEngine([&] { return quorvan_start_connection(nullptr, d, "ping", 4); }), 0);
+            QTRY_COMPARE(events->text(d), std::string("ping"));
+        }
+
     }
 
     // Stopping the engine closes the live connections and every live bridge socket, each once,
