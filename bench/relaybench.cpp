@@ -19,7 +19,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pthread.h>
-#include <sched.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
@@ -134,15 +133,6 @@ double cpuSeconds(clockid_t clock)
 }
 
 double threadCpuSeconds() { return cpuSeconds(CLOCK_THREAD_CPUTIME_ID); }
-
-std::size_t availableCores()
-{
-    cpu_set_t allowed;
-    CPU_ZERO(&allowed);
-    if (::sched_getaffinity(0, sizeof allowed, &allowed) != 0)
-        return std::max(1u, std::thread::hardware_concurrency());
-    return static_cast<std::size_t>(std::max(1, CPU_COUNT(&allowed)));
-}
 
 // Servers the paths lead to, on a thread of their own: a sink that counts, a source that sends
 // as many bytes as the 8-byte request asks for and closes, and a holder that only keeps its
@@ -962,7 +952,7 @@ int main(int argc, char **argv)
             for (const auto &[path, values] : bench.cpuPerGib)
                 print(prefix + "_process_cpu_s_per_gib." + path, cost[path] = median(values));
             if (cost["relay"] > 0 && medians["direct"] > 0) {
-                const double ceilingGbps = double(availableCores()) / cost["relay"] * double(1 << 30) * 8 / 1e9;
+                const double ceilingGbps = double(didezerura::detail::usable_cores()) / cost["relay"] * double(1 << 30) * 8 / 1e9;
                 print(prefix + "_relay_ceiling_over_direct", ceilingGbps / medians["direct"]);
             }
             bench.cpuPerGib.clear();

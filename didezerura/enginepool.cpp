@@ -32,10 +32,8 @@ void run(boost::asio::io_context &io)
 
 } // namespace
 
-std::size_t engine_thread_count(std::size_t wanted)
+std::size_t usable_cores()
 {
-    if (wanted > 0)
-        return std::min(wanted, MostEngineThreads);
     cpu_set_t allowed;
     CPU_ZERO(&allowed);
     std::size_t cores = 0;
@@ -43,7 +41,14 @@ std::size_t engine_thread_count(std::size_t wanted)
         cores = static_cast<std::size_t>(CPU_COUNT(&allowed));
     if (cores == 0)
         cores = std::max(1u, std::thread::hardware_concurrency());
-    return std::clamp<std::size_t>(cores - 1, 1, MostEngineThreads);
+    return cores;
+}
+
+std::size_t engine_thread_count(std::size_t wanted)
+{
+    if (wanted > 0)
+        return std::min(wanted, MostEngineThreads);
+    return std::clamp<std::size_t>(usable_cores() - 1, 1, MostEngineThreads);
 }
 
 EnginePool::~EnginePool()

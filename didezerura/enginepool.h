@@ -32,6 +32,8 @@ inline constexpr std::size_t MostEngineThreads = 4;
 // as a flow whose reports cross between threads costs a wake-up on each side per read, and
 // those wake-ups wait for a core that the client's thread and the game's own need.
 std::size_t engine_thread_count(std::size_t wanted);
+// The cores this process may run on (its affinity), at least one.
+std::size_t usable_cores();
 
 class EnginePool {
 public:

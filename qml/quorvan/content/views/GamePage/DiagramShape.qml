@@ -205,6 +205,9 @@ Shape {
         property real textSize: Math.max(13 * ratio, Theme.fontSmall)
         property alias labelObjectName: label.objectName
 
+        // Wide enough for the figure it shows.
+        width: (50 + ping.length * 2.5) * ratio
+
         color: Theme.bar
         border.width: 2
         border.color: Theme.track
@@ -606,7 +609,6 @@ Shape {
                 objectName: "pingLeftSide"
                 ping: RouteRecord.text(repeaterItem.modelData, "bsPing")
                 ratio: shapeElement.ratio
-                width: (50 + ping.length * 2.5) * ratio
                 height: repeaterItem.height / 15
                 y: repeaterItem.centerY - height / 2
                 anchors.right: invisibleRect.left
@@ -626,7 +628,6 @@ Shape {
                 objectName: "pingRightSide"
                 ping: RouteRecord.text(repeaterItem.modelData, "fsPing")
                 ratio: shapeElement.ratio
-                width: (50 + ping.length * 2.5) * ratio
                 height: repeaterItem.height / 15
                 y: repeaterItem.centerY - height / 2
                 anchors.left: invisibleRect.right
