@@ -83,6 +83,12 @@ struct TcpSide {
     std::array<boost::local_shared_ptr<didezerura::PagedBytes>, 2> read_buffers;
     // Bit i: a read into read_buffers[i] is outstanding.
     std::uint32_t read_slots = 0;
+    // The game's bytes the engine refused while its upstream buffer stood at its bound, oldest
+    // first: they go before anything read later, once the engine reports room, and the game is
+    // not read meanwhile. Empty pointer while nothing is held.
+    boost::local_shared_ptr<didezerura::PagedBytes> upstream_held;
+    // The game's FIN came while bytes were held: it follows them.
+    bool app_fin_held = false;
     // The key under which the accept found the connection's record in the shared tables.
     bool record_key_is_ipv4 = true;
     std::uint16_t record_key_port = 0;

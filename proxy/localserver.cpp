@@ -557,10 +557,15 @@ void LocalServer::app_read_failed(const std::shared_ptr<Connection> &connection,
         if (Log::isCreated())
             log_debug("[Proxy] Proxified app sent TCP FIN");
         tcp.app_fin_received = true;
-        didezerura::quorvan_send_tcp_fin(nullptr, descriptor);
+        // A FIN before held bytes would end the server's stream short of them.
+        if (tcp.upstream_held)
+            tcp.app_fin_held = true;
+        else
+            didezerura::quorvan_send_tcp_fin(nullptr, descriptor);
     } else if (e == error::operation_aborted) {
         didezerura::quorvan_close_connection(nullptr, descriptor, "Reading payload from app socket was cancelled");
     } else if (e == error::connection_reset) {
+        tcp.upstream_held.reset();
         didezerura::quorvan_send_tcp_rst(nullptr, descriptor);
     } else {
         log_error_fmt(boost::format("[BridgePool #%1%] Cannot receive payload from app socket: %2%") % descriptor
@@ -577,7 +582,6 @@ void LocalServer::on_app_read(const std::shared_ptr<Connection> &connection, int
         tcp.read_slots &= ~(1u << slot);
         return;
     }
-    const std::uint64_t descriptor = connection->descriptor;
     if (e) {
         tcp.read_slots &= ~(1u << slot);
         return app_read_failed(connection, e);
@@ -591,16 +595,8 @@ void LocalServer::on_app_read(const std::shared_ptr<Connection> &connection, int
     const Buffer &buffer = tcp.read_buffers[slot];
     for (int round = 1;; ++round) {
         const bool emptied = count < buffer->size();
-        if (count != 0) {
-            const int sent = didezerura::quorvan_send_payload(nullptr, descriptor, buffer->data(), count);
-            if (sent == 0) {
-                connection->upstream_bytes.fetch_add(count);
-                connection->upstream_rate.add(static_cast<std::uint32_t>(count));
-            } else {
-                log_error_fmt(boost::format("[Connection #%1%] Cannot send upstream data: %2%") % descriptor
-                              % didezerura::quorvan_get_error_string(sent));
-            }
-        }
+        if (count != 0)
+            send_upstream(*connection, tcp, buffer->data(), count);
         if (count == buffer->size() && buffer->size() < GrownReadBuffer)
             buffer->resize(GrownReadBuffer);
         if (!alone || emptied || round == AppReadsPerTurn || !tcp.reading_enabled || stopped.load()
@@ -618,6 +614,60 @@ void LocalServer::on_app_read(const std::shared_ptr<Connection> &connection, int
     tcp.read_slots &= ~(1u << slot);
     if (alone && tcp.reading_enabled && !stopped.load() && !connection->closing.load())
         start_app_read(connection);
+}
+
+void LocalServer::send_upstream(Connection &connection, TcpSide &tcp, const char *data, std::size_t count)
+{
+    if (!tcp.upstream_held) {
+        const int sent = didezerura::quorvan_send_payload(nullptr, connection.descriptor, data, count);
+        if (sent == 0) {
+            connection.upstream_bytes.fetch_add(count);
+            connection.upstream_rate.add(static_cast<std::uint32_t>(count));
+            return;
+        }
+        // The engine refuses beyond its bound until its "full" report reaches us, and a burst of
+        // reads can pass the bound first: those bytes are the stream's, and wait.
+        if (sent != didezerura::QUORVAN_ERROR_BUFFER_FULL) {
+            log_error_fmt(boost::format("[Connection #%1%] Cannot send upstream data: %2%") % connection.descriptor
+                          % didezerura::quorvan_get_error_string(sent));
+            return;
+        }
+        tcp.upstream_held = boost::make_local_shared<didezerura::PagedBytes>();
+    }
+    tcp.upstream_held->insert(tcp.upstream_held->end(), data, data + count);
+    tcp.reading_enabled = false;
+}
+
+bool LocalServer::send_held_upstream(Connection &connection, TcpSide &tcp)
+{
+    if (!tcp.upstream_held)
+        return true;
+    didezerura::PagedBytes &held = *tcp.upstream_held;
+    std::size_t offset = 0;
+    while (offset < held.size()) {
+        // In pieces no larger than a read, which the engine's bound always has room for once open.
+        const std::size_t piece = std::min(held.size() - offset, GrownReadBuffer);
+        const int sent = didezerura::quorvan_send_payload(nullptr, connection.descriptor, held.data() + offset, piece);
+        if (sent == didezerura::QUORVAN_ERROR_BUFFER_FULL)
+            break;
+        if (sent == 0) {
+            connection.upstream_bytes.fetch_add(piece);
+            connection.upstream_rate.add(static_cast<std::uint32_t>(piece));
+        } else {
+            log_error_fmt(boost::format("[Connection #%1%] Cannot send upstream data: %2%") % connection.descriptor
+                          % didezerura::quorvan_get_error_string(sent));
+        }
+        offset += piece;
+    }
+    held.erase(held.begin(), held.begin() + static_cast<std::ptrdiff_t>(offset));
+    if (!held.empty())
+        return false;
+    tcp.upstream_held.reset();
+    if (tcp.app_fin_held) {
+        tcp.app_fin_held = false;
+        didezerura::quorvan_send_tcp_fin(nullptr, connection.descriptor);
+    }
+    return true;
 }
 
 // --- Engine to game --------------------------------------------------------------------------
@@ -812,6 +862,9 @@ void LocalServer::on_engine_upstream_buffer_state_changed(std::uint64_t descript
         return;
     auto *tcp = std::get_if<TcpSide>(&connection->transport);
     if (!tcp)
+        return;
+    // Held bytes go first; while the engine still has no room for them the game stays unread.
+    if (open && !send_held_upstream(*connection, *tcp))
         return;
     tcp->reading_enabled = open;
     // A read still outstanding continues the chain itself; two at once could only race.

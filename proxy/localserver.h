@@ -132,6 +132,11 @@ private:
                      std::size_t count);
     // Ends reading the game's side after `error`: its FIN, a reset or a close for the engine.
     void app_read_failed(const std::shared_ptr<Connection> &connection, const boost::system::error_code &error);
+    // Hands the game's bytes to the engine; what it refuses for want of room is held, and the
+    // game no longer read, until the engine reports room again.
+    void send_upstream(Connection &connection, TcpSide &tcp, const char *data, std::size_t count);
+    // Hands the engine what it refused before; true once nothing is held.
+    bool send_held_upstream(Connection &connection, TcpSide &tcp);
     void write_next_downstream(const std::shared_ptr<Connection> &connection);
     void on_downstream_written(const std::shared_ptr<Connection> &connection, const boost::system::error_code &error);
     // Forgets what waits for the game and closes its socket; the bytes leave the total.

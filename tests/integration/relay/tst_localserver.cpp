@@ -33,6 +33,7 @@
 
 #include <future>
 #include <mutex>
+#include <thread>
 
 using boost::asio::ip::tcp;
 using boost::asio::ip::udp;
@@ -892,6 +893,34 @@ private Q_SLOTS:
         boost::asio::write(socket, boost::asio::buffer(second));
         boost::system::error_code error;
         QCOMPARE(readSome(socket, 10000, error), first + second);
+    }
+
+    // A game that uploads faster than its server reads fills the engine's upstream buffer to its
+    // bound while the game's socket still holds bytes: what the engine refuses waits in the relay,
+    // and the server gets every byte in order, then the game's FIN.
+    void upstreamRefusalLosesNothing()
+    {
+        Relay relay;
+        testing::set_upstream_buffer_limits(128 * 1024, 32 * 1024, 256 * 1024);
+        LoopbackEchoServer echo;
+        tcp::socket socket = relay.connect(false, echo);
+        QTRY_COMPARE(relay.count(relay.created), std::size_t(1));
+        constexpr std::size_t Size = 48u << 20;
+        const std::string sent = patternBytes(0, Size);
+        std::thread writer([&] {
+            boost::system::error_code ignored;
+            boost::asio::write(socket, boost::asio::buffer(sent), ignored);
+            socket.shutdown(tcp::socket::shutdown_send, ignored);
+        });
+        // The game reads nothing for a while: every buffer on the way back fills, and behind them
+        // the engine's upstream buffer.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        boost::system::error_code error;
+        const std::string back = readToEnd(socket, error);
+        writer.join();
+        QCOMPARE(back.size(), Size);
+        QVERIFY(back == sent);
+        QCOMPARE(error, boost::system::error_code(boost::asio::error::eof));
     }
 
     void pingsAndSpikes_data()
