@@ -78,7 +78,7 @@ struct TcpSide {
     bool downstream_suspended = false;
     // Switched by the engine's upstream-buffer callback.
     bool reading_enabled = true;
-    // Empty until the engine connection started, then 4096 bytes each, 131072 once a read filled
+    // Empty until the engine connection started, then 4096 bytes each, 262144 once a read filled
     // one: a game that uploads in bulk is read in few calls per byte.
     std::array<boost::local_shared_ptr<didezerura::PagedBytes>, 2> read_buffers;
     // Bit i: a read into read_buffers[i] is outstanding.

@@ -36,9 +36,9 @@ namespace error = boost::asio::error;
 
 // A page: the buffers take whole pages of their own (didezerura/pagedmemory.h).
 constexpr std::size_t InitialReadBuffer = 4096;
-constexpr std::size_t GrownReadBuffer = 131072;
+constexpr std::size_t GrownReadBuffer = 262144;
 // A busy game's socket is read this many times in a row at most before the other connections
-// get their turn.
+// get their turn. A turn may pass the engine's upstream bound: what it refuses waits in the relay.
 constexpr int AppReadsPerTurn = 16;
 constexpr std::size_t UdpReceiveBuffer = 16384;
 constexpr int UdpSocketBuffer = 4 << 20;
@@ -632,9 +632,14 @@ void LocalServer::send_upstream(Connection &connection, TcpSide &tcp, const char
                           % didezerura::quorvan_get_error_string(sent));
             return;
         }
-        tcp.upstream_held = boost::make_local_shared<didezerura::PagedBytes>();
+        tcp.upstream_held = boost::make_local_shared<didezerura::PagedBytes>(data, data + count);
+        // What fits now goes now; what is left waits for the engine's report of room, which
+        // comes: only a buffer past its full mark leaves no room for a page.
+        if (send_held_upstream(connection, tcp))
+            return;
+    } else {
+        tcp.upstream_held->insert(tcp.upstream_held->end(), data, data + count);
     }
-    tcp.upstream_held->insert(tcp.upstream_held->end(), data, data + count);
     tcp.reading_enabled = false;
 }
 
@@ -644,12 +649,18 @@ bool LocalServer::send_held_upstream(Connection &connection, TcpSide &tcp)
         return true;
     didezerura::PagedBytes &held = *tcp.upstream_held;
     std::size_t offset = 0;
+    // The engine takes a payload whole or not at all, and its bound may leave less room than a
+    // read once open: a refused piece is tried again in halves, down to a page.
+    std::size_t most = GrownReadBuffer;
     while (offset < held.size()) {
-        // In pieces no larger than a read, which the engine's bound always has room for once open.
-        const std::size_t piece = std::min(held.size() - offset, GrownReadBuffer);
+        const std::size_t piece = std::min(held.size() - offset, most);
         const int sent = didezerura::quorvan_send_payload(nullptr, connection.descriptor, held.data() + offset, piece);
-        if (sent == didezerura::QUORVAN_ERROR_BUFFER_FULL)
-            break;
+        if (sent == didezerura::QUORVAN_ERROR_BUFFER_FULL) {
+            if (piece <= InitialReadBuffer)
+                break;
+            most = piece / 2;
+            continue;
+        }
         if (sent == 0) {
             connection.upstream_bytes.fetch_add(piece);
             connection.upstream_rate.add(static_cast<std::uint32_t>(piece));

@@ -898,10 +898,22 @@ private Q_SLOTS:
     // A game that uploads faster than its server reads fills the engine's upstream buffer to its
     // bound while the game's socket still holds bytes: what the engine refuses waits in the relay,
     // and the server gets every byte in order, then the game's FIN.
+    void upstreamRefusalLosesNothing_data()
+    {
+        QTest::addColumn<std::size_t>("full");
+        QTest::addColumn<std::size_t>("limit");
+        // Refused past the full mark only, so the engine's report of room follows; and refused
+        // below it, where a read is larger than the room the bound leaves.
+        QTest::newRow("room above a read") << std::size_t(64 * 1024) << std::size_t(1024 * 1024);
+        QTest::newRow("room below a read") << std::size_t(128 * 1024) << std::size_t(256 * 1024);
+    }
+
     void upstreamRefusalLosesNothing()
     {
+        QFETCH(std::size_t, full);
+        QFETCH(std::size_t, limit);
         Relay relay;
-        testing::set_upstream_buffer_limits(128 * 1024, 32 * 1024, 256 * 1024);
+        testing::set_upstream_buffer_limits(full, full / 4, limit);
         LoopbackEchoServer echo;
         tcp::socket socket = relay.connect(false, echo);
         QTRY_COMPARE(relay.count(relay.created), std::size_t(1));
