@@ -616,25 +616,31 @@ void LocalServer::on_app_read(const std::shared_ptr<Connection> &connection, int
         start_app_read(connection);
 }
 
+bool LocalServer::hand_to_engine(Connection &connection, const char *data, std::size_t count)
+{
+    const int sent = didezerura::quorvan_send_payload(nullptr, connection.descriptor, data, count);
+    if (sent == didezerura::QUORVAN_ERROR_BUFFER_FULL)
+        return false;
+    if (sent == 0) {
+        connection.upstream_bytes.fetch_add(count);
+        connection.upstream_rate.add(static_cast<std::uint32_t>(count));
+    } else {
+        log_error_fmt(boost::format("[Connection #%1%] Cannot send upstream data: %2%") % connection.descriptor
+                      % didezerura::quorvan_get_error_string(sent));
+    }
+    return true;
+}
+
 void LocalServer::send_upstream(Connection &connection, TcpSide &tcp, const char *data, std::size_t count)
 {
     if (!tcp.upstream_held) {
-        const int sent = didezerura::quorvan_send_payload(nullptr, connection.descriptor, data, count);
-        if (sent == 0) {
-            connection.upstream_bytes.fetch_add(count);
-            connection.upstream_rate.add(static_cast<std::uint32_t>(count));
+        if (hand_to_engine(connection, data, count))
             return;
-        }
         // The engine refuses beyond its bound until its "full" report reaches us, and a burst of
-        // reads can pass the bound first: those bytes are the stream's, and wait.
-        if (sent != didezerura::QUORVAN_ERROR_BUFFER_FULL) {
-            log_error_fmt(boost::format("[Connection #%1%] Cannot send upstream data: %2%") % connection.descriptor
-                          % didezerura::quorvan_get_error_string(sent));
-            return;
-        }
+        // reads can pass the bound first: those bytes are the stream's, and wait. What fits now
+        // goes now; what is left waits for the engine's report of room, which comes: only a
+        // buffer past its full mark leaves no room for a page.
         tcp.upstream_held = boost::make_local_shared<didezerura::PagedBytes>(data, data + count);
-        // What fits now goes now; what is left waits for the engine's report of room, which
-        // comes: only a buffer past its full mark leaves no room for a page.
         if (send_held_upstream(connection, tcp))
             return;
     } else {
@@ -654,21 +660,13 @@ bool LocalServer::send_held_upstream(Connection &connection, TcpSide &tcp)
     std::size_t most = GrownReadBuffer;
     while (offset < held.size()) {
         const std::size_t piece = std::min(held.size() - offset, most);
-        const int sent = didezerura::quorvan_send_payload(nullptr, connection.descriptor, held.data() + offset, piece);
-        if (sent == didezerura::QUORVAN_ERROR_BUFFER_FULL) {
-            if (piece <= InitialReadBuffer)
-                break;
+        if (hand_to_engine(connection, held.data() + offset, piece)) {
+            offset += piece;
+        } else if (piece > InitialReadBuffer) {
             most = piece / 2;
-            continue;
-        }
-        if (sent == 0) {
-            connection.upstream_bytes.fetch_add(piece);
-            connection.upstream_rate.add(static_cast<std::uint32_t>(piece));
         } else {
-            log_error_fmt(boost::format("[Connection #%1%] Cannot send upstream data: %2%") % connection.descriptor
-                          % didezerura::quorvan_get_error_string(sent));
+            break;
         }
-        offset += piece;
     }
     held.erase(held.begin(), held.begin() + static_cast<std::ptrdiff_t>(offset));
     if (!held.empty())

@@ -132,6 +132,8 @@ private:
                      std::size_t count);
     // Ends reading the game's side after `error`: its FIN, a reset or a close for the engine.
     void app_read_failed(const std::shared_ptr<Connection> &connection, const boost::system::error_code &error);
+    // Counts what the engine took and logs what it cannot take; false when it has no room now.
+    bool hand_to_engine(Connection &connection, const char *data, std::size_t count);
     // Hands the game's bytes to the engine; what it refuses for want of room is held, and the
     // game no longer read, until the engine reports room again.
     void send_upstream(Connection &connection, TcpSide &tcp, const char *data, std::size_t count);
