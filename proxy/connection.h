@@ -78,8 +78,9 @@ struct TcpSide {
     bool downstream_suspended = false;
     // Switched by the engine's upstream-buffer callback.
     bool reading_enabled = true;
-    // Empty until the engine connection started, then 4096 bytes each, 262144 once a read filled
-    // one: a game that uploads in bulk is read in few calls per byte.
+    // Empty until the engine connection started, then 4096 bytes each, four times larger each
+    // time a read filled one, up to 262144: a game that uploads in bulk is read in few calls per
+    // byte.
     std::array<boost::local_shared_ptr<didezerura::PagedBytes>, 2> read_buffers;
     // Bit i: a read into read_buffers[i] is outstanding.
     std::uint32_t read_slots = 0;

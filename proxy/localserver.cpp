@@ -597,8 +597,10 @@ void LocalServer::on_app_read(const std::shared_ptr<Connection> &connection, int
         const bool emptied = count < buffer->size();
         if (count != 0)
             send_upstream(*connection, tcp, buffer->data(), count);
+        // Four times larger at each fill: a game that sends a burst now and then keeps a buffer
+        // of its bursts' size, and only one that uploads in bulk reaches the largest.
         if (count == buffer->size() && buffer->size() < GrownReadBuffer)
-            buffer->resize(GrownReadBuffer);
+            buffer->resize(std::min(buffer->size() * 4, GrownReadBuffer));
         if (!alone || emptied || round == AppReadsPerTurn || !tcp.reading_enabled || stopped.load()
             || connection->closing.load() || !tcp.app_socket->is_open())
             break;
