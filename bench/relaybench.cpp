@@ -1,8 +1,8 @@
 // The local relay against the straight path and socat on loopback: TCP throughput both ways on
-// one and on many streams, added round trip, round trips of many pinging connections, memory per
-// held connection and UDP datagram rate. One "name value" line per figure, each the median of
+// one and on many streams, added round trip, round trips of many pinging connections and of a
+// few beside bulk uploads, memory per held connection and UDP datagram rate. One "name value" line per figure, each the median of
 // three runs that take the paths in turn; "--smoke" runs every path briefly,
-// "--only=tcp,streams,rtt,pingpong,conn,udp" some groups alone, "--engine-threads=N" gives the
+// "--only=tcp,streams,rtt,pingpong,bulkping,conn,udp" some groups alone, "--engine-threads=N" gives the
 // engine N threads for the relayed connections (1: all on the relay's thread).
 #include "didezerura/enginepool.h"
 #include "tests/support/localrelay.h"
@@ -886,7 +886,7 @@ int main(int argc, char **argv)
         ::signal(signal, onSignal);
     std::atexit(killChildren);
     Bench bench;
-    std::string only = ",tcp,streams,rtt,pingpong,conn,udp,";
+    std::string only = ",tcp,streams,rtt,pingpong,bulkping,conn,udp,";
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "--smoke")
@@ -896,7 +896,7 @@ int main(int argc, char **argv)
         else if (argument.rfind("--engine-threads=", 0) == 0)
             engineThreads = std::strtoul(argument.c_str() + 17, nullptr, 10);
         else {
-            std::fprintf(stderr, "usage: relay_bench [--smoke] [--only=tcp,streams,rtt,pingpong,conn,udp] [--engine-threads=N]\n");
+            std::fprintf(stderr, "usage: relay_bench [--smoke] [--only=tcp,streams,rtt,pingpong,bulkping,conn,udp] [--engine-threads=N]\n");
             return 2;
         }
     }
@@ -1090,6 +1090,50 @@ int main(int argc, char **argv)
         print("pingpong.relay_p50_many_over_few", medians["p50.relay." + many] / medians["p50.relay." + few]);
         print("pingpong.relay_p50_over_direct." + many, medians["p50.relay." + many] / medians["p50.direct." + many]);
         goal("pingpong_many_p50", medians["p50.relay." + many] <= 2 * medians["p50.relay." + few]);
+    }
+
+    if (runs("bulkping")) {
+        // A game's few pings beside bulk uploads on the same path: how long a ping waits behind
+        // the uploads' turns of reads on the relay's one thread.
+        boost::asio::io_context pingIo;
+        const std::vector<Path> bulkPaths{Path::Direct, Path::Relay};
+        const int uploaders = bench.smoke ? 2 : 16;
+        std::map<std::string, std::vector<tcp::socket>> sockets;
+        for (Path p : bulkPaths)
+            sockets[name(p)] = bench.connectAll(p, bench.echo.tcpEndpoint(false), "echo", bench.echo.tcpAccepted,
+                                                bench.fewPingers, &pingIo);
+        std::map<std::string, std::vector<double>> p50, p99;
+        for (int r = 0; r < Runs; ++r)
+            for (Path p : bulkPaths) {
+                auto uploads = bench.connectAll(p, bench.targets->sink(), "sink", bench.targets->sinkAccepted, uploaders);
+                std::atomic<bool> done{false};
+                std::thread uploading([&] {
+                    Bench::inParallel(p, uploads, [&](tcp::socket &s) {
+                        const std::string chunk(1 << 16, 'u');
+                        while (!done.load())
+                            boost::asio::write(s, boost::asio::buffer(chunk));
+                    });
+                });
+                std::vector<double> samples;
+                try {
+                    samples = bench.pingPong(p, pingIo, sockets[name(p)], bench.fewPingers);
+                } catch (...) {
+                    done = true;
+                    uploading.join();
+                    throw;
+                }
+                done = true;
+                uploading.join();
+                bench.relayBusy.clear();
+                p50[name(p)].push_back(percentile(samples, 0.5));
+                p99[name(p)].push_back(percentile(samples, 0.99));
+            }
+        print("bulkping.uploads", uploaders);
+        for (Path p : bulkPaths) {
+            print(std::string("bulkping.p50_us.") + name(p), median(p50[name(p)]));
+            print(std::string("bulkping.p99_us.") + name(p), median(p99[name(p)]));
+        }
+        print("bulkping.relay_p99_over_direct", median(p99["relay"]) / median(p99["direct"]));
     }
 
     if (runs("udp")) {
