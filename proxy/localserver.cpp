@@ -38,8 +38,10 @@ namespace error = boost::asio::error;
 constexpr std::size_t InitialReadBuffer = 4096;
 constexpr std::size_t GrownReadBuffer = 262144;
 // A busy game's socket is read this many times in a row at most before the other connections
-// get their turn. A turn may pass the engine's upstream bound: what it refuses waits in the relay.
-constexpr int AppReadsPerTurn = 16;
+// get their turn: a game's ping waits behind every bulk uploader's turn (beside 16 uploads, turns
+// of 16 reads of 128 KiB held a ping 55 ms, of 2 reads of 256 KiB 15 ms). A turn may still pass
+// a small upstream bound of the engine: what it refuses waits in the relay.
+constexpr int AppReadsPerTurn = 2;
 constexpr std::size_t UdpReceiveBuffer = 16384;
 constexpr int UdpSocketBuffer = 4 << 20;
 // Datagrams of the games move in batches of this many per system call (recvmmsg, sendmmsg).

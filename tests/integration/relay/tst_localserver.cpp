@@ -904,7 +904,7 @@ private Q_SLOTS:
         QTest::addColumn<std::size_t>("limit");
         // Refused past the full mark only, so the engine's report of room follows; and refused
         // below it, where a read is larger than the room the bound leaves.
-        QTest::newRow("room above a read") << std::size_t(64 * 1024) << std::size_t(1024 * 1024);
+        QTest::newRow("room above a read") << std::size_t(64 * 1024) << std::size_t(320 * 1024);
         QTest::newRow("room below a read") << std::size_t(128 * 1024) << std::size_t(256 * 1024);
     }
 
