@@ -924,9 +924,10 @@ private Q_SLOTS:
             boost::asio::write(socket, boost::asio::buffer(sent), ignored);
             socket.shutdown(tcp::socket::shutdown_send, ignored);
         });
-        // The game reads nothing for a while: every buffer on the way back fills, and behind them
-        // the engine's upstream buffer.
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        // The game reads nothing until the buffers on the way back are full: the relay holds what
+        // the game's socket has no room for and suspends the engine's reading, and the upload
+        // behind them presses on the engine's upstream buffer.
+        QTRY_VERIFY_WITH_TIMEOUT(!testing::journal("quorvan_suspend_downstream").empty(), 20000);
         boost::system::error_code error;
         const std::string back = readToEnd(socket, error);
         writer.join();
