@@ -244,6 +244,16 @@ QuorvanApp::~QuorvanApp()
     networkMapTask_.waitForFinished();
     // A host's thread must end before the host goes.
     stopClientBase();
+    // A network manager runs a thread that goes on dispatching events until the manager is deleted,
+    // and QObject's destructor deletes this application's children only after QCoreApplication's
+    // has run: a manager left to it meets a half-destroyed application. So whatever holds one goes
+    // now, newest first, as the children would have gone.
+    const QObjectList owned = children();
+    for (auto it = owned.crbegin(); it != owned.crend(); ++it) {
+        QObject *child = *it;
+        if (qobject_cast<QNetworkAccessManager *>(child) || child->findChild<QNetworkAccessManager *>())
+            delete child;
+    }
 }
 
 QuorvanApp *QuorvanApp::instance()
