@@ -1088,6 +1088,9 @@ int main(int argc, char **argv)
             print("pingpong.relay_cpu_per_wall." + std::to_string(active), median(busy[active]));
         const std::string few = std::to_string(bench.fewPingers), many = std::to_string(bench.pingers);
         print("pingpong.relay_p50_many_over_few", medians["p50.relay." + many] / medians["p50.relay." + few]);
+        // The same ratio with no relay in the way: where the machine alone passes the goal's 2x,
+        // on few or busy cores, the goal asks more than the straight path itself gives.
+        print("pingpong.direct_p50_many_over_few", medians["p50.direct." + many] / medians["p50.direct." + few]);
         print("pingpong.relay_p50_over_direct." + many, medians["p50.relay." + many] / medians["p50.direct." + many]);
         goal("pingpong_many_p50", medians["p50.relay." + many] <= 2 * medians["p50.relay." + few]);
     }
