@@ -29,6 +29,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <set>
 
 #include <arpa/inet.h>
@@ -738,6 +739,16 @@ private Q_SLOTS:
         QTRY_VERIFY(run.ndis->hasPacketEvent(3));
         QCOMPARE(run.ndis->mode(2), 0u); // no MAC: never opened
         QCOMPARE(run.ndis->filterTables.size(), std::size_t(1));
+
+        // The firewall detector sends its test frame on its own once the adapters are open: the
+        // counts below are the batch's alone once it has gone.
+        const auto detectorSent = [&run] {
+            const auto sent = run.ndis->sentFrames();
+            return std::any_of(sent.begin(), sent.end(), [](const auto &frame) {
+                return !frame.batched && frame.toStack && look(frame.frame.bytes).sport == 443;
+            });
+        };
+        QTRY_VERIFY(detectorSent());
 
         // Ten frames in one read: three reflected SYNs, the rest in at most two sends after all
         // ten were looked at.
