@@ -248,10 +248,13 @@ QuorvanApp::~QuorvanApp()
     // and QObject's destructor deletes this application's children only after QCoreApplication's
     // has run: a manager left to it meets a half-destroyed application. So whatever holds one goes
     // now, newest first, as the children would have gone.
-    const QObjectList owned = children();
-    for (auto it = owned.crbegin(); it != owned.crend(); ++it) {
-        QObject *child = *it;
-        if (qobject_cast<QNetworkAccessManager *>(child) || child->findChild<QNetworkAccessManager *>())
+    // A child may delete a sibling as it goes: each is looked at only while it lives.
+    std::vector<QPointer<QObject>> owned;
+    for (QObject *child : children())
+        owned.emplace_back(child);
+    for (auto it = owned.rbegin(); it != owned.rend(); ++it) {
+        QObject *child = it->data();
+        if (child && (qobject_cast<QNetworkAccessManager *>(child) || child->findChild<QNetworkAccessManager *>()))
             delete child;
     }
 }
