@@ -19,6 +19,7 @@
 #include <QNetworkProxy>
 #include <QNetworkProxyFactory>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -113,6 +114,8 @@ private Q_SLOTS:
         thread->set_local_udp_port(relay.udpPort());
         QSignalSpy specific(thread.get(), &WinpkFilterThread::specific_error_occurred);
         QVERIFY(thread->start());
+        // A failed check returns early: the loop must not outlive the app and relay it uses.
+        const auto stopAtExit = qScopeGuard([&thread] { thread->stop(true); });
 
         // The game's TCP connection reaches the listener from (server, game port) and its
         // bytes come back.
