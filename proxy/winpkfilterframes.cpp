@@ -359,6 +359,24 @@ std::shared_ptr<ProxyConnOwner> WinpkFilterThread::frame_owner(const ConnectionI
     return owner_cache.find_owner(connection);
 }
 
+std::shared_ptr<ProxyConnOwner> WinpkFilterThread::reflected_owner(const ConnectionInfo &connection)
+{
+    // A game's socket names no process once the game has closed it, yet its FIN and last ACK
+    // are still to come: a connection already reflected to the relay keeps the owner it was
+    // reflected for, so that its close reaches the relay instead of the server.
+    std::lock_guard lock(protocol_control_blocks->tcp_lock);
+    const auto &records = protocol_control_blocks->tcp_records;
+    const auto found = records.find(TcpRecordKey{connection.dst_address.is_v4(), connection.src_port});
+    if (found == records.end() || found->second.state == static_cast<std::int32_t>(TcpState::Closed))
+        return nullptr;
+    const TcpRecord &record = found->second;
+    if (record.connection.src_address != connection.src_address
+        || record.connection.dst_address != connection.dst_address
+        || record.connection.dst_port != connection.dst_port)
+        return nullptr;
+    return record.owner;
+}
+
 // --- Outbound --------------------------------------------------------------------------------
 
 bool WinpkFilterThread::on_outbound_frame(platform::NdisApi &api, const EthRequest &request, const ParsedFrame &frame,
@@ -451,7 +469,9 @@ bool WinpkFilterThread::on_outbound_frame(platform::NdisApi &api, const EthReque
         return false;
     }
 
-    const std::shared_ptr<ProxyConnOwner> owner = frame_owner(connection);
+    std::shared_ptr<ProxyConnOwner> owner = frame_owner(connection);
+    if (!owner && tcp && !(tcp_flags(frame.transport) & TcpSyn))
+        owner = reflected_owner(connection);
     if (!owner || owner->pid == own_process_id)
         return false;
     if (packet_notifications_enabled)

@@ -261,6 +261,8 @@ private:
     bool inject_fragments(platform::NdisApi &api, const EthRequest &request, UdpFragments::Datagram &datagram,
                           std::uint16_t source_port, std::uint16_t destination_port, bool from_relay);
     std::shared_ptr<ProxyConnOwner> frame_owner(const ConnectionInfo &connection);
+    // The owner a TCP connection was reflected to the relay for, while its record lives.
+    std::shared_ptr<ProxyConnOwner> reflected_owner(const ConnectionInfo &connection);
 
     std::atomic<bool> is_started{false};
     std::atomic<bool> is_stopping{false};

@@ -368,6 +368,32 @@ class TestWinpkfFrames : public QObject {
 private Q_SLOTS:
     void initTestCase() { qRegisterMetaType<ProxyErrorCode>(); }
 
+    void theCloseOfAGameGoneFromTheTablesReachesTheRelay()
+    {
+        Run run;
+        run.own(40000);
+        auto thread = run.make();
+        QVERIFY(run.process(*thread, {{Out, tcp4("127.0.0.1", 40000, "127.0.131.1", 7777, 0x02, 500)}})[0].toStack);
+        run.process(*thread, {{Out, tcp4("127.0.0.1", RelayTcp, "127.0.131.1", 40000, 0x12, 9000, 501)}});
+        QVERIFY(run.process(*thread, {{Out, tcp4("127.0.0.1", 40000, "127.0.131.1", 7777, 0x10, 501, 9001)}})[0].toStack);
+        // The game closes its socket: the tables name no process for it any more, and the owner
+        // the loop found for it grows stale.
+        {
+            std::lock_guard lock(run.tables->mutex);
+            run.tables->rows.clear();
+        }
+        QTest::qWait(1100);
+        auto sent = run.process(*thread, {{Out, tcp4("127.0.0.1", 40000, "127.0.131.1", 7777, 0x11, 501, 9001)}});
+        QCOMPARE(sent.size(), std::size_t(1));
+        QVERIFY(sent[0].toStack);
+        QCOMPARE(look(sent[0].frame.bytes).dport, RelayTcp);
+        // Another server from the same port, and a new connection, are not the reflected one.
+        sent = run.process(*thread, {{Out, tcp4("127.0.0.1", 40000, "127.0.131.2", 7777, 0x10, 1, 1)}});
+        QVERIFY(!sent[0].toStack);
+        sent = run.process(*thread, {{Out, tcp4("127.0.0.1", 40000, "127.0.131.1", 7777, 0x02, 900)}});
+        QVERIFY(!sent[0].toStack);
+    }
+
     void tcpReflectionFollowsTheHandshakeAndClose()
     {
         Run run;
