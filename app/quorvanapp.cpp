@@ -247,8 +247,8 @@ QuorvanApp::~QuorvanApp()
     // A network manager runs a thread that goes on dispatching events until the manager is deleted,
     // and QObject's destructor deletes this application's children only after QCoreApplication's
     // has run: a manager left to it meets a half-destroyed application. So whatever holds one goes
-    // now, newest first, as the children would have gone.
-    // A child may delete a sibling as it goes: each is looked at only while it lives.
+    // now, newest first, as the children would have gone; each only while it lives, since a
+    // child may delete a sibling as it goes.
     std::vector<QPointer<QObject>> owned;
     for (QObject *child : children())
         owned.emplace_back(child);

@@ -1,15 +1,17 @@
 // The local relay against the straight path and socat on loopback: TCP throughput both ways on
 // one and on many streams, added round trip, round trips of many pinging connections and of a
-// few beside bulk uploads, memory per held connection and UDP datagram rate. One "name value" line per figure, each the median of
-// three runs that take the paths in turn; "--smoke" runs every path briefly,
-// "--only=tcp,streams,rtt,pingpong,bulkping,conn,udp" some groups alone, "--engine-threads=N" gives the
-// engine N threads for the relayed connections (1: all on the relay's thread).
+// few beside bulk uploads, memory per held connection and UDP datagram rate. One "name value"
+// line per figure, each the median of three runs that take the paths in turn; "--smoke" runs
+// every path briefly, "--only=tcp,streams,rtt,pingpong,bulkping,conn,udp" some groups alone,
+// "--engine-threads=N" gives the engine N threads for the relayed connections (1: all on the
+// relay's thread).
 #include "didezerura/enginepool.h"
 #include "tests/support/localrelay.h"
 
 #include <cstdlib>
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 
 #include <boost/asio/post.hpp>
 #include <boost/asio/read.hpp>
@@ -1118,15 +1120,14 @@ int main(int argc, char **argv)
                     });
                 });
                 std::vector<double> samples;
-                try {
+                {
+                    // The uploads end however the pings end.
+                    const auto stopUploads = qScopeGuard([&] {
+                        done = true;
+                        uploading.join();
+                    });
                     samples = bench.pingPong(p, pingIo, sockets[name(p)], bench.fewPingers);
-                } catch (...) {
-                    done = true;
-                    uploading.join();
-                    throw;
                 }
-                done = true;
-                uploading.join();
                 bench.relayBusy.clear();
                 p50[name(p)].push_back(percentile(samples, 0.5));
                 p99[name(p)].push_back(percentile(samples, 0.99));

@@ -138,6 +138,8 @@ struct WinpkFilterThreadBacking {
     std::optional<std::vector<std::shared_ptr<UdpPacketFilter>>> udp_packet_filters;
     // Game redirectors in place of the games'.
     std::optional<std::vector<std::shared_ptr<GameRedirector>>> game_redirectors;
+    // The clock the owner cache ages its answers by; empty: the steady clock.
+    ProxyConnOwnerCache::Clock owner_clock;
 };
 
 // The packet thread of one redirection run: captures the enabled games' traffic through the

@@ -30,6 +30,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <atomic>
 #include <set>
 
 #include <arpa/inet.h>
@@ -306,6 +307,9 @@ struct Run {
         };
         backing.udp_packet_filters = filters;
         backing.game_redirectors = redirectors;
+        backing.owner_clock = [ahead = ownerClockAhead] {
+            return std::chrono::steady_clock::now() + std::chrono::milliseconds(ahead->load());
+        };
         auto thread = std::make_shared<WinpkFilterThread>(winpkf, pcb, backing);
         thread->set_local_tcp_ports(RelayTcp, RelayTcp6);
         thread->set_local_udp_port(RelayUdp);
@@ -332,6 +336,9 @@ struct Run {
     std::shared_ptr<EmulatedNdisApi> ndis = std::make_shared<EmulatedNdisApi>();
     std::shared_ptr<EmulatedThreading> threading = std::make_shared<EmulatedThreading>();
     std::shared_ptr<EmulatedConnectionTables> tables = std::make_shared<EmulatedConnectionTables>();
+    // How far ahead of the steady clock the owner cache's clock runs, in milliseconds: a test
+    // ages the owners the loop found without waiting.
+    std::shared_ptr<std::atomic<int>> ownerClockAhead = std::make_shared<std::atomic<int>>(0);
     std::shared_ptr<TrafficShaper> shaper = std::make_shared<TrafficShaper>(nullptr);
     std::shared_ptr<ProtocolControlBlocks> pcb = std::make_shared<ProtocolControlBlocks>();
     std::unique_ptr<App> app;
@@ -382,7 +389,7 @@ private Q_SLOTS:
             std::lock_guard lock(run.tables->mutex);
             run.tables->rows.clear();
         }
-        QTest::qWait(1100);
+        run.ownerClockAhead->store(2000);
         auto sent = run.process(*thread, {{Out, tcp4("127.0.0.1", 40000, "127.0.131.1", 7777, 0x11, 501, 9001)}});
         QCOMPARE(sent.size(), std::size_t(1));
         QVERIFY(sent[0].toStack);
