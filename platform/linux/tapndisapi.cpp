@@ -66,8 +66,15 @@ TapNdisApi::~TapNdisApi()
 
 void TapNdisApi::setWire(Wire wire)
 {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(wireMutex_);
     wire_ = std::move(wire);
+}
+
+void TapNdisApi::callWire(std::uint64_t handle, const std::vector<std::uint8_t> &frame)
+{
+    std::lock_guard lock(wireMutex_);
+    if (wire_)
+        wire_(handle, frame);
 }
 
 TapNdisApi::Tap *TapNdisApi::find(std::uint64_t handle)
@@ -115,10 +122,8 @@ void TapNdisApi::arrive(Tap &tap, std::uint32_t direction, std::vector<std::uint
         return;
     }
     if (direction == ndis::PacketFlagOnSend) {
-        const Wire wire = wire_;
         lock.unlock();
-        if (wire)
-            wire(tap.handle, frame);
+        callWire(tap.handle, frame);
         return;
     }
     toKernel(tap, frame.data(), frame.size());
@@ -138,13 +143,7 @@ bool TapNdisApi::toKernel(Tap &tap, const std::uint8_t *bytes, std::size_t lengt
 
 void TapNdisApi::toWire(std::uint64_t handle, const std::uint8_t *bytes, std::size_t length)
 {
-    Wire wire;
-    {
-        std::lock_guard lock(mutex_);
-        wire = wire_;
-    }
-    if (wire)
-        wire(handle, std::vector<std::uint8_t>(bytes, bytes + length));
+    callWire(handle, std::vector<std::uint8_t>(bytes, bytes + length));
 }
 
 bool TapNdisApi::GetTcpipBoundAdaptersInfo(std::vector<ndis::Adapter> &adapters)

@@ -28,7 +28,8 @@ public:
     static std::shared_ptr<TapNdisApi> create(const std::vector<std::string> &names, std::string &error);
     ~TapNdisApi() override;
 
-    // Where frames for the network go; runs on the TAP reader thread or the caller's.
+    // Where frames for the network go; runs on the TAP reader thread or the caller's. Once it
+    // returns, the old wire is no longer running and is never called again, so its owner may go.
     void setWire(Wire wire);
     // A frame the network delivers to the adapter.
     void fromWire(std::uint64_t adapter, const std::vector<std::uint8_t> &frame);
@@ -69,10 +70,15 @@ private:
     bool toKernel(Tap &tap, const std::uint8_t *bytes, std::size_t length);
     void toWire(std::uint64_t handle, const std::uint8_t *bytes, std::size_t length);
 
+    // Calls of the wire hold a lock of their own: a wire hands frames back in (fromWire), which
+    // takes `mutex_`.
+    void callWire(std::uint64_t handle, const std::vector<std::uint8_t> &frame);
+
     std::mutex mutex_;
     std::vector<std::unique_ptr<Tap>> taps_;
     std::vector<ndis::StaticFilter> table_;
     bool tableLoaded_ = false;
+    std::mutex wireMutex_;
     Wire wire_;
     int wake_ = -1;
     std::atomic<bool> stop_{false};

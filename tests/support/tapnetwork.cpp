@@ -114,6 +114,11 @@ WirePeer::WirePeer(platform::TapNdisApi &api, std::uint64_t adapter, std::array<
     });
 }
 
+WirePeer::~WirePeer()
+{
+    api_.setWire({});
+}
+
 void WirePeer::addName(const std::string &name, std::array<std::uint8_t, 4> address)
 {
     std::lock_guard lock(mutex_);

@@ -27,6 +27,11 @@ class WirePeer {
 public:
     WirePeer(platform::TapNdisApi &api, std::uint64_t adapter, std::array<std::uint8_t, 4> host,
              std::array<std::uint8_t, 4> resolver);
+    // The adapter outlives the peer when something still holds it (a packet loop finishing on
+    // its own thread), and its reader goes on taking the kernel's frames.
+    ~WirePeer();
+    WirePeer(const WirePeer &) = delete;
+    WirePeer &operator=(const WirePeer &) = delete;
 
     void addName(const std::string &name, std::array<std::uint8_t, 4> address);
     void addUdpServer(std::array<std::uint8_t, 4> address, std::uint16_t port);

@@ -116,6 +116,9 @@ private Q_SLOTS:
         QVERIFY(thread->start());
         // A failed check returns early: the loop must not outlive the app and relay it uses.
         const auto stopAtExit = qScopeGuard([&thread] { thread->stop(true); });
+        // The loop opens the adapters on its own thread after start() returns, and a frame the
+        // kernel sends before then goes straight to the wire. The detector comes once they are open.
+        QTRY_VERIFY_WITH_TIMEOUT(thread->detector(), 5000);
 
         // The game's TCP connection reaches the listener from (server, game port) and its
         // bytes come back.
