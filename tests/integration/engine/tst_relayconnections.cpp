@@ -1081,6 +1081,83 @@ private Q_SLOTS:
 
     }
 
+    // A large payload for a stream on an engine thread is taken without a copy, and the caller
+    // gets a buffer back for its next read: what it writes there never reaches the destination,
+    // and taken and copied payloads leave in the order they were handed over, also when the
+    // destination reads nothing for a while and the socket takes them in parts. A stream on the
+    // client's thread copies, and leaves the caller's buffer as it was.
+    void takenPayloadsKeepTheirOrder()
+    {
+        QVERIFY(useEngineThreads(4));
+        const auto ip = asio::ip::make_address("127.0.0.1");
+        LoopbackServer echo(ip, LoopbackServer::Mode::Echo);
+        LoopbackServer stalled(ip, LoopbackServer::Mode::Stall);
+        const BridgePoolDescriptor own = create(args(ConnectionTransportTcp, ip, echo.tcpPort(), false));
+        const BridgePoolDescriptor worker = create(args(ConnectionTransportTcp, ip, stalled.tcpPort(), false));
+        QCOMPARE(testing::on_engine_thread(worker), std::optional<bool>(true));
+        for (const BridgePoolDescriptor d : {own, worker}) {
+            QCOMPARE(onEngine([&] { return quorvan_start_connection(nullptr, d, nullptr, 0); }), 0);
+            QTRY_VERIFY(testing::connection_state(d) && testing::connection_state(d)->connected);
+        }
+
+        const std::string bulk = pattern(300000, 5);
+        PagedBytes kept(bulk.begin(), bulk.begin() + 100000);
+        const char *const before = kept.data();
+        QCOMPARE(onEngine([&] { return quorvan_send_payload_taking(nullptr, own, kept, kept.size()); }), 0);
+        QVERIFY(kept.data() == before);
+        QVERIFY(std::equal(kept.begin(), kept.end(), bulk.begin()));
+        QTRY_COMPARE(events->text(own), bulk.substr(0, 100000));
+
+        // Offers a payload until the engine takes it. Refused once the socket and the engine's
+        // bound are full, the destination starts reading. (QTRY would send once more to check.)
+        const auto offer = [&](const auto &send) {
+            for (QDeadlineTimer deadline(20000); !deadline.hasExpired(); QTest::qWait(1)) {
+                const int result = onEngine(send);
+                if (result != QUORVAN_ERROR_BUFFER_FULL)
+                    return result;
+                stalled.release();
+            }
+            return int(QUORVAN_ERROR_BUFFER_FULL);
+        };
+        std::string expected;
+        PagedBytes buffer;
+        int taken = 0;
+        for (int i = 0; i < 120; ++i) {
+            if (i % 3 == 2) {
+                const std::string small = "small " + std::to_string(i);
+                expected += small;
+                QCOMPARE(offer([&] { return quorvan_send_payload(nullptr, worker, small.data(), small.size()); }), 0);
+                continue;
+            }
+            // 64 KiB up to the whole pattern, read into whatever buffer the engine gave back, with
+            // room to spare behind it that is not the payload's.
+            const std::size_t size = 65536 + (i * 37731) % (bulk.size() - 65536);
+            buffer.resize(size + 1000);
+            std::copy(bulk.begin(), bulk.begin() + static_cast<std::ptrdiff_t>(size), buffer.begin());
+            std::fill(buffer.begin() + static_cast<std::ptrdiff_t>(size), buffer.end(), 'Y');
+            expected.append(bulk, 0, size);
+            const char *const handed = buffer.data();
+            // A refused payload is left where it was, whole.
+            QCOMPARE(offer([&] {
+                         const int result = quorvan_send_payload_taking(nullptr, worker, buffer, size);
+                         if (result != 0 && (buffer.data() != handed || buffer.size() != size + 1000))
+                             return -1;
+                         return result;
+                     }),
+                     0);
+            if (buffer.data() != handed)
+                ++taken;
+            std::fill(buffer.begin(), buffer.end(), 'X');
+        }
+        QVERIFY(taken > 0);
+        QCOMPARE(onEngine([&] { return quorvan_send_tcp_fin(nullptr, worker); }), 0);
+        stalled.release();
+        QTRY_COMPARE_WITH_TIMEOUT(stalled.eofs.load(), 1, 20000);
+        const std::string received = stalled.received();
+        QCOMPARE(received.size(), expected.size());
+        QVERIFY(received == expected);
+    }
+
     // Stopping the engine closes the live connections and every live bridge socket, each once,
     // a connection's socket among its own reports; a socket already closed is not reported again.
     void stopClosesEveryConnectionAndSocket()

@@ -902,21 +902,34 @@ private Q_SLOTS:
     {
         QTest::addColumn<std::size_t>("full");
         QTest::addColumn<std::size_t>("limit");
+        QTest::addColumn<bool>("onEngineThread");
         // Refused past the full mark only, so the engine's report of room follows; and refused
-        // below it, where a read is larger than the room the bound leaves.
-        QTest::newRow("room above a read") << std::size_t(64 * 1024) << std::size_t(320 * 1024);
-        QTest::newRow("room below a read") << std::size_t(128 * 1024) << std::size_t(256 * 1024);
+        // below it, where a read is larger than the room the bound leaves. On an engine thread
+        // the engine takes the relay's large reads whole and hands back buffers of its own.
+        QTest::newRow("room above a read") << std::size_t(64 * 1024) << std::size_t(320 * 1024) << false;
+        QTest::newRow("room below a read") << std::size_t(128 * 1024) << std::size_t(256 * 1024) << false;
+        QTest::newRow("on an engine thread") << std::size_t(128 * 1024) << std::size_t(512 * 1024) << true;
     }
 
     void upstreamRefusalLosesNothing()
     {
         QFETCH(std::size_t, full);
         QFETCH(std::size_t, limit);
+        QFETCH(bool, onEngineThread);
+        testing::set_engine_threads(onEngineThread ? 4 : 0);
+        const auto defaultThreads = qScopeGuard([] { testing::set_engine_threads(0); });
         Relay relay;
         testing::set_upstream_buffer_limits(full, full / 4, limit);
         LoopbackEchoServer echo;
+        // The client's thread carries one stream: an idle one takes it first.
+        std::optional<tcp::socket> idle;
+        if (onEngineThread) {
+            idle.emplace(relay.connect(false, echo));
+            QTRY_COMPARE(relay.count(relay.created), std::size_t(1));
+        }
         tcp::socket socket = relay.connect(false, echo);
-        QTRY_COMPARE(relay.count(relay.created), std::size_t(1));
+        QTRY_COMPARE(relay.count(relay.created), std::size_t(onEngineThread ? 2 : 1));
+        QCOMPARE(testing::on_engine_thread(testing::live_connections().back()), std::optional<bool>(onEngineThread));
         constexpr std::size_t Size = 48u << 20;
         const std::string sent = patternBytes(0, Size);
         std::thread writer([&] {
