@@ -43,10 +43,13 @@ namespace {
 
 // One relay on the real engine, with every hook recorded.
 struct Relay {
+    // `engineThreads`: the engine's threads for relayed streams; 0 its default for the machine.
     explicit Relay(PacketRedirectionMethod method = nfsdk, const testing::Faults &faults = {},
-                   std::size_t downstreamCap = 8u << 20, std::size_t downstreamTotalCap = 128u << 20)
+                   std::size_t downstreamCap = 8u << 20, std::size_t downstreamTotalCap = 128u << 20,
+                   std::size_t engineThreads = 0)
     {
         resetEngineGlobals();
+        testing::set_engine_threads(engineThreads);
         testing::set_faults(faults);
         testing::set_connection_ping_interval(std::chrono::milliseconds(0));
         engine = std::make_unique<EngineThread>();
@@ -916,9 +919,7 @@ private Q_SLOTS:
         QFETCH(std::size_t, full);
         QFETCH(std::size_t, limit);
         QFETCH(bool, onEngineThread);
-        testing::set_engine_threads(onEngineThread ? 4 : 0);
-        const auto defaultThreads = qScopeGuard([] { testing::set_engine_threads(0); });
-        Relay relay;
+        Relay relay(nfsdk, {}, 8u << 20, 128u << 20, onEngineThread ? 4 : 0);
         testing::set_upstream_buffer_limits(full, full / 4, limit);
         LoopbackEchoServer echo;
         // The client's thread carries one stream: an idle one takes it first.
