@@ -274,10 +274,14 @@ PageTestCase {
         const picture = child(list.itemAtIndex(0), "newsPicture")
         compare(String(picture.source), "")
         compare(picture.sourceSize.width, 279)
-        // Only the address matters here: the picture is dropped again before it could load.
+        // Only the address matters here. Nothing listens on it, and the test waits for the load
+        // to fail: a request dropped while on its way ends in the loader's thread later, where
+        // Qt warns about it during whichever test runs then.
         main.isAnimationRunning = false
         compare(String(picture.source), "https://127.0.0.1:9/a.png")
         compare(String(child(list.itemAtIndex(1), "newsPicture").source), "", "https only")
+        ignoreWarning(/QQuickImage: Connection refused/)
+        tryCompare(picture, "status", Image.Error, 10000)
         main.isAnimationRunning = true
         compare(String(picture.source), "")
     }
