@@ -62,29 +62,13 @@ ParseResult parse_header(const std::uint8_t *data, std::size_t size, Header &hea
     return ParseResult::Ok;
 }
 
-namespace {
-
-template <class Bytes>
-void append_frame_to(Bytes &out, FrameType type, const void *data, std::size_t size)
-{
-    using Byte = typename Bytes::value_type;
-    out.push_back(static_cast<Byte>(type));
-    out.push_back(static_cast<Byte>(size >> 8));
-    out.push_back(static_cast<Byte>(size & 0xff));
-    if (size)
-        out.insert(out.end(), static_cast<const Byte *>(data), static_cast<const Byte *>(data) + size);
-}
-
-} // namespace
-
 void append_frame(std::vector<std::uint8_t> &out, FrameType type, const void *data, std::size_t size)
 {
-    append_frame_to(out, type, data, size);
-}
-
-void append_frame(PagedBytes &out, FrameType type, const void *data, std::size_t size)
-{
-    append_frame_to(out, type, data, size);
+    out.push_back(static_cast<std::uint8_t>(type));
+    out.push_back(static_cast<std::uint8_t>(size >> 8));
+    out.push_back(static_cast<std::uint8_t>(size & 0xff));
+    if (size)
+        out.insert(out.end(), static_cast<const std::uint8_t *>(data), static_cast<const std::uint8_t *>(data) + size);
 }
 
 void FrameReader::feed(const std::uint8_t *data, std::size_t size)

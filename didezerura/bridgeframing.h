@@ -16,8 +16,6 @@
 //           closes next
 // A connection that breaks the format is closed.
 
-#include "pagedmemory.h"
-
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -51,7 +49,6 @@ ParseResult parse_header(const std::uint8_t *data, std::size_t size, Header &hea
 
 // Appends one frame to `out`; `size` must not exceed MaxFramePayload.
 void append_frame(std::vector<std::uint8_t> &out, FrameType type, const void *data, std::size_t size);
-void append_frame(PagedBytes &out, FrameType type, const void *data, std::size_t size);
 
 struct Frame {
     FrameType type = FrameType::Data;

@@ -259,39 +259,18 @@ int quorvan_start_connection(QUORVAN_CLIENT_BASE *, BridgePoolDescriptor descrip
     return connection ? connection->start(data, length) : QUORVAN_ERROR_INVALID_ARGUMENT;
 }
 
-namespace {
-
-// A send of `length` bytes to the connection, with the test's fault and counters around it.
-template <class Send>
-int counted_send(BridgePoolDescriptor descriptor, std::size_t length, Send send)
+int quorvan_send_payload(QUORVAN_CLIENT_BASE *, BridgePoolDescriptor descriptor, const void *data, std::size_t length)
 {
     if (const auto fault = detail::send_payload_fault()) {
         ++detail::table().send_calls;
         return *fault;
     }
     const auto connection = detail::find(descriptor);
-    const int result = connection ? send(*connection) : QUORVAN_ERROR_INVALID_ARGUMENT;
+    const int result = connection ? connection->send(data, length) : QUORVAN_ERROR_INVALID_ARGUMENT;
     ++detail::table().send_calls;
     if (result == QUORVAN_OK)
         detail::table().send_bytes += length;
     return result;
-}
-
-} // namespace
-
-int quorvan_send_payload(QUORVAN_CLIENT_BASE *, BridgePoolDescriptor descriptor, const void *data, std::size_t length)
-{
-    return counted_send(descriptor, length,
-                        [&](detail::RelayedConnection &connection) { return connection.send(data, length); });
-}
-
-int quorvan_send_payload_taking(QUORVAN_CLIENT_BASE *, BridgePoolDescriptor descriptor, PagedBytes &bytes,
-                                std::size_t length)
-{
-    if (length > bytes.size())
-        return QUORVAN_ERROR_INVALID_ARGUMENT;
-    return counted_send(descriptor, length,
-                        [&](detail::RelayedConnection &connection) { return connection.send_taking(bytes, length); });
 }
 
 int quorvan_send_tcp_fin(QUORVAN_CLIENT_BASE *, BridgePoolDescriptor descriptor)

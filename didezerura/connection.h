@@ -15,7 +15,6 @@
 // nothing fires for the descriptor after it.
 
 #include "error.h"
-#include "pagedmemory.h"
 #include "types.h"
 
 #include <boost/asio/io_context.hpp>
@@ -122,12 +121,6 @@ int quorvan_start_connection(QUORVAN_CLIENT_BASE *client, BridgePoolDescriptor d
 // upstream-buffer callback) the engine still takes bytes up to a hard bound, then refuses.
 int quorvan_send_payload(QUORVAN_CLIENT_BASE *client, BridgePoolDescriptor descriptor, const void *data,
                          std::size_t length);
-// As quorvan_send_payload with the first `length` bytes of `bytes`, which the engine may take
-// without a copy (a large TCP payload of a connection on an engine thread): `bytes` then holds a
-// buffer of the engine's instead, of any size and contents, for the caller's next read.
-// Otherwise, and when refused, `bytes` is left as it was.
-int quorvan_send_payload_taking(QUORVAN_CLIENT_BASE *client, BridgePoolDescriptor descriptor, PagedBytes &bytes,
-                                std::size_t length);
 // The game finished sending: the destination gets a FIN after every queued byte.
 int quorvan_send_tcp_fin(QUORVAN_CLIENT_BASE *client, BridgePoolDescriptor descriptor);
 // The game reset its connection: the destination's connection is reset, then the connection

@@ -39,10 +39,6 @@ constexpr std::size_t FirstReadSize = 4096;
 constexpr std::size_t ReadSize = 65536;
 // Small payloads share a chunk of the upstream stream, so one write carries many.
 constexpr std::size_t ChunkSize = 65536;
-// From this size a payload handed to a connection on a worker is taken whole rather than copied.
-constexpr std::size_t TakenMinimum = 65536;
-// Sent chunks a connection keeps for reuse.
-constexpr std::size_t MostSpares = 2;
 // Datagrams move in batches of this many per system call (recvmmsg, sendmmsg): on a busy flow
 // the calls, not the bytes, are what costs.
 constexpr std::size_t DatagramBatch = 32;
@@ -262,45 +258,6 @@ int RelayedConnection::start(const void *data, std::size_t length)
     return QUORVAN_OK;
 }
 
-int RelayedConnection::send_taking(PagedBytes &bytes, std::size_t length)
-{
-    {
-        const auto lock = guard();
-        // The worker sends it: the client's thread, which reads every game, then costs a read
-        // and no copy per byte.
-        if (handoff_ && target_.transport == ConnectionTransportTcp && !via_bridge() && phase_ == Phase::Open
-            && !fin_requested_ && length >= TakenMinimum) {
-            if (buffered_ + length > limit_)
-                return QUORVAN_ERROR_BUFFER_FULL;
-            upstream_bytes_ += length;
-            buffered_ += length;
-            bytes.resize(length);
-            pending_.push_back(std::move(bytes));
-            bytes = take_spare();
-            if (write_busy_ || buffered_ > 2 * full_at_)
-                note_buffered();
-            post_upstream();
-            return QUORVAN_OK;
-        }
-    }
-    return send(bytes.data(), length);
-}
-
-PagedBytes RelayedConnection::take_spare()
-{
-    if (spares_.empty())
-        return {};
-    PagedBytes chunk = std::move(spares_.back());
-    spares_.pop_back();
-    return chunk;
-}
-
-void RelayedConnection::keep_spare(PagedBytes &&chunk)
-{
-    if (spares_.size() < MostSpares && chunk.capacity() >= ChunkSize)
-        spares_.push_back(std::move(chunk));
-}
-
 int RelayedConnection::send(const void *data, std::size_t length)
 {
     const auto lock = guard();
@@ -400,9 +357,8 @@ void RelayedConnection::write_stream_now()
         std::size_t count = 0;
         std::size_t offered = 0;
         for (auto it = pending_.begin(); it != pending_.end() && count < MostBuffers; ++it, ++count) {
-            const std::size_t skip = count == 0 ? sent_of_front_ : 0;
-            buffers[count] = asio::buffer(it->data() + skip, it->size() - skip);
-            offered += it->size() - skip;
+            buffers[count] = asio::buffer(*it);
+            offered += it->size();
         }
         error_code ec;
         // The unused entries are empty and add nothing to the send.
@@ -415,14 +371,12 @@ void RelayedConnection::write_stream_now()
             leg_->add_bytes_sent(sent);
         const std::size_t written = sent;
         while (sent && !pending_.empty()) {
-            const std::size_t left = pending_.front().size() - sent_of_front_;
-            if (left <= sent) {
-                sent -= left;
-                sent_of_front_ = 0;
-                keep_spare(std::move(pending_.front()));
+            if (pending_.front().size() <= sent) {
+                sent -= pending_.front().size();
                 pending_.pop_front();
             } else {
-                sent_of_front_ += sent;
+                auto &front = pending_.front();
+                front.erase(front.begin(), front.begin() + static_cast<std::ptrdiff_t>(sent));
                 sent = 0;
             }
         }
@@ -440,7 +394,7 @@ int RelayedConnection::fin()
         return QUORVAN_ERROR_CONNECTION_STATE;
     fin_requested_ = true;
     if (via_bridge()) {
-        PagedBytes frame;
+        std::vector<std::uint8_t> frame;
         bridge::append_frame(frame, bridge::FrameType::Fin, nullptr, 0);
         buffered_ += frame.size();
         pending_.push_back(std::move(frame));
@@ -675,14 +629,9 @@ void RelayedConnection::queue_upstream(const void *data, std::size_t length)
             done += part;
         } while (done < length);
     } else {
-        if (pending_.empty() || pending_.back().size() + length > ChunkSize) {
-            PagedBytes chunk = take_spare();
-            chunk.clear();
-            chunk.reserve(std::max(length, std::min<std::size_t>(ChunkSize, 4096)));
-            pending_.push_back(std::move(chunk));
-        }
-        pending_.back().insert(pending_.back().end(), reinterpret_cast<const char *>(bytes),
-                               reinterpret_cast<const char *>(bytes) + length);
+        if (pending_.empty() || pending_.back().size() + length > ChunkSize)
+            pending_.emplace_back().reserve(std::max(length, std::min<std::size_t>(ChunkSize, 4096)));
+        pending_.back().insert(pending_.back().end(), bytes, bytes + length);
         buffered_ += length;
     }
     // On a worker the buffer is full once the bytes cannot leave (the connection is not open
@@ -721,8 +670,7 @@ void RelayedConnection::write_upstream()
     while (!pending_.empty() && writing_.size() < 64) {
         writing_.push_back(std::move(pending_.front()));
         pending_.pop_front();
-        const std::size_t skip = std::exchange(sent_of_front_, 0);
-        buffers.emplace_back(asio::buffer(writing_.back().data() + skip, writing_.back().size() - skip));
+        buffers.emplace_back(asio::buffer(writing_.back()));
     }
     asio::async_write(tcp_, buffers, [self = shared_from_this()](const error_code &ec, std::size_t bytes) {
         const auto lock = self->guard();
@@ -778,8 +726,6 @@ void RelayedConnection::flush_datagrams()
 
 void RelayedConnection::written(std::size_t bytes)
 {
-    for (PagedBytes &chunk : writing_)
-        keep_spare(std::move(chunk));
     writing_.clear();
     write_busy_ = false;
     if (leg_)
@@ -1031,7 +977,7 @@ void RelayedConnection::measure()
         ping_sent_ = std::chrono::steady_clock::now();
         ping_outstanding_ = true;
         const std::int64_t stamp = ping_sent_.time_since_epoch().count();
-        PagedBytes frame;
+        std::vector<std::uint8_t> frame;
         bridge::append_frame(frame, bridge::FrameType::Ping, &stamp, sizeof stamp);
         buffered_ += frame.size();
         pending_.push_back(std::move(frame));

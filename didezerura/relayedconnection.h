@@ -76,11 +76,6 @@ public:
 
     int start(const void *data, std::size_t length);
     int send(const void *data, std::size_t length);
-    // As send() with the first `length` bytes of `bytes`, but a large TCP payload of a connection
-    // on a worker is taken, without a copy: on success `bytes` holds a buffer of the engine's
-    // instead (of any size, its contents spent) for the caller's next read. Otherwise the bytes
-    // are copied and `bytes` is left.
-    int send_taking(PagedBytes &bytes, std::size_t length);
     int fin();
     int rst();
     // Stops reading the destination's side until resume(): the client's queue towards the game
@@ -124,8 +119,6 @@ private:
     void finish(std::optional<std::string> rejection);
 
     void queue_upstream(const void *data, std::size_t length);
-    PagedBytes take_spare();
-    void keep_spare(PagedBytes &&chunk);
     void write_upstream();
     void write_stream_now();
     void note_buffered();
@@ -165,14 +158,9 @@ private:
     std::shared_ptr<BridgePoolSocket> leg_;
 
     // Upstream: a byte stream (TCP and bridge legs) in chunks, or datagrams (UDP).
-    std::deque<PagedBytes> pending_;
-    // Bytes of the first chunk already sent: a partial send leaves the rest where it is.
-    std::size_t sent_of_front_ = 0;
+    std::deque<std::vector<std::uint8_t>> pending_;
     DatagramQueue datagrams_;
-    std::vector<PagedBytes> writing_;
-    // Sent chunks kept for the next ones, the client's reads among them: a bulk stream reuses
-    // the same few buffers instead of fresh pages for every one.
-    std::vector<PagedBytes> spares_;
+    std::vector<std::vector<std::uint8_t>> writing_;
     bool write_busy_ = false;
     // A flush of the queued datagrams is posted: the datagrams a relay hands over in one go
     // leave in one system call.

@@ -37,8 +37,6 @@ namespace error = boost::asio::error;
 // A page: the buffers take whole pages of their own (didezerura/pagedmemory.h).
 constexpr std::size_t InitialReadBuffer = 4096;
 constexpr std::size_t GrownReadBuffer = 262144;
-// Reads from this size are offered to the engine to take whole.
-constexpr std::size_t TakenPayload = 65536;
 // A busy game's socket is read this many times in a row at most before the other connections
 // get their turn: a game's ping waits behind every bulk uploader's turn (beside 16 uploads, turns
 // of 16 reads of 128 KiB held a ping 55 ms, of 2 reads of 256 KiB 15 ms). A turn may still pass
@@ -598,17 +596,13 @@ void LocalServer::on_app_read(const std::shared_ptr<Connection> &connection, int
         start_app_read(connection);
     const Buffer &buffer = tcp.read_buffers[slot];
     for (int round = 1;; ++round) {
-        std::size_t size = buffer->size();
-        const bool emptied = count < size;
-        // The engine may keep a large read's buffer and give back one of its own, of any size.
+        const bool emptied = count < buffer->size();
         if (count != 0)
-            send_upstream(*connection, tcp, buffer->data(), count, count >= TakenPayload ? buffer.get() : nullptr);
+            send_upstream(*connection, tcp, buffer->data(), count);
         // Four times larger at each fill: a game that sends a burst now and then keeps a buffer
         // of its bursts' size, and only one that uploads in bulk reaches the largest.
-        if (count == size && size < GrownReadBuffer)
-            size = std::min(size * 4, GrownReadBuffer);
-        if (buffer->size() != size)
-            buffer->resize(size);
+        if (count == buffer->size() && buffer->size() < GrownReadBuffer)
+            buffer->resize(std::min(buffer->size() * 4, GrownReadBuffer));
         if (!alone || emptied || round == AppReadsPerTurn || !tcp.reading_enabled || stopped.load()
             || connection->closing.load() || !tcp.app_socket->is_open())
             break;
@@ -626,11 +620,9 @@ void LocalServer::on_app_read(const std::shared_ptr<Connection> &connection, int
         start_app_read(connection);
 }
 
-bool LocalServer::hand_to_engine(Connection &connection, const char *data, std::size_t count,
-                                 didezerura::PagedBytes *owner)
+bool LocalServer::hand_to_engine(Connection &connection, const char *data, std::size_t count)
 {
-    const int sent = owner ? didezerura::quorvan_send_payload_taking(nullptr, connection.descriptor, *owner, count)
-                           : didezerura::quorvan_send_payload(nullptr, connection.descriptor, data, count);
+    const int sent = didezerura::quorvan_send_payload(nullptr, connection.descriptor, data, count);
     if (sent == didezerura::QUORVAN_ERROR_BUFFER_FULL)
         return false;
     if (sent == 0) {
@@ -643,11 +635,10 @@ bool LocalServer::hand_to_engine(Connection &connection, const char *data, std::
     return true;
 }
 
-void LocalServer::send_upstream(Connection &connection, TcpSide &tcp, const char *data, std::size_t count,
-                               didezerura::PagedBytes *owner)
+void LocalServer::send_upstream(Connection &connection, TcpSide &tcp, const char *data, std::size_t count)
 {
     if (!tcp.upstream_held) {
-        if (hand_to_engine(connection, data, count, owner))
+        if (hand_to_engine(connection, data, count))
             return;
         // The engine refuses beyond its bound until its "full" report reaches us, and a burst of
         // reads can pass the bound first: those bytes are the stream's, and wait. What fits now

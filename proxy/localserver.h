@@ -133,14 +133,10 @@ private:
     // Ends reading the game's side after `error`: its FIN, a reset or a close for the engine.
     void app_read_failed(const std::shared_ptr<Connection> &connection, const boost::system::error_code &error);
     // Counts what the engine took and logs what it cannot take; false when it has no room now.
-    // With `owner` (whose first bytes are these), the engine may take the buffer instead of
-    // copying it, and leave one of its own there.
-    bool hand_to_engine(Connection &connection, const char *data, std::size_t count,
-                        didezerura::PagedBytes *owner = nullptr);
+    bool hand_to_engine(Connection &connection, const char *data, std::size_t count);
     // Hands the game's bytes to the engine; what it refuses for want of room is held, and the
-    // game no longer read, until the engine reports room again. `owner` as for hand_to_engine.
-    void send_upstream(Connection &connection, TcpSide &tcp, const char *data, std::size_t count,
-                       didezerura::PagedBytes *owner = nullptr);
+    // game no longer read, until the engine reports room again.
+    void send_upstream(Connection &connection, TcpSide &tcp, const char *data, std::size_t count);
     // Hands the engine what it refused before; true once nothing is held.
     bool send_held_upstream(Connection &connection, TcpSide &tcp);
     void write_next_downstream(const std::shared_ptr<Connection> &connection);

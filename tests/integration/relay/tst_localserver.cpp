@@ -908,7 +908,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("onEngineThread");
         // Refused past the full mark only, so the engine's report of room follows; and refused
         // below it, where a read is larger than the room the bound leaves. On an engine thread
-        // the engine takes the relay's large reads whole and hands back buffers of its own.
+        // the engine's reports of room cross from its thread to the relay's.
         QTest::newRow("room above a read") << std::size_t(64 * 1024) << std::size_t(320 * 1024) << false;
         QTest::newRow("room below a read") << std::size_t(128 * 1024) << std::size_t(256 * 1024) << false;
         QTest::newRow("on an engine thread") << std::size_t(128 * 1024) << std::size_t(512 * 1024) << true;
