@@ -217,11 +217,16 @@ private Q_SLOTS:
         std::uint32_t hud = 0;
         QTRY_VERIFY_WITH_TIMEOUT((hud = hudWindow(*screen, run.client->process().processId())) != 0, 30000);
         // The strip takes its width from its figures as they come, and its place from its width.
+        // Seen centred once is enough: the strip moves after each change of width, and the check
+        // looks again right after the wait ends, which may fall between the two.
         std::optional<ShownWindow> shown;
+        bool centred = false;
         auto centredAtTheTop = [&] {
             shown = shownWindow(*screen, hud);
-            return shown && shown->viewable && shown->geometry.y() == 5
-                   && shown->geometry.x() == static_cast<int>(std::trunc(1920 / 2.0 - shown->geometry.width() / 2.0));
+            centred = centred
+                || (shown && shown->viewable && shown->geometry.y() == 5
+                    && shown->geometry.x() == static_cast<int>(std::trunc(1920 / 2.0 - shown->geometry.width() / 2.0)));
+            return centred;
         };
         QTRY_VERIFY2_WITH_TIMEOUT(centredAtTheTop(),
                                   qPrintable(shown ? QStringLiteral("%1,%2 %3x%4 viewable=%5")
