@@ -232,6 +232,28 @@ std::optional<QRect> X11Client::windowGeometry(std::uint32_t window)
     return QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
 }
 
+void X11Client::watchTopLevelGeometries()
+{
+    const std::uint32_t mask[] = {XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY};
+    xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, mask);
+    sync();
+}
+
+std::vector<std::pair<std::uint32_t, QRect>> X11Client::configuredGeometries()
+{
+    // Every event before the round trip is in by its end.
+    sync();
+    std::vector<std::pair<std::uint32_t, QRect>> geometries;
+    while (Owned<xcb_generic_event_t> event{xcb_poll_for_event(connection_)}) {
+        if ((event->response_type & 0x7f) != XCB_CONFIGURE_NOTIFY)
+            continue;
+        const auto *configure = reinterpret_cast<const xcb_configure_notify_event_t *>(event.get());
+        geometries.emplace_back(configure->window,
+                                QRect(configure->x, configure->y, configure->width, configure->height));
+    }
+    return geometries;
+}
+
 bool X11Client::grabKey(std::uint32_t keysym, std::uint16_t modifiers)
 {
     xcb_key_symbols_t *symbols = xcb_key_symbols_alloc(connection_);

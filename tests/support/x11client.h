@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 struct xcb_connection_t;
@@ -34,6 +35,11 @@ public:
     // given); 0 when none.
     std::uint32_t windowOfProcess(std::uint32_t pid, const QByteArray &name = {});
     std::optional<QRect> windowGeometry(std::uint32_t window);
+    // From now on, each geometry the server gives a top-level window (the ConfigureNotify events
+    // of the root's children) is kept for configuredGeometries.
+    void watchTopLevelGeometries();
+    // The window and geometry of each such change since the last call, in order.
+    std::vector<std::pair<std::uint32_t, QRect>> configuredGeometries();
     // A passive grab of a key (by X keysym) with X modifier bits on the root; false when refused.
     bool grabKey(std::uint32_t keysym, std::uint16_t modifiers);
     // Replaces the monitors with these; the first is the primary one.

@@ -10,12 +10,18 @@ Window {
     id: overlayHud
 
     visible: false
-    // The window is as wide as its row: the logo, the shown pills and the spacings between them.
-    width: Math.trunc(quorvanHudLogo.Layout.preferredWidth + shownWidth(fpsInfoRect) + shownWidth(pingInfoRect)
-                      + shownWidth(gpuInfoRect) + shownWidth(cpuInfoRect))
-    height: 35
-    x: Math.trunc(SysMonController.overlayScreenX + Screen.width / 2 - width / 2)
-    y: SysMonController.overlayScreenY + Theme.spaceSmall
+    // The window is as wide as its row (the logo, the shown pills and the spacings between them)
+    // and centred on its width, which follows the figures' digits. Width and place are one
+    // binding set in one call: bound apart, each change is a resize and then a move, and the
+    // strip is drawn off centre between the two.
+    readonly property rect strip: {
+        const width = Math.trunc(quorvanHudLogo.Layout.preferredWidth + shownWidth(fpsInfoRect)
+                                 + shownWidth(pingInfoRect) + shownWidth(gpuInfoRect) + shownWidth(cpuInfoRect))
+        return Qt.rect(Math.trunc(SysMonController.overlayScreenX + Screen.width / 2 - width / 2),
+                       SysMonController.overlayScreenY + Theme.spaceSmall, width, 35)
+    }
+    onStripChanged: setGeometry(strip.x, strip.y, strip.width, strip.height)
+    Component.onCompleted: setGeometry(strip.x, strip.y, strip.width, strip.height)
     color: Theme.transparent
     // A modal window would hold input away from the main window: the HUD blocks nothing.
     modality: Qt.NonModal
