@@ -35,6 +35,8 @@ public:
     // given); 0 when none.
     std::uint32_t windowOfProcess(std::uint32_t pid, const QByteArray &name = {});
     std::optional<QRect> windowGeometry(std::uint32_t window);
+    // The root's children from the bottom of the stack to its top.
+    std::vector<std::uint32_t> stackingOrder();
     // From now on, each geometry the server gives a top-level window (the ConfigureNotify events
     // of the root's children) is kept for configuredGeometries.
     void watchTopLevelGeometries();

@@ -25,6 +25,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -237,6 +238,13 @@ private Q_SLOTS:
                                                          .arg(shown->viewable)
                                                    : QStringLiteral("no window")),
                                   30000);
+        // Over the game: the game's full-screen window came after the client's own.
+        const auto above = [&](std::uint32_t upper, std::uint32_t lower) {
+            const std::vector<std::uint32_t> order = manager.stackingOrder();
+            const auto u = std::find(order.begin(), order.end(), upper), l = std::find(order.begin(), order.end(), lower);
+            return u != order.end() && l != order.end() && u > l;
+        };
+        QVERIFY(above(hud, window));
         QTRY_VERIFY2_WITH_TIMEOUT(
             readFileText(run.log).contains(QStringLiteral("[SystemMonitor] now monitoring PID %1").arg(pid)),
             qPrintable(readFileText(run.log).right(3000)), 30000);

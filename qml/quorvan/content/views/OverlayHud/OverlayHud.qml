@@ -65,7 +65,14 @@ Window {
 
     Connections {
         target: SysMonController
-        function onShowOverlay() { overlayHud.show() }
+        // Shown again each time the game comes to the front: raised too, since a window shows
+        // where it was last stacked, and the game's full-screen window came above it since. The
+        // offscreen platforms (tests, pictures) keep no stack.
+        function onShowOverlay() {
+            overlayHud.show()
+            if (Qt.platform.pluginName !== "offscreen" && Qt.platform.pluginName !== "minimal")
+                overlayHud.raise()
+        }
         function onHideOverlay() { overlayHud.hide() }
     }
 
