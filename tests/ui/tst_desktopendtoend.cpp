@@ -5,6 +5,7 @@
 // game leaves the front, and the system monitor follows the game. A combination that another X
 // client holds is refused with the hot key's error.
 #include "controllers/logincontroller.h"
+#include "devservices/bridgestandins.h"
 #include "devservices/catalogue.h"
 #include "devservices/devservices.h"
 #include "devservices/gameservers.h"
@@ -89,6 +90,7 @@ class TestDesktopEndToEnd : public QObject {
         QString folder = dataHome + QStringLiteral("/quorvan-devservices");
         devservices::DevServices services{{folder}};
         std::unique_ptr<devservices::GameServers> games;
+        devservices::BridgeStandIns bridges;
         std::unique_ptr<ProcessRunner> client;
         QString log;
     };
@@ -114,6 +116,8 @@ class TestDesktopEndToEnd : public QObject {
             return run.games->addresses().contains(QStringLiteral("127.0.131.1:9339"));
         };
         QTRY_VERIFY2_WITH_TIMEOUT(gameServersListen(), qPrintable(problems.join("; ")), 180000);
+        // And the relay bridges, as the services program runs them: the game goes through one.
+        QVERIFY2(run.bridges.start(run.services.catalogue(), &problems) > 0, qPrintable(problems.join("; ")));
         const QDir data = run.home.dataDirectory();
         QVERIFY(data.mkpath(QStringLiteral(".")));
         DiskStorage store;
