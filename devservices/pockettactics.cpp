@@ -7,7 +7,7 @@
 //
 // With --window it also shows a full-screen window on the X display in DISPLAY, titled
 // "Pocket Tactics" and carrying its process id (_NET_WM_PID), as a game in front of the user
-// does; closing the window ends the game.
+// does, and draws 60 frames a second into it; closing the window ends the game.
 //
 // It prints its sockets' local ports ("tcp port N", "udp port N") and each echo it gets, and
 // "tcp connection reset" when its TCP connection was reset.
@@ -25,6 +25,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -236,6 +237,9 @@ public:
         std::printf("window 0x%x\n", window_);
         std::fflush(stdout);
         std::thread([this] { run(); }).detach();
+        std::thread([this, width = screen->width_in_pixels, height = screen->height_in_pixels] {
+            draw(width, height);
+        }).detach();
         return true;
     }
 
@@ -263,6 +267,33 @@ private:
             }
         }
         // The display went away: the game plays on without its window.
+    }
+
+    // Frames at a steady 60 a second, as a game presents them: a marker that crosses the
+    // window, so that the server sees each frame's drawing (the overlay's frame rate).
+    void draw(std::uint16_t width, std::uint16_t height)
+    {
+        const xcb_gcontext_t marker = xcb_generate_id(connection_);
+        const std::uint32_t colours[] = {0x3fa86b, 0x1b2a1e};
+        xcb_create_gc(connection_, marker, window_, XCB_GC_FOREGROUND, &colours[0]);
+        const xcb_gcontext_t background = xcb_generate_id(connection_);
+        xcb_create_gc(connection_, background, window_, XCB_GC_FOREGROUND, &colours[1]);
+        constexpr std::int16_t Side = 24;
+        const std::int16_t y = static_cast<std::int16_t>(height / 2 - Side / 2);
+        auto next = std::chrono::steady_clock::now();
+        for (std::uint32_t frame = 0; !xcb_connection_has_error(connection_); ++frame) {
+            const auto x = [&](std::uint32_t n) {
+                const std::uint32_t room = std::max<std::uint32_t>(width, Side + 1) - Side;
+                return static_cast<std::int16_t>((n * 8) % room);
+            };
+            const xcb_rectangle_t old{x(frame - 1), y, Side, Side}, now{x(frame), y, Side, Side};
+            if (frame)
+                xcb_poly_fill_rectangle(connection_, window_, background, 1, &old);
+            xcb_poly_fill_rectangle(connection_, window_, marker, 1, &now);
+            xcb_flush(connection_);
+            next += std::chrono::microseconds(16667);
+            std::this_thread::sleep_until(next);
+        }
     }
 
     xcb_connection_t *connection_ = nullptr;

@@ -145,12 +145,13 @@ std::uint32_t TableFrameRateService::pollDynamicQuery(PmHandle query, std::uint3
         return PmStatusFailure;
     if (!tracked_.count(pid))
         return PmStatusInvalidPid;
-    const auto fps = fps_.find(pid);
-    if (fps == fps_.end())
+    const auto fed = fps_.find(pid);
+    const std::optional<double> fps = fed != fps_.end() ? std::optional<double>(fed->second) : liveFps(pid);
+    if (!fps)
         return PmStatusNoData;
     for (const auto &element : q->second.elements)
         if (element.metric == PmMetricDisplayedFps)
-            std::memcpy(blob + element.dataOffset, &fps->second, sizeof(double));
+            std::memcpy(blob + element.dataOffset, &*fps, sizeof(double));
     swapChains = 1;
     return 0;
 }
@@ -196,6 +197,7 @@ std::uint32_t TableFrameRateService::startTracking(PmHandle session, std::uint32
         return PmStatusInvalidPid;
     tracked_.insert(pid);
     history_.push_back(pid);
+    trackingChanged(pid, true);
     return 0;
 }
 
@@ -206,7 +208,10 @@ std::uint32_t TableFrameRateService::stopTracking(PmHandle session, std::uint32_
         return status;
     if (session != session_)
         return PmStatusFailure;
-    return tracked_.erase(pid) ? 0 : PmStatusInvalidPid;
+    if (!tracked_.erase(pid))
+        return PmStatusInvalidPid;
+    trackingChanged(pid, false);
+    return 0;
 }
 
 void TableFrameRateService::queueStatus(PmCall call, std::uint32_t status)

@@ -12,6 +12,8 @@
 
 namespace platform {
 
+class X11FrameCounter;
+
 // The service's figures and failures, shared by the in-process stand-in (a table that tests
 // fill) and the Linux backing (which reads /proc and sysfs through the hooks below).
 class TableFrameRateService : public FrameRateService {
@@ -63,6 +65,9 @@ protected:
     virtual std::optional<Frame> liveFrame() { return std::nullopt; }
     virtual bool processExists(std::uint32_t) { return true; }
     virtual void refresh() {}
+    // The Linux backing's own count of a tracked process's frames, where no feed gives one.
+    virtual void trackingChanged(std::uint32_t, bool) {}
+    virtual std::optional<double> liveFps(std::uint32_t) { return std::nullopt; }
 
     mutable std::mutex mutex_;
     std::string cpuName_;
@@ -95,20 +100,28 @@ using EmulatedFrameRateService = TableFrameRateService;
 
 // The Linux backing: the processor's name from cpuinfo, one record per consume call (CPU use from
 // /proc/stat deltas, the clock from cpufreq or cpuinfo, the GPU clock from drm, 0 when absent),
-// devices from the drm class ("GPU" when a card gives no name). The frame rate comes only from
-// a feed (the scenario's "frameRate": {"<pid>": fps}); tracking a process that is gone fails.
+// devices from the drm class ("GPU" when a card gives no name). The frame rate comes from a feed
+// (the scenario's "frameRate": {"<pid>": fps}) when it names the process, otherwise from what
+// the X server sees the process draw into its windows (X11FrameCounter, when DISPLAY is set);
+// tracking a process that is gone fails.
 class LinuxFrameRateService final : public TableFrameRateService {
 public:
     explicit LinuxFrameRateService(std::string procRoot = "/proc", std::string sysRoot = "/sys");
+    ~LinuxFrameRateService() override;
 
 protected:
     std::optional<Frame> liveFrame() override;
     bool processExists(std::uint32_t pid) override;
     void refresh() override;
+    void trackingChanged(std::uint32_t pid, bool tracked) override;
+    std::optional<double> liveFps(std::uint32_t pid) override;
 
 private:
     std::string proc_;
     std::string sys_;
+    // Made at the first tracking, on a display there is.
+    std::unique_ptr<X11FrameCounter> frames_;
+    bool framesTried_ = false;
     std::optional<std::pair<std::uint64_t, std::uint64_t>> lastCpu_; // busy, total
 };
 

@@ -1,5 +1,6 @@
 #include "../emulated/emulatedframerate.h"
 #include "../scenario.h"
+#include "x11framecounter.h"
 
 #include <QDir>
 #include <QFile>
@@ -143,6 +144,31 @@ std::optional<TableFrameRateService::Frame> LinuxFrameRateService::liveFrame()
             break;
     }
     return Frame{{PmMetricCpuUtilization, usage}, {PmMetricCpuFrequency, clock}, {PmMetricGpuFrequency, gpu}};
+}
+
+LinuxFrameRateService::~LinuxFrameRateService() = default;
+
+void LinuxFrameRateService::trackingChanged(std::uint32_t pid, bool tracked)
+{
+    if (tracked && !framesTried_) {
+        framesTried_ = true;
+        if (!qEnvironmentVariableIsEmpty("DISPLAY")) {
+            frames_ = std::make_unique<X11FrameCounter>();
+            if (!frames_->isAvailable())
+                frames_.reset();
+        }
+    }
+    if (!frames_ || pid == 0)
+        return;
+    if (tracked)
+        frames_->track(pid);
+    else
+        frames_->untrack(pid);
+}
+
+std::optional<double> LinuxFrameRateService::liveFps(std::uint32_t pid)
+{
+    return frames_ ? frames_->fps(pid) : std::nullopt;
 }
 
 bool LinuxFrameRateService::processExists(std::uint32_t pid)

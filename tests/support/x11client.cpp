@@ -162,6 +162,18 @@ void X11Client::destroyWindow(std::uint32_t window)
     sync();
 }
 
+void X11Client::fill(std::uint32_t window, const QRect &rect)
+{
+    const xcb_gcontext_t gc = xcb_generate_id(connection_);
+    const std::uint32_t colour = 0x3fa86b;
+    xcb_create_gc(connection_, gc, window, XCB_GC_FOREGROUND, &colour);
+    const xcb_rectangle_t area{static_cast<std::int16_t>(rect.x()), static_cast<std::int16_t>(rect.y()),
+                               static_cast<std::uint16_t>(rect.width()), static_cast<std::uint16_t>(rect.height())};
+    xcb_poly_fill_rectangle(connection_, window, gc, 1, &area);
+    xcb_free_gc(connection_, gc);
+    sync();
+}
+
 void X11Client::setActiveWindow(std::optional<std::uint32_t> window)
 {
     const xcb_atom_t active = atom("_NET_ACTIVE_WINDOW");

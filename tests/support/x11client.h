@@ -27,6 +27,8 @@ public:
     // A mapped window at `geometry` relative to its parent (the root when 0).
     std::uint32_t createWindow(const QRect &geometry, std::optional<std::uint32_t> pid, std::uint32_t parent = 0);
     void destroyWindow(std::uint32_t window);
+    // Draws a filled rectangle into the window, handled by the server when this returns.
+    void fill(std::uint32_t window, const QRect &rect);
     // _NET_ACTIVE_WINDOW on the root; nullopt removes it.
     void setActiveWindow(std::optional<std::uint32_t> window);
     // The window that _NET_ACTIVE_WINDOW names now, 0 when none.

@@ -3,6 +3,8 @@
 // press (xdotool) reaches, and the "none" answers of windows and servers that went away.
 #include "platform/lasterror.h"
 #include "platform/linux/x11desktop.h"
+#include "platform/emulated/emulatedframerate.h"
+#include "platform/linux/x11framecounter.h"
 #include "platform/linux/x11hotkeys.h"
 #include "tests/support/testgroup.h"
 #include "tests/support/virtualscreen.h"
@@ -10,10 +12,17 @@
 
 #include <QAbstractEventDispatcher>
 #include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QStandardPaths>
+#include <QElapsedTimer>
 #include <QTest>
 
+#include <array>
+#include <chrono>
+#include <cstring>
+#include <cmath>
 #include <memory>
+#include <thread>
 #include <vector>
 
 using namespace platform;
@@ -221,6 +230,82 @@ private Q_SLOTS:
     }
 
     // The server goes away under both backings: every answer is "none", and nothing hangs.
+    // A process's frames are the distinct moments the server saw it draw into its windows.
+    void theFrameRateOfAProcessWindows()
+    {
+        X11FrameCounter counter(display());
+        QVERIFY(counter.isAvailable());
+        QCOMPARE(counter.fps(5151), std::nullopt); // not followed
+
+        // Followed before its window opens: no figure until the window is there.
+        counter.track(5151);
+        QCOMPARE(counter.fps(5151), std::nullopt);
+        const std::uint32_t game = other->createWindow(QRect(0, 0, 200, 100), 5151);
+        const std::uint32_t idle = other->createWindow(QRect(300, 0, 200, 100), 5252);
+        counter.track(5252);
+        QCOMPARE(counter.fps(5151), std::nullopt); // found now; counting starts
+        QElapsedTimer clock;
+        clock.start();
+        // Each frame apart from the last by a few milliseconds of server time.
+        constexpr int Frames = 30;
+        for (int frame = 0; frame < Frames; ++frame) {
+            other->fill(game, QRect(frame, 0, 10, 10));
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        const std::optional<double> rate = counter.fps(5151);
+        const double seconds = double(clock.nsecsElapsed()) / 1e9;
+        QVERIFY(rate);
+        // The counter's span began just before the clock's and ended just after.
+        QVERIFY2(std::abs(*rate * seconds - Frames) <= 2, qPrintable(QString::number(*rate * seconds)));
+        // Asked again at once: the same figure, not one over a moment.
+        QCOMPARE(counter.fps(5151), rate);
+        // A window that draws nothing.
+        QCOMPARE(counter.fps(5252), std::optional<double>(0));
+
+        // The window goes: no figure, and none until a window of the process shows again.
+        other->destroyWindow(game);
+        QCOMPARE(counter.fps(5151), std::nullopt);
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        QCOMPARE(counter.fps(5151), std::nullopt);
+        counter.untrack(5151);
+        counter.untrack(5252);
+        QCOMPARE(counter.fps(5252), std::nullopt);
+        other->destroyWindow(idle);
+    }
+
+    // The frame-rate service of the Linux backing reads a followed process's frame rate from the
+    // display in DISPLAY when no feed names the process.
+    void theFrameRateServiceCountsOnTheDisplay()
+    {
+        const QByteArray before = qgetenv("DISPLAY");
+        qputenv("DISPLAY", display());
+        LinuxFrameRateService service;
+        PmHandle session = 0;
+        QCOMPARE(service.openSession(session), 0u);
+        const auto pid = static_cast<std::uint32_t>(QCoreApplication::applicationPid());
+        const std::uint32_t window = other->createWindow(QRect(0, 0, 100, 100), pid);
+        QCOMPARE(service.startTracking(session, pid), 0u);
+        qputenv("DISPLAY", before);
+        PmHandle query = 0;
+        PmQueryElement fps{PmMetricDisplayedFps, 1, 0, 0};
+        QCOMPARE(service.registerDynamicQuery(session, query, &fps, 1, 500, 0), 0u);
+        std::array<std::uint8_t, 8> blob{};
+        std::uint32_t chains = 1;
+        // No figure before half a second of frames.
+        QCOMPARE(service.pollDynamicQuery(query, pid, blob.data(), chains), PmStatusNoData);
+        for (int frame = 0; frame < 30; ++frame) {
+            other->fill(window, QRect(frame, 0, 10, 10));
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        QCOMPARE(service.pollDynamicQuery(query, pid, blob.data(), chains), 0u);
+        double value = 0;
+        std::memcpy(&value, blob.data() + fps.dataOffset, sizeof value);
+        QVERIFY2(value > 0 && value <= 60, qPrintable(QString::number(value)));
+        QCOMPARE(service.stopTracking(session, pid), 0u);
+        QCOMPARE(service.closeSession(session), 0u);
+        other->destroyWindow(window);
+    }
+
     void aServerThatWentAway()
     {
         VirtualScreen own;
