@@ -4,6 +4,7 @@
 #include "core/blurinterface.h"
 #include "core/diagnosticsprogress.h"
 #include "buildinfo.h"
+#include "hudshape.h"
 #include "iconimageprovider.h"
 #include "core/languagetable.h"
 #include "core/log.h"
@@ -161,6 +162,7 @@ void onRootObjectCreated(QQmlApplicationEngine *, QObject *object, const QUrl &u
     if (auto *hud = object->findChild<QWindow *>(QStringLiteral("hud"), Qt::FindChildrenRecursively)) {
         if (app)
             app->setHudWindowHandle(hud->winId());
+        shapeHudToItsFigures(qobject_cast<QQuickWindow *>(hud));
     } else {
         log_error("Could not determine hud window");
     }

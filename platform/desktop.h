@@ -30,6 +30,9 @@ public:
     // The monitor that shows most of the window, the primary one when none does; empty when
     // no monitor can be asked.
     virtual std::optional<ScreenRect> monitorRect(std::intptr_t window) = 0;
+    // Whether the screen blends a window's transparent pixels with what lies below it. An X
+    // server without a compositing manager does not: they show black.
+    virtual bool blendsTransparency() { return true; }
 };
 
 // In an X11 session (Qt's platform is xcb) the desktop of the X server: the active window, its

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace platform {
 namespace {
@@ -35,6 +36,7 @@ X11Desktop::X11Desktop(const QByteArray &display)
     rootRect_ = {0, 0, screens.data->width_in_pixels, screens.data->height_in_pixels};
     activeWindowAtom_ = atom("_NET_ACTIVE_WINDOW");
     pidAtom_ = atom("_NET_WM_PID");
+    compositorAtom_ = atom(("_NET_WM_CM_S" + std::to_string(screenNumber)).c_str());
 
     // Monitors as RandR 1.5 lists them, virtual ones included; older servers have only the root.
     const xcb_query_extension_reply_t *randr = xcb_get_extension_data(connection_, &xcb_randr_id);
@@ -106,6 +108,15 @@ std::optional<ScreenRect> X11Desktop::windowRect(std::intptr_t window)
     if (!geometry || !origin)
         return std::nullopt;
     return ScreenRect{origin->dst_x, origin->dst_y, origin->dst_x + geometry->width, origin->dst_y + geometry->height};
+}
+
+bool X11Desktop::blendsTransparency()
+{
+    if (!isConnected() || !compositorAtom_)
+        return true;
+    XcbReply<xcb_get_selection_owner_reply_t> owner(
+        xcb_get_selection_owner_reply(connection_, xcb_get_selection_owner(connection_, compositorAtom_), nullptr));
+    return owner && owner->owner != XCB_NONE;
 }
 
 std::vector<X11Desktop::Monitor> X11Desktop::monitors()

@@ -29,6 +29,8 @@ public:
     std::uint32_t windowProcessId(std::intptr_t window) override;
     std::optional<ScreenRect> windowRect(std::intptr_t window) override;
     std::optional<ScreenRect> monitorRect(std::intptr_t window) override;
+    // A compositing manager holds the screen's _NET_WM_CM_S<n> selection.
+    bool blendsTransparency() override;
 
     struct Monitor {
         ScreenRect rect;
@@ -45,6 +47,7 @@ private:
     ScreenRect rootRect_;
     std::uint32_t activeWindowAtom_ = 0;
     std::uint32_t pidAtom_ = 0;
+    std::uint32_t compositorAtom_ = 0;
     bool monitorsAvailable_ = false;
 };
 

@@ -11,7 +11,10 @@
 namespace platform {
 namespace {
 
-constexpr double MinimumSpan = 0.5; // seconds
+// Seconds. The server stamps a frame when it handles the drawing, and a server busy for a moment
+// (a window shown, a shape changed) handles a game's queued frames together: counted over a
+// shorter span the figure jumps to twice the game's rate and back.
+constexpr double MinimumSpan = 1.0;
 
 } // namespace
 

@@ -32,8 +32,8 @@ public:
     void track(std::uint32_t pid);
     void untrack(std::uint32_t pid);
     // Frames a second since the last call for this process (since tracking began, the first
-    // time), over half a second at least: a sooner call gets the last figure again. None while
-    // the process has no window on this display, and before its first half second.
+    // time), over a second at least: a sooner call gets the last figure again. None while the
+    // process has no window on this display, and before its first second.
     std::optional<double> fps(std::uint32_t pid);
 
 private:

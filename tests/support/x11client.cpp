@@ -162,6 +162,27 @@ void X11Client::destroyWindow(std::uint32_t window)
     sync();
 }
 
+std::uint32_t X11Client::pixel(int x, int y)
+{
+    Owned<xcb_get_image_reply_t> image(xcb_get_image_reply(
+        connection_,
+        xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_, static_cast<std::int16_t>(x),
+                      static_cast<std::int16_t>(y), 1, 1, ~0u),
+        nullptr));
+    if (!image || xcb_get_image_data_length(image.get()) < 4)
+        return 0xffffffff;
+    std::uint32_t value = 0;
+    std::memcpy(&value, xcb_get_image_data(image.get()), sizeof value);
+    return value & 0xffffff;
+}
+
+void X11Client::ownSelection(const char *name)
+{
+    const std::uint32_t window = createWindow(QRect(-10, -10, 1, 1), std::nullopt);
+    xcb_set_selection_owner(connection_, window, atom(name), XCB_CURRENT_TIME);
+    sync();
+}
+
 void X11Client::fill(std::uint32_t window, const QRect &rect)
 {
     const xcb_gcontext_t gc = xcb_generate_id(connection_);

@@ -27,6 +27,11 @@ public:
     // A mapped window at `geometry` relative to its parent (the root when 0).
     std::uint32_t createWindow(const QRect &geometry, std::optional<std::uint32_t> pid, std::uint32_t parent = 0);
     void destroyWindow(std::uint32_t window);
+    // The colour (0xRRGGBB) the screen shows at a point of the root window.
+    std::uint32_t pixel(int x, int y);
+    // Takes a selection (a compositing manager's _NET_WM_CM_S0, say) for a window of this
+    // client; it is let go when the client disconnects.
+    void ownSelection(const char *name);
     // Draws a filled rectangle into the window, handled by the server when this returns.
     void fill(std::uint32_t window, const QRect &rect);
     // _NET_ACTIVE_WINDOW on the root; nullopt removes it.

@@ -249,6 +249,13 @@ private Q_SLOTS:
             return u != order.end() && l != order.end() && u > l;
         };
         QVERIFY(above(hud, window));
+        // Without a compositing manager the strip is cut to its figures: its corner, beside the
+        // logo, shows the game's window, not the strip's transparent pixels drawn black.
+        const auto corner = [&] {
+            const std::optional<QRect> strip = manager.windowGeometry(hud);
+            return strip ? manager.pixel(strip->x() + 1, strip->y() + 1) : 0xffffffffu;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(corner(), 0x1b2a1eu, 10000);
         QTRY_VERIFY2_WITH_TIMEOUT(
             readFileText(run.log).contains(QStringLiteral("[SystemMonitor] now monitoring PID %1").arg(pid)),
             qPrintable(readFileText(run.log).right(3000)), 30000);

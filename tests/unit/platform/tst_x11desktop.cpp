@@ -230,6 +230,20 @@ private Q_SLOTS:
     }
 
     // The server goes away under both backings: every answer is "none", and nothing hangs.
+    // Transparent pixels are blended only while a compositing manager holds its selection.
+    void blendingFollowsTheCompositingManager()
+    {
+        X11Desktop desktop(display());
+        QVERIFY(!desktop.blendsTransparency());
+        {
+            X11Client compositor(display());
+            compositor.ownSelection("_NET_WM_CM_S0");
+            QVERIFY(desktop.blendsTransparency());
+        }
+        // The server lets the selection go once it has handled the client's leaving.
+        QTRY_VERIFY(!desktop.blendsTransparency());
+    }
+
     // A process's frames are the distinct moments the server saw it draw into its windows.
     void theFrameRateOfAProcessWindows()
     {
@@ -247,7 +261,7 @@ private Q_SLOTS:
         QElapsedTimer clock;
         clock.start();
         // Each frame apart from the last by a few milliseconds of server time.
-        constexpr int Frames = 30;
+        constexpr int Frames = 60;
         for (int frame = 0; frame < Frames; ++frame) {
             other->fill(game, QRect(frame, 0, 10, 10));
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -265,7 +279,7 @@ private Q_SLOTS:
         // The window goes: no figure, and none until a window of the process shows again.
         other->destroyWindow(game);
         QCOMPARE(counter.fps(5151), std::nullopt);
-        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1100));
         QCOMPARE(counter.fps(5151), std::nullopt);
         counter.untrack(5151);
         counter.untrack(5252);
@@ -291,9 +305,9 @@ private Q_SLOTS:
         QCOMPARE(service.registerDynamicQuery(session, query, &fps, 1, 500, 0), 0u);
         std::array<std::uint8_t, 8> blob{};
         std::uint32_t chains = 1;
-        // No figure before half a second of frames.
+        // No figure before a second of frames.
         QCOMPARE(service.pollDynamicQuery(query, pid, blob.data(), chains), PmStatusNoData);
-        for (int frame = 0; frame < 30; ++frame) {
+        for (int frame = 0; frame < 60; ++frame) {
             other->fill(window, QRect(frame, 0, 10, 10));
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
