@@ -19,9 +19,9 @@ namespace {
 // changes width, shows or hides.
 constexpr const char *Figures[] = {"quorvanHudLogo", "fpsInfoRect", "pingInfoRect", "gpuInfoRect", "cpuInfoRect"};
 
-// The pixels of an item of the strip's last frame that are more opaque than not, relative to the
-// item's corner. Kept for the logo, which never changes: a cut to the pixel everywhere (the
-// pills' text too) costs the X server so much clipping that the game's frames stall.
+// The pixels of an item that a frame of the strip draws more opaque than not, relative to the
+// item's corner. Taken once for the logo, which never changes: a cut to the pixel everywhere
+// (the pills' text too) costs the X server so much clipping that the game's frames stall.
 QRegion drawnShape(QQuickWindow *hud, const QRect &rect)
 {
     const QImage frame = hud->grabWindow();

@@ -24,16 +24,11 @@ long long overlap(const ScreenRect &a, const ScreenRect &b)
 X11Desktop::X11Desktop(const QByteArray &display)
 {
     int screenNumber = 0;
-    connection_ = xcb_connect(display.isEmpty() ? nullptr : display.constData(), &screenNumber);
-    if (xcb_connection_has_error(connection_))
+    const xcb_screen_t *screen = connectToScreen(display, connection_, screenNumber);
+    if (!screen)
         return;
-    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection_));
-    for (int i = 0; i < screenNumber && screens.rem; ++i)
-        xcb_screen_next(&screens);
-    if (!screens.rem)
-        return;
-    root_ = screens.data->root;
-    rootRect_ = {0, 0, screens.data->width_in_pixels, screens.data->height_in_pixels};
+    root_ = screen->root;
+    rootRect_ = {0, 0, screen->width_in_pixels, screen->height_in_pixels};
     activeWindowAtom_ = atom("_NET_ACTIVE_WINDOW");
     pidAtom_ = atom("_NET_WM_PID");
     compositorAtom_ = atom(("_NET_WM_CM_S" + std::to_string(screenNumber)).c_str());

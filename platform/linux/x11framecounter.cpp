@@ -21,15 +21,10 @@ constexpr double MinimumSpan = 1.0;
 X11FrameCounter::X11FrameCounter(const QByteArray &display)
 {
     int screenNumber = 0;
-    connection_ = xcb_connect(display.isEmpty() ? nullptr : display.constData(), &screenNumber);
-    if (xcb_connection_has_error(connection_))
+    const xcb_screen_t *screen = connectToScreen(display, connection_, screenNumber);
+    if (!screen)
         return;
-    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection_));
-    for (int i = 0; i < screenNumber && screens.rem; ++i)
-        xcb_screen_next(&screens);
-    if (!screens.rem)
-        return;
-    root_ = screens.data->root;
+    root_ = screen->root;
     const xcb_query_extension_reply_t *damage = xcb_get_extension_data(connection_, &xcb_damage_id);
     if (!damage || !damage->present)
         return;

@@ -60,15 +60,10 @@ std::uint32_t X11HotKeys::keysymOf(std::uint32_t vk)
 X11HotKeys::X11HotKeys(const QByteArray &display)
 {
     int screenNumber = 0;
-    connection_ = xcb_connect(display.isEmpty() ? nullptr : display.constData(), &screenNumber);
-    if (xcb_connection_has_error(connection_))
+    const xcb_screen_t *screen = connectToScreen(display, connection_, screenNumber);
+    if (!screen)
         return;
-    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection_));
-    for (int i = 0; i < screenNumber && screens.rem; ++i)
-        xcb_screen_next(&screens);
-    if (!screens.rem)
-        return;
-    root_ = screens.data->root;
+    root_ = screen->root;
     symbols_ = xcb_key_symbols_alloc(connection_);
     readModifierMasks();
 }
