@@ -2,6 +2,7 @@
 
 #include "../framerate.h"
 
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <map>
@@ -106,7 +107,9 @@ using EmulatedFrameRateService = TableFrameRateService;
 // tracking a process that is gone fails.
 class LinuxFrameRateService final : public TableFrameRateService {
 public:
-    explicit LinuxFrameRateService(std::string procRoot = "/proc", std::string sysRoot = "/sys");
+    // `frameClock` times the counts of frames; empty means the steady clock. Only tests set it.
+    explicit LinuxFrameRateService(std::string procRoot = "/proc", std::string sysRoot = "/sys",
+                                   std::function<std::chrono::steady_clock::time_point()> frameClock = {});
     ~LinuxFrameRateService() override;
 
 protected:
@@ -120,6 +123,7 @@ private:
     std::string proc_;
     std::string sys_;
     // Made at the first tracking, on a display there is.
+    std::function<std::chrono::steady_clock::time_point()> frameClock_;
     std::unique_ptr<X11FrameCounter> frames_;
     bool framesTried_ = false;
     std::optional<std::pair<std::uint64_t, std::uint64_t>> lastCpu_; // busy, total

@@ -66,8 +66,9 @@ double gpuClock(const std::string &card)
 
 } // namespace
 
-LinuxFrameRateService::LinuxFrameRateService(std::string procRoot, std::string sysRoot)
-    : proc_(std::move(procRoot)), sys_(std::move(sysRoot))
+LinuxFrameRateService::LinuxFrameRateService(std::string procRoot, std::string sysRoot,
+                                             std::function<std::chrono::steady_clock::time_point()> frameClock)
+    : proc_(std::move(procRoot)), sys_(std::move(sysRoot)), frameClock_(std::move(frameClock))
 {
     if (const Scenario *scenario = Scenario::current()) {
         const QJsonObject feed = scenario->section(QStringLiteral("frameRate"));
@@ -153,7 +154,7 @@ void LinuxFrameRateService::trackingChanged(std::uint32_t pid, bool tracked)
     if (tracked && !framesTried_) {
         framesTried_ = true;
         if (!qEnvironmentVariableIsEmpty("DISPLAY")) {
-            frames_ = std::make_unique<X11FrameCounter>();
+            frames_ = std::make_unique<X11FrameCounter>(QByteArray(), frameClock_);
             if (!frames_->isAvailable())
                 frames_.reset();
         }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -18,7 +19,8 @@ constexpr double MinimumSpan = 1.0;
 
 } // namespace
 
-X11FrameCounter::X11FrameCounter(const QByteArray &display)
+X11FrameCounter::X11FrameCounter(const QByteArray &display, Clock clock)
+    : clock_(clock ? std::move(clock) : Clock([] { return std::chrono::steady_clock::now(); }))
 {
     int screenNumber = 0;
     const xcb_screen_t *screen = connectToScreen(display, connection_, screenNumber);
@@ -55,7 +57,7 @@ void X11FrameCounter::track(std::uint32_t pid)
     if (!isAvailable() || tracked_.count(pid))
         return;
     Tracked &tracked = tracked_[pid];
-    tracked.since = std::chrono::steady_clock::now();
+    tracked.since = clock_();
     watchWindows(pid, tracked);
 }
 
@@ -76,7 +78,7 @@ std::optional<double> X11FrameCounter::fps(std::uint32_t pid)
         return std::nullopt;
     drain();
     Tracked &tracked = it->second;
-    const auto now = std::chrono::steady_clock::now();
+    const auto now = clock_();
     if (tracked.damages.empty()) {
         // A game may open its window after it was first followed.
         watchWindows(pid, tracked);

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -20,8 +21,10 @@ namespace platform {
 // the frame-rate service calls it under its own lock.
 class X11FrameCounter {
 public:
-    // An empty display name means the one in DISPLAY.
-    explicit X11FrameCounter(const QByteArray &display = {});
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+
+    // An empty display name means the one in DISPLAY; an empty clock, the steady clock.
+    explicit X11FrameCounter(const QByteArray &display = {}, Clock clock = {});
     ~X11FrameCounter();
     X11FrameCounter(const X11FrameCounter &) = delete;
     X11FrameCounter &operator=(const X11FrameCounter &) = delete;
@@ -52,6 +55,7 @@ private:
     void forget(Tracked &tracked);
     std::uint32_t windowPid(std::uint32_t window);
 
+    Clock clock_;
     xcb_connection_t *connection_ = nullptr;
     std::uint32_t root_ = 0;
     std::uint32_t pidAtom_ = 0;

@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <future>
 #include <string>
+#include <utility>
 
 #include <cstdlib>
 #include <cstring>
@@ -285,15 +286,51 @@ std::vector<std::pair<std::uint32_t, QRect>> X11Client::configuredGeometries()
 {
     // Every event before the round trip is in by its end.
     sync();
-    std::vector<std::pair<std::uint32_t, QRect>> geometries;
+    readEvents();
+    return std::exchange(configured_, {});
+}
+
+void X11Client::readEvents()
+{
     while (Owned<xcb_generic_event_t> event{xcb_poll_for_event(connection_)}) {
-        if ((event->response_type & 0x7f) != XCB_CONFIGURE_NOTIFY)
-            continue;
-        const auto *configure = reinterpret_cast<const xcb_configure_notify_event_t *>(event.get());
-        geometries.emplace_back(configure->window,
-                                QRect(configure->x, configure->y, configure->width, configure->height));
+        const auto type = event->response_type & 0x7f;
+        if (type == XCB_CONFIGURE_NOTIFY) {
+            const auto *configure = reinterpret_cast<const xcb_configure_notify_event_t *>(event.get());
+            configured_.emplace_back(configure->window,
+                                     QRect(configure->x, configure->y, configure->width, configure->height));
+        } else if (type == XCB_PROPERTY_NOTIFY) {
+            const auto *property = reinterpret_cast<const xcb_property_notify_event_t *>(event.get());
+            if (property->window == clockWindow_)
+                clockTime_ = property->time;
+        }
     }
-    return geometries;
+}
+
+std::uint32_t X11Client::serverTime()
+{
+    if (!clockWindow_) {
+        clockWindow_ = xcb_generate_id(connection_);
+        const std::uint32_t values[] = {1, XCB_EVENT_MASK_PROPERTY_CHANGE};
+        xcb_create_window(connection_, XCB_COPY_FROM_PARENT, clockWindow_, root_, -10, -10, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, rootVisual_, XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK,
+                          values);
+    }
+    // Appending nothing still changes the property, and the server stamps the change.
+    clockTime_.reset();
+    xcb_change_property(connection_, XCB_PROP_MODE_APPEND, clockWindow_, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0,
+                        nullptr);
+    sync();
+    readEvents();
+    return clockTime_.value_or(0);
+}
+
+bool X11Client::waitForServerTimeAfter(std::uint32_t time)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < deadline)
+        if (serverTime() != time)
+            return true;
+    return false;
 }
 
 bool X11Client::grabKey(std::uint32_t keysym, std::uint16_t modifiers)

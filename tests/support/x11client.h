@@ -27,6 +27,12 @@ public:
     // A mapped window at `geometry` relative to its parent (the root when 0).
     std::uint32_t createWindow(const QRect &geometry, std::optional<std::uint32_t> pid, std::uint32_t parent = 0);
     void destroyWindow(std::uint32_t window);
+    // The server's time now, in milliseconds (X time): the stamp of a property change it makes
+    // at once. Its reports of drawing carry the same clock.
+    std::uint32_t serverTime();
+    // Returns once the server's time has gone past `time`; false when it has not within five
+    // seconds.
+    bool waitForServerTimeAfter(std::uint32_t time);
     // The colour (0xRRGGBB) the screen shows at a point of the root window.
     std::uint32_t pixel(int x, int y);
     // Takes a selection (a compositing manager's _NET_WM_CM_S0, say) for a window of this
@@ -58,7 +64,14 @@ private:
     std::uint32_t atom(const char *name);
     void sync();
 
+    // Reads the events that have come: geometries into configured_, the last property change's
+    // time on clockWindow_ into clockTime_.
+    void readEvents();
+
     xcb_connection_t *connection_ = nullptr;
     std::uint32_t root_ = 0;
     std::uint32_t rootVisual_ = 0;
+    std::uint32_t clockWindow_ = 0;
+    std::optional<std::uint32_t> clockTime_;
+    std::vector<std::pair<std::uint32_t, QRect>> configured_;
 };

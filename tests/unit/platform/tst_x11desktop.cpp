@@ -14,7 +14,6 @@
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QStandardPaths>
-#include <QElapsedTimer>
 #include <QTest>
 
 #include <array>
@@ -22,7 +21,6 @@
 #include <cstring>
 #include <cmath>
 #include <memory>
-#include <thread>
 #include <vector>
 
 using namespace platform;
@@ -76,6 +74,14 @@ class TestX11Desktop : public QObject {
     std::unique_ptr<X11Client> other;
 
     QByteArray display() const { return screen->display().toLatin1(); }
+    // Frames the server handles at moments apart: a frame's drawing is known by its time.
+    void drawFrames(std::uint32_t window, int frames)
+    {
+        for (int frame = 0; frame < frames; ++frame) {
+            other->fill(window, QRect(frame, 0, 10, 10));
+            QVERIFY(other->waitForServerTimeAfter(other->serverTime()));
+        }
+    }
     void press(const QString &keys)
     {
         int exitCode = -1;
@@ -229,7 +235,6 @@ private Q_SLOTS:
         QCOMPARE(desktopBackingDescription(), std::string("stand-ins (platform none)"));
     }
 
-    // The server goes away under both backings: every answer is "none", and nothing hangs.
     // Transparent pixels are blended only while a compositing manager holds its selection.
     void blendingFollowsTheCompositingManager()
     {
@@ -247,7 +252,9 @@ private Q_SLOTS:
     // A process's frames are the distinct moments the server saw it draw into its windows.
     void theFrameRateOfAProcessWindows()
     {
-        X11FrameCounter counter(display());
+        // The counter's spans on a clock of the test's own.
+        std::chrono::steady_clock::time_point now{};
+        X11FrameCounter counter(display(), [&now] { return now; });
         QVERIFY(counter.isAvailable());
         QCOMPARE(counter.fps(5151), std::nullopt); // not followed
 
@@ -258,18 +265,12 @@ private Q_SLOTS:
         const std::uint32_t idle = other->createWindow(QRect(300, 0, 200, 100), 5252);
         counter.track(5252);
         QCOMPARE(counter.fps(5151), std::nullopt); // found now; counting starts
-        QElapsedTimer clock;
-        clock.start();
-        // Each frame apart from the last by a few milliseconds of server time.
         constexpr int Frames = 60;
-        for (int frame = 0; frame < Frames; ++frame) {
-            other->fill(game, QRect(frame, 0, 10, 10));
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
+        drawFrames(game, Frames);
+        now += std::chrono::seconds(1);
+        const double seconds = 1;
         const std::optional<double> rate = counter.fps(5151);
-        const double seconds = double(clock.nsecsElapsed()) / 1e9;
         QVERIFY(rate);
-        // The counter's span began just before the clock's and ended just after.
         QVERIFY2(std::abs(*rate * seconds - Frames) <= 2, qPrintable(QString::number(*rate * seconds)));
         // Asked again at once: the same figure, not one over a moment.
         QCOMPARE(counter.fps(5151), rate);
@@ -279,7 +280,7 @@ private Q_SLOTS:
         // The window goes: no figure, and none until a window of the process shows again.
         other->destroyWindow(game);
         QCOMPARE(counter.fps(5151), std::nullopt);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+        now += std::chrono::milliseconds(1100);
         QCOMPARE(counter.fps(5151), std::nullopt);
         counter.untrack(5151);
         counter.untrack(5252);
@@ -293,7 +294,8 @@ private Q_SLOTS:
     {
         const QByteArray before = qgetenv("DISPLAY");
         qputenv("DISPLAY", display());
-        LinuxFrameRateService service;
+        std::chrono::steady_clock::time_point now{};
+        LinuxFrameRateService service("/proc", "/sys", [&now] { return now; });
         PmHandle session = 0;
         QCOMPARE(service.openSession(session), 0u);
         const auto pid = static_cast<std::uint32_t>(QCoreApplication::applicationPid());
@@ -307,10 +309,8 @@ private Q_SLOTS:
         std::uint32_t chains = 1;
         // No figure before a second of frames.
         QCOMPARE(service.pollDynamicQuery(query, pid, blob.data(), chains), PmStatusNoData);
-        for (int frame = 0; frame < 60; ++frame) {
-            other->fill(window, QRect(frame, 0, 10, 10));
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
+        drawFrames(window, 60);
+        now += std::chrono::seconds(1);
         QCOMPARE(service.pollDynamicQuery(query, pid, blob.data(), chains), 0u);
         double value = 0;
         std::memcpy(&value, blob.data() + fps.dataOffset, sizeof value);
@@ -320,6 +320,7 @@ private Q_SLOTS:
         other->destroyWindow(window);
     }
 
+    // The server goes away under both backings: every answer is "none", and nothing hangs.
     void aServerThatWentAway()
     {
         VirtualScreen own;
