@@ -82,11 +82,7 @@ std::uint32_t X11Desktop::windowProcessId(std::intptr_t window)
         connection_,
         xcb_get_property(connection_, 0, static_cast<xcb_window_t>(window), pidAtom_, XCB_ATOM_CARDINAL, 0, 1),
         nullptr));
-    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
-        return 0;
-    std::uint32_t pid = 0;
-    std::memcpy(&pid, xcb_get_property_value(reply.get()), sizeof pid);
-    return pid;
+    return cardinalOf(reply.get());
 }
 
 std::optional<ScreenRect> X11Desktop::windowRect(std::intptr_t window)

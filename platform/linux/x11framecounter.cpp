@@ -6,7 +6,6 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
-#include <cstring>
 #include <utility>
 
 namespace platform {
@@ -152,30 +151,37 @@ void X11FrameCounter::watchWindows(std::uint32_t pid, Tracked &tracked)
     if (!tree)
         return;
     const xcb_window_t *children = xcb_query_tree_children(tree.get());
-    const int count = xcb_query_tree_children_length(tree.get());
-    for (int i = 0; i < count; ++i) {
-        std::vector<xcb_window_t> candidates{children[i]};
-        // A window manager puts each client's window into a frame of its own.
-        if (windowPid(children[i]) != pid) {
-            candidates.clear();
-            XcbReply<xcb_query_tree_reply_t> inner(
-                xcb_query_tree_reply(connection_, xcb_query_tree(connection_, children[i]), nullptr));
-            if (inner) {
-                const xcb_window_t *grandchildren = xcb_query_tree_children(inner.get());
-                for (int j = 0; j < xcb_query_tree_children_length(inner.get()); ++j)
-                    if (windowPid(grandchildren[j]) == pid)
-                        candidates.push_back(grandchildren[j]);
-            }
-        }
-        for (const xcb_window_t window : candidates) {
-            const xcb_damage_damage_t damage = xcb_generate_id(connection_);
-            xcb_damage_create(connection_, damage, window, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
-            // Told when the window goes; another client's mask on it stays as it is.
-            const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
-            xcb_change_window_attributes(connection_, window, XCB_CW_EVENT_MASK, &mask);
-            tracked.damages.push_back(damage);
-            tracked.windows.push_back(window);
-        }
+    const std::vector<std::uint32_t> topLevels(children, children + xcb_query_tree_children_length(tree.get()));
+    std::vector<std::uint32_t> windows;
+    std::vector<std::uint32_t> others;
+    const std::vector<std::uint32_t> owners = windowPids(topLevels);
+    for (std::size_t i = 0; i < topLevels.size(); ++i)
+        (owners[i] == pid ? windows : others).push_back(topLevels[i]);
+    // A window manager puts each client's window into a frame of its own. The frames' children
+    // are asked for all at once: one round trip, not one per window.
+    std::vector<xcb_query_tree_cookie_t> cookies;
+    for (const std::uint32_t frame : others)
+        cookies.push_back(xcb_query_tree(connection_, frame));
+    std::vector<std::uint32_t> inner;
+    for (const xcb_query_tree_cookie_t cookie : cookies) {
+        XcbReply<xcb_query_tree_reply_t> frame(xcb_query_tree_reply(connection_, cookie, nullptr));
+        if (!frame)
+            continue;
+        const xcb_window_t *grandchildren = xcb_query_tree_children(frame.get());
+        inner.insert(inner.end(), grandchildren, grandchildren + xcb_query_tree_children_length(frame.get()));
+    }
+    const std::vector<std::uint32_t> innerOwners = windowPids(inner);
+    for (std::size_t i = 0; i < inner.size(); ++i)
+        if (innerOwners[i] == pid)
+            windows.push_back(inner[i]);
+    for (const std::uint32_t window : windows) {
+        const xcb_damage_damage_t damage = xcb_generate_id(connection_);
+        xcb_damage_create(connection_, damage, window, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+        // Told when the window goes; another client's mask on it stays as it is.
+        const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        xcb_change_window_attributes(connection_, window, XCB_CW_EVENT_MASK, &mask);
+        tracked.damages.push_back(damage);
+        tracked.windows.push_back(window);
     }
     if (tracked.damages.empty())
         return;
@@ -194,15 +200,17 @@ void X11FrameCounter::forget(Tracked &tracked)
     tracked.windows.clear();
 }
 
-std::uint32_t X11FrameCounter::windowPid(std::uint32_t window)
+std::vector<std::uint32_t> X11FrameCounter::windowPids(const std::vector<std::uint32_t> &windows)
 {
-    XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        connection_, xcb_get_property(connection_, 0, window, pidAtom_, XCB_ATOM_CARDINAL, 0, 1), nullptr));
-    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
-        return 0;
-    std::uint32_t pid = 0;
-    std::memcpy(&pid, xcb_get_property_value(reply.get()), sizeof pid);
-    return pid;
+    std::vector<xcb_get_property_cookie_t> cookies;
+    for (const std::uint32_t window : windows)
+        cookies.push_back(xcb_get_property(connection_, 0, window, pidAtom_, XCB_ATOM_CARDINAL, 0, 1));
+    std::vector<std::uint32_t> pids;
+    for (const xcb_get_property_cookie_t cookie : cookies)
+        pids.push_back(cardinalOf(XcbReply<xcb_get_property_reply_t>(
+                                      xcb_get_property_reply(connection_, cookie, nullptr))
+                                      .get()));
+    return pids;
 }
 
 } // namespace platform

@@ -53,7 +53,8 @@ private:
     void drain(const std::vector<std::uint32_t> &settling = {});
     void watchWindows(std::uint32_t pid, Tracked &tracked);
     void forget(Tracked &tracked);
-    std::uint32_t windowPid(std::uint32_t window);
+    // Each window's _NET_WM_PID (0 for none), asked all at once.
+    std::vector<std::uint32_t> windowPids(const std::vector<std::uint32_t> &windows);
 
     Clock clock_;
     xcb_connection_t *connection_ = nullptr;

@@ -4,7 +4,9 @@
 
 #include <xcb/xcb.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace platform {
@@ -15,6 +17,17 @@ struct XcbFree {
 };
 template <class T>
 using XcbReply = std::unique_ptr<T, XcbFree>;
+
+// The one CARDINAL a property holds (a window's _NET_WM_PID), 0 when the reply is missing or
+// holds none.
+inline std::uint32_t cardinalOf(const xcb_get_property_reply_t *reply)
+{
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply) < 4)
+        return 0;
+    std::uint32_t value = 0;
+    std::memcpy(&value, xcb_get_property_value(reply), sizeof value);
+    return value;
+}
 
 // Connects to `display` (empty: the one in DISPLAY) and finds the screen it names. The
 // connection is set even when it failed, as xcb wants it disconnected all the same; the screen
