@@ -51,6 +51,14 @@ void ClientHandoff::fin_received()
     push(std::move(report));
 }
 
+void ClientHandoff::source_ended(const boost::system::error_code &error)
+{
+    Report report;
+    report.kind = Kind::SourceEnded;
+    report.error = error;
+    push(std::move(report));
+}
+
 void ClientHandoff::rtt_measured(std::shared_ptr<BridgePoolSocket> leg, Ping ping)
 {
     Report report;
@@ -283,6 +291,10 @@ void ClientHandoff::deliver(const Report &report, const std::vector<char> &bytes
     case Kind::FinReceived:
         if (const auto callback = quorvan_callback_connection_tcp_fin_received)
             invoke_client(d, "FIN received", [&] { callback(d); });
+        break;
+    case Kind::SourceEnded:
+        if (const auto callback = quorvan_callback_connection_upstream_source_ended)
+            invoke_client(d, "upstream source ended", [&] { callback(d, report.error); });
         break;
     case Kind::Rtt:
         if (report.leg)

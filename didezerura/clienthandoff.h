@@ -27,6 +27,7 @@
 
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
+#include <boost/system/error_code.hpp>
 
 #include <atomic>
 #include <cstddef>
@@ -74,6 +75,8 @@ public:
     void payload(const char *data, std::size_t length);
     void upstream_state(bool open);
     void fin_received();
+    // The engine's read of the game's side ended with `error` (eof for the game's FIN).
+    void source_ended(const boost::system::error_code &error);
     // The socket's round trip (when `leg` is set), then the connection's.
     void rtt_measured(std::shared_ptr<BridgePoolSocket> leg, Ping ping);
     // Rejected (with a reason) or close initiated, the socket closed, closed; the last report.
@@ -91,9 +94,10 @@ public:
     void abandon();
 
 private:
-    enum class Kind : std::uint8_t { SocketCreated, Payload, UpstreamState, FinReceived, Rtt, Finished };
+    enum class Kind : std::uint8_t { SocketCreated, Payload, UpstreamState, FinReceived, Rtt, SourceEnded, Finished };
     struct Report {
         Kind kind = Kind::Payload;
+        boost::system::error_code error;
         bool open = false;
         Ping ping = 0;
         std::size_t offset = 0;

@@ -23,9 +23,14 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <variant>
+
+namespace boost::system {
+class error_code;
+}
 
 // The engine instance handle of the calls that take one; callers pass null.
 struct QUORVAN_CLIENT_BASE;
@@ -121,6 +126,19 @@ int quorvan_start_connection(QUORVAN_CLIENT_BASE *client, BridgePoolDescriptor d
 // upstream-buffer callback) the engine still takes bytes up to a hard bound, then refuses.
 int quorvan_send_payload(QUORVAN_CLIENT_BASE *client, BridgePoolDescriptor descriptor, const void *data,
                          std::size_t length);
+// The engine reads the game's side of a started TCP connection itself, from `socket` (a
+// connected stream socket the client keeps; the engine reads a duplicate of it), on the thread
+// that carries the connection, so that a busy upload is read and sent on one core instead of
+// crossing to the client's thread and back. From then on the client neither reads the socket
+// nor sends payloads: the engine stops reading while its upstream buffer is full (and reports
+// no buffer states), passes the game's FIN or reset on by itself, closes the connection when the
+// socket fails, and reports the end of the game's stream by the upstream-source-ended callback.
+// `counted` runs on the carrying thread for the bytes of every read before they are queued,
+// never after the connection finished or the engine terminated. 0 when the engine took the
+// socket; QUORVAN_ERROR_CONNECTION_STATE when the connection lives on the client's io_context
+// (the client goes on reading the socket itself), is no TCP connection, or has a source already.
+int quorvan_read_upstream_from(QUORVAN_CLIENT_BASE *client, BridgePoolDescriptor descriptor, int socket,
+                               std::function<void(std::size_t)> counted);
 // The game finished sending: the destination gets a FIN after every queued byte.
 int quorvan_send_tcp_fin(QUORVAN_CLIENT_BASE *client, BridgePoolDescriptor descriptor);
 // The game reset its connection: the destination's connection is reset, then the connection
@@ -147,6 +165,11 @@ using ConnectionPingMeasuredCallback = void (*)(BridgePoolDescriptor descriptor,
 using ConnectionTcpFinReceivedCallback = void (*)(BridgePoolDescriptor descriptor);
 using ConnectionCloseInitiatedCallback = void (*)(BridgePoolDescriptor descriptor);
 using ConnectionClosedCallback = void (*)(BridgePoolDescriptor descriptor);
+// The engine's read of the game's side (quorvan_read_upstream_from) ended: eof after the game's
+// FIN (the destination gets it), connection_reset (the connection is reset and closes), or the
+// read's error (the connection closes).
+using ConnectionUpstreamSourceEndedCallback = void (*)(BridgePoolDescriptor descriptor,
+                                                       const boost::system::error_code &error);
 
 extern ConnectionPayloadReceivedCallback quorvan_callback_connection_payload_received;
 extern ConnectionUpstreamBufferStateChangedCallback quorvan_callback_connection_upstream_buffer_state_changed;
@@ -154,6 +177,7 @@ extern ConnectionPingMeasuredCallback quorvan_callback_connection_ping_measured;
 extern ConnectionTcpFinReceivedCallback quorvan_callback_connection_tcp_fin_received;
 extern ConnectionCloseInitiatedCallback quorvan_callback_connection_close_initiated;
 extern ConnectionClosedCallback quorvan_callback_connection_closed;
+extern ConnectionUpstreamSourceEndedCallback quorvan_callback_connection_upstream_source_ended;
 extern ConnectionRejectedCallback quorvan_callback_connection_rejected;
 
 } // namespace didezerura

@@ -6,6 +6,7 @@
 #include <boost/asio/write.hpp>
 
 #include <fcntl.h>
+#include <unistd.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
@@ -39,6 +40,11 @@ constexpr std::size_t FirstReadSize = 4096;
 constexpr std::size_t ReadSize = 65536;
 // Small payloads share a chunk of the upstream stream, so one write carries many.
 constexpr std::size_t ChunkSize = 65536;
+// The engine reads a game's side (read_from) in pieces as large as the relay's own largest read
+// buffer, a few a turn, so that a game's ping beside bulk uploads on the same thread does not
+// wait behind many of them.
+constexpr std::size_t SourceReadSize = 256 * 1024;
+constexpr int SourceReadsPerTurn = 2;
 // Datagrams move in batches of this many per system call (recvmmsg, sendmmsg): on a busy flow
 // the calls, not the bytes, are what costs.
 constexpr std::size_t DatagramBatch = 32;
@@ -49,6 +55,14 @@ constexpr std::size_t DatagramBatch = 32;
 char *datagram_batch_space()
 {
     thread_local const std::unique_ptr<char[]> space(new char[DatagramBatch * ReadSize]);
+    return space.get();
+}
+
+// What a game's side is read into on a worker: every piece is sent or queued before the next
+// read, so all the connections of the thread share it.
+char *source_read_space()
+{
+    thread_local const std::unique_ptr<char[]> space(new char[SourceReadSize]);
     return space.get();
 }
 
@@ -222,6 +236,9 @@ std::optional<testing::ConnectionState> RelayedConnection::locked_state() const
 
 void RelayedConnection::abandon()
 {
+    const auto lock = guard();
+    // The client's count may be gone with the client once the engine terminates.
+    source_counted_ = nullptr;
     if (handoff_)
         handoff_->abandon();
 }
@@ -392,13 +409,11 @@ int RelayedConnection::fin()
     if (target_.transport != ConnectionTransportTcp || phase_ == Phase::Created || phase_ == Phase::Finished
         || fin_requested_)
         return QUORVAN_ERROR_CONNECTION_STATE;
+    // The engine reads the game's side itself and passes its FIN on.
+    if (source_)
+        return QUORVAN_ERROR_CONNECTION_STATE;
     fin_requested_ = true;
-    if (via_bridge()) {
-        std::vector<std::uint8_t> frame;
-        bridge::append_frame(frame, bridge::FrameType::Fin, nullptr, 0);
-        buffered_ += frame.size();
-        pending_.push_back(std::move(frame));
-    }
+    queue_fin();
     if (phase_ == Phase::Open && handoff_) {
         post_upstream();
     } else if (phase_ == Phase::Open) {
@@ -407,6 +422,138 @@ int RelayedConnection::fin()
             after_upstream_drained();
     }
     return QUORVAN_OK;
+}
+
+void RelayedConnection::queue_fin()
+{
+    if (!via_bridge())
+        return;
+    std::vector<std::uint8_t> frame;
+    bridge::append_frame(frame, bridge::FrameType::Fin, nullptr, 0);
+    buffered_ += frame.size();
+    pending_.push_back(std::move(frame));
+}
+
+int RelayedConnection::read_from(int socket, std::function<void(std::size_t)> counted)
+{
+    const auto lock = guard();
+    // On the client's io_context the client's own read is already on the sending thread.
+    if (!handoff_ || target_.transport != ConnectionTransportTcp || phase_ == Phase::Created
+        || phase_ == Phase::Finished || fin_requested_ || source_)
+        return QUORVAN_ERROR_CONNECTION_STATE;
+    const int copy = ::fcntl(socket, F_DUPFD_CLOEXEC, 0);
+    if (copy < 0)
+        return QUORVAN_ERROR_INVALID_ARGUMENT;
+    error_code ec;
+    source_.emplace(io_);
+    source_->assign(copy, ec);
+    if (ec) {
+        ::close(copy);
+        source_.reset();
+        return QUORVAN_ERROR_INTERNAL;
+    }
+    source_counted_ = std::move(counted);
+    if (phase_ == Phase::Open)
+        asio::post(io_, [self = shared_from_this()] {
+            const auto lock = self->guard();
+            self->read_source();
+        });
+    return QUORVAN_OK;
+}
+
+void RelayedConnection::read_source()
+{
+    if (!source_ || source_waiting_ || source_done_ || phase_ != Phase::Open)
+        return;
+    // Back-pressure: the game's bytes stay in its socket, and its window closes, until the
+    // destination has taken enough of what waits.
+    if (buffered_ > full_at_) {
+        source_parked_ = true;
+        return;
+    }
+    source_waiting_ = true;
+    source_->async_wait(asio::posix::descriptor_base::wait_read, [self = shared_from_this()](const error_code &ec) {
+        const auto lock = self->guard();
+        self->source_waiting_ = false;
+        if (self->finished() || self->source_done_ || ec == asio::error::operation_aborted)
+            return;
+        if (ec)
+            return self->source_failed(ec);
+        self->pump_source();
+    });
+}
+
+void RelayedConnection::pump_source()
+{
+    char *space = source_read_space();
+    for (int round = 1;; ++round) {
+        const ssize_t count = ::recv(source_->native_handle(), space, SourceReadSize, MSG_DONTWAIT);
+        if (count < 0) {
+            const int code = errno;
+            if (code == EINTR)
+                continue;
+            if (code == EAGAIN || code == EWOULDBLOCK)
+                break;
+            return source_failed(error_code(code, boost::system::system_category()));
+        }
+        if (count == 0)
+            return source_failed(asio::error::eof);
+        const auto length = static_cast<std::size_t>(count);
+        if (source_counted_)
+            source_counted_(length);
+        forward_from_source(space, length);
+        if (finished())
+            return;
+        // A read that did not fill the space emptied the socket.
+        if (length < SourceReadSize || round == SourceReadsPerTurn || buffered_ > full_at_)
+            break;
+    }
+    read_source();
+}
+
+void RelayedConnection::forward_from_source(const char *data, std::size_t length)
+{
+    if (!write_busy_ && pending_.empty() && !via_bridge()) {
+        // As a client's send: the socket takes what it has room for now, and only the rest is
+        // queued. Any error but a full socket shows again on the queued write, which handles it.
+        error_code ec;
+        const std::size_t sent = tcp_.write_some(asio::buffer(data, length), ec);
+        const std::size_t taken = ec ? 0 : sent;
+        if (taken) {
+            upstream_bytes_ += taken;
+            if (leg_)
+                leg_->add_bytes_sent(taken);
+        }
+        if (taken == length)
+            return;
+        data += taken;
+        length -= taken;
+    }
+    queue_upstream(data, length);
+    write_upstream();
+}
+
+void RelayedConnection::source_failed(const error_code &ec)
+{
+    source_done_ = true;
+    error_code ignored;
+    // The client keeps its own descriptor of the socket, for the game's downstream.
+    source_->close(ignored);
+    if (handoff_)
+        handoff_->source_ended(ec);
+    if (ec == asio::error::eof) {
+        fin_requested_ = true;
+        queue_fin();
+        write_upstream();
+        if (!write_busy_)
+            after_upstream_drained();
+        return;
+    }
+    if (ec == asio::error::connection_reset) {
+        reset_requested_ = true;
+        return end("The game reset the connection");
+    }
+    end("Cannot receive payload from app socket: " + ec.message());
 }
 
 int RelayedConnection::rst()
@@ -532,6 +679,10 @@ void RelayedConnection::close_sockets()
         tcp_.set_option(asio::socket_base::linger(true, 0), ignored);
     tcp_.close(ignored);
     udp_.close(ignored);
+    // The game's socket closes once the client's descriptor of it closes too.
+    if (source_)
+        source_->close(ignored);
+    source_counted_ = nullptr;
 }
 
 void RelayedConnection::open()
@@ -607,6 +758,7 @@ void RelayedConnection::opened(std::uint8_t ip_version)
     write_upstream();
     if (fin_requested_ && !write_busy_)
         after_upstream_drained();
+    read_source();
     schedule_ping();
 }
 
@@ -643,6 +795,9 @@ void RelayedConnection::queue_upstream(const void *data, std::size_t length)
 
 void RelayedConnection::note_buffered()
 {
+    // A source is read only while there is room: the client sends nothing to hold back.
+    if (source_)
+        return;
     if (!reported_full_ && buffered_ > full_at_) {
         reported_full_ = true;
         if (handoff_)
@@ -739,6 +894,13 @@ void RelayedConnection::written(std::size_t bytes)
 void RelayedConnection::release_upstream(std::size_t bytes)
 {
     buffered_ -= bytes;
+    if (source_) {
+        if (source_parked_ && buffered_ <= open_at_) {
+            source_parked_ = false;
+            read_source();
+        }
+        return;
+    }
     if (reported_full_ && buffered_ <= open_at_) {
         reported_full_ = false;
         if (handoff_)

@@ -19,10 +19,12 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ip/udp.hpp>
+#include <boost/asio/posix/stream_descriptor.hpp>
 #include <boost/asio/steady_timer.hpp>
 
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -76,6 +78,8 @@ public:
 
     int start(const void *data, std::size_t length);
     int send(const void *data, std::size_t length);
+    // The worker reads the game's side from a duplicate of `socket` (quorvan_read_upstream_from).
+    int read_from(int socket, std::function<void(std::size_t)> counted);
     int fin();
     int rst();
     // Stops reading the destination's side until resume(): the client's queue towards the game
@@ -118,6 +122,8 @@ private:
     void reject(const std::string &reason);
     void finish(std::optional<std::string> rejection);
 
+    // The bridge's FIN frame after what waits; a direct leg's FIN is the socket's shutdown.
+    void queue_fin();
     void queue_upstream(const void *data, std::size_t length);
     void write_upstream();
     void write_stream_now();
@@ -126,6 +132,12 @@ private:
     void written(std::size_t bytes);
     void release_upstream(std::size_t bytes);
     void after_upstream_drained();
+    // The game's side, read on the worker: waits for it to be readable unless the upstream
+    // buffer is full, then takes what it holds.
+    void read_source();
+    void pump_source();
+    void forward_from_source(const char *data, std::size_t length);
+    void source_failed(const boost::system::error_code &ec);
     void read_downstream();
     void receive_datagrams();
     void on_read(std::size_t count);
@@ -170,6 +182,15 @@ private:
     bool fin_requested_ = false;
     bool fin_sent_ = false;
     bool reset_requested_ = false;
+
+    // The game's side when the engine reads it (read_from): its duplicate, the client's count
+    // of what was read, and whether a readiness wait is outstanding, the buffer is too full to
+    // read, or the game's stream ended.
+    std::optional<boost::asio::posix::stream_descriptor> source_;
+    std::function<void(std::size_t)> source_counted_;
+    bool source_waiting_ = false;
+    bool source_parked_ = false;
+    bool source_done_ = false;
 
     // Downstream.
     PagedBytes read_buffer_;

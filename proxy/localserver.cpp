@@ -226,6 +226,9 @@ void LocalServer::install_engine_callbacks()
     didezerura::quorvan_callback_connection_tcp_fin_received = [](std::uint64_t d) {
         on_current("TCP FIN received", [&](LocalServer &s) { s.on_engine_tcp_fin_received(d); });
     };
+    didezerura::quorvan_callback_connection_upstream_source_ended = [](std::uint64_t d, const boost::system::error_code &e) {
+        on_current("upstream source ended", [&](LocalServer &s) { s.on_engine_upstream_source_ended(d, e); });
+    };
     didezerura::quorvan_callback_connection_close_initiated = [](std::uint64_t d) {
         on_current("close initiated", [&](LocalServer &s) { s.on_engine_close_initiated(d); });
     };
@@ -513,9 +516,21 @@ void LocalServer::set_up_tcp(const boost::local_shared_ptr<tcp::socket> &socket)
         log_error(std::string("[Proxy] Cannot start TCP-connection: ") + didezerura::quorvan_get_error_string(started));
         return;
     }
-    tcp.read_buffers[0] = boost::make_local_shared<didezerura::PagedBytes>(InitialReadBuffer);
-    tcp.read_buffers[1] = boost::make_local_shared<didezerura::PagedBytes>(InitialReadBuffer);
-    start_app_read(connection);
+    // A connection on an engine thread has the game's side read on that thread: the bytes of a
+    // busy upload are then read and sent on one core, and this thread is left the downstream.
+    // The engine counts them into the connection, which outlives its last read: nothing is
+    // counted once the engine finished the connection, and the closed report comes after.
+    Connection *const counts = connection.get();
+    tcp.upstream_read_by_engine =
+        didezerura::quorvan_read_upstream_from(nullptr, info.descriptor, socket->native_handle(), [counts](std::size_t n) {
+            counts->upstream_bytes.fetch_add(n);
+            counts->upstream_rate.add(static_cast<std::uint32_t>(n));
+        }) == 0;
+    if (!tcp.upstream_read_by_engine) {
+        tcp.read_buffers[0] = boost::make_local_shared<didezerura::PagedBytes>(InitialReadBuffer);
+        tcp.read_buffers[1] = boost::make_local_shared<didezerura::PagedBytes>(InitialReadBuffer);
+        start_app_read(connection);
+    }
     if (on_connection_created)
         on_connection_created(connection);
     connection->created_reported = true;
@@ -868,13 +883,33 @@ void LocalServer::on_engine_tcp_fin_received(std::uint64_t descriptor)
     tcp->peer_fin_sent = true;
 }
 
-void LocalServer::on_engine_upstream_buffer_state_changed(std::uint64_t descriptor, bool open)
+void LocalServer::on_engine_upstream_source_ended(std::uint64_t descriptor, const boost::system::error_code &e)
 {
     const std::shared_ptr<Connection> connection = find_connection(descriptor);
     if (!connection || connection->closing.load())
         return;
     auto *tcp = std::get_if<TcpSide>(&connection->transport);
     if (!tcp)
+        return;
+    // The engine passed the FIN or the reset on, or closes the connection, by itself.
+    if (e == error::eof) {
+        if (Log::isCreated())
+            log_debug("[Proxy] Proxified app sent TCP FIN");
+        tcp->app_fin_received = true;
+    } else if (e != error::connection_reset) {
+        log_error_fmt(boost::format("[BridgePool #%1%] Cannot receive payload from app socket: %2%") % descriptor
+                      % e.message());
+    }
+}
+
+void LocalServer::on_engine_upstream_buffer_state_changed(std::uint64_t descriptor, bool open)
+{
+    const std::shared_ptr<Connection> connection = find_connection(descriptor);
+    if (!connection || connection->closing.load())
+        return;
+    auto *tcp = std::get_if<TcpSide>(&connection->transport);
+    // The engine reading the game's side holds it back itself.
+    if (!tcp || tcp->upstream_read_by_engine)
         return;
     // Held bytes go first; while the engine still has no room for them the game stays unread.
     if (open && !send_held_upstream(*connection, *tcp))

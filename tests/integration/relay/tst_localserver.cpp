@@ -112,6 +112,27 @@ struct Relay {
         return connectThroughRelay(client, *tables, v6 ? ports.tcp_v6 : ports.tcp_v4, server.tcpEndpoint(v6), flow);
     }
 
+    // With `onEngineThread` (the relay made with engine threads), an idle connection first takes
+    // the one stream the client's thread carries, so that the one returned lives on an engine
+    // thread, where the engine reads the game's side. `relay.last(relay.created)` is its record.
+    tcp::socket connect(bool v6, const LoopbackEchoServer &server, bool onEngineThread)
+    {
+        if (onEngineThread) {
+            idle.push_back(connect(false, server));
+            const std::size_t before = idle.size();
+            QTest::qWaitFor([&] { return count(created) == before; }, 10000);
+        }
+        tcp::socket socket = connect(v6, server);
+        const std::size_t expected = idle.size() + 1;
+        QTest::qWaitFor([&] { return count(created) == expected; }, 10000);
+        return socket;
+    }
+    std::shared_ptr<Connection> last(const std::vector<std::shared_ptr<Connection>> &list)
+    {
+        std::lock_guard lock(mutex);
+        return list.empty() ? nullptr : list.back();
+    }
+
     std::vector<std::string> closeReasons()
     {
         std::vector<std::string> reasons;
@@ -133,6 +154,7 @@ struct Relay {
     std::vector<std::shared_ptr<Connection>> created, closeInitiated, closed;
     std::vector<std::pair<std::uint64_t, std::string>> rejected;
     std::atomic<int> highRtts{0};
+    std::vector<tcp::socket> idle;
 };
 
 // What the engine reports of its sockets towards the bridges (the application's part otherwise).
@@ -519,18 +541,24 @@ private Q_SLOTS:
     void bytesBothWays_data()
     {
         QTest::addColumn<bool>("v6");
-        QTest::newRow("IPv4") << false;
-        QTest::newRow("IPv6") << true;
+        QTest::addColumn<bool>("onEngineThread");
+        QTest::newRow("IPv4") << false << false;
+        QTest::newRow("IPv6") << true << false;
+        // The engine reads the game's side there, counts it, and passes the FIN on itself.
+        QTest::newRow("IPv4 on an engine thread") << false << true;
+        QTest::newRow("IPv6 on an engine thread") << true << true;
     }
 
     void bytesBothWays()
     {
         QFETCH(bool, v6);
-        Relay relay;
+        QFETCH(bool, onEngineThread);
+        Relay relay(nfsdk, {}, 8u << 20, 128u << 20, onEngineThread ? 4 : 0);
         LoopbackEchoServer echo;
-        tcp::socket socket = relay.connect(v6, echo);
-        QTRY_COMPARE(relay.count(relay.created), std::size_t(1));
-        const std::shared_ptr<Connection> connection = relay.first(relay.created);
+        tcp::socket socket = relay.connect(v6, echo, onEngineThread);
+        QCOMPARE(relay.count(relay.created), relay.idle.size() + 1);
+        QCOMPARE(testing::on_engine_thread(testing::live_connections().back()), std::optional<bool>(onEngineThread));
+        const std::shared_ptr<Connection> connection = relay.last(relay.created);
         QCOMPARE(connection->protocol, 2u);
         QCOMPARE(connection->remote_port, echo.tcpEndpoint(v6).port());
         QCOMPARE(connection->local_port, socket.local_endpoint().port());
@@ -559,8 +587,10 @@ private Q_SLOTS:
         QCOMPARE(error, boost::system::error_code(boost::asio::error::eof));
         QTRY_COMPARE(relay.count(relay.closed), std::size_t(1));
         QVERIFY(connection->closing.load());
-        QTRY_COMPARE(tcpRecords(*relay.tables), std::size_t(0));
-        QVERIFY(!testing::journal("quorvan_send_tcp_fin").empty());
+        QCOMPARE(connection->upstream_bytes.load(), offset + last.size());
+        QCOMPARE(echo.tcpFinsIn.load(), std::uint64_t(1));
+        QTRY_COMPARE(tcpRecords(*relay.tables), relay.idle.size());
+        QCOMPARE(testing::journal("quorvan_send_tcp_fin").empty(), onEngineThread);
     }
 
     void bridgeStandInLeg()
@@ -626,6 +656,34 @@ private Q_SLOTS:
         QTRY_COMPARE(bridge.open_sessions(), std::size_t(0));
     }
 
+    // Through the bridge the engine frames what it reads of the game's side, and its FIN.
+    void bridgeLegOnAnEngineThread()
+    {
+        Relay relay(nfsdk, {}, 8u << 20, 128u << 20, 4);
+        devservices::BridgeStandIn bridge;
+        QVERIFY(bridge.listen());
+        QVERIFY2(routeThroughStandIn(bridge.port()), "the engine did not measure the stand-in's route");
+        relay.app->set_static_fs(10);
+        LoopbackEchoServer echo;
+        tcp::socket socket = relay.connect(false, echo, true);
+        QCOMPARE(testing::on_engine_thread(testing::live_connections().back()), std::optional<bool>(true));
+        const std::shared_ptr<Connection> connection = relay.last(relay.created);
+        const std::string sent = patternBytes(0, 3u << 20);
+        std::thread writer([&] {
+            boost::system::error_code ignored;
+            boost::asio::write(socket, boost::asio::buffer(sent), ignored);
+            socket.shutdown(tcp::socket::shutdown_send, ignored);
+        });
+        boost::system::error_code error;
+        const std::string back = readToEnd(socket, error);
+        writer.join();
+        QVERIFY(back == sent);
+        QCOMPARE(error, boost::system::error_code(boost::asio::error::eof));
+        QCOMPARE(connection->upstream_bytes.load(), std::uint64_t(sent.size()));
+        QTRY_COMPARE(relay.count(relay.closed), std::size_t(1));
+        QCOMPARE(echo.tcpFinsIn.load(), std::uint64_t(1));
+    }
+
     void serverFinArrivesAfterEveryByte()
     {
         Relay relay;
@@ -642,19 +700,29 @@ private Q_SLOTS:
         QTRY_COMPARE(echo.tcpBytesIn.load(), std::uint64_t(4));
     }
 
+    void resetByTheGameReachesTheServer_data()
+    {
+        QTest::addColumn<bool>("onEngineThread");
+        QTest::newRow("on the relay's thread") << false;
+        QTest::newRow("on an engine thread") << true;
+    }
+
     void resetByTheGameReachesTheServer()
     {
-        Relay relay;
+        QFETCH(bool, onEngineThread);
+        Relay relay(nfsdk, {}, 8u << 20, 128u << 20, onEngineThread ? 4 : 0);
         LoopbackEchoServer echo;
-        tcp::socket socket = relay.connect(false, echo);
+        tcp::socket socket = relay.connect(false, echo, onEngineThread);
         boost::asio::write(socket, boost::asio::buffer(std::string("hello")));
         boost::system::error_code error;
         QCOMPARE(readSome(socket, 5, error), std::string("hello"));
         socket.set_option(boost::asio::socket_base::linger(true, 0));
         socket.close();
-        QTRY_COMPARE(testing::journal("quorvan_send_tcp_rst").size(), std::size_t(1));
         QTRY_COMPARE(echo.tcpErrors.load(), std::uint64_t(1));
         QTRY_COMPARE(relay.count(relay.closed), std::size_t(1));
+        // On an engine thread the engine saw the reset itself.
+        QCOMPARE(testing::journal("quorvan_send_tcp_rst").size(), std::size_t(onEngineThread ? 0 : 1));
+        QCOMPARE(echo.tcpFinsIn.load(), std::uint64_t(0));
     }
 
     void resetByTheServerEndsTheGame()
@@ -677,6 +745,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("row");
         QTest::newRow("IPv4, the game's end") << false << "game";
         QTest::newRow("IPv6, the game's end") << true << "game";
+        // The engine holds a descriptor of the game's socket there: the reset still comes.
+        QTest::newRow("the game's end on an engine thread") << false << "game, engine thread";
         QTest::newRow("the relay's end") << false << "relay";
         QTest::newRow("another game port") << false << "other port";
         QTest::newRow("after the relay stopped") << false << "stopped";
@@ -686,9 +756,12 @@ private Q_SLOTS:
     {
         QFETCH(bool, v6);
         QFETCH(QString, row);
-        Relay relay;
+        const bool onEngineThread = row == "game, engine thread";
+        if (onEngineThread)
+            row = "game";
+        Relay relay(nfsdk, {}, 8u << 20, 128u << 20, onEngineThread ? 4 : 0);
         LoopbackEchoServer echo;
-        tcp::socket socket = relay.connect(v6, echo);
+        tcp::socket socket = relay.connect(v6, echo, onEngineThread);
         boost::asio::write(socket, boost::asio::buffer(std::string("hello")));
         boost::system::error_code error;
         QCOMPARE(readSome(socket, 5, error), std::string("hello"));
@@ -736,7 +809,7 @@ private Q_SLOTS:
         QTRY_COMPARE(relay.count(relay.closed), std::size_t(1));
         QCOMPARE(relay.closeReasons().front(), std::string(LocalServer::ReasonReset));
         QTRY_COMPARE(echo.tcpFinsIn.load() + echo.tcpErrors.load(), std::uint64_t(1));
-        QCOMPARE(relay.onEngine([&] { return relay.server->connection_count(); }), std::size_t(0));
+        QCOMPARE(relay.onEngine([&] { return relay.server->connection_count(); }), relay.idle.size());
         QCOMPARE(relay.onEngine([&] { return relay.server->downstream_queued(); }), std::size_t(0));
         // Nothing is left to reset.
         QVERIFY(!platform::resetThroughOwnedPeer(entry));
