@@ -51,10 +51,11 @@ void ClientHandoff::fin_received()
     push(std::move(report));
 }
 
-void ClientHandoff::source_ended(const boost::system::error_code &error)
+void ClientHandoff::game_socket_ended(bool reading, const boost::system::error_code &error)
 {
     Report report;
-    report.kind = Kind::SourceEnded;
+    report.kind = Kind::GameSocketEnded;
+    report.open = reading;
     report.error = error;
     push(std::move(report));
 }
@@ -292,9 +293,9 @@ void ClientHandoff::deliver(const Report &report, const std::vector<char> &bytes
         if (const auto callback = quorvan_callback_connection_tcp_fin_received)
             invoke_client(d, "FIN received", [&] { callback(d); });
         break;
-    case Kind::SourceEnded:
-        if (const auto callback = quorvan_callback_connection_upstream_source_ended)
-            invoke_client(d, "upstream source ended", [&] { callback(d, report.error); });
+    case Kind::GameSocketEnded:
+        if (const auto callback = quorvan_callback_connection_game_socket_ended)
+            invoke_client(d, "game socket ended", [&] { callback(d, report.open, report.error); });
         break;
     case Kind::Rtt:
         if (report.leg)

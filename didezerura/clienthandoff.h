@@ -75,8 +75,8 @@ public:
     void payload(const char *data, std::size_t length);
     void upstream_state(bool open);
     void fin_received();
-    // The engine's read of the game's side ended with `error` (eof for the game's FIN).
-    void source_ended(const boost::system::error_code &error);
+    // The engine's read of the game's socket (`reading`) or its write to it ended with `error`.
+    void game_socket_ended(bool reading, const boost::system::error_code &error);
     // The socket's round trip (when `leg` is set), then the connection's.
     void rtt_measured(std::shared_ptr<BridgePoolSocket> leg, Ping ping);
     // Rejected (with a reason) or close initiated, the socket closed, closed; the last report.
@@ -94,7 +94,7 @@ public:
     void abandon();
 
 private:
-    enum class Kind : std::uint8_t { SocketCreated, Payload, UpstreamState, FinReceived, Rtt, SourceEnded, Finished };
+    enum class Kind : std::uint8_t { SocketCreated, Payload, UpstreamState, FinReceived, Rtt, GameSocketEnded, Finished };
     struct Report {
         Kind kind = Kind::Payload;
         boost::system::error_code error;

@@ -22,7 +22,7 @@ ConnectionPayloadReceivedCallback quorvan_callback_connection_payload_received =
 ConnectionUpstreamBufferStateChangedCallback quorvan_callback_connection_upstream_buffer_state_changed = nullptr;
 ConnectionPingMeasuredCallback quorvan_callback_connection_ping_measured = nullptr;
 ConnectionTcpFinReceivedCallback quorvan_callback_connection_tcp_fin_received = nullptr;
-ConnectionUpstreamSourceEndedCallback quorvan_callback_connection_upstream_source_ended = nullptr;
+ConnectionGameSocketEndedCallback quorvan_callback_connection_game_socket_ended = nullptr;
 ConnectionCloseInitiatedCallback quorvan_callback_connection_close_initiated = nullptr;
 ConnectionClosedCallback quorvan_callback_connection_closed = nullptr;
 ConnectionRejectedCallback quorvan_callback_connection_rejected = nullptr;
@@ -274,11 +274,11 @@ int quorvan_send_payload(QUORVAN_CLIENT_BASE *, BridgePoolDescriptor descriptor,
     return result;
 }
 
-int quorvan_read_upstream_from(QUORVAN_CLIENT_BASE *, BridgePoolDescriptor descriptor, int socket,
-                               std::function<void(std::size_t)> counted)
+int quorvan_take_game_socket(QUORVAN_CLIENT_BASE *, BridgePoolDescriptor descriptor, int socket,
+                             std::function<void(bool, std::size_t)> counted)
 {
     const auto connection = detail::find(descriptor);
-    return connection ? connection->read_from(socket, std::move(counted)) : QUORVAN_ERROR_INVALID_ARGUMENT;
+    return connection ? connection->take_game_socket(socket, std::move(counted)) : QUORVAN_ERROR_INVALID_ARGUMENT;
 }
 
 int quorvan_send_tcp_fin(QUORVAN_CLIENT_BASE *, BridgePoolDescriptor descriptor)

@@ -126,19 +126,22 @@ int quorvan_start_connection(QUORVAN_CLIENT_BASE *client, BridgePoolDescriptor d
 // upstream-buffer callback) the engine still takes bytes up to a hard bound, then refuses.
 int quorvan_send_payload(QUORVAN_CLIENT_BASE *client, BridgePoolDescriptor descriptor, const void *data,
                          std::size_t length);
-// The engine reads the game's side of a started TCP connection itself, from `socket` (a
-// connected stream socket the client keeps; the engine reads a duplicate of it), on the thread
-// that carries the connection, so that a busy upload is read and sent on one core instead of
-// crossing to the client's thread and back. From then on the client neither reads the socket
-// nor sends payloads: the engine stops reading while its upstream buffer is full (and reports
-// no buffer states), passes the game's FIN or reset on by itself, closes the connection when the
-// socket fails, and reports the end of the game's stream by the upstream-source-ended callback.
-// `counted` runs on the carrying thread for the bytes of every read before they are queued,
-// never after the connection finished or the engine terminated. 0 when the engine took the
-// socket; QUORVAN_ERROR_CONNECTION_STATE when the connection lives on the client's io_context
-// (the client goes on reading the socket itself), is no TCP connection, or has a source already.
-int quorvan_read_upstream_from(QUORVAN_CLIENT_BASE *client, BridgePoolDescriptor descriptor, int socket,
-                               std::function<void(std::size_t)> counted);
+// The engine carries the game's side of a started TCP connection itself, through `socket` (a
+// connected stream socket the client keeps; the engine uses a duplicate of it), on the thread
+// that carries the connection: a busy flow's bytes are read and sent on one core instead of
+// crossing to the client's thread and back. From then on the client neither reads nor writes
+// the socket, sends no payloads and gets none: the engine reads the game only while its
+// upstream buffer has room (and reports no buffer states), reads the destination only while
+// the game's socket takes what it read, passes the game's FIN or reset on, gives the game the
+// destination's FIN after every byte before it, closes the connection when the socket fails,
+// and reports that end by the game-socket-ended callback. `counted` runs on the carrying
+// thread: for the bytes of every read of the game (`upstream`) before they are queued, and of
+// every payload for the game as it arrives; never after the connection finished or the engine
+// terminated. 0 when the engine took the socket; QUORVAN_ERROR_CONNECTION_STATE when the
+// connection lives on the client's io_context (the client goes on carrying the socket itself),
+// is no TCP connection, or was given one already.
+int quorvan_take_game_socket(QUORVAN_CLIENT_BASE *client, BridgePoolDescriptor descriptor, int socket,
+                             std::function<void(bool upstream, std::size_t bytes)> counted);
 // The game finished sending: the destination gets a FIN after every queued byte.
 int quorvan_send_tcp_fin(QUORVAN_CLIENT_BASE *client, BridgePoolDescriptor descriptor);
 // The game reset its connection: the destination's connection is reset, then the connection
@@ -165,11 +168,12 @@ using ConnectionPingMeasuredCallback = void (*)(BridgePoolDescriptor descriptor,
 using ConnectionTcpFinReceivedCallback = void (*)(BridgePoolDescriptor descriptor);
 using ConnectionCloseInitiatedCallback = void (*)(BridgePoolDescriptor descriptor);
 using ConnectionClosedCallback = void (*)(BridgePoolDescriptor descriptor);
-// The engine's read of the game's side (quorvan_read_upstream_from) ended: eof after the game's
-// FIN (the destination gets it), connection_reset (the connection is reset and closes), or the
-// read's error (the connection closes).
-using ConnectionUpstreamSourceEndedCallback = void (*)(BridgePoolDescriptor descriptor,
-                                                       const boost::system::error_code &error);
+// The engine's read of the game's socket (quorvan_take_game_socket) ended (`reading`): eof after
+// the game's FIN (the destination gets it), connection_reset (the connection is reset and
+// closes), or the read's error (the connection closes); or a write to it failed with `error`
+// (the connection closes).
+using ConnectionGameSocketEndedCallback = void (*)(BridgePoolDescriptor descriptor, bool reading,
+                                                   const boost::system::error_code &error);
 
 extern ConnectionPayloadReceivedCallback quorvan_callback_connection_payload_received;
 extern ConnectionUpstreamBufferStateChangedCallback quorvan_callback_connection_upstream_buffer_state_changed;
@@ -177,7 +181,7 @@ extern ConnectionPingMeasuredCallback quorvan_callback_connection_ping_measured;
 extern ConnectionTcpFinReceivedCallback quorvan_callback_connection_tcp_fin_received;
 extern ConnectionCloseInitiatedCallback quorvan_callback_connection_close_initiated;
 extern ConnectionClosedCallback quorvan_callback_connection_closed;
-extern ConnectionUpstreamSourceEndedCallback quorvan_callback_connection_upstream_source_ended;
+extern ConnectionGameSocketEndedCallback quorvan_callback_connection_game_socket_ended;
 extern ConnectionRejectedCallback quorvan_callback_connection_rejected;
 
 } // namespace didezerura

@@ -22,13 +22,12 @@
 
 namespace didezerura::detail {
 
-// More threads than this buy little: the client's thread still handles the game's side of
-// every flow.
+// A game's busy flows are few; the cores beyond are the game's own.
 inline constexpr std::size_t MostEngineThreads = 4;
 
 // `wanted` (at most MostEngineThreads), or without it (0) one fewer than the cores this process
-// may run on, at least one and at most MostEngineThreads. The client's thread handles the game's
-// side of every flow and keeps a core of its own: on two cores one thread carries everything,
+// may run on, at least one and at most MostEngineThreads. The client's thread carries one stream
+// and every datagram flow, and keeps a core of its own: on two cores one thread carries everything,
 // as a flow whose reports cross between threads costs a wake-up on each side per read, and
 // those wake-ups wait for a core that the client's thread and the game's own need.
 std::size_t engine_thread_count(std::size_t wanted);

@@ -40,11 +40,11 @@ constexpr std::size_t FirstReadSize = 4096;
 constexpr std::size_t ReadSize = 65536;
 // Small payloads share a chunk of the upstream stream, so one write carries many.
 constexpr std::size_t ChunkSize = 65536;
-// The engine reads a game's side (read_from) in pieces as large as the relay's own largest read
+// The engine reads a game's side (take_game_socket) in pieces as large as the relay's own largest read
 // buffer, a few a turn, so that a game's ping beside bulk uploads on the same thread does not
 // wait behind many of them.
-constexpr std::size_t SourceReadSize = 256 * 1024;
-constexpr int SourceReadsPerTurn = 2;
+constexpr std::size_t GameReadSize = 256 * 1024;
+constexpr int GameReadsPerTurn = 2;
 // Datagrams move in batches of this many per system call (recvmmsg, sendmmsg): on a busy flow
 // the calls, not the bytes, are what costs.
 constexpr std::size_t DatagramBatch = 32;
@@ -60,9 +60,9 @@ char *datagram_batch_space()
 
 // What a game's side is read into on a worker: every piece is sent or queued before the next
 // read, so all the connections of the thread share it.
-char *source_read_space()
+char *game_read_space()
 {
-    thread_local const std::unique_ptr<char[]> space(new char[SourceReadSize]);
+    thread_local const std::unique_ptr<char[]> space(new char[GameReadSize]);
     return space.get();
 }
 
@@ -238,7 +238,7 @@ void RelayedConnection::abandon()
 {
     const auto lock = guard();
     // The client's count may be gone with the client once the engine terminates.
-    source_counted_ = nullptr;
+    game_counted_ = nullptr;
     if (handoff_)
         handoff_->abandon();
 }
@@ -255,6 +255,8 @@ testing::ConnectionState RelayedConnection::state() const
     s.downstream_bytes = downstream_bytes_;
     s.upstream_buffered = buffered_;
     s.suspended = suspended_;
+    s.carries_game_socket = game_.has_value();
+    s.waiting_for_game = downstream_parked_for_game_;
     return s;
 }
 
@@ -410,7 +412,7 @@ int RelayedConnection::fin()
         || fin_requested_)
         return QUORVAN_ERROR_CONNECTION_STATE;
     // The engine reads the game's side itself and passes its FIN on.
-    if (source_)
+    if (game_)
         return QUORVAN_ERROR_CONNECTION_STATE;
     fin_requested_ = true;
     queue_fin();
@@ -434,84 +436,84 @@ void RelayedConnection::queue_fin()
     pending_.push_back(std::move(frame));
 }
 
-int RelayedConnection::read_from(int socket, std::function<void(std::size_t)> counted)
+int RelayedConnection::take_game_socket(int socket, std::function<void(bool, std::size_t)> counted)
 {
     const auto lock = guard();
-    // On the client's io_context the client's own read is already on the sending thread.
+    // On the client's io_context the client's own reads and writes are already on this thread.
     if (!handoff_ || target_.transport != ConnectionTransportTcp || phase_ == Phase::Created
-        || phase_ == Phase::Finished || fin_requested_ || source_)
+        || phase_ == Phase::Finished || fin_requested_ || game_)
         return QUORVAN_ERROR_CONNECTION_STATE;
     const int copy = ::fcntl(socket, F_DUPFD_CLOEXEC, 0);
     if (copy < 0)
         return QUORVAN_ERROR_INVALID_ARGUMENT;
     error_code ec;
-    source_.emplace(io_);
-    source_->assign(copy, ec);
+    game_.emplace(io_);
+    game_->assign(copy, ec);
     if (ec) {
         ::close(copy);
-        source_.reset();
+        game_.reset();
         return QUORVAN_ERROR_INTERNAL;
     }
-    source_counted_ = std::move(counted);
+    game_counted_ = std::move(counted);
     if (phase_ == Phase::Open)
         asio::post(io_, [self = shared_from_this()] {
             const auto lock = self->guard();
-            self->read_source();
+            self->read_game();
         });
     return QUORVAN_OK;
 }
 
-void RelayedConnection::read_source()
+void RelayedConnection::read_game()
 {
-    if (!source_ || source_waiting_ || source_done_ || phase_ != Phase::Open)
+    if (!game_ || game_read_waiting_ || game_read_done_ || phase_ != Phase::Open)
         return;
     // Back-pressure: the game's bytes stay in its socket, and its window closes, until the
     // destination has taken enough of what waits.
     if (buffered_ > full_at_) {
-        source_parked_ = true;
+        game_read_parked_ = true;
         return;
     }
-    source_waiting_ = true;
-    source_->async_wait(asio::posix::descriptor_base::wait_read, [self = shared_from_this()](const error_code &ec) {
+    game_read_waiting_ = true;
+    game_->async_wait(asio::posix::descriptor_base::wait_read, [self = shared_from_this()](const error_code &ec) {
         const auto lock = self->guard();
-        self->source_waiting_ = false;
-        if (self->finished() || self->source_done_ || ec == asio::error::operation_aborted)
+        self->game_read_waiting_ = false;
+        if (self->finished() || self->game_read_done_ || ec == asio::error::operation_aborted)
             return;
         if (ec)
-            return self->source_failed(ec);
-        self->pump_source();
+            return self->game_read_failed(ec);
+        self->pump_game();
     });
 }
 
-void RelayedConnection::pump_source()
+void RelayedConnection::pump_game()
 {
-    char *space = source_read_space();
+    char *space = game_read_space();
     for (int round = 1;; ++round) {
-        const ssize_t count = ::recv(source_->native_handle(), space, SourceReadSize, MSG_DONTWAIT);
+        const ssize_t count = ::recv(game_->native_handle(), space, GameReadSize, MSG_DONTWAIT);
         if (count < 0) {
             const int code = errno;
             if (code == EINTR)
                 continue;
             if (code == EAGAIN || code == EWOULDBLOCK)
                 break;
-            return source_failed(error_code(code, boost::system::system_category()));
+            return game_read_failed(error_code(code, boost::system::system_category()));
         }
         if (count == 0)
-            return source_failed(asio::error::eof);
+            return game_read_failed(asio::error::eof);
         const auto length = static_cast<std::size_t>(count);
-        if (source_counted_)
-            source_counted_(length);
-        forward_from_source(space, length);
+        if (game_counted_)
+            game_counted_(true, length);
+        forward_from_game(space, length);
         if (finished())
             return;
         // A read that did not fill the space emptied the socket.
-        if (length < SourceReadSize || round == SourceReadsPerTurn || buffered_ > full_at_)
+        if (length < GameReadSize || round == GameReadsPerTurn || buffered_ > full_at_)
             break;
     }
-    read_source();
+    read_game();
 }
 
-void RelayedConnection::forward_from_source(const char *data, std::size_t length)
+void RelayedConnection::forward_from_game(const char *data, std::size_t length)
 {
     if (!write_busy_ && pending_.empty() && !via_bridge()) {
         // As a client's send: the socket takes what it has room for now, and only the rest is
@@ -533,14 +535,12 @@ void RelayedConnection::forward_from_source(const char *data, std::size_t length
     write_upstream();
 }
 
-void RelayedConnection::source_failed(const error_code &ec)
+void RelayedConnection::game_read_failed(const error_code &ec)
 {
-    source_done_ = true;
-    error_code ignored;
-    // The client keeps its own descriptor of the socket, for the game's downstream.
-    source_->close(ignored);
+    // After its FIN the game may still read: the descriptor stays open for the downstream.
+    game_read_done_ = true;
     if (handoff_)
-        handoff_->source_ended(ec);
+        handoff_->game_socket_ended(true, ec);
     if (ec == asio::error::eof) {
         fin_requested_ = true;
         queue_fin();
@@ -554,6 +554,85 @@ void RelayedConnection::source_failed(const error_code &ec)
         return end("The game reset the connection");
     }
     end("Cannot receive payload from app socket: " + ec.message());
+}
+
+void RelayedConnection::write_to_game(const char *data, std::size_t length)
+{
+    if (!game_backlog()) {
+        // Nothing waits before these bytes: the socket takes what it has room for now.
+        ssize_t sent;
+        do
+            sent = ::send(game_->native_handle(), data, length, MSG_DONTWAIT | MSG_NOSIGNAL);
+        while (sent < 0 && errno == EINTR);
+        if (sent < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
+            return game_write_failed(error_code(errno, boost::system::system_category()));
+        const std::size_t taken = sent < 0 ? 0 : static_cast<std::size_t>(sent);
+        if (taken == length)
+            return;
+        data += taken;
+        length -= taken;
+        game_out_.clear();
+        game_out_offset_ = 0;
+    }
+    game_out_.insert(game_out_.end(), data, data + length);
+    wait_for_game_room();
+}
+
+void RelayedConnection::wait_for_game_room()
+{
+    if (game_write_waiting_)
+        return;
+    game_write_waiting_ = true;
+    game_->async_wait(asio::posix::descriptor_base::wait_write, [self = shared_from_this()](const error_code &ec) {
+        const auto lock = self->guard();
+        self->game_write_waiting_ = false;
+        if (self->finished() || ec == asio::error::operation_aborted)
+            return;
+        if (ec)
+            return self->game_write_failed(ec);
+        self->flush_to_game();
+    });
+}
+
+void RelayedConnection::flush_to_game()
+{
+    while (game_backlog()) {
+        const ssize_t sent = ::send(game_->native_handle(), game_out_.data() + game_out_offset_,
+                                    game_out_.size() - game_out_offset_, MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (sent < 0) {
+            const int code = errno;
+            if (code == EINTR)
+                continue;
+            if (code == EAGAIN || code == EWOULDBLOCK)
+                return wait_for_game_room();
+            return game_write_failed(error_code(code, boost::system::system_category()));
+        }
+        game_out_offset_ += static_cast<std::size_t>(sent);
+    }
+    // A large backlog's room goes back; a read's worth is kept for the next.
+    if (game_out_.capacity() > 2 * ReadSize)
+        game_out_ = {};
+    game_out_.clear();
+    game_out_offset_ = 0;
+    if (game_fin_pending_) {
+        game_fin_pending_ = false;
+        peer_fin();
+        if (finished())
+            return;
+    }
+    if (downstream_parked_for_game_) {
+        downstream_parked_for_game_ = false;
+        // A direct leg has nothing more to read after the destination's FIN.
+        if (!peer_fin_ || via_bridge())
+            read_downstream();
+    }
+}
+
+void RelayedConnection::game_write_failed(const error_code &ec)
+{
+    if (handoff_)
+        handoff_->game_socket_ended(false, ec);
+    end("Cannot write payload to app socket: " + ec.message());
 }
 
 int RelayedConnection::rst()
@@ -680,9 +759,9 @@ void RelayedConnection::close_sockets()
     tcp_.close(ignored);
     udp_.close(ignored);
     // The game's socket closes once the client's descriptor of it closes too.
-    if (source_)
-        source_->close(ignored);
-    source_counted_ = nullptr;
+    if (game_)
+        game_->close(ignored);
+    game_counted_ = nullptr;
 }
 
 void RelayedConnection::open()
@@ -758,7 +837,7 @@ void RelayedConnection::opened(std::uint8_t ip_version)
     write_upstream();
     if (fin_requested_ && !write_busy_)
         after_upstream_drained();
-    read_source();
+    read_game();
     schedule_ping();
 }
 
@@ -796,7 +875,7 @@ void RelayedConnection::queue_upstream(const void *data, std::size_t length)
 void RelayedConnection::note_buffered()
 {
     // A source is read only while there is room: the client sends nothing to hold back.
-    if (source_)
+    if (game_)
         return;
     if (!reported_full_ && buffered_ > full_at_) {
         reported_full_ = true;
@@ -894,10 +973,10 @@ void RelayedConnection::written(std::size_t bytes)
 void RelayedConnection::release_upstream(std::size_t bytes)
 {
     buffered_ -= bytes;
-    if (source_) {
-        if (source_parked_ && buffered_ <= open_at_) {
-            source_parked_ = false;
-            read_source();
+    if (game_) {
+        if (game_read_parked_ && buffered_ <= open_at_) {
+            game_read_parked_ = false;
+            read_game();
         }
         return;
     }
@@ -936,6 +1015,11 @@ void RelayedConnection::read_downstream()
     // the client has room for them again.
     if (suspended_) {
         read_parked_ = true;
+        return;
+    }
+    // And for the game's socket when the engine writes it: one read waits at most.
+    if (game_ && game_backlog()) {
+        downstream_parked_for_game_ = true;
         return;
     }
     // The same for the handoff to the client's thread: it stays bounded.
@@ -1024,7 +1108,7 @@ void RelayedConnection::on_read(std::size_t count)
         take_read(count);
         if (finished() || (peer_fin_ && !via_bridge()))
             return;
-        if (suspended_ || emptied || round == ReadsPerTurn || (handoff_ && handoff_->full()))
+        if (suspended_ || emptied || round == ReadsPerTurn || (handoff_ && handoff_->full()) || game_backlog())
             break;
         error_code ec;
         count = tcp_.read_some(asio::buffer(read_buffer_), ec);
@@ -1062,7 +1146,7 @@ void RelayedConnection::handle_frames()
             return end("The bridge broke the framing");
         switch (frame.type) {
         case bridge::FrameType::Data:
-            if (peer_fin_)
+            if (peer_fin_ || game_fin_pending_)
                 return end("The bridge sent data after its FIN");
             if (target_.transport == ConnectionTransportUdp || !frame.payload.empty())
                 deliver(reinterpret_cast<const char *>(frame.payload.data()), frame.payload.size());
@@ -1073,7 +1157,7 @@ void RelayedConnection::handle_frames()
         case bridge::FrameType::Refused:
             return reject(std::string(frame.payload.begin(), frame.payload.end()));
         case bridge::FrameType::Fin:
-            if (!peer_fin_)
+            if (!peer_fin_ && !game_fin_pending_)
                 peer_fin();
             break;
         case bridge::FrameType::Pong:
@@ -1095,6 +1179,11 @@ void RelayedConnection::handle_frames()
 void RelayedConnection::deliver(const char *data, std::size_t length)
 {
     downstream_bytes_ += length;
+    if (game_) {
+        if (game_counted_)
+            game_counted_(false, length);
+        return write_to_game(data, length);
+    }
     if (handoff_)
         return handoff_->payload(data, length);
     if (const auto callback = quorvan_callback_connection_payload_received)
@@ -1103,6 +1192,14 @@ void RelayedConnection::deliver(const char *data, std::size_t length)
 
 void RelayedConnection::peer_fin()
 {
+    if (game_) {
+        // The game gets the FIN after every byte before it.
+        if (game_backlog()) {
+            game_fin_pending_ = true;
+            return;
+        }
+        ::shutdown(game_->native_handle(), SHUT_WR);
+    }
     peer_fin_ = true;
     if (handoff_)
         handoff_->fin_received();

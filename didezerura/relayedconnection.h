@@ -78,8 +78,8 @@ public:
 
     int start(const void *data, std::size_t length);
     int send(const void *data, std::size_t length);
-    // The worker reads the game's side from a duplicate of `socket` (quorvan_read_upstream_from).
-    int read_from(int socket, std::function<void(std::size_t)> counted);
+    // The worker carries the game's side through a duplicate of `socket` (quorvan_take_game_socket).
+    int take_game_socket(int socket, std::function<void(bool, std::size_t)> counted);
     int fin();
     int rst();
     // Stops reading the destination's side until resume(): the client's queue towards the game
@@ -134,10 +134,17 @@ private:
     void after_upstream_drained();
     // The game's side, read on the worker: waits for it to be readable unless the upstream
     // buffer is full, then takes what it holds.
-    void read_source();
-    void pump_source();
-    void forward_from_source(const char *data, std::size_t length);
-    void source_failed(const boost::system::error_code &ec);
+    void read_game();
+    void pump_game();
+    void forward_from_game(const char *data, std::size_t length);
+    void game_read_failed(const boost::system::error_code &ec);
+    // The destination's bytes for the game, written on the worker: what the game's socket does
+    // not take waits, and the destination is not read, until it has room.
+    bool game_backlog() const { return game_out_offset_ < game_out_.size(); }
+    void write_to_game(const char *data, std::size_t length);
+    void wait_for_game_room();
+    void flush_to_game();
+    void game_write_failed(const boost::system::error_code &ec);
     void read_downstream();
     void receive_datagrams();
     void on_read(std::size_t count);
@@ -183,14 +190,21 @@ private:
     bool fin_sent_ = false;
     bool reset_requested_ = false;
 
-    // The game's side when the engine reads it (read_from): its duplicate, the client's count
-    // of what was read, and whether a readiness wait is outstanding, the buffer is too full to
-    // read, or the game's stream ended.
-    std::optional<boost::asio::posix::stream_descriptor> source_;
-    std::function<void(std::size_t)> source_counted_;
-    bool source_waiting_ = false;
-    bool source_parked_ = false;
-    bool source_done_ = false;
+    // The game's side when the engine carries it (take_game_socket): its duplicate, the client's
+    // count of the bytes, and whether a readiness wait to read is outstanding, the upstream
+    // buffer is too full to read, or the game's stream ended.
+    std::optional<boost::asio::posix::stream_descriptor> game_;
+    std::function<void(bool, std::size_t)> game_counted_;
+    bool game_read_waiting_ = false;
+    bool game_read_parked_ = false;
+    bool game_read_done_ = false;
+    // What the game's socket has not taken yet (from the offset), whether a wait for room is
+    // outstanding, the destination's reading waits for it, and its FIN waits behind it.
+    std::vector<char> game_out_;
+    std::size_t game_out_offset_ = 0;
+    bool game_write_waiting_ = false;
+    bool downstream_parked_for_game_ = false;
+    bool game_fin_pending_ = false;
 
     // Downstream.
     PagedBytes read_buffer_;

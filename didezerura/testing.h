@@ -134,6 +134,10 @@ struct ConnectionState {
     std::uint64_t downstream_bytes = 0; // delivered to the client
     std::size_t upstream_buffered = 0;  // taken, not written yet
     bool suspended = false;             // deliveries held back now
+    // The engine writes the game's socket itself (quorvan_take_game_socket), and the
+    // destination is not read while the game's socket has no room for what waits.
+    bool carries_game_socket = false;
+    bool waiting_for_game = false;
 };
 std::optional<ConnectionState> connection_state(BridgePoolDescriptor descriptor);
 // Descriptors of the live connections, in creation order.

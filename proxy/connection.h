@@ -78,9 +78,9 @@ struct TcpSide {
     bool downstream_suspended = false;
     // Switched by the engine's upstream-buffer callback.
     bool reading_enabled = true;
-    // The engine reads the game's side on the thread that carries the connection, and the
-    // buffers below stay empty.
-    bool upstream_read_by_engine = false;
+    // The engine reads and writes the game's side on the thread that carries the connection:
+    // the queue and the buffers here stay empty.
+    bool game_socket_by_engine = false;
     // Empty until the engine connection started, then 4096 bytes each, four times larger each
     // time a read filled one, up to 262144: a game that uploads in bulk is read in few calls per
     // byte.

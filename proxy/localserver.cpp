@@ -226,8 +226,9 @@ void LocalServer::install_engine_callbacks()
     didezerura::quorvan_callback_connection_tcp_fin_received = [](std::uint64_t d) {
         on_current("TCP FIN received", [&](LocalServer &s) { s.on_engine_tcp_fin_received(d); });
     };
-    didezerura::quorvan_callback_connection_upstream_source_ended = [](std::uint64_t d, const boost::system::error_code &e) {
-        on_current("upstream source ended", [&](LocalServer &s) { s.on_engine_upstream_source_ended(d, e); });
+    didezerura::quorvan_callback_connection_game_socket_ended = [](std::uint64_t d, bool reading,
+                                                                   const boost::system::error_code &e) {
+        on_current("game socket ended", [&](LocalServer &s) { s.on_engine_game_socket_ended(d, reading, e); });
     };
     didezerura::quorvan_callback_connection_close_initiated = [](std::uint64_t d) {
         on_current("close initiated", [&](LocalServer &s) { s.on_engine_close_initiated(d); });
@@ -516,17 +517,25 @@ void LocalServer::set_up_tcp(const boost::local_shared_ptr<tcp::socket> &socket)
         log_error(std::string("[Proxy] Cannot start TCP-connection: ") + didezerura::quorvan_get_error_string(started));
         return;
     }
-    // A connection on an engine thread has the game's side read on that thread: the bytes of a
-    // busy upload are then read and sent on one core, and this thread is left the downstream.
-    // The engine counts them into the connection, which outlives its last read: nothing is
+    // A connection on an engine thread has its game's side carried on that thread: a busy
+    // flow's bytes are then read and sent on one core, not handed across to this thread and back.
+    // The engine counts them into the connection, which outlives its last count: nothing is
     // counted once the engine finished the connection, and the closed report comes after.
     Connection *const counts = connection.get();
-    tcp.upstream_read_by_engine =
-        didezerura::quorvan_read_upstream_from(nullptr, info.descriptor, socket->native_handle(), [counts](std::size_t n) {
-            counts->upstream_bytes.fetch_add(n);
-            counts->upstream_rate.add(static_cast<std::uint32_t>(n));
-        }) == 0;
-    if (!tcp.upstream_read_by_engine) {
+    tcp.game_socket_by_engine =
+        didezerura::quorvan_take_game_socket(nullptr, info.descriptor, socket->native_handle(),
+                                             [counts](bool upstream, std::size_t n) {
+                                                 const auto bytes = static_cast<std::uint32_t>(n);
+                                                 if (upstream) {
+                                                     counts->upstream_bytes.fetch_add(n);
+                                                     counts->upstream_rate.add(bytes);
+                                                 } else {
+                                                     counts->downstream_bytes.fetch_add(n);
+                                                     counts->downstream_rate.add(bytes);
+                                                 }
+                                             })
+        == 0;
+    if (!tcp.game_socket_by_engine) {
         tcp.read_buffers[0] = boost::make_local_shared<didezerura::PagedBytes>(InitialReadBuffer);
         tcp.read_buffers[1] = boost::make_local_shared<didezerura::PagedBytes>(InitialReadBuffer);
         start_app_read(connection);
@@ -874,6 +883,11 @@ void LocalServer::on_engine_tcp_fin_received(std::uint64_t descriptor)
     auto *tcp = std::get_if<TcpSide>(&connection->transport);
     if (!tcp || !tcp->app_socket)
         return;
+    // The engine gave the game the FIN itself, after every byte before it.
+    if (tcp->game_socket_by_engine) {
+        tcp->peer_fin_sent = true;
+        return;
+    }
     if (!tcp->downstream_queue.empty()) {
         tcp->peer_fin_pending = true;
         return;
@@ -883,7 +897,7 @@ void LocalServer::on_engine_tcp_fin_received(std::uint64_t descriptor)
     tcp->peer_fin_sent = true;
 }
 
-void LocalServer::on_engine_upstream_source_ended(std::uint64_t descriptor, const boost::system::error_code &e)
+void LocalServer::on_engine_game_socket_ended(std::uint64_t descriptor, bool reading, const boost::system::error_code &e)
 {
     const std::shared_ptr<Connection> connection = find_connection(descriptor);
     if (!connection || connection->closing.load())
@@ -892,7 +906,11 @@ void LocalServer::on_engine_upstream_source_ended(std::uint64_t descriptor, cons
     if (!tcp)
         return;
     // The engine passed the FIN or the reset on, or closes the connection, by itself.
-    if (e == error::eof) {
+    if (!reading) {
+        if (e != error::operation_aborted)
+            log_error_fmt(boost::format("[BridgePool #%1%] Cannot write payload to app socket: %2%") % descriptor
+                          % e.message());
+    } else if (e == error::eof) {
         if (Log::isCreated())
             log_debug("[Proxy] Proxified app sent TCP FIN");
         tcp->app_fin_received = true;
@@ -909,7 +927,7 @@ void LocalServer::on_engine_upstream_buffer_state_changed(std::uint64_t descript
         return;
     auto *tcp = std::get_if<TcpSide>(&connection->transport);
     // The engine reading the game's side holds it back itself.
-    if (!tcp || tcp->upstream_read_by_engine)
+    if (!tcp || tcp->game_socket_by_engine)
         return;
     // Held bytes go first; while the engine still has no room for them the game stays unread.
     if (open && !send_held_upstream(*connection, *tcp))

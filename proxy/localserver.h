@@ -166,7 +166,7 @@ private:
     void on_engine_upstream_buffer_state_changed(std::uint64_t descriptor, bool open);
     void on_engine_ping_measured(std::uint64_t descriptor, didezerura::Ping ping);
     void on_engine_tcp_fin_received(std::uint64_t descriptor);
-    void on_engine_upstream_source_ended(std::uint64_t descriptor, const boost::system::error_code &error);
+    void on_engine_game_socket_ended(std::uint64_t descriptor, bool reading, const boost::system::error_code &error);
     void on_engine_close_initiated(std::uint64_t descriptor);
     void on_engine_connection_closed(std::uint64_t descriptor);
     static void install_engine_callbacks();

@@ -684,12 +684,22 @@ private Q_SLOTS:
         QCOMPARE(echo.tcpFinsIn.load(), std::uint64_t(1));
     }
 
+    void serverFinArrivesAfterEveryByte_data()
+    {
+        QTest::addColumn<bool>("onEngineThread");
+        QTest::newRow("on the relay's thread") << false;
+        // The engine writes the game there: the FIN waits for what the game's socket did not take.
+        QTest::newRow("on an engine thread") << true;
+    }
+
     void serverFinArrivesAfterEveryByte()
     {
-        Relay relay;
+        QFETCH(bool, onEngineThread);
+        Relay relay(nfsdk, {}, 8u << 20, 128u << 20, onEngineThread ? 4 : 0);
         LoopbackEchoServer echo;
         echo.greeting = 1 << 20;
-        tcp::socket socket = relay.connect(false, echo);
+        tcp::socket socket = relay.connect(false, echo, onEngineThread);
+        QCOMPARE(testing::on_engine_thread(testing::live_connections().back()), std::optional<bool>(onEngineThread));
         boost::system::error_code error;
         const std::string received = readToEnd(socket, error);
         QCOMPARE(error, boost::system::error_code(boost::asio::error::eof));
@@ -1013,8 +1023,27 @@ private Q_SLOTS:
         });
         // The game reads nothing until the buffers on the way back are full: the relay holds what
         // the game's socket has no room for and suspends the engine's reading, and the upload
-        // behind them presses on the engine's upstream buffer.
-        QTRY_VERIFY_WITH_TIMEOUT(!testing::journal("quorvan_suspend_downstream").empty(), 20000);
+        // behind them presses on the engine's upstream buffer. On an engine thread the engine
+        // writes the game itself and stops reading the server while the game's socket is full:
+        // what the echo server sends back (it queues the rest) stops growing, far short of all.
+        if (!onEngineThread) {
+            QTRY_VERIFY_WITH_TIMEOUT(!testing::journal("quorvan_suspend_downstream").empty(), 20000);
+        } else {
+            std::uint64_t seen = 0;
+            auto since = std::chrono::steady_clock::now();
+            QVERIFY(QTest::qWaitFor(
+                [&] {
+                    const std::uint64_t now = echo.tcpBytesOut.load();
+                    if (now != seen) {
+                        seen = now;
+                        since = std::chrono::steady_clock::now();
+                    }
+                    return now > 0 && std::chrono::steady_clock::now() - since > std::chrono::milliseconds(300);
+                },
+                20000));
+            QVERIFY(seen < Size);
+            QVERIFY(testing::journal("quorvan_suspend_downstream").empty());
+        }
         boost::system::error_code error;
         const std::string back = readToEnd(socket, error);
         writer.join();

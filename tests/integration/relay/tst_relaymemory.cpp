@@ -170,7 +170,8 @@ private Q_SLOTS:
         }
         QTRY_COMPARE_WITH_TIMEOUT(flood.accepted.load(), SlowGames, 120000);
         // Every connection fills its game's socket, then its relay queue, then stops the engine
-        // reading from its server.
+        // reading from its server. One on an engine thread, which the engine writes to the game
+        // itself, stops reading its server once the game's socket has no room for one read.
         const auto suspended = [&] {
             std::vector<std::uint64_t> descriptors;
             {
@@ -179,7 +180,8 @@ private Q_SLOTS:
             }
             int count = 0;
             for (const std::uint64_t d : descriptors)
-                if (const auto state = testing::connection_state(d); state && state->suspended)
+                if (const auto state = testing::connection_state(d);
+                    state && (state->suspended || (state->carries_game_socket && state->waiting_for_game)))
                     ++count;
             return count;
         };
