@@ -474,6 +474,16 @@ void RelayedConnection::read_game()
         return;
     }
     game_read_waiting_ = true;
+    if (!game_drained_) {
+        // Posted: the thread's other connections get their turn first.
+        asio::post(io_, [self = shared_from_this()] {
+            const auto lock = self->guard();
+            self->game_read_waiting_ = false;
+            if (!self->finished() && !self->game_read_done_)
+                self->pump_game();
+        });
+        return;
+    }
     game_->async_wait(asio::posix::descriptor_base::wait_read, [self = shared_from_this()](const error_code &ec) {
         const auto lock = self->guard();
         self->game_read_waiting_ = false;
@@ -494,20 +504,23 @@ void RelayedConnection::pump_game()
             const int code = errno;
             if (code == EINTR)
                 continue;
-            if (code == EAGAIN || code == EWOULDBLOCK)
+            if (code == EAGAIN || code == EWOULDBLOCK) {
+                game_drained_ = true;
                 break;
+            }
             return game_read_failed(error_code(code, boost::system::system_category()));
         }
         if (count == 0)
             return game_read_failed(asio::error::eof);
         const auto length = static_cast<std::size_t>(count);
+        // A read that did not fill the space emptied the socket.
+        game_drained_ = length < GameReadSize;
         if (game_counted_)
             game_counted_(true, length);
         forward_from_game(space, length);
         if (finished())
             return;
-        // A read that did not fill the space emptied the socket.
-        if (length < GameReadSize || round == GameReadsPerTurn || buffered_ > full_at_)
+        if (game_drained_ || round == GameReadsPerTurn || buffered_ > full_at_)
             break;
     }
     read_game();

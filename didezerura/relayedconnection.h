@@ -198,9 +198,13 @@ private:
     bool game_read_waiting_ = false;
     bool game_read_parked_ = false;
     bool game_read_done_ = false;
+    // The last read found the game's socket empty. Until it does, what the socket still holds (a
+    // turn's reads ran out, or the upstream buffer filled) is read on the thread's next turn
+    // without a wait for readiness, which costs a system call more each time.
+    bool game_drained_ = false;
     // What the game's socket has not taken yet (from the offset), whether a wait for room is
     // outstanding, the destination's reading waits for it, and its FIN waits behind it.
-    std::vector<char> game_out_;
+    PagedBytes game_out_;
     std::size_t game_out_offset_ = 0;
     bool game_write_waiting_ = false;
     bool downstream_parked_for_game_ = false;
