@@ -44,6 +44,14 @@ QString appName(const Connection &connection)
 } // namespace
 
 struct ConnectionsModel::Group : Node {
+    Group() { children.group = this; }
+    Group(const Group &) = delete;
+    Group &operator=(const Group &) = delete;
+
+    // What the indexes of the group's child rows point to. A child index names a row of the group
+    // by its number, not the connection's record: a promotion rebuilds records while the rows
+    // stay, and a view keeps the indexes it holds (a record's address there would dangle).
+    Node children;
     int appId = 0;
     std::vector<std::unique_ptr<Row>> rows;
     int mainIndex = 0;
@@ -143,7 +151,7 @@ QModelIndex ConnectionsModel::index(int row, int column, const QModelIndex &pare
     const int position = row >= group->mainIndex ? row + 1 : row;
     if (position < 0 || static_cast<std::size_t>(position) >= group->rows.size())
         return {};
-    return createIndex(row, column, static_cast<Node *>(group->rows[static_cast<std::size_t>(position)].get()));
+    return createIndex(row, column, const_cast<Node *>(&group->children));
 }
 
 QModelIndex ConnectionsModel::parent(const QModelIndex &child) const
@@ -182,7 +190,14 @@ QVariant ConnectionsModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.model() != this)
         return {};
     const auto *node = static_cast<const Node *>(index.internalPointer());
-    const Row *row = node->group ? static_cast<const Row *>(node) : static_cast<const Group *>(node)->mainRow();
+    const Row *row = nullptr;
+    if (const Group *group = node->group) {
+        const int position = index.row() >= group->mainIndex ? index.row() + 1 : index.row();
+        if (position >= 0 && static_cast<std::size_t>(position) < group->rows.size())
+            row = group->rows[static_cast<std::size_t>(position)].get();
+    } else {
+        row = static_cast<const Group *>(node)->mainRow();
+    }
     if (!row || !row->connection)
         return {};
     return rowData(*row, index.column(), role, index);

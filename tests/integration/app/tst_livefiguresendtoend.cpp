@@ -14,6 +14,8 @@
 #include "devservices/gameservers.h"
 #include "diagnostics/diagnosticserver.h"
 #include "diagnostics/probetargets.h"
+#include "didezerura/enginepool.h"
+#include "didezerura/testing.h"
 #include "engine/finalserver.h"
 #include "engine/networkmap.h"
 #include "models/connectiondetails.h"
@@ -33,6 +35,7 @@
 #include <QProcess>
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtCharts/QAbstractSeries>
@@ -40,6 +43,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -381,6 +385,75 @@ private Q_SLOTS:
                      card);
         window.shot("realtime-relayed-cards");
         QVERIFY(QMetaObject::invokeMethod(tab, "applyMonitoring", Q_ARG(QVariant, false)));
+    }
+
+    // A second game's TCP connection goes to one of the engine's threads (the relay's thread
+    // keeps one stream), where the engine reads and writes the game's socket itself: the
+    // connections list still shows what each TCP connection sent and received, its rates and
+    // its ping.
+    void aSecondGamesConnectionShowsItsBytes()
+    {
+        stopGame();
+        const qint64 first = startGame();
+        QVERIFY2(first, qPrintable(game->errorString()));
+        QVERIFY(!relayedServer(first).isEmpty());
+        std::unique_ptr<QProcess> firstGame = std::move(game);
+        const auto stopFirst = qScopeGuard([&] {
+            firstGame->kill();
+            firstGame->waitForFinished(10000);
+        });
+        const qint64 second = startGame();
+        QVERIFY2(second, qPrintable(game->errorString()));
+        QVERIFY(!relayedServer(second).isEmpty());
+        if (didezerura::detail::engine_pool().workers() > 0) {
+            const auto live = didezerura::testing::live_connections();
+            QVERIFY(std::any_of(live.begin(), live.end(), [](didezerura::BridgePoolDescriptor d) {
+                return didezerura::testing::on_engine_thread(d) == std::optional<bool>(true);
+            }));
+        }
+
+        QQuickItem *tree = connectionsTree();
+        QVERIFY(tree);
+        ConnectionsModel *model = ConnectionsModel::instance();
+        // The TCP rows whose bytes and rates both ways (as their two columns hold them) and ping
+        // are in.
+        const auto tcpRowsMoving = [model] {
+            int moving = 0;
+            const auto look = [&](const QModelIndex &parent) {
+                for (int row = 0; row < model->rowCount(parent); ++row) {
+                    if (model->index(row, 3, parent).data().toString() != QLatin1String("TCP"))
+                        continue;
+                    const QVariantList sent = model->index(row, 4, parent).data().toList();
+                    const QVariantList received = model->index(row, 5, parent).data().toList();
+                    const auto both = [](const QVariantList &figures) {
+                        return figures.size() == 2 && figures[0].toULongLong() > 0 && figures[1].toULongLong() > 0;
+                    };
+                    // And its round trip through the bridge.
+                    if (both(sent) && both(received)
+                        && model->index(row, 6, parent).data().toString() != QLatin1String("?"))
+                        ++moving;
+                }
+            };
+            look(QModelIndex());
+            for (int group = 0; group < model->rowCount(); ++group)
+                look(model->index(group, 0));
+            return moving;
+        };
+        for (int group = 0; group < model->rowCount(); ++group)
+            QMetaObject::invokeMethod(tree, "expand", Q_ARG(int, group));
+        QTRY_COMPARE_WITH_TIMEOUT(tcpRowsMoving(), 2, 30000);
+        // And the tree draws them so, child rows too: it held a row's first figures, and a
+        // promotion's rows showed other connections, while the model moved on.
+        const auto tcpRowsDrawn = [&] {
+            int drawn = 0;
+            for (int row = 0; row < tree->property("rows").toInt(); ++row)
+                if (cellText(tree, row, 3) == QLatin1String("TCP") && !cellText(tree, row, 6).isEmpty()
+                    && cellText(tree, row, 6) != QLatin1String("?"))
+                    ++drawn;
+            return drawn;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(tcpRowsDrawn(), 2, 30000);
+        window.shot("connections-two-games");
     }
 };
 

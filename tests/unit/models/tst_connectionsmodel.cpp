@@ -153,6 +153,8 @@ private Q_SLOTS:
         model.onConnectionCreated(a);
         model.onConnectionCreated(b);
         busy(*b, 5000);
+        // What a view holds of the child row before: the same index after, showing what is there.
+        const QPersistentModelIndex held(model.index(0, 4, model.index(0, 0)));
         // The rows stay where they are (a view keeps its cells): only their data changes.
         QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
         QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
@@ -166,6 +168,8 @@ private Q_SLOTS:
         const QModelIndex former = model.index(0, 0, top);
         QCOMPARE(shownId(model, former), 1u);
         QCOMPARE(model.data(model.index(0, 4, top), Qt::DisplayRole).toList().value(0).toULongLong(), 0u);
+        QCOMPARE(QModelIndex(held), model.index(0, 4, top));
+        QCOMPARE(held.data(ConnectionsModel::Id).toULongLong(), 1u);
         QVERIFY(model.data(model.index(0, 4), Qt::DisplayRole).toList().value(0).toULongLong() > 0u);
     }
 
