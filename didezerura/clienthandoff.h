@@ -94,7 +94,15 @@ public:
     void abandon();
 
 private:
-    enum class Kind : std::uint8_t { SocketCreated, Payload, UpstreamState, FinReceived, Rtt, GameSocketEnded, Finished };
+    enum class Kind : std::uint8_t {
+        SocketCreated,
+        Payload,
+        UpstreamState,
+        FinReceived,
+        Rtt,
+        GameSocketEnded,
+        Finished
+    };
     struct Report {
         Kind kind = Kind::Payload;
         boost::system::error_code error;

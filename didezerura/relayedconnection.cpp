@@ -6,11 +6,11 @@
 #include <boost/asio/write.hpp>
 
 #include <fcntl.h>
-#include <unistd.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <sys/uio.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -40,9 +40,9 @@ constexpr std::size_t FirstReadSize = 4096;
 constexpr std::size_t ReadSize = 65536;
 // Small payloads share a chunk of the upstream stream, so one write carries many.
 constexpr std::size_t ChunkSize = 65536;
-// The engine reads a game's side (take_game_socket) in pieces as large as the relay's own largest read
-// buffer, a few a turn, so that a game's ping beside bulk uploads on the same thread does not
-// wait behind many of them.
+// The engine reads a game's side (take_game_socket) in pieces as large as the relay's own
+// largest read buffer, a few a turn, so that a game's ping beside bulk uploads on the same
+// thread does not wait behind many of them.
 constexpr std::size_t GameReadSize = 256 * 1024;
 constexpr int GameReadsPerTurn = 2;
 // Datagrams move in batches of this many per system call (recvmmsg, sendmmsg): on a busy flow

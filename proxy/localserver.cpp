@@ -522,19 +522,18 @@ void LocalServer::set_up_tcp(const boost::local_shared_ptr<tcp::socket> &socket)
     // The engine counts them into the connection, which outlives its last count: nothing is
     // counted once the engine finished the connection, and the closed report comes after.
     Connection *const counts = connection.get();
+    const auto count = [counts](bool upstream, std::size_t n) {
+        const auto bytes = static_cast<std::uint32_t>(n);
+        if (upstream) {
+            counts->upstream_bytes.fetch_add(n);
+            counts->upstream_rate.add(bytes);
+        } else {
+            counts->downstream_bytes.fetch_add(n);
+            counts->downstream_rate.add(bytes);
+        }
+    };
     tcp.game_socket_by_engine =
-        didezerura::quorvan_take_game_socket(nullptr, info.descriptor, socket->native_handle(),
-                                             [counts](bool upstream, std::size_t n) {
-                                                 const auto bytes = static_cast<std::uint32_t>(n);
-                                                 if (upstream) {
-                                                     counts->upstream_bytes.fetch_add(n);
-                                                     counts->upstream_rate.add(bytes);
-                                                 } else {
-                                                     counts->downstream_bytes.fetch_add(n);
-                                                     counts->downstream_rate.add(bytes);
-                                                 }
-                                             })
-        == 0;
+        didezerura::quorvan_take_game_socket(nullptr, info.descriptor, socket->native_handle(), count) == 0;
     if (!tcp.game_socket_by_engine) {
         tcp.read_buffers[0] = boost::make_local_shared<didezerura::PagedBytes>(InitialReadBuffer);
         tcp.read_buffers[1] = boost::make_local_shared<didezerura::PagedBytes>(InitialReadBuffer);
@@ -897,7 +896,8 @@ void LocalServer::on_engine_tcp_fin_received(std::uint64_t descriptor)
     tcp->peer_fin_sent = true;
 }
 
-void LocalServer::on_engine_game_socket_ended(std::uint64_t descriptor, bool reading, const boost::system::error_code &e)
+void LocalServer::on_engine_game_socket_ended(std::uint64_t descriptor, bool reading,
+                                              const boost::system::error_code &e)
 {
     const std::shared_ptr<Connection> connection = find_connection(descriptor);
     if (!connection || connection->closing.load())

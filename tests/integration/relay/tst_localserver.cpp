@@ -577,6 +577,8 @@ private Q_SLOTS:
         QTRY_COMPARE(connection->downstream_bytes.load(), offset);
         QTRY_COMPARE(echo.tcpBytesIn.load(), offset);
         QTRY_COMPARE(echo.tcpBytesOut.load(), offset);
+        // The rates the connections page shows, once the second they were counted in is over.
+        QTRY_VERIFY(connection->upstream_rate.rate() > 0 && connection->downstream_rate.rate() > 0);
 
         // Half-close: the server's whole reply still comes, then its FIN.
         const std::string last = patternBytes(offset, 100000);
