@@ -491,13 +491,15 @@ void LoginController::restart_progress_updater()
     const auto cancelled = progressCancelled;
     connect(timer, &QTimer::timeout, this, [this, timer, cancelled, host] {
         const QPointer<LoginController> self(this);
-        progressFuture = QtConcurrent::run([cancelled, host] { return read_start_progress(cancelled, host); })
-                             .then([self](std::optional<LoginProgressReading> reading) {
-                                 postToGui([self, reading] {
-                                     if (self)
-                                         self->apply_progress_reading(reading);
-                                 });
-                             });
+        // The reading goes to the GUI thread from the task itself: a continuation's own future
+        // could be gone when the pool ran it (Qt 6.4 crashed in it at the end of a test).
+        progressFuture = QtConcurrent::run([cancelled, host, self] {
+            const std::optional<LoginProgressReading> reading = read_start_progress(cancelled, host);
+            postToGui([self, reading] {
+                if (self)
+                    self->apply_progress_reading(reading);
+            });
+        });
         // One reading at a time: the timer runs again once this one was applied.
         timer->stop();
     });
