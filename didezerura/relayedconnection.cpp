@@ -311,22 +311,9 @@ int RelayedConnection::send(const void *data, std::size_t length)
         return QUORVAN_OK;
     }
     if (phase_ == Phase::Open && !write_busy_ && pending_.empty() && !via_bridge()) {
-        // Nothing waits before these bytes: hand them to the socket now, and queue only what it
-        // does not take (the socket is non-blocking), which saves a copy and a completion.
-        error_code ec;
-        const std::size_t sent = tcp_.write_some(asio::buffer(data, length), ec);
-        if (!ec && sent == length) {
-            upstream_bytes_ += length;
-            leg_->add_bytes_sent(length);
+        const std::size_t taken = send_now(data, length);
+        if (taken == length)
             return QUORVAN_OK;
-        }
-        // The socket may take part of the bytes. Any error but a full socket shows again on the
-        // queued write, which handles it.
-        const std::size_t taken = ec ? 0 : sent;
-        if (taken) {
-            upstream_bytes_ += taken;
-            leg_->add_bytes_sent(taken);
-        }
         queue_upstream(static_cast<const std::uint8_t *>(data) + taken, length - taken);
         if (handoff_) {
             // The socket is full: these bytes wait for room, which the worker watches for.
@@ -526,19 +513,25 @@ void RelayedConnection::pump_game()
     read_game();
 }
 
+std::size_t RelayedConnection::send_now(const void *data, std::size_t length)
+{
+    // Nothing waits before these bytes: the socket (non-blocking) takes what it has room for now,
+    // which saves a copy and a completion, and only the rest is queued. Any error but a full
+    // socket shows again on the queued write, which handles it.
+    error_code ec;
+    const std::size_t sent = tcp_.write_some(asio::buffer(data, length), ec);
+    if (ec || !sent)
+        return 0;
+    upstream_bytes_ += sent;
+    if (leg_)
+        leg_->add_bytes_sent(sent);
+    return sent;
+}
+
 void RelayedConnection::forward_from_game(const char *data, std::size_t length)
 {
     if (!write_busy_ && pending_.empty() && !via_bridge()) {
-        // As a client's send: the socket takes what it has room for now, and only the rest is
-        // queued. Any error but a full socket shows again on the queued write, which handles it.
-        error_code ec;
-        const std::size_t sent = tcp_.write_some(asio::buffer(data, length), ec);
-        const std::size_t taken = ec ? 0 : sent;
-        if (taken) {
-            upstream_bytes_ += taken;
-            if (leg_)
-                leg_->add_bytes_sent(taken);
-        }
+        const std::size_t taken = send_now(data, length);
         if (taken == length)
             return;
         data += taken;

@@ -137,6 +137,8 @@ private:
     void read_game();
     void pump_game();
     void forward_from_game(const char *data, std::size_t length);
+    // Of bytes nothing waits before, what the destination's socket takes at once, counted.
+    std::size_t send_now(const void *data, std::size_t length);
     void game_read_failed(const boost::system::error_code &ec);
     // The destination's bytes for the game, written on the worker: what the game's socket does
     // not take waits, and the destination is not read, until it has room.

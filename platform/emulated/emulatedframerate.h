@@ -122,8 +122,8 @@ protected:
 private:
     std::string proc_;
     std::string sys_;
-    // Made at the first tracking, on a display there is.
     std::function<std::chrono::steady_clock::time_point()> frameClock_;
+    // Made at the first tracking, on a display there is.
     std::unique_ptr<X11FrameCounter> frames_;
     bool framesTried_ = false;
     std::optional<std::pair<std::uint64_t, std::uint64_t>> lastCpu_; // busy, total
