@@ -1094,6 +1094,15 @@ int main(int argc, char **argv)
         // on few or busy cores, the goal asks more than the straight path itself gives.
         print("pingpong.direct_p50_many_over_few", medians["p50.direct." + many] / medians["p50.direct." + few]);
         print("pingpong.relay_p50_over_direct." + many, medians["p50.relay." + many] / medians["p50.direct." + many]);
+        // What the relay itself adds to the median round trip, with few and with many flows: a
+        // relay that holds up under many flows adds no more with them, whatever the machine's
+        // own paths do.
+        const double addedFew = medians["p50.relay." + few] - medians["p50.direct." + few];
+        const double addedMany = medians["p50.relay." + many] - medians["p50.direct." + many];
+        print("pingpong.relay_added_p50_us." + few, addedFew);
+        print("pingpong.relay_added_p50_us." + many, addedMany);
+        if (addedFew > 0)
+            print("pingpong.relay_added_p50_many_over_few", addedMany / addedFew);
         goal("pingpong_many_p50", medians["p50.relay." + many] <= 2 * medians["p50.relay." + few]);
     }
 
