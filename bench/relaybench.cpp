@@ -1014,6 +1014,10 @@ int main(int argc, char **argv)
             round2Growth = double(selfRssKiB()) - double(afterRound1);
             sockets.clear();
             bench.targets->dropHeld();
+            // The next figures start with the relay at rest: on two cores the closing of a
+            // thousand connections beside a ping-pong was the ping-pong's figure.
+            waitUntil([&] { return bench.relay->closed.load() - closedBefore >= 2 * bench.held; },
+                      "closing the second round's connections");
         }
         if (socat) {
             const pid_t parent = bench.socats["holder"]->pid();
@@ -1023,6 +1027,7 @@ int main(int argc, char **argv)
             perConnection["socat"] = (double(socatKiB(parent)) - double(before)) / bench.held;
             sockets.clear();
             bench.targets->dropHeld();
+            waitUntil([&] { return childrenOf(parent).empty(); }, "socat's children ending");
             print("conn.kib_per_connection.socat", perConnection["socat"]);
         }
         print("conn.kib_per_connection.relay", perConnection["relay"]);
