@@ -136,6 +136,35 @@ double cpuSeconds(clockid_t clock)
 
 double threadCpuSeconds() { return cpuSeconds(CLOCK_THREAD_CPUTIME_ID); }
 
+// The whole machine's processor time from /proc/stat's first line: all of it and what the
+// hypervisor took (steal), in ticks. On a shared virtual machine a figure that waits on many
+// threads' wake-ups moves with the steal, so the bench prints it beside them.
+struct MachineTicks {
+    std::uint64_t total = 0;
+    std::uint64_t steal = 0;
+};
+MachineTicks machineTicks()
+{
+    std::ifstream stat("/proc/stat");
+    std::string label;
+    stat >> label;
+    MachineTicks ticks;
+    // user nice system idle iowait irq softirq steal (guest time is inside user time).
+    for (int i = 0; i < 8; ++i) {
+        std::uint64_t value = 0;
+        stat >> value;
+        ticks.total += value;
+        if (i == 7)
+            ticks.steal = value;
+    }
+    return ticks;
+}
+double stealPercent(const MachineTicks &before, const MachineTicks &after)
+{
+    const std::uint64_t total = after.total - before.total;
+    return total ? 100.0 * double(after.steal - before.steal) / double(total) : 0;
+}
+
 // Servers the paths lead to, on a thread of their own: a sink that counts, a source that sends
 // as many bytes as the 8-byte request asks for and closes, and a holder that only keeps its
 // connections. Each counts what it accepted, so that a phase waits until the server has every
@@ -713,6 +742,7 @@ struct Bench {
         double cpu = 0;
         double wall = 0;
         std::size_t roundTrips = 0;
+        double stealPercent = 0;
     } pingCost;
 
     // The first `active` of `sockets` each send a 64-byte ping every period, spread over the
@@ -767,11 +797,13 @@ struct Bench {
         io.restart();
         const double cpuBefore = relayCpu(path);
         const double processBefore = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+        const MachineTicks machineBefore = machineTicks();
         const auto wallBefore = Clock::now();
         // The span, and the last pongs after it.
         io.run_for(pingSpan + std::chrono::seconds(5));
         const double wall = std::chrono::duration<double>(Clock::now() - wallBefore).count();
-        pingCost = {cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - processBefore, wall, samples.size()};
+        pingCost = {cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - processBefore, wall, samples.size(),
+                    stealPercent(machineBefore, machineTicks())};
         noteBusy(path, cpuBefore, wall);
         if (!io.stopped())
             fail("the ping-pong's last pongs did not come back");
@@ -1062,7 +1094,7 @@ int main(int argc, char **argv)
         for (Path p : pingPaths)
             sockets[name(p)] = bench.connectAll(p, bench.echo.tcpEndpoint(false), "echo", bench.echo.tcpAccepted,
                                                 bench.pingers, &pingIo);
-        std::map<std::string, std::vector<double>> p50, p99, rate, cpuPerRoundTrip, cores;
+        std::map<std::string, std::vector<double>> p50, p99, rate, cpuPerRoundTrip, cores, steal;
         std::map<int, std::vector<double>> busy;
         for (int r = 0; r < Runs; ++r)
             for (const int active : {bench.fewPingers, bench.pingers})
@@ -1078,6 +1110,7 @@ int main(int argc, char **argv)
                     rate[key].push_back(double(cost.roundTrips) / cost.wall);
                     cpuPerRoundTrip[key].push_back(cost.roundTrips ? cost.cpu * 1e6 / double(cost.roundTrips) : 0);
                     cores[key].push_back(cost.cpu / cost.wall);
+                    steal[key].push_back(cost.stealPercent);
                 }
         print("pingpong.connections", bench.pingers);
         print("pingpong.pings_per_s_each", 1000.0 / double(bench.pingPeriod.count()));
@@ -1090,6 +1123,8 @@ int main(int argc, char **argv)
                 print("pingpong.round_trips_per_s." + key, median(rate[key]));
                 print("pingpong.process_cpu_us_per_round_trip." + key, median(cpuPerRoundTrip[key]));
                 print("pingpong.process_cpu_per_wall." + key, median(cores[key]));
+                // The most of the three runs: one run's steal is enough to move the median.
+                print("pingpong.machine_steal_percent." + key, *std::max_element(steal[key].begin(), steal[key].end()));
             }
         for (const int active : {bench.fewPingers, bench.pingers})
             print("pingpong.relay_cpu_per_wall." + std::to_string(active), median(busy[active]));
