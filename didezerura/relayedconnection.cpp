@@ -562,17 +562,30 @@ void RelayedConnection::game_read_failed(const error_code &ec)
     end("Cannot receive payload from app socket: " + ec.message());
 }
 
+std::size_t RelayedConnection::send_to_game(const char *data, std::size_t length, error_code &ec)
+{
+    ec.clear();
+    for (;;) {
+        const ssize_t sent = ::send(game_->native_handle(), data, length, MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (sent >= 0)
+            return static_cast<std::size_t>(sent);
+        const int code = errno;
+        if (code == EINTR)
+            continue;
+        if (code != EAGAIN && code != EWOULDBLOCK)
+            ec = error_code(code, boost::system::system_category());
+        return 0;
+    }
+}
+
 void RelayedConnection::write_to_game(const char *data, std::size_t length)
 {
     if (!game_backlog()) {
         // Nothing waits before these bytes: the socket takes what it has room for now.
-        ssize_t sent;
-        do
-            sent = ::send(game_->native_handle(), data, length, MSG_DONTWAIT | MSG_NOSIGNAL);
-        while (sent < 0 && errno == EINTR);
-        if (sent < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
-            return game_write_failed(error_code(errno, boost::system::system_category()));
-        const std::size_t taken = sent < 0 ? 0 : static_cast<std::size_t>(sent);
+        error_code ec;
+        const std::size_t taken = send_to_game(data, length, ec);
+        if (ec)
+            return game_write_failed(ec);
         if (taken == length)
             return;
         data += taken;
@@ -603,17 +616,14 @@ void RelayedConnection::wait_for_game_room()
 void RelayedConnection::flush_to_game()
 {
     while (game_backlog()) {
-        const ssize_t sent = ::send(game_->native_handle(), game_out_.data() + game_out_offset_,
-                                    game_out_.size() - game_out_offset_, MSG_DONTWAIT | MSG_NOSIGNAL);
-        if (sent < 0) {
-            const int code = errno;
-            if (code == EINTR)
-                continue;
-            if (code == EAGAIN || code == EWOULDBLOCK)
-                return wait_for_game_room();
-            return game_write_failed(error_code(code, boost::system::system_category()));
-        }
-        game_out_offset_ += static_cast<std::size_t>(sent);
+        error_code ec;
+        const std::size_t sent =
+            send_to_game(game_out_.data() + game_out_offset_, game_out_.size() - game_out_offset_, ec);
+        if (ec)
+            return game_write_failed(ec);
+        if (sent == 0)
+            return wait_for_game_room();
+        game_out_offset_ += sent;
     }
     // A large backlog's room goes back; a read's worth is kept for the next.
     if (game_out_.capacity() > 2 * ReadSize)

@@ -143,6 +143,8 @@ private:
     // The destination's bytes for the game, written on the worker: what the game's socket does
     // not take waits, and the destination is not read, until it has room.
     bool game_backlog() const { return game_out_offset_ < game_out_.size(); }
+    // What the game's socket takes now: 0 when it is full, or with `ec` set when it failed.
+    std::size_t send_to_game(const char *data, std::size_t length, boost::system::error_code &ec);
     void write_to_game(const char *data, std::size_t length);
     void wait_for_game_room();
     void flush_to_game();

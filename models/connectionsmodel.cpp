@@ -61,6 +61,14 @@ struct ConnectionsModel::Group : Node {
         return mainIndex >= 0 && static_cast<std::size_t>(mainIndex) < rows.size() ? rows[static_cast<std::size_t>(mainIndex)].get() : nullptr;
     }
     std::shared_ptr<Connection> mainConnection() const;
+    // The record of child row `row` (the rows but the main one, in order); null past them.
+    const Row *childRow(int row) const
+    {
+        const int position = row >= mainIndex ? row + 1 : row;
+        return position >= 0 && static_cast<std::size_t>(position) < rows.size()
+                   ? rows[static_cast<std::size_t>(position)].get()
+                   : nullptr;
+    }
 };
 
 struct ConnectionsModel::Row : Node {
@@ -148,8 +156,7 @@ QModelIndex ConnectionsModel::index(int row, int column, const QModelIndex &pare
     if (node->group)
         return {};
     const auto *group = static_cast<const Group *>(node);
-    const int position = row >= group->mainIndex ? row + 1 : row;
-    if (position < 0 || static_cast<std::size_t>(position) >= group->rows.size())
+    if (!group->childRow(row))
         return {};
     return createIndex(row, column, const_cast<Node *>(&group->children));
 }
@@ -190,14 +197,7 @@ QVariant ConnectionsModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.model() != this)
         return {};
     const auto *node = static_cast<const Node *>(index.internalPointer());
-    const Row *row = nullptr;
-    if (const Group *group = node->group) {
-        const int position = index.row() >= group->mainIndex ? index.row() + 1 : index.row();
-        if (position >= 0 && static_cast<std::size_t>(position) < group->rows.size())
-            row = group->rows[static_cast<std::size_t>(position)].get();
-    } else {
-        row = static_cast<const Group *>(node)->mainRow();
-    }
+    const Row *row = node->group ? node->group->childRow(index.row()) : static_cast<const Group *>(node)->mainRow();
     if (!row || !row->connection)
         return {};
     return rowData(*row, index.column(), role, index);
