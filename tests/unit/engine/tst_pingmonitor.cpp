@@ -75,6 +75,15 @@ struct Searches {
     QList<QPointer<GatewayFinder>> finders;
 };
 
+// A lookup that outlasts its time-out is dropped without a word of its reply, for the echo or
+// for the next try: a test that reads the reply's line slows the monitor's clock, so that the
+// reply comes first even on a busy machine.
+[[nodiscard]] auto slowEnoughForTheLookup(bool slow = true)
+{
+    PingMonitor::setTimeScale(slow ? 0.5 : 0.02);
+    return qScopeGuard([] { PingMonitor::setTimeScale(0.02); });
+}
+
 PingMonitor::Settings quiet(const QUrl &reportUrl = QUrl(QStringLiteral("http://127.0.0.1:1/report")))
 {
     return {reportUrl, [](GatewayFinder *) {}};
@@ -388,10 +397,8 @@ private Q_SLOTS:
         QFETCH(QString, line);
         QFETCH(int, protocol);
         QFETCH(QString, target);
-        // When the echo answers, a lookup that outlasts its time-out gives way to the echo
-        // without a word of its reply: the reply must win that race even on a busy machine.
-        PingMonitor::setTimeScale(echoAnswered ? 0.5 : 0.02);
-        const auto restoreScale = qScopeGuard([] { PingMonitor::setTimeScale(0.02); });
+        // Every row but the last reads a line of the reply; the last waits through three time-outs.
+        const auto clock = slowEnoughForTheLookup(protocol != 0);
         Services services;
         services.local.monitoring().setTarget(QStringLiteral("127.0.0.1"), status, answer);
         auto echo = std::make_shared<EmulatedIcmpEcho>();
@@ -423,6 +430,7 @@ private Q_SLOTS:
 
     void aTokenTheServicesDidNotIssueIsRefused()
     {
+        const auto clock = slowEnoughForTheLookup();
         Services services;
         auto echo = std::make_shared<EmulatedIcmpEcho>();
         echo->queued = {4};
