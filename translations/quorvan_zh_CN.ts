@@ -1788,7 +1788,7 @@ Boost</source>
     </message>
     <message>
         <source>Commom questions</source>
-        <translation>常见问题</translation>
+        <translation>大家经常问到的问题</translation>
     </message>
     <message>
         <source>Chat</source>

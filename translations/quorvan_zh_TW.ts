@@ -1788,7 +1788,7 @@ Boost</source>
     </message>
     <message>
         <source>Commom questions</source>
-        <translation>常見問題</translation>
+        <translation>大家經常問到的問題</translation>
     </message>
     <message>
         <source>Chat</source>
