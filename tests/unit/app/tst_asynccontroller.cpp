@@ -716,8 +716,10 @@ private Q_SLOTS:
         const QStringList none;
         QTest::newRow("stored code shows its entry") << "es_ES" << "" << true << "Español (ES-ES)" << QStringList{"es_ES"}
                                                      << "es_ES" << "Español (ES-ES)" << none;
-        QTest::newRow("unlisted language: English shown, nothing checked, nothing written")
-            << "ko_KR" << "" << true << "English (EN-US)" << none << "ko_KR" << "English (EN-US)" << none;
+        QTest::newRow("unlisted language: its own name shown, nothing checked, nothing written")
+            << "ko_KR" << "" << true << "한국어 (KO-KR)" << none << "ko_KR" << "한국어 (KO-KR)" << none;
+        QTest::newRow("Arabic, unlisted: its own name shown")
+            << "ar_SA" << "" << true << "العربية (AR-SA)" << none << "ar_SA" << "العربية (AR-SA)" << none;
         QTest::newRow("Spanish chosen: the notice in Spanish")
             << "en_US" << "es_ES" << true << "English (EN-US)" << QStringList{"en_US"} << "es_ES" << "Español (ES-ES)"
             << QStringList{"Idioma cambiado"};
@@ -725,7 +727,7 @@ private Q_SLOTS:
             << "en_US" << "pt_BR" << true << "English (EN-US)" << QStringList{"en_US"} << "pt_BR" << "Português (PT-BR)"
             << QStringList{"Idioma alterado"};
         QTest::newRow("English chosen over an unlisted language")
-            << "de_DE" << "en_US" << true << "English (EN-US)" << none << "en_US" << "English (EN-US)"
+            << "de_DE" << "en_US" << true << "Deutsch (DE-DE)" << none << "en_US" << "English (EN-US)"
             << QStringList{"Language changed"};
         QTest::newRow("language in use chosen again: nothing") << "es_ES" << "es_ES" << true << "Español (ES-ES)"
                                                               << QStringList{"es_ES"} << "es_ES" << "Español (ES-ES)" << none;

@@ -28,15 +28,27 @@ ComboBoxBody {
         return -1
     }
 
-    // The entry shown at the start is the language in use, English for one the table lacks.
+    // The languages the window can speak that the list does not offer (they come from the
+    // system's language). The closed box still names the one in use: showing "English" over a
+    // German window would tell the user a language the window does not speak.
+    readonly property var unlistedNames: ({
+        "ko_KR": "한국어 (KO-KR)",
+        "de_DE": "Deutsch (DE-DE)",
+        "ar_SA": "العربية (AR-SA)"
+    })
+    readonly property string unlistedName: unlistedNames[AppController.applicationLanguage] || ""
+    displayText: unlistedName !== "" ? unlistedName : currentText
+
+    // The entry behind the box at the start is the language in use, the first for one the list
+    // lacks (no row is checked then).
     Component.onCompleted: {
         const index = indexOfLanguage(AppController.applicationLanguage)
         initialized = true
         selectedId = model[Math.max(index, 0)].acronym
     }
 
-    // The user's choice, compared with the language in use (not with the entry shown, which is
-    // English while an unlisted language such as "ko_KR" is stored).
+    // The user's choice, compared with the language in use (not with the entry behind the box,
+    // which is the first while an unlisted language such as "ko_KR" is stored).
     onActivated: function(index) {
         if (!initialized || index < 0)
             return
