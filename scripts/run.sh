@@ -35,8 +35,10 @@ mkdir -p "$folder"
 listener_is_services() {
   [ -s "$folder/certificate.pem" ] || return 1
   local shown
-  shown="$(timeout 10 openssl s_client -connect "127.0.0.1:$port" -servername 127.0.0.1 </dev/null 2>/dev/null |
-    openssl x509 -outform PEM 2>/dev/null)" || return 1
+  # s_client's own status says little (it fails on a close after the handshake); the
+  # certificate it printed, or none, decides.
+  shown="$({ timeout 10 openssl s_client -connect "127.0.0.1:$port" -servername 127.0.0.1 </dev/null 2>/dev/null ||
+    true; } | openssl x509 -outform PEM 2>/dev/null)" || return 1
   [ "$shown" = "$(openssl x509 -in "$folder/certificate.pem" -outform PEM 2>/dev/null)" ]
 }
 
