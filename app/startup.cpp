@@ -41,11 +41,14 @@
 #include <QIcon>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QScopeGuard>
 #include <QSysInfo>
 #include <QThreadPool>
 #include <QTimer>
+#include <QTranslator>
 #include <QUrl>
 
 #include <cstdlib>
@@ -233,6 +236,16 @@ DiskStorage *openStorage(QuorvanApp &app, const QDir &dataDirectory)
     // later are only logged.
     if (!storage->unwritableReason().isEmpty()) {
         storage->markWriteFailureTold();
+        // The window loads the user's catalogue later; this notice already speaks the language
+        // the store keeps.
+        QTranslator translator;
+        const bool translated = translator.load(QLocale(currentLanguage(*storage).locale), QStringLiteral("quorvan"),
+                                                QStringLiteral("_"), QStringLiteral(":/translations"))
+                                && QCoreApplication::installTranslator(&translator);
+        const auto untranslate = qScopeGuard([&] {
+            if (translated)
+                QCoreApplication::removeTranslator(&translator);
+        });
         tellAtStart(QuorvanApp::unsavedSettingsTitle(),
                     QObject::tr("Quorvan cannot write its settings file:\n%1\n\nQuorvan works, but your sign-in "
                                 "and the changes you make are not kept when it closes. Make sure that the disk is "

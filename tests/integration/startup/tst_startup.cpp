@@ -12,6 +12,8 @@
 #include <QProcessEnvironment>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -274,6 +276,15 @@ private Q_SLOTS:
         TempDataDir home;
         QVERIFY(!storeOfARun(home).isEmpty());
         const QString path = home.dataDirectory().filePath("storage.db");
+        // The user chose German: the notice comes before the window, in German too.
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "language");
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.exec("INSERT INTO user_text (name, value) VALUES ('language', 'de_DE')"));
+        }
+        QSqlDatabase::removeDatabase("language");
         const BoxJournal journal(home);
         QProcess process;
         process.setProcessEnvironment(journal.environment());
@@ -291,9 +302,9 @@ private Q_SLOTS:
         QVERIFY2(readFileText(log).contains("Cannot write `" + path + "`: "), qPrintable(readFileText(log)));
         const QList<QJsonObject> boxes = journal.boxes();
         QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes.first().value("title").toString(), QString("Settings cannot be saved"));
+        QCOMPARE(boxes.first().value("title").toString(), QString("Einstellungen können nicht gespeichert werden"));
         const QString text = boxes.first().value("text").toString();
-        QVERIFY2(text.contains(path) && text.contains("not kept"), qPrintable(text));
+        QVERIFY2(text.startsWith("Quorvan kann seine Einstellungsdatei nicht schreiben:\n" + path), qPrintable(text));
         QVERIFY2(!text.contains("readonly") && !text.contains("`"), qPrintable(text));
         process.terminate();
         QVERIFY(process.waitForFinished(15000));
