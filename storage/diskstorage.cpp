@@ -102,7 +102,8 @@ void DiskStorage::probeWritable()
     QString failure;
     if (!probe.exec(QStringLiteral("BEGIN IMMEDIATE")))
         failure = probe.lastError().text();
-    else if (!probe.exec(QStringLiteral("CREATE TABLE quorvan_write_probe (x INTEGER)")))
+    else if (!probe.exec(QStringLiteral("DROP TABLE IF EXISTS quorvan_write_probe"))
+             || !probe.exec(QStringLiteral("CREATE TABLE quorvan_write_probe (x INTEGER)")))
         failure = probe.lastError().text();
     // Without a transaction begun this fails, harmlessly.
     QSqlQuery rollback(database_);
