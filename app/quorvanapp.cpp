@@ -360,6 +360,11 @@ void QuorvanApp::onProxyStopped()
     }
 }
 
+QString QuorvanApp::unsavedSettingsTitle()
+{
+    return tr("Settings cannot be saved");
+}
+
 void QuorvanApp::init(DiskStorage *storage)
 {
     if (storage_)
@@ -368,15 +373,17 @@ void QuorvanApp::init(DiskStorage *storage)
     if (storage_) {
         // Posted, never run in place: the writer may hold the store's mutex, which the dialog's
         // own reads of the settings take again.
-        storage_->setWriteFailureHandler([path = storage_->filePath()](const QString &reason) {
+        // The driver's text went to the log with the write that failed.
+        storage_->setWriteFailureHandler([path = storage_->filePath()](const QString &) {
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
-                [path, reason] {
+                [path] {
                     if (QuorvanApp *app = QuorvanApp::instance())
-                        app->showError(QStringLiteral("Disk storage error"),
-                                       QStringLiteral("Cannot save changes to %1: %2\n\nChanges made from now on "
-                                                      "are not kept.")
-                                           .arg(path, reason));
+                        app->showError(unsavedSettingsTitle(),
+                                       tr("Quorvan cannot write its settings file:\n%1\n\nChanges made from now on "
+                                          "are not kept. Make sure that the disk is not full and that you may write "
+                                          "to that file and its folder.")
+                                           .arg(QDir::toNativeSeparators(path)));
                 },
                 Qt::QueuedConnection);
         });

@@ -224,6 +224,8 @@ public:
     DialogCallback *showError(const QString &title, const QString &text) override;
     // The same for an information dialog ("Info: title - text").
     DialogCallback *showInfo(const QString &title, const QString &text);
+    // The title of the notice that the settings store does not keep changes.
+    static QString unsavedSettingsTitle();
     // A notification of severity type (0 success, 1 info, 2 warning, 3 error, else none).
     void notify(const QString &title, const QString &text, int type);
     static QString notificationTypeName(int type);

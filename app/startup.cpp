@@ -41,11 +41,14 @@
 #include <QIcon>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QScopeGuard>
 #include <QSysInfo>
 #include <QThreadPool>
 #include <QTimer>
+#include <QTranslator>
 #include <QUrl>
 
 #include <cstdlib>
@@ -170,15 +173,43 @@ bool startLogging(const CommandLineInterface &cli, const QDir &dataDirectory, co
     return true;
 }
 
-// The settings store, owned by the application. Crash reporting is set up in between, with or
-// without a store; nothing else works without one, and its failure ends the start.
+void tellAtStart(const QString &title, const QString &text, platform::MessageBoxIcon icon)
+{
+    platform::get<platform::MessageBox>()->show(title.toStdString(), text.toStdString(), icon,
+                                                platform::MessageBoxButtons::Ok);
+}
+
+// The settings store, owned by the application. A damaged file is kept aside and the client
+// starts with a fresh one; the user is told either way, before any window exists. Crash
+// reporting is set up in between, with or without a store. Null when there is no store to be
+// had: the start then ends.
 DiskStorage *openStorage(QuorvanApp &app, const QDir &dataDirectory)
 {
     QString storageError;
     auto *storage = new DiskStorage(&app);
     if (!storage->open(dataDirectory, storageError)) {
+        const bool damaged = storage->foundDamage();
         delete storage;
         storage = nullptr;
+        log_error(storageError.toStdString());
+        const QString kept = damaged ? DiskStorage::setAsideDamagedFile(dataDirectory) : QString();
+        if (!kept.isEmpty()) {
+            storage = new DiskStorage(&app);
+            QString freshError;
+            if (storage->open(dataDirectory, freshError)) {
+                log_warning(("Damaged settings kept as `" + kept + "`; starting with fresh settings").toStdString());
+                tellAtStart(QObject::tr("Settings file damaged"),
+                            QObject::tr("Quorvan's settings file was damaged and could not be read. It was kept "
+                                        "as:\n%1\n\nQuorvan now starts with fresh settings: sign in again and "
+                                        "choose your settings anew.")
+                                .arg(QDir::toNativeSeparators(kept)),
+                            platform::MessageBoxIcon::Warning);
+            } else {
+                delete storage;
+                storage = nullptr;
+                storageError = freshError;
+            }
+        }
     }
 
     // The start goes on without crash reporting.
@@ -192,8 +223,36 @@ DiskStorage *openStorage(QuorvanApp &app, const QDir &dataDirectory)
     }
 
     if (!storage) {
-        QuorvanApp::setInstance(nullptr);
-        throw std::runtime_error("Cannot open disk storage: " + storageError.toStdString());
+        std::cerr << "Cannot open disk storage: " << storageError.toStdString() << std::endl;
+        tellAtStart(QObject::tr("Quorvan cannot start"),
+                    QObject::tr("Quorvan cannot open its settings file:\n%1\n\nMake sure that the disk is not full "
+                                "and that you may read and write that folder, then start Quorvan again.")
+                        .arg(QDir::toNativeSeparators(dataDirectory.filePath(QStringLiteral("storage.db")))),
+                    platform::MessageBoxIcon::Error);
+        return nullptr;
+    }
+
+    // A store that cannot keep anything: said now, once, in plain words; the writes that fail
+    // later are only logged.
+    if (!storage->unwritableReason().isEmpty()) {
+        storage->markWriteFailureTold();
+        // The window loads the user's catalogue later; this notice already speaks the language
+        // the store keeps.
+        QTranslator translator;
+        const bool translated = translator.load(QLocale(currentLanguage(*storage).locale), QStringLiteral("quorvan"),
+                                                QStringLiteral("_"), QStringLiteral(":/translations"))
+                                && QCoreApplication::installTranslator(&translator);
+        const auto untranslate = qScopeGuard([&] {
+            if (translated)
+                QCoreApplication::removeTranslator(&translator);
+        });
+        tellAtStart(QuorvanApp::unsavedSettingsTitle(),
+                    QObject::tr("Quorvan cannot write its settings file:\n%1\n\nQuorvan works, but your sign-in "
+                                "and the changes you make are not kept when it closes. Make sure that the disk is "
+                                "not full and that you may write to that file and its folder, then start Quorvan "
+                                "again.")
+                        .arg(QDir::toNativeSeparators(storage->filePath())),
+                    platform::MessageBoxIcon::Warning);
     }
     return storage;
 }
@@ -228,14 +287,29 @@ ContextObjects setContextProperties(QQmlApplicationEngine &engine, QuorvanApp &a
     return {connectionsModel, networkMapController};
 }
 
-// The rule file's check, logged and shown in a box: through the platform's box, so that a
-// scenario answers it and a headless run is not held up by a box nobody sees.
-void showRuleCheck(const CommandLineInterface &cli)
+// The rule file's check: it reads the file and nothing else, so it runs beside a running client
+// (before the single-instance guard) and touches neither the data directory, the settings nor
+// the log file a running client writes. The finding goes to standard output and into a box
+// (through the platform's box, so that a scenario answers it and a headless run is not held up
+// by a box nobody sees); the exit code says whether the file is sound.
+int runRuleCheck(int &argc, char **argv, const CommandLineInterface &cli)
 {
+    QApplication application(argc, argv);
+    platform::useWidgetMessageBoxes();
     const std::string result = check_rules_file(cli.verify_proxy_rule);
-    log_info(result);
-    platform::get<platform::MessageBox>()->show(QObject::tr("Verify proxy rule file").toStdString(), result,
-                                                platform::MessageBoxIcon::Warning, platform::MessageBoxButtons::Ok);
+    const bool sound = result == "Success";
+    std::cout << result << std::endl;
+    std::string text = result;
+    if (result == "Exception opening/reading file")
+        text = QObject::tr("Cannot read the rule file \"%1\": it does not exist, is a folder, is larger than 16 MiB "
+                           "or may not be read.")
+                   .arg(QString::fromStdString(cli.verify_proxy_rule))
+                   .toStdString();
+    platform::get<platform::MessageBox>()->show(QObject::tr("Verify proxy rule file").toStdString(), text,
+                                                sound ? platform::MessageBoxIcon::Information
+                                                      : platform::MessageBoxIcon::Warning,
+                                                platform::MessageBoxButtons::Ok);
+    return sound ? 0 : 1;
 }
 
 // Loads the root component; its handler finds the windows while load() runs. The report of a
@@ -276,6 +350,8 @@ int runClient(int argc, char **argv)
     // 1-2. Version and command line ("version" prints and ends the process in there).
     const std::string version = versionString();
     CommandLineInterface cli(argc, argv);
+    if (CommandLineInterface::has(cli::verifyProxyRule))
+        return runRuleCheck(argc, argv, cli);
 
     // 3. Data directory.
     const QDir dataDirectory = QuorvanApp::dataDirectory();
@@ -332,6 +408,10 @@ int runClient(int argc, char **argv)
 
     // 14-16. The settings store, and crash reporting, which keeps its switch there.
     DiskStorage *storage = openStorage(app, dataDirectory);
+    if (!storage) {
+        QuorvanApp::setInstance(nullptr);
+        return 1;
+    }
 
     // 17. The application core. Once the event loop runs: the update check, then the engine host;
     // a host that cannot start leaves the window up with the reason.
@@ -360,16 +440,6 @@ int runClient(int argc, char **argv)
         engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(-1); },
         Qt::QueuedConnection);
 
-    // 21. Rule-check mode: the result in a box, then the process ends. The QML engine goes first:
-    // its type loader's thread, slow to start on a busy machine, would otherwise begin its event
-    // loop after the application object is gone and crash the exit.
-    if (CommandLineInterface::has(cli::verifyProxyRule)) {
-        showRuleCheck(cli);
-        delete engine;
-        QuorvanApp::setInstance(nullptr);
-        return 0;
-    }
-
     // 22-23. Network access and image providers.
     CustomNetworkAccessManagerFactory networkAccessFactory;
     engine->setNetworkAccessManagerFactory(&networkAccessFactory);
@@ -394,8 +464,13 @@ int runClient(int argc, char **argv)
     // 28. The graphics back-end in use.
     logGraphicsBackend();
 
-    // 29. The event loop.
-    const int result = QApplication::exec();
+    // 29. The event loop, unless the session asked the client to end while it started (a box
+    // of the start-up was up, say): then straight to the teardown.
+    int result = 0;
+    if (!TerminationSignals::requested()) {
+        TerminationSignals::mainLoopStarting();
+        result = QApplication::exec();
+    }
     log_debug("QApplication::exec returned");
     QCoreApplication::processEvents();
 

@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <QThread>
 
+#include <atomic>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -10,6 +12,8 @@
 
 namespace {
 int g_pipe[2] = {-1, -1};
+std::atomic<bool> g_mainLoop{false};
+std::atomic<bool> g_requested{false};
 
 void onSignal(int)
 {
@@ -27,7 +31,16 @@ void TerminationSignals::quitOnTermination(QCoreApplication *app)
         char buffer[16];
         while (::read(g_pipe[0], buffer, sizeof buffer) > 0) {
         }
-        QCoreApplication::quit();
+        g_requested = true;
+        if (g_mainLoop) {
+            QCoreApplication::quit();
+            return;
+        }
+        // The start-up waits in a loop of its own (a box, the diagnostics attempt), which
+        // QCoreApplication::quit() leaves alone before the main loop runs. Ending the thread's
+        // loops also makes every loop started afterwards return at once, until the main loop
+        // would begin, which the start-up then skips.
+        QThread::currentThread()->exit(0);
     });
     struct sigaction action {};
     action.sa_handler = &onSignal;
@@ -35,4 +48,14 @@ void TerminationSignals::quitOnTermination(QCoreApplication *app)
     action.sa_flags = SA_RESTART;
     for (int sig : {SIGTERM, SIGINT, SIGHUP})
         ::sigaction(sig, &action, nullptr);
+}
+
+void TerminationSignals::mainLoopStarting()
+{
+    g_mainLoop = true;
+}
+
+bool TerminationSignals::requested()
+{
+    return g_requested.load();
 }

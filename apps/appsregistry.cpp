@@ -66,8 +66,13 @@ bool AppsRegistry::createTable()
     }
     QSqlQuery create(storage->database());
     if (!create.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS apps (id INTEGER, property_name TEXT, property_value TEXT)"))) {
-        Q_EMIT error_occurred(QStringLiteral("Cannot create database scheme: ") + storage->database().lastError().text());
-        return false;
+        // A store that takes no writes (a read-only file or disk): the games still load, their
+        // choices are only not kept, which the store's one notice tells in words; the driver's
+        // text goes to the log alone.
+        const QString failure =
+            QStringLiteral("Cannot create database scheme: ") + storage->database().lastError().text();
+        log_error(failure.toStdString());
+        storage->reportWriteFailure(failure);
     }
     return true;
 }

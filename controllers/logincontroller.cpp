@@ -837,6 +837,21 @@ void LoginController::on_webservices_pinged(const didezerura::PingedWebServices 
 
 // --- The sign-in result ---
 
+std::optional<QString> LoginController::plainNetworkFailure(const std::string &engineText)
+{
+    const auto has = [&engineText](const char *part) { return engineText.find(part) != std::string::npos; };
+    if (has(" failed in the TLS handshake"))
+        return tr("Cannot sign in: the secure connection to the sign-in service failed. The server that answered "
+                  "could not prove that it is the sign-in service; another program may be using its address. "
+                  "Try again later.");
+    if (has(" failed resolving") || has(" failed connecting") || has("Cannot connect to the web service"))
+        return tr("Cannot sign in: the sign-in service cannot be reached. Check your internet connection and try "
+                  "again.");
+    if (has(" failed sending the request") || has(" failed waiting for the reply") || has(" failed reading the reply"))
+        return tr("Cannot sign in: the sign-in service did not answer. Try again later.");
+    return std::nullopt;
+}
+
 void LoginController::on_login_result(didezerura::Error error, QSharedPointer<InitialData> initialData)
 {
     stop_progress_timer();
@@ -865,6 +880,12 @@ void LoginController::on_login_result(didezerura::Error error, QSharedPointer<In
         else if (authError.isEmpty()) {
             reason = InternalError;
             message = QString::fromUtf8(error.text().data(), static_cast<qsizetype>(error.text().size()));
+            // A failure on the way to the service is told in words; the engine's text went to
+            // the log above. The form shows such a text as it stands (not as an internal error).
+            if (const std::optional<QString> plain = plainNetworkFailure(error.text())) {
+                reason = Other;
+                message = *plain;
+            }
         }
         Q_EMIT loginFailed(reason, message);
         return;

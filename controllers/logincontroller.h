@@ -115,6 +115,10 @@ public:
     Q_INVOKABLE void mainScreenShown();
     Q_INVOKABLE bool isLoginInProgress() const;
 
+    // What a user reads for an engine error on the way to the web service (the name was not
+    // found, the connection or its TLS handshake failed, no answer came); none for other errors.
+    static std::optional<QString> plainNetworkFailure(const std::string &engineText);
+
     // The engine's start callbacks, called on its thread with the StartContext as user data.
     static void on_didezerura_public_key_received(const std::shared_ptr<didezerura::RsaPublicKey> &key, void *user_data);
     static void on_didezerura_encrypted_password_generated(const didezerura::EncryptedPassword &password,

@@ -39,6 +39,46 @@ Diagnostics::Dialogs currentDialogs()
 }
 
 constexpr std::size_t greetingLimit = 32;
+const char *const protocolError = "A protocol error has occurred. Ensure to use a compatible server";
+
+std::atomic<std::int64_t> g_deadlineMs{Diagnostics::attemptDeadlineMs};
+
+// What the user reads when the attempt failed: what happened, in words, never a step's name.
+QString plainConnectFailure(const std::string &host, const std::string &port, bool reached, bool unanswered,
+                            const char *failedStep, const boost::system::error_code &failure)
+{
+    const QString server = QString::fromStdString(host) + QLatin1Char(':') + QString::fromStdString(port);
+    if (unanswered && reached)
+        return QCoreApplication::translate(
+                   "Diagnostics",
+                   "The diagnostics server %1 accepted the connection but did not answer. Make sure that %1 is a "
+                   "diagnostics server and that it runs, then start again.")
+            .arg(server);
+    if (unanswered)
+        return QCoreApplication::translate(
+                   "Diagnostics",
+                   "The diagnostics server %1 did not answer. Make sure that the address is right and that the "
+                   "server runs, then start again.")
+            .arg(server);
+    if (std::strcmp(failedStep, "resolve") == 0)
+        return QCoreApplication::translate(
+                   "Diagnostics",
+                   "The address of the diagnostics server %1 was not found. Make sure that the address is right.")
+            .arg(QString::fromStdString(host));
+    if (std::strcmp(failedStep, "read_until") == 0) {
+        // More than a greeting's bytes without its end: not a server of this protocol.
+        if (failure == asio::error::not_found)
+            return QString::fromLatin1(protocolError);
+        return QCoreApplication::translate("Diagnostics",
+                                           "The diagnostics server %1 closed the connection without answering.")
+            .arg(server);
+    }
+    return QCoreApplication::translate(
+               "Diagnostics",
+               "The diagnostics server %1 cannot be reached (%2). Make sure that the address is right and that the "
+               "server runs, then start again.")
+        .arg(server, QString::fromStdString(failure.message()));
+}
 
 } // namespace
 
@@ -70,6 +110,16 @@ std::shared_ptr<Diagnostics> Diagnostics::create()
 bool Diagnostics::exists()
 {
     return g_created.load();
+}
+
+void Diagnostics::setAttemptDeadline(std::chrono::milliseconds deadline)
+{
+    g_deadlineMs = deadline.count();
+}
+
+std::chrono::milliseconds Diagnostics::attemptDeadline()
+{
+    return std::chrono::milliseconds(g_deadlineMs.load());
 }
 
 void Diagnostics::setDialogs(Dialogs value)
@@ -206,12 +256,14 @@ void Diagnostics::handshake(const std::string &host, const std::string &port, Di
 
     boost::system::error_code failure = asio::error::timed_out;
     const char *failedStep = "connect";
+    bool reached = false;
     std::string greeting;
     bool greeted = false;
     asio::streambuf buffer(greetingLimit);
     tcp::resolver::results_type resolved;
     const std::function<void()> connected = [&] {
         qDebug() << "Diagnostics connected, starting handshake";
+        reached = true;
         asio::async_read_until(probe, buffer, '\n', [&](const boost::system::error_code &ec3, std::size_t) {
             if (ec3) {
                 failure = ec3;
@@ -255,18 +307,25 @@ void Diagnostics::handshake(const std::string &host, const std::string &port, Di
     });
     if (attempt->cancelled_)
         return clearInterrupt();
-    io.run_for(std::chrono::milliseconds(attemptDeadlineMs));
+    io.run_for(attemptDeadline());
     clearInterrupt();
     if (!greeted) {
+        // Still pending: the deadline ended the attempt, not a failed step.
+        const bool unanswered = !io.stopped();
         boost::system::error_code ignored;
         resolver.cancel();
         probe.close(ignored);
         // The steps the deadline left pending end here, aborted, while this frame still lives.
         io.restart();
         io.poll();
-        const std::string text = std::string(failedStep) + ": " + failure.message();
+        const std::string text = unanswered ? std::string("no answer within the deadline")
+                                            : std::string(failedStep) + ": " + failure.message();
         log_error("Diagnostics connect error: " + text);
-        *error = text;
+        *error = (attempt->cancelled_ ? QCoreApplication::translate(
+                                            "Diagnostics", "Connecting to the diagnostics server %1:%2 was cancelled.")
+                                            .arg(QString::fromStdString(host), QString::fromStdString(port))
+                                      : plainConnectFailure(host, port, reached, unanswered, failedStep, failure))
+                     .toStdString();
         return;
     }
 
@@ -278,7 +337,7 @@ void Diagnostics::handshake(const std::string &host, const std::string &port, Di
         asio::write(probe, asio::buffer("KO\n", 3), ec);
         probe.close(ec);
         log_error("Diagnostics protocol error");
-        *error = "A protocol error has occurred. Ensure to use a compatible server";
+        *error = protocolError;
         return;
     }
     qDebug() << "Diagnostics handshake successful";
@@ -340,7 +399,12 @@ void Diagnostics::send_loop()
             }
             connected_ = false;
             if (!stopping) {
-                const QString text = QString::fromStdString(ec.message());
+                log_error("Diagnostics server error: " + ec.message());
+                const QString text =
+                    QCoreApplication::translate(
+                        "Diagnostics",
+                        "The connection to the diagnostics server was lost (%1). The log is no longer sent to it.")
+                        .arg(QString::fromStdString(ec.message()));
                 const Dialogs shown = currentDialogs();
                 if (QCoreApplication *app = QCoreApplication::instance(); app && shown.error)
                     runInGuiThread(app, [shown, text] { shown.error(QStringLiteral("Diagnostics server error"), text); });

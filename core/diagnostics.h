@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -84,6 +85,9 @@ public:
     static constexpr std::size_t queueLimit = 512;
     // A connect or greeting that takes longer than this fails the attempt.
     static constexpr int attemptDeadlineMs = 10000;
+    // The deadline of the next attempts; tests shorten it.
+    static void setAttemptDeadline(std::chrono::milliseconds deadline);
+    static std::chrono::milliseconds attemptDeadline();
 
     // Host and port of an address as connect() reads it.
     static std::pair<std::string, std::string> splitAddress(const std::string &hostPort);

@@ -43,6 +43,17 @@ const char *answerName(MessageBoxAnswer answer)
     return "closed";
 }
 
+const char *iconName(MessageBoxIcon icon)
+{
+    switch (icon) {
+    case MessageBoxIcon::Information: return "information";
+    case MessageBoxIcon::Warning: return "warning";
+    case MessageBoxIcon::Question: return "question";
+    case MessageBoxIcon::Error: return "error";
+    }
+    return "";
+}
+
 MessageBoxAnswer answerNamed(const QString &name)
 {
     for (auto answer : {MessageBoxAnswer::Ok, MessageBoxAnswer::Yes, MessageBoxAnswer::No, MessageBoxAnswer::Closed}) {
@@ -77,6 +88,7 @@ std::shared_ptr<MessageBox> DefaultBacking<MessageBox>::create()
         QJsonObject box;
         box.insert(QStringLiteral("title"), QString::fromStdString(shown.title));
         box.insert(QStringLiteral("text"), QString::fromStdString(shown.text));
+        box.insert(QStringLiteral("icon"), QLatin1String(iconName(shown.icon)));
         box.insert(QStringLiteral("answer"), QLatin1String(answerName(shown.answer)));
         entry.insert(QStringLiteral("messageBox"), box);
         scenario->record(entry);

@@ -6,7 +6,11 @@
 #include "core/log.h"
 #include "platform/privatepaths.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlError>
+#include <QSqlQuery>
 
 #include <exception>
 #include <stdexcept>
@@ -55,6 +59,67 @@ void DiskStorage::reportWriteFailure(const QString &reason)
     handler(reason);
 }
 
+namespace {
+
+// SQLite's primary result codes for a file that is not, or no longer, a database.
+constexpr int sqliteCorrupt = 11;
+constexpr int sqliteNotADatabase = 26;
+
+bool isDamageCode(const QSqlError &error)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
+    return ok && (code == sqliteCorrupt || code == sqliteNotADatabase);
+}
+
+} // namespace
+
+// The file is read before any table is made: a truncated file or one overwritten with other
+// bytes fails here, told apart from a file that cannot be opened at all (a folder, a lock).
+void DiskStorage::checkSoundness()
+{
+    QSqlQuery check(database_);
+    if (!check.exec(QStringLiteral("PRAGMA quick_check"))) {
+        damaged_ = isDamageCode(check.lastError());
+        throw std::runtime_error(
+            (QStringLiteral("Cannot open `") + filePath_ + QStringLiteral("`: ") + check.lastError().text())
+                .toStdString());
+    }
+    if (check.next() && check.value(0).toString() != QLatin1String("ok")) {
+        damaged_ = true;
+        throw std::runtime_error(
+            (QStringLiteral("Cannot open `") + filePath_ + QStringLiteral("`: ") + check.value(0).toString())
+                .toStdString());
+    }
+}
+
+// A read-only file (or folder, or disk) opens and reads well; only a write tells. The probe's
+// change is rolled back, so the file stays as it was.
+void DiskStorage::probeWritable()
+{
+    std::lock_guard lock(mutex_);
+    QSqlQuery probe(database_);
+    QString failure;
+    if (!probe.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        failure = probe.lastError().text();
+    else if (!probe.exec(QStringLiteral("DROP TABLE IF EXISTS quorvan_write_probe"))
+             || !probe.exec(QStringLiteral("CREATE TABLE quorvan_write_probe (x INTEGER)")))
+        failure = probe.lastError().text();
+    // Without a transaction begun this fails, harmlessly.
+    QSqlQuery rollback(database_);
+    rollback.exec(QStringLiteral("ROLLBACK"));
+    if (!failure.isEmpty()) {
+        unwritable_ = QStringLiteral("Cannot write `") + filePath_ + QStringLiteral("`: ") + failure;
+        log_error(unwritable_.toStdString());
+    }
+}
+
+void DiskStorage::markWriteFailureTold()
+{
+    std::lock_guard lock(handlerMutex_);
+    writeFailureTold_ = true;
+}
+
 bool DiskStorage::open(const QDir &dir, QString &error)
 {
     try {
@@ -73,6 +138,7 @@ bool DiskStorage::open(const QDir &dir, QString &error)
                 throw std::runtime_error(
                     (QStringLiteral("Cannot open `") + path + QStringLiteral("`: ") + database_.lastError().text()).toStdString());
             }
+            checkSoundness();
         }
 
         // The order below is the order in which the tables are created.
@@ -173,6 +239,7 @@ bool DiskStorage::open(const QDir &dir, QString &error)
 
         attach(isp_contract.name, ispContractText, "name");
         attach(community_servers.favorite, communityServersText, "favorite");
+        probeWritable();
         return true;
     } catch (const std::exception &e) {
         error = QString::fromStdString(e.what());
@@ -196,4 +263,29 @@ int effective_packet_redirection_method(const DiskStorage &storage)
     const AppServices *services = AppServices::instance();
     return effective_packet_redirection_method(storage,
                                                services ? services->remoteDefaultPacketRedirectionMethod() : QString());
+}
+
+QString DiskStorage::setAsideDamagedFile(const QDir &dir)
+{
+    const QString path = dir.filePath(QStringLiteral("storage.db"));
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    QString kept;
+    for (int n = 1; n < 1000; ++n) {
+        const QString candidate =
+            path + QStringLiteral(".damaged-") + stamp + (n > 1 ? QStringLiteral("-%1").arg(n) : QString());
+        if (QFileInfo::exists(candidate) || QFileInfo::exists(candidate + QStringLiteral("-journal")))
+            continue;
+        kept = candidate;
+        break;
+    }
+    // rename() keeps the bytes and never replaces a file of that name (checked above; the
+    // folder is the user's own).
+    if (kept.isEmpty() || !QFile::rename(path, kept))
+        return QString();
+    // A journal left by a write that was cut short belongs to the damaged file, not to the
+    // fresh one: it goes along, under the name SQLite looks for beside the kept file.
+    const QString journal = path + QStringLiteral("-journal");
+    if (QFileInfo::exists(journal) && !QFile::rename(journal, kept + QStringLiteral("-journal")))
+        log_warning(("Cannot move `" + journal + "` beside `" + kept + "`").toStdString());
+    return kept;
 }

@@ -23,6 +23,17 @@ public:
     // On failure returns false with the reason in error; the store must not be used then.
     bool open(const QDir &dir, QString &error);
 
+    // After a failed open(): whether the file exists but is not a sound database (truncated,
+    // overwritten), so that setting it aside and starting afresh loses nothing more.
+    bool foundDamage() const { return damaged_; }
+    // After open(): empty when the file takes writes; otherwise why not, as the driver says it
+    // (for the log: the user is told in plain words).
+    QString unwritableReason() const { return unwritable_; }
+    // Moves a damaged "storage.db" of dir (and its journal) aside under a name of its own
+    // beside it, never over an earlier one; the path it now has, or empty when it could not
+    // be moved. Call without an open store on that file.
+    static QString setAsideDamagedFile(const QDir &dir);
+
     // Serialises every statement on database(), whoever runs it. Not recursive.
     std::mutex &mutex() const { return mutex_; }
     // Empty until open().
@@ -35,6 +46,8 @@ public:
     // text, on the thread that wrote. Later failures are only logged by their writers.
     void setWriteFailureHandler(std::function<void(const QString &reason)> handler);
     void reportWriteFailure(const QString &reason);
+    // The user has been told already (at the start): later failures are only logged.
+    void markWriteFailureTold();
 
     struct User {
         Setting email;
@@ -143,6 +156,10 @@ public:
     } community_servers;
 
 private:
+    void checkSoundness();
+    void probeWritable();
+    bool damaged_ = false;
+    QString unwritable_;
     mutable std::mutex mutex_;
     QSqlDatabase database_;
     QString filePath_;

@@ -733,21 +733,6 @@
     </message>
 </context>
 <context>
-    <name>ConnectionsWaitingConnection</name>
-    <message>
-        <source>No active connections</source>
-        <translation>لا توجد اتصالات نشطة</translation>
-    </message>
-    <message>
-        <source>Optimize for better performance. Data will appear.</source>
-        <translation>فعّل التحسين لأداء أفضل. ستظهر البيانات هنا.</translation>
-    </message>
-    <message>
-        <source>Need guidance? &lt;a href=&quot;#&quot;&gt; Tutorial &lt;/a&gt;</source>
-        <translation>تحتاج إلى إرشاد؟ &lt;a href=&quot;#&quot;&gt; الدليل التعليمي &lt;/a&gt;</translation>
-    </message>
-</context>
-<context>
     <name>ContinentSelection</name>
     <message>
         <source>Where do you want to check the ping?</source>
@@ -976,6 +961,34 @@
     <message>
         <source>Export result</source>
         <translation>تصدير النتيجة</translation>
+    </message>
+    <message>
+        <source>The diagnostics server %1 accepted the connection but did not answer. Make sure that %1 is a diagnostics server and that it runs, then start again.</source>
+        <translation>قبِل خادم التشخيص %1 الاتصال لكنه لم يردّ. تأكد من أن %1 خادم تشخيص وأنه يعمل، ثم ابدأ من جديد.</translation>
+    </message>
+    <message>
+        <source>The diagnostics server %1 did not answer. Make sure that the address is right and that the server runs, then start again.</source>
+        <translation>لم يردّ خادم التشخيص %1. تأكد من صحة العنوان ومن أن الخادم يعمل، ثم ابدأ من جديد.</translation>
+    </message>
+    <message>
+        <source>The address of the diagnostics server %1 was not found. Make sure that the address is right.</source>
+        <translation>لم يُعثر على عنوان خادم التشخيص %1. تأكد من صحة العنوان.</translation>
+    </message>
+    <message>
+        <source>The diagnostics server %1 closed the connection without answering.</source>
+        <translation>أغلق خادم التشخيص %1 الاتصال دون أن يردّ.</translation>
+    </message>
+    <message>
+        <source>The diagnostics server %1 cannot be reached (%2). Make sure that the address is right and that the server runs, then start again.</source>
+        <translation>يتعذر الوصول إلى خادم التشخيص %1 (%2). تأكد من صحة العنوان ومن أن الخادم يعمل، ثم ابدأ من جديد.</translation>
+    </message>
+    <message>
+        <source>Connecting to the diagnostics server %1:%2 was cancelled.</source>
+        <translation>أُلغي الاتصال بخادم التشخيص %1:%2.</translation>
+    </message>
+    <message>
+        <source>The connection to the diagnostics server was lost (%1). The log is no longer sent to it.</source>
+        <translation>انقطع الاتصال بخادم التشخيص (%1). لم يعد السجل يُرسل إليه.</translation>
     </message>
 </context>
 <context>
@@ -2209,6 +2222,18 @@ FPS</translation>
         <source>Authentication successful. You may close this page and go back to the Quorvan app</source>
         <translation>تمت المصادقة بنجاح. يمكنك إغلاق هذه الصفحة والعودة إلى تطبيق Quorvan</translation>
     </message>
+    <message>
+        <source>Cannot sign in: the secure connection to the sign-in service failed. The server that answered could not prove that it is the sign-in service; another program may be using its address. Try again later.</source>
+        <translation>يتعذر تسجيل الدخول: فشل الاتصال الآمن بخدمة تسجيل الدخول. لم يتمكن الخادم الذي ردّ من إثبات أنه خدمة تسجيل الدخول؛ ربما يستخدم برنامج آخر عنوانه. حاول مرة أخرى لاحقًا.</translation>
+    </message>
+    <message>
+        <source>Cannot sign in: the sign-in service cannot be reached. Check your internet connection and try again.</source>
+        <translation>يتعذر تسجيل الدخول: يتعذر الوصول إلى خدمة تسجيل الدخول. تحقق من اتصالك بالإنترنت وحاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Cannot sign in: the sign-in service did not answer. Try again later.</source>
+        <translation>يتعذر تسجيل الدخول: لم تردّ خدمة تسجيل الدخول. حاول مرة أخرى لاحقًا.</translation>
+    </message>
 </context>
 <context>
     <name>LoginFormRect</name>
@@ -3323,6 +3348,48 @@ CONNECTION TO THE</source>
         <source>Error</source>
         <translation>خطأ</translation>
     </message>
+    <message>
+        <source>Settings file damaged</source>
+        <translation>ملف الإعدادات تالف</translation>
+    </message>
+    <message>
+        <source>Quorvan&apos;s settings file was damaged and could not be read. It was kept as:
+%1
+
+Quorvan now starts with fresh settings: sign in again and choose your settings anew.</source>
+        <translation>كان ملف إعدادات Quorvan تالفًا ولم تمكن قراءته. حُفظ باسم:
+%1
+
+يبدأ Quorvan الآن بإعدادات جديدة: سجّل الدخول مرة أخرى واختر إعداداتك من جديد.</translation>
+    </message>
+    <message>
+        <source>Quorvan cannot start</source>
+        <translation>يتعذر بدء Quorvan</translation>
+    </message>
+    <message>
+        <source>Quorvan cannot open its settings file:
+%1
+
+Make sure that the disk is not full and that you may read and write that folder, then start Quorvan again.</source>
+        <translation>يتعذر على Quorvan فتح ملف إعداداته:
+%1
+
+تأكد من أن القرص غير ممتلئ وأنه يمكنك القراءة من ذلك المجلد والكتابة فيه، ثم ابدأ Quorvan مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Quorvan cannot write its settings file:
+%1
+
+Quorvan works, but your sign-in and the changes you make are not kept when it closes. Make sure that the disk is not full and that you may write to that file and its folder, then start Quorvan again.</source>
+        <translation>يتعذر على Quorvan الكتابة في ملف إعداداته:
+%1
+
+يعمل Quorvan، لكن تسجيل دخولك والتغييرات التي تجريها لا تُحفظ عند إغلاقه. تأكد من أن القرص غير ممتلئ وأنه يمكنك الكتابة في ذلك الملف ومجلده، ثم ابدأ Quorvan مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Cannot read the rule file &quot;%1&quot;: it does not exist, is a folder, is larger than 16 MiB or may not be read.</source>
+        <translation>تتعذر قراءة ملف القواعد "%1": إنه غير موجود أو مجلد أو أكبر من 16 ميبيبايت أو لا يُسمح بقراءته.</translation>
+    </message>
 </context>
 <context>
     <name>QuorvanApp</name>
@@ -3365,6 +3432,20 @@ CONNECTION TO THE</source>
     <message>
         <source>Delivery Optimization for Windows Updates using Peer-to-Peer mechanism may break a game connection. This mechanism will be disabled. Only Microsoft&apos;s servers will be used instead.</source>
         <translation>قد يؤدي تحسين التسليم لتحديثات Windows باستخدام آلية النظير إلى النظير إلى قطع اتصال اللعبة. سيتم تعطيل هذه الآلية واستخدام خوادم Microsoft فقط.</translation>
+    </message>
+    <message>
+        <source>Settings cannot be saved</source>
+        <translation>يتعذر حفظ الإعدادات</translation>
+    </message>
+    <message>
+        <source>Quorvan cannot write its settings file:
+%1
+
+Changes made from now on are not kept. Make sure that the disk is not full and that you may write to that file and its folder.</source>
+        <translation>يتعذر على Quorvan الكتابة في ملف إعداداته:
+%1
+
+لن تُحفظ التغييرات التي تُجرى من الآن. تأكد من أن القرص غير ممتلئ وأنه يمكنك الكتابة في ذلك الملف ومجلده.</translation>
     </message>
 </context>
 <context>

@@ -733,21 +733,6 @@
     </message>
 </context>
 <context>
-    <name>ConnectionsWaitingConnection</name>
-    <message>
-        <source>No active connections</source>
-        <translation>Keine aktiven Verbindungen</translation>
-    </message>
-    <message>
-        <source>Optimize for better performance. Data will appear.</source>
-        <translation>Optimiere für bessere Leistung. Hier erscheinen dann die Daten.</translation>
-    </message>
-    <message>
-        <source>Need guidance? &lt;a href=&quot;#&quot;&gt; Tutorial &lt;/a&gt;</source>
-        <translation>Brauchst du Hilfe? &lt;a href=&quot;#&quot;&gt; Tutorial &lt;/a&gt;</translation>
-    </message>
-</context>
-<context>
     <name>ContinentSelection</name>
     <message>
         <source>Where do you want to check the ping?</source>
@@ -976,6 +961,34 @@
     <message>
         <source>Export result</source>
         <translation>Ergebnis exportieren</translation>
+    </message>
+    <message>
+        <source>The diagnostics server %1 accepted the connection but did not answer. Make sure that %1 is a diagnostics server and that it runs, then start again.</source>
+        <translation>Der Diagnoseserver %1 hat die Verbindung angenommen, aber nicht geantwortet. Stelle sicher, dass %1 ein Diagnoseserver ist und läuft, und starte dann neu.</translation>
+    </message>
+    <message>
+        <source>The diagnostics server %1 did not answer. Make sure that the address is right and that the server runs, then start again.</source>
+        <translation>Der Diagnoseserver %1 hat nicht geantwortet. Stelle sicher, dass die Adresse stimmt und der Server läuft, und starte dann neu.</translation>
+    </message>
+    <message>
+        <source>The address of the diagnostics server %1 was not found. Make sure that the address is right.</source>
+        <translation>Die Adresse des Diagnoseservers %1 wurde nicht gefunden. Stelle sicher, dass die Adresse stimmt.</translation>
+    </message>
+    <message>
+        <source>The diagnostics server %1 closed the connection without answering.</source>
+        <translation>Der Diagnoseserver %1 hat die Verbindung ohne Antwort geschlossen.</translation>
+    </message>
+    <message>
+        <source>The diagnostics server %1 cannot be reached (%2). Make sure that the address is right and that the server runs, then start again.</source>
+        <translation>Der Diagnoseserver %1 ist nicht erreichbar (%2). Stelle sicher, dass die Adresse stimmt und der Server läuft, und starte dann neu.</translation>
+    </message>
+    <message>
+        <source>Connecting to the diagnostics server %1:%2 was cancelled.</source>
+        <translation>Die Verbindung zum Diagnoseserver %1:%2 wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The connection to the diagnostics server was lost (%1). The log is no longer sent to it.</source>
+        <translation>Die Verbindung zum Diagnoseserver ist verloren (%1). Das Protokoll wird nicht mehr an ihn gesendet.</translation>
     </message>
 </context>
 <context>
@@ -2209,6 +2222,18 @@ Boost</translation>
         <source>Authentication successful. You may close this page and go back to the Quorvan app</source>
         <translation>Authentifizierung erfolgreich. Du kannst diese Seite schließen und zur Quorvan-App zurückkehren</translation>
     </message>
+    <message>
+        <source>Cannot sign in: the secure connection to the sign-in service failed. The server that answered could not prove that it is the sign-in service; another program may be using its address. Try again later.</source>
+        <translation>Anmeldung nicht möglich: Die sichere Verbindung zum Anmeldedienst ist fehlgeschlagen. Der antwortende Server konnte nicht nachweisen, dass er der Anmeldedienst ist; vielleicht nutzt ein anderes Programm seine Adresse. Versuche es später erneut.</translation>
+    </message>
+    <message>
+        <source>Cannot sign in: the sign-in service cannot be reached. Check your internet connection and try again.</source>
+        <translation>Anmeldung nicht möglich: Der Anmeldedienst ist nicht erreichbar. Prüfe deine Internetverbindung und versuche es erneut.</translation>
+    </message>
+    <message>
+        <source>Cannot sign in: the sign-in service did not answer. Try again later.</source>
+        <translation>Anmeldung nicht möglich: Der Anmeldedienst hat nicht geantwortet. Versuche es später erneut.</translation>
+    </message>
 </context>
 <context>
     <name>LoginFormRect</name>
@@ -3323,6 +3348,48 @@ VERBINDUNG AUF DAS</translation>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
+    <message>
+        <source>Settings file damaged</source>
+        <translation>Einstellungsdatei beschädigt</translation>
+    </message>
+    <message>
+        <source>Quorvan&apos;s settings file was damaged and could not be read. It was kept as:
+%1
+
+Quorvan now starts with fresh settings: sign in again and choose your settings anew.</source>
+        <translation>Die Einstellungsdatei von Quorvan war beschädigt und konnte nicht gelesen werden. Sie wurde aufbewahrt als:
+%1
+
+Quorvan startet jetzt mit neuen Einstellungen: Melde dich erneut an und wähle deine Einstellungen neu.</translation>
+    </message>
+    <message>
+        <source>Quorvan cannot start</source>
+        <translation>Quorvan kann nicht starten</translation>
+    </message>
+    <message>
+        <source>Quorvan cannot open its settings file:
+%1
+
+Make sure that the disk is not full and that you may read and write that folder, then start Quorvan again.</source>
+        <translation>Quorvan kann seine Einstellungsdatei nicht öffnen:
+%1
+
+Stelle sicher, dass der Datenträger nicht voll ist und du diesen Ordner lesen und beschreiben darfst, und starte Quorvan dann erneut.</translation>
+    </message>
+    <message>
+        <source>Quorvan cannot write its settings file:
+%1
+
+Quorvan works, but your sign-in and the changes you make are not kept when it closes. Make sure that the disk is not full and that you may write to that file and its folder, then start Quorvan again.</source>
+        <translation>Quorvan kann seine Einstellungsdatei nicht schreiben:
+%1
+
+Quorvan funktioniert, aber deine Anmeldung und deine Änderungen bleiben nach dem Schließen nicht erhalten. Stelle sicher, dass der Datenträger nicht voll ist und du diese Datei und ihren Ordner beschreiben darfst, und starte Quorvan dann erneut.</translation>
+    </message>
+    <message>
+        <source>Cannot read the rule file &quot;%1&quot;: it does not exist, is a folder, is larger than 16 MiB or may not be read.</source>
+        <translation>Die Regeldatei „%1“ kann nicht gelesen werden: Sie existiert nicht, ist ein Ordner, ist größer als 16 MiB oder darf nicht gelesen werden.</translation>
+    </message>
 </context>
 <context>
     <name>QuorvanApp</name>
@@ -3365,6 +3432,20 @@ VERBINDUNG AUF DAS</translation>
     <message>
         <source>Delivery Optimization for Windows Updates using Peer-to-Peer mechanism may break a game connection. This mechanism will be disabled. Only Microsoft&apos;s servers will be used instead.</source>
         <translation>Die Übermittlungsoptimierung für Windows-Updates über Peer-to-Peer kann eine Spielverbindung stören. Dieser Mechanismus wird ausgeschaltet; stattdessen werden nur die Server von Microsoft verwendet.</translation>
+    </message>
+    <message>
+        <source>Settings cannot be saved</source>
+        <translation>Einstellungen können nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Quorvan cannot write its settings file:
+%1
+
+Changes made from now on are not kept. Make sure that the disk is not full and that you may write to that file and its folder.</source>
+        <translation>Quorvan kann seine Einstellungsdatei nicht schreiben:
+%1
+
+Änderungen ab jetzt bleiben nicht erhalten. Stelle sicher, dass der Datenträger nicht voll ist und du diese Datei und ihren Ordner beschreiben darfst.</translation>
     </message>
 </context>
 <context>

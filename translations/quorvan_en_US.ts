@@ -733,21 +733,6 @@
     </message>
 </context>
 <context>
-    <name>ConnectionsWaitingConnection</name>
-    <message>
-        <source>No active connections</source>
-        <translation>No active connections</translation>
-    </message>
-    <message>
-        <source>Optimize for better performance. Data will appear.</source>
-        <translation>Optimize for better performance. Data will appear.</translation>
-    </message>
-    <message>
-        <source>Need guidance? &lt;a href=&quot;#&quot;&gt; Tutorial &lt;/a&gt;</source>
-        <translation>Need guidance? &lt;a href=&quot;#&quot;&gt; Tutorial &lt;/a&gt;</translation>
-    </message>
-</context>
-<context>
     <name>ContinentSelection</name>
     <message>
         <source>Where do you want to check the ping?</source>
@@ -976,6 +961,34 @@
     <message>
         <source>Export result</source>
         <translation>Export result</translation>
+    </message>
+    <message>
+        <source>The diagnostics server %1 accepted the connection but did not answer. Make sure that %1 is a diagnostics server and that it runs, then start again.</source>
+        <translation>The diagnostics server %1 accepted the connection but did not answer. Make sure that %1 is a diagnostics server and that it runs, then start again.</translation>
+    </message>
+    <message>
+        <source>The diagnostics server %1 did not answer. Make sure that the address is right and that the server runs, then start again.</source>
+        <translation>The diagnostics server %1 did not answer. Make sure that the address is right and that the server runs, then start again.</translation>
+    </message>
+    <message>
+        <source>The address of the diagnostics server %1 was not found. Make sure that the address is right.</source>
+        <translation>The address of the diagnostics server %1 was not found. Make sure that the address is right.</translation>
+    </message>
+    <message>
+        <source>The diagnostics server %1 closed the connection without answering.</source>
+        <translation>The diagnostics server %1 closed the connection without answering.</translation>
+    </message>
+    <message>
+        <source>The diagnostics server %1 cannot be reached (%2). Make sure that the address is right and that the server runs, then start again.</source>
+        <translation>The diagnostics server %1 cannot be reached (%2). Make sure that the address is right and that the server runs, then start again.</translation>
+    </message>
+    <message>
+        <source>Connecting to the diagnostics server %1:%2 was cancelled.</source>
+        <translation>Connecting to the diagnostics server %1:%2 was cancelled.</translation>
+    </message>
+    <message>
+        <source>The connection to the diagnostics server was lost (%1). The log is no longer sent to it.</source>
+        <translation>The connection to the diagnostics server was lost (%1). The log is no longer sent to it.</translation>
     </message>
 </context>
 <context>
@@ -2209,6 +2222,18 @@ Boost</translation>
         <source>Authentication successful. You may close this page and go back to the Quorvan app</source>
         <translation>Authentication successful. You may close this page and go back to the Quorvan app</translation>
     </message>
+    <message>
+        <source>Cannot sign in: the secure connection to the sign-in service failed. The server that answered could not prove that it is the sign-in service; another program may be using its address. Try again later.</source>
+        <translation>Cannot sign in: the secure connection to the sign-in service failed. The server that answered could not prove that it is the sign-in service; another program may be using its address. Try again later.</translation>
+    </message>
+    <message>
+        <source>Cannot sign in: the sign-in service cannot be reached. Check your internet connection and try again.</source>
+        <translation>Cannot sign in: the sign-in service cannot be reached. Check your internet connection and try again.</translation>
+    </message>
+    <message>
+        <source>Cannot sign in: the sign-in service did not answer. Try again later.</source>
+        <translation>Cannot sign in: the sign-in service did not answer. Try again later.</translation>
+    </message>
 </context>
 <context>
     <name>LoginFormRect</name>
@@ -3323,6 +3348,48 @@ CONNECTION TO THE</translation>
         <source>Error</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>Settings file damaged</source>
+        <translation>Settings file damaged</translation>
+    </message>
+    <message>
+        <source>Quorvan&apos;s settings file was damaged and could not be read. It was kept as:
+%1
+
+Quorvan now starts with fresh settings: sign in again and choose your settings anew.</source>
+        <translation>Quorvan's settings file was damaged and could not be read. It was kept as:
+%1
+
+Quorvan now starts with fresh settings: sign in again and choose your settings anew.</translation>
+    </message>
+    <message>
+        <source>Quorvan cannot start</source>
+        <translation>Quorvan cannot start</translation>
+    </message>
+    <message>
+        <source>Quorvan cannot open its settings file:
+%1
+
+Make sure that the disk is not full and that you may read and write that folder, then start Quorvan again.</source>
+        <translation>Quorvan cannot open its settings file:
+%1
+
+Make sure that the disk is not full and that you may read and write that folder, then start Quorvan again.</translation>
+    </message>
+    <message>
+        <source>Quorvan cannot write its settings file:
+%1
+
+Quorvan works, but your sign-in and the changes you make are not kept when it closes. Make sure that the disk is not full and that you may write to that file and its folder, then start Quorvan again.</source>
+        <translation>Quorvan cannot write its settings file:
+%1
+
+Quorvan works, but your sign-in and the changes you make are not kept when it closes. Make sure that the disk is not full and that you may write to that file and its folder, then start Quorvan again.</translation>
+    </message>
+    <message>
+        <source>Cannot read the rule file &quot;%1&quot;: it does not exist, is a folder, is larger than 16 MiB or may not be read.</source>
+        <translation>Cannot read the rule file "%1": it does not exist, is a folder, is larger than 16 MiB or may not be read.</translation>
+    </message>
 </context>
 <context>
     <name>QuorvanApp</name>
@@ -3365,6 +3432,20 @@ CONNECTION TO THE</translation>
     <message>
         <source>Delivery Optimization for Windows Updates using Peer-to-Peer mechanism may break a game connection. This mechanism will be disabled. Only Microsoft&apos;s servers will be used instead.</source>
         <translation>Delivery Optimization for Windows Updates using Peer-to-Peer mechanism may break a game connection. This mechanism will be disabled. Only Microsoft&apos;s servers will be used instead.</translation>
+    </message>
+    <message>
+        <source>Settings cannot be saved</source>
+        <translation>Settings cannot be saved</translation>
+    </message>
+    <message>
+        <source>Quorvan cannot write its settings file:
+%1
+
+Changes made from now on are not kept. Make sure that the disk is not full and that you may write to that file and its folder.</source>
+        <translation>Quorvan cannot write its settings file:
+%1
+
+Changes made from now on are not kept. Make sure that the disk is not full and that you may write to that file and its folder.</translation>
     </message>
 </context>
 <context>

@@ -733,21 +733,6 @@
     </message>
 </context>
 <context>
-    <name>ConnectionsWaitingConnection</name>
-    <message>
-        <source>No active connections</source>
-        <translation>No hay conexiones activas</translation>
-    </message>
-    <message>
-        <source>Optimize for better performance. Data will appear.</source>
-        <translation>Optimiza para mejorar el rendimiento. Los datos aparecerán aquí.</translation>
-    </message>
-    <message>
-        <source>Need guidance? &lt;a href=&quot;#&quot;&gt; Tutorial &lt;/a&gt;</source>
-        <translation>¿Necesitas ayuda? &lt;a href=&quot;#&quot;&gt; Tutorial &lt;/a&gt;</translation>
-    </message>
-</context>
-<context>
     <name>ContinentSelection</name>
     <message>
         <source>Where do you want to check the ping?</source>
@@ -976,6 +961,34 @@
     <message>
         <source>Export result</source>
         <translation>Exportar resultado</translation>
+    </message>
+    <message>
+        <source>The diagnostics server %1 accepted the connection but did not answer. Make sure that %1 is a diagnostics server and that it runs, then start again.</source>
+        <translation>El servidor de diagnóstico %1 aceptó la conexión pero no respondió. Asegúrate de que %1 es un servidor de diagnóstico y de que está en marcha, y vuelve a iniciar.</translation>
+    </message>
+    <message>
+        <source>The diagnostics server %1 did not answer. Make sure that the address is right and that the server runs, then start again.</source>
+        <translation>El servidor de diagnóstico %1 no respondió. Asegúrate de que la dirección es correcta y de que el servidor está en marcha, y vuelve a iniciar.</translation>
+    </message>
+    <message>
+        <source>The address of the diagnostics server %1 was not found. Make sure that the address is right.</source>
+        <translation>No se encontró la dirección del servidor de diagnóstico %1. Asegúrate de que la dirección es correcta.</translation>
+    </message>
+    <message>
+        <source>The diagnostics server %1 closed the connection without answering.</source>
+        <translation>El servidor de diagnóstico %1 cerró la conexión sin responder.</translation>
+    </message>
+    <message>
+        <source>The diagnostics server %1 cannot be reached (%2). Make sure that the address is right and that the server runs, then start again.</source>
+        <translation>No se puede llegar al servidor de diagnóstico %1 (%2). Asegúrate de que la dirección es correcta y de que el servidor está en marcha, y vuelve a iniciar.</translation>
+    </message>
+    <message>
+        <source>Connecting to the diagnostics server %1:%2 was cancelled.</source>
+        <translation>Se canceló la conexión con el servidor de diagnóstico %1:%2.</translation>
+    </message>
+    <message>
+        <source>The connection to the diagnostics server was lost (%1). The log is no longer sent to it.</source>
+        <translation>Se perdió la conexión con el servidor de diagnóstico (%1). El registro ya no se le envía.</translation>
     </message>
 </context>
 <context>
@@ -2209,6 +2222,18 @@ Boost</translation>
         <source>Authentication successful. You may close this page and go back to the Quorvan app</source>
         <translation>Autenticación correcta. Puedes cerrar esta página y volver a la app de Quorvan</translation>
     </message>
+    <message>
+        <source>Cannot sign in: the secure connection to the sign-in service failed. The server that answered could not prove that it is the sign-in service; another program may be using its address. Try again later.</source>
+        <translation>No se puede iniciar sesión: falló la conexión segura con el servicio de inicio de sesión. El servidor que respondió no pudo demostrar que es el servicio de inicio de sesión; puede que otro programa use su dirección. Inténtalo más tarde.</translation>
+    </message>
+    <message>
+        <source>Cannot sign in: the sign-in service cannot be reached. Check your internet connection and try again.</source>
+        <translation>No se puede iniciar sesión: no se puede llegar al servicio de inicio de sesión. Comprueba tu conexión a internet e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Cannot sign in: the sign-in service did not answer. Try again later.</source>
+        <translation>No se puede iniciar sesión: el servicio de inicio de sesión no respondió. Inténtalo más tarde.</translation>
+    </message>
 </context>
 <context>
     <name>LoginFormRect</name>
@@ -3323,6 +3348,48 @@ CONEXIÓN AL</translation>
         <source>Error</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>Settings file damaged</source>
+        <translation>Archivo de ajustes dañado</translation>
+    </message>
+    <message>
+        <source>Quorvan&apos;s settings file was damaged and could not be read. It was kept as:
+%1
+
+Quorvan now starts with fresh settings: sign in again and choose your settings anew.</source>
+        <translation>El archivo de ajustes de Quorvan estaba dañado y no se pudo leer. Se guardó como:
+%1
+
+Quorvan se inicia ahora con ajustes nuevos: vuelve a iniciar sesión y elige de nuevo tus ajustes.</translation>
+    </message>
+    <message>
+        <source>Quorvan cannot start</source>
+        <translation>Quorvan no puede iniciarse</translation>
+    </message>
+    <message>
+        <source>Quorvan cannot open its settings file:
+%1
+
+Make sure that the disk is not full and that you may read and write that folder, then start Quorvan again.</source>
+        <translation>Quorvan no puede abrir su archivo de ajustes:
+%1
+
+Asegúrate de que el disco no está lleno y de que puedes leer y escribir en esa carpeta, y vuelve a iniciar Quorvan.</translation>
+    </message>
+    <message>
+        <source>Quorvan cannot write its settings file:
+%1
+
+Quorvan works, but your sign-in and the changes you make are not kept when it closes. Make sure that the disk is not full and that you may write to that file and its folder, then start Quorvan again.</source>
+        <translation>Quorvan no puede escribir su archivo de ajustes:
+%1
+
+Quorvan funciona, pero tu inicio de sesión y los cambios que hagas no se conservan al cerrarlo. Asegúrate de que el disco no está lleno y de que puedes escribir en ese archivo y su carpeta, y vuelve a iniciar Quorvan.</translation>
+    </message>
+    <message>
+        <source>Cannot read the rule file &quot;%1&quot;: it does not exist, is a folder, is larger than 16 MiB or may not be read.</source>
+        <translation>No se puede leer el archivo de reglas «%1»: no existe, es una carpeta, ocupa más de 16 MiB o no se puede leer.</translation>
+    </message>
 </context>
 <context>
     <name>QuorvanApp</name>
@@ -3365,6 +3432,20 @@ CONEXIÓN AL</translation>
     <message>
         <source>Delivery Optimization for Windows Updates using Peer-to-Peer mechanism may break a game connection. This mechanism will be disabled. Only Microsoft&apos;s servers will be used instead.</source>
         <translation>La Optimización de distribución de Windows Update mediante Peer-to-Peer puede romper la conexión de un juego. Este mecanismo se desactivará y solo se usarán los servidores de Microsoft.</translation>
+    </message>
+    <message>
+        <source>Settings cannot be saved</source>
+        <translation>No se pueden guardar los ajustes</translation>
+    </message>
+    <message>
+        <source>Quorvan cannot write its settings file:
+%1
+
+Changes made from now on are not kept. Make sure that the disk is not full and that you may write to that file and its folder.</source>
+        <translation>Quorvan no puede escribir su archivo de ajustes:
+%1
+
+Los cambios que hagas a partir de ahora no se conservan. Asegúrate de que el disco no está lleno y de que puedes escribir en ese archivo y su carpeta.</translation>
     </message>
 </context>
 <context>

@@ -733,21 +733,6 @@
     </message>
 </context>
 <context>
-    <name>ConnectionsWaitingConnection</name>
-    <message>
-        <source>No active connections</source>
-        <translation>활성 연결 없음</translation>
-    </message>
-    <message>
-        <source>Optimize for better performance. Data will appear.</source>
-        <translation>최적화하면 성능이 좋아집니다. 데이터가 여기에 표시됩니다.</translation>
-    </message>
-    <message>
-        <source>Need guidance? &lt;a href=&quot;#&quot;&gt; Tutorial &lt;/a&gt;</source>
-        <translation>도움이 필요하세요? &lt;a href=&quot;#&quot;&gt; 튜토리얼 &lt;/a&gt;</translation>
-    </message>
-</context>
-<context>
     <name>ContinentSelection</name>
     <message>
         <source>Where do you want to check the ping?</source>
@@ -976,6 +961,34 @@
     <message>
         <source>Export result</source>
         <translation>결과 내보내기</translation>
+    </message>
+    <message>
+        <source>The diagnostics server %1 accepted the connection but did not answer. Make sure that %1 is a diagnostics server and that it runs, then start again.</source>
+        <translation>진단 서버 %1이(가) 연결을 받았지만 응답하지 않았습니다. %1이(가) 진단 서버이고 실행 중인지 확인한 다음 다시 시작하세요.</translation>
+    </message>
+    <message>
+        <source>The diagnostics server %1 did not answer. Make sure that the address is right and that the server runs, then start again.</source>
+        <translation>진단 서버 %1이(가) 응답하지 않았습니다. 주소가 맞는지, 서버가 실행 중인지 확인한 다음 다시 시작하세요.</translation>
+    </message>
+    <message>
+        <source>The address of the diagnostics server %1 was not found. Make sure that the address is right.</source>
+        <translation>진단 서버 %1의 주소를 찾을 수 없습니다. 주소가 맞는지 확인하세요.</translation>
+    </message>
+    <message>
+        <source>The diagnostics server %1 closed the connection without answering.</source>
+        <translation>진단 서버 %1이(가) 응답 없이 연결을 닫았습니다.</translation>
+    </message>
+    <message>
+        <source>The diagnostics server %1 cannot be reached (%2). Make sure that the address is right and that the server runs, then start again.</source>
+        <translation>진단 서버 %1에 연결할 수 없습니다(%2). 주소가 맞는지, 서버가 실행 중인지 확인한 다음 다시 시작하세요.</translation>
+    </message>
+    <message>
+        <source>Connecting to the diagnostics server %1:%2 was cancelled.</source>
+        <translation>진단 서버 %1:%2 연결이 취소되었습니다.</translation>
+    </message>
+    <message>
+        <source>The connection to the diagnostics server was lost (%1). The log is no longer sent to it.</source>
+        <translation>진단 서버와의 연결이 끊어졌습니다(%1). 로그는 더 이상 전송되지 않습니다.</translation>
     </message>
 </context>
 <context>
@@ -2209,6 +2222,18 @@ Boost</source>
         <source>Authentication successful. You may close this page and go back to the Quorvan app</source>
         <translation>인증되었습니다. 이 페이지를 닫고 Quorvan 앱으로 돌아가세요</translation>
     </message>
+    <message>
+        <source>Cannot sign in: the secure connection to the sign-in service failed. The server that answered could not prove that it is the sign-in service; another program may be using its address. Try again later.</source>
+        <translation>로그인할 수 없습니다: 로그인 서비스와의 보안 연결에 실패했습니다. 응답한 서버가 로그인 서비스임을 증명하지 못했습니다. 다른 프로그램이 해당 주소를 사용 중일 수 있습니다. 나중에 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Cannot sign in: the sign-in service cannot be reached. Check your internet connection and try again.</source>
+        <translation>로그인할 수 없습니다: 로그인 서비스에 연결할 수 없습니다. 인터넷 연결을 확인하고 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Cannot sign in: the sign-in service did not answer. Try again later.</source>
+        <translation>로그인할 수 없습니다: 로그인 서비스가 응답하지 않았습니다. 나중에 다시 시도하세요.</translation>
+    </message>
 </context>
 <context>
     <name>LoginFormRect</name>
@@ -3323,6 +3348,48 @@ CONNECTION TO THE</source>
         <source>Error</source>
         <translation>오류</translation>
     </message>
+    <message>
+        <source>Settings file damaged</source>
+        <translation>설정 파일 손상됨</translation>
+    </message>
+    <message>
+        <source>Quorvan&apos;s settings file was damaged and could not be read. It was kept as:
+%1
+
+Quorvan now starts with fresh settings: sign in again and choose your settings anew.</source>
+        <translation>Quorvan 설정 파일이 손상되어 읽을 수 없었습니다. 다음 위치에 보관했습니다:
+%1
+
+Quorvan이 이제 새 설정으로 시작합니다. 다시 로그인하고 설정을 새로 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Quorvan cannot start</source>
+        <translation>Quorvan을 시작할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Quorvan cannot open its settings file:
+%1
+
+Make sure that the disk is not full and that you may read and write that folder, then start Quorvan again.</source>
+        <translation>Quorvan이 설정 파일을 열 수 없습니다:
+%1
+
+디스크가 가득 차지 않았는지, 해당 폴더를 읽고 쓸 수 있는지 확인한 다음 Quorvan을 다시 시작하세요.</translation>
+    </message>
+    <message>
+        <source>Quorvan cannot write its settings file:
+%1
+
+Quorvan works, but your sign-in and the changes you make are not kept when it closes. Make sure that the disk is not full and that you may write to that file and its folder, then start Quorvan again.</source>
+        <translation>Quorvan이 설정 파일에 쓸 수 없습니다:
+%1
+
+Quorvan은 작동하지만 로그인과 변경 사항이 종료 후에 유지되지 않습니다. 디스크가 가득 차지 않았는지, 해당 파일과 폴더에 쓸 수 있는지 확인한 다음 Quorvan을 다시 시작하세요.</translation>
+    </message>
+    <message>
+        <source>Cannot read the rule file &quot;%1&quot;: it does not exist, is a folder, is larger than 16 MiB or may not be read.</source>
+        <translation>규칙 파일 "%1"을(를) 읽을 수 없습니다: 파일이 없거나, 폴더이거나, 16MiB보다 크거나, 읽을 권한이 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>QuorvanApp</name>
@@ -3365,6 +3432,20 @@ CONNECTION TO THE</source>
     <message>
         <source>Delivery Optimization for Windows Updates using Peer-to-Peer mechanism may break a game connection. This mechanism will be disabled. Only Microsoft&apos;s servers will be used instead.</source>
         <translation>P2P 방식의 Windows 업데이트 전송 최적화는 게임 연결을 끊을 수 있습니다. 이 기능을 끄고 Microsoft 서버만 사용합니다.</translation>
+    </message>
+    <message>
+        <source>Settings cannot be saved</source>
+        <translation>설정을 저장할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Quorvan cannot write its settings file:
+%1
+
+Changes made from now on are not kept. Make sure that the disk is not full and that you may write to that file and its folder.</source>
+        <translation>Quorvan이 설정 파일에 쓸 수 없습니다:
+%1
+
+지금부터의 변경 사항은 유지되지 않습니다. 디스크가 가득 차지 않았는지, 해당 파일과 폴더에 쓸 수 있는지 확인하세요.</translation>
     </message>
 </context>
 <context>

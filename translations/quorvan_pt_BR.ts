@@ -733,21 +733,6 @@
     </message>
 </context>
 <context>
-    <name>ConnectionsWaitingConnection</name>
-    <message>
-        <source>No active connections</source>
-        <translation>Nenhuma conexão ativa</translation>
-    </message>
-    <message>
-        <source>Optimize for better performance. Data will appear.</source>
-        <translation>Otimize para ter melhor desempenho. Os dados aparecerão aqui.</translation>
-    </message>
-    <message>
-        <source>Need guidance? &lt;a href=&quot;#&quot;&gt; Tutorial &lt;/a&gt;</source>
-        <translation>Precisa de ajuda? &lt;a href=&quot;#&quot;&gt; Tutorial &lt;/a&gt;</translation>
-    </message>
-</context>
-<context>
     <name>ContinentSelection</name>
     <message>
         <source>Where do you want to check the ping?</source>
@@ -976,6 +961,34 @@
     <message>
         <source>Export result</source>
         <translation>Exportar resultado</translation>
+    </message>
+    <message>
+        <source>The diagnostics server %1 accepted the connection but did not answer. Make sure that %1 is a diagnostics server and that it runs, then start again.</source>
+        <translation>O servidor de diagnóstico %1 aceitou a conexão, mas não respondeu. Verifique se %1 é um servidor de diagnóstico e se ele está em execução e inicie novamente.</translation>
+    </message>
+    <message>
+        <source>The diagnostics server %1 did not answer. Make sure that the address is right and that the server runs, then start again.</source>
+        <translation>O servidor de diagnóstico %1 não respondeu. Verifique se o endereço está certo e se o servidor está em execução e inicie novamente.</translation>
+    </message>
+    <message>
+        <source>The address of the diagnostics server %1 was not found. Make sure that the address is right.</source>
+        <translation>O endereço do servidor de diagnóstico %1 não foi encontrado. Verifique se o endereço está certo.</translation>
+    </message>
+    <message>
+        <source>The diagnostics server %1 closed the connection without answering.</source>
+        <translation>O servidor de diagnóstico %1 fechou a conexão sem responder.</translation>
+    </message>
+    <message>
+        <source>The diagnostics server %1 cannot be reached (%2). Make sure that the address is right and that the server runs, then start again.</source>
+        <translation>Não é possível alcançar o servidor de diagnóstico %1 (%2). Verifique se o endereço está certo e se o servidor está em execução e inicie novamente.</translation>
+    </message>
+    <message>
+        <source>Connecting to the diagnostics server %1:%2 was cancelled.</source>
+        <translation>A conexão com o servidor de diagnóstico %1:%2 foi cancelada.</translation>
+    </message>
+    <message>
+        <source>The connection to the diagnostics server was lost (%1). The log is no longer sent to it.</source>
+        <translation>A conexão com o servidor de diagnóstico foi perdida (%1). O registro não é mais enviado a ele.</translation>
     </message>
 </context>
 <context>
@@ -2209,6 +2222,18 @@ Boost</translation>
         <source>Authentication successful. You may close this page and go back to the Quorvan app</source>
         <translation>Autenticação concluída. Você pode fechar esta página e voltar ao app Quorvan</translation>
     </message>
+    <message>
+        <source>Cannot sign in: the secure connection to the sign-in service failed. The server that answered could not prove that it is the sign-in service; another program may be using its address. Try again later.</source>
+        <translation>Não é possível entrar: a conexão segura com o serviço de login falhou. O servidor que respondeu não conseguiu provar que é o serviço de login; outro programa pode estar usando o endereço dele. Tente novamente mais tarde.</translation>
+    </message>
+    <message>
+        <source>Cannot sign in: the sign-in service cannot be reached. Check your internet connection and try again.</source>
+        <translation>Não é possível entrar: não é possível alcançar o serviço de login. Verifique sua conexão com a internet e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Cannot sign in: the sign-in service did not answer. Try again later.</source>
+        <translation>Não é possível entrar: o serviço de login não respondeu. Tente novamente mais tarde.</translation>
+    </message>
 </context>
 <context>
     <name>LoginFormRect</name>
@@ -3323,6 +3348,48 @@ CONEXÃO AO</translation>
         <source>Error</source>
         <translation>Erro</translation>
     </message>
+    <message>
+        <source>Settings file damaged</source>
+        <translation>Arquivo de configurações danificado</translation>
+    </message>
+    <message>
+        <source>Quorvan&apos;s settings file was damaged and could not be read. It was kept as:
+%1
+
+Quorvan now starts with fresh settings: sign in again and choose your settings anew.</source>
+        <translation>O arquivo de configurações do Quorvan estava danificado e não pôde ser lido. Ele foi guardado como:
+%1
+
+O Quorvan agora inicia com configurações novas: entre novamente e escolha suas configurações de novo.</translation>
+    </message>
+    <message>
+        <source>Quorvan cannot start</source>
+        <translation>O Quorvan não pode iniciar</translation>
+    </message>
+    <message>
+        <source>Quorvan cannot open its settings file:
+%1
+
+Make sure that the disk is not full and that you may read and write that folder, then start Quorvan again.</source>
+        <translation>O Quorvan não consegue abrir seu arquivo de configurações:
+%1
+
+Verifique se o disco não está cheio e se você pode ler e gravar nessa pasta e inicie o Quorvan novamente.</translation>
+    </message>
+    <message>
+        <source>Quorvan cannot write its settings file:
+%1
+
+Quorvan works, but your sign-in and the changes you make are not kept when it closes. Make sure that the disk is not full and that you may write to that file and its folder, then start Quorvan again.</source>
+        <translation>O Quorvan não consegue gravar seu arquivo de configurações:
+%1
+
+O Quorvan funciona, mas seu login e as alterações que você fizer não são mantidos quando ele fecha. Verifique se o disco não está cheio e se você pode gravar nesse arquivo e na pasta dele e inicie o Quorvan novamente.</translation>
+    </message>
+    <message>
+        <source>Cannot read the rule file &quot;%1&quot;: it does not exist, is a folder, is larger than 16 MiB or may not be read.</source>
+        <translation>Não é possível ler o arquivo de regras "%1": ele não existe, é uma pasta, tem mais de 16 MiB ou não pode ser lido.</translation>
+    </message>
 </context>
 <context>
     <name>QuorvanApp</name>
@@ -3365,6 +3432,20 @@ CONEXÃO AO</translation>
     <message>
         <source>Delivery Optimization for Windows Updates using Peer-to-Peer mechanism may break a game connection. This mechanism will be disabled. Only Microsoft&apos;s servers will be used instead.</source>
         <translation>A Otimização de Entrega do Windows Update via Peer-to-Peer pode prejudicar a conexão de um jogo. Esse mecanismo será desativado e apenas os servidores da Microsoft serão usados.</translation>
+    </message>
+    <message>
+        <source>Settings cannot be saved</source>
+        <translation>Não é possível salvar as configurações</translation>
+    </message>
+    <message>
+        <source>Quorvan cannot write its settings file:
+%1
+
+Changes made from now on are not kept. Make sure that the disk is not full and that you may write to that file and its folder.</source>
+        <translation>O Quorvan não consegue gravar seu arquivo de configurações:
+%1
+
+As alterações feitas a partir de agora não são mantidas. Verifique se o disco não está cheio e se você pode gravar nesse arquivo e na pasta dele.</translation>
     </message>
 </context>
 <context>

@@ -733,21 +733,6 @@
     </message>
 </context>
 <context>
-    <name>ConnectionsWaitingConnection</name>
-    <message>
-        <source>No active connections</source>
-        <translation>Нет активных подключений</translation>
-    </message>
-    <message>
-        <source>Optimize for better performance. Data will appear.</source>
-        <translation>Включите оптимизацию для лучшей производительности. Здесь появятся данные.</translation>
-    </message>
-    <message>
-        <source>Need guidance? &lt;a href=&quot;#&quot;&gt; Tutorial &lt;/a&gt;</source>
-        <translation>Нужна помощь? &lt;a href=&quot;#&quot;&gt; Руководство &lt;/a&gt;</translation>
-    </message>
-</context>
-<context>
     <name>ContinentSelection</name>
     <message>
         <source>Where do you want to check the ping?</source>
@@ -976,6 +961,34 @@
     <message>
         <source>Export result</source>
         <translation>Экспорт результата</translation>
+    </message>
+    <message>
+        <source>The diagnostics server %1 accepted the connection but did not answer. Make sure that %1 is a diagnostics server and that it runs, then start again.</source>
+        <translation>Сервер диагностики %1 принял подключение, но не ответил. Убедитесь, что %1 — сервер диагностики и что он работает, затем запустите снова.</translation>
+    </message>
+    <message>
+        <source>The diagnostics server %1 did not answer. Make sure that the address is right and that the server runs, then start again.</source>
+        <translation>Сервер диагностики %1 не ответил. Убедитесь, что адрес верен и сервер работает, затем запустите снова.</translation>
+    </message>
+    <message>
+        <source>The address of the diagnostics server %1 was not found. Make sure that the address is right.</source>
+        <translation>Адрес сервера диагностики %1 не найден. Убедитесь, что адрес верен.</translation>
+    </message>
+    <message>
+        <source>The diagnostics server %1 closed the connection without answering.</source>
+        <translation>Сервер диагностики %1 закрыл подключение, не ответив.</translation>
+    </message>
+    <message>
+        <source>The diagnostics server %1 cannot be reached (%2). Make sure that the address is right and that the server runs, then start again.</source>
+        <translation>Сервер диагностики %1 недоступен (%2). Убедитесь, что адрес верен и сервер работает, затем запустите снова.</translation>
+    </message>
+    <message>
+        <source>Connecting to the diagnostics server %1:%2 was cancelled.</source>
+        <translation>Подключение к серверу диагностики %1:%2 отменено.</translation>
+    </message>
+    <message>
+        <source>The connection to the diagnostics server was lost (%1). The log is no longer sent to it.</source>
+        <translation>Подключение к серверу диагностики потеряно (%1). Журнал ему больше не отправляется.</translation>
     </message>
 </context>
 <context>
@@ -2209,6 +2222,18 @@ Boost</translation>
         <source>Authentication successful. You may close this page and go back to the Quorvan app</source>
         <translation>Аутентификация прошла успешно. Можно закрыть эту страницу и вернуться в приложение Quorvan</translation>
     </message>
+    <message>
+        <source>Cannot sign in: the secure connection to the sign-in service failed. The server that answered could not prove that it is the sign-in service; another program may be using its address. Try again later.</source>
+        <translation>Не удаётся войти: защищённое подключение к службе входа не удалось. Ответивший сервер не смог подтвердить, что он — служба входа; возможно, его адрес занят другой программой. Попробуйте позже.</translation>
+    </message>
+    <message>
+        <source>Cannot sign in: the sign-in service cannot be reached. Check your internet connection and try again.</source>
+        <translation>Не удаётся войти: служба входа недоступна. Проверьте подключение к интернету и попробуйте снова.</translation>
+    </message>
+    <message>
+        <source>Cannot sign in: the sign-in service did not answer. Try again later.</source>
+        <translation>Не удаётся войти: служба входа не ответила. Попробуйте позже.</translation>
+    </message>
 </context>
 <context>
     <name>LoginFormRect</name>
@@ -3323,6 +3348,48 @@ CONNECTION TO THE</source>
         <source>Error</source>
         <translation>Ошибка</translation>
     </message>
+    <message>
+        <source>Settings file damaged</source>
+        <translation>Файл настроек повреждён</translation>
+    </message>
+    <message>
+        <source>Quorvan&apos;s settings file was damaged and could not be read. It was kept as:
+%1
+
+Quorvan now starts with fresh settings: sign in again and choose your settings anew.</source>
+        <translation>Файл настроек Quorvan был повреждён и не читается. Он сохранён как:
+%1
+
+Quorvan запускается с новыми настройками: войдите снова и выберите настройки заново.</translation>
+    </message>
+    <message>
+        <source>Quorvan cannot start</source>
+        <translation>Quorvan не может запуститься</translation>
+    </message>
+    <message>
+        <source>Quorvan cannot open its settings file:
+%1
+
+Make sure that the disk is not full and that you may read and write that folder, then start Quorvan again.</source>
+        <translation>Quorvan не может открыть файл настроек:
+%1
+
+Убедитесь, что диск не заполнен и что у вас есть права на чтение и запись этой папки, затем снова запустите Quorvan.</translation>
+    </message>
+    <message>
+        <source>Quorvan cannot write its settings file:
+%1
+
+Quorvan works, but your sign-in and the changes you make are not kept when it closes. Make sure that the disk is not full and that you may write to that file and its folder, then start Quorvan again.</source>
+        <translation>Quorvan не может записать файл настроек:
+%1
+
+Quorvan работает, но ваш вход и ваши изменения не сохранятся после закрытия. Убедитесь, что диск не заполнен и что у вас есть права на запись этого файла и его папки, затем снова запустите Quorvan.</translation>
+    </message>
+    <message>
+        <source>Cannot read the rule file &quot;%1&quot;: it does not exist, is a folder, is larger than 16 MiB or may not be read.</source>
+        <translation>Не удаётся прочитать файл правил «%1»: он не существует, является папкой, больше 16 МиБ или недоступен для чтения.</translation>
+    </message>
 </context>
 <context>
     <name>QuorvanApp</name>
@@ -3365,6 +3432,20 @@ CONNECTION TO THE</source>
     <message>
         <source>Delivery Optimization for Windows Updates using Peer-to-Peer mechanism may break a game connection. This mechanism will be disabled. Only Microsoft&apos;s servers will be used instead.</source>
         <translation>Оптимизация доставки обновлений Windows через одноранговую сеть может нарушить игровое подключение. Этот механизм будет выключен, и обновления будут загружаться только с серверов Microsoft.</translation>
+    </message>
+    <message>
+        <source>Settings cannot be saved</source>
+        <translation>Не удаётся сохранить настройки</translation>
+    </message>
+    <message>
+        <source>Quorvan cannot write its settings file:
+%1
+
+Changes made from now on are not kept. Make sure that the disk is not full and that you may write to that file and its folder.</source>
+        <translation>Quorvan не может записать файл настроек:
+%1
+
+Изменения, сделанные с этого момента, не сохранятся. Убедитесь, что диск не заполнен и что у вас есть права на запись этого файла и его папки.</translation>
     </message>
 </context>
 <context>

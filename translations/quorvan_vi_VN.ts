@@ -733,21 +733,6 @@
     </message>
 </context>
 <context>
-    <name>ConnectionsWaitingConnection</name>
-    <message>
-        <source>No active connections</source>
-        <translation>Không có kết nối nào đang hoạt động</translation>
-    </message>
-    <message>
-        <source>Optimize for better performance. Data will appear.</source>
-        <translation>Hãy tối ưu để có hiệu năng tốt hơn. Dữ liệu sẽ hiển thị tại đây.</translation>
-    </message>
-    <message>
-        <source>Need guidance? &lt;a href=&quot;#&quot;&gt; Tutorial &lt;/a&gt;</source>
-        <translation>Cần hướng dẫn? &lt;a href=&quot;#&quot;&gt; Hướng dẫn &lt;/a&gt;</translation>
-    </message>
-</context>
-<context>
     <name>ContinentSelection</name>
     <message>
         <source>Where do you want to check the ping?</source>
@@ -976,6 +961,34 @@
     <message>
         <source>Export result</source>
         <translation>Xuất kết quả</translation>
+    </message>
+    <message>
+        <source>The diagnostics server %1 accepted the connection but did not answer. Make sure that %1 is a diagnostics server and that it runs, then start again.</source>
+        <translation>Máy chủ chẩn đoán %1 đã nhận kết nối nhưng không trả lời. Hãy kiểm tra %1 là máy chủ chẩn đoán và đang chạy, rồi khởi động lại.</translation>
+    </message>
+    <message>
+        <source>The diagnostics server %1 did not answer. Make sure that the address is right and that the server runs, then start again.</source>
+        <translation>Máy chủ chẩn đoán %1 không trả lời. Hãy kiểm tra địa chỉ đúng và máy chủ đang chạy, rồi khởi động lại.</translation>
+    </message>
+    <message>
+        <source>The address of the diagnostics server %1 was not found. Make sure that the address is right.</source>
+        <translation>Không tìm thấy địa chỉ của máy chủ chẩn đoán %1. Hãy kiểm tra địa chỉ đúng.</translation>
+    </message>
+    <message>
+        <source>The diagnostics server %1 closed the connection without answering.</source>
+        <translation>Máy chủ chẩn đoán %1 đã đóng kết nối mà không trả lời.</translation>
+    </message>
+    <message>
+        <source>The diagnostics server %1 cannot be reached (%2). Make sure that the address is right and that the server runs, then start again.</source>
+        <translation>Không thể kết nối tới máy chủ chẩn đoán %1 (%2). Hãy kiểm tra địa chỉ đúng và máy chủ đang chạy, rồi khởi động lại.</translation>
+    </message>
+    <message>
+        <source>Connecting to the diagnostics server %1:%2 was cancelled.</source>
+        <translation>Đã hủy kết nối tới máy chủ chẩn đoán %1:%2.</translation>
+    </message>
+    <message>
+        <source>The connection to the diagnostics server was lost (%1). The log is no longer sent to it.</source>
+        <translation>Mất kết nối tới máy chủ chẩn đoán (%1). Nhật ký không còn được gửi tới nó.</translation>
     </message>
 </context>
 <context>
@@ -2209,6 +2222,18 @@ FPS</translation>
         <source>Authentication successful. You may close this page and go back to the Quorvan app</source>
         <translation>Xác thực thành công. Bạn có thể đóng trang này và quay lại ứng dụng Quorvan</translation>
     </message>
+    <message>
+        <source>Cannot sign in: the secure connection to the sign-in service failed. The server that answered could not prove that it is the sign-in service; another program may be using its address. Try again later.</source>
+        <translation>Không thể đăng nhập: kết nối bảo mật tới dịch vụ đăng nhập thất bại. Máy chủ đã trả lời không chứng minh được nó là dịch vụ đăng nhập; có thể một chương trình khác đang dùng địa chỉ của nó. Hãy thử lại sau.</translation>
+    </message>
+    <message>
+        <source>Cannot sign in: the sign-in service cannot be reached. Check your internet connection and try again.</source>
+        <translation>Không thể đăng nhập: không thể kết nối tới dịch vụ đăng nhập. Hãy kiểm tra kết nối internet và thử lại.</translation>
+    </message>
+    <message>
+        <source>Cannot sign in: the sign-in service did not answer. Try again later.</source>
+        <translation>Không thể đăng nhập: dịch vụ đăng nhập không trả lời. Hãy thử lại sau.</translation>
+    </message>
 </context>
 <context>
     <name>LoginFormRect</name>
@@ -3323,6 +3348,48 @@ KẾT NỐI CỦA BẠN LÊN</translation>
         <source>Error</source>
         <translation>Lỗi</translation>
     </message>
+    <message>
+        <source>Settings file damaged</source>
+        <translation>Tệp cài đặt bị hỏng</translation>
+    </message>
+    <message>
+        <source>Quorvan&apos;s settings file was damaged and could not be read. It was kept as:
+%1
+
+Quorvan now starts with fresh settings: sign in again and choose your settings anew.</source>
+        <translation>Tệp cài đặt của Quorvan bị hỏng và không đọc được. Tệp đã được giữ lại tại:
+%1
+
+Quorvan giờ khởi động với cài đặt mới: hãy đăng nhập lại và chọn lại cài đặt của bạn.</translation>
+    </message>
+    <message>
+        <source>Quorvan cannot start</source>
+        <translation>Quorvan không thể khởi động</translation>
+    </message>
+    <message>
+        <source>Quorvan cannot open its settings file:
+%1
+
+Make sure that the disk is not full and that you may read and write that folder, then start Quorvan again.</source>
+        <translation>Quorvan không thể mở tệp cài đặt:
+%1
+
+Hãy kiểm tra ổ đĩa chưa đầy và bạn có quyền đọc, ghi thư mục đó, rồi khởi động lại Quorvan.</translation>
+    </message>
+    <message>
+        <source>Quorvan cannot write its settings file:
+%1
+
+Quorvan works, but your sign-in and the changes you make are not kept when it closes. Make sure that the disk is not full and that you may write to that file and its folder, then start Quorvan again.</source>
+        <translation>Quorvan không thể ghi tệp cài đặt:
+%1
+
+Quorvan vẫn chạy, nhưng phiên đăng nhập và các thay đổi của bạn sẽ không được giữ khi đóng. Hãy kiểm tra ổ đĩa chưa đầy và bạn có quyền ghi tệp đó và thư mục của nó, rồi khởi động lại Quorvan.</translation>
+    </message>
+    <message>
+        <source>Cannot read the rule file &quot;%1&quot;: it does not exist, is a folder, is larger than 16 MiB or may not be read.</source>
+        <translation>Không thể đọc tệp quy tắc "%1": tệp không tồn tại, là thư mục, lớn hơn 16 MiB hoặc không được phép đọc.</translation>
+    </message>
 </context>
 <context>
     <name>QuorvanApp</name>
@@ -3365,6 +3432,20 @@ KẾT NỐI CỦA BẠN LÊN</translation>
     <message>
         <source>Delivery Optimization for Windows Updates using Peer-to-Peer mechanism may break a game connection. This mechanism will be disabled. Only Microsoft&apos;s servers will be used instead.</source>
         <translation>Tối ưu hóa phân phối của Windows Update dùng cơ chế ngang hàng có thể làm hỏng kết nối trò chơi. Cơ chế này sẽ bị tắt và chỉ dùng máy chủ của Microsoft.</translation>
+    </message>
+    <message>
+        <source>Settings cannot be saved</source>
+        <translation>Không thể lưu cài đặt</translation>
+    </message>
+    <message>
+        <source>Quorvan cannot write its settings file:
+%1
+
+Changes made from now on are not kept. Make sure that the disk is not full and that you may write to that file and its folder.</source>
+        <translation>Quorvan không thể ghi tệp cài đặt:
+%1
+
+Các thay đổi từ bây giờ sẽ không được giữ. Hãy kiểm tra ổ đĩa chưa đầy và bạn có quyền ghi tệp đó và thư mục của nó.</translation>
     </message>
 </context>
 <context>

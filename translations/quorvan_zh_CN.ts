@@ -733,21 +733,6 @@
     </message>
 </context>
 <context>
-    <name>ConnectionsWaitingConnection</name>
-    <message>
-        <source>No active connections</source>
-        <translation>没有活动连接</translation>
-    </message>
-    <message>
-        <source>Optimize for better performance. Data will appear.</source>
-        <translation>开启优化以获得更好的性能。数据将显示在这里。</translation>
-    </message>
-    <message>
-        <source>Need guidance? &lt;a href=&quot;#&quot;&gt; Tutorial &lt;/a&gt;</source>
-        <translation>需要指导？&lt;a href=&quot;#&quot;&gt; 教程 &lt;/a&gt;</translation>
-    </message>
-</context>
-<context>
     <name>ContinentSelection</name>
     <message>
         <source>Where do you want to check the ping?</source>
@@ -976,6 +961,34 @@
     <message>
         <source>Export result</source>
         <translation>导出结果</translation>
+    </message>
+    <message>
+        <source>The diagnostics server %1 accepted the connection but did not answer. Make sure that %1 is a diagnostics server and that it runs, then start again.</source>
+        <translation>诊断服务器 %1 接受了连接，但没有应答。请确认 %1 是诊断服务器且正在运行，然后重新启动。</translation>
+    </message>
+    <message>
+        <source>The diagnostics server %1 did not answer. Make sure that the address is right and that the server runs, then start again.</source>
+        <translation>诊断服务器 %1 没有应答。请确认地址正确且服务器正在运行，然后重新启动。</translation>
+    </message>
+    <message>
+        <source>The address of the diagnostics server %1 was not found. Make sure that the address is right.</source>
+        <translation>找不到诊断服务器 %1 的地址。请确认地址正确。</translation>
+    </message>
+    <message>
+        <source>The diagnostics server %1 closed the connection without answering.</source>
+        <translation>诊断服务器 %1 未应答就关闭了连接。</translation>
+    </message>
+    <message>
+        <source>The diagnostics server %1 cannot be reached (%2). Make sure that the address is right and that the server runs, then start again.</source>
+        <translation>无法连接诊断服务器 %1（%2）。请确认地址正确且服务器正在运行，然后重新启动。</translation>
+    </message>
+    <message>
+        <source>Connecting to the diagnostics server %1:%2 was cancelled.</source>
+        <translation>已取消连接诊断服务器 %1:%2。</translation>
+    </message>
+    <message>
+        <source>The connection to the diagnostics server was lost (%1). The log is no longer sent to it.</source>
+        <translation>与诊断服务器的连接已断开（%1）。日志不再发送给它。</translation>
     </message>
 </context>
 <context>
@@ -2209,6 +2222,18 @@ Boost</source>
         <source>Authentication successful. You may close this page and go back to the Quorvan app</source>
         <translation>认证成功。你可以关闭此页面并返回 Quorvan 应用</translation>
     </message>
+    <message>
+        <source>Cannot sign in: the secure connection to the sign-in service failed. The server that answered could not prove that it is the sign-in service; another program may be using its address. Try again later.</source>
+        <translation>无法登录：与登录服务的安全连接失败。应答的服务器无法证明自己是登录服务；可能有其他程序占用了它的地址。请稍后重试。</translation>
+    </message>
+    <message>
+        <source>Cannot sign in: the sign-in service cannot be reached. Check your internet connection and try again.</source>
+        <translation>无法登录：无法连接登录服务。请检查网络连接后重试。</translation>
+    </message>
+    <message>
+        <source>Cannot sign in: the sign-in service did not answer. Try again later.</source>
+        <translation>无法登录：登录服务没有应答。请稍后重试。</translation>
+    </message>
 </context>
 <context>
     <name>LoginFormRect</name>
@@ -3323,6 +3348,48 @@ CONNECTION TO THE</source>
         <source>Error</source>
         <translation>错误</translation>
     </message>
+    <message>
+        <source>Settings file damaged</source>
+        <translation>设置文件已损坏</translation>
+    </message>
+    <message>
+        <source>Quorvan&apos;s settings file was damaged and could not be read. It was kept as:
+%1
+
+Quorvan now starts with fresh settings: sign in again and choose your settings anew.</source>
+        <translation>Quorvan 的设置文件已损坏，无法读取。它已保存为：
+%1
+
+Quorvan 现在使用新的设置启动：请重新登录并重新选择您的设置。</translation>
+    </message>
+    <message>
+        <source>Quorvan cannot start</source>
+        <translation>Quorvan 无法启动</translation>
+    </message>
+    <message>
+        <source>Quorvan cannot open its settings file:
+%1
+
+Make sure that the disk is not full and that you may read and write that folder, then start Quorvan again.</source>
+        <translation>Quorvan 无法打开其设置文件：
+%1
+
+请确认磁盘未满，且您可以读写该文件夹，然后重新启动 Quorvan。</translation>
+    </message>
+    <message>
+        <source>Quorvan cannot write its settings file:
+%1
+
+Quorvan works, but your sign-in and the changes you make are not kept when it closes. Make sure that the disk is not full and that you may write to that file and its folder, then start Quorvan again.</source>
+        <translation>Quorvan 无法写入其设置文件：
+%1
+
+Quorvan 可以运行，但关闭后不会保留您的登录和所做的更改。请确认磁盘未满，且您可以写入该文件及其文件夹，然后重新启动 Quorvan。</translation>
+    </message>
+    <message>
+        <source>Cannot read the rule file &quot;%1&quot;: it does not exist, is a folder, is larger than 16 MiB or may not be read.</source>
+        <translation>无法读取规则文件“%1”：它不存在、是文件夹、大于 16 MiB 或无法读取。</translation>
+    </message>
 </context>
 <context>
     <name>QuorvanApp</name>
@@ -3365,6 +3432,20 @@ CONNECTION TO THE</source>
     <message>
         <source>Delivery Optimization for Windows Updates using Peer-to-Peer mechanism may break a game connection. This mechanism will be disabled. Only Microsoft&apos;s servers will be used instead.</source>
         <translation>Windows 更新使用点对点方式的传递优化可能会中断游戏连接。此机制将被停用，改为仅使用 Microsoft 的服务器。</translation>
+    </message>
+    <message>
+        <source>Settings cannot be saved</source>
+        <translation>无法保存设置</translation>
+    </message>
+    <message>
+        <source>Quorvan cannot write its settings file:
+%1
+
+Changes made from now on are not kept. Make sure that the disk is not full and that you may write to that file and its folder.</source>
+        <translation>Quorvan 无法写入其设置文件：
+%1
+
+从现在起所做的更改不会被保留。请确认磁盘未满，且您可以写入该文件及其文件夹。</translation>
     </message>
 </context>
 <context>

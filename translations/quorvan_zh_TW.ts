@@ -733,21 +733,6 @@
     </message>
 </context>
 <context>
-    <name>ConnectionsWaitingConnection</name>
-    <message>
-        <source>No active connections</source>
-        <translation>沒有活動連線</translation>
-    </message>
-    <message>
-        <source>Optimize for better performance. Data will appear.</source>
-        <translation>開啟最佳化以獲得更好的效能。資料將顯示在這裡。</translation>
-    </message>
-    <message>
-        <source>Need guidance? &lt;a href=&quot;#&quot;&gt; Tutorial &lt;/a&gt;</source>
-        <translation>需要指導？&lt;a href=&quot;#&quot;&gt; 教學 &lt;/a&gt;</translation>
-    </message>
-</context>
-<context>
     <name>ContinentSelection</name>
     <message>
         <source>Where do you want to check the ping?</source>
@@ -976,6 +961,34 @@
     <message>
         <source>Export result</source>
         <translation>匯出結果</translation>
+    </message>
+    <message>
+        <source>The diagnostics server %1 accepted the connection but did not answer. Make sure that %1 is a diagnostics server and that it runs, then start again.</source>
+        <translation>診斷伺服器 %1 接受了連線，但沒有回應。請確認 %1 是診斷伺服器且正在執行，然後重新啟動。</translation>
+    </message>
+    <message>
+        <source>The diagnostics server %1 did not answer. Make sure that the address is right and that the server runs, then start again.</source>
+        <translation>診斷伺服器 %1 沒有回應。請確認位址正確且伺服器正在執行，然後重新啟動。</translation>
+    </message>
+    <message>
+        <source>The address of the diagnostics server %1 was not found. Make sure that the address is right.</source>
+        <translation>找不到診斷伺服器 %1 的位址。請確認位址正確。</translation>
+    </message>
+    <message>
+        <source>The diagnostics server %1 closed the connection without answering.</source>
+        <translation>診斷伺服器 %1 未回應就關閉了連線。</translation>
+    </message>
+    <message>
+        <source>The diagnostics server %1 cannot be reached (%2). Make sure that the address is right and that the server runs, then start again.</source>
+        <translation>無法連上診斷伺服器 %1（%2）。請確認位址正確且伺服器正在執行，然後重新啟動。</translation>
+    </message>
+    <message>
+        <source>Connecting to the diagnostics server %1:%2 was cancelled.</source>
+        <translation>已取消連線至診斷伺服器 %1:%2。</translation>
+    </message>
+    <message>
+        <source>The connection to the diagnostics server was lost (%1). The log is no longer sent to it.</source>
+        <translation>與診斷伺服器的連線已中斷（%1）。日誌不再傳送給它。</translation>
     </message>
 </context>
 <context>
@@ -2209,6 +2222,18 @@ Boost</source>
         <source>Authentication successful. You may close this page and go back to the Quorvan app</source>
         <translation>認證成功。你可以關閉此頁面並返回 Quorvan 應用</translation>
     </message>
+    <message>
+        <source>Cannot sign in: the secure connection to the sign-in service failed. The server that answered could not prove that it is the sign-in service; another program may be using its address. Try again later.</source>
+        <translation>無法登入：與登入服務的安全連線失敗。回應的伺服器無法證明自己是登入服務；可能有其他程式佔用了它的位址。請稍後再試。</translation>
+    </message>
+    <message>
+        <source>Cannot sign in: the sign-in service cannot be reached. Check your internet connection and try again.</source>
+        <translation>無法登入：無法連上登入服務。請檢查網路連線後再試。</translation>
+    </message>
+    <message>
+        <source>Cannot sign in: the sign-in service did not answer. Try again later.</source>
+        <translation>無法登入：登入服務沒有回應。請稍後再試。</translation>
+    </message>
 </context>
 <context>
     <name>LoginFormRect</name>
@@ -3323,6 +3348,48 @@ CONNECTION TO THE</source>
         <source>Error</source>
         <translation>錯誤</translation>
     </message>
+    <message>
+        <source>Settings file damaged</source>
+        <translation>設定檔已損毀</translation>
+    </message>
+    <message>
+        <source>Quorvan&apos;s settings file was damaged and could not be read. It was kept as:
+%1
+
+Quorvan now starts with fresh settings: sign in again and choose your settings anew.</source>
+        <translation>Quorvan 的設定檔已損毀，無法讀取。它已保存為：
+%1
+
+Quorvan 現在以新的設定啟動：請重新登入並重新選擇您的設定。</translation>
+    </message>
+    <message>
+        <source>Quorvan cannot start</source>
+        <translation>Quorvan 無法啟動</translation>
+    </message>
+    <message>
+        <source>Quorvan cannot open its settings file:
+%1
+
+Make sure that the disk is not full and that you may read and write that folder, then start Quorvan again.</source>
+        <translation>Quorvan 無法開啟其設定檔：
+%1
+
+請確認磁碟未滿，且您可以讀寫該資料夾，然後重新啟動 Quorvan。</translation>
+    </message>
+    <message>
+        <source>Quorvan cannot write its settings file:
+%1
+
+Quorvan works, but your sign-in and the changes you make are not kept when it closes. Make sure that the disk is not full and that you may write to that file and its folder, then start Quorvan again.</source>
+        <translation>Quorvan 無法寫入其設定檔：
+%1
+
+Quorvan 可以執行，但關閉後不會保留您的登入和所做的變更。請確認磁碟未滿，且您可以寫入該檔案及其資料夾，然後重新啟動 Quorvan。</translation>
+    </message>
+    <message>
+        <source>Cannot read the rule file &quot;%1&quot;: it does not exist, is a folder, is larger than 16 MiB or may not be read.</source>
+        <translation>無法讀取規則檔「%1」：它不存在、是資料夾、大於 16 MiB 或無法讀取。</translation>
+    </message>
 </context>
 <context>
     <name>QuorvanApp</name>
@@ -3365,6 +3432,20 @@ CONNECTION TO THE</source>
     <message>
         <source>Delivery Optimization for Windows Updates using Peer-to-Peer mechanism may break a game connection. This mechanism will be disabled. Only Microsoft&apos;s servers will be used instead.</source>
         <translation>Windows 更新使用點對點方式的傳遞最佳化可能會中斷遊戲連線。此機制將被停用，改為僅使用 Microsoft 的伺服器。</translation>
+    </message>
+    <message>
+        <source>Settings cannot be saved</source>
+        <translation>無法儲存設定</translation>
+    </message>
+    <message>
+        <source>Quorvan cannot write its settings file:
+%1
+
+Changes made from now on are not kept. Make sure that the disk is not full and that you may write to that file and its folder.</source>
+        <translation>Quorvan 無法寫入其設定檔：
+%1
+
+從現在起所做的變更不會保留。請確認磁碟未滿，且您可以寫入該檔案及其資料夾。</translation>
     </message>
 </context>
 <context>

@@ -34,6 +34,7 @@
 namespace {
 
 QMutex settingsMutex;
+std::chrono::milliseconds g_checkDeadline{AppUpdater::defaultCheckDeadline};
 
 // The application's manager when there is an application; the downloader brings its own
 // otherwise.
@@ -162,9 +163,24 @@ AppUpdater::DownloadLimits AppUpdater::downloadLimits()
 
 void AppUpdater::startUpdateCheck()
 {
+    const quint64 check = ++check_;
+    checkReported_ = false;
+    // The start-up waits on this answer: however the service answers (not at all, or a byte
+    // now and then, which no idle time-out ends), it waits no longer than a request's
+    // time-out, counted from the start of the whole check.
+    const std::chrono::milliseconds deadline = checkDeadline();
+    QTimer::singleShot(deadline, this, [this, check, deadline] {
+        if (check != check_ || checkReported_)
+            return;
+        log_error_fmt(boost::format("[AppUpdater] Cannot check updates: no answer within %1% ms") % deadline.count());
+        // The reply in flight is aborted with its manager; its end finds the check reported.
+        if (checkManager_)
+            checkManager_->deleteLater();
+        reportCheck(std::nullopt);
+    });
     QPointer<AppUpdater> self(this);
     QThreadPool::globalInstance()->start(
-        [self] {
+        [self, check] {
             didezerura::WebServiceEndpoints endpoints;
             try {
                 endpoints = didezerura::ping_webservices_and_sort_by_ping__threadsafe();
@@ -174,8 +190,8 @@ void AppUpdater::startUpdateCheck()
             // The guard is read on the GUI thread only, where the updater lives and dies.
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
-                [self, endpoints] {
-                    if (self)
+                [self, endpoints, check] {
+                    if (self && check == self->check_ && !self->checkReported_)
                         self->checkForUpdates(endpoints);
                 },
                 Qt::QueuedConnection);
@@ -202,10 +218,11 @@ void AppUpdater::requestUpdateInfo(const std::vector<QString> &urls)
 {
     if (urls.empty()) {
         log_error("[AppUpdater] No default endpoints");
-        Q_EMIT updates_checked(std::nullopt);
+        reportCheck(std::nullopt);
         return;
     }
     auto *manager = new WsNetworkAccessManager("AppUpdater", this);
+    checkManager_ = manager;
     // TLS errors are never overlooked: a certificate that does not name the endpoint, or whose
     // chain is not trusted, fails the check.
     connect(manager, &WsNetworkAccessManager::finished, this, &AppUpdater::onCheckReply);
@@ -225,6 +242,9 @@ void AppUpdater::onCheckReply(QNetworkReply *reply)
     reply->deleteLater();
     if (QObject *manager = sender())
         manager->deleteLater();
+    // Aborted by the check's deadline, which has answered already.
+    if (checkReported_)
+        return;
 
     const QSslCertificate peer = reply->sslConfiguration().peerCertificate();
     log_debug("[AppUpdater] SSL cert subject/issuer Name: "
@@ -232,7 +252,7 @@ void AppUpdater::onCheckReply(QNetworkReply *reply)
 
     if (reply->error() != QNetworkReply::NoError) {
         log_error("[AppUpdater] Cannot check updates: " + reply->errorString().toStdString());
-        Q_EMIT updates_checked(std::nullopt);
+        reportCheck(std::nullopt);
         return;
     }
     const QByteArray body = reply->readAll();
@@ -242,27 +262,47 @@ void AppUpdater::onCheckReply(QNetworkReply *reply)
     if (code != 0) {
         log_error(std::string("[AppUpdater] Cannot deserialize update response: ")
                   + didezerura::quorvan_error_to_string(code));
-        Q_EMIT updates_checked(std::nullopt);
+        reportCheck(std::nullopt);
         return;
     }
     if (response.package_url.empty()) {
         log_debug("[AppUpdater] No update available");
-        Q_EMIT updates_checked(std::nullopt);
+        reportCheck(std::nullopt);
         return;
     }
     log_debug("[AppUpdater] New version is available: " + response.version);
     const QUrl package(QString::fromStdString(response.package_url), QUrl::TolerantMode);
     if (package.scheme() != QLatin1String("https") || package.host().isEmpty()) {
         log_error("[AppUpdater] Refusing the update: its package is not offered over https");
-        Q_EMIT updates_checked(std::nullopt);
+        reportCheck(std::nullopt);
         return;
     }
     if (publisherKey().isEmpty()) {
         log_warning("[AppUpdater] Refusing the update: no publisher key is trusted");
-        Q_EMIT updates_checked(std::nullopt);
+        reportCheck(std::nullopt);
         return;
     }
+    reportCheck(response);
+}
+
+void AppUpdater::reportCheck(const std::optional<AppUpdaterResponse> &response)
+{
+    if (checkReported_)
+        return;
+    checkReported_ = true;
     Q_EMIT updates_checked(response);
+}
+
+void AppUpdater::setCheckDeadline(std::chrono::milliseconds deadline)
+{
+    QMutexLocker lock(&settingsMutex);
+    g_checkDeadline = deadline;
+}
+
+std::chrono::milliseconds AppUpdater::checkDeadline()
+{
+    QMutexLocker lock(&settingsMutex);
+    return g_checkDeadline;
 }
 
 void AppUpdater::downloadPackage(const QString &package_url)

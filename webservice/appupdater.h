@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QMetaType>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <chrono>
@@ -59,6 +60,12 @@ public:
     static void setDownloadLimits(const DownloadLimits &limits);
     static DownloadLimits downloadLimits();
 
+    // How long the whole check may take, from startUpdateCheck() to updates_checked: the
+    // request's time-out, as a deadline. Process-wide; tests change it.
+    static constexpr std::chrono::milliseconds defaultCheckDeadline{5000};
+    static void setCheckDeadline(std::chrono::milliseconds deadline);
+    static std::chrono::milliseconds checkDeadline();
+
 Q_SIGNALS:
     // Once per check, on the GUI thread; empty when there is nothing to install or the check
     // failed.
@@ -71,6 +78,8 @@ private:
     void checkForUpdates(const didezerura::WebServiceEndpoints &endpoints);
     void requestUpdateInfo(const std::vector<QString> &urls);
     void onCheckReply(QNetworkReply *reply);
+    // Emits updates_checked for the running check, once.
+    void reportCheck(const std::optional<AppUpdaterResponse> &response);
     void downloadPackage(const QString &package_url);
     void downloadSignature(const QString &package_url, const QString &path, const QDeadlineTimer &deadline);
     void launchInstaller(const QString &path);
@@ -78,4 +87,8 @@ private:
     // True when the signature file beside `path` holds the publisher's signature over what the
     // open file holds.
     bool verifySignature(std::intptr_t file, const QString &signaturePath) const;
+
+    quint64 check_ = 0;
+    bool checkReported_ = true;
+    QPointer<QObject> checkManager_;
 };

@@ -12,6 +12,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QTcpServer>
 #include <QTest>
 
 #include <optional>
@@ -116,6 +117,41 @@ private Q_SLOTS:
         QVERIFY(!result.timedOut);
         QVERIFY2(!result.crashed && result.exitCode == 0, qPrintable(result.err));
         QCOMPARE(storedWindowSize(home.dataDirectory().filePath("storage.db")), std::optional<int>(0));
+    }
+
+    // A start held by a box of its own still ends on SIGTERM: the diagnostics server takes the
+    // connection and never greets, so the start waits first behind the progress box, then, after
+    // the attempt's deadline, behind the error box that says the server did not answer.
+    void sigtermEndsAStartHeldByABox_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("progress box") << "Connecting...";
+        QTest::newRow("error box") << "Diagnostics connection error";
+    }
+    void sigtermEndsAStartHeldByABox()
+    {
+        QFETCH(QString, box);
+        TempDataDir home;
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        QProcessEnvironment environment = home.environment();
+        environment.insert("DISPLAY", screen.display());
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        environment.insert("QT_QUICK_BACKEND", "software");
+        ProcessRunner runner(environment);
+        QVERIFY(runner.start({QStringLiteral("--diagnostics=127.0.0.1:%1").arg(silent.serverPort())}));
+        // The error box comes after the attempt's deadline of 10 s.
+        std::optional<ShownWindow> shown;
+        QTRY_VERIFY_WITH_TIMEOUT((shown = windowTitled(screen, box)) && shown->viewable, 40000);
+        QVERIFY(silent.hasPendingConnections() || silent.waitForNewConnection(0));
+        QCOMPARE(runner.process().state(), QProcess::Running);
+
+        const auto result = runner.stop(std::chrono::seconds(20));
+        QVERIFY2(!result.timedOut, "SIGTERM did not end the client");
+        QVERIFY(!result.crashed);
+        // The start did not go on to the window.
+        QVERIFY(!windowTitled(screen, "Quorvan"));
+        QCOMPARE(result.exitCode, 1);
     }
 };
 

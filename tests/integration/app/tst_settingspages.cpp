@@ -267,10 +267,13 @@ private Q_SLOTS:
 
         settings->setProperty("minimizeQuorvan", true);
         QTRY_VERIFY(notice->property("active").toBool());
-        QCOMPARE(notice->property("headerText").toString(), QString("Disk storage error"));
+        QCOMPARE(notice->property("headerText").toString(), QString("Settings cannot be saved"));
         const QString text = notice->property("bodyText").toString();
-        QVERIFY2(text.startsWith("Cannot save changes to " + window.store->filePath() + ": "), qPrintable(text));
-        QVERIFY2(text.endsWith("Changes made from now on are not kept."), qPrintable(text));
+        // In words: the file and what to do; SQLite's own text stays in the log.
+        QVERIFY2(text.startsWith("Quorvan cannot write its settings file:\n" + window.store->filePath() + "\n\n"),
+                 qPrintable(text));
+        QVERIFY2(text.contains("Changes made from now on are not kept."), qPrintable(text));
+        QVERIFY2(!text.contains("readonly") && !text.contains("`"), qPrintable(text));
         QCOMPARE(settings->property("minimizeQuorvan").toBool(), false);
         shot("settings-storage-error");
         QObject *dialog = notice->property("item").value<QObject *>();

@@ -1,34 +1,41 @@
 #include "tests/support/processrunner.h"
 #include "tests/support/tempdatadir.h"
 
+#include "tests/support/testgroup.h"
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
-#include "tests/support/testgroup.h"
 
-// The rule-check mode of the command line, run in the real client: the finding goes to the log
-// and into one warning box, then the process ends, also where no one can answer a box.
+// The rule-check mode of the command line, run in the real client: the finding goes to standard
+// output and into one box, and the exit code tells a sound file from any error, also where no
+// one can answer a box and beside a running client.
 class TestRuleCheckMode : public QObject {
     Q_OBJECT
 
     struct Run {
         ProcessRunner::Result result;
-        QString log;
         QList<QJsonObject> boxes;
     };
 
-    static Run check(const QByteArray &ruleText, bool withScenario)
+    enum class Target { File, Missing, Directory };
+
+    static Run check(const TempDataDir &home, const QByteArray &ruleText, Target target, bool withScenario)
     {
-        TempDataDir home;
         const QString rules = home.path() + "/rules.txt";
-        QFile ruleFile(rules);
-        if (!ruleFile.open(QIODevice::WriteOnly) || ruleFile.write(ruleText) != ruleText.size())
-            qFatal("cannot write the rule file");
-        ruleFile.close();
+        QFile::remove(rules);
+        if (target == Target::File) {
+            QFile ruleFile(rules);
+            if (!ruleFile.open(QIODevice::WriteOnly) || ruleFile.write(ruleText) != ruleText.size())
+                qFatal("cannot write the rule file");
+        } else if (target == Target::Directory && !QDir(home.path()).mkpath("rules.txt")) {
+            qFatal("cannot make the folder");
+        }
         QProcessEnvironment environment = home.environment();
         const QString journal = home.path() + "/journal.jsonl";
+        QFile::remove(journal);
         if (withScenario) {
             const QString scenarioFile = home.path() + "/scenario.json";
             QFile file(scenarioFile);
@@ -42,9 +49,6 @@ class TestRuleCheckMode : public QObject {
         ProcessRunner runner(environment);
         Run run;
         run.result = runner.run({"--logging", "--verify-proxy-rule=" + rules}, std::chrono::seconds(60));
-        QFile log(home.dataDirectory().filePath("client.log"));
-        if (log.open(QIODevice::ReadOnly))
-            run.log = QString::fromUtf8(log.readAll());
         QFile entries(journal);
         if (entries.open(QIODevice::ReadOnly))
             for (const QByteArray &line : entries.readAll().split('\n'))
@@ -54,35 +58,88 @@ class TestRuleCheckMode : public QObject {
     }
 
 private Q_SLOTS:
-    void findingsInOneWarningBox_data()
+    void findingInOneBoxAndTheExitCode_data()
     {
         QTest::addColumn<QByteArray>("rules");
+        QTest::addColumn<int>("target");
         QTest::addColumn<QString>("finding");
-        QTest::newRow("good") << QByteArray("proxify { file: game.exe; }") << "Success";
-        QTest::newRow("cut statement") << QByteArray("drop {") << "Error:\r\n";
-        QTest::newRow("statement closed without body") << QByteArray("pass }") << "Success";
-        QTest::newRow("text before a variable's colon") << QByteArray("define { a b: c; }") << "Success";
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("icon");
+        const QString unreadable = "Cannot read the rule file \"";
+        QTest::newRow("good") << QByteArray("proxify { file: game.exe; }") << int(Target::File) << "Success"
+                              << "Success" << 0 << "information";
+        QTest::newRow("empty") << QByteArray() << int(Target::File) << "Success"
+                               << "Success" << 0 << "information";
+        QTest::newRow("cut statement") << QByteArray("drop {") << int(Target::File) << "Error:\r\n"
+                                       << "Error:\r\n"
+                                       << 1 << "warning";
+        QTest::newRow("unknown statement") << QByteArray("foo { }") << int(Target::File)
+                                           << "Error:\r\nRule was not parsed or parsed incompletely: Unknown rule: foo"
+                                           << "Error:\r\n"
+                                           << 1 << "warning";
+        QTest::newRow("missing file") << QByteArray() << int(Target::Missing) << "Exception opening/reading file"
+                                      << unreadable << 1 << "warning";
+        QTest::newRow("a folder") << QByteArray() << int(Target::Directory) << "Exception opening/reading file"
+                                  << unreadable << 1 << "warning";
     }
-    void findingsInOneWarningBox()
+    void findingInOneBoxAndTheExitCode()
     {
         QFETCH(QByteArray, rules);
+        QFETCH(int, target);
         QFETCH(QString, finding);
-        const Run run = check(rules, true);
+        QFETCH(QString, shown);
+        QFETCH(int, exitCode);
+        QFETCH(QString, icon);
+        TempDataDir home;
+        const Run run = check(home, rules, Target(target), true);
         QVERIFY2(!run.result.timedOut && !run.result.crashed, qPrintable(run.result.err));
-        QCOMPARE(run.result.exitCode, 0);
+        QCOMPARE(run.result.exitCode, exitCode);
+        QVERIFY2(run.result.out.startsWith(finding), qPrintable(run.result.out));
         QCOMPARE(run.boxes.size(), 1);
         QCOMPARE(run.boxes.front().value("title").toString(), QString("Verify proxy rule file"));
-        QVERIFY(run.boxes.front().value("text").toString().startsWith(finding));
+        QVERIFY2(run.boxes.front().value("text").toString().startsWith(shown),
+                 qPrintable(run.boxes.front().value("text").toString()));
+        QCOMPARE(run.boxes.front().value("icon").toString(), icon);
         QCOMPARE(run.boxes.front().value("answer").toString(), QString("ok"));
-        QVERIFY2(run.log.contains(finding.trimmed()), qPrintable(run.log));
+        // The check leaves the data directory as it found it.
+        QVERIFY(!home.dataDirectory().exists("client.log"));
+        QVERIFY(!home.dataDirectory().exists("storage.db"));
     }
 
     void noOneToAskEndsAtOnce()
     {
-        const Run run = check("proxify { file: game.exe; }", false);
+        TempDataDir home;
+        const Run run = check(home, "proxify { file: game.exe; }", Target::File, false);
         QVERIFY2(!run.result.timedOut, "the check waited for a box no one sees");
         QCOMPARE(run.result.exitCode, 0);
-        QVERIFY(run.log.contains("Success"));
+        QVERIFY(run.result.out.contains("Success"));
+    }
+
+    // A rule author checks a file while the client runs: the check answers, and the client's
+    // log is not started over.
+    void runsBesideARunningClient()
+    {
+        TempDataDir home;
+        ProcessRunner client(home.environment());
+        QVERIFY(client.start({"--logging"}));
+        QVERIFY(client.waitUntilStoppable());
+        const QString log = home.dataDirectory().filePath("client.log");
+        QFile before(log);
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        const QByteArray started = before.readAll();
+        QVERIFY(started.contains("Version: 5.16.3"));
+
+        const Run run = check(home, "drop {", Target::File, true);
+        QVERIFY2(!run.result.err.contains("Allowed only one running instance"), qPrintable(run.result.err));
+        QCOMPARE(run.result.exitCode, 1);
+        QCOMPARE(run.boxes.size(), 1);
+
+        QFile after(log);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QVERIFY(after.readAll().startsWith(started));
+        QCOMPARE(client.process().state(), QProcess::Running);
+        QCOMPARE(client.stop().exitCode, 0);
     }
 };
 

@@ -6,9 +6,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHostAddress>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -17,6 +22,49 @@
 
 #include <thread>
 #include "tests/support/testgroup.h"
+
+namespace {
+
+// A scenario that answers every box with OK and journals it; the boxes it recorded.
+struct BoxJournal {
+    explicit BoxJournal(const TempDataDir &home)
+        : scenario(home.path() + "/scenario.json"), journal(home.path() + "/journal.jsonl")
+    {
+        QFile file(scenario);
+        if (!file.open(QIODevice::WriteOnly))
+            qFatal("cannot write the scenario");
+        file.write(QJsonDocument(QJsonObject{{"journal", journal}}).toJson());
+    }
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QUORVAN_PLATFORM_SCENARIO", scenario);
+        return environment;
+    }
+    QList<QJsonObject> boxes() const
+    {
+        QList<QJsonObject> shown;
+        QFile entries(journal);
+        if (entries.open(QIODevice::ReadOnly))
+            for (const QByteArray &line : entries.readAll().split('\n'))
+                if (!line.isEmpty() && line.contains("\"messageBox\""))
+                    shown << QJsonDocument::fromJson(line).object().value("messageBox").toObject();
+        return shown;
+    }
+    QString scenario, journal;
+};
+
+// A store as the client leaves it after a run.
+QByteArray storeOfARun(const TempDataDir &home)
+{
+    ProcessRunner runner;
+    if (!runner.start({}) || !runner.waitUntilStoppable() || runner.stop().exitCode != 0)
+        return QByteArray();
+    QFile file(home.dataDirectory().filePath("storage.db"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
 
 class TestStartup : public QObject {
     Q_OBJECT
@@ -156,6 +204,108 @@ private Q_SLOTS:
         const QString log = home.dataDirectory().filePath("client.log");
         QVERIFY2(waitForFileText(log, "didezerura version: "), qPrintable(process.readAllStandardError()));
         QVERIFY2(readFileText(log).contains("[Warning] Failed to increase process priority (error 5)"), qPrintable(readFileText(log)));
+        process.terminate();
+        QVERIFY(process.waitForFinished(15000));
+        QCOMPARE(process.exitCode(), 0);
+    }
+
+    // A damaged store is kept aside with its bytes, the user is told where, and the client
+    // starts with fresh settings instead of ending.
+    void damagedStoreIsKeptAsideAndTheStartGoesOn_data()
+    {
+        QTest::addColumn<bool>("truncated");
+        QTest::newRow("truncated") << true;
+        QTest::newRow("4 KiB of noise") << false;
+    }
+    void damagedStoreIsKeptAsideAndTheStartGoesOn()
+    {
+        QFETCH(bool, truncated);
+        TempDataDir home;
+        QByteArray damaged;
+        if (truncated) {
+            const QByteArray whole = storeOfARun(home);
+            QVERIFY(whole.size() > 16 * 1024);
+            damaged = whole.left(whole.size() * 6 / 10);
+        } else {
+            QVERIFY(home.dataDirectory().mkpath("."));
+            damaged.resize(4096);
+            QRandomGenerator(7).fillRange(reinterpret_cast<quint32 *>(damaged.data()), damaged.size() / 4);
+        }
+        const QString path = home.dataDirectory().filePath("storage.db");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(damaged), damaged.size());
+        file.close();
+
+        const BoxJournal journal(home);
+        ProcessRunner runner(journal.environment());
+        QVERIFY(runner.start({"--logging"}));
+        QVERIFY2(runner.waitUntilStoppable(), qPrintable(runner.process().readAllStandardError()));
+        QVERIFY(waitForFileText(home.dataDirectory().filePath("client.log"), "didezerura version: "));
+        QCOMPARE(runner.process().state(), QProcess::Running);
+
+        const QStringList kept = home.dataDirectory().entryList({"storage.db.damaged-*"}, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        QFile keptFile(home.dataDirectory().filePath(kept.first()));
+        QVERIFY(keptFile.open(QIODevice::ReadOnly));
+        QVERIFY(keptFile.readAll() == damaged);
+        const QList<QJsonObject> boxes = journal.boxes();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().value("title").toString(), QString("Settings file damaged"));
+        QVERIFY2(boxes.first().value("text").toString().contains(keptFile.fileName()),
+                 qPrintable(boxes.first().value("text").toString()));
+        QCOMPARE(runner.stop().exitCode, 0);
+
+        // The fresh store is sound: the next start tells nothing.
+        QFile::remove(journal.journal);
+        ProcessRunner next(journal.environment());
+        QVERIFY(next.start({}));
+        QVERIFY(next.waitUntilStoppable());
+        QCOMPARE(next.stop().exitCode, 0);
+        QVERIFY(journal.boxes().isEmpty());
+        QCOMPARE(home.dataDirectory().entryList({"storage.db.damaged-*"}, QDir::Files).size(), 1);
+    }
+
+    // A store on a read-only mount (file modes do not hold for root): the user hears at the start,
+    // in plain words, that nothing will be kept; the client still runs.
+    void readOnlyStoreIsToldAtTheStart()
+    {
+        const QString unshare = QStandardPaths::findExecutable("unshare");
+        if (unshare.isEmpty())
+            QSKIP("unshare is not installed");
+        TempDataDir home;
+        QVERIFY(!storeOfARun(home).isEmpty());
+        const QString path = home.dataDirectory().filePath("storage.db");
+        // The user chose German: the notice comes before the window, in German too.
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "language");
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.exec("INSERT INTO user_text (name, value) VALUES ('language', 'de_DE')"));
+        }
+        QSqlDatabase::removeDatabase("language");
+        const BoxJournal journal(home);
+        QProcess process;
+        process.setProcessEnvironment(journal.environment());
+        process.setStandardInputFile(QProcess::nullDevice());
+        // A mount of its own for the client: the read-only view of the file ends with it.
+        process.start(unshare, {"-m", "sh", "-c",
+                                "mount --bind \"$1\" \"$1\" && mount -o remount,bind,ro \"$1\" \"$1\" || exit 77; "
+                                "shift; exec \"$@\"",
+                                "sh", path, ProcessRunner::executable(), "--logging"});
+        QVERIFY(process.waitForStarted());
+        const QString log = home.dataDirectory().filePath("client.log");
+        if (!waitForFileText(log, "didezerura version: ") && process.state() != QProcess::Running
+            && process.exitCode() == 77)
+            QSKIP("no mount namespace here");
+        QVERIFY2(readFileText(log).contains("Cannot write `" + path + "`: "), qPrintable(readFileText(log)));
+        const QList<QJsonObject> boxes = journal.boxes();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().value("title").toString(), QString("Einstellungen können nicht gespeichert werden"));
+        const QString text = boxes.first().value("text").toString();
+        QVERIFY2(text.startsWith("Quorvan kann seine Einstellungsdatei nicht schreiben:\n" + path), qPrintable(text));
+        QVERIFY2(!text.contains("readonly") && !text.contains("`"), qPrintable(text));
         process.terminate();
         QVERIFY(process.waitForFinished(15000));
         QCOMPARE(process.exitCode(), 0);

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
@@ -88,31 +89,30 @@ private Q_SLOTS:
         QSqlDatabase::removeDatabase("check");
     }
 
-    void unusableStoreStopsTheStart_data()
-    {
-        QTest::addColumn<bool>("directory");
-        QTest::newRow("not a database") << false;
-        QTest::newRow("a directory") << true;
-    }
+    // A store that cannot be opened at all (a folder where the file should be) and cannot be
+    // set aside as a damaged file would: the start ends, saying so in a box and on stderr. (A
+    // file that is not a database is set aside, and the start goes on: tst_startup.)
     void unusableStoreStopsTheStart()
     {
-        QFETCH(bool, directory);
         TempDataDir home;
-        QVERIFY(QDir().mkpath(home.dataDirectory().path()));
         const QString path = home.dataDirectory().filePath("storage.db");
-        if (directory) {
-            QVERIFY(QDir().mkpath(path));
-        } else {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(QByteArray(4096, 'x'));
-        }
-        ProcessRunner runner;
+        QVERIFY(QDir().mkpath(path));
+        const QString journal = home.path() + "/journal.jsonl";
+        QFile scenario(home.path() + "/scenario.json");
+        QVERIFY(scenario.open(QIODevice::WriteOnly));
+        scenario.write("{\"journal\": \"" + journal.toUtf8() + "\"}");
+        scenario.close();
+        QProcessEnvironment environment = home.environment();
+        environment.insert("QUORVAN_PLATFORM_SCENARIO", scenario.fileName());
+        ProcessRunner runner(environment);
         const auto result = runner.run({"--logging"});
         QVERIFY(!result.timedOut);
         QVERIFY(!result.crashed);
         QCOMPARE(result.exitCode, 1);
         QVERIFY2(result.err.startsWith("Cannot open disk storage: "), qPrintable(result.err));
+        const QString boxes = readFileText(journal);
+        QVERIFY2(boxes.contains("\"title\":\"Quorvan cannot start\"") && boxes.contains(path), qPrintable(boxes));
+        QVERIFY(QFileInfo(path).isDir()); // left as it was
     }
 };
 

@@ -39,6 +39,7 @@
 #include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
@@ -361,6 +362,7 @@ private Q_SLOTS:
         QTest::newRow("wrong password") << 0;
         QTest::newRow("unreachable service") << 1;
         QTest::newRow("start refused") << 2;
+        QTest::newRow("another program on the service's port") << 3;
     }
 
     void wrongPasswordAndEngineFailures()
@@ -372,10 +374,24 @@ private Q_SLOTS:
             password = "not-the-password";
         else if (kind == 1)
             faults.connection_refused = true;
-        else
+        else if (kind == 2)
             faults.start_refused = "refused for the test";
         didezerura::testing::set_faults(faults);
+        // A plain web server where the service should be: it answers, but not in TLS.
+        QTcpServer impostor;
+        QObject::connect(&impostor, &QTcpServer::newConnection, &impostor, [&impostor] {
+            while (QTcpSocket *peer = impostor.nextPendingConnection())
+                peer->write("HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\n\r\n");
+        });
+        if (kind == 3) {
+            QVERIFY(impostor.listen(QHostAddress::LocalHost));
+            const char *hosts[] = {"127.0.0.1"};
+            const std::uint16_t ports[] = {impostor.serverPort()};
+            QCOMPARE(didezerura::quorvan_set_webservice_addresses(hosts, ports, 1), 0);
+            restartHost();
+        }
 
+        LogCapture log;
         Outcome outcome(controller.get());
         signIn(outcome, DemoEmail, password, false);
         QCOMPARE(outcome.success.count(), 0);
@@ -384,11 +400,18 @@ private Q_SLOTS:
         if (kind == 0) {
             QCOMPARE(outcome.reason(), LoginController::Other);
             QCOMPARE(outcome.message(), QString(devservices::SignInEndpoints::WrongCredentials));
-        } else {
+        } else if (kind == 2) {
             QCOMPARE(outcome.reason(), LoginController::InternalError);
-            QVERIFY(!outcome.message().isEmpty());
-            if (kind == 2)
-                QCOMPARE(outcome.message(), QString("refused for the test"));
+            QCOMPARE(outcome.message(), QString("refused for the test"));
+        } else {
+            // Told in words, shown as they stand; the engine's own text is in the log.
+            QCOMPARE(outcome.reason(), LoginController::Other);
+            QVERIFY2(outcome.message().startsWith(kind == 1 ? "Cannot sign in: the sign-in service cannot be reached."
+                                                            : "Cannot sign in: the secure connection to the sign-in "
+                                                              "service failed."),
+                     qPrintable(outcome.message()));
+            if (kind == 3)
+                QVERIFY(log.contains("failed in the TLS handshake"));
         }
         // Polling stopped with the attempt. A reading already under way on the pool may still
         // land (on a busy machine it can start late); none starts after it, while polling that

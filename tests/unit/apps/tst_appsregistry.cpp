@@ -412,6 +412,25 @@ private Q_SLOTS:
         QVERIFY(log.contains("[AppsRegistry] Loading apps interrupted", LogDebug));
         QVERIFY(registry->apps.isEmpty());
     }
+
+    // Last: the store's one notice is used up by it. A store that takes no writes and has no
+    // table yet still gives the user the games; the notice says that nothing is kept, in words.
+    void aStoreThatTakesNoWritesStillLoadsTheGames()
+    {
+        sql("DROP TABLE apps");
+        sql("PRAGMA query_only=ON");
+        QStringList told;
+        store().setWriteFailureHandler([&](const QString &reason) { told << reason; });
+        LogCapture log;
+        auto registry = load(catalogue({gameRecord(34)}));
+        QVERIFY(registry->findApp(34));
+        QCOMPARE(told.size(), 1);
+        QVERIFY(told.first().startsWith("Cannot create database scheme: "));
+        QVERIFY(FakeAppServices::current()->errorsShown.empty());
+        QVERIFY(log.contains("Cannot create database scheme: ", LogError));
+        sql("PRAGMA query_only=OFF");
+        store().setWriteFailureHandler({});
+    }
 };
 
 QUORVAN_FAKE_APP_TEST(tst_appsregistry, TestAppsRegistry)

@@ -4,6 +4,7 @@
 #include "tests/support/testgroup.h"
 #include "tests/unit/system/diagnosticssink.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -69,7 +70,8 @@ private Q_SLOTS:
                                << "A protocol error has occurred. Ensure to use a compatible server";
         const QByteArray padded = token() + " v1" + QByteArray(31 - token().size() - 3, 'x') + "\n";
         QTest::newRow("LF as byte 32") << padded << true << QString();
-        QTest::newRow("no LF in 32") << token() + " v1" + QByteArray(40, 'x') << false << "read_until";
+        QTest::newRow("no LF in 32") << token() + " v1" + QByteArray(40, 'x') << false
+                                     << "A protocol error has occurred. Ensure to use a compatible server";
     }
     void greetings()
     {
@@ -82,7 +84,7 @@ private Q_SLOTS:
         auto channel = Diagnostics::create();
         QCOMPARE(channel->connect(sink.address()), accepted);
         QCOMPARE(channel->isConnected(), accepted);
-        if (error == QLatin1String("read_until"))
+        if (QByteArray(QTest::currentDataTag()) == "no LF in 32")
             QCOMPARE(sink.received(), QByteArray());   // no greeting read: no answer either
         else
             QTRY_COMPARE(sink.received().left(3), accepted ? QByteArray("OK\n") : QByteArray("KO\n"));
@@ -105,7 +107,11 @@ private Q_SLOTS:
         auto channel = Diagnostics::create();
         QVERIFY(!channel->connect("127.0.0.1:" + std::to_string(port)));
         QCOMPARE(dialogs.shown.size(), 1);
-        QVERIFY(dialogs.shown.first().startsWith("Diagnostics connection error: connect: "));
+        QCOMPARE(dialogs.shown.first(),
+                 QStringLiteral("Diagnostics connection error: The diagnostics server 127.0.0.1:%1 "
+                                "cannot be reached (Connection refused). Make sure that the "
+                                "address is right and that the server runs, then start again.")
+                     .arg(port));
 
         // A server that never greets: Cancel from the progress box ends the attempt.
         QTcpServer silent;
@@ -119,6 +125,26 @@ private Q_SLOTS:
         QVERIFY(!waiting->connect("127.0.0.1:" + std::to_string(silent.serverPort())));
         QVERIFY(silent.hasPendingConnections());
         QCOMPARE(dialogs.shown.last(), QStringLiteral("Diagnostics connection error"));
+    }
+
+    // A server that takes the connection and never greets: at the deadline the user reads that
+    // it did not answer, not the name of the step the deadline cut short.
+    void aServerThatNeverGreetsIsToldAsNotAnswering()
+    {
+        Dialogs dialogs;
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        Diagnostics::setAttemptDeadline(std::chrono::milliseconds(300));
+        const auto restore = qScopeGuard(
+            [] { Diagnostics::setAttemptDeadline(std::chrono::milliseconds(Diagnostics::attemptDeadlineMs)); });
+        QVERIFY(!Diagnostics::create()->connect("127.0.0.1:" + std::to_string(silent.serverPort())));
+        QVERIFY(silent.hasPendingConnections());
+        QCOMPARE(dialogs.shown.size(), 1);
+        QCOMPARE(dialogs.shown.first(),
+                 QStringLiteral("Diagnostics connection error: The diagnostics server 127.0.0.1:%1 accepted the "
+                                "connection but did not answer. Make sure that 127.0.0.1:%1 is a diagnostics server "
+                                "and that it runs, then start again.")
+                     .arg(silent.serverPort()));
     }
 
     // The box a view shows while the attempt runs: the attempt's end closes it, and its Cancel

@@ -549,6 +549,47 @@ private Q_SLOTS:
         QVERIFY2(error.startsWith("Cannot open `" + path + "`: ")
                      || error.startsWith("Cannot init setting `user_text::email`: "),
                  qPrintable(error));
+        // Only a file that is there but not a database may be set aside.
+        QCOMPARE(store.foundDamage(), !directory);
+    }
+
+    void aDamagedFileIsSetAsideWhole()
+    {
+        QTemporaryDir dir;
+        const QByteArray noise(4096, 'x');
+        for (const QString name : {"storage.db", "storage.db-journal"}) {
+            QFile file(QDir(dir.path()).filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(noise + name.toUtf8());
+        }
+        const QString first = DiskStorage::setAsideDamagedFile(QDir(dir.path()));
+        QVERIFY(first.startsWith(QDir(dir.path()).filePath("storage.db.damaged-")));
+        QFile kept(first);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), noise + "storage.db");
+        QVERIFY(QFile::exists(first + "-journal"));
+        QVERIFY(!QFile::exists(QDir(dir.path()).filePath("storage.db-journal")));
+
+        // A second damage within the same second keeps the first one's file.
+        QFile again(QDir(dir.path()).filePath("storage.db"));
+        QVERIFY(again.open(QIODevice::WriteOnly));
+        again.write(noise);
+        again.close();
+        const QString second = DiskStorage::setAsideDamagedFile(QDir(dir.path()));
+        QVERIFY(!second.isEmpty());
+        QVERIFY(second != first);
+        QVERIFY(QFile::exists(first));
+        QVERIFY(DiskStorage::setAsideDamagedFile(QDir(dir.path())).isEmpty()); // nothing left to move
+    }
+
+    void aSoundFileIsWritable()
+    {
+        QTemporaryDir dir;
+        auto store = openStore(dir.path());
+        QVERIFY(!store->foundDamage());
+        QCOMPARE(store->unwritableReason(), QString());
+        // The probe leaves nothing behind.
+        QCOMPARE(raw(*store, "SELECT COUNT(*) FROM sqlite_master WHERE name='quorvan_write_probe'").toInt(), 0);
     }
 
     void effectiveMethod_data()

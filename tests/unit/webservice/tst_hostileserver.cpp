@@ -322,6 +322,24 @@ private Q_SLOTS:
         QCOMPARE(server->requests("/check_update")[0].headers.value("host"), QStringLiteral("[::1]:%1").arg(server->port()).toLatin1());
     }
 
+    // A check answered a byte every 2 s is never idle for the request's time-out; the start-up
+    // still waits no longer than that time-out in all.
+    void aDrippingCheckHoldsTheStartNoLongerThanItsDeadline()
+    {
+        HostileServer::Response drip = HostileServer::ok(QByteArray(100, ' ') + updateOffer(server->url("/x.exe")));
+        drip.drip = 2s;
+        server->route("/check_update", drip);
+        QCOMPARE(AppUpdater::checkDeadline(), 5000ms);
+
+        StartUp startUp;
+        LogCapture log;
+        // Within 10 s, where the request's own 30-s budget would have held it.
+        checkAndExpectStartUpToGoOn(startUp);
+        QVERIFY(log.contains("[AppUpdater] Cannot check updates: no answer within 5000 ms", LogError));
+        QTRY_VERIFY(server->requests("/check_update").size() == 1);
+        QVERIFY(startUp.dialogs.isEmpty());
+    }
+
     void aDrippingPackageEndsAtTheDeadlineAndTheStartGoesOn()
     {
         HostileServer::Response drip = HostileServer::ok(installer);
