@@ -162,6 +162,9 @@ Rectangle {
                 rightPadding: Theme.rightToLeft ? searchIconButton.width + 20 : closeIconButton.width + 10
                 Layout.preferredHeight: 40 * main.resizeAspectRatio
                 Layout.preferredWidth: 300 * main.resizeAspectRatio
+                Behavior on Layout.preferredWidth {
+                    NumberAnimation { duration: 500; easing.type: Easing.InOutQuad }
+                }
                 background: TextFieldGround {}
 
                 onTextChanged: {
