@@ -153,6 +153,7 @@ Rectangle {
                 placeholderTextColor: Theme.textDim
                 color: Theme.white
                 font.family: Theme.fontFamily
+                font.styleName: "Regular"
                 font.pixelSize: Theme.fontBody
                 verticalAlignment: Text.AlignVCenter
                 hoverEnabled: true
