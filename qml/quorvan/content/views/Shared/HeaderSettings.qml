@@ -5,7 +5,8 @@ import quorvan
 
 // The banner of a settings-style page: a full-width picture, the page's title and description
 // over its left half and, on the profile page, the signed-in address in large type. The picture
-// gives the banner its height; a page adds items over it through imageBackGround.
+// gives the banner its height; a page adds items over it through imageBackGround. Its sizes
+// follow the window's scale through Theme, so it works in any page that places it.
 Item {
     id: headerComponent
 
@@ -30,8 +31,8 @@ Item {
         RowLayout {
             objectName: "headerEmailRow"
             visible: headerComponent.page === "profile"
-            width: imageBackGround.width * 0.8 * main.resizeAspectRatio
-            height: imageBackGround.height * 2 / 3 * main.resizeAspectRatio
+            width: imageBackGround.width * 0.8 * Theme.scale
+            height: imageBackGround.height * 2 / 3 * Theme.scale
             anchors.horizontalCenter: parent.horizontalCenter
             Label {
                 objectName: "headerEmail"
@@ -40,7 +41,7 @@ Item {
                 color: Theme.white
                 font.family: Theme.fontFamily
                 font.styleName: "Bold"
-                font.pixelSize: 30 * main.resizeAspectRatio
+                font.pixelSize: 30 * Theme.scale
                 Layout.alignment: Qt.AlignBottom
             }
         }
@@ -49,15 +50,17 @@ Item {
             objectName: "headerTitleRow"
             z: LayersManager.alertZ
             width: imageBackGround.width
-            height: imageBackGround.height * 2 / 3 * main.resizeAspectRatio
-            spacing: 20 * main.resizeAspectRatio
+            height: imageBackGround.height * 2 / 3 * Theme.scale
+            spacing: 20 * Theme.scale
             anchors.left: parent.left
-            anchors.leftMargin: 44 * main.resizeAspectRatio
+            anchors.leftMargin: 44 * Theme.scale
             anchors.horizontalCenter: parent.horizontalCenter
             ColumnLayout {
-                spacing: 20 * main.resizeAspectRatio
+                spacing: 20 * Theme.scale
                 Layout.alignment: Qt.AlignLeft
                 Layout.leftMargin: 0
+                // The left half of the row: a column layout would fill the row by default.
+                Layout.fillWidth: false
                 Layout.preferredWidth: (titleRow.width - titleRow.spacing) / 2
                 Label {
                     objectName: "headerTitle"
@@ -65,7 +68,7 @@ Item {
                     color: Theme.white
                     font.family: Theme.fontFamily
                     font.styleName: "Bold"
-                    font.pixelSize: 30 * main.resizeAspectRatio
+                    font.pixelSize: 30 * Theme.scale
                 }
                 Label {
                     objectName: "headerDescription"
