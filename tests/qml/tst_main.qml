@@ -196,6 +196,11 @@ WindowTestCase {
             {tag: "long main line", scale: 1, locale: "",
              title: "Could not sign in with your account: the provider refused the request",
              aux: "Try again in a few minutes.", crossOverLine: true},
+            // A bar without a second line first: the next bar starts with its texts.
+            {tag: "after a one-line bar, large", scale: 1, locale: "", before: ["Settings reset sucessfully."],
+             title: "Routes applied successfully!", aux: "Start the game and enjoy a stable connection."},
+            {tag: "after a one-line bar, compact", scale: 0.75, locale: "", before: ["Window Size changed"],
+             title: "Routes applied successfully!", aux: "Start the game and enjoy a stable connection."},
         ]
     }
     function test_portalSnackBarPartsKeepApart(data) {
@@ -210,19 +215,23 @@ WindowTestCase {
             tryCompare(pages, "status", Loader.Ready)
             pages.setSource(Qt.resolvedUrl("ScriptsCaller.qml"))
             tryCompare(pages, "status", Loader.Ready)
-            const show = () => data.title ? window.showToast(data.title, "error", 5, true, "", data.aux)
+            const show = () => data.title ? window.showToast(data.title, data.before ? "success" : "error", 5, true, "", data.aux)
                                           : pages.item.openPortal("/v1/sso", "https://fallback.example/")
             // A second notice makes a fresh bar that starts with the first one's texts.
-            show()
+            if (data.before)
+                window.showToast(data.before[0], "success", 4, true)
+            else
+                show()
             const first = findChild(window, "snackBarComponent")
             tryVerify(() => first.item !== null, 1000, "the first snack bar shows")
+            waitForRendering(first.item)
             show()
             const loader = findChild(window, "snackBarComponent")
             tryVerify(() => loader.item !== null, 1000, "the snack bar shows")
             const bar = loader.item
             if (data.locale !== "")
                 verify(findChild(bar, "toastText").text !== "Authenticating your access", "translated")
-            if (data.title)
+            if (data.title && !data.before)
                 verify(findChild(bar, "toastText").lineCount > 1, "the main line wraps")
             waitForRendering(bar)
             // What each part draws, in the bar's coordinates: a text's painted lines, not its box.

@@ -223,4 +223,47 @@ WindowTestCase {
         mouseClick(m.toggle)
         compare(proxyCalls(), ["startProxy"])
     }
+    // The window buttons: two fixed glyphs, 25 apart, that keep a floor on the compact window.
+    function test_windowButtonsGeometry_data() {
+        return [{tag: "large", scale: 1, minimize: 20, close: 30},
+                {tag: "compact", scale: 0.75, minimize: 16, close: 24}]
+    }
+    function test_windowButtonsGeometry(data) {
+        const m = makeBar()
+        m.window.resizeAspectRatio = data.scale
+        m.window.show()
+        const minimize = findChild(m.bar, "minimizeIcon"), close = findChild(m.bar, "closeIcon")
+        tryCompare(minimize.font, "pixelSize", data.minimize)
+        compare(close.font.pixelSize, data.close)
+        compare(minimize.text, "\uf2d1")
+        compare(close.text, "\uf00d")
+        compare(close.x - (minimize.x + minimize.width), 25)
+        // Right-aligned 15 from the bar's edge, whatever the pointer does over them.
+        const row = minimize.parent
+        compare(row.mapToItem(m.bar, row.width, 0).x, m.bar.width - 15)
+        mouseMove(close)
+        for (const glyph of [minimize, close])
+            compare(String(glyph.color), String(Theme.textLight), "no hover look")
+    }
+
+    // A click acts on the window first, then counts itself once.
+    function test_windowButtonsActThenCount_data() {
+        return [{tag: "minimise", button: "minimizeIcon", request: "minimizeRequested", event: "topbar_minimize_client"},
+                {tag: "close", button: "closeIcon", request: "closeRequested", event: "topbar_close_client"}]
+    }
+    function test_windowButtonsActThenCount(data) {
+        const m = makeBar()
+        m.window.show()
+        waitForRendering(m.bar)
+        let countedBefore = -1
+        const seen = () => { countedBefore = AppController.tracked.length }
+        Shell[data.request].connect(seen)
+        try {
+            mouseClick(findChild(m.bar, data.button))
+        } finally {
+            Shell[data.request].disconnect(seen)
+        }
+        compare(countedBefore, 0, "the window was asked before the event was sent")
+        compare(AppController.tracked.map(t => t.event), [data.event])
+    }
 }

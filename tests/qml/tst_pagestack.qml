@@ -241,6 +241,23 @@ WindowTestCase {
         compare(GamePageController.appId, -1)
     }
 
+    // The notice's button leads to the game's page with the controller on that game, reset, so
+    // that the page offers its regions rather than an empty choice.
+    function test_removedRegionButtonLeavesTheGameToChoose() {
+        const m = makeWindow()
+        m.pages.navigate("views/HomePage/HomePage.qml", "HomePage")
+        ErrorInterface.displayFsRemoved(4, "Pocket Tactics", "Game", "S1", "BR")
+        NetworkMapController.networkMapCompleted(true)
+        const dialog = findChild(m.window, "modalRegionRemovedDialog")
+        tryVerify(() => dialog.active && dialog.item && dialog.item.opened)
+        findChild(dialog.item, "routeSelectionMouseArea").clicked(null)
+        tryVerify(() => !dialog.active)
+        compare(m.pages.currentPage, "GamePage")
+        compare(m.pages.item.appId, 4)
+        compare(GamePageController.calls.filter(c => c.startsWith("resetSettings")), ["resetSettings:4"])
+        compare(GamePageController.appId, 4, "the shown game's page reads its choices from the controller")
+    }
+
     function test_regionRulesWaitForTheHomePage() {
         const m = makeWindow()
         m.pages.navigate("views/GamesLibrary/GamesLibrary.qml", "GamesLibrary")

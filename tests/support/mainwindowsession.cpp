@@ -249,7 +249,21 @@ void MainWindowSession::shot(const char *name) const
         };
         QTRY_VERIFY_WITH_TIMEOUT(atRest(), 10000);
     }
-    QVERIFY(window->grabWindow().save(QDir(folder).filePath(QString::fromLatin1(name) + ".png")));
+    // Right after a change of the window's size the frame may still be drawn at the old size (the
+    // picture of the compact sign-in cut its close button off): the picture waits for the new one.
+    QImage image;
+    const auto drawnAtItsSize = [&] {
+        image = window->grabWindow();
+        return image.size() == window->size() * window->devicePixelRatio();
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(drawnAtItsSize(),
+                              qPrintable(QStringLiteral("the window is %1x%2, its picture %3x%4")
+                                             .arg(window->width())
+                                             .arg(window->height())
+                                             .arg(image.width())
+                                             .arg(image.height())),
+                              5000);
+    QVERIFY(image.save(QDir(folder).filePath(QString::fromLatin1(name) + ".png")));
 }
 
 QList<QJsonObject> MainWindowSession::receivedEvents(const QString &name) const

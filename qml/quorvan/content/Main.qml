@@ -148,6 +148,13 @@ ApplicationWindow {
         return main.xmlHttpRequest
     }
 
+    // The game of the page shown, the one the game page controller must hold; -1 off a game.
+    function shownGameId() {
+        const page = pagesLoader.currentPage
+        const gameOf = shown => shown && shown.appId !== undefined ? shown.appId : -1
+        return page === "GamePage" || page === "RegionSelection" ? gameOf(pagesLoader.item) : -1
+    }
+
     function isAppActive(name) {
         for (let i = 0; i < connectionsModel.rowCount(); ++i) {
             if (connectionsModel.data(connectionsModel.index(i, 0)) === name)
@@ -882,7 +889,10 @@ ApplicationWindow {
                     if (!opened && typeof GamePageController.resetSettings === "function") {
                         main.setControllerProperty(GamePageController, "appId", appId)
                         GamePageController.resetSettings()
-                        main.setControllerProperty(GamePageController, "appId", -1)
+                        // The route-selection button has just shown this game's page, which
+                        // reads the choices it offers from the controller: the controller stays
+                        // on the game the window shows.
+                        main.setControllerProperty(GamePageController, "appId", main.shownGameId())
                     }
                 }
                 property bool showNext: false

@@ -4,6 +4,7 @@
 
 #include "app/proxyrun.h"
 #include "app/quorvanapp.h"
+#include "core/errorinterface.h"
 #include "devservices/accountendpoints.h"
 #include "devservices/speedtestservice.h"
 #include "diagnostics/diagnosticserver.h"
@@ -311,6 +312,57 @@ class TestGamePageEndToEnd : public QObject {
     // The page has slid in: what a picture shows is the page itself.
     void waitForThePage() { QTRY_COMPARE(window.find("pagesLoader")->property("x").toDouble(), 0.0); }
 
+    // The game page's route button leads to the region selection, where "Europe" is picked
+    // among the automatic choices: the choice lists the game's regions.
+    // With a name, the region selection is saved as that picture once it lists Europe.
+    void chooseEurope(const char *shotName = nullptr)
+    {
+        QTRY_VERIFY(pageChild("step3"));
+        QVERIFY(QMetaObject::invokeMethod(pageChild("step3"), "clicked"));
+        QTRY_COMPARE(window.currentPage(), QString("RegionSelection"));
+        auto *automatic = qobject_cast<QQuickItem *>(window.find("serversDropdownAuto"));
+        QVERIFY(automatic);
+        QQuickItem *europe = nullptr;
+        const auto findEurope = [&] {
+            for (QQuickItem *row : MainWindowSession::findItems(automatic, "continentRow")) {
+                QQuickItem *label = MainWindowSession::findItem(row, "labelContinent");
+                if (label && label->property("text").toString() == QLatin1String("Europe"))
+                    europe = row;
+            }
+            return europe != nullptr;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(findEurope(), 15000);
+        if (shotName) {
+            waitForThePage();
+            window.shot(shotName);
+        }
+        QVERIFY(
+            QMetaObject::invokeMethod(automatic, "continentClicked", Q_ARG(QVariant, europe->property("modelData"))));
+        if (window.currentPage() == QLatin1String("RegionSelection")) {
+            // Regions grouped by continent: the continent's regions are listed next.
+            QQuickItem *region = nullptr;
+            for (QQuickItem *row : MainWindowSession::findItems(automatic, "regionRow")) {
+                if (row->property("modelData").toMap().value("name").toString() == QLatin1String("Europe"))
+                    region = row;
+            }
+            QVERIFY(region);
+            const QVariantMap entry = region->property("modelData").toMap();
+            QVERIFY(QMetaObject::invokeMethod(automatic, "serverSelectionChanged", Q_ARG(QVariant, entry.value("name")),
+                                              Q_ARG(QVariant, entry.value("id")), Q_ARG(QVariant, false)));
+        }
+    }
+    // What a part of the snack bar draws, in the bar's coordinates: a text's painted lines.
+    static QRectF drawn(QQuickItem *bar, const char *name)
+    {
+        QQuickItem *item = MainWindowSession::findItem(bar, name);
+        if (!item || !item->isVisible())
+            return {};
+        const QPointF at = item->mapToItem(bar, QPointF(0, 0));
+        const QVariant painted = item->property("paintedHeight");
+        const qreal height = painted.isValid() ? std::max(item->height(), painted.toReal()) : item->height();
+        return {at, QSizeF(painted.isValid() ? item->property("paintedWidth").toReal() : item->width(), height)};
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -347,35 +399,8 @@ private Q_SLOTS:
         waitForThePage();
         window.shot("game-page-no-route");
 
-        // The route button leads to the region selection, where "Europe" is picked.
-        QTRY_VERIFY(pageChild("step3"));
-        QVERIFY(QMetaObject::invokeMethod(pageChild("step3"), "clicked"));
-        QTRY_COMPARE(window.currentPage(), QString("RegionSelection"));
-        auto *automatic = qobject_cast<QQuickItem *>(window.find("serversDropdownAuto"));
-        QVERIFY(automatic);
-        QQuickItem *europe = nullptr;
-        const auto findEurope = [&] {
-            for (QQuickItem *row : MainWindowSession::findItems(automatic, "continentRow")) {
-                QQuickItem *label = MainWindowSession::findItem(row, "labelContinent");
-                if (label && label->property("text").toString() == QLatin1String("Europe"))
-                    europe = row;
-            }
-            return europe != nullptr;
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(findEurope(), 15000);
-        QVERIFY(QMetaObject::invokeMethod(automatic, "continentClicked", Q_ARG(QVariant, europe->property("modelData"))));
-        if (window.currentPage() == QLatin1String("RegionSelection")) {
-            // Regions grouped by continent: the continent's regions are listed next.
-            QQuickItem *region = nullptr;
-            for (QQuickItem *row : MainWindowSession::findItems(automatic, "regionRow")) {
-                if (row->property("modelData").toMap().value("name").toString() == QLatin1String("Europe"))
-                    region = row;
-            }
-            QVERIFY(region);
-            const QVariantMap entry = region->property("modelData").toMap();
-            QVERIFY(QMetaObject::invokeMethod(automatic, "serverSelectionChanged", Q_ARG(QVariant, entry.value("name")),
-                                              Q_ARG(QVariant, entry.value("id")), Q_ARG(QVariant, false)));
-        }
+        chooseEurope();
+        QVERIFY(!QTest::currentTestFailed());
         QTRY_COMPARE(window.currentPage(), QString("GamePage"));
         QTRY_COMPARE(pageProperty("routesConfigLabelText", "text").toString(), QString("Europe"));
         QTRY_VERIFY(pageProperty("automaticRectangleLabel", "visible").toBool());
@@ -442,6 +467,65 @@ private Q_SLOTS:
         QVERIFY(QMetaObject::invokeMethod(page, "resetRoutes"));
         QTRY_COMPARE(window.storedAppProperty(1, "enabled").toInt(), 0);
         QCOMPARE(window.find("snackBarComponent")->property("message").toString(), QString("Settings reset sucessfully."));
+    }
+
+    // Routes applied while the reset's one-line snack bar shows: the new bar starts with the old
+    // one's texts, and its two lines still keep apart inside it.
+    void routesAppliedAfterAOneLineSnackBarKeepTheirLinesApart()
+    {
+        chooseEurope();
+        QVERIFY(!QTest::currentTestFailed());
+        QTRY_COMPARE(window.currentPage(), QString("GamePage"));
+        QTRY_VERIFY(pageProperty("step7", "enabled").toBool());
+        // The reset's bar again, since the choice may outlast it.
+        QVERIFY(QMetaObject::invokeMethod(window.find("main"), "showToast",
+                                          Q_ARG(QVariant, "Settings reset sucessfully."), Q_ARG(QVariant, "success"),
+                                          Q_ARG(QVariant, 5), Q_ARG(QVariant, true), Q_ARG(QVariant, ""),
+                                          Q_ARG(QVariant, ""), Q_ARG(QVariant, ""), Q_ARG(QVariant, QVariant())));
+        QTRY_VERIFY(window.find("snackBarComponent")->property("item").value<QObject *>());
+        QTest::qWait(50); // drawn once, as a user sees it
+        QVERIFY(QMetaObject::invokeMethod(pageChild("step7"), "clicked"));
+        QTRY_COMPARE(window.currentPage(), QString("ConnectionPage"));
+        auto *loader = qobject_cast<QQuickItem *>(window.find("snackBarComponent"));
+        QVERIFY(loader);
+        QTRY_VERIFY(loader->property("item").value<QQuickItem *>());
+        auto *bar = loader->property("item").value<QQuickItem *>();
+        QTRY_COMPARE(MainWindowSession::findItem(bar, "toastText")->property("text").toString(),
+                     QString("Routes applied successfully!"));
+        QTRY_VERIFY(drawn(bar, "toastAuxText").isValid());
+        waitForThePage();
+        const QRectF title = drawn(bar, "toastText"), aux = drawn(bar, "toastAuxText");
+        QVERIFY2(title.bottom() <= aux.top() + 0.5, qPrintable(QString("title %1..%2 over the second line %3..%4")
+                                                                   .arg(title.top())
+                                                                   .arg(title.bottom())
+                                                                   .arg(aux.top())
+                                                                   .arg(aux.bottom())));
+        QVERIFY2(aux.bottom() <= bar->height() + 0.5,
+                 qPrintable(QString("second line ends at %1, the bar at %2").arg(aux.bottom()).arg(bar->height())));
+        window.shot("snackbar-after-one-line");
+    }
+
+    // The notice of a removed region leads to the game's page, where the route button lists
+    // the game's regions again.
+    void theRegionRemovedNoticeLeadsToAChoice()
+    {
+        window.find("main")->setProperty("isSnackBarComponentVisible", false);
+        emit ErrorInterface::instance()->displayFsRemoved(1, QStringLiteral("Demo Arena"), QStringLiteral("Shooter"),
+                                                          QStringLiteral("Frankfurt"), QStringLiteral("DE"));
+        QVERIFY(window.navigate("views/HomePage/HomePage", "HomePage", {}, true));
+        QObject *host = window.find("modalRegionRemovedDialog");
+        QVERIFY(host);
+        const auto modal = [host] { return host->property("item").value<QObject *>(); };
+        QTRY_VERIFY(modal() && modal()->property("opened").toBool());
+        waitForThePage();
+        window.shot("region-removed-notice");
+        QVERIFY(MainWindowSession::clickMouseArea(modal()->findChild<QObject *>("routeSelectionMouseArea")));
+        QTRY_VERIFY(!host->property("active").toBool());
+        QTRY_COMPARE(window.currentPage(), QString("GamePage"));
+        QCOMPARE(window.singleton<QObject>("GamePageController")->property("appId").toInt(), 1);
+        waitForThePage();
+        chooseEurope("region-removed-choice");
+        QVERIFY(!QTest::currentTestFailed());
         window.logout();
     }
 };

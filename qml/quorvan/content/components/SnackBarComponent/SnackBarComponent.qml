@@ -118,53 +118,62 @@ Rectangle {
                 Layout.leftMargin: Theme.spaceNormal
                 Layout.rightMargin: Theme.spaceNormal
             }
-            ColumnLayout {
+            // The two lines as one block, centred in the row. A positioner rather than a column
+            // layout: a second line shown after the bar was made (a bar made with an earlier
+            // notice's texts, then given the new ones) stayed where the nested layout had left
+            // it, over the main line, until something resized the bar.
+            Item {
                 id: textColumn
-                spacing: 0
                 // The row's width less the glyph and the button, reckoned from the bar and never
                 // from what the layout gives: wrapped texts whose widths fed the layout started
                 // it again on every pass, and a text first laid out narrower kept the height of
                 // its narrow lines.
-                Layout.preferredWidth: rectangleMessage.width - 10
-                                       - (snackBarIcon.visible ? snackBarIcon.implicitWidth + 20 : 0)
-                                       - (actionButton.visible ? actionButton.implicitWidth : 0)
+                readonly property real columnWidth: rectangleMessage.width - 10
+                                                    - (snackBarIcon.visible ? snackBarIcon.implicitWidth + 20 : 0)
+                                                    - (actionButton.visible ? actionButton.implicitWidth : 0)
+                Layout.preferredWidth: columnWidth
                 Layout.preferredHeight: contentRow.height
 
-                ToastLinkLabel {
-                    text: rectangleMessage.message
-                    color: Theme.textPrimary
-                    font.pixelSize: Theme.fontBody
-                    font.weight: 700
-                    Layout.alignment: Qt.AlignLeft
-                    Layout.leftMargin: Theme.spaceSmall
-                    // Its width known before the layout runs, as the second line's: a line laid
-                    // out at its unwrapped width kept the height of one line once it wrapped.
-                    Layout.preferredWidth: textColumn.Layout.preferredWidth - Theme.spaceSmall
-                    onLinkActivated: function(link) { AppController.openUrl(link) }
-                }
-                Label {
-                    id: labelAuxMessage
-                    objectName: "toastAuxText"
-                    text: rectangleMessage.auxMessage
-                    textFormat: rectangleMessage.auxIsLink ? Text.StyledText : Text.PlainText
-                    visible: rectangleMessage.auxMessage !== ""
-                    color: Theme.textMuted
-                    linkColor: color
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontSmall
-                    font.weight: 400
-                    wrapMode: Text.WordWrap
-                    Layout.alignment: Qt.AlignLeft | Qt.AlignTop
-                    Layout.leftMargin: Theme.spaceSmall
-                    // A tenth of the column stays free on the right.
-                    Layout.preferredWidth: 0.9 * textColumn.Layout.preferredWidth
-                    onLineCountChanged: auxLineCountUpdate.restart()
-                    // The wait for the portal ends here: the window stops it and opens the
-                    // fallback itself.
-                    onLinkActivated: Shell.proceedWithoutAutoLoginRequested()
+                Column {
+                    objectName: "snackBarLines"
+                    width: parent.width
+                    anchors.verticalCenter: parent.verticalCenter
+                    leftPadding: Theme.spaceSmall
+                    spacing: 0
 
-                    HoverHandler {
-                        cursorShape: labelAuxMessage.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
+                    ToastLinkLabel {
+                        text: rectangleMessage.message
+                        color: Theme.textPrimary
+                        font.pixelSize: Theme.fontBody
+                        font.weight: 700
+                        // Its width known before it is laid out, as the second line's: a line
+                        // laid out at its unwrapped width kept the height of one line once it
+                        // wrapped.
+                        width: textColumn.columnWidth - Theme.spaceSmall
+                        onLinkActivated: function(link) { AppController.openUrl(link) }
+                    }
+                    Label {
+                        id: labelAuxMessage
+                        objectName: "toastAuxText"
+                        text: rectangleMessage.auxMessage
+                        textFormat: rectangleMessage.auxIsLink ? Text.StyledText : Text.PlainText
+                        visible: rectangleMessage.auxMessage !== ""
+                        color: Theme.textMuted
+                        linkColor: color
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontSmall
+                        font.weight: 400
+                        wrapMode: Text.WordWrap
+                        // A tenth of the column stays free on the right.
+                        width: 0.9 * textColumn.columnWidth
+                        onLineCountChanged: auxLineCountUpdate.restart()
+                        // The wait for the portal ends here: the window stops it and opens the
+                        // fallback itself.
+                        onLinkActivated: Shell.proceedWithoutAutoLoginRequested()
+
+                        HoverHandler {
+                            cursorShape: labelAuxMessage.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
+                        }
                     }
                 }
             }

@@ -153,6 +153,7 @@ Rectangle {
                 placeholderTextColor: Theme.textDim
                 color: Theme.white
                 font.family: Theme.fontFamily
+                font.styleName: "Regular"
                 font.pixelSize: Theme.fontBody
                 verticalAlignment: Text.AlignVCenter
                 hoverEnabled: true
@@ -162,6 +163,9 @@ Rectangle {
                 rightPadding: Theme.rightToLeft ? searchIconButton.width + 20 : closeIconButton.width + 10
                 Layout.preferredHeight: 40 * main.resizeAspectRatio
                 Layout.preferredWidth: 300 * main.resizeAspectRatio
+                Behavior on Layout.preferredWidth {
+                    NumberAnimation { duration: 500; easing.type: Easing.InOutQuad }
+                }
                 background: TextFieldGround {}
 
                 onTextChanged: {

@@ -7,7 +7,7 @@ import quorvan
 Rectangle {
     id: box
 
-    property string iconSource: "\uf071"
+    property string iconSource: ""
     required property string messageText
     property color backgroundColor: Theme.warningAmberBox
     property color borderColor: Theme.transparent
