@@ -194,10 +194,7 @@ QuorvanApp::QuorvanApp(int &argc, char **argv, CommandLineInterface *cli)
     };
     run.hideBusy = [] { BlurInterface::instance()->postHideBlur(); };
     run.confirmCloseConnections = [this](std::function<void()> onYes) {
-        MessageDialog *question = MessageDialog::createQuestion(
-            tr("Warning"), tr("Network connections of proxied applications will be closed."), tr("Continue?"));
-        connect(question, &MessageDialog::accepted, this, std::move(onYes));
-        question->ask();
+        connect(confirmCloseConnections(), &MessageDialog::accepted, this, std::move(onYes));
     };
     run.sendError = [this](const QString &text) {
         if (eventService_)
@@ -344,6 +341,14 @@ bool QuorvanApp::hasLiveConnections() const
     return !connectionBook_->connections().empty();
 }
 
+MessageDialog *QuorvanApp::confirmCloseConnections()
+{
+    MessageDialog *question = MessageDialog::createQuestion(
+        tr("Warning"), tr("Network connections of proxied applications will be closed."), tr("Continue?"));
+    question->ask();
+    return question;
+}
+
 void QuorvanApp::onProxyStopped()
 {
     connectionBook_->closeAll();
@@ -397,14 +402,15 @@ void QuorvanApp::init(DiskStorage *storage)
     portalApiUrl_ = cli_ && !cli_->portalapi.empty()
                         ? QStringLiteral("https://") + QString::fromStdString(cli_->portalapi)
                         : QString::fromLatin1(QUORVAN_PROTECTED_LITERAL(0x6e21b94c7da3f508ull, "https://portal.localhost:44343/api"));
-    interfacesModel_ = new NetworkInterfacesModel(this);
-    gamePageInterfacesModel_ = new GamePageNetworkInterfacesModel(interfacesModel_, this);
     appsModel_ = new AppsModel(this);
+    gameOverlay_ = new GameOverlay(this);
     if (storage_) {
-        communityServersModel_ = new CommunityServersModel(storage_->community_servers.favorite, this);
         recentApps_ = new RecentApps(storage_->state.recent_apps, this);
         lastSession_ = new LastSessionData(storage_->state.last_session_data, this);
+        communityServersModel_ = new CommunityServersModel(storage_->community_servers.favorite, this);
     }
+    interfacesModel_ = new NetworkInterfacesModel(this);
+    gamePageInterfacesModel_ = new GamePageNetworkInterfacesModel(interfacesModel_, this);
     WinpkFilterThread::probe_packet_redirection_methods();
     multiInternetEnabled_ = storage_ && storage_->replication.is_enabled.value().toBool();
     if (multiInternetEnabled_) {
@@ -412,7 +418,6 @@ void QuorvanApp::init(DiskStorage *storage)
         multiInternetEnabled_ = method && *method == nfsdk;
     }
     connect(this, &QuorvanApp::divertDriverChanged, this, &QuorvanApp::onDivertDriverChanged);
-    gameOverlay_ = new GameOverlay(this);
     bridgeSockets_->installEngineCallbacks();
 }
 
@@ -662,6 +667,9 @@ void QuorvanApp::initAnalytics(const QString &sessionId)
     // The apps of this sign-in register their domain names with it as they load.
     domainNameServer_ = std::make_shared<DomainNameServer>();
     sessionId_ = sessionId;
+    if (CommandLineInterface::has(cli::enablePingMonitoring) && !pingMonitor_)
+        pingMonitor_ = new PingMonitor(this);
+    createTunnelKick();
     if (!alertsReceiver_)
         setAlertsReceiver(new AlertsReceiver(this));
     loadTotalConnections();
@@ -689,9 +697,6 @@ void QuorvanApp::initAnalytics(const QString &sessionId)
         eventService_->deleteLater();
     setEventService(new EventService(account_, sessionId_, this));
 
-    if (CommandLineInterface::has(cli::enablePingMonitoring) && !pingMonitor_)
-        pingMonitor_ = new PingMonitor(this);
-
     if (userMessagesReceiver_)
         userMessagesReceiver_->deleteLater();
     userMessagesReceiver_ = new UserMessagesReceiver(this);
@@ -699,8 +704,6 @@ void QuorvanApp::initAnalytics(const QString &sessionId)
     connect(userMessagesReceiver_, &UserMessagesReceiver::messageAdded, errors, &ErrorInterface::userMessageAdded);
     connect(userMessagesReceiver_, &UserMessagesReceiver::messageUpdated, errors, &ErrorInterface::userMessageUpdated);
     connect(userMessagesReceiver_, &UserMessagesReceiver::messageRemoved, errors, &ErrorInterface::userMessageRemoved);
-
-    createTunnelKick();
     Q_EMIT loggedIn();
 }
 
@@ -988,10 +991,7 @@ void QuorvanApp::shutdown(bool force)
         return;
     }
     if (!force && hasLiveConnections()) {
-        MessageDialog *question = MessageDialog::createQuestion(
-            tr("Warning"), tr("Network connections of proxied applications will be closed."), tr("Continue?"));
-        connect(question, &MessageDialog::accepted, this, [this] { shutdown(true); });
-        question->ask();
+        connect(confirmCloseConnections(), &MessageDialog::accepted, this, [this] { shutdown(true); });
         return;
     }
     BlurInterface::instance()->postDisplayBlur(tr("Closing Quorvan"), QString());
@@ -1436,11 +1436,11 @@ void QuorvanApp::loadAppsAfterLogin(QSharedPointer<InitialData> initialData)
         appsRegistry_->loadApps(*initialData);
         if (isQuitting() || isLoggingOut())
             return;
-        connectionBook_->loadConnectionStartedEvents();
         if (recentApps_)
             recentApps_->load(*appsRegistry_);
         if (lastSession_)
             lastSession_->load();
+        connectionBook_->loadConnectionStartedEvents();
         for (App *app : std::as_const(appsRegistry_->apps)) {
             if (!app)
                 continue;

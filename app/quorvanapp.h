@@ -33,6 +33,7 @@ class AlertsReceiver;
 class AppUpdater;
 struct AppUpdaterResponse;
 class DialogCallback;
+class MessageDialog;
 class MixpanelClient;
 class ClientBase;
 class CommandLineInterface;
@@ -172,6 +173,9 @@ public:
     void stopProxy(bool ask);
     void onProxySpecificError(int code);
     bool hasLiveConnections() const;
+    // Asks (shown at once) whether the proxied connections may be closed; the caller connects
+    // to the question's accepted.
+    MessageDialog *confirmCloseConnections();
     ProxyRun *proxyRun() const { return proxyRun_; }
     // Makes the relay of a run; until the local relay is wired in, none can be made.
     std::function<std::shared_ptr<RelayProxy>()> proxyMaker;

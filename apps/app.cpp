@@ -345,7 +345,8 @@ void App::reset()
     preferIpv6Routes_ = false;
     launcherChoice_ = default_proxify_launcher();
     launcherUsesDefault_ = true;
-    // No game redirectors are made yet, so the download switch has nothing to go back for.
+    if (has_game_redirectors())
+        set_download_from_quorvan_cdn(true);
     reset_fs_selection();
     Q_EMIT reset_done();
 }

@@ -151,5 +151,12 @@ ConnectionInfo ConnectionInfo::from_nf_tcp_conn_info(const platform::nf::TcpConn
 
 ConnectionInfo ConnectionInfo::from_nf_udp_conn_info(const platform::nf::UdpConnInfo &info)
 {
-    return from_nf_sockaddrs(info.ipFamily, 17, info.localAddress.bytes.data(), nullptr);
+    ConnectionInfo connection = from_nf_sockaddrs(info.ipFamily, 17, info.localAddress.bytes.data(), nullptr);
+    // A socket has no remote end yet: the unspecified address of its own family, so that the
+    // rules' IP-version test sees an IPv6 socket as IPv6.
+    if (info.ipFamily != platform::nf::AfInet) {
+        connection.dst_address = boost::asio::ip::address_v6();
+        connection.normalize_destination();
+    }
+    return connection;
 }

@@ -350,6 +350,10 @@ void GamePageController::loadGameServers()
     Q_EMIT gameServersChanged(gameServers_);
     Q_EMIT selectedGameServerIndexChanged(selectedGameServerIndex_);
     Q_EMIT useSpecificGameServerChanged(useSpecificGameServer_);
+    // A stored choice that is on is enforced again: after a restart the game comes back with
+    // the choice but without the other servers blocked. A choice that is off is left as stored.
+    if (useSpecificGameServer_ && !overwatch->select_destination_server(selectedGameServerIndex_))
+        overwatch->reset_specific_ds();
 }
 
 void GamePageController::toggleApp(bool enabled)

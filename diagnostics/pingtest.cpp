@@ -29,9 +29,9 @@ void PingTest::MethodStats::addSample(int rtt)
     rttSum += static_cast<std::uint32_t>(rtt);
 }
 
-std::uint32_t PingTest::MethodStats::averageRtt() const
+double PingTest::MethodStats::averageRtt() const
 {
-    return received == 0 ? 0 : rttSum / received;
+    return received == 0 ? 0.0 : static_cast<double>(static_cast<float>(rttSum) / static_cast<float>(received));
 }
 
 double PingTest::MethodStats::jitter() const
@@ -53,7 +53,7 @@ QJsonObject PingTest::MethodStats::toJson() const
         list.append(sample);
     return {{QStringLiteral("sent"), static_cast<qint64>(sent)},
             {QStringLiteral("received"), static_cast<qint64>(received)},
-            {QStringLiteral("rtt"), static_cast<qint64>(averageRtt())},
+            {QStringLiteral("rtt"), averageRtt()},
             {QStringLiteral("jitter"), jitter()},
             {QStringLiteral("packetLossPerc"), static_cast<qint64>(packetLossPerc())},
             {QStringLiteral("samples"), list}};

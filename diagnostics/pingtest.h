@@ -25,7 +25,9 @@ public:
         std::uint32_t jitterSum = 0;
 
         void addSample(int rtt);
-        std::uint32_t averageRtt() const;
+        // Both are means over the same whole-millisecond replies, kept to the fraction alike: a
+        // truncated average (0 for 0.7 ms) beside a fractional jitter reads as a contradiction.
+        double averageRtt() const;
         double jitter() const;
         std::uint32_t packetLossPerc() const;
         QJsonObject toJson() const;

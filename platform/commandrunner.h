@@ -3,6 +3,7 @@
 #include "provider.h"
 
 #include <chrono>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,13 @@ public:
     virtual ~CommandRunner() = default;
     virtual CommandResult run(const std::string &program, const std::vector<std::string> &arguments,
                               std::chrono::milliseconds timeout) = 0;
+    // The same, and a child still running when stop is requested is killed at once (as at the
+    // time-out, but not counted as one). A backing that cannot end its child early waits for it.
+    virtual CommandResult runUntil(const std::string &program, const std::vector<std::string> &arguments,
+                                   std::chrono::milliseconds timeout, std::stop_token stop)
+    {
+        return run(program, arguments, timeout);
+    }
 };
 
 template <>

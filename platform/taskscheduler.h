@@ -38,6 +38,20 @@ constexpr int TaskCreateOrUpdate = 6;
 constexpr int TaskLogonInteractiveToken = 3;
 constexpr std::int32_t TaskErrorNotFound = static_cast<std::int32_t>(0x80070002u);
 
+// The steps of reading the process's user SID, in the order they are taken.
+enum class SidStep {
+    OpenProcessToken,
+    GetTokenInformation,
+    ConvertSidToString,
+};
+
+// The user SID as a string, or the step that failed and its system error code.
+struct SidLookup {
+    std::wstring sid;
+    SidStep failedStep = SidStep::OpenProcessToken;
+    std::uint32_t error = 0; // 0 on success
+};
+
 // One task of the root folder as it was registered.
 struct ScheduledTask {
     std::wstring name;
@@ -65,7 +79,7 @@ public:
     virtual std::int32_t deleteTask(const std::wstring &name) = 0;
     virtual std::int32_t getTask(const std::wstring &name) = 0;
     // The string SID of the process token's user.
-    virtual std::uint32_t currentUserSid(std::wstring &sid) = 0;
+    virtual SidLookup currentUserSid() = 0;
     // The plain user name; false when it cannot be read.
     virtual bool userName(std::wstring &name) = 0;
 };

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <mutex>
 #include <optional>
+#include <stop_token>
 #include <thread>
 
 // What the worker of one run shares with its owner; the owner leaves it when it stops the run
@@ -16,6 +17,17 @@
 struct ResetNetworkConfig::Run : std::enable_shared_from_this<ResetNetworkConfig::Run> {
     std::mutex mutex;
     ResetNetworkConfig *owner = nullptr; // guarded by mutex
+    // Requested when the owner leaves the run: the command under way is killed.
+    std::stop_source stop;
+
+    void leave()
+    {
+        {
+            std::lock_guard lock(mutex);
+            owner = nullptr;
+        }
+        stop.request_stop();
+    }
 
     // Posts fn to the owner's thread while the run still has an owner; it runs there only if
     // the run is still the owner's current one (a stop in between silences it).
@@ -61,10 +73,8 @@ ResetNetworkConfig::ResetNetworkConfig(QObject *parent) : QObject(parent) {}
 
 ResetNetworkConfig::~ResetNetworkConfig()
 {
-    if (run_) {
-        std::lock_guard lock(run_->mutex);
-        run_->owner = nullptr;
-    }
+    if (run_)
+        run_->leave();
 }
 
 void ResetNetworkConfig::start()
@@ -100,7 +110,8 @@ void ResetNetworkConfig::start()
                 log_debug_fmt(boost::format("[ResetNetworkConfig] %1%") % text);
                 const int stepNumber = static_cast<int>(step);
                 run->post([stepNumber](ResetNetworkConfig *owner) { Q_EMIT owner->step_changed(stepNumber); });
-                const platform::CommandResult result = runner->run(program, arguments, timeout);
+                const platform::CommandResult result =
+                    runner->runUntil(program, arguments, timeout, run->stop.get_token());
                 if (!result.started || result.timedOut || result.exitCode < 0) {
                     firstFailed = firstFailed.value_or(stepNumber);
                     break;
@@ -142,9 +153,7 @@ void ResetNetworkConfig::stop()
     log_debug("[ResetNetworkConfig] stop called");
     stopped_ = true;
     running_ = false;
-    if (run_) {
-        std::lock_guard lock(run_->mutex);
-        run_->owner = nullptr;
-    }
+    if (run_)
+        run_->leave();
     run_.reset();
 }

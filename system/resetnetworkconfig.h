@@ -29,8 +29,8 @@ public:
 
     // Begins at step 0 unless a run is going on. GUI thread.
     void start();
-    // Silences the run: the command under way ends on its own, nothing further runs and no
-    // signal of this run follows. A new start is accepted at once. GUI thread.
+    // Ends the run: the command under way is killed, nothing further runs and no signal of
+    // this run follows. A new start is accepted at once. GUI thread.
     void stop();
     bool isRunning() const { return running_; }
 

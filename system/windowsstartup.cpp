@@ -45,11 +45,15 @@ std::wstring WindowsStartup::task_name(const std::wstring &application, const st
 
 std::wstring WindowsStartup::current_user_sid()
 {
-    std::wstring sid;
-    const std::uint32_t error = platform::get<platform::TaskScheduler>()->currentUserSid(sid);
-    if (error != 0)
-        throw std::runtime_error("Cannot open process token: error " + std::to_string(error));
-    return sid;
+    const platform::SidLookup lookup = platform::get<platform::TaskScheduler>()->currentUserSid();
+    if (lookup.error == 0)
+        return lookup.sid;
+    const char *text = "Cannot open process token: error ";
+    if (lookup.failedStep == platform::SidStep::GetTokenInformation)
+        text = "Cannot get token information: error ";
+    else if (lookup.failedStep == platform::SidStep::ConvertSidToString)
+        text = "Cannot convert user SID to string: error ";
+    throw std::runtime_error(text + std::to_string(lookup.error));
 }
 
 void WindowsStartup::create_task(const std::wstring &application, const std::wstring &program,

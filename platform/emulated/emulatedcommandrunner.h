@@ -19,13 +19,21 @@ public:
         std::string program;
         std::vector<std::string> arguments;
         std::chrono::milliseconds timeout;
+        // Requested when the caller ends the command early; an effect that waits may watch it.
+        std::stop_token stop = {};
     };
     using Effect = std::function<CommandResult(const Call &)>;
 
     CommandResult run(const std::string &program, const std::vector<std::string> &arguments,
                       std::chrono::milliseconds timeout) override
     {
-        const Call call{program, arguments, timeout};
+        return runUntil(program, arguments, timeout, {});
+    }
+
+    CommandResult runUntil(const std::string &program, const std::vector<std::string> &arguments,
+                           std::chrono::milliseconds timeout, std::stop_token stop) override
+    {
+        const Call call{program, arguments, timeout, stop};
         Effect effect;
         CommandResult result;
         {

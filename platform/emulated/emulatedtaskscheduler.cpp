@@ -113,13 +113,12 @@ std::int32_t EmulatedTaskScheduler::getTask(const std::wstring &name)
     return tasks_.count(toLower(name)) ? 0 : TaskErrorNotFound;
 }
 
-std::uint32_t EmulatedTaskScheduler::currentUserSid(std::wstring &sid)
+SidLookup EmulatedTaskScheduler::currentUserSid()
 {
     std::lock_guard lock(mutex_);
     if (sidFailure_ != 0)
-        return sidFailure_;
-    sid = sid_;
-    return 0;
+        return {{}, sidFailedStep_, sidFailure_};
+    return {sid_, SidStep::OpenProcessToken, 0};
 }
 
 bool EmulatedTaskScheduler::userName(std::wstring &name)
@@ -143,9 +142,10 @@ void EmulatedTaskScheduler::failRegistration(std::int32_t hresult)
     registrationFailure_ = hresult;
 }
 
-void EmulatedTaskScheduler::failSid(std::uint32_t error)
+void EmulatedTaskScheduler::failSid(SidStep step, std::uint32_t error)
 {
     std::lock_guard lock(mutex_);
+    sidFailedStep_ = step;
     sidFailure_ = error;
 }
 

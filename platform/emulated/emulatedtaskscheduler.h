@@ -22,12 +22,12 @@ public:
     std::int32_t registerTask(const ScheduledTask &task) override;
     std::int32_t deleteTask(const std::wstring &name) override;
     std::int32_t getTask(const std::wstring &name) override;
-    std::uint32_t currentUserSid(std::wstring &sid) override;
+    SidLookup currentUserSid() override;
     bool userName(std::wstring &name) override;
 
     void failStep(TaskStep step, std::int32_t hresult);
     void failRegistration(std::int32_t hresult);
-    void failSid(std::uint32_t error);
+    void failSid(SidStep step, std::uint32_t error);
     void setUser(std::wstring sid, std::optional<std::wstring> name);
     void clearFailures();
 
@@ -43,6 +43,7 @@ private:
     std::map<std::wstring, ScheduledTask> tasks_; // by lower-case name
     std::map<TaskStep, std::int32_t> failures_;
     std::int32_t registrationFailure_ = 0;
+    SidStep sidFailedStep_ = SidStep::OpenProcessToken;
     std::uint32_t sidFailure_ = 0;
     std::wstring sid_;
     std::optional<std::wstring> name_;

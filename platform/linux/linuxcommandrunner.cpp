@@ -17,6 +17,12 @@ namespace platform {
 CommandResult ProcessCommandRunner::run(const std::string &program, const std::vector<std::string> &arguments,
                                         std::chrono::milliseconds timeout)
 {
+    return runUntil(program, arguments, timeout, {});
+}
+
+CommandResult ProcessCommandRunner::runUntil(const std::string &program, const std::vector<std::string> &arguments,
+                                             std::chrono::milliseconds timeout, std::stop_token stop)
+{
     QProcess process;
     process.setProgram(QString::fromStdString(program));
     QStringList args;
@@ -32,9 +38,24 @@ CommandResult ProcessCommandRunner::run(const std::string &program, const std::v
     if (!process.waitForStarted(30000))
         return result;
     result.started = true;
-    const auto wait = static_cast<int>(std::min<std::chrono::milliseconds::rep>(timeout.count(), INT32_MAX));
-    if (!process.waitForFinished(std::max(wait, 0))) {
-        result.timedOut = true;
+    // Waited for in short slices, so that a stop is seen soon after it is asked for.
+    const auto deadline = std::chrono::steady_clock::now() + std::max(timeout, std::chrono::milliseconds(0));
+    bool finished = false;
+    bool stopped = false;
+    while (!finished) {
+        stopped = stop.stop_requested();
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (stopped || left.count() <= 0)
+            break;
+        const auto slice = stop.stop_possible() ? std::min<std::chrono::milliseconds::rep>(left.count(), 100)
+                                                : std::min<std::chrono::milliseconds::rep>(left.count(), INT32_MAX);
+        finished = process.waitForFinished(static_cast<int>(slice));
+        if (!finished && process.state() == QProcess::NotRunning)
+            finished = true;
+    }
+    if (!finished) {
+        result.timedOut = !stopped;
         const auto pid = static_cast<pid_t>(process.processId());
         if (pid > 0)
             ::kill(-pid, SIGKILL);
@@ -42,7 +63,7 @@ CommandResult ProcessCommandRunner::run(const std::string &program, const std::v
         process.waitForFinished(5000);
     }
     result.output = process.readAll().toStdString();
-    if (!result.timedOut && process.exitStatus() == QProcess::NormalExit)
+    if (finished && process.exitStatus() == QProcess::NormalExit)
         result.exitCode = process.exitCode();
     return result;
 }
@@ -68,19 +89,25 @@ public:
     CommandResult run(const std::string &program, const std::vector<std::string> &arguments,
                       std::chrono::milliseconds timeout) override
     {
+        return runUntil(program, arguments, timeout, {});
+    }
+
+    CommandResult runUntil(const std::string &program, const std::vector<std::string> &arguments,
+                           std::chrono::milliseconds timeout, std::stop_token stop) override
+    {
         static const std::set<std::string> windowsTools = {
             "bcdedit", "cmd", "fsutil", "ipconfig", "mofcomp", "net", "net1", "netsh",
             "powercfg", "reg", "sc", "schtasks", "winmgmt", "wmic",
         };
         if (!windowsTools.count(EmulatedCommandRunner::bareProgram(program)))
-            return processes_.run(program, arguments, timeout);
+            return processes_.runUntil(program, arguments, timeout, stop);
         if (const Scenario *scenario = Scenario::current()) {
             QJsonObject entry;
             entry.insert(QStringLiteral("command"),
                          QString::fromStdString(EmulatedCommandRunner::line({program, arguments, timeout})));
             scenario->record(entry);
         }
-        return windowsTools_.run(program, arguments, timeout);
+        return windowsTools_.runUntil(program, arguments, timeout, stop);
     }
 
 private:

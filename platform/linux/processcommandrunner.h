@@ -10,6 +10,8 @@ class ProcessCommandRunner final : public CommandRunner {
 public:
     CommandResult run(const std::string &program, const std::vector<std::string> &arguments,
                       std::chrono::milliseconds timeout) override;
+    CommandResult runUntil(const std::string &program, const std::vector<std::string> &arguments,
+                           std::chrono::milliseconds timeout, std::stop_token stop) override;
 };
 
 } // namespace platform

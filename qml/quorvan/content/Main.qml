@@ -841,6 +841,15 @@ ApplicationWindow {
             property bool isLeftButtonFocused: false
             active: false
             visible: active
+            // The end of a reset, success or failure: its text, and only "OK" to close it.
+            function showEnd(text) {
+                bodyText = text
+                buttonLeftText = ""
+                buttonRightText = qsTr("OK")
+                isLeftButtonFocused = false
+                if (!active)
+                    active = true
+            }
             sourceComponent: ModalComponent {
                 headerText: qsTr("Reset network configuration")
                 bodyText: modalResetNetworkStatus.bodyText
@@ -1161,12 +1170,10 @@ ApplicationWindow {
             modalResetNetworkStatus.isLeftButtonFocused = true
         }
         function onNetworkResetSuccess() {
-            modalResetNetworkStatus.bodyText = qsTr("Network configuration has been reset. Restart the computer to complete the process.")
-            modalResetNetworkStatus.buttonLeftText = ""
-            modalResetNetworkStatus.buttonRightText = qsTr("OK")
-            modalResetNetworkStatus.isLeftButtonFocused = false
-            if (!modalResetNetworkStatus.active)
-                modalResetNetworkStatus.active = true
+            modalResetNetworkStatus.showEnd(qsTr("Network configuration has been reset. Restart the computer to complete the process."))
+        }
+        function onNetworkResetError(error) {
+            modalResetNetworkStatus.showEnd(error)
         }
     }
 }

@@ -8,6 +8,7 @@
 #include "controllers/generalsettingscontroller.h"
 #include "controllers/logincontroller.h"
 #include "devservices/accountendpoints.h"
+#include "platform/emulated/emulatedcommandrunner.h"
 #include "platform/emulated/recordingurlopener.h"
 #include "storage/diskstorage.h"
 #include "tests/support/apptestmain.h"
@@ -233,6 +234,28 @@ private Q_SLOTS:
         QVERIFY(statusDialog);
         QVERIFY(QMetaObject::invokeMethod(statusDialog, "rightButtonClicked"));
         QTRY_VERIFY(!status->property("active").toBool());
+
+        // A reset whose command crashes ends in its error, closed with "OK" alone.
+        {
+            auto commands = std::make_shared<platform::EmulatedCommandRunner>();
+            commands->script("netsh int ip reset", [](const auto &) {
+                return platform::CommandResult{true, false, -1, {}};
+            });
+            platform::ScopedBacking<platform::CommandRunner> failing(commands);
+            QSignalSpy failed(settings, &GeneralSettingsController::networkResetError);
+            click(inPage("rowResetNetworkButton"));
+            QTRY_VERIFY((reset = inPage("resetNetworkDialog")) && reset->property("opened").toBool());
+            QVERIFY(QMetaObject::invokeMethod(reset, "rightButtonClicked"));
+            QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 30000);
+            QTRY_VERIFY(status->property("active").toBool());
+            QTRY_COMPARE(status->property("bodyText").toString(), QString("command #5 failed"));
+            QCOMPARE(status->property("buttonLeftText").toString(), QString());
+            QCOMPARE(status->property("buttonRightText").toString(), QString("OK"));
+            shot("settings-reset-failed");
+            QTRY_VERIFY((statusDialog = status->property("item").value<QObject *>()));
+            QVERIFY(QMetaObject::invokeMethod(statusDialog, "rightButtonClicked"));
+            QTRY_VERIFY(!status->property("active").toBool());
+        }
 
         // Opened from a link to the redirection method, the page glides to its end.
         navigate("views/Help/Help.qml", "Help");

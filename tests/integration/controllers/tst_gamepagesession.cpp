@@ -5,6 +5,7 @@
 #include "app/quorvanapp.h"
 #include "apps/appsregistry.h"
 #include "apps/overwatch.h"
+#include "capture/connectioninfo.h"
 #include "controllers/gamepagecontroller.h"
 #include "storage/diskstorage.h"
 #include "tests/support/apptestmain.h"
@@ -247,6 +248,36 @@ private Q_SLOTS:
         // A choice made on the page is applied at once.
         QVERIFY(page.setProperty("useSpecificGameServer", false));
         QVERIFY(!hero->use_specific_ds());
+    }
+
+    // After a restart the stored choice comes back without its blocked servers: opening the
+    // page enforces it again, and a choice that is off stays off.
+    void aStoredGameServerIsEnforcedAgainWhenItsPageOpens()
+    {
+        auto *hero = dynamic_cast<Overwatch *>(app()->appsRegistry()->findApp(33));
+        QVERIFY(hero);
+        QVERIFY(hero->select_destination_server(1)); // Ashburn: Frankfurt and Tokyo are blocked
+        hero->reset_specific_ds();
+        Q_EMIT hero->new_property_from_disk_created(QStringLiteral("use_specific_ds"), true);
+        const ConnectionInfo frankfurt(17, 50000, 3074, boost::asio::ip::make_address("10.0.0.2"),
+                                       boost::asio::ip::make_address("127.0.101.9"));
+        const ConnectionInfo ashburn(17, 50000, 3074, boost::asio::ip::make_address("10.0.0.2"),
+                                     boost::asio::ip::make_address("127.0.102.9"));
+        QVERIFY(hero->use_specific_ds());
+        QVERIFY(!hero->claims_udp_flow(frankfurt, 17));
+        {
+            GamePageController page;
+            QVERIFY(open(page, 33));
+            QCOMPARE(page.property("selectedGameServerIndex").toInt(), 1);
+            QVERIFY(hero->claims_udp_flow(frankfurt, 17));
+            QVERIFY(!hero->claims_udp_flow(ashburn, 17));
+        }
+
+        hero->reset_specific_ds();
+        GamePageController page;
+        QVERIFY(open(page, 33));
+        QVERIFY(!hero->use_specific_ds());
+        QVERIFY(!hero->claims_udp_flow(frankfurt, 17));
     }
 };
 

@@ -45,7 +45,7 @@ QtObject {
 
     signal networkResetProgress()
     signal networkResetSuccess()
-    signal networkResetError()
+    signal networkResetError(string error)
 
     function reset() {
         settling = true

@@ -389,6 +389,15 @@ private Q_SLOTS:
         QVERIFY(!app.download_from_quorvan_cdn());
         app.reset(); // no game redirectors: the switch stays
         QVERIFY(!app.download_from_quorvan_cdn());
+
+        DomainNameServer::Options options;
+        options.resolve = [](const std::string &) -> std::optional<std::uint32_t> { return std::nullopt; };
+        auto server = std::make_shared<DomainNameServer>(options);
+        App cdn(gameRecord(2, "[cdn] redirect *.game.example to relay.example;"), nullptr, nullptr);
+        cdn.create_game_redirectors(server);
+        cdn.set_download_from_quorvan_cdn(false);
+        cdn.reset();
+        QVERIFY(cdn.download_from_quorvan_cdn());
     }
 
     void filterBaseIsNotTheObject()

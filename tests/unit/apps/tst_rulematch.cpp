@@ -2,13 +2,17 @@
 #include "apps/parseproxyrules.h"
 #include "apps/ruleindex.h"
 #include "apps/rulematch.h"
+#include "capture/connectioninfo.h"
 #include "core/datacenters.h"
+#include "platform/nfapi.h"
 
 #include <QTest>
 
 #include <arpa/inet.h>
 
+#include <cstring>
 #include <random>
+#include <tuple>
 #include "tests/support/testgroup.h"
 
 using boost::asio::ip::make_address;
@@ -277,6 +281,30 @@ private Q_SLOTS:
         QCOMPARE(effective_remote_address(mapped), make_address("198.51.100.7"));
         QCOMPARE(effective_remote_address(ConnectionInfo(6, 1, 2, make_address("::"), make_address("::"))),
                  make_address("0.0.0.0"));
+
+        // A UDP socket of the redirection driver has no remote end: the unspecified address of
+        // the socket's own family, port 0.
+        for (const auto &[family, local, remote] : std::vector<std::tuple<std::uint16_t, std::string, std::string>>{
+                 {platform::nf::AfInet, "192.168.1.10", "0.0.0.0"}, {platform::nf::AfInet6, "2001:db8::10", "::"}}) {
+            platform::nf::UdpConnInfo socket;
+            socket.ipFamily = family;
+            socket.localAddress.setFamily(family);
+            const std::uint16_t port = htons(50000);
+            std::memcpy(socket.localAddress.bytes.data() + 2, &port, 2);
+            const auto bytes = make_address(local);
+            if (bytes.is_v4())
+                std::memcpy(socket.localAddress.bytes.data() + 4, bytes.to_v4().to_bytes().data(), 4);
+            else
+                std::memcpy(socket.localAddress.bytes.data() + 8, bytes.to_v6().to_bytes().data(), 16);
+            const ConnectionInfo udp = ConnectionInfo::from_nf_udp_conn_info(socket);
+            QCOMPARE(udp.protocol, std::uint8_t(17));
+            QCOMPARE(udp.src_address, make_address(local));
+            QCOMPARE(udp.src_port, std::uint16_t(50000));
+            QCOMPARE(udp.dst_address, make_address(remote));
+            QCOMPARE(udp.dst_address.is_v6(), family == platform::nf::AfInet6);
+            QCOMPARE(udp.dst_port, std::uint16_t(0));
+            QCOMPARE(udp.dst_port_net, std::uint16_t(0));
+        }
     }
 };
 

@@ -220,20 +220,23 @@ private Q_SLOTS:
     {
         QTest::addColumn<QList<int>>("samples"); // -1: a loss
         QTest::addColumn<int>("sent");
-        QTest::addColumn<int>("rtt");
+        QTest::addColumn<double>("rtt");
         QTest::addColumn<double>("jitter");
         QTest::addColumn<int>("loss");
-        QTest::newRow("10 20 30") << QList<int>{10, 20, 30} << 3 << 20 << double(20.0f / 3.0f) << 0;
-        QTest::newRow("two of three") << QList<int>{10, -1, 20} << 3 << 15 << 5.0 << 34;
-        QTest::newRow("one reply") << QList<int>{40} << 1 << 40 << 0.0 << 0;
-        QTest::newRow("nothing") << QList<int>{-1, -1} << 2 << 0 << 0.0 << 100;
-        QTest::newRow("sent, never reported") << QList<int>{} << 4 << 0 << 0.0 << 100;
+        QTest::newRow("10 20 30") << QList<int>{10, 20, 30} << 3 << 20.0 << double(20.0f / 3.0f) << 0;
+        QTest::newRow("two of three") << QList<int>{10, -1, 20} << 3 << 15.0 << 5.0 << 34;
+        QTest::newRow("one reply") << QList<int>{40} << 1 << 40.0 << 0.0 << 0;
+        QTest::newRow("nothing") << QList<int>{-1, -1} << 2 << 0.0 << 0.0 << 100;
+        QTest::newRow("sent, never reported") << QList<int>{} << 4 << 0.0 << 0.0 << 100;
+        // Below a millisecond: the average keeps its fraction as the jitter does.
+        QTest::newRow("sub-millisecond") << QList<int>{0, 0, 1, 0, 0, 2, 0, 0, 0, 0} << 10 << double(3.0f / 10.0f)
+                                         << double(6.0f / 10.0f) << 0;
     }
     void methodFigures()
     {
         QFETCH(QList<int>, samples);
         QFETCH(int, sent);
-        QFETCH(int, rtt);
+        QFETCH(double, rtt);
         QFETCH(double, jitter);
         QFETCH(int, loss);
         PingTest::MethodStats stats;
@@ -247,7 +250,7 @@ private Q_SLOTS:
             }
         }
         const QJsonObject json = stats.toJson();
-        QCOMPARE(json.value(QStringLiteral("rtt")).toInt(), rtt);
+        QCOMPARE(json.value(QStringLiteral("rtt")).toDouble(), rtt);
         QCOMPARE(json.value(QStringLiteral("jitter")).toDouble(), jitter);
         QCOMPARE(json.value(QStringLiteral("packetLossPerc")).toInt(), loss);
         QCOMPARE(json.value(QStringLiteral("samples")).toArray().size(), samples.size());

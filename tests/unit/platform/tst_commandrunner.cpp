@@ -5,6 +5,9 @@
 #include <QElapsedTimer>
 #include <QTest>
 
+#include <stop_token>
+#include <thread>
+
 using namespace platform;
 using namespace std::chrono_literals;
 
@@ -37,6 +40,31 @@ private Q_SLOTS:
         QVERIFY(result.timedOut);
         QCOMPARE(result.exitCode, -1);
         QVERIFY2(timer.elapsed() < 20000, "the grandchild kept the runner waiting");
+    }
+
+    void stopEndsTheChildAndWhatItStartedWithoutCountingATimeOut()
+    {
+        ProcessCommandRunner runner;
+        std::stop_source stop;
+        std::thread asker([&] {
+            std::this_thread::sleep_for(200ms);
+            stop.request_stop();
+        });
+        QElapsedTimer timer;
+        timer.start();
+        const auto result =
+            runner.runUntil("/bin/sh", {"-c", "sleep 30 & sleep 30; echo never"}, 60s, stop.get_token());
+        asker.join();
+        QVERIFY(result.started);
+        QVERIFY(!result.timedOut);
+        QCOMPARE(result.exitCode, -1);
+        QVERIFY2(timer.elapsed() < 20000, "the stop did not end the child");
+
+        // A stop asked for before the start ends the child at once too; without one it runs out.
+        std::stop_source early;
+        early.request_stop();
+        QCOMPARE(runner.runUntil("/bin/sh", {"-c", "sleep 30"}, 60s, early.get_token()).exitCode, -1);
+        QCOMPARE(runner.runUntil("/bin/sh", {"-c", "exit 5"}, 10s, std::stop_source().get_token()).exitCode, 5);
     }
 
     void missingProgramIsNotStarted()

@@ -128,25 +128,27 @@ private Q_SLOTS:
         QVERIFY(!f.reset.isRunning());
     }
 
-    void stopSilencesTheRunAndANewStartIsAccepted()
+    void stopKillsTheCommandSilencesTheRunAndANewStartIsAccepted()
     {
         ResetFixture f;
-        // Shared with the workers, which may outlive this function: the stopped run's worker
-        // leaves its command only after the release.
+        // Shared with the workers, which may outlive this function.
         struct Renewals {
             std::mutex mutex;
-            std::condition_variable released;
-            bool release = false;
+            std::condition_variable_any changed;
             std::atomic<int> started{0};
-            std::atomic<int> finished{0};
+            std::atomic<int> killed{0};
         };
         auto renewals = std::make_shared<Renewals>();
-        f.commands->script("ipconfig /renew", [renewals](const auto &) {
+        f.commands->script("ipconfig /renew", [renewals](const EmulatedCommandRunner::Call &call) {
             if (renewals->started++ == 0) {
+                // The first run's renewal lasts until it is killed (or far longer than the test).
                 std::unique_lock lock(renewals->mutex);
-                renewals->released.wait(lock, [&] { return renewals->release; });
+                renewals->changed.wait_for(lock, call.stop, std::chrono::seconds(60), [] { return false; });
+                if (call.stop.stop_requested()) {
+                    ++renewals->killed;
+                    return CommandResult{true, false, -1, {}};
+                }
             }
-            ++renewals->finished;
             return CommandResult{true, false, 0, {}};
         });
         LogCapture log;
@@ -155,17 +157,12 @@ private Q_SLOTS:
         f.reset.stop();
         QVERIFY(log.contains("[ResetNetworkConfig] stop called", LogDebug));
         QVERIFY(!f.reset.isRunning());
+        QTRY_COMPARE_WITH_TIMEOUT(renewals->killed.load(), 1, 10000);
 
         f.steps.clear();
         f.reset.start();
-        {
-            std::lock_guard lock(renewals->mutex);
-            renewals->release = true;
-        }
-        renewals->released.notify_all();
         QTRY_COMPARE_WITH_TIMEOUT(f.successes.size(), 1, 10000);
-        QTRY_COMPARE(renewals->finished.load(), 2);
-        // Only the second run speaks; the first one stopped after its command ended.
+        // Only the second run speaks; the killed command's failure is not told.
         QCOMPARE(f.stepNumbers(), range(0, 12));
         QCOMPARE(f.errors.size(), 0);
         QCOMPARE(renewals->started.load(), 2);

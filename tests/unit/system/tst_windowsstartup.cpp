@@ -125,9 +125,19 @@ private Q_SLOTS:
         f.scheduler->setUser(sid, std::nullopt);
         QCOMPARE(thrown([&] { startup.create_task(L"quorvan", program, L"", L""); }),
                  QStringLiteral("Failed to get name of the current user"));
-        f.scheduler->failSid(5);
-        QCOMPARE(thrown([&] { startup.is_task_registered(L"quorvan"); }),
-                 QStringLiteral("Cannot open process token: error 5"));
+        // Each step of the SID lookup names itself; the codes are unsigned.
+        const std::vector<std::pair<platform::SidStep, QString>> sidFailures{
+            {platform::SidStep::OpenProcessToken, QStringLiteral("Cannot open process token: error 5")},
+            {platform::SidStep::GetTokenInformation, QStringLiteral("Cannot get token information: error 5")},
+            {platform::SidStep::ConvertSidToString, QStringLiteral("Cannot convert user SID to string: error 5")},
+        };
+        for (const auto &[step, text] : sidFailures) {
+            f.scheduler->failSid(step, 5);
+            QCOMPARE(thrown([&] { startup.is_task_registered(L"quorvan"); }), text);
+        }
+        f.scheduler->failSid(platform::SidStep::GetTokenInformation, 0xC0000022u);
+        QCOMPARE(thrown([&] { startup.remove_task(L"quorvan"); }),
+                 QStringLiteral("Cannot get token information: error 3221225506"));
     }
 
     void storeSurvivesARestartAndSetsAsideAnUnreadableFile()
@@ -159,9 +169,10 @@ private Q_SLOTS:
 
         // The process's own user: a local-account SID and a name.
         EmulatedTaskScheduler own;
-        std::wstring ownSid, name;
-        QCOMPARE(own.currentUserSid(ownSid), 0u);
-        QVERIFY(ownSid.rfind(L"S-1-5-21-", 0) == 0);
+        std::wstring name;
+        const platform::SidLookup ownSid = own.currentUserSid();
+        QCOMPARE(ownSid.error, 0u);
+        QVERIFY(ownSid.sid.rfind(L"S-1-5-21-", 0) == 0);
         QVERIFY(own.userName(name));
         QVERIFY(!name.empty());
     }
