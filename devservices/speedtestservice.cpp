@@ -2,6 +2,7 @@
 
 #include "devservices.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -17,6 +18,9 @@ struct SpeedtestService::Connection {
     Request request;
     qint64 discarded = 0;
     bool uploading = false;
+    // Since the upload's head, for its rate.
+    QElapsedTimer uploadClock;
+    bool uploadTimerSet = false;
     // The upload was answered: what still comes of its body is read and dropped until the
     // client closes.
     bool draining = false;
@@ -99,7 +103,25 @@ void SpeedtestService::onReadable(QTcpSocket *socket)
             return;
         }
         if (connection->uploading) {
-            const QByteArray bytes = socket->read(64 * 1024);
+            qint64 allowed = 64 * 1024;
+            if (uploadRate > 0) {
+                // What the rate allows by now: a late turn catches up, an early one waits.
+                allowed =
+                    std::min(allowed, uploadRate * connection->uploadClock.elapsed() / 1000 - connection->discarded);
+                if (allowed <= 0) {
+                    if (!connection->uploadTimerSet) {
+                        connection->uploadTimerSet = true;
+                        QPointer<QTcpSocket> guard(socket);
+                        QTimer::singleShot(10, this, [this, guard, connection] {
+                            connection->uploadTimerSet = false;
+                            if (guard)
+                                onReadable(guard);
+                        });
+                    }
+                    return;
+                }
+            }
+            const QByteArray bytes = socket->read(allowed);
             if (connection->request.bodyStart.size() < 64)
                 connection->request.bodyStart += bytes.left(64 - connection->request.bodyStart.size());
             connection->discarded += bytes.size();
@@ -142,6 +164,10 @@ void SpeedtestService::onReadable(QTcpSocket *socket)
         connection->request = request;
         if (request.method == "POST") {
             connection->uploading = true;
+            connection->uploadClock.start();
+            // Held in the kernel, not in the socket's own buffer: the client's sending slows.
+            if (uploadRate > 0)
+                socket->setReadBufferSize(64 * 1024);
             connection->discarded = rest.size();
             connection->request.bodyStart = rest.left(64);
             if (connection->discarded < uploadCap)
@@ -197,12 +223,16 @@ void SpeedtestService::sendFile(QTcpSocket *socket, qint64 size)
     QPointer<QTcpSocket> guard(socket);
     const qint64 rate = downloadRate;
     const QByteArray chunk(64 * 1024, 'x');
-    // Writes while the socket's buffer is short of 1 MiB, never more than the rate allows per
-    // 50 ms; closes once the file is out.
-    auto pump = [guard, left, rate, chunk](bool tick) {
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    // Writes while the socket's buffer is short of 1 MiB, never more than the rate allows by
+    // now (a late tick catches up); closes once the file is out.
+    auto pump = [guard, left, size, rate, chunk, clock](bool tick) {
         if (!guard || guard->state() != QAbstractSocket::ConnectedState || *left <= 0)
             return;
-        qint64 budget = rate > 0 ? (tick ? std::max<qint64>(rate / 20, 1) : 0) : std::numeric_limits<qint64>::max();
+        qint64 budget = std::numeric_limits<qint64>::max();
+        if (rate > 0)
+            budget = tick ? rate * clock->elapsed() / 1000 - (size - *left) : 0;
         while (*left > 0 && budget > 0 && guard->bytesToWrite() < 1024 * 1024) {
             const qint64 n = std::min<qint64>({*left, budget, chunk.size()});
             guard->write(chunk.constData(), n);
@@ -214,7 +244,7 @@ void SpeedtestService::sendFile(QTcpSocket *socket, qint64 size)
     };
     if (rate > 0) {
         auto *timer = new QTimer(socket);
-        timer->setInterval(50);
+        timer->setInterval(10);
         connect(timer, &QTimer::timeout, socket, [pump] { pump(true); });
         timer->start();
     } else {

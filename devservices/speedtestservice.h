@@ -51,10 +51,12 @@ public:
     QByteArray config;
     QByteArray serverList[2];
     QHash<QByteArray, QList<int>> statuses;
-    // Download bytes per second; 0: as fast as the socket takes them.
+    // Download bytes per second of each file; 0: as fast as the socket takes them.
     qint64 downloadRate = 0;
     // The upload sink answers once it has discarded this many bytes.
     qint64 uploadCap = 256 * 1024;
+    // Upload bytes per second the sink takes of each upload; 0: as fast as they come.
+    qint64 uploadRate = 0;
     int uploadStatus = 200;
     QList<Request> requests;
 
