@@ -18,9 +18,6 @@ struct SpeedtestService::Connection {
     Request request;
     qint64 discarded = 0;
     bool uploading = false;
-    // Since the upload's head, for its rate.
-    QElapsedTimer uploadClock;
-    bool uploadTimerSet = false;
     // The upload was answered: what still comes of its body is read and dropped until the
     // client closes.
     bool draining = false;
@@ -103,25 +100,7 @@ void SpeedtestService::onReadable(QTcpSocket *socket)
             return;
         }
         if (connection->uploading) {
-            qint64 allowed = 64 * 1024;
-            if (uploadRate > 0) {
-                // What the rate allows by now: a late turn catches up, an early one waits.
-                allowed =
-                    std::min(allowed, uploadRate * connection->uploadClock.elapsed() / 1000 - connection->discarded);
-                if (allowed <= 0) {
-                    if (!connection->uploadTimerSet) {
-                        connection->uploadTimerSet = true;
-                        QPointer<QTcpSocket> guard(socket);
-                        QTimer::singleShot(10, this, [this, guard, connection] {
-                            connection->uploadTimerSet = false;
-                            if (guard)
-                                onReadable(guard);
-                        });
-                    }
-                    return;
-                }
-            }
-            const QByteArray bytes = socket->read(allowed);
+            const QByteArray bytes = socket->read(64 * 1024);
             if (connection->request.bodyStart.size() < 64)
                 connection->request.bodyStart += bytes.left(64 - connection->request.bodyStart.size());
             connection->discarded += bytes.size();
@@ -164,10 +143,6 @@ void SpeedtestService::onReadable(QTcpSocket *socket)
         connection->request = request;
         if (request.method == "POST") {
             connection->uploading = true;
-            connection->uploadClock.start();
-            // Held in the kernel, not in the socket's own buffer: the client's sending slows.
-            if (uploadRate > 0)
-                socket->setReadBufferSize(64 * 1024);
             connection->discarded = rest.size();
             connection->request.bodyStart = rest.left(64);
             if (connection->discarded < uploadCap)

@@ -55,8 +55,6 @@ public:
     qint64 downloadRate = 0;
     // The upload sink answers once it has discarded this many bytes.
     qint64 uploadCap = 256 * 1024;
-    // Upload bytes per second the sink takes of each upload; 0: as fast as they come.
-    qint64 uploadRate = 0;
     int uploadStatus = 200;
     QList<Request> requests;
 
