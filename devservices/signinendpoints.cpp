@@ -13,7 +13,10 @@
 namespace devservices {
 namespace {
 
-ServiceReply refused(const QString &text) { return ServiceReply::json(QJsonObject{{"error", text}}, 401); }
+ServiceReply refused(const QString &text, int status = 401)
+{
+    return ServiceReply::json(QJsonObject{{"error", text}}, status);
+}
 
 } // namespace
 
@@ -40,7 +43,10 @@ void SignInEndpoints::install(DevServices &services)
     }
 }
 
-void SignInEndpoints::scriptRefusal(const QString &text, int times) { refusals_.append({text, times}); }
+void SignInEndpoints::scriptRefusal(const QString &text, int times, int status)
+{
+    refusals_.append({text, times, status});
+}
 
 void SignInEndpoints::setWebServices(const QList<QPair<QString, quint16>> &services) { webServices_ = services; }
 
@@ -59,10 +65,10 @@ ServiceReply SignInEndpoints::signIn(const ServiceRequest &request)
         return ServiceReply::error(400, QStringLiteral("The sign-in request has no hardware_id"));
 
     if (!refusals_.isEmpty()) {
-        const QString text = refusals_.first().first;
-        if (--refusals_.first().second == 0)
+        const Refusal refusal = refusals_.first();
+        if (--refusals_.first().times == 0)
             refusals_.removeFirst();
-        return refused(text);
+        return refused(refusal.text, refusal.status);
     }
 
     const Catalogue &catalogue = services_.catalogue();

@@ -28,9 +28,9 @@ public:
     explicit SignInEndpoints(DevServices &services);
     void install(DevServices &services);
 
-    // The next `times` sign-ins are refused with `text` (an identifier or a message), whatever
-    // they carry.
-    void scriptRefusal(const QString &text, int times = 1);
+    // The next `times` sign-ins are refused with `text` (an identifier or a message) and HTTP
+    // `status` (401 or 403), whatever they carry.
+    void scriptRefusal(const QString &text, int times = 1, int status = 401);
     // The web-service list: by default the services' own address alone.
     void setWebServices(const QList<QPair<QString, quint16>> &services);
 
@@ -42,7 +42,12 @@ private:
     std::optional<TokenIssuer::Claims> authorised(const ServiceRequest &request) const;
 
     DevServices &services_;
-    QList<QPair<QString, int>> refusals_;
+    struct Refusal {
+        QString text;
+        int times = 1;
+        int status = 401;
+    };
+    QList<Refusal> refusals_;
     std::optional<QList<QPair<QString, quint16>>> webServices_;
 };
 

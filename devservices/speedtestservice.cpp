@@ -2,6 +2,7 @@
 
 #include "devservices.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -197,12 +198,16 @@ void SpeedtestService::sendFile(QTcpSocket *socket, qint64 size)
     QPointer<QTcpSocket> guard(socket);
     const qint64 rate = downloadRate;
     const QByteArray chunk(64 * 1024, 'x');
-    // Writes while the socket's buffer is short of 1 MiB, never more than the rate allows per
-    // 50 ms; closes once the file is out.
-    auto pump = [guard, left, rate, chunk](bool tick) {
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    // Writes while the socket's buffer is short of 1 MiB, never more than the rate allows by
+    // now (a late tick catches up); closes once the file is out.
+    auto pump = [guard, left, size, rate, chunk, clock](bool tick) {
         if (!guard || guard->state() != QAbstractSocket::ConnectedState || *left <= 0)
             return;
-        qint64 budget = rate > 0 ? (tick ? std::max<qint64>(rate / 20, 1) : 0) : std::numeric_limits<qint64>::max();
+        qint64 budget = std::numeric_limits<qint64>::max();
+        if (rate > 0)
+            budget = tick ? rate * clock->elapsed() / 1000 - (size - *left) : 0;
         while (*left > 0 && budget > 0 && guard->bytesToWrite() < 1024 * 1024) {
             const qint64 n = std::min<qint64>({*left, budget, chunk.size()});
             guard->write(chunk.constData(), n);
@@ -214,7 +219,7 @@ void SpeedtestService::sendFile(QTcpSocket *socket, qint64 size)
     };
     if (rate > 0) {
         auto *timer = new QTimer(socket);
-        timer->setInterval(50);
+        timer->setInterval(10);
         connect(timer, &QTimer::timeout, socket, [pump] { pump(true); });
         timer->start();
     } else {

@@ -51,7 +51,7 @@ public:
     QByteArray config;
     QByteArray serverList[2];
     QHash<QByteArray, QList<int>> statuses;
-    // Download bytes per second; 0: as fast as the socket takes them.
+    // Download bytes per second of each file; 0: as fast as the socket takes them.
     qint64 downloadRate = 0;
     // The upload sink answers once it has discarded this many bytes.
     qint64 uploadCap = 256 * 1024;

@@ -3,7 +3,8 @@
 # at twice the cores' parallelism while a busy loop keeps each core occupied, then three times
 # over on two cores. Builds first; extra arguments go to both ctest runs (-L unit, -R NAME).
 # QUORVAN_LOAD_REPEAT sets the number of passes (3); QUORVAN_LOAD_PHASES=busy or two-cores runs
-# one of the two checks only. Under taskset -c 0-7 the first check runs on those 8 cores.
+# one of the two checks only. Under taskset -c 0-7 the first check runs on those 8 cores, and the
+# second on the first two of them.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 repeat="${QUORVAN_LOAD_REPEAT:-3}"
@@ -32,6 +33,24 @@ if [[ " $phases " == *" busy "* ]]; then
     stop_busy
 fi
 
+# The cores this script may use, one a line, as the kernel lists them ("0-3,8,10-11").
+allowed_cores() {
+    local list part first last core
+    list="$(awk '/^Cpus_allowed_list:/ { print $2 }' /proc/self/status)"
+    IFS=, read -ra parts <<<"$list"
+    for part in "${parts[@]}"; do
+        first="${part%-*}"
+        last="${part#*-}"
+        for ((core = first; core <= last; core++)); do
+            echo "$core"
+        done
+    done
+}
+
 if [[ " $phases " == *" two-cores "* ]]; then
-    taskset -c 0,1 ctest --output-on-failure -j 4 --repeat "until-fail:$repeat" "$@"
+    # Two of the cores it was given (under taskset -c 4-11: 4 and 5), not always 0 and 1.
+    mapfile -t given < <(allowed_cores)
+    two="${given[0]},${given[1]:-${given[0]}}"
+    echo "Two-core phase on cores $two" >&2
+    taskset -c "$two" ctest --output-on-failure -j 4 --repeat "until-fail:$repeat" "$@"
 fi

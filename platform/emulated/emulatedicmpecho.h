@@ -9,6 +9,8 @@
 #include <QPair>
 #include <QTimer>
 
+#include <optional>
+
 namespace platform {
 
 // Echo replies from tables. A scripted hop (address and TTL, TTL 0 for any) answers with its
@@ -28,6 +30,10 @@ public:
         int roundTripMs = 0;
         std::chrono::milliseconds delay{0};
         bool silent = false;
+        // When not empty, the hop's requests take these round trips in turn, over and over (an
+        // empty one: a time-out) instead of `roundTripMs`.
+        QList<std::optional<int>> roundTrips;
+        int turn = 0;
     };
 
     Start echo(const QHostAddress &address, std::chrono::milliseconds timeout, int ttl, Done done) override
@@ -44,13 +50,15 @@ public:
 
         std::optional<IcmpEchoReply> answer;
         std::chrono::milliseconds delay{0};
-        const auto hop = hops.constFind({address.toString(), ttl});
-        const auto anyTtl = hops.constFind({address.toString(), 0});
-        if (hop != hops.constEnd() || anyTtl != hops.constEnd()) {
-            const Hop &script = hop != hops.constEnd() ? *hop : *anyTtl;
-            if (!script.silent) {
-                answer = IcmpEchoReply{script.status, script.sender.isNull() ? address : script.sender,
-                                       script.roundTripMs};
+        const auto hop = hops.find({address.toString(), ttl});
+        const auto anyTtl = hops.find({address.toString(), 0});
+        if (hop != hops.end() || anyTtl != hops.end()) {
+            Hop &script = hop != hops.end() ? *hop : *anyTtl;
+            std::optional<int> roundTrip = script.roundTripMs;
+            if (!script.roundTrips.isEmpty())
+                roundTrip = script.roundTrips.at(script.turn++ % script.roundTrips.size());
+            if (!script.silent && roundTrip) {
+                answer = IcmpEchoReply{script.status, script.sender.isNull() ? address : script.sender, *roundTrip};
                 delay = script.delay;
             }
         } else if (replies.contains(address)) {

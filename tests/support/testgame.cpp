@@ -81,6 +81,9 @@ ssize_t receiveBy(const std::string &how, int fd, char *buffer, std::size_t size
     socklen_t fromLength = sizeof from;
     if (how == "recvfrom")
         return ::recvfrom(fd, buffer, size, 0, reinterpret_cast<sockaddr *>(&from), &fromLength);
+    // The datagram's whole length, whatever the buffer holds of it.
+    if (how == "recvfrom-trunc")
+        return ::recvfrom(fd, buffer, size, MSG_TRUNC, reinterpret_cast<sockaddr *>(&from), &fromLength);
     if (how == "recv")
         return ::recv(fd, buffer, size, 0);
     if (how == "read")
@@ -335,7 +338,8 @@ int main(int argc, char **argv)
                 if (n < 0)
                     break;
                 ++received;
-                std::printf("got %.*s from %s\n", int(n), reply, addressText(from).c_str());
+                std::printf("got %.*s from %s\n", int(std::min<ssize_t>(n, sizeof reply)), reply,
+                            addressText(from).c_str());
             }
             ::alarm(0);
             std::printf("received %d\n", received);

@@ -8,6 +8,8 @@
 #include "devservices/signinendpoints.h"
 #include "devservices/tokenissuer.h"
 #include "didezerura/didezerura.h"
+#include "didezerura/pingroutes.h"
+#include "didezerura/routequeries.h"
 #include "didezerura/testing.h"
 #include "tests/support/engineglobals.h"
 #include "tests/support/enginestartrecorder.h"
@@ -527,6 +529,28 @@ private Q_SLOTS:
         const auto webServices = *recorder->webServices();
         QCOMPARE(webServices.size(), std::size_t(1));
         QCOMPARE(webServices[0].port, services->port());
+
+        // The engine keeps only those bridges: its route pings measure them and no other.
+        static std::atomic<int> done;
+        done = 0;
+        didezerura::PingRoutesOptions pings;
+        pings.on_done = [](int, const QUORVAN_PING_RATE_LIMIT_DETECTOR_STATISTIC *, void *) { ++done; };
+        QVERIFY(!didezerura::quorvan_ping_routes(&pings));
+        QTRY_COMPARE_WITH_TIMEOUT(done.load(), 1, 20000);
+        const auto measured = [&](std::uint32_t bridge) {
+            std::promise<bool> answer;
+            boost::asio::post(engine->io(), [&] {
+                didezerura::DualStackPing ping;
+                const Error error = didezerura::get_ping_from_client_to_bridge(
+                    didezerura::NetworkInterfaceID(0), didezerura::BridgeServerID(bridge), ping);
+                answer.set_value(!error && (ping.ipv4 || ping.ipv6));
+            });
+            return answer.get_future().get();
+        };
+        QVERIFY(measured(101));
+        QVERIFY(measured(131));
+        QVERIFY(!measured(102));
+        QVERIFY(!measured(103));
     }
 };
 

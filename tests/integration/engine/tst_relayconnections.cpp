@@ -796,6 +796,9 @@ private Q_SLOTS:
                 taken += piece.size();
         }
         QCOMPARE(result, int(QUORVAN_ERROR_BUFFER_FULL));
+        // The bound counts the payload offered: the refused one would have passed it.
+        const std::size_t held = testing::connection_state(d)->upstream_buffered;
+        QVERIFY2(held <= 256 * 1024, qPrintable(QString::number(held)));
         QTRY_VERIFY(events->count("buffer", d) == 1);
         {
             std::lock_guard lock(events->mutex);

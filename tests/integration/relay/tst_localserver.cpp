@@ -26,9 +26,10 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/wait.h>
 #include <netinet/in.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <future>
@@ -107,9 +108,11 @@ struct Relay {
         return result.get();
     }
 
-    tcp::socket connect(bool v6, const LoopbackEchoServer &server)
+    tcp::socket connect(bool v6, const LoopbackEchoServer &server) { return connect(server.tcpEndpoint(v6)); }
+    tcp::socket connect(const tcp::endpoint &destination)
     {
-        return connectThroughRelay(client, *tables, v6 ? ports.tcp_v6 : ports.tcp_v4, server.tcpEndpoint(v6), flow);
+        return connectThroughRelay(client, *tables, destination.address().is_v6() ? ports.tcp_v6 : ports.tcp_v4,
+                                   destination, flow);
     }
 
     // With `onEngineThread` (the relay made with engine threads), an idle connection first takes
@@ -117,12 +120,17 @@ struct Relay {
     // thread, where the engine reads the game's side. `relay.last(relay.created)` is its record.
     tcp::socket connect(bool v6, const LoopbackEchoServer &server, bool onEngineThread)
     {
+        return connect(server.tcpEndpoint(v6), server, onEngineThread);
+    }
+    // The same towards any destination; the idle connection goes to `idleServer`.
+    tcp::socket connect(const tcp::endpoint &destination, const LoopbackEchoServer &idleServer, bool onEngineThread)
+    {
         if (onEngineThread) {
-            idle.push_back(connect(false, server));
+            idle.push_back(connect(false, idleServer));
             const std::size_t before = idle.size();
             QTest::qWaitFor([&] { return count(created) == before; }, 10000);
         }
-        tcp::socket socket = connect(v6, server);
+        tcp::socket socket = connect(destination);
         const std::size_t expected = idle.size() + 1;
         QTest::qWaitFor([&] { return count(created) == expected; }, 10000);
         return socket;
@@ -225,6 +233,85 @@ bool routeThroughStandIn(std::uint16_t port)
         return false;
     return QTest::qWaitFor([] { return done.load() == 1; }, 10000);
 }
+
+// A game server that takes one connection and reads nothing of it until released, then reads
+// it to its end: a server slower than its game. Its small receive buffer keeps what the kernel
+// absorbs small, so that the relay and the engine hold the rest of an upload.
+class HeldServer {
+public:
+    HeldServer() : acceptor_(io_)
+    {
+        acceptor_.open(tcp::v4());
+        acceptor_.set_option(boost::asio::socket_base::receive_buffer_size(16 * 1024));
+        acceptor_.bind(tcp::endpoint(boost::asio::ip::address_v4::loopback(), 0));
+        acceptor_.listen();
+        thread_ = std::thread([this] {
+            boost::system::error_code error;
+            tcp::socket socket(io_);
+            acceptor_.accept(socket, error);
+            if (error)
+                return;
+            accepted_ = socket.native_handle();
+            go_.get_future().wait();
+            std::vector<char> buffer(65536);
+            for (;;) {
+                const std::size_t n = socket.read_some(boost::asio::buffer(buffer), error);
+                if (error)
+                    break;
+                std::lock_guard lock(mutex_);
+                received_.append(buffer.data(), n);
+            }
+            std::lock_guard lock(mutex_);
+            end_ = error;
+            finished_ = true;
+        });
+    }
+    ~HeldServer()
+    {
+        release();
+        // Wakes the thread wherever it blocks: in the accept, or reading a connection still open.
+        ::shutdown(acceptor_.native_handle(), SHUT_RDWR);
+        if (const int fd = accepted_.load(); fd >= 0)
+            ::shutdown(fd, SHUT_RDWR);
+        thread_.join();
+    }
+    HeldServer(const HeldServer &) = delete;
+    HeldServer &operator=(const HeldServer &) = delete;
+
+    tcp::endpoint endpoint() const { return acceptor_.local_endpoint(); }
+    void release()
+    {
+        std::call_once(released_, [this] { go_.set_value(); });
+    }
+    bool finished()
+    {
+        std::lock_guard lock(mutex_);
+        return finished_;
+    }
+    // What was read, and how the stream ended (once finished).
+    std::string received()
+    {
+        std::lock_guard lock(mutex_);
+        return received_;
+    }
+    boost::system::error_code end()
+    {
+        std::lock_guard lock(mutex_);
+        return end_;
+    }
+
+private:
+    boost::asio::io_context io_;
+    tcp::acceptor acceptor_;
+    std::promise<void> go_;
+    std::once_flag released_;
+    std::atomic<int> accepted_{-1};
+    std::mutex mutex_;
+    std::string received_;
+    boost::system::error_code end_;
+    bool finished_ = false;
+    std::thread thread_;
+};
 
 std::size_t tcpRecords(ProtocolControlBlocks &tables)
 {
@@ -689,24 +776,48 @@ private Q_SLOTS:
     void serverFinArrivesAfterEveryByte_data()
     {
         QTest::addColumn<bool>("onEngineThread");
-        QTest::newRow("on the relay's thread") << false;
+        QTest::addColumn<bool>("viaBridge");
+        QTest::newRow("on the relay's thread") << false << false;
         // The engine writes the game there: the FIN waits for what the game's socket did not take.
-        QTest::newRow("on an engine thread") << true;
+        QTest::newRow("on an engine thread") << true << false;
+        // The bridge's FIN comes in the read that holds the last bytes, which the game's socket
+        // (a small one, read late) has no room for.
+        QTest::newRow("through a bridge on an engine thread") << true << true;
     }
 
     void serverFinArrivesAfterEveryByte()
     {
         QFETCH(bool, onEngineThread);
+        QFETCH(bool, viaBridge);
         Relay relay(nfsdk, {}, 8u << 20, 128u << 20, onEngineThread ? 4 : 0);
+        std::optional<devservices::BridgeStandIn> bridge;
+        if (viaBridge) {
+            bridge.emplace();
+            QVERIFY(bridge->listen());
+            QVERIFY2(routeThroughStandIn(bridge->port()), "the engine did not measure the stand-in's route");
+            relay.app->set_static_fs(10);
+        }
         LoopbackEchoServer echo;
-        echo.greeting = 1 << 20;
+        // Through the bridge more than the game's socket and the relay's hold before they shrink.
+        const std::size_t size = viaBridge ? 8u << 20 : 1u << 20;
+        echo.greeting = size;
         tcp::socket socket = relay.connect(false, echo, onEngineThread);
-        QCOMPARE(testing::on_engine_thread(testing::live_connections().back()), std::optional<bool>(onEngineThread));
+        const std::uint64_t descriptor = testing::live_connections().back();
+        QCOMPARE(testing::on_engine_thread(descriptor), std::optional<bool>(onEngineThread));
+        if (viaBridge) {
+            QCOMPARE(testing::connection_state(descriptor)->first_bridge.value, 7);
+            socket.set_option(boost::asio::socket_base::receive_buffer_size(16 * 1024));
+            relay.onEngine([&] {
+                std::get<TcpSide>(relay.server->find_connection(descriptor)->transport)
+                    .app_socket->set_option(boost::asio::socket_base::send_buffer_size(16 * 1024));
+            });
+            QVERIFY(QTest::qWaitFor([&] { return testing::connection_state(descriptor)->waiting_for_game; }, 20000));
+        }
         boost::system::error_code error;
         const std::string received = readToEnd(socket, error);
         QCOMPARE(error, boost::system::error_code(boost::asio::error::eof));
-        QCOMPARE(received.size(), std::size_t(1) << 20);
-        QVERIFY(received == patternBytes(0, 1 << 20));
+        QCOMPARE(received.size(), size);
+        QVERIFY(received == patternBytes(0, size));
         // The game may still send after the server's FIN.
         boost::asio::write(socket, boost::asio::buffer(std::string("late")));
         QTRY_COMPARE(echo.tcpBytesIn.load(), std::uint64_t(4));
@@ -886,7 +997,8 @@ private Q_SLOTS:
     }
 
     // A payload the game's socket has no room for waits, and each one behind it suspends the
-    // engine's reading; the game then gets every byte in order.
+    // engine's reading; the game then gets every byte in order, and the server's FIN, which
+    // came behind them, after the last.
     void downstreamBackPressure()
     {
         Relay relay(nfsdk, {}, 64u << 20);
@@ -901,10 +1013,13 @@ private Q_SLOTS:
             testing::raise_connection_payload_received(descriptor, patternBytes(0, Large));
             for (int i = 0; i < 2; ++i)
                 testing::raise_connection_payload_received(descriptor, patternBytes(Large + i * 10, 10));
+            testing::raise_connection_tcp_fin_received(descriptor);
         });
         QTRY_COMPARE(testing::journal("quorvan_suspend_downstream").size(), std::size_t(2));
+        relay.onEngine([] {});
         boost::system::error_code error;
-        QVERIFY(readSome(socket, Large + 20, error) == patternBytes(0, Large + 20));
+        QVERIFY(readToEnd(socket, error) == patternBytes(0, Large + 20));
+        QCOMPARE(error, boost::system::error_code(boost::asio::error::eof));
         const auto suspends = testing::journal("quorvan_suspend_downstream");
         QCOMPARE(suspends.size(), std::size_t(2));
         QCOMPARE(suspends[0].argument("waiting"), std::string("2"));
@@ -1052,6 +1167,110 @@ private Q_SLOTS:
         QCOMPARE(back.size(), Size);
         QVERIFY(back == sent);
         QCOMPARE(error, boost::system::error_code(boost::asio::error::eof));
+    }
+
+    // The game ends its upload while the server has not read it: the FIN follows the bytes that
+    // wait in the engine for the server, on either pump, and the server gets all, then the end.
+    void gameFinFollowsEveryWaitingByte_data()
+    {
+        QTest::addColumn<bool>("onEngineThread");
+        QTest::newRow("on the relay's thread") << false;
+        QTest::newRow("on an engine thread") << true;
+    }
+
+    void gameFinFollowsEveryWaitingByte()
+    {
+        QFETCH(bool, onEngineThread);
+        Relay relay(nfsdk, {}, 8u << 20, 128u << 20, onEngineThread ? 4 : 0);
+        // Never full: the engine takes the whole upload, and what the server has no room for waits.
+        testing::set_upstream_buffer_limits(16u << 20, 4u << 20, 32u << 20);
+        LoopbackEchoServer echo;
+        HeldServer server;
+        tcp::socket socket = relay.connect(server.endpoint(), echo, onEngineThread);
+        QCOMPARE(testing::on_engine_thread(testing::live_connections().back()), std::optional<bool>(onEngineThread));
+        const std::uint64_t descriptor = relay.last(relay.created)->descriptor;
+        constexpr std::size_t Size = 4u << 20;
+        const std::string sent = patternBytes(0, Size);
+        boost::asio::write(socket, boost::asio::buffer(sent));
+        socket.shutdown(tcp::socket::shutdown_send);
+        // The relay saw the game's FIN (or the connection ended, its bytes short).
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return relay.onEngine([&] {
+                    const std::shared_ptr<Connection> connection = relay.server->find_connection(descriptor);
+                    return !connection || std::get<TcpSide>(connection->transport).app_fin_received;
+                });
+            },
+            20000));
+        // The FIN came while bytes still wait for the server.
+        if (const std::optional<testing::ConnectionState> state = testing::connection_state(descriptor))
+            QVERIFY2(state->upstream_buffered > 0, "the server took the whole upload before the game's FIN");
+        server.release();
+        QVERIFY(QTest::qWaitFor([&] { return server.finished(); }, 20000));
+        QCOMPARE(server.received().size(), Size);
+        QVERIFY(server.received() == sent);
+        QCOMPARE(server.end(), boost::system::error_code(boost::asio::error::eof));
+    }
+
+    // A game that uploads faster than its server reads is held back, on either pump: what the
+    // engine holds for the server stays within its bound while the game's sending blocks, and
+    // once the server reads it gets every byte in order.
+    void aGameFasterThanItsServerIsHeldBack_data()
+    {
+        QTest::addColumn<bool>("onEngineThread");
+        QTest::newRow("on the relay's thread") << false;
+        QTest::newRow("on an engine thread") << true;
+    }
+
+    void aGameFasterThanItsServerIsHeldBack()
+    {
+        QFETCH(bool, onEngineThread);
+        Relay relay(nfsdk, {}, 8u << 20, 128u << 20, onEngineThread ? 4 : 0);
+        constexpr std::size_t Limit = 512 * 1024;
+        testing::set_upstream_buffer_limits(128 * 1024, 32 * 1024, Limit);
+        LoopbackEchoServer echo;
+        HeldServer server;
+        tcp::socket socket = relay.connect(server.endpoint(), echo, onEngineThread);
+        QCOMPARE(testing::on_engine_thread(testing::live_connections().back()), std::optional<bool>(onEngineThread));
+        const std::uint64_t descriptor = relay.last(relay.created)->descriptor;
+        constexpr std::size_t Size = 32u << 20;
+        const std::string sent = patternBytes(0, Size);
+        std::atomic<std::size_t> written{0};
+        std::thread writer([&] {
+            boost::system::error_code error;
+            while (written < Size && !error)
+                written += boost::asio::write(
+                    socket, boost::asio::buffer(sent.data() + written, std::min<std::size_t>(65536, Size - written)),
+                    error);
+            socket.shutdown(tcp::socket::shutdown_send, error);
+        });
+        // The game's sending stops: every buffer on the way is full.
+        std::size_t seen = 0;
+        auto since = std::chrono::steady_clock::now();
+        const bool stalled = QTest::qWaitFor(
+            [&] {
+                if (written != seen) {
+                    seen = written;
+                    since = std::chrono::steady_clock::now();
+                }
+                return written == Size || std::chrono::steady_clock::now() - since > std::chrono::milliseconds(300);
+            },
+            20000);
+        const std::optional<testing::ConnectionState> state = testing::connection_state(descriptor);
+        const std::size_t heldAt = written;
+        server.release();
+        const bool finished = QTest::qWaitFor([&] { return server.finished(); }, 60000);
+        if (!finished)
+            ::shutdown(socket.native_handle(), SHUT_RDWR); // the writer is not left blocked
+        writer.join();
+        QVERIFY(finished);
+        QVERIFY(stalled);
+        QVERIFY2(heldAt < Size, "the whole upload left the game while the server read nothing");
+        QVERIFY(state);
+        QVERIFY2(state->upstream_buffered <= Limit, qPrintable(QString::number(state->upstream_buffered)));
+        QCOMPARE(server.received().size(), Size);
+        QVERIFY(server.received() == sent);
+        QCOMPARE(server.end(), boost::system::error_code(boost::asio::error::eof));
     }
 
     void pingsAndSpikes_data()

@@ -23,7 +23,7 @@ private:
         QStringList log;      // the log file's texts, without time and level
         QStringList levels;   // the level of each
         QStringList boxes;    // "title|answer" of each message box
-        QStringList commands; // each child command
+        QStringList commands; // each child command of the WMI check and its repair
         QJsonObject registry;
         bool started = false; // the start-up got past the check
     };
@@ -82,8 +82,11 @@ private:
             if (entry.contains("messageBox")) {
                 const QJsonObject box = entry["messageBox"].toObject();
                 run.boxes << box["title"].toString() + "|" + box["answer"].toString();
-            } else {
-                run.commands << entry["command"].toString();
+            } else if (const QString command = entry["command"].toString(); command.contains("winmgmt")) {
+                // The start-up goes on past the check while the run is being stopped, and on a
+                // busy machine far enough to query the tweaks' settings ("fsutil.exe behavior
+                // query ..."): those commands are not the check's.
+                run.commands << command;
             }
         }
         QFile registry(home.dataDirectory().filePath("registry.json"));

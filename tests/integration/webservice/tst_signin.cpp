@@ -315,25 +315,34 @@ private Q_SLOTS:
         QTest::addColumn<QString>("refusal");
         QTest::addColumn<int>("reason");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("status");
         const QString changed = "Authentication server changed. Please re-enter email and password.";
         QTest::newRow("token not found") << didezerura::auth_error::TokenNotFound << int(LoginController::TokenNotFound)
-                                         << didezerura::auth_error::TokenNotFound;
-        QTest::newRow("not approved") << didezerura::auth_error::EmailNotApproved << int(LoginController::EmailNotApproved)
-                                      << didezerura::auth_error::EmailNotApproved;
+                                         << didezerura::auth_error::TokenNotFound << 401;
+        QTest::newRow("not approved") << didezerura::auth_error::EmailNotApproved
+                                      << int(LoginController::EmailNotApproved)
+                                      << didezerura::auth_error::EmailNotApproved << 401;
         QTest::newRow("confirmation") << didezerura::auth_error::EmailConfirmationRequired
                                       << int(LoginController::EmailConfirmationRequired)
-                                      << didezerura::auth_error::EmailConfirmationRequired;
+                                      << didezerura::auth_error::EmailConfirmationRequired << 401;
         QTest::newRow("social e-mail") << didezerura::auth_error::SocialAccountEmailRequired
                                        << int(LoginController::SocialAccountEmailRequired)
-                                       << didezerura::auth_error::SocialAccountEmailRequired;
-        QTest::newRow("server changed") << didezerura::auth_error::AuthenticationServerChanged << int(LoginController::Other)
-                                        << changed;
+                                       << didezerura::auth_error::SocialAccountEmailRequired << 401;
+        QTest::newRow("server changed") << didezerura::auth_error::AuthenticationServerChanged
+                                        << int(LoginController::Other) << changed << 401;
         QTest::newRow("blanks around") << QString("  %1\n").arg(didezerura::auth_error::EmailNotApproved)
                                        << int(LoginController::EmailNotApproved)
-                                       << QString("  %1\n").arg(didezerura::auth_error::EmailNotApproved);
-        QTest::newRow("lower case") << QString(didezerura::auth_error::EmailNotApproved).toLower() << int(LoginController::Other)
-                                    << QString(didezerura::auth_error::EmailNotApproved).toLower();
-        QTest::newRow("message") << "Account locked." << int(LoginController::Other) << "Account locked.";
+                                       << QString("  %1\n").arg(didezerura::auth_error::EmailNotApproved) << 401;
+        QTest::newRow("lower case") << QString(didezerura::auth_error::EmailNotApproved).toLower()
+                                    << int(LoginController::Other)
+                                    << QString(didezerura::auth_error::EmailNotApproved).toLower() << 401;
+        QTest::newRow("message") << "Account locked." << int(LoginController::Other) << "Account locked." << 401;
+        // A refusal with HTTP 403 carries its reason as a 401 does.
+        QTest::newRow("message, HTTP 403")
+            << "Account locked." << int(LoginController::Other) << "Account locked." << 403;
+        QTest::newRow("not approved, HTTP 403")
+            << didezerura::auth_error::EmailNotApproved << int(LoginController::EmailNotApproved)
+            << didezerura::auth_error::EmailNotApproved << 403;
     }
 
     void authenticationErrorsMapToTheirReason()
@@ -341,7 +350,8 @@ private Q_SLOTS:
         QFETCH(QString, refusal);
         QFETCH(int, reason);
         QFETCH(QString, message);
-        services->signIn().scriptRefusal(refusal);
+        QFETCH(int, status);
+        services->signIn().scriptRefusal(refusal, 1, status);
         Outcome outcome(controller.get());
         signIn(outcome, DemoEmail, DemoPassword, true);
         QCOMPARE(outcome.success.count(), 0);

@@ -92,6 +92,12 @@ private Q_SLOTS:
         QTest::newRow("IPv6 address learnt for the name") << 6 << "2001:db7::1" << 80 << 40000 << "game.exe" << false << 5;
         QTest::newRow("address not learnt") << 6 << "198.51.100.8" << 80 << 40000 << "game.exe" << false << -1;
         QTest::newRow("datacenter of the rule") << 6 << "203.0.113.9" << 80 << 40000 << "game.exe" << false << 6;
+        // Both ends of the datacenter's range are in it; the address past its end is not.
+        QTest::newRow("datacenter's last address") << 6 << "203.0.113.255" << 80 << 40000 << "game.exe" << false << 6;
+        QTest::newRow("past the datacenter's last address")
+            << 6 << "203.0.114.0" << 80 << 40000 << "game.exe" << false << -1;
+        QTest::newRow("last address of any datacenter of the game")
+            << 17 << "192.0.2.255" << 9000 << 40000 << "game.exe" << false << 7;
         QTest::newRow("datacenter through mapped IPv6") << 6 << "::ffff:203.0.113.9" << 80 << 40000 << "game.exe" << false << 6;
         QTest::newRow("any datacenter of the game") << 17 << "192.0.2.77" << 9000 << 40000 << "game.exe" << false << 7;
         QTest::newRow("outside the game's datacenters") << 17 << "192.0.3.1" << 9000 << 40000 << "game.exe" << false << -1;

@@ -9,8 +9,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <algorithm>
 #include "tests/support/testgroup.h"
+#include <algorithm>
+#include <numeric>
 
 using namespace std::chrono_literals;
 using platform::EmulatedIcmpEcho;
@@ -186,6 +187,46 @@ private Q_SLOTS:
         QCOMPARE(hop(run, 0).value("rtt").toInt(), 0);
         QCOMPARE(hop(run, 1).value("error").toInt(), 3);
         QCOMPARE(hop(run, 1).value("ip").toString(), router2.toString());
+    }
+
+    // Hops whose round trips vary, one with a lost reply among them: each hop's best, worst,
+    // last and average are those of the replies it got, the average over the replies only.
+    void perHopFigures()
+    {
+        auto echo = route();
+        const QString to = target.toString();
+        const QList<std::optional<int>> first{7, 3, std::nullopt, 12, 5};
+        const QList<std::optional<int>> last{20, 4, 9};
+        echo->hops[{to, 1}].roundTrips = first;
+        echo->hops[{to, 3}].roundTrips = last;
+        const Run run = trace(echo, to, [](const QList<int> &ttls, const LogCapture &) {
+            return ttls.count(1) >= 8 && ttls.count(3) >= 5;
+        });
+        QCOMPARE(run.events, QStringList{"result"});
+        QCOMPARE(run.hops.size(), 3);
+        // Replies come in the order of their requests: a hop's are the first of its turns.
+        const auto check = [](const QJsonObject &hop, const QList<std::optional<int>> &turns) {
+            const int recv = hop.value("recv").toInt();
+            QVERIFY2(recv >= 4, qPrintable(QString::number(recv)));
+            std::vector<int> got;
+            for (int i = 0; int(got.size()) < recv; ++i)
+                if (const std::optional<int> rtt = turns.at(i % turns.size()))
+                    got.push_back(*rtt);
+            const int sum = std::accumulate(got.begin(), got.end(), 0);
+            QCOMPARE(hop.value("minRtt").toInt(), *std::min_element(got.begin(), got.end()));
+            QCOMPARE(hop.value("maxRtt").toInt(), *std::max_element(got.begin(), got.end()));
+            QCOMPARE(hop.value("lastRtt").toInt(), got.back());
+            QCOMPARE(hop.value("rtt").toInt(), sum / recv);
+        };
+        check(hop(run, 0), first);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(hop(run, 0).value("sent").toInt() > hop(run, 0).value("recv").toInt());
+        check(hop(run, 2), last);
+        // A hop of one steady round trip.
+        QCOMPARE(hop(run, 1).value("minRtt").toInt(), 4);
+        QCOMPARE(hop(run, 1).value("maxRtt").toInt(), 4);
+        QCOMPARE(hop(run, 1).value("rtt").toInt(), 4);
     }
 
     void noRouteToTheTarget()

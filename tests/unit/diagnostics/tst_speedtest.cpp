@@ -235,6 +235,8 @@ private Q_SLOTS:
         scope.service.serverList[1] = "<settings><servers>"
                                       + devservices::SpeedtestService::serverEntry("2", refusing, 0, 0.5, "Nearer")
                                       + "</servers></settings>";
+        // Each file at 3 Mbit/s, taken by four streams after the pre-test.
+        scope.service.downloadRate = 375000;
         // A phase that got no byte ends the test with an error, as it should for a user: the
         // phases keep their real length (the shortest, the pre-tests, of a second), the time a
         // busy machine needs to move loopback bytes at all, not the time they take to move fast.
@@ -251,7 +253,12 @@ private Q_SLOTS:
         QCOMPARE(run.json.value("isp").toString(), QStringLiteral("Loopback ISP"));
         QCOMPARE(run.json.value("serverName").toString(), QStringLiteral("Loopback"));
         QCOMPARE(run.json.value("serverDistance").toDouble(), 111.3195);
-        // Short, bursty loopback transfers may trim to a speed of 0: the volumes tell they ran.
+        // The download's speed in Mbit/s, within what a busy machine's timers allow. An upload's
+        // bytes count as sent when Qt's network stack takes them, and on loopback the socket's
+        // buffers take megabytes at once, then nothing while the sink drains them: its figure
+        // follows no rate a stand-in could set, and short, bursty uploads may trim to 0.
+        const double downloadSpeed = run.json.value("downloadSpeed").toDouble();
+        QVERIFY2(downloadSpeed > 12 * 0.7 && downloadSpeed < 12 * 1.3, qPrintable(QString::number(downloadSpeed)));
         QVERIFY(run.json.value("downloadVolume").toDouble() > 0);
         QVERIFY(run.json.value("uploadVolume").toDouble() > 0);
         QVERIFY(!run.json.value("downloadSamples").toArray().isEmpty());

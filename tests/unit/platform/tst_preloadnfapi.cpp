@@ -121,6 +121,12 @@ public:
             api_.nf_udpPostReceive(id, remote, "rewritten", 9, options);
             return;
         }
+        // Rewritten into a longer and a shorter datagram, as the DNS redirector does.
+        if (payload.rfind("grow-me", 0) == 0 || payload.rfind("shrink-me", 0) == 0) {
+            const std::string rewritten = payload[0] == 'g' ? "grown:" + std::string(200, 'g') : std::string("shrunk");
+            api_.nf_udpPostReceive(id, remote, rewritten.data(), int(rewritten.size()), options);
+            return;
+        }
         api_.nf_udpPostReceive(id, remote, buffer, length, options);
     }
     void udpSend(std::uint64_t id, const std::uint8_t *remote, const char *buffer, int length,
@@ -555,32 +561,58 @@ private slots:
             QVERIFY2(output.contains(QStringLiteral("peer 127.0.131.1:7777")), qPrintable(output));
     }
 
+    void receivedDatagramsGoThroughTheClient_data()
+    {
+        QTest::addColumn<QString>("serverPort");
+        QTest::addColumn<bool>("relayed");
+        QTest::addColumn<QString>("how");
+        // The handler answers the pings to port 7777 itself: that flow is relayed.
+        QTest::newRow("a relayed socket") << QStringLiteral("7777") << true << QStringLiteral("recvfrom");
+        // A datagram to port 53 goes out as it is, and the answers are the client's to see.
+        QTest::newRow("a socket that asked a DNS server")
+            << QStringLiteral("53") << false << QStringLiteral("recvfrom");
+        // A receive that asks for the datagram's whole length gets the rewritten one's.
+        QTest::newRow("asked for the whole length")
+            << QStringLiteral("53") << false << QStringLiteral("recvfrom-trunc");
+    }
+
     void receivedDatagramsGoThroughTheClient()
     {
         // Straight from a server to a watched socket: dropped, rewritten or passed as the
-        // handler says; a datagram dressed as a delivery without the token is not one.
+        // handler says; a datagram dressed as a delivery without the token is not one. A
+        // rewritten datagram is received at its own length, longer or shorter than it came.
+        QFETCH(QString, serverPort);
+        QFETCH(bool, relayed);
+        QFETCH(QString, how);
         Server server;
         QVERIFY(server.started);
         LoopbackUdp other;
-        Game game({QStringLiteral("udp-echoes"), QStringLiteral("127.0.131.1"), QStringLiteral("7777"),
-                   QStringLiteral("1"), QStringLiteral("4"), QStringLiteral("recvfrom")});
+        const int expected = relayed ? 6 : 5;
+        Game game({QStringLiteral("udp-echoes"), QStringLiteral("127.0.131.1"), serverPort, QStringLiteral("1"),
+                   QString::number(expected), how});
         const int port = game.port();
         QVERIFY(port > 0);
         nfpreload::Tag forged;
         std::memset(static_cast<void *>(&forged), 0, sizeof forged);
         forged.magic = nfpreload::TagMagic;
         const QByteArray dressed = QByteArray(reinterpret_cast<const char *>(&forged), sizeof forged);
-        for (const QByteArray &payload : {QByteArray("drop-me"), QByteArray("rewrite-me"), QByteArray("keep-me"), dressed})
+        // Larger than the tag, so that the game's own buffer holds what came before the rewrite.
+        const QByteArray grow = "grow-me:" + QByteArray(100, 'x');
+        const QByteArray shrink = "shrink-me:" + QByteArray(100, 'y');
+        for (const QByteArray &payload :
+             {QByteArray("drop-me"), QByteArray("rewrite-me"), QByteArray("keep-me"), dressed, grow, shrink})
             other.sendTo(port, payload);
         const QString output = game.waitFor(QStringLiteral("received "));
-        QVERIFY2(output.contains(QStringLiteral("received 4")), qPrintable(output));
+        QVERIFY2(output.contains(QStringLiteral("received %1").arg(expected)), qPrintable(output));
         const QString from = QStringLiteral(" from 127.0.0.1:%1").arg(other.port);
-        QVERIFY2(output.contains(QStringLiteral("got echo ping 0 from 127.0.131.1:7777")), qPrintable(output));
+        QCOMPARE(output.contains(QStringLiteral("got echo ping 0 from 127.0.131.1:7777")), relayed);
         QVERIFY2(output.contains(QStringLiteral("got rewritten") + from), qPrintable(output));
         QVERIFY2(output.contains(QStringLiteral("got keep-me") + from), qPrintable(output));
+        QVERIFY2(output.contains(QStringLiteral("got grown:") + QString(200, 'g') + from), qPrintable(output));
+        QVERIFY2(output.contains(QStringLiteral("got shrunk") + from), qPrintable(output));
         QVERIFY2(!output.contains(QStringLiteral("drop-me")), qPrintable(output));
-        QCOMPARE(output.count(QStringLiteral("from 127.0.131.1")), 1);
-        QCOMPARE(server.handler.receives.load(), 4);
+        QCOMPARE(output.count(QStringLiteral("from 127.0.131.1")), relayed ? 1 : 0);
+        QCOMPARE(server.handler.receives.load(), 6);
     }
 
     void lateVerdictLetsTheDatagramGo()
