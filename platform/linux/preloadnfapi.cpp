@@ -133,10 +133,12 @@ PreloadNfApi::~PreloadNfApi()
 int PreloadNfApi::nf_init(const char *, nf::EventHandler *handler)
 {
     nf_free();
+    initProblem_.clear();
     std::string error;
     const std::string path = nfpreload::socket_path(true, error);
     if (path.empty()) {
         qWarning("capture socket: no private place for it: %s", error.c_str());
+        initProblem_ = error;
         return nf::IoError;
     }
     sockaddr_un address{};
@@ -300,7 +302,8 @@ void PreloadNfApi::acceptLoop()
         const int peer = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
         if (peer < 0) {
             if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
-                qWarning("capture socket: cannot accept a game (%s); accepting paused", std::strerror(errno));
+                // Told like the refusals: a shortage can last minutes, a pause is a quarter second.
+                logRefusal(std::string("cannot accept a game (") + std::strerror(errno) + "); accepting paused");
                 paused = true;
             }
             continue;
@@ -873,6 +876,11 @@ int PreloadNfApi::nf_setTCPFlowCtl(std::uint64_t id, std::uint32_t handle)
 int PreloadNfApi::nf_setUDPFlowCtl(std::uint64_t id, std::uint32_t handle)
 {
     return setFlowCtl(id, handle);
+}
+
+std::string PreloadNfApi::initProblem()
+{
+    return initProblem_;
 }
 
 std::optional<nf::ServiceStatus> PreloadNfApi::queryService(const std::string &name, bool &managerAvailable)

@@ -62,6 +62,7 @@ public:
     int nf_setTCPFlowCtl(std::uint64_t id, std::uint32_t handle) override;
     int nf_setUDPFlowCtl(std::uint64_t id, std::uint32_t handle) override;
     std::optional<nf::ServiceStatus> queryService(const std::string &name, bool &managerAvailable) override;
+    std::string initProblem() override;
 
     // Games linked now (for tests and the log).
     std::size_t peerCount();
@@ -96,6 +97,7 @@ private:
     std::uint64_t token_ = 0;
     std::atomic<bool> stopping_{false};
     std::string path_;
+    std::string initProblem_;
     std::thread acceptThread_;
     std::mutex peersMutex_;
     std::vector<std::shared_ptr<Peer>> peers_;

@@ -181,6 +181,9 @@ std::chrono::milliseconds answerDeadline()
     return deadline;
 }
 
+// How long a game tries to reach a client whose backlog is full.
+constexpr std::chrono::milliseconds ConnectDeadline{500};
+
 bool writeAll(int fd, const std::uint8_t *data, std::size_t length)
 {
     while (length > 0) {
@@ -339,13 +342,23 @@ bool connected(Link &l)
         l.failed = true;
         return false;
     }
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) {
         l.failed = true;
         return false;
     }
     std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-    if (realConnect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
+    // A client that cannot take the game (its backlog full while it is out of descriptors, say)
+    // would hold a blocking connect for as long as that lasts: the game tries for a moment and
+    // then goes on without it.
+    const auto until = std::chrono::steady_clock::now() + ConnectDeadline;
+    int result;
+    while ((result = realConnect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address)) != 0
+           && (errno == EAGAIN || errno == EINTR) && std::chrono::steady_clock::now() < until) {
+        timespec pause{0, 2'000'000};
+        ::nanosleep(&pause, nullptr);
+    }
+    if (result != 0 || ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
         realClose(fd);
         l.failed = true;
         return false;

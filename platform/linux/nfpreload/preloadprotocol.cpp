@@ -1,8 +1,10 @@
 #include "preloadprotocol.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,6 +37,100 @@ bool privateFolder(const std::string &folder, std::string &error)
 
 } // namespace
 
+namespace {
+
+// The shared temporary directory.
+std::string temporaryFolder()
+{
+    if (const char *folder = std::getenv("TMPDIR"); folder && *folder == '/')
+        return folder;
+    return "/tmp";
+}
+
+// The user's home, where another user cannot put anything.
+std::string homeFolder()
+{
+    if (const char *home = std::getenv("HOME"); home && *home == '/')
+        return home;
+    return {};
+}
+
+// Where the client notes the folder it made when the shared one was taken by someone else.
+std::string recordPath()
+{
+    const std::string home = homeFolder();
+    return home.empty() ? std::string() : home + "/.cache/quorvan/capture-folder";
+}
+
+// The folder the record names, when the record is this user's own and names a private folder.
+std::string recordedFolder()
+{
+    const std::string record = recordPath();
+    if (record.empty())
+        return {};
+    const int fd = ::open(record.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return {};
+    struct stat status {};
+    char text[PATH_MAX] = {};
+    ssize_t n = -1;
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::getuid()
+        && !(status.st_mode & (S_IWGRP | S_IWOTH)))
+        n = ::read(fd, text, sizeof text - 1);
+    ::close(fd);
+    if (n <= 0)
+        return {};
+    std::string folder(text, std::size_t(n));
+    while (!folder.empty() && folder.back() == '\n')
+        folder.pop_back();
+    std::string ignored;
+    return folder.size() > 1 && folder[0] == '/' && privateFolder(folder, ignored) ? folder : std::string();
+}
+
+// A fresh private folder in the shared temporary directory, which nobody can have made first,
+// noted in the user's home for the games' library.
+std::string madeFolder(std::string &error)
+{
+    const std::string record = recordPath();
+    if (record.empty()) {
+        error += "; and without HOME there is no place to note another folder";
+        return {};
+    }
+    const std::string cache = record.substr(0, record.rfind('/'));
+    const std::string parent = cache.substr(0, cache.rfind('/'));
+    for (const std::string &each : {parent, cache}) {
+        if (::mkdir(each.c_str(), 0700) != 0 && errno != EEXIST) {
+            error += "; " + each + ": " + std::strerror(errno);
+            return {};
+        }
+    }
+    std::string why;
+    if (!privateFolder(cache, why)) {
+        error += "; " + why;
+        return {};
+    }
+    std::string name = temporaryFolder() + "/quorvan-" + std::to_string(::getuid()) + "-XXXXXX";
+    if (!::mkdtemp(name.data())) {
+        error += "; " + name + ": " + std::strerror(errno);
+        return {};
+    }
+    const std::string draft = record + ".new";
+    const std::string line = name + "\n";
+    const int fd = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+    const bool written = fd >= 0 && ::write(fd, line.data(), line.size()) == ssize_t(line.size());
+    if (fd >= 0)
+        ::close(fd);
+    if (!written || ::rename(draft.c_str(), record.c_str()) != 0) {
+        error += "; " + record + ": " + std::strerror(errno);
+        ::unlink(draft.c_str());
+        ::rmdir(name.c_str());
+        return {};
+    }
+    return name;
+}
+
+} // namespace
+
 std::string socket_path(bool create, std::string &error)
 {
     std::string path;
@@ -43,12 +139,22 @@ std::string socket_path(bool create, std::string &error)
     } else if (const char *runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {
         path = std::string(runtime) + "/quorvan-nfsdk.sock";
     } else {
-        const std::string folder = "/tmp/quorvan-" + std::to_string(::getuid());
-        if (create && ::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+        // The folder of a fixed name in the shared temporary directory, unless another user made
+        // it first: then the one the client made in its stead, whose name only this user knows.
+        std::string folder = temporaryFolder() + "/quorvan-" + std::to_string(::getuid());
+        const bool made = !create || ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
+        if (!made)
             error = folder + ": " + std::strerror(errno);
-            return {};
+        if (!made || !privateFolder(folder, error)) {
+            std::string other = recordedFolder();
+            if (other.empty() && create)
+                other = madeFolder(error);
+            if (other.empty())
+                return {};
+            error.clear();
+            folder = other;
         }
-        path = folder + "/nfsdk.sock";
+        return folder + "/nfsdk.sock";
     }
     const std::size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);

@@ -20,9 +20,12 @@ namespace nfpreload {
 constexpr std::uint32_t ProtocolVersion = 2;
 
 // Where the client listens: QUORVAN_NFSDK_SOCKET, else quorvan-nfsdk.sock in the runtime
-// directory, else in a folder of the user's own under /tmp (made when `create`). The folder must
-// be a real folder of this user that nobody else may write to, since whoever could put a socket
-// there would be handed the games' connections. Empty, with the reason in `error`, otherwise.
+// directory, else in the folder quorvan-<uid> of the temporary directory (TMPDIR, else /tmp),
+// made when `create`; when another user made that one first, in a fresh folder of a random name
+// beside it, which the client notes in ~/.cache/quorvan/capture-folder for the games. The folder
+// must be a real folder of this user that nobody else may write to, since whoever could put a
+// socket there would be handed the games' connections. Empty, with the reason in `error`,
+// otherwise.
 std::string socket_path(bool create, std::string &error);
 
 enum Type : std::uint32_t {
