@@ -76,8 +76,10 @@ private:
     void acceptLoop();
     void admit(int fd);
     void serve(const std::shared_ptr<Peer> &peer);
+    // The link's messages from its lane, until the game goes or says nonsense.
+    void serveLane(Peer &peer, std::set<std::uint64_t> &sockets);
     bool handle(Peer &peer, const nfpreload::Message &message, std::set<std::uint64_t> &sockets);
-    bool reply(Peer &peer, const nfpreload::Message &message, int passFd = -1);
+    bool reply(Peer &peer, const nfpreload::Message &message, const std::vector<int> &passFds = {});
     int setFlowCtl(std::uint64_t id, std::uint32_t handle);
     void setLimits(std::uint32_t handle, const nf::FlowCtlData &data);
     void reapFinished();

@@ -161,6 +161,10 @@ struct Link {
     int fd = -1;
     std::atomic<bool> failed{false};
     std::uint64_t sequence = 0;
+    // With a lane the messages go there; the last one posted, which the client must have taken
+    // before the next is written.
+    nfpreload::Lane *lane = nullptr;
+    std::uint64_t posted = 0;
 };
 
 Link &link()
@@ -198,14 +202,15 @@ bool writeAll(int fd, const std::uint8_t *data, std::size_t length)
     return true;
 }
 
-// A descriptor that came with the client's last message (its flow-control table), or -1.
-int receivedDescriptor = -1;
+// The descriptors that came with the client's last message (its flow-control table, and the
+// lane), or -1.
+int receivedDescriptors[2] = {-1, -1};
 
 bool readAll(int fd, std::uint8_t *data, std::size_t length)
 {
     while (length > 0) {
         iovec part{data, length};
-        alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))];
+        alignas(cmsghdr) char control[CMSG_SPACE(2 * sizeof(int))];
         msghdr message{};
         message.msg_iov = &part;
         message.msg_iovlen = 1;
@@ -217,10 +222,14 @@ bool readAll(int fd, std::uint8_t *data, std::size_t length)
         if (n <= 0)
             return false;
         for (cmsghdr *c = CMSG_FIRSTHDR(&message); c; c = CMSG_NXTHDR(&message, c)) {
-            if (c->cmsg_level == SOL_SOCKET && c->cmsg_type == SCM_RIGHTS && c->cmsg_len == CMSG_LEN(sizeof(int))) {
-                if (receivedDescriptor >= 0)
-                    realClose(receivedDescriptor);
-                std::memcpy(&receivedDescriptor, CMSG_DATA(c), sizeof(int));
+            if (c->cmsg_level == SOL_SOCKET && c->cmsg_type == SCM_RIGHTS) {
+                const std::size_t count = std::min<std::size_t>((c->cmsg_len - CMSG_LEN(0)) / sizeof(int), 2);
+                for (int &each : receivedDescriptors) {
+                    if (each >= 0)
+                        realClose(each);
+                    each = -1;
+                }
+                std::memcpy(receivedDescriptors, CMSG_DATA(c), count * sizeof(int));
             }
         }
         data += n;
@@ -234,7 +243,64 @@ void dropLink(Link &l)
     if (l.fd >= 0)
         realClose(l.fd);
     l.fd = -1;
+    if (l.lane)
+        ::munmap(l.lane, sizeof(nfpreload::Lane));
+    l.lane = nullptr;
     l.failed = true;
+}
+
+template <class T>
+std::atomic_ref<T> shared(T &field)
+{
+    return std::atomic_ref<T>(field);
+}
+
+// Rings the other end, asleep on the socket.
+void ring(int fd)
+{
+    const char bell = 1;
+    [[maybe_unused]] const ssize_t sent = ::send(fd, &bell, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+}
+
+// Waits until `ready` holds, looking a short while and then sleeping on the socket with
+// `asleep` raised (whoever changes what `ready` looks at rings when it sees it). Late: the
+// deadline passed; Broken: the client went away.
+enum class WaitResult { Ready, Late, Broken };
+template <class Ready>
+WaitResult laneWait(Link &l, std::uint32_t &asleep, std::chrono::steady_clock::time_point until, Ready &&ready)
+{
+    const std::int64_t spinUntil = steadyNs() + nfpreload::LaneSpinNs;
+    while (!ready()) {
+        if (steadyNs() < spinUntil) {
+#if defined(__x86_64__) || defined(__i386__)
+            __builtin_ia32_pause();
+#endif
+            continue;
+        }
+        shared(asleep).store(1, std::memory_order_seq_cst);
+        if (ready()) {
+            shared(asleep).store(0, std::memory_order_relaxed);
+            break;
+        }
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()).count();
+        if (left < 0) {
+            shared(asleep).store(0, std::memory_order_relaxed);
+            return WaitResult::Late;
+        }
+        pollfd bell{l.fd, POLLIN, 0};
+        const int n = ::poll(&bell, 1, int(left) + 1);
+        shared(asleep).store(0, std::memory_order_relaxed);
+        if (n < 0 && errno != EINTR)
+            return WaitResult::Broken;
+        if (n > 0) {
+            char bells[64];
+            const ssize_t got = ::recv(l.fd, bells, sizeof bells, MSG_DONTWAIT);
+            if (got == 0 || (got < 0 && errno != EAGAIN && errno != EINTR))
+                return WaitResult::Broken;
+        }
+    }
+    return WaitResult::Ready;
 }
 
 enum class ReadResult { Message, Late, Broken };
@@ -270,6 +336,24 @@ ReadResult readOne(Link &l, nfpreload::Message &message, std::chrono::steady_clo
 bool awaitAnswer(Link &l, std::uint64_t sequence, std::uint32_t type, nfpreload::Message &answer)
 {
     const auto until = std::chrono::steady_clock::now() + answerDeadline();
+    if (nfpreload::Lane *lane = l.lane) {
+        const auto answered = [lane, sequence] {
+            return shared(lane->answered).load(std::memory_order_acquire) == sequence;
+        };
+        switch (laneWait(l, lane->gameAsleep, until, answered)) {
+        case WaitResult::Late: return false;
+        case WaitResult::Broken: dropLink(l); return false;
+        case WaitResult::Ready: break;
+        }
+        nfpreload::Header header;
+        std::memcpy(&header, lane->answer, sizeof header);
+        if (header.length > nfpreload::MaxBody || header.type != type
+            || !nfpreload::decode(header, lane->answer + sizeof header, header.length, answer)) {
+            dropLink(l);
+            return false;
+        }
+        return true;
+    }
     for (;;) {
         nfpreload::Message message;
         switch (readOne(l, message, until)) {
@@ -291,6 +375,23 @@ bool awaitAnswer(Link &l, std::uint64_t sequence, std::uint32_t type, nfpreload:
 bool sendRequest(Link &l, nfpreload::Message &request)
 {
     request.header.sequence = ++l.sequence;
+    if (nfpreload::Lane *lane = l.lane) {
+        // The lane holds one message: the one before must have been taken. A client that does
+        // not take it in an answer's time is not waited for again.
+        const std::uint64_t before = l.posted;
+        const auto free = [lane, before] { return shared(lane->taken).load(std::memory_order_acquire) == before; };
+        if (laneWait(l, lane->gameAsleep, std::chrono::steady_clock::now() + answerDeadline(), free)
+                != WaitResult::Ready
+            || nfpreload::encodeInto(request, lane->request) == 0) {
+            dropLink(l);
+            return false;
+        }
+        l.posted = request.header.sequence;
+        shared(lane->posted).store(l.posted, std::memory_order_seq_cst);
+        if (shared(lane->clientAsleep).load(std::memory_order_seq_cst))
+            ring(l.fd);
+        return true;
+    }
     const std::vector<std::uint8_t> bytes = nfpreload::encode(request);
     if (!writeAll(l.fd, bytes.data(), bytes.size())) {
         dropLink(l);
@@ -309,17 +410,29 @@ bool greet(Link &l)
     nfpreload::Message hello;
     hello.header.type = nfpreload::Hello;
     hello.version = nfpreload::ProtocolVersion;
+    hello.flags = nfpreload::HelloLane;
     nfpreload::Message answer;
     if (!sendRequest(l, hello) || !awaitAnswer(l, hello.header.sequence, nfpreload::HelloReply, answer)
         || answer.version != nfpreload::ProtocolVersion)
         return false;
-    if (receivedDescriptor >= 0) {
+    if (receivedDescriptors[0] >= 0) {
         void *table = ::mmap(nullptr, sizeof(nfpreload::FlowTable), PROT_READ | PROT_WRITE, MAP_SHARED,
-                             receivedDescriptor, 0);
-        realClose(receivedDescriptor);
-        receivedDescriptor = -1;
+                             receivedDescriptors[0], 0);
         if (table != MAP_FAILED)
             flowTable.store(static_cast<nfpreload::FlowTable *>(table), std::memory_order_release);
+    }
+    if (receivedDescriptors[1] >= 0) {
+        void *lane =
+            ::mmap(nullptr, sizeof(nfpreload::Lane), PROT_READ | PROT_WRITE, MAP_SHARED, receivedDescriptors[1], 0);
+        if (lane != MAP_FAILED) {
+            l.lane = static_cast<nfpreload::Lane *>(lane);
+            l.posted = shared(l.lane->taken).load(std::memory_order_acquire);
+        }
+    }
+    for (int &each : receivedDescriptors) {
+        if (each >= 0)
+            realClose(each);
+        each = -1;
     }
     injector.token = answer.token;
     std::memcpy(&injector.from4, answer.local, sizeof injector.from4);
@@ -373,7 +486,7 @@ bool connected(Link &l)
 
 // Sends the request and, when the type has one, waits for its answer. False: no client, or no
 // answer in time.
-bool ask(nfpreload::Message request, nfpreload::Message *answer, std::uint32_t answerType)
+bool ask(nfpreload::Message &request, nfpreload::Message *answer, std::uint32_t answerType)
 {
     Link &l = link();
     if (l.failed)
@@ -405,6 +518,11 @@ void forkChild()
     l.fd = -1;
     l.failed = false;
     l.sequence = 0;
+    // The parent's lane is the parent's: the child gets its own with its link.
+    if (l.lane)
+        ::munmap(l.lane, sizeof(nfpreload::Lane));
+    l.lane = nullptr;
+    l.posted = 0;
     // A connected socket stays connected in the child, undone or not.
     for (auto &flags : descriptorFlags)
         flags.fetch_and(std::uint8_t(UdpConnected | Dissolved | Kept), std::memory_order_relaxed);
@@ -580,7 +698,9 @@ ssize_t receiveWatched(int fd, msghdr *message, int flags)
         }
         // Not a delivery: what landed in the tag is the datagram's start.
         const std::size_t stored = std::min(std::size_t(n), sizeof tag + capacity);
-        std::string data(reinterpret_cast<const char *>(&tag), std::min(stored, sizeof tag));
+        // Kept from one datagram to the next, so that a receive allocates nothing.
+        thread_local std::string data;
+        data.assign(reinterpret_cast<const char *>(&tag), std::min(stored, sizeof tag));
         if (stored > sizeof tag) {
             const std::size_t rest = stored - sizeof tag;
             data.resize(stored);
@@ -594,12 +714,12 @@ ssize_t receiveWatched(int fd, msghdr *message, int flags)
         std::size_t reported = std::size_t(n) - std::min(std::size_t(n), stored) + data.size(); // MSG_TRUNC's length
         if (!(flags & MSG_PEEK) && isInet(reinterpret_cast<sockaddr *>(&from))
             && data.size() <= nfpreload::MaxBody - 64) {
-            nfpreload::Message request;
+            thread_local nfpreload::Message request;
             request.header.type = nfpreload::UdpReceive;
             request.id = endpointOf(fd);
             copyAddress(reinterpret_cast<sockaddr *>(&from), real.msg_namelen, request.remote);
             request.payload = data;
-            nfpreload::Message answer;
+            thread_local nfpreload::Message answer;
             inside = true;
             const bool asked = ask(request, &answer, nfpreload::ReceiveVerdict);
             inside = false;
@@ -790,10 +910,10 @@ bool takenByClient(int fd, const void *buffer, std::size_t length, const sockadd
     if (first)
         dissolve(fd);
     inside = true;
-    nfpreload::Message answer;
+    thread_local nfpreload::Message answer;
     bool asked = trackedUdp(fd, address->sa_family);
     if (asked) {
-        nfpreload::Message request;
+        thread_local nfpreload::Message request;
         request.header.type = nfpreload::UdpSend;
         request.id = endpointOf(fd);
         copyAddress(address, addressLength, request.remote);

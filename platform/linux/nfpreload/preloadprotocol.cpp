@@ -165,12 +165,23 @@ std::string socket_path(bool create, std::string &error)
 
 namespace {
 
-template <class T>
-void put(std::vector<std::uint8_t> &out, const T &value)
-{
-    const auto *bytes = reinterpret_cast<const std::uint8_t *>(&value);
-    out.insert(out.end(), bytes, bytes + sizeof value);
-}
+// Writes into a buffer of known room; past the room it only counts.
+struct Writer {
+    std::uint8_t *out;
+    std::size_t room;
+    std::size_t size = 0;
+    void bytes(const void *data, std::size_t length)
+    {
+        if (size + length <= room)
+            std::memcpy(out + size, data, length);
+        size += length;
+    }
+    template <class T>
+    void put(const T &value)
+    {
+        bytes(&value, sizeof value);
+    }
+};
 
 template <class T>
 bool take(const std::uint8_t *&p, const std::uint8_t *end, T &value)
@@ -191,75 +202,95 @@ bool takeAddress(const std::uint8_t *&p, const std::uint8_t *end, std::uint8_t (
     return true;
 }
 
-} // namespace
-
-std::vector<std::uint8_t> encode(const Message &message)
+void write(Writer &out, const Message &message)
 {
-    std::vector<std::uint8_t> out;
     Header header = message.header;
-    put(out, header);
+    out.put(header);
     switch (message.header.type) {
     case Connect:
-        put(out, message.id);
-        out.insert(out.end(), message.local, message.local + AddressSize);
-        out.insert(out.end(), message.remote, message.remote + AddressSize);
+        out.put(message.id);
+        out.bytes(message.local, AddressSize);
+        out.bytes(message.remote, AddressSize);
         break;
     case UdpCreated:
-        put(out, message.id);
-        out.insert(out.end(), message.local, message.local + AddressSize);
+        out.put(message.id);
+        out.bytes(message.local, AddressSize);
         break;
     case UdpSend:
     case UdpReceive:
-        put(out, message.id);
-        out.insert(out.end(), message.remote, message.remote + AddressSize);
-        out.insert(out.end(), message.payload.begin(), message.payload.end());
+        out.put(message.id);
+        out.bytes(message.remote, AddressSize);
+        out.bytes(message.payload.data(), message.payload.size());
         break;
-    case UdpClosed:
-        put(out, message.id);
-        break;
+    case UdpClosed: out.put(message.id); break;
     case ConnectVerdict:
-        put(out, message.verdict);
-        put(out, message.flags);
-        put(out, message.flow);
-        out.insert(out.end(), message.remote, message.remote + AddressSize);
+        out.put(message.verdict);
+        out.put(message.flags);
+        out.put(message.flow);
+        out.bytes(message.remote, AddressSize);
         break;
     case SendVerdict:
-        put(out, message.verdict);
-        put(out, message.flags);
-        put(out, message.flow);
+        out.put(message.verdict);
+        out.put(message.flags);
+        out.put(message.flow);
         break;
     case ReceiveVerdict:
-        put(out, message.verdict);
-        out.insert(out.end(), message.payload.begin(), message.payload.end());
+        out.put(message.verdict);
+        out.bytes(message.payload.data(), message.payload.size());
         break;
     case Hello:
-        put(out, message.version);
+        out.put(message.version);
+        if (message.flags != 0)
+            out.put(message.flags);
         break;
     case Packet:
-        put(out, message.flags);
-        out.insert(out.end(), message.local, message.local + AddressSize);
-        out.insert(out.end(), message.remote, message.remote + AddressSize);
-        out.insert(out.end(), message.payload.begin(), message.payload.end());
+        out.put(message.flags);
+        out.bytes(message.local, AddressSize);
+        out.bytes(message.remote, AddressSize);
+        out.bytes(message.payload.data(), message.payload.size());
         break;
     case HelloReply:
-        put(out, message.version);
-        put(out, message.token);
-        out.insert(out.end(), message.local, message.local + AddressSize);
-        out.insert(out.end(), message.remote, message.remote + AddressSize);
+        out.put(message.version);
+        out.put(message.token);
+        out.bytes(message.local, AddressSize);
+        out.bytes(message.remote, AddressSize);
         break;
     default:
         break;
     }
-    header.length = static_cast<std::uint32_t>(out.size() - HeaderSize);
-    std::memcpy(out.data(), &header, sizeof header);
+    header.length = static_cast<std::uint32_t>(out.size - HeaderSize);
+    if (out.size <= out.room)
+        std::memcpy(out.out, &header, sizeof header);
+}
+
+} // namespace
+
+std::vector<std::uint8_t> encode(const Message &message)
+{
+    Writer counter{nullptr, 0};
+    write(counter, message);
+    std::vector<std::uint8_t> out(counter.size);
+    Writer writer{out.data(), out.size()};
+    write(writer, message);
     return out;
+}
+
+std::size_t encodeInto(const Message &message, std::uint8_t *out)
+{
+    Writer writer{out, LaneMessageSize};
+    write(writer, message);
+    return writer.size <= writer.room ? writer.size : 0;
 }
 
 bool decode(const Header &header, const std::uint8_t *body, std::size_t length, Message &message)
 {
     const std::uint8_t *p = body;
     const std::uint8_t *end = body + length;
+    // The payload's room is kept: a reader that decodes into the same message allocates once.
+    std::string payload = std::move(message.payload);
+    payload.clear();
     message = Message();
+    message.payload = std::move(payload);
     message.header = header;
     bool ok = false;
     switch (header.type) {
@@ -292,7 +323,9 @@ bool decode(const Header &header, const std::uint8_t *body, std::size_t length, 
             message.payload.assign(reinterpret_cast<const char *>(p), std::size_t(end - p));
         break;
     case Hello:
-        ok = take(p, end, message.version) && p == end;
+        // Flags are written only when there are some, so that a message reads back as it was.
+        ok = take(p, end, message.version)
+             && (p == end || (take(p, end, message.flags) && message.flags != 0 && p == end));
         break;
     case Packet:
         ok = take(p, end, message.flags) && takeAddress(p, end, message.local) && takeAddress(p, end, message.remote);

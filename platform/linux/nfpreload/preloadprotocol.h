@@ -34,12 +34,13 @@ enum Type : std::uint32_t {
     UdpCreated = 2, // id, local
     UdpSend = 3,    // id, remote, payload; answered by SendVerdict
     UdpClosed = 4,  // id
-    Hello = 5,      // version; answered by HelloReply
+    Hello = 5,      // version, flags (HelloLane, or left out); answered by HelloReply
     UdpReceive = 6, // id, remote, payload: received on a watched socket; answered by ReceiveVerdict
     Packet = 7,     // flags, local, remote, payload: sent or received, for the packet notifications
     // Client to game.
     HelloReply = 100,     // version, token, local (the v4 injector), remote (the v6 injector); the
-                          // flow-control table's memory travels with it (SCM_RIGHTS)
+                          // flow-control table's memory travels with it (SCM_RIGHTS), and the
+                          // link's lane when the game asked for one
     ConnectVerdict = 101, // verdict, flags, flow, remote
     SendVerdict = 103,    // verdict, flags, flow
     ReceiveVerdict = 104, // verdict, payload (the datagram to hand over when Rewrite)
@@ -64,6 +65,12 @@ enum SendFlag : std::uint32_t {
     WatchReceives = 1,
     // `flow` names the socket's flow-control entry from now on (0: none).
     FlowSet = 2,
+};
+
+// Flags of a greeting.
+enum HelloFlag : std::uint32_t {
+    // The game speaks over a lane (below) when the client gives it one.
+    HelloLane = 1,
 };
 
 // The client's flow-control contexts, in memory that the client and every game share, so that
@@ -124,8 +131,31 @@ struct Message {
     std::string payload;
 };
 
+// A link's lane: memory that the game and the client's thread for it share, which carries the
+// messages in place of the socket, one at a time, so that a datagram's verdict costs no system
+// call while both ends are awake. Each end waits a short while for the other before it sleeps
+// on the socket, and whoever finds the other asleep rings it with one byte there; with a lane
+// the socket carries nothing else. The game writes `request` and then `posted` (the message's
+// sequence); the client copies the message out, sets `taken`, and writes an answer to `answer`
+// and then `answered` (the sequence it answers). The fields are used through std::atomic_ref.
+constexpr std::size_t LaneMessageSize = HeaderSize + MaxBody;
+struct Lane {
+    alignas(64) std::uint64_t posted;
+    std::uint32_t gameAsleep;
+    alignas(64) std::uint64_t taken;
+    std::uint64_t answered;
+    std::uint32_t clientAsleep;
+    alignas(64) std::uint8_t request[LaneMessageSize];
+    alignas(64) std::uint8_t answer[LaneMessageSize];
+};
+// How long an end that waits for the other looks at the lane before it sleeps.
+constexpr std::int64_t LaneSpinNs = 60'000;
+
 // The body of a message of the type; fields the type does not carry are not written.
 std::vector<std::uint8_t> encode(const Message &message);
+// The same into `out`, which holds LaneMessageSize bytes; the message's whole size (header and
+// body), or 0 when it does not fit.
+std::size_t encodeInto(const Message &message, std::uint8_t *out);
 // Reads a body of header.length bytes; false for a body that does not fit its type.
 bool decode(const Header &header, const std::uint8_t *body, std::size_t length, Message &message);
 
