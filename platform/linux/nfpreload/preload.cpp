@@ -29,6 +29,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <new>
 #include <time.h>
 #include <unordered_map>
 
@@ -174,6 +175,9 @@ Link &link()
 }
 
 thread_local bool inside = false; // our own calls go straight through
+
+// This process's id, asked once (and again in a child): every datagram's id carries it.
+pid_t ownPid = ::getpid();
 
 std::chrono::milliseconds answerDeadline()
 {
@@ -515,6 +519,7 @@ void forkChild()
     Link &l = link();
     if (l.fd >= 0)
         realClose(l.fd);
+    ownPid = ::getpid();
     l.fd = -1;
     l.failed = false;
     l.sequence = 0;
@@ -527,7 +532,9 @@ void forkChild()
     for (auto &flags : descriptorFlags)
         flags.fetch_and(std::uint8_t(UdpConnected | Dissolved | Kept), std::memory_order_relaxed);
     // The child's sockets were the parent's; the table stays shared, so limits still hold.
-    l.mutex.unlock();
+    // The lock taken before the fork names the parent's thread as its owner, which the child's
+    // thread is not: an unlock would fail and leave it held. The child starts with a new one.
+    new (&l.mutex) std::recursive_mutex();
 }
 
 [[gnu::constructor]] void setUp()
@@ -538,7 +545,7 @@ void forkChild()
 
 std::uint64_t endpointOf(int fd)
 {
-    return (std::uint64_t(::getpid()) << 32) | std::uint32_t(fd);
+    return (std::uint64_t(ownPid) << 32) | std::uint32_t(fd);
 }
 
 int socketType(int fd)

@@ -139,14 +139,17 @@ struct Message {
 // sequence); the client copies the message out, sets `taken`, and writes an answer to `answer`
 // and then `answered` (the sequence it answers). The fields are used through std::atomic_ref.
 constexpr std::size_t LaneMessageSize = HeaderSize + MaxBody;
+// Each flag shares its cache line with the start of what it announces, so that the end waiting
+// for it fetches one line from the other core, not two.
 struct Lane {
     alignas(64) std::uint64_t posted;
     std::uint32_t gameAsleep;
+    std::uint32_t unused = 0;
+    std::uint8_t request[LaneMessageSize];
+    alignas(64) std::uint64_t answered;
+    std::uint8_t answer[LaneMessageSize];
     alignas(64) std::uint64_t taken;
-    std::uint64_t answered;
     std::uint32_t clientAsleep;
-    alignas(64) std::uint8_t request[LaneMessageSize];
-    alignas(64) std::uint8_t answer[LaneMessageSize];
 };
 // How long an end that waits for the other looks at the lane before it sleeps.
 constexpr std::int64_t LaneSpinNs = 60'000;

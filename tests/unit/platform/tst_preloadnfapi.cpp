@@ -621,6 +621,24 @@ private slots:
         QCOMPARE(server.handler.receives.load(), 4);
     }
 
+    void aForkedGameHasALinkOfItsOwn()
+    {
+        // The child of a linked game speaks to the client on its own link; the parent's link
+        // goes on serving the parent.
+        Server server;
+        QVERIFY(server.started);
+        const QStringList echoes{QStringLiteral("udp-echoes"), QStringLiteral("127.0.131.1"),
+                                 QStringLiteral("7777"),       QStringLiteral("3"),
+                                 QStringLiteral("3"),          QStringLiteral("recvfrom")};
+        Game game(echoes + QStringList{QStringLiteral("fork")} + echoes);
+        const QString output = game.waitFor(QStringLiteral("ready"));
+        QVERIFY2(output.contains(QStringLiteral("child done")), qPrintable(output));
+        QVERIFY2(output.count(QStringLiteral("received 3")) == 3, qPrintable(output));
+        QCOMPARE(output.count(QStringLiteral("from 127.0.131.1:7777")), 9);
+        std::lock_guard lock(server.handler.mutex);
+        QCOMPARE(server.handler.pids.size(), std::size_t(2));
+    }
+
     void lateVerdictLetsTheDatagramGo()
     {
         Server server;
