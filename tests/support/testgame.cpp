@@ -4,7 +4,7 @@
 //
 //   quorvan_testgame [tcp ADDRESS PORT | udp ADDRESS | udp-ask ADDRESS PORT TEXT |
 //                     tcp-echo ADDRESS PORT TEXT | udp-from ADDRESS PORT TEXT | dns-ask RESOLVER NAME |
-//                     udp-echoes ADDRESS PORT COUNT EXPECT HOW | tcp-bulk ADDRESS PORT UP DOWN | fork]...
+//                     udp-echoes ADDRESS PORT COUNT EXPECT HOW | tcp-bulk ADDRESS PORT UP DOWN | fork | wait]...
 //
 // Prints "tcp <local port>" or "udp <local port>" per socket, then "ready". udp-ask sends TEXT
 // from a new UDP socket and prints "reply <text>" for the first datagram back (a game without
@@ -17,7 +17,8 @@
 // connected socket: connected-sendmsg). tcp-bulk connects, sends UP bytes, then reads DOWN bytes, and
 // prints "up <bytes> <ms>" and "down <bytes> <ms>" with how long each took. An IPv4-mapped
 // IPv6 address (::ffff:127.0.0.1) connects from an IPv6 socket. fork runs the rest of the line in
-// a child first (which then ends, printing "child done"), then in this process.
+// a child first (which then ends, printing "child done"), then in this process. wait prints
+// "waiting" and reads a line from stdin before it goes on.
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -349,6 +350,13 @@ int main(int argc, char **argv)
                     std::printf("peer %s\n", addressText(peer).c_str());
             }
             i += 6;
+        } else if (kind == "wait") {
+            std::printf("waiting\n");
+            std::fflush(stdout);
+            char line[256];
+            if (!std::fgets(line, sizeof line, stdin))
+                return 0;
+            i += 1;
         } else if (kind == "fork") {
             std::fflush(stdout);
             const pid_t child = ::fork();
@@ -398,10 +406,10 @@ int main(int argc, char **argv)
             ::alarm(0);
             i += 5;
         } else {
-            std::fprintf(stderr,
-                         "usage: quorvan_testgame [tcp ADDRESS PORT | udp ADDRESS | udp-ask ADDRESS PORT TEXT | "
-                         "tcp-echo ADDRESS PORT TEXT | udp-from ADDRESS PORT TEXT | dns-ask RESOLVER NAME | "
-                         "udp-echoes ADDRESS PORT COUNT EXPECT HOW | tcp-bulk ADDRESS PORT UP DOWN | fork]...\n");
+            std::fprintf(
+                stderr, "usage: quorvan_testgame [tcp ADDRESS PORT | udp ADDRESS | udp-ask ADDRESS PORT TEXT | "
+                        "tcp-echo ADDRESS PORT TEXT | udp-from ADDRESS PORT TEXT | dns-ask RESOLVER NAME | "
+                        "udp-echoes ADDRESS PORT COUNT EXPECT HOW | tcp-bulk ADDRESS PORT UP DOWN | fork | wait]...\n");
             return 1;
         }
     }

@@ -166,6 +166,7 @@ struct Link {
     // before the next is written.
     nfpreload::Lane *lane = nullptr;
     std::uint64_t posted = 0;
+    bool behind = false;
 };
 
 Link &link()
@@ -345,7 +346,7 @@ bool awaitAnswer(Link &l, std::uint64_t sequence, std::uint32_t type, nfpreload:
             return shared(lane->answered).load(std::memory_order_acquire) == sequence;
         };
         switch (laneWait(l, lane->gameAsleep, until, answered)) {
-        case WaitResult::Late: return false;
+        case WaitResult::Late: l.behind = true; return false;
         case WaitResult::Broken: dropLink(l); return false;
         case WaitResult::Ready: break;
         }
@@ -380,16 +381,21 @@ bool sendRequest(Link &l, nfpreload::Message &request)
 {
     request.header.sequence = ++l.sequence;
     if (nfpreload::Lane *lane = l.lane) {
-        // The lane holds one message: the one before must have been taken. A client that does
-        // not take it in an answer's time is not waited for again.
+        // The lane holds one message: the one before must have been taken. While the client is
+        // behind (an answer came late, and it has not taken what came after), the game goes on
+        // as it asked without waiting again, as it would for a late answer; the link stays.
         const std::uint64_t before = l.posted;
         const auto free = [lane, before] { return shared(lane->taken).load(std::memory_order_acquire) == before; };
-        if (laneWait(l, lane->gameAsleep, std::chrono::steady_clock::now() + answerDeadline(), free)
-                != WaitResult::Ready
-            || nfpreload::encodeInto(request, lane->request) == 0) {
-            dropLink(l);
+        if (l.behind && !free())
             return false;
+        switch (laneWait(l, lane->gameAsleep, std::chrono::steady_clock::now() + answerDeadline(), free)) {
+        case WaitResult::Late: l.behind = true; return false;
+        case WaitResult::Broken: dropLink(l); return false;
+        case WaitResult::Ready: break;
         }
+        l.behind = false;
+        if (nfpreload::encodeInto(request, lane->request) == 0)
+            return false;
         l.posted = request.header.sequence;
         shared(lane->posted).store(l.posted, std::memory_order_seq_cst);
         if (shared(lane->clientAsleep).load(std::memory_order_seq_cst))
@@ -431,6 +437,7 @@ bool greet(Link &l)
         if (lane != MAP_FAILED) {
             l.lane = static_cast<nfpreload::Lane *>(lane);
             l.posted = shared(l.lane->taken).load(std::memory_order_acquire);
+            l.behind = false;
         }
     }
     for (int &each : receivedDescriptors) {
@@ -528,6 +535,7 @@ void forkChild()
         ::munmap(l.lane, sizeof(nfpreload::Lane));
     l.lane = nullptr;
     l.posted = 0;
+    l.behind = false;
     // A connected socket stays connected in the child, undone or not.
     for (auto &flags : descriptorFlags)
         flags.fetch_and(std::uint8_t(UdpConnected | Dissolved | Kept), std::memory_order_relaxed);

@@ -132,6 +132,7 @@ public:
             std::unique_lock lock(mutex);
             released.wait(lock, [this] { return !holdSends; });
         }
+        ++sends;
         nf::SockAddr to;
         std::memcpy(to.bytes.data(), remote, to.bytes.size());
         if (to.portNet() != htons(7777)) {
@@ -160,6 +161,7 @@ public:
     std::set<std::uint64_t> ids;
     std::set<std::uint64_t> open;
     std::atomic<int> receives{0};
+    std::atomic<int> sends{0};
     std::atomic<std::uint32_t> flowHandle{0};
 
 private:
@@ -651,6 +653,30 @@ private slots:
         const QByteArray direct = target.receive();
         server.handler.release();
         QCOMPARE(direct, QByteArray("ping 0"));
+    }
+
+    void aClientThatFellBehindIsAskedAgainOnceItCatchesUp()
+    {
+        // Verdicts that come late: the game's datagrams leave as sent, without a wait for each,
+        // and once the client has caught up the game is captured again on the same link.
+        Server server;
+        QVERIFY(server.started);
+        server.handler.holdSends = true;
+        LoopbackUdp target;
+        Game game({QStringLiteral("udp-echoes"), QStringLiteral("127.0.0.1"), QString::number(target.port),
+                   QStringLiteral("3"), QStringLiteral("0"), QStringLiteral("recvfrom"), QStringLiteral("wait"),
+                   QStringLiteral("udp-echoes"), QStringLiteral("127.0.131.1"), QStringLiteral("7777"),
+                   QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("recvfrom")},
+                  {{QStringLiteral("QUORVAN_NFSDK_DEADLINE_MS"), QStringLiteral("300")}});
+        for (int n = 0; n < 3; ++n)
+            QCOMPARE(target.receive(), QByteArray("ping ") + QByteArray::number(n));
+        QVERIFY(game.waitFor(QStringLiteral("waiting")).contains(QStringLiteral("waiting")));
+        server.handler.release();
+        // The two it was asked about in time and gave up on; the third it was not asked about.
+        QTRY_COMPARE_WITH_TIMEOUT(server.handler.sends.load(), 2, 20000);
+        game.process.write("go\n");
+        const QString output = game.waitFor(QStringLiteral("received 1"));
+        QVERIFY2(output.contains(QStringLiteral("got echo ping 0 from 127.0.131.1:7777")), qPrintable(output));
     }
 
     void gameGoesOnWhenItsClientVanishes()
