@@ -461,8 +461,7 @@ std::int64_t steadyNs()
 void PreloadNfApi::serveLane(Peer &peer, std::set<std::uint64_t> &sockets)
 {
     nfpreload::Lane &lane = *peer.lane;
-    // One buffer and one message for the link's life: a datagram costs no allocation here.
-    std::vector<std::uint8_t> body(nfpreload::MaxBody);
+    // One message for the link's life: a datagram costs no allocation here.
     nfpreload::Message message;
     std::uint64_t taken = shared(lane.taken).load(std::memory_order_acquire);
     const auto waiting = [&] { return shared(lane.posted).load(std::memory_order_acquire) != taken; };
@@ -497,12 +496,13 @@ void PreloadNfApi::serveLane(Peer &peer, std::set<std::uint64_t> &sockets)
                      header.type);
             return;
         }
-        std::memcpy(body.data(), lane.request + sizeof header, header.length);
+        // Read in place: the game writes the next message only once this one is taken.
+        const bool decoded = nfpreload::decode(header, lane.request + sizeof header, header.length, message);
         taken = posted;
         shared(lane.taken).store(taken, std::memory_order_seq_cst);
         if (shared(lane.gameAsleep).load(std::memory_order_seq_cst))
             ring(peer.fd);
-        if (!nfpreload::decode(header, body.data(), header.length, message)) {
+        if (!decoded) {
             qWarning("capture socket: pid %d sent a malformed message of type %u; its link is closed", int(peer.pid),
                      header.type);
             return;

@@ -385,7 +385,11 @@ bool sendRequest(Link &l, nfpreload::Message &request)
         // behind (an answer came late, and it has not taken what came after), the game goes on
         // as it asked without waiting again, as it would for a late answer; the link stays.
         const std::uint64_t before = l.posted;
-        const auto free = [lane, before] { return shared(lane->taken).load(std::memory_order_acquire) == before; };
+        // An answer means its request was taken; the answer's line is the one the game has.
+        const auto free = [lane, before] {
+            return shared(lane->answered).load(std::memory_order_acquire) == before
+                   || shared(lane->taken).load(std::memory_order_acquire) == before;
+        };
         if (l.behind && !free())
             return false;
         switch (laneWait(l, lane->gameAsleep, std::chrono::steady_clock::now() + answerDeadline(), free)) {
