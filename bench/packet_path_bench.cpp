@@ -30,6 +30,8 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include <time.h>
@@ -181,11 +183,12 @@ sockaddr_in addressOf(int fd)
 }
 
 // Wall-clock nanoseconds per datagram sent to `fd` and received from it with `receive`, best of
-// several batches: the watched figure includes the client's work in another process.
+// several batches: the watched figure includes the client's work in another process. `cpu` gets
+// the calling thread's own processor time per datagram in the same best batch (the game's share).
 using Sendto = ssize_t (*)(int, const void *, size_t, int, const sockaddr *, socklen_t);
 
 template <class Receive>
-double receiveRound(Sendto send, int sender, int fd, Receive &&receive)
+double receiveRound(Sendto send, int sender, int fd, Receive &&receive, double *cpu = nullptr)
 {
     const sockaddr_in to = addressOf(fd);
     char payload[64] = "a game's datagram of sixty-four bytes, about as big as many are";
@@ -194,6 +197,7 @@ double receiveRound(Sendto send, int sender, int fd, Receive &&receive)
     for (int batch = 0; batch < 7; ++batch) {
         constexpr int Rounds = 4000;
         const auto start = std::chrono::steady_clock::now();
+        const std::int64_t cpuStart = cpuNanoseconds();
         for (int i = 0; i < Rounds; ++i) {
             send(sender, payload, sizeof payload, 0, reinterpret_cast<const sockaddr *>(&to), sizeof to);
             sockaddr_in from{};
@@ -204,13 +208,72 @@ double receiveRound(Sendto send, int sender, int fd, Receive &&receive)
                                      std::chrono::steady_clock::now() - start)
                                      .count())
                           / Rounds;
-        best = std::min(best, ns);
+        if (ns < best) {
+            best = ns;
+            if (cpu)
+                *cpu = double(cpuNanoseconds() - cpuStart) / Rounds;
+        }
     }
     return best;
 }
 
-// In the child under the preload library.
-int receiveFigures()
+std::int64_t monotonicNs()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return std::int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// One-way latency of datagrams sent at `perSecond` to `fd` by another thread and received with
+// `receive` as a game does (asleep in the call until one comes): p50 and p99 in microseconds.
+template <class Receive>
+std::pair<double, double> pacedLatency(Sendto send, int sender, int fd, int perSecond, int count, Receive &&receive)
+{
+    const sockaddr_in to = addressOf(fd);
+    std::thread pacer([&] {
+        const std::int64_t period = 1000000000 / perSecond;
+        std::int64_t next = monotonicNs();
+        for (int i = 0; i < count; ++i) {
+            next += period;
+            timespec at{time_t(next / 1000000000), long(next % 1000000000)};
+            while (::clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {
+            }
+            char payload[64] = {};
+            const std::int64_t stamp = monotonicNs();
+            std::memcpy(payload, &stamp, sizeof stamp);
+            send(sender, payload, sizeof payload, 0, reinterpret_cast<const sockaddr *>(&to), sizeof to);
+        }
+    });
+    std::vector<double> latencies;
+    char buffer[2048];
+    for (int i = 0; i < count; ++i) {
+        sockaddr_in from{};
+        socklen_t length = sizeof from;
+        if (receive(fd, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr *>(&from), &length) < 8)
+            break;
+        std::int64_t stamp;
+        std::memcpy(&stamp, buffer, sizeof stamp);
+        latencies.push_back(double(monotonicNs() - stamp) / 1000.0);
+    }
+    pacer.join();
+    if (latencies.empty())
+        return {0, 0};
+    std::sort(latencies.begin(), latencies.end());
+    const auto at = [&](double q) {
+        return latencies[std::min(latencies.size() - 1, std::size_t(q * latencies.size()))];
+    };
+    return {at(0.50), at(0.99)};
+}
+
+void goal(const char *name, double value, double bound, bool atMost)
+{
+    const bool pass = atMost ? value <= bound : value >= bound;
+    std::printf("%s_goal: %s (%.2f, %s %.2f)\n", name, pass ? "pass" : "fail", value, atMost ? "at most" : "at least",
+                bound);
+}
+
+// In the child under the preload library; `prefix` names the library's figures.
+int receiveFigures(const std::string &prefix)
 {
     using Recvfrom = ssize_t (*)(int, void *, size_t, int, sockaddr *, socklen_t *);
     void *libc = ::dlopen("libc.so.6", RTLD_NOW | RTLD_NOLOAD);
@@ -228,17 +291,71 @@ int receiveFigures()
     server.sin_port = htons(7777);
     ::inet_pton(AF_INET, "127.0.131.1", &server.sin_addr);
     ::sendto(watched, "x", 1, 0, reinterpret_cast<sockaddr *>(&server), sizeof server);
-    const double bareNs = receiveRound(send, sender, unwatched, bare);
+    double bareCpu = 0;
+    double watchedCpu = 0;
+    const double bareNs = receiveRound(send, sender, unwatched, bare, &bareCpu);
     const double unwatchedNs = receiveRound(send, sender, unwatched, ::recvfrom);
-    const double watchedNs = receiveRound(send, sender, watched, ::recvfrom);
-    std::printf("receive_bare: %.0f ns/datagram\n", bareNs);
-    std::printf("receive_unwatched: %.0f ns/datagram, %.3fx bare\n", unwatchedNs, unwatchedNs / bareNs);
-    std::printf("receive_watched: %.0f ns/datagram, %.2fx bare\n", watchedNs, watchedNs / bareNs);
+    const double watchedNs = receiveRound(send, sender, watched, ::recvfrom, &watchedCpu);
+    const char *p = prefix.c_str();
+    std::printf("%sreceive_bare: %.0f ns/datagram\n", p, bareNs);
+    std::printf("%sreceive_unwatched: %.0f ns/datagram, %.3fx bare\n", p, unwatchedNs, unwatchedNs / bareNs);
+    std::printf("%sreceive_watched: %.0f ns/datagram, %.2fx bare\n", p, watchedNs, watchedNs / bareNs);
+    std::printf("%sreceive_watched_game_cpu: %.0f ns/datagram, %.2fx bare\n", p, watchedCpu, watchedCpu / bareCpu);
+
+    // A flow the client takes, as the relay's flows are: the game sends as fast as it can.
+    constexpr int Captured = 200000;
+    char payload[64] = "a datagram of a relayed flow";
+    const sockaddr_in sink = addressOf(unwatched);
+    const std::int64_t directCpuStart = cpuNanoseconds();
+    const auto directStart = std::chrono::steady_clock::now();
+    for (int i = 0; i < Captured / 4; ++i) {
+        send(sender, payload, sizeof payload, 0, reinterpret_cast<const sockaddr *>(&sink), sizeof sink);
+        if ((i & 63) == 63) {
+            char drain[128];
+            while (bare(unwatched, drain, sizeof drain, MSG_DONTWAIT, nullptr, nullptr) > 0) {
+            }
+        }
+    }
+    const double directSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - directStart).count() / (Captured / 4);
+    const double directCpu = double(cpuNanoseconds() - directCpuStart) / (Captured / 4);
+    const std::int64_t capturedCpuStart = cpuNanoseconds();
+    const auto capturedStart = std::chrono::steady_clock::now();
+    for (int i = 0; i < Captured; ++i)
+        ::sendto(watched, payload, sizeof payload, 0, reinterpret_cast<sockaddr *>(&server), sizeof server);
+    const double capturedSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - capturedStart).count();
+    const double capturedCpu = double(cpuNanoseconds() - capturedCpuStart) / Captured;
+    const double rate = Captured / capturedSeconds;
+    std::printf("%scaptured_flow: %.0f datagrams/s (direct %.0f)\n", p, rate, 1.0 / directSeconds);
+    std::printf("%scaptured_flow_game_cpu: %.0f ns/datagram, %.2fx direct\n", p, capturedCpu, capturedCpu / directCpu);
+
+    // What the rate figures left behind is not a paced datagram.
+    for (const int fd : {unwatched, watched}) {
+        char drain[2048];
+        while (bare(fd, drain, sizeof drain, MSG_DONTWAIT, nullptr, nullptr) >= 0) {
+        }
+    }
+    for (const int pace : {60, 500}) {
+        const int count = pace == 60 ? 240 : 1500;
+        const auto [directP50, directP99] = pacedLatency(send, sender, unwatched, pace, count, bare);
+        const auto [watchedP50, watchedP99] = pacedLatency(send, sender, watched, pace, count, ::recvfrom);
+        std::printf("%slatency_%d_per_s: p50 %.1f us, p99 %.1f us (direct p50 %.1f us, p99 %.1f us; added p50 %.1f "
+                    "us, p99 %.1f us)\n",
+                    p, pace, watchedP50, watchedP99, directP50, directP99, watchedP50 - directP50,
+                    watchedP99 - directP99);
+    }
+    if (prefix.empty()) {
+        goal("receive_watched", watchedNs / bareNs, 1.5, true);
+        goal("receive_watched_game_cpu", watchedCpu / bareCpu, 1.3, true);
+        goal("captured_flow", rate, 100000, false);
+        goal("captured_flow_game_cpu", capturedCpu / directCpu, 1.3, true);
+    }
     return 0;
 }
 
-// Runs this program again under the preload library, with a client listening for it.
-void runReceiveFigures(const char *self)
+// Runs this program again under the preload library `library`, with a client listening for it.
+void runReceiveFigures(const char *self, const std::string &library, const std::string &prefix)
 {
     char folder[] = "/tmp/quorvan-bench-XXXXXX";
     if (!::mkdtemp(folder))
@@ -251,7 +368,7 @@ void runReceiveFigures(const char *self)
         std::printf("receive_watched: no capture socket\n");
         return;
     }
-    const std::string preload = std::string("LD_PRELOAD=") + QUORVAN_NFPRELOAD;
+    const std::string preload = "LD_PRELOAD=" + library;
     std::vector<std::string> variables{preload, "QUORVAN_NFSDK_SOCKET=" + socket};
     std::vector<char *> environment;
     for (std::string &variable : variables)
@@ -262,7 +379,8 @@ void runReceiveFigures(const char *self)
     }
     environment.push_back(nullptr);
     char mode[] = "--receive-child";
-    char *arguments[] = {const_cast<char *>(self), mode, nullptr};
+    std::string named = prefix;
+    char *arguments[] = {const_cast<char *>(self), mode, named.data(), nullptr};
     std::fflush(stdout);
     pid_t child = -1;
     if (const int failed = ::posix_spawn(&child, self, nullptr, nullptr, arguments, environment.data())) {
@@ -280,7 +398,7 @@ void runReceiveFigures(const char *self)
 int main(int argc, char **argv)
 {
     if (argc > 1 && std::strcmp(argv[1], "--receive-child") == 0)
-        return receiveFigures();
+        return receiveFigures(argc > 2 ? argv[2] : "");
     QCoreApplication application(argc, argv);
 
     auto tables = std::make_shared<platform::EmulatedConnectionTables>();
@@ -387,6 +505,10 @@ int main(int argc, char **argv)
     std::printf("frame_path: %.0f ns/frame, %.2fx memcpy\n", frameNs, frameNs / memcpyNs);
     std::printf("reflect_tcp: %.0f ns/frame, %.2fx memcpy\n", reflectNs, reflectNs / memcpyNs);
     std::printf("checksum: %.0f ns/frame, %.2fx memcpy\n", checksumNs, checksumNs / memcpyNs);
-    runReceiveFigures(argv[0]);
+    // QUORVAN_BENCH_BASELINE_PRELOAD names another build of the library (an earlier one, say),
+    // measured in the same run with its figures named "baseline_".
+    if (const char *baseline = std::getenv("QUORVAN_BENCH_BASELINE_PRELOAD"); baseline && *baseline)
+        runReceiveFigures(argv[0], baseline, "baseline_");
+    runReceiveFigures(argv[0], QUORVAN_NFPRELOAD, "");
     return sink == 42 ? 1 : 0;
 }

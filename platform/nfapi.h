@@ -187,6 +187,10 @@ public:
     // The service manager's view of the driver's service: empty with `managerAvailable` false
     // when the manager cannot be opened, empty otherwise when the service is unknown.
     virtual std::optional<nf::ServiceStatus> queryService(const std::string &name, bool &managerAvailable) = 0;
+
+    // Why the last nf_init failed, when the cause is not the driver's but something the user can
+    // mend (a folder taken by another user, say); empty otherwise.
+    virtual std::string initProblem() { return {}; }
 };
 
 template <>

@@ -281,6 +281,15 @@ bool WinpkFilterThread::init_nfsdk()
         if (Log::isCreated())
             log_error_fmt(boost::format("Failed to connect to nfsdk driver: %1% / %2%") % status
                           % static_cast<std::int32_t>(platform::lastError()));
+        // Not the driver's fault, and no reboot or reinstall mends it: the user is told what is.
+        if (const std::string problem = nfapi->initProblem(); !problem.empty()) {
+            Q_EMIT generic_error_occurred(
+                tr("Quorvan cannot capture games: it found no folder of your own for its capture socket (%1). Set "
+                   "XDG_RUNTIME_DIR to a private folder of yours before starting Quorvan, then enable the proxy "
+                   "again.")
+                    .arg(QString::fromStdString(problem)));
+            return false;
+        }
         Q_EMIT specific_error_occurred(DriverNotLoaded);
         return false;
     }

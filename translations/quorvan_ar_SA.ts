@@ -5560,4 +5560,11 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
         <translation>لا نوصي باستخدام مسار واحد فقط إلا إذا كان نطاقك الترددي محدودًا. &lt;b&gt; قد تتأثر تجربة اللعب لديك &lt;/b&gt;</translation>
     </message>
 </context>
+<context>
+    <name>WinpkFilterThread</name>
+    <message>
+        <source>Quorvan cannot capture games: it found no folder of your own for its capture socket (%1). Set XDG_RUNTIME_DIR to a private folder of yours before starting Quorvan, then enable the proxy again.</source>
+        <translation>لا يستطيع Quorvan التقاط الألعاب: لم يجد مجلدًا خاصًا بك لمقبس الالتقاط (%1). اضبط XDG_RUNTIME_DIR على مجلد خاص بك قبل تشغيل Quorvan، ثم أعد تفعيل الوكيل.</translation>
+    </message>
+</context>
 </TS>

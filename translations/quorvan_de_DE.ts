@@ -5560,4 +5560,11 @@ Indem wir diese Routen optimieren, verringern wir Verzögerungen und sorgen für
         <translation>Wir raten davon ab, nur eine Route zu nutzen, außer bei begrenzter Bandbreite. &lt;b&gt; Dein Spielerlebnis kann darunter leiden &lt;/b&gt;</translation>
     </message>
 </context>
+<context>
+    <name>WinpkFilterThread</name>
+    <message>
+        <source>Quorvan cannot capture games: it found no folder of your own for its capture socket (%1). Set XDG_RUNTIME_DIR to a private folder of yours before starting Quorvan, then enable the proxy again.</source>
+        <translation>Quorvan kann keine Spiele erfassen: Es hat keinen eigenen Ordner für seinen Erfassungs-Socket gefunden (%1). Setze XDG_RUNTIME_DIR vor dem Start von Quorvan auf einen privaten Ordner von dir und schalte den Proxy dann wieder ein.</translation>
+    </message>
+</context>
 </TS>

@@ -5560,4 +5560,11 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
         <translation>We don&apos;t recommend using only one route unless you have limited bandwidth. &lt;b&gt; Your game experience may suffer &lt;/b&gt;</translation>
     </message>
 </context>
+<context>
+    <name>WinpkFilterThread</name>
+    <message>
+        <source>Quorvan cannot capture games: it found no folder of your own for its capture socket (%1). Set XDG_RUNTIME_DIR to a private folder of yours before starting Quorvan, then enable the proxy again.</source>
+        <translation>Quorvan cannot capture games: it found no folder of your own for its capture socket (%1). Set XDG_RUNTIME_DIR to a private folder of yours before starting Quorvan, then enable the proxy again.</translation>
+    </message>
+</context>
 </TS>

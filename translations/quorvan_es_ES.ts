@@ -5560,4 +5560,11 @@ Al optimizar estas rutas reducimos los retrasos y garantizamos partidas fluidas 
         <translation>No recomendamos usar una sola ruta salvo que tengas un ancho de banda limitado. &lt;b&gt; Tu experiencia de juego puede verse afectada &lt;/b&gt;</translation>
     </message>
 </context>
+<context>
+    <name>WinpkFilterThread</name>
+    <message>
+        <source>Quorvan cannot capture games: it found no folder of your own for its capture socket (%1). Set XDG_RUNTIME_DIR to a private folder of yours before starting Quorvan, then enable the proxy again.</source>
+        <translation>Quorvan no puede capturar juegos: no encontró ninguna carpeta tuya para su socket de captura (%1). Define XDG_RUNTIME_DIR como una carpeta privada tuya antes de iniciar Quorvan y vuelve a activar el proxy.</translation>
+    </message>
+</context>
 </TS>

@@ -5560,4 +5560,11 @@ MTR 같은 도구가 이 경로를 추적해 속도를 떨어뜨릴 수 있는 �
         <translation>대역폭이 제한된 경우가 아니라면 경로 하나만 사용하는 것은 권장하지 않습니다. &lt;b&gt; 게임 경험이 나빠질 수 있습니다 &lt;/b&gt;</translation>
     </message>
 </context>
+<context>
+    <name>WinpkFilterThread</name>
+    <message>
+        <source>Quorvan cannot capture games: it found no folder of your own for its capture socket (%1). Set XDG_RUNTIME_DIR to a private folder of yours before starting Quorvan, then enable the proxy again.</source>
+        <translation>Quorvan이 게임을 캡처할 수 없습니다: 캡처에 사용할 본인 소유의 폴더를 찾지 못했습니다(%1). Quorvan을 시작하기 전에 XDG_RUNTIME_DIR을 본인만 쓰는 폴더로 설정한 다음 프록시를 다시 켜세요.</translation>
+    </message>
+</context>
 </TS>

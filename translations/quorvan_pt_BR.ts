@@ -5560,4 +5560,11 @@ Ao otimizar essas rotas, reduzimos atrasos e garantimos uma jogabilidade fluida 
         <translation>Não recomendamos usar apenas uma rota, a menos que sua banda seja limitada. &lt;b&gt; Sua experiência de jogo pode ser prejudicada &lt;/b&gt;</translation>
     </message>
 </context>
+<context>
+    <name>WinpkFilterThread</name>
+    <message>
+        <source>Quorvan cannot capture games: it found no folder of your own for its capture socket (%1). Set XDG_RUNTIME_DIR to a private folder of yours before starting Quorvan, then enable the proxy again.</source>
+        <translation>O Quorvan não consegue capturar jogos: não encontrou uma pasta sua para o soquete de captura (%1). Defina XDG_RUNTIME_DIR como uma pasta particular sua antes de iniciar o Quorvan e ative o proxy novamente.</translation>
+    </message>
+</context>
 </TS>

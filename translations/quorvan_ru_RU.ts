@@ -5560,4 +5560,11 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
         <translation>Мы не рекомендуем использовать только один маршрут, если у вас нет ограничений по полосе пропускания. &lt;b&gt; Качество игры может пострадать &lt;/b&gt;</translation>
     </message>
 </context>
+<context>
+    <name>WinpkFilterThread</name>
+    <message>
+        <source>Quorvan cannot capture games: it found no folder of your own for its capture socket (%1). Set XDG_RUNTIME_DIR to a private folder of yours before starting Quorvan, then enable the proxy again.</source>
+        <translation>Quorvan не может перехватывать игры: не найдена ваша собственная папка для сокета перехвата (%1). Перед запуском Quorvan укажите в XDG_RUNTIME_DIR свою личную папку, затем снова включите прокси.</translation>
+    </message>
+</context>
 </TS>

@@ -5560,4 +5560,11 @@ Bằng cách tối ưu các tuyến này, chúng tôi giảm độ trễ, đảm
         <translation>Chúng tôi không khuyến nghị chỉ dùng một tuyến trừ khi băng thông hạn chế. &lt;b&gt; Trải nghiệm chơi game có thể bị ảnh hưởng &lt;/b&gt;</translation>
     </message>
 </context>
+<context>
+    <name>WinpkFilterThread</name>
+    <message>
+        <source>Quorvan cannot capture games: it found no folder of your own for its capture socket (%1). Set XDG_RUNTIME_DIR to a private folder of yours before starting Quorvan, then enable the proxy again.</source>
+        <translation>Quorvan không thể bắt gói của trò chơi: không tìm thấy thư mục riêng của bạn cho socket bắt gói (%1). Hãy đặt XDG_RUNTIME_DIR thành một thư mục riêng của bạn trước khi khởi động Quorvan, rồi bật lại proxy.</translation>
+    </message>
+</context>
 </TS>

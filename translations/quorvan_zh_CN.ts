@@ -5560,4 +5560,11 @@ MTR 等工具会跟踪这条路径，找出可能拖慢你的瓶颈。
         <translation>除非带宽有限，否则我们不建议只使用一条路线。&lt;b&gt;你的游戏体验可能会受影响&lt;/b&gt;</translation>
     </message>
 </context>
+<context>
+    <name>WinpkFilterThread</name>
+    <message>
+        <source>Quorvan cannot capture games: it found no folder of your own for its capture socket (%1). Set XDG_RUNTIME_DIR to a private folder of yours before starting Quorvan, then enable the proxy again.</source>
+        <translation>Quorvan 无法截获游戏的流量：未找到你自己的私有文件夹来存放它的套接字（%1）。请在启动 Quorvan 之前将 XDG_RUNTIME_DIR 设为你自己的私有文件夹，然后重新启用代理。</translation>
+    </message>
+</context>
 </TS>

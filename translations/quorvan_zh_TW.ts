@@ -5560,4 +5560,11 @@ MTR 等工具會追蹤這條路徑，找出可能拖慢你的瓶頸。
         <translation>除非頻寬有限，否則我們不建議只使用一條路線。&lt;b&gt;你的遊戲體驗可能會受影響&lt;/b&gt;</translation>
     </message>
 </context>
+<context>
+    <name>WinpkFilterThread</name>
+    <message>
+        <source>Quorvan cannot capture games: it found no folder of your own for its capture socket (%1). Set XDG_RUNTIME_DIR to a private folder of yours before starting Quorvan, then enable the proxy again.</source>
+        <translation>Quorvan 無法截取遊戲的流量：找不到你自己的私人資料夾來存放它的連線介面（%1）。請在啟動 Quorvan 之前將 XDG_RUNTIME_DIR 設為你自己的私人資料夾，然後重新啟用代理。</translation>
+    </message>
+</context>
 </TS>

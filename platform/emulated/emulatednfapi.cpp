@@ -238,6 +238,18 @@ void EmulatedNfApi::setInitStatus(int status)
     initStatus_ = status;
 }
 
+void EmulatedNfApi::setInitProblem(std::string problem)
+{
+    std::lock_guard lock(mutex_);
+    initProblem_ = std::move(problem);
+}
+
+std::string EmulatedNfApi::initProblem()
+{
+    std::lock_guard lock(mutex_);
+    return initStatus_ != nf::Success ? initProblem_ : std::string();
+}
+
 void EmulatedNfApi::setExtensionsVersion(std::uint32_t version)
 {
     std::lock_guard lock(mutex_);

@@ -40,9 +40,12 @@ public:
     int nf_setTCPFlowCtl(std::uint64_t id, std::uint32_t handle) override;
     int nf_setUDPFlowCtl(std::uint64_t id, std::uint32_t handle) override;
     std::optional<nf::ServiceStatus> queryService(const std::string &name, bool &managerAvailable) override;
+    std::string initProblem() override;
 
     // --- What the test scripts ---
     void setInitStatus(int status);
+    // With a failing init: what the backing says the user can mend.
+    void setInitProblem(std::string problem);
     void setExtensionsVersion(std::uint32_t version);
     // The path the kernel reports for the process; a process without one is unknown.
     void setProcessPath(std::uint32_t pid, std::wstring path);
@@ -109,6 +112,7 @@ private:
 
     mutable std::mutex mutex_;
     int initStatus_ = nf::Success;
+    std::string initProblem_;
     std::uint32_t extensionsVersion_ = 1;
     std::map<std::uint32_t, std::wstring> processPaths_;
     std::map<std::string, int> failures_;

@@ -109,10 +109,13 @@ struct PreloadNfApi::Peer {
     pid_t pid = 0;
     std::thread thread;
     std::atomic<bool> finished{false};
+    nfpreload::Lane *lane = nullptr;
     ~Peer()
     {
         if (fd >= 0)
             ::close(fd);
+        if (lane)
+            ::munmap(lane, sizeof(nfpreload::Lane));
     }
     // The id of the game's socket: the game names its descriptor, the kernel its process.
     std::uint64_t endpoint(std::uint64_t named) const
@@ -133,10 +136,12 @@ PreloadNfApi::~PreloadNfApi()
 int PreloadNfApi::nf_init(const char *, nf::EventHandler *handler)
 {
     nf_free();
+    initProblem_.clear();
     std::string error;
     const std::string path = nfpreload::socket_path(true, error);
     if (path.empty()) {
         qWarning("capture socket: no private place for it: %s", error.c_str());
+        initProblem_ = error;
         return nf::IoError;
     }
     sockaddr_un address{};
@@ -300,7 +305,8 @@ void PreloadNfApi::acceptLoop()
         const int peer = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
         if (peer < 0) {
             if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
-                qWarning("capture socket: cannot accept a game (%s); accepting paused", std::strerror(errno));
+                // Told like the refusals: a shortage can last minutes, a pause is a quarter second.
+                logRefusal(std::string("cannot accept a game (") + std::strerror(errno) + "); accepting paused");
                 paused = true;
             }
             continue;
@@ -377,9 +383,31 @@ void PreloadNfApi::serve(const std::shared_ptr<Peer> &peer)
             answer.token = token_;
             std::memcpy(answer.local, injectorAddress4_, sizeof answer.local);
             std::memcpy(answer.remote, injectorAddress6_, sizeof answer.remote);
-            if (!reply(*peer, answer, flowMemory_))
+            // A lane where the game asks for one; without memory for it the socket serves.
+            int laneFd = -1;
+            if ((message.flags & nfpreload::HelloLane) && flowMemory_ >= 0) {
+                laneFd = ::memfd_create("quorvan-lane", MFD_CLOEXEC);
+                void *lane = MAP_FAILED;
+                if (laneFd >= 0 && ::ftruncate(laneFd, sizeof(nfpreload::Lane)) == 0)
+                    lane = ::mmap(nullptr, sizeof(nfpreload::Lane), PROT_READ | PROT_WRITE, MAP_SHARED, laneFd, 0);
+                if (lane != MAP_FAILED)
+                    peer->lane = static_cast<nfpreload::Lane *>(lane);
+            }
+            std::vector<int> passed;
+            if (flowMemory_ >= 0)
+                passed.push_back(flowMemory_);
+            if (peer->lane)
+                passed.push_back(laneFd);
+            const bool replied = reply(*peer, answer, passed);
+            if (laneFd >= 0)
+                ::close(laneFd);
+            if (!replied)
                 break;
             greeted = true;
+            if (peer->lane) {
+                serveLane(*peer, sockets);
+                break;
+            }
             continue;
         }
         if (!handle(*peer, message, sockets))
@@ -406,6 +434,82 @@ void PreloadNfApi::serve(const std::shared_ptr<Peer> &peer)
     ::shutdown(peer->fd, SHUT_RDWR);
     peer->finished = true;
     wake();
+}
+
+namespace {
+
+template <class T>
+std::atomic_ref<T> shared(T &field)
+{
+    return std::atomic_ref<T>(field);
+}
+
+void ring(int fd)
+{
+    const char bell = 1;
+    [[maybe_unused]] const ssize_t sent = ::send(fd, &bell, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+}
+
+std::int64_t steadyNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+} // namespace
+
+void PreloadNfApi::serveLane(Peer &peer, std::set<std::uint64_t> &sockets)
+{
+    nfpreload::Lane &lane = *peer.lane;
+    // One message for the link's life: a datagram costs no allocation here.
+    nfpreload::Message message;
+    std::uint64_t taken = shared(lane.taken).load(std::memory_order_acquire);
+    const auto waiting = [&] { return shared(lane.posted).load(std::memory_order_acquire) != taken; };
+    for (;;) {
+        // A game that talks now will likely talk again soon: look a while before sleeping.
+        const std::int64_t spinUntil = steadyNs() + nfpreload::LaneSpinNs;
+        while (!waiting() && steadyNs() < spinUntil) {
+#if defined(__x86_64__) || defined(__i386__)
+            __builtin_ia32_pause();
+#endif
+        }
+        if (!waiting()) {
+            shared(lane.clientAsleep).store(1, std::memory_order_seq_cst);
+            if (!waiting()) {
+                pollfd bell{peer.fd, POLLIN, 0};
+                const int n = ::poll(&bell, 1, -1);
+                if (n < 0 && errno != EINTR)
+                    return;
+                char bells[64];
+                const ssize_t got = n > 0 ? ::recv(peer.fd, bells, sizeof bells, MSG_DONTWAIT) : -1;
+                if (n > 0 && (got == 0 || (got < 0 && errno != EAGAIN && errno != EINTR)))
+                    return; // the game went away, or the link was shut down
+            }
+            shared(lane.clientAsleep).store(0, std::memory_order_relaxed);
+            continue;
+        }
+        const std::uint64_t posted = shared(lane.posted).load(std::memory_order_acquire);
+        nfpreload::Header header;
+        std::memcpy(&header, lane.request, sizeof header);
+        if (header.length > nfpreload::MaxBody || header.sequence != posted) {
+            qWarning("capture socket: pid %d sent a malformed message of type %u; its link is closed", int(peer.pid),
+                     header.type);
+            return;
+        }
+        // Read in place: the game writes the next message only once this one is taken.
+        const bool decoded = nfpreload::decode(header, lane.request + sizeof header, header.length, message);
+        taken = posted;
+        shared(lane.taken).store(taken, std::memory_order_seq_cst);
+        if (shared(lane.gameAsleep).load(std::memory_order_seq_cst))
+            ring(peer.fd);
+        if (!decoded) {
+            qWarning("capture socket: pid %d sent a malformed message of type %u; its link is closed", int(peer.pid),
+                     header.type);
+            return;
+        }
+        if (!handle(peer, message, sockets))
+            return;
+    }
 }
 
 bool PreloadNfApi::handle(Peer &peer, const nfpreload::Message &message, std::set<std::uint64_t> &sockets)
@@ -501,7 +605,10 @@ bool PreloadNfApi::handle(Peer &peer, const nfpreload::Message &message, std::se
         return reply(peer, answer);
     }
     case nfpreload::UdpReceive: {
-        DatagramInProgress receive{id, false, {}};
+        // Its payload's room is kept for the thread's next datagram.
+        thread_local DatagramInProgress receive;
+        receive = DatagramInProgress{id, false, std::move(receive.payload)};
+        receive.payload.clear();
         nf::SockAddr remote;
         toSdk(message.remote, remote);
         nf::UdpOptions options;
@@ -544,24 +651,33 @@ bool PreloadNfApi::handle(Peer &peer, const nfpreload::Message &message, std::se
     }
 }
 
-bool PreloadNfApi::reply(Peer &peer, const nfpreload::Message &message, int passFd)
+bool PreloadNfApi::reply(Peer &peer, const nfpreload::Message &message, const std::vector<int> &passFds)
 {
+    if (peer.lane && passFds.empty()) {
+        nfpreload::Lane &lane = *peer.lane;
+        if (nfpreload::encodeInto(message, lane.answer) == 0)
+            return false;
+        shared(lane.answered).store(message.header.sequence, std::memory_order_seq_cst);
+        if (shared(lane.gameAsleep).load(std::memory_order_seq_cst))
+            ring(peer.fd);
+        return true;
+    }
     const std::vector<std::uint8_t> bytes = nfpreload::encode(message);
-    if (passFd < 0)
+    if (passFds.empty() || passFds.size() > 2)
         return posixio::sendAll(peer.fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-    // The descriptor rides on the message's first bytes.
+    // The descriptors ride on the message's first bytes.
     iovec part{const_cast<std::uint8_t *>(bytes.data()), bytes.size()};
-    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+    alignas(cmsghdr) char control[CMSG_SPACE(2 * sizeof(int))] = {};
     msghdr datagram{};
     datagram.msg_iov = &part;
     datagram.msg_iovlen = 1;
     datagram.msg_control = control;
-    datagram.msg_controllen = sizeof control;
+    datagram.msg_controllen = CMSG_SPACE(passFds.size() * sizeof(int));
     cmsghdr *rights = CMSG_FIRSTHDR(&datagram);
     rights->cmsg_level = SOL_SOCKET;
     rights->cmsg_type = SCM_RIGHTS;
-    rights->cmsg_len = CMSG_LEN(sizeof(int));
-    std::memcpy(CMSG_DATA(rights), &passFd, sizeof passFd);
+    rights->cmsg_len = CMSG_LEN(passFds.size() * sizeof(int));
+    std::memcpy(CMSG_DATA(rights), passFds.data(), passFds.size() * sizeof(int));
     const ssize_t sent = posixio::retryOnEintr([&] { return ::sendmsg(peer.fd, &datagram, MSG_NOSIGNAL); });
     if (sent <= 0)
         return false;
@@ -873,6 +989,11 @@ int PreloadNfApi::nf_setTCPFlowCtl(std::uint64_t id, std::uint32_t handle)
 int PreloadNfApi::nf_setUDPFlowCtl(std::uint64_t id, std::uint32_t handle)
 {
     return setFlowCtl(id, handle);
+}
+
+std::string PreloadNfApi::initProblem()
+{
+    return initProblem_;
 }
 
 std::optional<nf::ServiceStatus> PreloadNfApi::queryService(const std::string &name, bool &managerAvailable)

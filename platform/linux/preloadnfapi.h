@@ -62,6 +62,7 @@ public:
     int nf_setTCPFlowCtl(std::uint64_t id, std::uint32_t handle) override;
     int nf_setUDPFlowCtl(std::uint64_t id, std::uint32_t handle) override;
     std::optional<nf::ServiceStatus> queryService(const std::string &name, bool &managerAvailable) override;
+    std::string initProblem() override;
 
     // Games linked now (for tests and the log).
     std::size_t peerCount();
@@ -75,8 +76,10 @@ private:
     void acceptLoop();
     void admit(int fd);
     void serve(const std::shared_ptr<Peer> &peer);
+    // The link's messages from its lane, until the game goes or says nonsense.
+    void serveLane(Peer &peer, std::set<std::uint64_t> &sockets);
     bool handle(Peer &peer, const nfpreload::Message &message, std::set<std::uint64_t> &sockets);
-    bool reply(Peer &peer, const nfpreload::Message &message, int passFd = -1);
+    bool reply(Peer &peer, const nfpreload::Message &message, const std::vector<int> &passFds = {});
     int setFlowCtl(std::uint64_t id, std::uint32_t handle);
     void setLimits(std::uint32_t handle, const nf::FlowCtlData &data);
     void reapFinished();
@@ -96,6 +99,7 @@ private:
     std::uint64_t token_ = 0;
     std::atomic<bool> stopping_{false};
     std::string path_;
+    std::string initProblem_;
     std::thread acceptThread_;
     std::mutex peersMutex_;
     std::vector<std::shared_ptr<Peer>> peers_;

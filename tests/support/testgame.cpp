@@ -4,7 +4,7 @@
 //
 //   quorvan_testgame [tcp ADDRESS PORT | udp ADDRESS | udp-ask ADDRESS PORT TEXT |
 //                     tcp-echo ADDRESS PORT TEXT | udp-from ADDRESS PORT TEXT | dns-ask RESOLVER NAME |
-//                     udp-echoes ADDRESS PORT COUNT EXPECT HOW | tcp-bulk ADDRESS PORT UP DOWN]...
+//                     udp-echoes ADDRESS PORT COUNT EXPECT HOW | tcp-bulk ADDRESS PORT UP DOWN | fork | wait]...
 //
 // Prints "tcp <local port>" or "udp <local port>" per socket, then "ready". udp-ask sends TEXT
 // from a new UDP socket and prints "reply <text>" for the first datagram back (a game without
@@ -16,16 +16,19 @@
 // (send or write on a connected socket, sendmsg, sendmmsg, or sendmsg without an address on a
 // connected socket: connected-sendmsg). tcp-bulk connects, sends UP bytes, then reads DOWN bytes, and
 // prints "up <bytes> <ms>" and "down <bytes> <ms>" with how long each took. An IPv4-mapped
-// IPv6 address (::ffff:127.0.0.1) connects from an IPv6 socket.
+// IPv6 address (::ffff:127.0.0.1) connects from an IPv6 socket. fork runs the rest of the line in
+// a child first (which then ends, printing "child done"), then in this process. wait prints
+// "waiting" and reads a line from stdin before it goes on.
 
 #include <arpa/inet.h>
-#include <netinet/in.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/epoll.h>
 #include <sys/select.h>
 #include <sys/socket.h>
 #include <sys/uio.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -160,6 +163,7 @@ std::string addressText(const sockaddr_storage &address)
 
 int main(int argc, char **argv)
 {
+    bool forked = false;
     for (int i = 1; i < argc;) {
         const std::string kind = argv[i];
         sockaddr_storage address;
@@ -350,6 +354,25 @@ int main(int argc, char **argv)
                     std::printf("peer %s\n", addressText(peer).c_str());
             }
             i += 6;
+        } else if (kind == "wait") {
+            std::printf("waiting\n");
+            std::fflush(stdout);
+            char line[256];
+            if (!std::fgets(line, sizeof line, stdin))
+                return 0;
+            i += 1;
+        } else if (kind == "fork") {
+            std::fflush(stdout);
+            const pid_t child = ::fork();
+            if (child < 0)
+                fail("cannot fork");
+            if (child == 0) {
+                forked = true;
+            } else {
+                int status = 0;
+                ::waitpid(child, &status, 0);
+            }
+            i += 1;
         } else if (kind == "tcp-bulk" && i + 4 < argc) {
             if (!toAddress(argv[i + 1], static_cast<std::uint16_t>(std::atoi(argv[i + 2])), address, length))
                 fail(std::string("bad address ") + argv[i + 1]);
@@ -387,11 +410,17 @@ int main(int argc, char **argv)
             ::alarm(0);
             i += 5;
         } else {
-            std::fprintf(stderr, "usage: quorvan_testgame [tcp ADDRESS PORT | udp ADDRESS | udp-ask ADDRESS PORT TEXT | "
-                                 "tcp-echo ADDRESS PORT TEXT | udp-from ADDRESS PORT TEXT | dns-ask RESOLVER NAME | "
-                                 "udp-echoes ADDRESS PORT COUNT EXPECT HOW | tcp-bulk ADDRESS PORT UP DOWN]...\n");
+            std::fprintf(
+                stderr, "usage: quorvan_testgame [tcp ADDRESS PORT | udp ADDRESS | udp-ask ADDRESS PORT TEXT | "
+                        "tcp-echo ADDRESS PORT TEXT | udp-from ADDRESS PORT TEXT | dns-ask RESOLVER NAME | "
+                        "udp-echoes ADDRESS PORT COUNT EXPECT HOW | tcp-bulk ADDRESS PORT UP DOWN | fork | wait]...\n");
             return 1;
         }
+    }
+    if (forked) {
+        std::printf("child done\n");
+        std::fflush(stdout);
+        ::_exit(0);
     }
     std::printf("ready\n");
     std::fflush(stdout);

@@ -29,6 +29,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <new>
 #include <time.h>
 #include <unordered_map>
 
@@ -161,6 +162,11 @@ struct Link {
     int fd = -1;
     std::atomic<bool> failed{false};
     std::uint64_t sequence = 0;
+    // With a lane the messages go there; the last one posted, which the client must have taken
+    // before the next is written.
+    nfpreload::Lane *lane = nullptr;
+    std::uint64_t posted = 0;
+    bool behind = false;
 };
 
 Link &link()
@@ -171,6 +177,9 @@ Link &link()
 
 thread_local bool inside = false; // our own calls go straight through
 
+// This process's id, asked once (and again in a child): every datagram's id carries it.
+pid_t ownPid = ::getpid();
+
 std::chrono::milliseconds answerDeadline()
 {
     static const std::chrono::milliseconds deadline = [] {
@@ -180,6 +189,9 @@ std::chrono::milliseconds answerDeadline()
     }();
     return deadline;
 }
+
+// How long a game tries to reach a client whose backlog is full.
+constexpr std::chrono::milliseconds ConnectDeadline{500};
 
 bool writeAll(int fd, const std::uint8_t *data, std::size_t length)
 {
@@ -195,14 +207,15 @@ bool writeAll(int fd, const std::uint8_t *data, std::size_t length)
     return true;
 }
 
-// A descriptor that came with the client's last message (its flow-control table), or -1.
-int receivedDescriptor = -1;
+// The descriptors that came with the client's last message (its flow-control table, and the
+// lane), or -1.
+int receivedDescriptors[2] = {-1, -1};
 
 bool readAll(int fd, std::uint8_t *data, std::size_t length)
 {
     while (length > 0) {
         iovec part{data, length};
-        alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))];
+        alignas(cmsghdr) char control[CMSG_SPACE(2 * sizeof(int))];
         msghdr message{};
         message.msg_iov = &part;
         message.msg_iovlen = 1;
@@ -214,10 +227,14 @@ bool readAll(int fd, std::uint8_t *data, std::size_t length)
         if (n <= 0)
             return false;
         for (cmsghdr *c = CMSG_FIRSTHDR(&message); c; c = CMSG_NXTHDR(&message, c)) {
-            if (c->cmsg_level == SOL_SOCKET && c->cmsg_type == SCM_RIGHTS && c->cmsg_len == CMSG_LEN(sizeof(int))) {
-                if (receivedDescriptor >= 0)
-                    realClose(receivedDescriptor);
-                std::memcpy(&receivedDescriptor, CMSG_DATA(c), sizeof(int));
+            if (c->cmsg_level == SOL_SOCKET && c->cmsg_type == SCM_RIGHTS) {
+                const std::size_t count = std::min<std::size_t>((c->cmsg_len - CMSG_LEN(0)) / sizeof(int), 2);
+                for (int &each : receivedDescriptors) {
+                    if (each >= 0)
+                        realClose(each);
+                    each = -1;
+                }
+                std::memcpy(receivedDescriptors, CMSG_DATA(c), count * sizeof(int));
             }
         }
         data += n;
@@ -231,7 +248,64 @@ void dropLink(Link &l)
     if (l.fd >= 0)
         realClose(l.fd);
     l.fd = -1;
+    if (l.lane)
+        ::munmap(l.lane, sizeof(nfpreload::Lane));
+    l.lane = nullptr;
     l.failed = true;
+}
+
+template <class T>
+std::atomic_ref<T> shared(T &field)
+{
+    return std::atomic_ref<T>(field);
+}
+
+// Rings the other end, asleep on the socket.
+void ring(int fd)
+{
+    const char bell = 1;
+    [[maybe_unused]] const ssize_t sent = ::send(fd, &bell, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+}
+
+// Waits until `ready` holds, looking a short while and then sleeping on the socket with
+// `asleep` raised (whoever changes what `ready` looks at rings when it sees it). Late: the
+// deadline passed; Broken: the client went away.
+enum class WaitResult { Ready, Late, Broken };
+template <class Ready>
+WaitResult laneWait(Link &l, std::uint32_t &asleep, std::chrono::steady_clock::time_point until, Ready &&ready)
+{
+    const std::int64_t spinUntil = steadyNs() + nfpreload::LaneSpinNs;
+    while (!ready()) {
+        if (steadyNs() < spinUntil) {
+#if defined(__x86_64__) || defined(__i386__)
+            __builtin_ia32_pause();
+#endif
+            continue;
+        }
+        shared(asleep).store(1, std::memory_order_seq_cst);
+        if (ready()) {
+            shared(asleep).store(0, std::memory_order_relaxed);
+            break;
+        }
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()).count();
+        if (left < 0) {
+            shared(asleep).store(0, std::memory_order_relaxed);
+            return WaitResult::Late;
+        }
+        pollfd bell{l.fd, POLLIN, 0};
+        const int n = ::poll(&bell, 1, int(left) + 1);
+        shared(asleep).store(0, std::memory_order_relaxed);
+        if (n < 0 && errno != EINTR)
+            return WaitResult::Broken;
+        if (n > 0) {
+            char bells[64];
+            const ssize_t got = ::recv(l.fd, bells, sizeof bells, MSG_DONTWAIT);
+            if (got == 0 || (got < 0 && errno != EAGAIN && errno != EINTR))
+                return WaitResult::Broken;
+        }
+    }
+    return WaitResult::Ready;
 }
 
 enum class ReadResult { Message, Late, Broken };
@@ -267,6 +341,24 @@ ReadResult readOne(Link &l, nfpreload::Message &message, std::chrono::steady_clo
 bool awaitAnswer(Link &l, std::uint64_t sequence, std::uint32_t type, nfpreload::Message &answer)
 {
     const auto until = std::chrono::steady_clock::now() + answerDeadline();
+    if (nfpreload::Lane *lane = l.lane) {
+        const auto answered = [lane, sequence] {
+            return shared(lane->answered).load(std::memory_order_acquire) == sequence;
+        };
+        switch (laneWait(l, lane->gameAsleep, until, answered)) {
+        case WaitResult::Late: l.behind = true; return false;
+        case WaitResult::Broken: dropLink(l); return false;
+        case WaitResult::Ready: break;
+        }
+        nfpreload::Header header;
+        std::memcpy(&header, lane->answer, sizeof header);
+        if (header.length > nfpreload::MaxBody || header.type != type
+            || !nfpreload::decode(header, lane->answer + sizeof header, header.length, answer)) {
+            dropLink(l);
+            return false;
+        }
+        return true;
+    }
     for (;;) {
         nfpreload::Message message;
         switch (readOne(l, message, until)) {
@@ -288,6 +380,32 @@ bool awaitAnswer(Link &l, std::uint64_t sequence, std::uint32_t type, nfpreload:
 bool sendRequest(Link &l, nfpreload::Message &request)
 {
     request.header.sequence = ++l.sequence;
+    if (nfpreload::Lane *lane = l.lane) {
+        // The lane holds one message: the one before must have been taken. While the client is
+        // behind (an answer came late, and it has not taken what came after), the game goes on
+        // as it asked without waiting again, as it would for a late answer; the link stays.
+        const std::uint64_t before = l.posted;
+        // An answer means its request was taken; the answer's line is the one the game has.
+        const auto free = [lane, before] {
+            return shared(lane->answered).load(std::memory_order_acquire) == before
+                   || shared(lane->taken).load(std::memory_order_acquire) == before;
+        };
+        if (l.behind && !free())
+            return false;
+        switch (laneWait(l, lane->gameAsleep, std::chrono::steady_clock::now() + answerDeadline(), free)) {
+        case WaitResult::Late: l.behind = true; return false;
+        case WaitResult::Broken: dropLink(l); return false;
+        case WaitResult::Ready: break;
+        }
+        l.behind = false;
+        if (nfpreload::encodeInto(request, lane->request) == 0)
+            return false;
+        l.posted = request.header.sequence;
+        shared(lane->posted).store(l.posted, std::memory_order_seq_cst);
+        if (shared(lane->clientAsleep).load(std::memory_order_seq_cst))
+            ring(l.fd);
+        return true;
+    }
     const std::vector<std::uint8_t> bytes = nfpreload::encode(request);
     if (!writeAll(l.fd, bytes.data(), bytes.size())) {
         dropLink(l);
@@ -306,17 +424,30 @@ bool greet(Link &l)
     nfpreload::Message hello;
     hello.header.type = nfpreload::Hello;
     hello.version = nfpreload::ProtocolVersion;
+    hello.flags = nfpreload::HelloLane;
     nfpreload::Message answer;
     if (!sendRequest(l, hello) || !awaitAnswer(l, hello.header.sequence, nfpreload::HelloReply, answer)
         || answer.version != nfpreload::ProtocolVersion)
         return false;
-    if (receivedDescriptor >= 0) {
+    if (receivedDescriptors[0] >= 0) {
         void *table = ::mmap(nullptr, sizeof(nfpreload::FlowTable), PROT_READ | PROT_WRITE, MAP_SHARED,
-                             receivedDescriptor, 0);
-        realClose(receivedDescriptor);
-        receivedDescriptor = -1;
+                             receivedDescriptors[0], 0);
         if (table != MAP_FAILED)
             flowTable.store(static_cast<nfpreload::FlowTable *>(table), std::memory_order_release);
+    }
+    if (receivedDescriptors[1] >= 0) {
+        void *lane =
+            ::mmap(nullptr, sizeof(nfpreload::Lane), PROT_READ | PROT_WRITE, MAP_SHARED, receivedDescriptors[1], 0);
+        if (lane != MAP_FAILED) {
+            l.lane = static_cast<nfpreload::Lane *>(lane);
+            l.posted = shared(l.lane->taken).load(std::memory_order_acquire);
+            l.behind = false;
+        }
+    }
+    for (int &each : receivedDescriptors) {
+        if (each >= 0)
+            realClose(each);
+        each = -1;
     }
     injector.token = answer.token;
     std::memcpy(&injector.from4, answer.local, sizeof injector.from4);
@@ -339,13 +470,23 @@ bool connected(Link &l)
         l.failed = true;
         return false;
     }
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) {
         l.failed = true;
         return false;
     }
     std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-    if (realConnect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
+    // A client that cannot take the game (its backlog full while it is out of descriptors, say)
+    // would hold a blocking connect for as long as that lasts: the game tries for a moment and
+    // then goes on without it.
+    const auto until = std::chrono::steady_clock::now() + ConnectDeadline;
+    int result;
+    while ((result = realConnect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address)) != 0
+           && (errno == EAGAIN || errno == EINTR) && std::chrono::steady_clock::now() < until) {
+        timespec pause{0, 2'000'000};
+        ::nanosleep(&pause, nullptr);
+    }
+    if (result != 0 || ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
         realClose(fd);
         l.failed = true;
         return false;
@@ -360,7 +501,7 @@ bool connected(Link &l)
 
 // Sends the request and, when the type has one, waits for its answer. False: no client, or no
 // answer in time.
-bool ask(nfpreload::Message request, nfpreload::Message *answer, std::uint32_t answerType)
+bool ask(nfpreload::Message &request, nfpreload::Message *answer, std::uint32_t answerType)
 {
     Link &l = link();
     if (l.failed)
@@ -389,14 +530,23 @@ void forkChild()
     Link &l = link();
     if (l.fd >= 0)
         realClose(l.fd);
+    ownPid = ::getpid();
     l.fd = -1;
     l.failed = false;
     l.sequence = 0;
+    // The parent's lane is the parent's: the child gets its own with its link.
+    if (l.lane)
+        ::munmap(l.lane, sizeof(nfpreload::Lane));
+    l.lane = nullptr;
+    l.posted = 0;
+    l.behind = false;
     // A connected socket stays connected in the child, undone or not.
     for (auto &flags : descriptorFlags)
         flags.fetch_and(std::uint8_t(UdpConnected | Dissolved | Kept), std::memory_order_relaxed);
     // The child's sockets were the parent's; the table stays shared, so limits still hold.
-    l.mutex.unlock();
+    // The lock taken before the fork names the parent's thread as its owner, which the child's
+    // thread is not: an unlock would fail and leave it held. The child starts with a new one.
+    new (&l.mutex) std::recursive_mutex();
 }
 
 [[gnu::constructor]] void setUp()
@@ -407,7 +557,7 @@ void forkChild()
 
 std::uint64_t endpointOf(int fd)
 {
-    return (std::uint64_t(::getpid()) << 32) | std::uint32_t(fd);
+    return (std::uint64_t(ownPid) << 32) | std::uint32_t(fd);
 }
 
 int socketType(int fd)
@@ -567,7 +717,9 @@ ssize_t receiveWatched(int fd, msghdr *message, int flags)
         }
         // Not a delivery: what landed in the tag is the datagram's start.
         const std::size_t stored = std::min(std::size_t(n), sizeof tag + capacity);
-        std::string data(reinterpret_cast<const char *>(&tag), std::min(stored, sizeof tag));
+        // Kept from one datagram to the next, so that a receive allocates nothing.
+        thread_local std::string data;
+        data.assign(reinterpret_cast<const char *>(&tag), std::min(stored, sizeof tag));
         if (stored > sizeof tag) {
             const std::size_t rest = stored - sizeof tag;
             data.resize(stored);
@@ -581,12 +733,12 @@ ssize_t receiveWatched(int fd, msghdr *message, int flags)
         std::size_t reported = std::size_t(n) - std::min(std::size_t(n), stored) + data.size(); // MSG_TRUNC's length
         if (!(flags & MSG_PEEK) && isInet(reinterpret_cast<sockaddr *>(&from))
             && data.size() <= nfpreload::MaxBody - 64) {
-            nfpreload::Message request;
+            thread_local nfpreload::Message request;
             request.header.type = nfpreload::UdpReceive;
             request.id = endpointOf(fd);
             copyAddress(reinterpret_cast<sockaddr *>(&from), real.msg_namelen, request.remote);
             request.payload = data;
-            nfpreload::Message answer;
+            thread_local nfpreload::Message answer;
             inside = true;
             const bool asked = ask(request, &answer, nfpreload::ReceiveVerdict);
             inside = false;
@@ -777,10 +929,10 @@ bool takenByClient(int fd, const void *buffer, std::size_t length, const sockadd
     if (first)
         dissolve(fd);
     inside = true;
-    nfpreload::Message answer;
+    thread_local nfpreload::Message answer;
     bool asked = trackedUdp(fd, address->sa_family);
     if (asked) {
-        nfpreload::Message request;
+        thread_local nfpreload::Message request;
         request.header.type = nfpreload::UdpSend;
         request.id = endpointOf(fd);
         copyAddress(address, addressLength, request.remote);

@@ -1,8 +1,10 @@
 #include "preloadprotocol.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,6 +37,100 @@ bool privateFolder(const std::string &folder, std::string &error)
 
 } // namespace
 
+namespace {
+
+// The shared temporary directory.
+std::string temporaryFolder()
+{
+    if (const char *folder = std::getenv("TMPDIR"); folder && *folder == '/')
+        return folder;
+    return "/tmp";
+}
+
+// The user's home, where another user cannot put anything.
+std::string homeFolder()
+{
+    if (const char *home = std::getenv("HOME"); home && *home == '/')
+        return home;
+    return {};
+}
+
+// Where the client notes the folder it made when the shared one was taken by someone else.
+std::string recordPath()
+{
+    const std::string home = homeFolder();
+    return home.empty() ? std::string() : home + "/.cache/quorvan/capture-folder";
+}
+
+// The folder the record names, when the record is this user's own and names a private folder.
+std::string recordedFolder()
+{
+    const std::string record = recordPath();
+    if (record.empty())
+        return {};
+    const int fd = ::open(record.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return {};
+    struct stat status {};
+    char text[PATH_MAX] = {};
+    ssize_t n = -1;
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::getuid()
+        && !(status.st_mode & (S_IWGRP | S_IWOTH)))
+        n = ::read(fd, text, sizeof text - 1);
+    ::close(fd);
+    if (n <= 0)
+        return {};
+    std::string folder(text, std::size_t(n));
+    while (!folder.empty() && folder.back() == '\n')
+        folder.pop_back();
+    std::string ignored;
+    return folder.size() > 1 && folder[0] == '/' && privateFolder(folder, ignored) ? folder : std::string();
+}
+
+// A fresh private folder in the shared temporary directory, which nobody can have made first,
+// noted in the user's home for the games' library.
+std::string madeFolder(std::string &error)
+{
+    const std::string record = recordPath();
+    if (record.empty()) {
+        error += "; and without HOME there is no place to note another folder";
+        return {};
+    }
+    const std::string cache = record.substr(0, record.rfind('/'));
+    const std::string parent = cache.substr(0, cache.rfind('/'));
+    for (const std::string &each : {parent, cache}) {
+        if (::mkdir(each.c_str(), 0700) != 0 && errno != EEXIST) {
+            error += "; " + each + ": " + std::strerror(errno);
+            return {};
+        }
+    }
+    std::string why;
+    if (!privateFolder(cache, why)) {
+        error += "; " + why;
+        return {};
+    }
+    std::string name = temporaryFolder() + "/quorvan-" + std::to_string(::getuid()) + "-XXXXXX";
+    if (!::mkdtemp(name.data())) {
+        error += "; " + name + ": " + std::strerror(errno);
+        return {};
+    }
+    const std::string draft = record + ".new";
+    const std::string line = name + "\n";
+    const int fd = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+    const bool written = fd >= 0 && ::write(fd, line.data(), line.size()) == ssize_t(line.size());
+    if (fd >= 0)
+        ::close(fd);
+    if (!written || ::rename(draft.c_str(), record.c_str()) != 0) {
+        error += "; " + record + ": " + std::strerror(errno);
+        ::unlink(draft.c_str());
+        ::rmdir(name.c_str());
+        return {};
+    }
+    return name;
+}
+
+} // namespace
+
 std::string socket_path(bool create, std::string &error)
 {
     std::string path;
@@ -43,12 +139,22 @@ std::string socket_path(bool create, std::string &error)
     } else if (const char *runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {
         path = std::string(runtime) + "/quorvan-nfsdk.sock";
     } else {
-        const std::string folder = "/tmp/quorvan-" + std::to_string(::getuid());
-        if (create && ::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+        // The folder of a fixed name in the shared temporary directory, unless another user made
+        // it first: then the one the client made in its stead, whose name only this user knows.
+        std::string folder = temporaryFolder() + "/quorvan-" + std::to_string(::getuid());
+        const bool made = !create || ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
+        if (!made)
             error = folder + ": " + std::strerror(errno);
-            return {};
+        if (!made || !privateFolder(folder, error)) {
+            std::string other = recordedFolder();
+            if (other.empty() && create)
+                other = madeFolder(error);
+            if (other.empty())
+                return {};
+            error.clear();
+            folder = other;
         }
-        path = folder + "/nfsdk.sock";
+        return folder + "/nfsdk.sock";
     }
     const std::size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
@@ -59,12 +165,23 @@ std::string socket_path(bool create, std::string &error)
 
 namespace {
 
-template <class T>
-void put(std::vector<std::uint8_t> &out, const T &value)
-{
-    const auto *bytes = reinterpret_cast<const std::uint8_t *>(&value);
-    out.insert(out.end(), bytes, bytes + sizeof value);
-}
+// Writes into a buffer of known room; past the room it only counts.
+struct Writer {
+    std::uint8_t *out;
+    std::size_t room;
+    std::size_t size = 0;
+    void bytes(const void *data, std::size_t length)
+    {
+        if (size + length <= room)
+            std::memcpy(out + size, data, length);
+        size += length;
+    }
+    template <class T>
+    void put(const T &value)
+    {
+        bytes(&value, sizeof value);
+    }
+};
 
 template <class T>
 bool take(const std::uint8_t *&p, const std::uint8_t *end, T &value)
@@ -85,75 +202,95 @@ bool takeAddress(const std::uint8_t *&p, const std::uint8_t *end, std::uint8_t (
     return true;
 }
 
-} // namespace
-
-std::vector<std::uint8_t> encode(const Message &message)
+void write(Writer &out, const Message &message)
 {
-    std::vector<std::uint8_t> out;
     Header header = message.header;
-    put(out, header);
+    out.put(header);
     switch (message.header.type) {
     case Connect:
-        put(out, message.id);
-        out.insert(out.end(), message.local, message.local + AddressSize);
-        out.insert(out.end(), message.remote, message.remote + AddressSize);
+        out.put(message.id);
+        out.bytes(message.local, AddressSize);
+        out.bytes(message.remote, AddressSize);
         break;
     case UdpCreated:
-        put(out, message.id);
-        out.insert(out.end(), message.local, message.local + AddressSize);
+        out.put(message.id);
+        out.bytes(message.local, AddressSize);
         break;
     case UdpSend:
     case UdpReceive:
-        put(out, message.id);
-        out.insert(out.end(), message.remote, message.remote + AddressSize);
-        out.insert(out.end(), message.payload.begin(), message.payload.end());
+        out.put(message.id);
+        out.bytes(message.remote, AddressSize);
+        out.bytes(message.payload.data(), message.payload.size());
         break;
-    case UdpClosed:
-        put(out, message.id);
-        break;
+    case UdpClosed: out.put(message.id); break;
     case ConnectVerdict:
-        put(out, message.verdict);
-        put(out, message.flags);
-        put(out, message.flow);
-        out.insert(out.end(), message.remote, message.remote + AddressSize);
+        out.put(message.verdict);
+        out.put(message.flags);
+        out.put(message.flow);
+        out.bytes(message.remote, AddressSize);
         break;
     case SendVerdict:
-        put(out, message.verdict);
-        put(out, message.flags);
-        put(out, message.flow);
+        out.put(message.verdict);
+        out.put(message.flags);
+        out.put(message.flow);
         break;
     case ReceiveVerdict:
-        put(out, message.verdict);
-        out.insert(out.end(), message.payload.begin(), message.payload.end());
+        out.put(message.verdict);
+        out.bytes(message.payload.data(), message.payload.size());
         break;
     case Hello:
-        put(out, message.version);
+        out.put(message.version);
+        if (message.flags != 0)
+            out.put(message.flags);
         break;
     case Packet:
-        put(out, message.flags);
-        out.insert(out.end(), message.local, message.local + AddressSize);
-        out.insert(out.end(), message.remote, message.remote + AddressSize);
-        out.insert(out.end(), message.payload.begin(), message.payload.end());
+        out.put(message.flags);
+        out.bytes(message.local, AddressSize);
+        out.bytes(message.remote, AddressSize);
+        out.bytes(message.payload.data(), message.payload.size());
         break;
     case HelloReply:
-        put(out, message.version);
-        put(out, message.token);
-        out.insert(out.end(), message.local, message.local + AddressSize);
-        out.insert(out.end(), message.remote, message.remote + AddressSize);
+        out.put(message.version);
+        out.put(message.token);
+        out.bytes(message.local, AddressSize);
+        out.bytes(message.remote, AddressSize);
         break;
     default:
         break;
     }
-    header.length = static_cast<std::uint32_t>(out.size() - HeaderSize);
-    std::memcpy(out.data(), &header, sizeof header);
+    header.length = static_cast<std::uint32_t>(out.size - HeaderSize);
+    if (out.size <= out.room)
+        std::memcpy(out.out, &header, sizeof header);
+}
+
+} // namespace
+
+std::vector<std::uint8_t> encode(const Message &message)
+{
+    Writer counter{nullptr, 0};
+    write(counter, message);
+    std::vector<std::uint8_t> out(counter.size);
+    Writer writer{out.data(), out.size()};
+    write(writer, message);
     return out;
+}
+
+std::size_t encodeInto(const Message &message, std::uint8_t *out)
+{
+    Writer writer{out, LaneMessageSize};
+    write(writer, message);
+    return writer.size <= writer.room ? writer.size : 0;
 }
 
 bool decode(const Header &header, const std::uint8_t *body, std::size_t length, Message &message)
 {
     const std::uint8_t *p = body;
     const std::uint8_t *end = body + length;
+    // The payload's room is kept: a reader that decodes into the same message allocates once.
+    std::string payload = std::move(message.payload);
+    payload.clear();
     message = Message();
+    message.payload = std::move(payload);
     message.header = header;
     bool ok = false;
     switch (header.type) {
@@ -186,7 +323,9 @@ bool decode(const Header &header, const std::uint8_t *body, std::size_t length, 
             message.payload.assign(reinterpret_cast<const char *>(p), std::size_t(end - p));
         break;
     case Hello:
-        ok = take(p, end, message.version) && p == end;
+        // Flags are written only when there are some, so that a message reads back as it was.
+        ok = take(p, end, message.version)
+             && (p == end || (take(p, end, message.flags) && message.flags != 0 && p == end));
         break;
     case Packet:
         ok = take(p, end, message.flags) && takeAddress(p, end, message.local) && takeAddress(p, end, message.remote);

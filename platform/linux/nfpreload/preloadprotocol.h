@@ -20,9 +20,12 @@ namespace nfpreload {
 constexpr std::uint32_t ProtocolVersion = 2;
 
 // Where the client listens: QUORVAN_NFSDK_SOCKET, else quorvan-nfsdk.sock in the runtime
-// directory, else in a folder of the user's own under /tmp (made when `create`). The folder must
-// be a real folder of this user that nobody else may write to, since whoever could put a socket
-// there would be handed the games' connections. Empty, with the reason in `error`, otherwise.
+// directory, else in the folder quorvan-<uid> of the temporary directory (TMPDIR, else /tmp),
+// made when `create`; when another user made that one first, in a fresh folder of a random name
+// beside it, which the client notes in ~/.cache/quorvan/capture-folder for the games. The folder
+// must be a real folder of this user that nobody else may write to, since whoever could put a
+// socket there would be handed the games' connections. Empty, with the reason in `error`,
+// otherwise.
 std::string socket_path(bool create, std::string &error);
 
 enum Type : std::uint32_t {
@@ -31,12 +34,13 @@ enum Type : std::uint32_t {
     UdpCreated = 2, // id, local
     UdpSend = 3,    // id, remote, payload; answered by SendVerdict
     UdpClosed = 4,  // id
-    Hello = 5,      // version; answered by HelloReply
+    Hello = 5,      // version, flags (HelloLane, or left out); answered by HelloReply
     UdpReceive = 6, // id, remote, payload: received on a watched socket; answered by ReceiveVerdict
     Packet = 7,     // flags, local, remote, payload: sent or received, for the packet notifications
     // Client to game.
     HelloReply = 100,     // version, token, local (the v4 injector), remote (the v6 injector); the
-                          // flow-control table's memory travels with it (SCM_RIGHTS)
+                          // flow-control table's memory travels with it (SCM_RIGHTS), and the
+                          // link's lane when the game asked for one
     ConnectVerdict = 101, // verdict, flags, flow, remote
     SendVerdict = 103,    // verdict, flags, flow
     ReceiveVerdict = 104, // verdict, payload (the datagram to hand over when Rewrite)
@@ -61,6 +65,12 @@ enum SendFlag : std::uint32_t {
     WatchReceives = 1,
     // `flow` names the socket's flow-control entry from now on (0: none).
     FlowSet = 2,
+};
+
+// Flags of a greeting.
+enum HelloFlag : std::uint32_t {
+    // The game speaks over a lane (below) when the client gives it one.
+    HelloLane = 1,
 };
 
 // The client's flow-control contexts, in memory that the client and every game share, so that
@@ -121,8 +131,34 @@ struct Message {
     std::string payload;
 };
 
+// A link's lane: memory that the game and the client's thread for it share, which carries the
+// messages in place of the socket, one at a time, so that a datagram's verdict costs no system
+// call while both ends are awake. Each end waits a short while for the other before it sleeps
+// on the socket, and whoever finds the other asleep rings it with one byte there; with a lane
+// the socket carries nothing else. The game writes `request` and then `posted` (the message's
+// sequence); the client copies the message out, sets `taken`, and writes an answer to `answer`
+// and then `answered` (the sequence it answers). The fields are used through std::atomic_ref.
+constexpr std::size_t LaneMessageSize = HeaderSize + MaxBody;
+// Each flag shares its cache line with the start of what it announces, so that the end waiting
+// for it fetches one line from the other core, not two.
+struct Lane {
+    alignas(64) std::uint64_t posted;
+    std::uint32_t gameAsleep;
+    std::uint32_t unused = 0;
+    std::uint8_t request[LaneMessageSize];
+    alignas(64) std::uint64_t answered;
+    std::uint8_t answer[LaneMessageSize];
+    alignas(64) std::uint64_t taken;
+    std::uint32_t clientAsleep;
+};
+// How long an end that waits for the other looks at the lane before it sleeps.
+constexpr std::int64_t LaneSpinNs = 60'000;
+
 // The body of a message of the type; fields the type does not carry are not written.
 std::vector<std::uint8_t> encode(const Message &message);
+// The same into `out`, which holds LaneMessageSize bytes; the message's whole size (header and
+// body), or 0 when it does not fit.
+std::size_t encodeInto(const Message &message, std::uint8_t *out);
 // Reads a body of header.length bytes; false for a body that does not fit its type.
 bool decode(const Header &header, const std::uint8_t *body, std::size_t length, Message &message);
 

@@ -8,7 +8,9 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -136,6 +138,7 @@ public:
             std::unique_lock lock(mutex);
             released.wait(lock, [this] { return !holdSends; });
         }
+        ++sends;
         nf::SockAddr to;
         std::memcpy(to.bytes.data(), remote, to.bytes.size());
         if (to.portNet() != htons(7777)) {
@@ -164,6 +167,7 @@ public:
     std::set<std::uint64_t> ids;
     std::set<std::uint64_t> open;
     std::atomic<int> receives{0};
+    std::atomic<int> sends{0};
     std::atomic<std::uint32_t> flowHandle{0};
 
 private:
@@ -430,6 +434,10 @@ private slots:
                 QTest::qSleep(10);
             return warned(QStringLiteral("accepting paused"));
         }();
+        // A shortage that lasts through several pauses is told once, as the refusals are: the
+        // time has to pass to show that nothing more is written in it.
+        if (paused)
+            QTest::qSleep(1500);
         for (const int fd : filler)
             ::close(fd);
         ::setrlimit(RLIMIT_NOFILE, &original);
@@ -437,12 +445,44 @@ private slots:
         QVERIFY(paused);
         {
             std::lock_guard lock(warnings().mutex);
-            // One line per pause, not one per turn of the loop.
-            QVERIFY(warnings().lines.filter(QStringLiteral("accepting paused")).size() < 20);
+            QCOMPARE(warnings().lines.filter(QStringLiteral("accepting paused")).size(), 1);
         }
         const auto answer = waiting.read();
         QVERIFY(answer);
         QCOMPARE(answer->header.type, std::uint32_t(nfpreload::HelloReply));
+    }
+
+    void gameGoesDirectWhenItsClientCannotTakeIt()
+    {
+        // A client whose backlog is full (it cannot accept, say for want of descriptors): the
+        // game does not wait on it, and its datagram leaves as sent.
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QByteArray path = folder.filePath(QStringLiteral("nfsdk.sock")).toUtf8();
+        const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()) + 1);
+        QCOMPARE(::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+        QCOMPARE(::listen(listener, 0), 0);
+        std::vector<int> queued;
+        for (int i = 0; i < 8; ++i) {
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+            queued.push_back(fd);
+            if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0)
+                break;
+        }
+        const bool full = errno == EAGAIN;
+        LoopbackUdp target;
+        Game game({QStringLiteral("udp-echoes"), QStringLiteral("127.0.0.1"), QString::number(target.port),
+                   QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("recvfrom")},
+                  {{QStringLiteral("QUORVAN_NFSDK_SOCKET"), QString::fromUtf8(path)}});
+        const QByteArray direct = target.receive();
+        for (const int fd : queued)
+            ::close(fd);
+        ::close(listener);
+        QVERIFY(full);
+        QCOMPARE(direct, QByteArray("ping 0"));
     }
 
     void strangerIsRefused()
@@ -615,6 +655,24 @@ private slots:
         QCOMPARE(server.handler.receives.load(), 6);
     }
 
+    void aForkedGameHasALinkOfItsOwn()
+    {
+        // The child of a linked game speaks to the client on its own link; the parent's link
+        // goes on serving the parent.
+        Server server;
+        QVERIFY(server.started);
+        const QStringList echoes{QStringLiteral("udp-echoes"), QStringLiteral("127.0.131.1"),
+                                 QStringLiteral("7777"),       QStringLiteral("3"),
+                                 QStringLiteral("3"),          QStringLiteral("recvfrom")};
+        Game game(echoes + QStringList{QStringLiteral("fork")} + echoes);
+        const QString output = game.waitFor(QStringLiteral("ready"));
+        QVERIFY2(output.contains(QStringLiteral("child done")), qPrintable(output));
+        QVERIFY2(output.count(QStringLiteral("received 3")) == 3, qPrintable(output));
+        QCOMPARE(output.count(QStringLiteral("from 127.0.131.1:7777")), 9);
+        std::lock_guard lock(server.handler.mutex);
+        QCOMPARE(server.handler.pids.size(), std::size_t(2));
+    }
+
     void lateVerdictLetsTheDatagramGo()
     {
         Server server;
@@ -627,6 +685,30 @@ private slots:
         const QByteArray direct = target.receive();
         server.handler.release();
         QCOMPARE(direct, QByteArray("ping 0"));
+    }
+
+    void aClientThatFellBehindIsAskedAgainOnceItCatchesUp()
+    {
+        // Verdicts that come late: the game's datagrams leave as sent, without a wait for each,
+        // and once the client has caught up the game is captured again on the same link.
+        Server server;
+        QVERIFY(server.started);
+        server.handler.holdSends = true;
+        LoopbackUdp target;
+        Game game({QStringLiteral("udp-echoes"), QStringLiteral("127.0.0.1"), QString::number(target.port),
+                   QStringLiteral("3"), QStringLiteral("0"), QStringLiteral("recvfrom"), QStringLiteral("wait"),
+                   QStringLiteral("udp-echoes"), QStringLiteral("127.0.131.1"), QStringLiteral("7777"),
+                   QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("recvfrom")},
+                  {{QStringLiteral("QUORVAN_NFSDK_DEADLINE_MS"), QStringLiteral("300")}});
+        for (int n = 0; n < 3; ++n)
+            QCOMPARE(target.receive(), QByteArray("ping ") + QByteArray::number(n));
+        QVERIFY(game.waitFor(QStringLiteral("waiting")).contains(QStringLiteral("waiting")));
+        server.handler.release();
+        // The two it was asked about in time and gave up on; the third it was not asked about.
+        QTRY_COMPARE_WITH_TIMEOUT(server.handler.sends.load(), 2, 20000);
+        game.process.write("go\n");
+        const QString output = game.waitFor(QStringLiteral("received 1"));
+        QVERIFY2(output.contains(QStringLiteral("got echo ping 0 from 127.0.131.1:7777")), qPrintable(output));
     }
 
     void gameGoesOnWhenItsClientVanishes()
@@ -777,6 +859,80 @@ private slots:
         QCOMPARE(::recv(peer, &byte, 1, 0), ssize_t(0));
         ::close(peer);
         ::close(listener);
+    }
+
+    void socketFolderWithoutARuntimeDirectory_data()
+    {
+        QTest::addColumn<bool>("taken"); // the shared folder's name, made first by another user
+        QTest::addColumn<bool>("home");
+        QTest::newRow("the shared folder is free") << false << true;
+        QTest::newRow("another user made it first") << true << true;
+        QTest::newRow("taken, and no home to note another") << true << false;
+    }
+
+    void socketFolderWithoutARuntimeDirectory()
+    {
+        // Nobody can stop the capture by making the folder first: the client makes one that
+        // nobody can foresee and notes it in the user's home, where the games find it; only
+        // when that too is impossible does it not start, and it says why.
+        QFETCH(bool, taken);
+        QFETCH(bool, home);
+        if (taken && ::getuid() != 0)
+            QSKIP("giving a folder to another user needs root");
+        QTemporaryDir temporary;
+        QTemporaryDir user;
+        QCOMPARE(::chmod(temporary.path().toUtf8().constData(), 01777), 0);
+        const QString shared = temporary.filePath(QStringLiteral("quorvan-%1").arg(::getuid()));
+        if (taken) {
+            QVERIFY(QDir().mkdir(shared));
+            QCOMPARE(::chown(shared.toUtf8().constData(), ::getuid() + 1, ::getgid()), 0);
+        }
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        const QByteArray tmp = qgetenv("TMPDIR");
+        const QByteArray homeBefore = qgetenv("HOME");
+        qunsetenv("XDG_RUNTIME_DIR");
+        qunsetenv("QUORVAN_NFSDK_SOCKET");
+        qputenv("TMPDIR", temporary.path().toUtf8());
+        // A home that cannot hold a folder: a file.
+        const QString homePath = home ? user.path() : user.filePath(QStringLiteral("file"));
+        if (!home)
+            QVERIFY(QFile(homePath).open(QIODevice::WriteOnly));
+        qputenv("HOME", homePath.toUtf8());
+        const auto restore = qScopeGuard([&] {
+            qputenv("XDG_RUNTIME_DIR", runtime);
+            if (runtime.isNull())
+                qunsetenv("XDG_RUNTIME_DIR");
+            qputenv("TMPDIR", tmp);
+            if (tmp.isNull())
+                qunsetenv("TMPDIR");
+            qputenv("HOME", homeBefore);
+        });
+
+        PreloadNfApi api;
+        Handler handler(api);
+        const bool started = api.nf_init("veduravo", &handler) == nf::Success;
+        std::string error;
+        const QString found = QString::fromStdString(nfpreload::socket_path(false, error));
+        if (!home) {
+            QVERIFY(!started);
+            QVERIFY(found.isEmpty());
+            const QString problem = QString::fromStdString(api.initProblem());
+            QVERIFY2(problem.contains(shared + QStringLiteral(" belongs to uid")), qPrintable(problem));
+            return;
+        }
+        QVERIFY2(started, api.initProblem().c_str());
+        QVERIFY2(found.startsWith(temporary.path() + QLatin1Char('/')), qPrintable(found));
+        QCOMPARE(found.startsWith(shared + QLatin1Char('/')), !taken);
+        struct stat status {};
+        QCOMPARE(::lstat(QFileInfo(found).path().toUtf8().constData(), &status), 0);
+        QCOMPARE(status.st_uid, ::getuid());
+        QCOMPARE(status.st_mode & 0777, mode_t(0700));
+        // A game of this user, with the same surroundings, is captured through it.
+        Game game({QStringLiteral("udp-echoes"), QStringLiteral("127.0.131.1"), QStringLiteral("7777"),
+                   QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("recvfrom")});
+        const QString output = game.waitFor(QStringLiteral("received "));
+        api.nf_free();
+        QVERIFY2(output.contains(QStringLiteral("got echo ping 0 from 127.0.131.1:7777")), qPrintable(output));
     }
 
     void socketFolderMustBePrivate_data()

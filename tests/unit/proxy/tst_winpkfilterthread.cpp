@@ -312,6 +312,13 @@ private Q_SLOTS:
                                               << "Nfsdk init flow control (#0) failed: IO_ERROR";
         QTest::newRow("driver not there") << "init" << int(DriverNotLoaded) << ""
                                           << "Failed to connect to nfsdk driver: -4 / ";
+        // A cause the user can mend is told as it is, not as a driver to reinstall.
+        QTest::newRow("capture folder taken")
+            << "folder" << -1
+            << "Quorvan cannot capture games: it found no folder of your own for its capture socket (/tmp/quorvan-0 "
+               "belongs to uid 1). Set XDG_RUNTIME_DIR to a private folder of yours before starting Quorvan, then "
+               "enable the proxy again."
+            << "Failed to connect to nfsdk driver: -4 / ";
     }
     void failedStartsReportAndStopOnce()
     {
@@ -333,6 +340,10 @@ private Q_SLOTS:
             run.nfapi->failCall("nf_addFlowCtl", nf::IoError);
         else if (fault == "init")
             run.nfapi->setInitStatus(nf::IoError);
+        else if (fault == "folder") {
+            run.nfapi->setInitStatus(nf::IoError);
+            run.nfapi->setInitProblem("/tmp/quorvan-0 belongs to uid 1");
+        }
         std::optional<ScopedBacking<VersionResources>> noFile;
         if (fault == "no driver file")
             noFile.emplace(std::make_shared<EmulatedVersionResources>());
