@@ -166,6 +166,14 @@ PageTestCase {
         compare(main.tutorialStarts, 0)
     }
 
+    // Collapsed, the panel shows 3 px and its links take no click.
+    function test_tooltipCollapsedHidesTheLinks() {
+        const t = tooltip()
+        compare(findChild(t, "panelClip").width, 3)
+        mouseClick(findChild(t, "startLink"))
+        compare(main.tutorialStarts, 0)
+    }
+
     function test_tooltipSmallWindowChevron() {
         resizeAspectRatio = 0.75
         const t = tooltip()
@@ -194,6 +202,9 @@ PageTestCase {
         OnBoardingController.step = data.step
         const t = tooltip()
         compare(findChild(t, "progressStep").value, data.value)
+        // The link shows, and takes a click, once the tab is pulled out.
+        mouseClick(findChild(t, "rectangleWarning"), 10, 40)
+        tryCompare(findChild(t, "rectangleWarning"), "width", 324)
         mouseClick(findChild(t, "continueTutorialLabel"))
         compare(main.tutorialStarts, 1)
         compare(OnBoardingController.step, data.step, "a resumed tour keeps its step")
@@ -207,6 +218,7 @@ PageTestCase {
         main.continentSetted = true
         const t = tooltip()
         mouseClick(findChild(t, "rectangleWarning"), 10, 40)
+        tryCompare(findChild(t, "rectangleWarning"), "width", 324)
         mouseClick(findChild(t, "startLink"))
         const loader = findChild(t, "tooltipConfirmation")
         verify(loader.active)

@@ -44,6 +44,40 @@ class TestTourEndToEnd : public QObject {
     }
     QObject *inModal(const char *name) const { return MainWindowSession::findItem(modal(), name); }
 
+    // The tour's tab waiting at the page area's right edge keeps off the scroll bar of a page
+    // that scrolls, and takes the edge itself where nothing scrolls.
+    void tabStandsClearOfTheScrollBar()
+    {
+        QObject *loader = window.find("tooltip");
+        QTRY_VERIFY(loader->property("active").toBool() && loader->property("item").value<QQuickItem *>());
+        auto *tooltip = loader->property("item").value<QQuickItem *>();
+        QQuickItem *tab = MainWindowSession::findItem(tooltip, "rectangleWarning");
+        QVERIFY(tab);
+        auto *pagesArea = qobject_cast<QQuickItem *>(window.find("pagesLoader"));
+        for (const char *name : {"GeneralSettings", "Profile"}) {
+            QVERIFY(window.navigate(QStringLiteral("views/%1/%1.qml").arg(QLatin1String(name)), QLatin1String(name)));
+            auto *page = pagesArea->property("item").value<QQuickItem *>();
+            QVERIFY(page);
+            QTRY_COMPARE(pagesArea->x(), 0.0);
+            QQuickItem *handle = MainWindowSession::findItem(page, "pageScrollHandle");
+            QVERIFY(handle);
+            const bool scrolls = page->property("scrollEnabled").toBool() && handle->isVisible();
+            QCOMPARE(scrolls, QLatin1String(name) == QLatin1String("GeneralSettings"));
+            const QRectF tabRect = tab->mapRectToScene(QRectF(0, 0, tab->width(), tab->height()));
+            const QRectF pageRect = page->mapRectToScene(QRectF(0, 0, page->width(), page->height()));
+            if (scrolls) {
+                const QRectF handleRect = handle->mapRectToScene(QRectF(0, 0, handle->width(), handle->height()));
+                QTRY_VERIFY2(tab->mapRectToScene(QRectF(0, 0, tab->width(), tab->height())).right() + 4
+                                 <= handleRect.left() + 0.5,
+                             qPrintable(QStringLiteral("tab ends at %1, the handle starts at %2")
+                                            .arg(tabRect.right())
+                                            .arg(handleRect.left())));
+            } else {
+                QTRY_COMPARE(tab->mapRectToScene(QRectF(0, 0, tab->width(), tab->height())).right(), pageRect.right());
+            }
+        }
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -157,6 +191,7 @@ private Q_SLOTS:
         QVERIFY2(!stored.contains("onboardingCompleted"), qPrintable(QJsonDocument(stored).toJson()));
         QTRY_COMPARE(window.currentPage(), QString("ConnectionPage"));
         QVERIFY(!main->property("isTutorialRunning").toBool());
+        tabStandsClearOfTheScrollBar();
         window.logout();
     }
 };
