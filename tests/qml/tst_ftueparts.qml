@@ -166,14 +166,6 @@ PageTestCase {
         compare(main.tutorialStarts, 0)
     }
 
-    // Collapsed, the panel shows 3 px and its links take no click.
-    function test_tooltipCollapsedHidesTheLinks() {
-        const t = tooltip()
-        compare(findChild(t, "panelClip").width, 3)
-        mouseClick(findChild(t, "startLink"))
-        compare(main.tutorialStarts, 0)
-    }
-
     function test_tooltipSmallWindowChevron() {
         resizeAspectRatio = 0.75
         const t = tooltip()

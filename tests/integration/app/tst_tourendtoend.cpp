@@ -44,8 +44,9 @@ class TestTourEndToEnd : public QObject {
     }
     QObject *inModal(const char *name) const { return MainWindowSession::findItem(modal(), name); }
 
-    // The tour's tab waiting at the page area's right edge keeps off the scroll bar of a page
-    // that scrolls, and takes the edge itself where nothing scrolls.
+    // The tour's tab waiting at the page area's right edge never lies over the scroll bar's
+    // handle of a page that scrolls: the bar's track starts below the tab, the page scrolled to
+    // its top or its end; and a page keeps its whole track when the tab goes.
     void tabStandsClearOfTheScrollBar()
     {
         QObject *loader = window.find("tooltip");
@@ -54,28 +55,37 @@ class TestTourEndToEnd : public QObject {
         QQuickItem *tab = MainWindowSession::findItem(tooltip, "rectangleWarning");
         QVERIFY(tab);
         auto *pagesArea = qobject_cast<QQuickItem *>(window.find("pagesLoader"));
-        for (const char *name : {"GeneralSettings", "Profile"}) {
-            QVERIFY(window.navigate(QStringLiteral("views/%1/%1.qml").arg(QLatin1String(name)), QLatin1String(name)));
-            auto *page = pagesArea->property("item").value<QQuickItem *>();
-            QVERIFY(page);
-            QTRY_COMPARE(pagesArea->x(), 0.0);
-            QQuickItem *handle = MainWindowSession::findItem(page, "pageScrollHandle");
-            QVERIFY(handle);
-            const bool scrolls = page->property("scrollEnabled").toBool() && handle->isVisible();
-            QCOMPARE(scrolls, QLatin1String(name) == QLatin1String("GeneralSettings"));
-            const QRectF tabRect = tab->mapRectToScene(QRectF(0, 0, tab->width(), tab->height()));
-            const QRectF pageRect = page->mapRectToScene(QRectF(0, 0, page->width(), page->height()));
-            if (scrolls) {
-                const QRectF handleRect = handle->mapRectToScene(QRectF(0, 0, handle->width(), handle->height()));
-                QTRY_VERIFY2(tab->mapRectToScene(QRectF(0, 0, tab->width(), tab->height())).right() + 4
-                                 <= handleRect.left() + 0.5,
-                             qPrintable(QStringLiteral("tab ends at %1, the handle starts at %2")
-                                            .arg(tabRect.right())
-                                            .arg(handleRect.left())));
-            } else {
-                QTRY_COMPARE(tab->mapRectToScene(QRectF(0, 0, tab->width(), tab->height())).right(), pageRect.right());
-            }
+        QVERIFY(window.navigate(QStringLiteral("views/GeneralSettings/GeneralSettings.qml"),
+                                QStringLiteral("GeneralSettings")));
+        auto *page = pagesArea->property("item").value<QQuickItem *>();
+        QVERIFY(page);
+        QTRY_COMPARE(pagesArea->x(), 0.0);
+        QQuickItem *handle = MainWindowSession::findItem(page, "pageScrollHandle");
+        QVERIFY(handle && page->property("scrollEnabled").toBool());
+        QTRY_VERIFY(handle->isVisible());
+        auto *flickable = page->property("flickable").value<QQuickItem *>();
+        QVERIFY(flickable);
+        const auto scene = [](QQuickItem *item) {
+            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        };
+        QCOMPARE(scene(tab).right(), scene(page).right());
+        for (const bool end : {false, true}) {
+            flickable->setProperty("contentY",
+                                   end ? flickable->property("contentHeight").toReal() - flickable->height() : 0.0);
+            QTRY_VERIFY2(!scene(tab).intersects(scene(handle)),
+                         qPrintable(QStringLiteral("the tab (%1 to %2) and the handle (%3 to %4)")
+                                        .arg(scene(tab).top())
+                                        .arg(scene(tab).bottom())
+                                        .arg(scene(handle).top())
+                                        .arg(scene(handle).bottom())));
         }
+        flickable->setProperty("contentY", 0.0);
+        QCOMPARE(page->property("scrollBarTopInset").toReal(), 40.0 + 84 + 8);
+        // While the tour runs there is no tab.
+        window.find("main")->setProperty("isTutorialRunning", true);
+        QTRY_VERIFY(!loader->property("active").toBool());
+        QTRY_COMPARE(page->property("scrollBarTopInset").toReal(), 0.0);
+        window.find("main")->setProperty("isTutorialRunning", false);
     }
 
 private Q_SLOTS:

@@ -11,11 +11,18 @@ RowLayout {
 
     spacing: 0
 
-    // The page under the tab (the page loader's), and the room its scroll bar takes at the right
-    // edge while it scrolls: the handle ends 21 px from the edge, and the tab keeps 4 px off it.
+    // The page under the tab (the page loader's) starts its scroll bar below the tab, 8 px
+    // clear of it, so that the tab never lies over the handle; the page gets its own room back
+    // when the tab goes.
     readonly property Loader pagesArea: parent && parent.parent instanceof Loader ? parent.parent : null
     readonly property var page: pagesArea ? pagesArea.item : null
-    readonly property real scrollBarGap: page && page.scrollEnabled && page.contentOverflows ? 25 : 0
+    function keepBarClear(inset) {
+        if (page && page.scrollBarTopInset !== undefined)
+            page.scrollBarTopInset = inset
+    }
+    onPageChanged: keepBarClear((parent ? parent.y : 0) + implicitHeight + 8)
+    Component.onCompleted: keepBarClear((parent ? parent.y : 0) + implicitHeight + 8)
+    Component.onDestruction: keepBarClear(0)
 
     function startTutorial() {
         main.startTutorial()
@@ -100,175 +107,165 @@ RowLayout {
                 }
                 HoverHandler { cursorShape: Qt.PointingHandCursor }
             }
-            // The panel shows only as far as the tab's width reaches: the tab may stand left of
-            // the page's scroll bar, which the rest of the panel must not cover.
-            Item {
-                objectName: "panelClip"
+            Rectangle {
+                id: panel
+                objectName: "tooltipPanel"
                 anchors.left: rectangleWarningToolButton.right
-                width: Math.max(0, rectangleWarning.width - rectangleWarningToolButton.width)
+                width: 365 - rectangleWarningToolButton.width
                 height: 84
-                clip: true
+                color: Theme.tourPanel
 
                 Rectangle {
-                    id: panel
-                    objectName: "tooltipPanel"
-                    width: 365 - rectangleWarningToolButton.width
-                    height: 84
-                    color: Theme.tourPanel
+                    objectName: "redDot"
+                    width: 8
+                    height: 8
+                    radius: 50
+                    color: Theme.accent
+                    visible: main.isTutorialStarted
+                    anchors.left: parent.left
+                    anchors.top: parent.top
+                    anchors.leftMargin: -16
+                    anchors.topMargin: -4
+                }
+                Rectangle {
+                    id: blinkRect
+                    objectName: "blinkRect"
 
-                    MouseArea {
-                        objectName: "panelMouseArea"
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        propagateComposedEvents: false
-                        onEntered: rectangleWarning.isHovered = false
-                        onExited: rectangleWarning.isHovered = false
-                    }
-                    ColumnLayout {
-                        objectName: "startView"
-                        spacing: Theme.spaceNormal
-                        height: 40
-                        width: panel.width
-                        visible: !main.isTutorialStarted
-                        Label {
-                            text: qsTr("Learn how to configure a route")
-                            color: Theme.white
-                            font.pixelSize: Theme.fontLarge
-                            font.weight: 600
-                            Layout.leftMargin: Theme.spaceNormal
-                            Layout.topMargin: Theme.spaceNormal
-                        }
-                        Label {
-                            objectName: "startLink"
-                            text: qsTr("Start step by step")
-                            font.pixelSize: Theme.fontBody
-                            font.weight: 600
-                            color: labelMousearea.containsMouse ? Theme.accent : Theme.green
-                            Layout.leftMargin: Theme.spaceNormal
-                            MouseArea {
-                                id: labelMousearea
-                                objectName: "labelMousearea"
-                                anchors.fill: parent
-                                hoverEnabled: true
-                                onClicked: ftueTooltip.linkClicked()
-                                HoverHandler { cursorShape: Qt.PointingHandCursor }
-                            }
-                        }
-                    }
-                    ColumnLayout {
-                        objectName: "continueView"
-                        spacing: Theme.spaceNormal
-                        height: 40
-                        width: panel.width
-                        visible: (main.isTutorialStarted && !OnBoardingController.isOnboardingCompleted)
-                                 || (OnBoardingController.isOnboardingCompleted && OnBoardingController.isOnboardingInProgress)
-                        Label {
-                            text: qsTr("You haven't finished the tutorial yet")
-                            color: Theme.white
-                            font.pixelSize: Theme.fontLarge
-                            font.weight: 600
-                            Layout.leftMargin: Theme.spaceNormal
-                            Layout.topMargin: Theme.spaceInset
-                        }
-                        Row {
-                            id: continueRow
-                            spacing: Theme.spaceSmall
-                            height: 50
-                            Layout.leftMargin: Theme.spaceNormal
-                            Layout.topMargin: Theme.spaceNormal
-                            Layout.bottomMargin: Theme.spaceSmall
-                            Layout.preferredWidth: panel.width - 35
-                            Layout.preferredHeight: 50
+                    // The dot fades out over 1.5 s and comes back at once, in steps of 12 a
+                    // second: an 8-pixel dot looks the same, and the window draws 12 frames a
+                    // second for it instead of every frame the screen could show.
+                    readonly property int steps: 18
+                    property int step: 0
 
-                            Item {
-                                id: progressBarItem
-                                width: 0.45 * continueRow.Layout.preferredWidth
-                                height: 30
-                                y: continueRow.height - 25 - height
-                                TourProgressBar {
-                                    id: progressStep
-                                    objectName: "progressStep"
-                                    width: 90
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    // The share of the eight steps reached, as the step dialog shows it.
-                                    value: (OnBoardingController.step + 1) / 8
-                                    trackHeight: 6
-                                }
-                            }
-                            Item {
-                                width: 0.55 * continueRow.Layout.preferredWidth
-                                height: continueRow.height
-                                Label {
-                                    id: continueTutorialLabel
-                                    objectName: "continueTutorialLabel"
-                                    anchors.right: parent.right
-                                    anchors.rightMargin: Theme.spaceNormal
-                                    text: qsTr("<u>Continue tutorial</u>")
-                                    textFormat: Text.RichText
-                                    font.family: Theme.fontFamily
-                                    font.pixelSize: 13
-                                    font.weight: 600
-                                    wrapMode: Text.WordWrap
-                                    rightPadding: 20
-                                    color: continueTutorialMouseArea.containsMouse ? Theme.accent : Theme.textLight
-                                    MouseArea {
-                                        id: continueTutorialMouseArea
-                                        objectName: "continueTutorialMouseArea"
-                                        anchors.fill: parent
-                                        hoverEnabled: true
-                                        cursorShape: Qt.PointingHandCursor
-                                        onClicked: ftueTooltip.linkClicked()
-                                    }
-                                }
-                            }
+                    width: 8
+                    height: 8
+                    radius: 50
+                    color: Theme.green
+                    opacity: 1 - step / steps
+                    visible: !main.isTutorialStarted
+                    anchors.left: parent.left
+                    anchors.top: parent.top
+                    anchors.leftMargin: -16
+                    anchors.topMargin: -4
+                    Timer {
+                        id: blinkAnimation
+                        objectName: "blinkTimer"
+                        interval: 1500 / blinkRect.steps
+                        repeat: true
+                        // Nobody sees it under the cover or while the window is minimized.
+                        running: blinkRect.visible && !main.blur && blinkRect.Window.visibility !== Window.Minimized
+                                 && blinkRect.Window.visibility !== Window.Hidden
+                        onTriggered: blinkRect.step = (blinkRect.step + 1) % blinkRect.steps
+                    }
+                }
+                MouseArea {
+                    objectName: "panelMouseArea"
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    propagateComposedEvents: false
+                    onEntered: rectangleWarning.isHovered = false
+                    onExited: rectangleWarning.isHovered = false
+                }
+                ColumnLayout {
+                    objectName: "startView"
+                    spacing: Theme.spaceNormal
+                    height: 40
+                    width: panel.width
+                    visible: !main.isTutorialStarted
+                    Label {
+                        text: qsTr("Learn how to configure a route")
+                        color: Theme.white
+                        font.pixelSize: Theme.fontLarge
+                        font.weight: 600
+                        Layout.leftMargin: Theme.spaceNormal
+                        Layout.topMargin: Theme.spaceNormal
+                    }
+                    Label {
+                        objectName: "startLink"
+                        text: qsTr("Start step by step")
+                        font.pixelSize: Theme.fontBody
+                        font.weight: 600
+                        color: labelMousearea.containsMouse ? Theme.accent : Theme.green
+                        Layout.leftMargin: Theme.spaceNormal
+                        MouseArea {
+                            id: labelMousearea
+                            objectName: "labelMousearea"
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            onClicked: ftueTooltip.linkClicked()
+                            HoverHandler { cursorShape: Qt.PointingHandCursor }
                         }
                     }
                 }
-            }
-            Rectangle {
-                objectName: "redDot"
-                width: 8
-                height: 8
-                radius: 50
-                color: Theme.accent
-                visible: main.isTutorialStarted
-                x: rectangleWarningToolButton.width - 16
-                y: -4
-            }
-            Rectangle {
-                id: blinkRect
-                objectName: "blinkRect"
+                ColumnLayout {
+                    objectName: "continueView"
+                    spacing: Theme.spaceNormal
+                    height: 40
+                    width: panel.width
+                    visible: (main.isTutorialStarted && !OnBoardingController.isOnboardingCompleted)
+                             || (OnBoardingController.isOnboardingCompleted && OnBoardingController.isOnboardingInProgress)
+                    Label {
+                        text: qsTr("You haven't finished the tutorial yet")
+                        color: Theme.white
+                        font.pixelSize: Theme.fontLarge
+                        font.weight: 600
+                        Layout.leftMargin: Theme.spaceNormal
+                        Layout.topMargin: Theme.spaceInset
+                    }
+                    Row {
+                        id: continueRow
+                        spacing: Theme.spaceSmall
+                        height: 50
+                        Layout.leftMargin: Theme.spaceNormal
+                        Layout.topMargin: Theme.spaceNormal
+                        Layout.bottomMargin: Theme.spaceSmall
+                        Layout.preferredWidth: panel.width - 35
+                        Layout.preferredHeight: 50
 
-                // The dot fades out over 1.5 s and comes back at once, in steps of 12 a
-                // second: an 8-pixel dot looks the same, and the window draws 12 frames a
-                // second for it instead of every frame the screen could show.
-                readonly property int steps: 18
-                property int step: 0
-
-                width: 8
-                height: 8
-                radius: 50
-                color: Theme.green
-                opacity: 1 - step / steps
-                visible: !main.isTutorialStarted
-                x: rectangleWarningToolButton.width - 16
-                y: -4
-                Timer {
-                    id: blinkAnimation
-                    objectName: "blinkTimer"
-                    interval: 1500 / blinkRect.steps
-                    repeat: true
-                    // Nobody sees it under the cover or while the window is minimized.
-                    running: blinkRect.visible && !main.blur && blinkRect.Window.visibility !== Window.Minimized
-                             && blinkRect.Window.visibility !== Window.Hidden
-                    onTriggered: blinkRect.step = (blinkRect.step + 1) % blinkRect.steps
+                        Item {
+                            id: progressBarItem
+                            width: 0.45 * continueRow.Layout.preferredWidth
+                            height: 30
+                            y: continueRow.height - 25 - height
+                            TourProgressBar {
+                                id: progressStep
+                                objectName: "progressStep"
+                                width: 90
+                                anchors.verticalCenter: parent.verticalCenter
+                                // The share of the eight steps reached, as the step dialog shows it.
+                                value: (OnBoardingController.step + 1) / 8
+                                trackHeight: 6
+                            }
+                        }
+                        Item {
+                            width: 0.55 * continueRow.Layout.preferredWidth
+                            height: continueRow.height
+                            Label {
+                                id: continueTutorialLabel
+                                objectName: "continueTutorialLabel"
+                                anchors.right: parent.right
+                                anchors.rightMargin: Theme.spaceNormal
+                                text: qsTr("<u>Continue tutorial</u>")
+                                textFormat: Text.RichText
+                                font.family: Theme.fontFamily
+                                font.pixelSize: 13
+                                font.weight: 600
+                                wrapMode: Text.WordWrap
+                                rightPadding: 20
+                                color: continueTutorialMouseArea.containsMouse ? Theme.accent : Theme.textLight
+                                MouseArea {
+                                    id: continueTutorialMouseArea
+                                    objectName: "continueTutorialMouseArea"
+                                    anchors.fill: parent
+                                    hoverEnabled: true
+                                    cursorShape: Qt.PointingHandCursor
+                                    onClicked: ftueTooltip.linkClicked()
+                                }
+                            }
+                        }
+                    }
                 }
             }
         }
-    }
-    Item {
-        objectName: "scrollBarGap"
-        Layout.preferredWidth: ftueTooltip.scrollBarGap
-        Layout.preferredHeight: 84
     }
 }
