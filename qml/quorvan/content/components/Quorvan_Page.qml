@@ -50,7 +50,9 @@ Rectangle {
         anchors.fill: parent
         clip: true
         contentWidth: root.width
-        contentHeight: columnLayout.height
+        // The column starts below its top margin: the scroll height takes it too, so that the
+        // room under the content scrolls into view whole.
+        contentHeight: columnLayout.height + columnLayout.anchors.topMargin
         interactive: root.scrollEnabled
         boundsBehavior: Flickable.StopAtBounds
 

@@ -292,12 +292,12 @@ ColumnLayout {
 
     // Room under the results for the page's floating export button (44 high, 60 from the
     // bottom): scrolled to the end, the last card ends 16 px above it instead of under it. The
-    // page frame scrolls 14 px of its own room below the content into view.
+    // page frame keeps 50 px of its own room below the content.
     Item {
         objectName: "exportButtonRoom"
         visible: resultsPageRect.visible
         Layout.fillWidth: true
-        Layout.preferredHeight: 44 + 60 + 16 - 14 - scannerTab.spacing
+        Layout.preferredHeight: 44 + 60 + 16 - 50 - scannerTab.spacing
     }
 
     Rectangle {
