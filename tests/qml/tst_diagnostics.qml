@@ -189,6 +189,41 @@ AnalyzerTestCase {
         verify(item("scannerTab").isSaving, "the save dialog opens after the event")
     }
 
+    // Scrolled to the end of a scan's results, the floating export button stands clear of the
+    // last card: the DNS card's fastest mark and bar, the upload card's jitter.
+    function test_export_button_clears_the_last_card_data() {
+        const speed = {"downloadSpeed": 93.4, "uploadSpeed": 20, "downloadVolume": 12.3, "uploadVolume": 5,
+                       "downloadSamples": [10, 20, 15], "uploadSamples": [3, 4],
+                       "bufferbloat": {"noloadRtt": 12, "downloadRtt": 85, "uploadRtt": 40, "downloadJitter": 7,
+                                       "uploadJitter": 1.2, "grade": "C"}}
+        const dns = {"servers": [{"address": "127.0.0.53", "description": "System", "rtt": 18.4, "location": "Local"},
+                                 {"address": "127.0.0.54", "description": "", "rtt": 30, "location": ""}],
+                     "systemDnsIndex": 0, "systemDnsSpeedPerc": 100}
+        const rows = []
+        for (const scale of [1, 0.75])
+            rows.push({"tag": "dns last, scale " + scale, "scale": scale, "last": "dnsServerStatusRow",
+                       "tests": [{"test": "speedtest", "duration": 1, "result": speed},
+                                 {"test": "dns", "duration": 1, "result": dns}]})
+        // Large, the speed test's cards alone scroll too little for the button to show.
+        rows.push({"tag": "upload last, scale 0.75", "scale": 0.75, "last": "upload",
+                   "tests": [{"test": "speedtest", "duration": 1, "result": speed}]})
+        return rows
+    }
+    function test_export_button_clears_the_last_card(data) {
+        main.resizeAspectRatio = data.scale
+        ScannerController.history = [{"timestamp": 1700000000, "isp": "Loopback ISP", "tests": data.tests}]
+        open()
+        const flick = page.flickable
+        tryVerify(() => flick.contentHeight > flick.height + 218, 3000, "the results scroll")
+        flick.contentY = flick.contentHeight - flick.height
+        const button = loader("saveScannerResultToFile")
+        tryVerify(() => button.item !== null)
+        const card = item(data.last)
+        const buttonTop = button.mapToItem(page, 0, 0).y
+        const cardBottom = card.mapToItem(page, 0, card.height).y
+        verify(cardBottom + 16 <= buttonTop + 0.5, "the card ends at " + cardBottom + ", the button starts at " + buttonTop)
+    }
+
     function test_find_server() {
         DiagnosticsController.awsEndpoint = "127.0.2.4"
         open()

@@ -194,6 +194,9 @@ PageTestCase {
         OnBoardingController.step = data.step
         const t = tooltip()
         compare(findChild(t, "progressStep").value, data.value)
+        // The link shows, and takes a click, once the tab is pulled out.
+        mouseClick(findChild(t, "rectangleWarning"), 10, 40)
+        tryCompare(findChild(t, "rectangleWarning"), "width", 324)
         mouseClick(findChild(t, "continueTutorialLabel"))
         compare(main.tutorialStarts, 1)
         compare(OnBoardingController.step, data.step, "a resumed tour keeps its step")
@@ -207,6 +210,7 @@ PageTestCase {
         main.continentSetted = true
         const t = tooltip()
         mouseClick(findChild(t, "rectangleWarning"), 10, 40)
+        tryCompare(findChild(t, "rectangleWarning"), "width", 324)
         mouseClick(findChild(t, "startLink"))
         const loader = findChild(t, "tooltipConfirmation")
         verify(loader.active)

@@ -134,6 +134,9 @@ TestCase {
         const lastRect = last.mapToItem(page, 0, 0, last.width, last.height)
         verify(lastRect.y >= 0)
         verify(lastRect.y + lastRect.height <= data.height, "last card ends at " + (lastRect.y + lastRect.height))
+        // The page's whole room under its content shows at the end, not the room less the
+        // column's top margin.
+        fuzzyCompare(data.height - (lastRect.y + lastRect.height), 50, 1)
 
         const handle = findChild(page, "pageScrollHandle")
         verify(handle.visible)

@@ -406,6 +406,19 @@ AnalyzerTestCase {
         compare(help.color, Theme.track)
     }
 
+    // The help icon follows the title and Continue ends the row: the row fills the frame's slot.
+    function test_header_beside_title() {
+        GamesPingController.continents = {10: [{"continent": "EU", "cities": ["Paris"]}]}
+        const page = openPage(10)
+        const title = item("pageTitle", page)
+        const help = item("helpToolTipButton", page)
+        const helpX = help.mapToItem(title, 0, 0).x - title.width
+        verify(helpX > 0 && helpX < 40, "the help icon stands " + helpX + " px after the title")
+        const button = item("buttonContinue", page)
+        const head = item("pageHeaderButtons", page)
+        fuzzyCompare(button.mapToItem(head, button.width, 0).x, head.width, 1)
+    }
+
     // The modal.
     function startRun(accepted) {
         GamesPingController.continents = {10: [{"continent": "EU", "cities": ["Paris"]}]}

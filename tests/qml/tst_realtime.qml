@@ -310,6 +310,7 @@ AnalyzerTestCase {
         switchOn()
         addHost("gateway", 2)
         verify(item("addServerErrorContainer").visible)
+        checkLinkColours(item("tryAgainText"))
         item("tryAgainText").linkActivated("#")
         verify(item("addServerDataRectangle").visible)
         verify(!item("addServerErrorContainer").visible && !item("addServerRectangle").visible)

@@ -268,6 +268,22 @@ AnalyzerTestCase {
         mouseClick(box, box.width / 2, box.height / 2)
     }
 
+    // The help icon follows the title and Continue ends the row: the row fills the frame's slot.
+    function test_selection_header_data() {
+        return [{tag: "large", scale: 1}, {tag: "compact", scale: 0.75}]
+    }
+    function test_selection_header(data) {
+        main.resizeAspectRatio = data.scale
+        openSelection()
+        const title = item("pageTitle")
+        const info = item("infoScanner")
+        const helpX = info.mapToItem(title, 0, 0).x - title.width
+        verify(helpX > 0 && helpX < 40, "the help icon stands " + helpX + " px after the title")
+        const button = item("continueScannerButton")
+        const head = item("pageHeaderButtons")
+        fuzzyCompare(button.mapToItem(head, button.width, 0).x, head.width - 16 * data.scale, 1)
+    }
+
     function test_selection_data() {
         return [
             {"tag": "defaults", "clicks": [], "tests": "dns_resolution,connection_performance,protocol_latency",
@@ -348,6 +364,11 @@ AnalyzerTestCase {
         page.backButtonClicked()
         compare(pagesLoader.backs, 1)
         compare(pagesLoader.navigations.length, 0, "no scan starts")
+    }
+
+    function test_selection_learn_more_colours() {
+        openSelection()
+        checkLinkColours(item("learnMore", item("pingTestCard")))
     }
 
     function test_selection_details_popup() {
@@ -624,6 +645,52 @@ AnalyzerTestCase {
         mouseClick(item("viewResultsButton", modal))
         tryCompare(item("scannerRunningModal"), "active", false)
         verify(!item("scannerFinishModal").active)
+    }
+
+    // The column spreads over the pop-up: the headline clears the line above it and the export
+    // button sits in the lower half, whatever the scale.
+    function test_finish_modal_layout_data() {
+        return [{tag: "large", scale: 1}, {tag: "compact", scale: 0.75}]
+    }
+    function test_finish_modal_layout(data) {
+        main.resizeAspectRatio = data.scale
+        const finish = openFinish()
+        const modal = finish.item
+        fuzzyCompare(modal.width, 600 * data.scale, 0.5)
+        fuzzyCompare(modal.height, 600 * data.scale, 0.5)
+        const content = modal.contentItem
+        const share = item("shareText", content)
+        const headline = item("showItOffText", content)
+        const frame = modal.background
+        const shareBottom = share.mapToItem(frame, 0, share.height).y
+        const headlineTop = headline.mapToItem(frame, 0, 0).y
+        verify(headlineTop >= shareBottom - 1, "the headline (" + headlineTop + ") clears the line above ("
+               + shareBottom + ")")
+        const button = item("exportResult", content)
+        const buttonBottom = button.mapToItem(frame, 0, button.height).y
+        verify(buttonBottom > modal.height * 0.75, "the export button ends at " + buttonBottom)
+        verify(buttonBottom <= modal.height - 40 * data.scale + 1, "the bottom margin holds")
+        compare(button.height, 44)
+    }
+
+    // A first scan's finish puts it into the tab's history at once: "View history" opens it.
+    function test_history_after_first_scan() {
+        AppController.scannerModalShownFlag = true
+        const modal = openRunning([true, false, false, false])
+        const historyButton = item("viewHistoryButton")
+        verify(!historyButton.enabled)
+        done(1, true)
+        const stored = report(5, [entry("dns")])
+        ScannerController.history = [stored]
+        ScannerController.finished(stored)
+        mouseClick(item("viewResultsButton", modal))
+        tryCompare(item("scannerRunningModal"), "active", false)
+        tryVerify(() => historyButton.enabled, 2000, "View history is enabled")
+        compare(item("viewHistoryButtonText").color, Theme.textLight)
+        mouseClick(historyButton)
+        const loader = item("scannerHistoryPopup")
+        tryVerify(() => loader.item && loader.item.opened, 3000, "the history opens")
+        compare(item("historyListView", loader.item.contentItem).count, 1)
     }
 
     function test_finish_modal_cross() {

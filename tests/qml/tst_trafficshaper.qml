@@ -129,6 +129,22 @@ PageTestCase {
         verify(child(page, "emptyStateDisabled").visible)
     }
 
+    // The help icon and the switch follow the title; the page frame must not push them to the row's end.
+    function test_header_beside_title_data() {
+        return [{tag: "large", scale: 1}, {tag: "compact", scale: 0.75}]
+    }
+    function test_header_beside_title(data) {
+        resizeAspectRatio = data.scale
+        const page = makePage()
+        const title = child(page, "pageTitle")
+        const help = child(page, "helpToolTipButton")
+        const toggle = child(page, "trafficShaperToggle")
+        const helpX = help.mapToItem(title, 0, 0).x - title.width
+        verify(helpX > 0 && helpX < 40, "the help icon stands " + helpX + " px after the title")
+        const gap = toggle.mapToItem(help, 0, 0).x - help.width
+        verify(gap >= 8 && gap <= 24, "the switch stands " + gap + " px after the help icon")
+    }
+
     function test_enableLink() {
         const page = makePage()
         child(page, "emptyStateDisabled").linkActivatedAction()

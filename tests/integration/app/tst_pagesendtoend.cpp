@@ -120,6 +120,8 @@ private Q_SLOTS:
         window.shot("scanner-running");
         QTRY_VERIFY_WITH_TIMEOUT(viewResults->property("enabled").toBool(), 90000);
         QCOMPARE(modal->findChild<QObject *>("stepTitle")->property("text").toString(), QString("Scanner completed"));
+        // The bar full, its last stretch drawn.
+        QTRY_COMPARE(modal->findChild<QObject *>("progressFill")->property("width").toDouble(), 440.0);
         window.shot("scanner-completed");
 
         const QJsonArray history = QJsonDocument::fromJson(window.store->internet_diagnostic.scanner_result.value().toString().toUtf8()).array();

@@ -124,8 +124,11 @@ class TestPingGamesEndToEnd : public QObject {
         QTRY_VERIFY(item("regionListView") && item("regionListView")->property("count").toInt() > 0);
         click(item("selectAllCheckbox"));
         QTRY_VERIFY(item("buttonContinue")->isEnabled());
-        if (shoot)
+        if (shoot) {
+            // Once the page has slid in: a picture taken during the slide shows half a page.
+            QTRY_COMPARE(window.find("pagesLoader")->property("x").toDouble(), 0.0);
             window.shot("ping-continents");
+        }
         click(item("buttonContinue"));
         QTRY_VERIFY(loaded("pingGameModal") && loaded("pingGameModal")->property("opened").toBool());
     }

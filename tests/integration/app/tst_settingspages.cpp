@@ -322,6 +322,31 @@ private Q_SLOTS:
         QCOMPARE(inPage("helpFAQ")->property("helperName").toString(), QString("FAQ"));
         QCOMPARE(inPage("Help")->property("status").toInt(), 1); // the page's picture is ready
         shot("help");
+
+        // The FAQ and then the chat ask the portal for a signed-in link and say so, with the way
+        // out on a line of its own under the title.
+        for (const char *option : {"helpFAQ", "helpChat"}) {
+            auto *area = qobject_cast<QQuickItem *>(findDeep(inPage(option), QStringLiteral("optionArea")));
+            QVERIFY(area);
+            const QPointF centre = area->mapToScene(QPointF(area->width() / 2, area->height() / 2));
+            QTest::mouseClick(area->window(), Qt::LeftButton, {}, centre.toPoint());
+            QTRY_VERIFY(find("main")->property("isSnackBarComponentVisible").toBool());
+            auto *aux = qobject_cast<QQuickItem *>(find("toastAuxText"));
+            QVERIFY(aux);
+            QTRY_VERIFY(aux->isVisible() && aux->height() > 0);
+            QVERIFY(aux->property("text").toString().contains(QStringLiteral("proceed without auto-login")));
+            QQuickItem *title = aux->parentItem()->childItems().constFirst();
+            QCOMPARE(title->property("text").toString(), QString("Authenticating your access"));
+            QTest::qWait(300); // the bar's layout after its texts
+            shot(qstrcmp(option, "helpFAQ") == 0 ? "help-authenticating" : "help-authenticating-again");
+            const QRectF titleRect = title->mapRectToScene(QRectF(0, 0, title->width(), title->height()));
+            const QRectF auxRect = aux->mapRectToScene(QRectF(0, 0, aux->width(), aux->height()));
+            QVERIFY2(auxRect.top() >= titleRect.bottom() - 0.5,
+                     qPrintable(QStringLiteral("%1: the second line starts at %2, the title ends at %3")
+                                    .arg(QLatin1String(option))
+                                    .arg(auxRect.top())
+                                    .arg(titleRect.bottom())));
+        }
     }
 };
 

@@ -44,6 +44,50 @@ class TestTourEndToEnd : public QObject {
     }
     QObject *inModal(const char *name) const { return MainWindowSession::findItem(modal(), name); }
 
+    // The tour's tab waiting at the page area's right edge never lies over the scroll bar's
+    // handle of a page that scrolls: the bar's track starts below the tab, the page scrolled to
+    // its top or its end; and a page keeps its whole track when the tab goes.
+    void tabStandsClearOfTheScrollBar()
+    {
+        QObject *loader = window.find("tooltip");
+        QTRY_VERIFY(loader->property("active").toBool() && loader->property("item").value<QQuickItem *>());
+        auto *tooltip = loader->property("item").value<QQuickItem *>();
+        QQuickItem *tab = MainWindowSession::findItem(tooltip, "rectangleWarning");
+        QVERIFY(tab);
+        auto *pagesArea = qobject_cast<QQuickItem *>(window.find("pagesLoader"));
+        QVERIFY(window.navigate(QStringLiteral("views/GeneralSettings/GeneralSettings.qml"),
+                                QStringLiteral("GeneralSettings")));
+        auto *page = pagesArea->property("item").value<QQuickItem *>();
+        QVERIFY(page);
+        QTRY_COMPARE(pagesArea->x(), 0.0);
+        QQuickItem *handle = MainWindowSession::findItem(page, "pageScrollHandle");
+        QVERIFY(handle && page->property("scrollEnabled").toBool());
+        QTRY_VERIFY(handle->isVisible());
+        auto *flickable = page->property("flickable").value<QQuickItem *>();
+        QVERIFY(flickable);
+        const auto scene = [](QQuickItem *item) {
+            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        };
+        QCOMPARE(scene(tab).right(), scene(page).right());
+        for (const bool end : {false, true}) {
+            flickable->setProperty("contentY",
+                                   end ? flickable->property("contentHeight").toReal() - flickable->height() : 0.0);
+            QTRY_VERIFY2(!scene(tab).intersects(scene(handle)),
+                         qPrintable(QStringLiteral("the tab (%1 to %2) and the handle (%3 to %4)")
+                                        .arg(scene(tab).top())
+                                        .arg(scene(tab).bottom())
+                                        .arg(scene(handle).top())
+                                        .arg(scene(handle).bottom())));
+        }
+        flickable->setProperty("contentY", 0.0);
+        QCOMPARE(page->property("scrollBarTopInset").toReal(), 40.0 + 84 + 8);
+        // While the tour runs there is no tab.
+        window.find("main")->setProperty("isTutorialRunning", true);
+        QTRY_VERIFY(!loader->property("active").toBool());
+        QTRY_COMPARE(page->property("scrollBarTopInset").toReal(), 0.0);
+        window.find("main")->setProperty("isTutorialRunning", false);
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -157,6 +201,7 @@ private Q_SLOTS:
         QVERIFY2(!stored.contains("onboardingCompleted"), qPrintable(QJsonDocument(stored).toJson()));
         QTRY_COMPARE(window.currentPage(), QString("ConnectionPage"));
         QVERIFY(!main->property("isTutorialRunning").toBool());
+        tabStandsClearOfTheScrollBar();
         window.logout();
     }
 };

@@ -18,7 +18,11 @@ QtObject {
 
     function record(name) { calls = calls.concat([name]) }
     function reset() { history = []; calls = []; startResult = true; running = false }
-    function getHistory() { return history }
+    // As the controller's, the list getHistory answers has no change signal: a binding that
+    // reads it is not evaluated again when a test stores another scan.
+    readonly property var stored: ({"list": []})
+    onHistoryChanged: stored.list = history
+    function getHistory() { return stored.list }
     function start(dns, ping, speedtest, mtr) { record("start:" + [dns, ping, speedtest, mtr].join(",")); running = startResult; return startResult }
     // As the controller: a running scan is reported finished before stop returns.
     function stop() {

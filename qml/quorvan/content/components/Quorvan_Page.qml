@@ -15,6 +15,9 @@ Rectangle {
     property bool newFeature: false
     // While true the content scrolls and shows its scroll bar; each change scrolls back to the top.
     property bool scrollEnabled: true
+    // Room kept free above the scroll bar's track, for what stands over the page's top right
+    // corner (the tour's pull-out tab): the handle never runs under it.
+    property real scrollBarTopInset: 0
     property var headerButtons: null
     property bool isSubpage: false
     property bool isTransparent: false
@@ -47,7 +50,9 @@ Rectangle {
         anchors.fill: parent
         clip: true
         contentWidth: root.width
-        contentHeight: columnLayout.height
+        // The column starts below its top margin: the scroll height takes it too, so that the
+        // room under the content scrolls into view whole.
+        contentHeight: columnLayout.height + columnLayout.anchors.topMargin
         interactive: root.scrollEnabled
         boundsBehavior: Flickable.StopAtBounds
 
@@ -56,6 +61,7 @@ Rectangle {
             objectName: "pageScrollBar"
             policy: root.scrollEnabled ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
             horizontalPadding: 13
+            topPadding: root.scrollBarTopInset
             background: null
             contentItem: Rectangle {
                 // (No ids inside: the scroll bar defers its content item.)

@@ -11,6 +11,19 @@ RowLayout {
 
     spacing: 0
 
+    // The page under the tab (the page loader's) starts its scroll bar below the tab, 8 px
+    // clear of it, so that the tab never lies over the handle; the page gets its own room back
+    // when the tab goes.
+    readonly property Loader pagesArea: parent && parent.parent instanceof Loader ? parent.parent : null
+    readonly property var page: pagesArea ? pagesArea.item : null
+    function keepBarClear(inset) {
+        if (page && page.scrollBarTopInset !== undefined)
+            page.scrollBarTopInset = inset
+    }
+    onPageChanged: keepBarClear((parent ? parent.y : 0) + implicitHeight + 8)
+    Component.onCompleted: keepBarClear((parent ? parent.y : 0) + implicitHeight + 8)
+    Component.onDestruction: keepBarClear(0)
+
     function startTutorial() {
         main.startTutorial()
         rectangleWarning.isClicked = false

@@ -47,6 +47,8 @@ Quorvan_Page {
     headerButtons: RowLayout {
         id: rootHeaderButtons
         objectName: "rootHeaderButtons"
+        // The whole slot after the title: the frame would push a narrower row to its far end.
+        width: parent ? parent.width : 0
         height: 44
         spacing: Theme.spaceCompact
 

@@ -131,6 +131,8 @@ Quorvan_Page {
     headerButtons: RowLayout {
         id: headerButtonsRowLayout
         objectName: "headerButtonsRowLayout"
+        // The whole slot after the title: the help icon beside the title, Continue at the end.
+        width: parent ? parent.width : 0
         height: 44
         spacing: Theme.spaceWide
 

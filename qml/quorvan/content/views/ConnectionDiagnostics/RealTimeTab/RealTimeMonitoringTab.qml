@@ -698,7 +698,9 @@ ColumnLayout {
                         id: tryAgainText
                         objectName: "tryAgainText"
                         text: qsTr("Try a different host or IP Address. <a href=\"#\">Try again</a>")
-                        textFormat: Text.RichText
+                        // Styled, not rich: a rich text's link keeps the browser's blue whatever
+                        // linkColor says.
+                        textFormat: Text.StyledText
                         linkColor: linkHoverHandler.hovered ? Theme.accent : Theme.white
                         HoverHandler {
                             id: linkHoverHandler

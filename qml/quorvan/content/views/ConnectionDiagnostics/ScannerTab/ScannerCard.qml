@@ -126,7 +126,8 @@ Rectangle {
             id: learnMore
             objectName: "learnMore"
             text: qsTr("<a href=\"#\">Learn more</a>")
-            textFormat: Text.RichText
+            // Styled, not rich: a rich text's link keeps the browser's blue whatever linkColor says.
+            textFormat: Text.StyledText
             color: Theme.textMuted
             linkColor: hoveredLink !== "" ? Theme.accent : Theme.white
             font.family: Theme.fontFamily

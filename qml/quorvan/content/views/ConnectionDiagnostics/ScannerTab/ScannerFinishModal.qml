@@ -173,6 +173,5 @@ Popup {
                 scannerFinishModal.close()
             }
         }
-        Item { Layout.fillHeight: true }
     }
 }

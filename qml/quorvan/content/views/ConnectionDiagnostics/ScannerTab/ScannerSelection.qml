@@ -67,7 +67,9 @@ Quorvan_Page {
     }
 
     headerButtons: RowLayout {
-        width: implicitWidth
+        objectName: "scannerSelectionHeader"
+        // The whole slot after the title: the help icon beside the title, Continue at the end.
+        width: parent ? parent.width : 0
         height: 44
 
         Text {

@@ -14,7 +14,8 @@ import quorvan
 ColumnLayout {
     id: scannerTab
 
-    // The stored scans, newest first, as they were when the tab was made.
+    // The stored scans, newest first: read when the tab is made, and again with the results
+    // page's copy when a scan ends, so that the scan just finished is in the history at once.
     property var historyData: Scripts.newestFirst(ScannerController.getHistory())
     property int selectedHistoryIndex: 0
     property var dnsJsonData
@@ -263,6 +264,7 @@ ColumnLayout {
             id: resultsPage
             objectName: "resultsPage"
             width: parent.width
+            onHistoryDataChanged: scannerTab.historyData = historyData
             dnsTest: diagnosticsPage.dnsTest
             speedTest: diagnosticsPage.speedTest
             pingTest: diagnosticsPage.pingTest
@@ -286,6 +288,16 @@ ColumnLayout {
             height: parent.height * 0.5
             fillMode: Image.PreserveAspectFit
         }
+    }
+
+    // Room under the results for the page's floating export button (44 high, 60 from the
+    // bottom): scrolled to the end, the last card ends 16 px above it instead of under it. The
+    // page frame keeps 50 px of its own room below the content.
+    Item {
+        objectName: "exportButtonRoom"
+        visible: resultsPageRect.visible
+        Layout.fillWidth: true
+        Layout.preferredHeight: 44 + 60 + 16 - 50 - scannerTab.spacing
     }
 
     Rectangle {
