@@ -95,6 +95,28 @@ WindowTestCase {
         }
     }
 
+    Component {
+        id: windowButtonsComponent
+        WindowButtons {}
+    }
+    Component {
+        id: spyComponent
+        SignalSpy {}
+    }
+
+    // Minimise and close tell the analytics which was clicked before they act.
+    function test_windowButtonsAreTracked() {
+        const buttons = createTemporaryObject(windowButtonsComponent, testCase)
+        verify(buttons)
+        const minimized = createTemporaryObject(spyComponent, testCase, {target: Shell, signalName: "minimizeRequested"})
+        const closed = createTemporaryObject(spyComponent, testCase, {target: Shell, signalName: "closeRequested"})
+        findChild(buttons, "minimizeButton").children[0].clicked(null) // the button's mouse area
+        findChild(buttons, "closeButton").children[0].clicked(null)
+        compare(AppController.tracked.map(t => t.event), ["topbar_minimize_client", "topbar_close_client"])
+        compare(minimized.count, 1)
+        compare(closed.count, 1)
+    }
+
     function test_resultOpensTheGamePage() {
         const m = makeBar()
         m.window.show() // the result rows are made only in a window on screen

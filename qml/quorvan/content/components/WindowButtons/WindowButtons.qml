@@ -15,7 +15,10 @@ Row {
             id: minimizeArea
             anchors.fill: parent
             hoverEnabled: true
-            onClicked: Shell.minimizeRequested()
+            onClicked: {
+                AppController.track("topbar_minimize_client")
+                Shell.minimizeRequested()
+            }
         }
     }
     Text {
@@ -28,7 +31,10 @@ Row {
             id: closeArea
             anchors.fill: parent
             hoverEnabled: true
-            onClicked: Shell.closeRequested()
+            onClicked: {
+                AppController.track("topbar_close_client")
+                Shell.closeRequested()
+            }
         }
     }
 }
