@@ -133,6 +133,8 @@ void addImageProviders(QQmlEngine &engine)
 
 void registerStartupQmlTypes(const QString &uncreatableReason)
 {
+    qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/qt/qml/quorvan/content/LayersManager.qml")), "LayersManager", 1,
+                             0, "LayersManager");
     qmlRegisterSingletonType<BlurInterface>("BlurInterface", 1, 0, "BlurInterface", &sharedInstance<BlurInterface>);
     qmlRegisterSingletonType<BuildInfo>("BuildInfo", 1, 0, "BuildInfo", &sharedInstance<BuildInfo>);
     qmlRegisterType<ConnectionDetails>("ConnectionDetailsModel", 1, 0, "ConnectionDetailsModel");

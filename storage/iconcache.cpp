@@ -231,6 +231,8 @@ void IconCache::on_download_completed(didezerura::AppID id, const QString &local
         log_debug(("[IconCache] Downloaded: " + local_path).toStdString());
     } else {
         log_error(("[IconCache] Cannot download icon: " + error).toStdString());
+        // The row already names the new version: kept as it is, an older or partial file under
+        // the same name would count as that version and never be fetched again.
         forget_version(id);
     }
     finish_request(id, success);

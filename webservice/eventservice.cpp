@@ -105,6 +105,8 @@ void EventService::post(const QString &path, const QByteArray &body)
     request.setRawHeader("Accept", "application/json");
     request.setRawHeader("Content-Type", "application/json");
     request.setTransferTimeout(static_cast<int>(transferTimeout().count()));
+    // One manager for every post of the service (not one per post): posts share its
+    // connections, and each reply is still released when it ends.
     if (!manager_) {
         manager_ = new QNetworkAccessManager(this);
         manager_->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);

@@ -194,15 +194,16 @@ private Q_SLOTS:
         Shell shell;
         QQmlComponent creatable(&shell.engine);
         creatable.setData("import QtQml\nimport AppsModel 1.0\nimport RttChartController 1.0\n"
-                          "import BuildInfo 1.0\nimport quorvan\n"
+                          "import BuildInfo 1.0\nimport LayersManager 1.0\n"
                           "QtObject { property var apps: AppsModel {}\n property var chart: RttChartController {}\n"
                           "  property string version: BuildInfo.getQuorvanVersion()\n"
-                          "  property var layers: LayersManager }",
+                          "  property var layers: LayersManager\n property int cover: LayersManager.coverZ }",
                           QUrl());
         std::unique_ptr<QObject> object(creatable.create());
         QVERIFY2(object, qPrintable(creatable.errorString()));
         QCOMPARE(object->property("version").toString(), QString("5.16.3"));
         QVERIFY(object->property("layers").value<QObject *>());
+        QCOMPARE(object->property("cover").toInt(), 40);
 
         QQmlComponent uncreatable(&shell.engine);
         uncreatable.setData("import QtQml\nimport Speedtest 1.0\nQtObject { property var test: Speedtest {} }", QUrl());
