@@ -101,7 +101,9 @@ int main(int argc, char **argv)
     devservices::BridgeStandIns bridges;
     if (!parser.isSet(noGameServersOption)) {
         QStringList problems;
-        const int count = bridges.start(services.catalogue(), &problems);
+        // Their ports are kept in the folder: a client signed in before a restart relays on.
+        const int count = bridges.start(services.catalogue(), &problems,
+                                        QDir(services.folder()).filePath(QStringLiteral("bridge-ports.json")));
         for (const QString &problem : std::as_const(problems))
             err << "Bridge not started: " << problem << Qt::endl;
         out << "Relay bridges: " << count << Qt::endl;
