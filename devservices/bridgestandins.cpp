@@ -29,7 +29,12 @@ QJsonObject readPorts(const QString &path)
 
 } // namespace
 
-BridgeStandIns::BridgeStandIns() = default;
+BridgeStandIns::BridgeStandIns(std::size_t threads) : threadCount_(threads) {}
+
+std::size_t BridgeStandIns::forwardingThreads() const
+{
+    return threads_ ? threads_->size() : 0;
+}
 
 BridgeStandIns::~BridgeStandIns() { stop(); }
 
@@ -37,7 +42,7 @@ int BridgeStandIns::start(Catalogue &catalogue, QStringList *errors, const QStri
 {
     const QJsonObject kept = portsFile.isEmpty() ? QJsonObject() : readPorts(portsFile);
     if (!threads_)
-        threads_ = std::make_shared<BridgeThreads>();
+        threads_ = std::make_shared<BridgeThreads>(threadCount_);
     QJsonObject ports;
     QJsonObject network = catalogue.raw(QStringLiteral("network")).toObject();
     QJsonArray bridges = network.value(QStringLiteral("bridges")).toArray();

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -21,7 +22,8 @@ class Catalogue;
 // relays again once the services are back.
 class BridgeStandIns {
 public:
-    BridgeStandIns();
+    // `threads`: how many threads forward the stand-ins' connections (0: one per core, at most 8).
+    explicit BridgeStandIns(std::size_t threads = 0);
     ~BridgeStandIns();
     BridgeStandIns(const BridgeStandIns &) = delete;
     BridgeStandIns &operator=(const BridgeStandIns &) = delete;
@@ -34,9 +36,12 @@ public:
     void stop();
 
     const std::vector<std::unique_ptr<BridgeStandIn>> &standIns() const { return standIns_; }
+    // The forwarding threads; 0 before the first start.
+    std::size_t forwardingThreads() const;
 
 private:
     // Every stand-in's connections on one pool of threads.
+    std::size_t threadCount_;
     std::shared_ptr<BridgeThreads> threads_;
     std::vector<std::unique_ptr<BridgeStandIn>> standIns_;
 };
