@@ -46,6 +46,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -447,7 +448,10 @@ double median(std::vector<double> values)
 
 int main(int argc, char **argv)
 {
-    // The game's side: never the whole bench again.
+    // The game's side: never the whole bench again. A peer that closes first ends a send with an
+    // error, not the program.
+    if (argc > 1 && std::strstr(argv[1], "-child"))
+        std::signal(SIGPIPE, SIG_IGN);
     if (argc > 1 && std::strcmp(argv[1], "--streams-child") == 0)
         return argc == 6 ? streamsChild(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), std::atof(argv[5])) : 2;
     if (argc > 1 && std::strcmp(argv[1], "--ping-child") == 0)
@@ -568,7 +572,8 @@ int main(int argc, char **argv)
     // The game: this program under a name Pocket Tactics' rules give the relay.
     const QString game = home.path() + QStringLiteral("/pockettactics-bench");
     QFile::copy(QCoreApplication::applicationFilePath(), game);
-    const auto play = [&](bool captured, const QStringList &arguments) {
+    // One run of the game; a run that fails is told and taken once more.
+    const auto playOnce = [&](bool captured, const QStringList &arguments, bool &ok) {
         QProcess child;
         QProcessEnvironment childEnvironment = environment;
         if (captured)
@@ -578,13 +583,18 @@ int main(int argc, char **argv)
         child.waitForFinished(600000);
         const QString out = QString::fromUtf8(child.readAllStandardOutput());
         const Figures figures = parse(out);
-        if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0
-            || (figures.count("failed") && figures.at("failed") > 0))
-            std::fprintf(stderr, "defaultrun_bench: %s%s failed (%s %d): %s%s\n", captured ? "relayed " : "",
-                         qPrintable(arguments.join(' ')),
-                         child.exitStatus() == QProcess::NormalExit ? "exit code" : "crashed, signal", child.exitCode(),
+        ok = child.error() == QProcess::UnknownError && child.exitStatus() == QProcess::NormalExit
+             && child.exitCode() == 0 && !(figures.count("failed") && figures.at("failed") > 0);
+        if (!ok)
+            std::fprintf(stderr, "defaultrun_bench: %s%s failed (%s, exit code %d): %s%s\n", captured ? "relayed " : "",
+                         qPrintable(arguments.join(' ')), qPrintable(child.errorString()), child.exitCode(),
                          qPrintable(out), child.readAllStandardError().constData());
         return figures;
+    };
+    const auto play = [&](bool captured, const QStringList &arguments) {
+        bool ok = false;
+        const Figures figures = playOnce(captured, arguments, ok);
+        return ok ? figures : playOnce(captured, arguments, ok);
     };
     const QString secondsText = QString::number(seconds);
     const auto streams = [&](bool captured, const char *to, int port) {
