@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QStringList>
 #include <QTimer>
 
 #include <algorithm>
@@ -159,6 +160,18 @@ void ConnectionBook::onConnectionRejected(const QString &reason)
     }
     if (services_.notify)
         services_.notify(QStringLiteral("Connected rejected"), reason, 3);
+    // The texts a connect towards the bridge (or the server) ends with when nobody answers
+    // there. The notification above goes to the tray alone, which a game in front hides.
+    static const QStringList unreachable{QStringLiteral("Connection refused"), QStringLiteral("Connection timed out"),
+                                         QStringLiteral("Network is unreachable"), QStringLiteral("No route to host"),
+                                         QStringLiteral("Host is unreachable")};
+    if (unreachableShown_ || !services_.showError || !unreachable.contains(reason))
+        return;
+    unreachableShown_ = true;
+    services_.showError(tr("Connection not optimized"),
+                        tr("Your game's Quorvan server could not be reached, so its connection was not optimized. "
+                           "Quorvan tries again with the game's next connection; if this goes on, check your internet "
+                           "connection."));
 }
 
 void ConnectionBook::sendConnectionStartedEvent(App *app, std::uint32_t communityServerId)

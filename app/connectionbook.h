@@ -47,6 +47,8 @@ public:
         std::function<void(const std::shared_ptr<Connection> &)> monitorClosed;
         // Counts each created connection (the total kept per user).
         std::function<void()> counted;
+        // A dialog in the window: title, text.
+        std::function<void(const QString &, const QString &)> showError;
     };
 
     explicit ConnectionBook(Services services, QObject *parent = nullptr);
@@ -57,7 +59,12 @@ public:
     void onConnectionCreated(const std::shared_ptr<Connection> &connection);
     void onConnectionCloseInitiated(const std::shared_ptr<Connection> &connection);
     void onConnectionClosed(const std::shared_ptr<Connection> &connection);
+    // The engine's rejection: the notification of its reason, and, when the reason says the
+    // relay's server could not be reached, a dialog in the window, once until a connection
+    // reaches its server again (onServerReached).
     void onConnectionRejected(const QString &reason);
+    // A relayed connection opened its socket towards its bridge or destination.
+    void onServerReached() { unreachableShown_ = false; }
     // The proxy stopped: every connection still listed closes, in order; the counts empty.
     void closeAll();
 
@@ -89,4 +96,5 @@ private:
     QHash<std::uint32_t, int> processCounts_;
     // App id to the last "connection_started", in 100-ns ticks since 1970.
     QHash<std::int32_t, std::int64_t> startedEvents_;
+    bool unreachableShown_ = false;
 };

@@ -117,6 +117,7 @@ QuorvanApp::QuorvanApp(int &argc, char **argv, CommandLineInterface *cli)
 
     ConnectionBook::Services book;
     book.notify = [this](const QString &title, const QString &text, int type) { notify(title, text, type); };
+    book.showError = [this](const QString &title, const QString &text) { showError(title, text); };
     book.displayNotifications = [this] { return !storage_ || storage_->general.display_notifications.value().toBool(); };
     book.sendReport = [this](const std::shared_ptr<Connection> &connection, bool end) {
         EventService *service = eventService_;
@@ -1529,6 +1530,8 @@ std::vector<std::shared_ptr<Socket>> QuorvanApp::connectionSockets(std::uint64_t
 
 void QuorvanApp::onSocketCreated(didezerura::BridgePoolSocketStartupInfo info)
 {
+    if (connectionBook_)
+        connectionBook_->onServerReached();
     bridgeSockets_->onSocketCreated(std::move(info));
 }
 

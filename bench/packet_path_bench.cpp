@@ -505,6 +505,9 @@ int main(int argc, char **argv)
     std::printf("frame_path: %.0f ns/frame, %.2fx memcpy\n", frameNs, frameNs / memcpyNs);
     std::printf("reflect_tcp: %.0f ns/frame, %.2fx memcpy\n", reflectNs, reflectNs / memcpyNs);
     std::printf("checksum: %.0f ns/frame, %.2fx memcpy\n", checksumNs, checksumNs / memcpyNs);
+    std::printf("goal.frame_path %s\n", frameNs <= 300 ? "pass" : "fail");
+    std::printf("goal.reflect_tcp %s\n", reflectNs <= 300 ? "pass" : "fail");
+    std::printf("goal.checksum %s\n", checksumNs <= 2 * memcpyNs ? "pass" : "fail");
     // QUORVAN_BENCH_BASELINE_PRELOAD names another build of the library (an earlier one, say),
     // measured in the same run with its figures named "baseline_".
     if (const char *baseline = std::getenv("QUORVAN_BENCH_BASELINE_PRELOAD"); baseline && *baseline)

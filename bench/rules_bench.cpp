@@ -123,6 +123,7 @@ int main()
     std::shared_ptr<ProxyRuleList> compiled;
     const double compileNs = bestNanoseconds(3, [&] { compiled = parse_proxy_rules(text, datacenters); });
     std::printf("compile_1000_rules_ms %.2f\n", compileNs / 1e6);
+    std::printf("goal.compile_1000_rules %s\n", compileNs < 20e6 ? "pass" : "fail");
 
     // The list the packet path holds: what a game keeps after compiling (no "default", "define",
     // unknown or "off" rules). The two "redirect" rules are left out as well: they carry no
@@ -155,6 +156,8 @@ int main()
         std::printf("verdict_1000_rules_%s_ns %.0f\n", c.name, indexed);
         std::printf("verdict_1000_rules_%s_walk_ns %.0f\n", c.name, walked);
         std::printf("verdict_1000_rules_%s_walk_over_index %.1f\n", c.name, walked / std::max(indexed, 1.0));
+        if (c.name != std::string("first"))
+            std::printf("goal.verdict_1000_rules_%s %s\n", c.name, indexed < 2000 ? "pass" : "fail");
     }
     return 0;
 }

@@ -79,10 +79,29 @@ if(NOT QUORVAN_FULL_DEBUG_INFO)
   add_compile_options($<$<CONFIG:RelWithDebInfo>:-g1>)
 endif()
 
+# --- The per-packet and per-rule code ----------------------------------------------------------
+# The libraries whose loops run for every frame, datagram and rule (packet parsing, checksums and
+# the connection identity in capture, the frame paths in proxy, the rule language in apps) are
+# compiled at -O3 in the optimised builds: at -O2 GCC 12 vectorises only the cheapest loops and
+# inlines less. The rest of the client keeps -O2, and every build keeps its
+# debug information (line tables) for crash reports. The three libraries are one unit each and
+# compile 2 to 4 % longer at -O3 than at -O2 (about 81 against 78 processor seconds together);
+# bench/build-flags.md has the figures of both levels.
+option(QUORVAN_HOT_O3 "Compile the per-packet and rule libraries at -O3 in RelWithDebInfo and Release" ON)
+function(quorvan_hot_code)
+  if(NOT QUORVAN_HOT_O3)
+    return()
+  endif()
+  foreach(target IN LISTS ARGN)
+    target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-O3>)
+  endforeach()
+endfunction()
+
 # --- Test code ----------------------------------------------------------------------------------
 # Test code needs neither the optimiser's full effort nor debug information: Qt Test names the
 # file and line of a failed check itself, and the client's libraries it calls keep their line
-# tables. The client's own libraries keep -O2, so that what the tests exercise is what ships.
+# tables. The client's own libraries keep their level (-O2, -O3 for the hot code above), so that
+# what the tests exercise is what ships.
 set(QUORVAN_TEST_COMPILE_OPTIONS
   $<$<CONFIG:RelWithDebInfo>:-O1>
   $<$<CONFIG:RelWithDebInfo>:-g0>

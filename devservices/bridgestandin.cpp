@@ -8,6 +8,8 @@
 #include <boost/asio/ip/udp.hpp>
 #include <boost/asio/write.hpp>
 
+#include <sched.h>
+
 #include <algorithm>
 #include <deque>
 #include <vector>
@@ -52,10 +54,13 @@ public:
     {
         ++owner_.sessions_;
     }
-    ~Session() { --owner_.sessions_; }
+    ~Session() { owner_.session_ended(); }
 
-    // Ends the session (on the stand-in's thread).
-    void close() { end(false); }
+    // Ends the session, from any thread: the session's own thread does it.
+    void close()
+    {
+        asio::post(bridge_.get_executor(), [self = shared_from_this()] { self->end(false); });
+    }
 
     void start()
     {
@@ -333,9 +338,49 @@ private:
     bool destination_fin_sent_ = false;
 };
 
-BridgeStandIn::BridgeStandIn() = default;
+BridgeThreads::BridgeThreads(std::size_t count)
+{
+    if (count == 0) {
+        cpu_set_t allowed;
+        CPU_ZERO(&allowed);
+        const int cores = ::sched_getaffinity(0, sizeof allowed, &allowed) == 0
+                              ? CPU_COUNT(&allowed)
+                              : int(std::thread::hardware_concurrency());
+        count = std::clamp<std::size_t>(std::size_t(std::max(cores, 0)), 2, 8);
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        contexts_.push_back(std::make_unique<asio::io_context>(1));
+        guards_.emplace_back(asio::make_work_guard(*contexts_.back()));
+    }
+    for (const auto &context : contexts_)
+        threads_.emplace_back([io = context.get()] { io->run(); });
+}
+
+BridgeThreads::~BridgeThreads()
+{
+    guards_.clear();
+    for (auto &thread : threads_)
+        thread.join();
+}
+
+asio::io_context &BridgeThreads::next()
+{
+    return *contexts_[next_.fetch_add(1, std::memory_order_relaxed) % contexts_.size()];
+}
+
+BridgeStandIn::BridgeStandIn(std::shared_ptr<BridgeThreads> threads)
+    : threads_(threads ? std::move(threads) : std::make_shared<BridgeThreads>())
+{
+}
 
 BridgeStandIn::~BridgeStandIn() { stop(); }
+
+void BridgeStandIn::session_ended()
+{
+    std::lock_guard lock(ended_mutex_);
+    --sessions_;
+    ended_.notify_all();
+}
 
 bool BridgeStandIn::listen(const asio::ip::address &address, std::uint16_t port)
 {
@@ -345,6 +390,10 @@ bool BridgeStandIn::listen(const asio::ip::address &address, std::uint16_t port)
     acceptor_.emplace(io_);
     const asio::ip::tcp::endpoint endpoint(address, port);
     acceptor_->open(endpoint.protocol(), ec);
+    // The previous run's connections may still linger on a kept port; another listener there
+    // still keeps this one out.
+    if (!ec)
+        acceptor_->set_option(asio::socket_base::reuse_address(true), ec);
     if (!ec)
         acceptor_->bind(endpoint, ec);
     if (!ec)
@@ -361,7 +410,9 @@ bool BridgeStandIn::listen(const asio::ip::address &address, std::uint16_t port)
 
 void BridgeStandIn::accept()
 {
-    acceptor_->async_accept([this, stopping = stopping_](const error_code &ec, asio::ip::tcp::socket socket) {
+    asio::io_context &carrier = threads_->next();
+    acceptor_->async_accept(carrier, [this, &carrier, stopping = stopping_](const error_code &ec,
+                                                                            asio::ip::tcp::socket socket) {
         if (*stopping || !acceptor_ || !acceptor_->is_open())
             return;
         if (!ec) {
@@ -369,9 +420,10 @@ void BridgeStandIn::accept()
             error_code ignored;
             socket.set_option(asio::ip::tcp::no_delay(true), ignored);
             auto session = std::make_shared<Session>(*this, std::move(socket));
-            live_.push_back(session);
             live_.erase(std::remove_if(live_.begin(), live_.end(), [](const auto &s) { return s.expired(); }), live_.end());
-            session->start();
+            live_.push_back(session);
+            // The session's own thread runs it from the start.
+            asio::post(carrier, [session] { session->start(); });
         }
         // An accept error (too many open files, a reset before accept) ends no more than that one.
         accept();
@@ -382,7 +434,8 @@ void BridgeStandIn::stop()
 {
     if (!thread_.joinable())
         return;
-    // Everything closes on the stand-in's thread; its run then ends for want of work.
+    // The listener closes on the accepting thread, each session on its own; the accepting
+    // thread's run then ends for want of work.
     asio::post(io_, [this] {
         *stopping_ = true;
         error_code ignored;
@@ -394,6 +447,9 @@ void BridgeStandIn::stop()
     });
     thread_.join();
     acceptor_.reset();
+    // Sessions refer to this object until they end.
+    std::unique_lock lock(ended_mutex_);
+    ended_.wait(lock, [this] { return sessions_.load() == 0; });
 }
 
 } // namespace devservices

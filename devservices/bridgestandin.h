@@ -1,27 +1,55 @@
 #pragma once
 
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/address.hpp>
 #include <boost/asio/ip/tcp.hpp>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
 
 namespace devservices {
 
+// Threads that carry bridge stand-ins' connections, each running an io_context of its own; a
+// connection stays on the thread it was given for its whole life. Shared by the stand-ins of
+// one run, so that a busy bridge has every core and idle ones cost no threads of their own.
+class BridgeThreads {
+public:
+    // `count` 0: one per processor this process may use, at least 2 and at most 8.
+    explicit BridgeThreads(std::size_t count = 0);
+    // Joins the threads: every stand-in that uses them has stopped before.
+    ~BridgeThreads();
+    BridgeThreads(const BridgeThreads &) = delete;
+    BridgeThreads &operator=(const BridgeThreads &) = delete;
+
+    std::size_t size() const { return contexts_.size(); }
+    // The next thread's io_context, in turn.
+    boost::asio::io_context &next();
+
+private:
+    using Guard = boost::asio::executor_work_guard<boost::asio::io_context::executor_type>;
+    std::vector<std::unique_ptr<boost::asio::io_context>> contexts_;
+    std::vector<Guard> guards_;
+    std::vector<std::thread> threads_;
+    std::atomic<std::size_t> next_{0};
+};
+
 // A relay bridge on loopback for the relay engine's connections through a bridge that the
 // network data marks as a stand-in: it takes the engine's framing (didezerura/bridgeframing.h),
 // connects to the named destination (loopback addresses only) and carries the connection both
 // ways; it echoes pings. A bad header, or a destination outside loopback, closes the connection.
-// Runs on a thread of its own.
+// It accepts on a thread of its own and hands each connection to one of the forwarding threads.
 class BridgeStandIn {
 public:
-    BridgeStandIn();
+    // Without `threads`, the stand-in starts a pool of its own.
+    explicit BridgeStandIn(std::shared_ptr<BridgeThreads> threads = nullptr);
     ~BridgeStandIn();
     BridgeStandIn(const BridgeStandIn &) = delete;
     BridgeStandIn &operator=(const BridgeStandIn &) = delete;
@@ -30,7 +58,7 @@ public:
     bool listen(const boost::asio::ip::address &address = boost::asio::ip::address_v4::loopback(),
                 std::uint16_t port = 0);
     std::uint16_t port() const { return port_; }
-    // Closes the listener and every connection and joins the thread.
+    // Closes the listener and every connection, and returns once every connection has ended.
     void stop();
 
     // Counters, from any thread.
@@ -42,11 +70,15 @@ public:
     std::size_t pings_echoed() const { return pings_.load(); }
     // Sessions still open.
     std::size_t open_sessions() const { return sessions_.load(); }
+    // How many threads carry the connections.
+    std::size_t forwarding_threads() const { return threads_->size(); }
 
 private:
     class Session;
     void accept();
+    void session_ended();
 
+    std::shared_ptr<BridgeThreads> threads_;
     boost::asio::io_context io_;
     std::optional<boost::asio::ip::tcp::acceptor> acceptor_;
     std::thread thread_;
@@ -56,7 +88,9 @@ private:
     std::atomic<std::size_t> turned_away_{0};
     std::atomic<std::size_t> pings_{0};
     std::atomic<std::size_t> sessions_{0};
-    std::vector<std::weak_ptr<Session>> live_; // the stand-in's thread only
+    std::mutex ended_mutex_;
+    std::condition_variable ended_;
+    std::vector<std::weak_ptr<Session>> live_; // the accepting thread only
     std::shared_ptr<std::atomic<bool>> stopping_ = std::make_shared<std::atomic<bool>>(false);
 };
 

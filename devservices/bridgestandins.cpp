@@ -3,9 +3,12 @@
 #include "bridgestandin.h"
 #include "catalogue.h"
 
+#include <QFile>
 #include <QHostAddress>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
+#include <QSaveFile>
 #include <QSet>
 
 #include <algorithm>
@@ -13,12 +16,34 @@
 
 namespace devservices {
 
-BridgeStandIns::BridgeStandIns() = default;
+namespace {
+
+// {"<bridge id>": port, ...}; anything else reads as nothing kept.
+QJsonObject readPorts(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+} // namespace
+
+BridgeStandIns::BridgeStandIns(std::size_t threads) : threadCount_(threads) {}
+
+std::size_t BridgeStandIns::forwardingThreads() const
+{
+    return threads_ ? threads_->size() : 0;
+}
 
 BridgeStandIns::~BridgeStandIns() { stop(); }
 
-int BridgeStandIns::start(Catalogue &catalogue, QStringList *errors)
+int BridgeStandIns::start(Catalogue &catalogue, QStringList *errors, const QString &portsFile)
 {
+    const QJsonObject kept = portsFile.isEmpty() ? QJsonObject() : readPorts(portsFile);
+    if (!threads_)
+        threads_ = std::make_shared<BridgeThreads>(threadCount_);
+    QJsonObject ports;
     QJsonObject network = catalogue.raw(QStringLiteral("network")).toObject();
     QJsonArray bridges = network.value(QStringLiteral("bridges")).toArray();
     QSet<int> running;
@@ -27,18 +52,25 @@ int BridgeStandIns::start(Catalogue &catalogue, QStringList *errors)
         const QHostAddress address(bridge.value(QStringLiteral("ipv4")).toString());
         if (address.isNull() || address.protocol() != QAbstractSocket::IPv4Protocol || !address.isLoopback())
             continue;
+        const int id = bridge.value(QStringLiteral("id")).toInt();
+        const int keptPort = kept.value(QString::number(id)).toInt();
         // A loopback IPv6 address gets a stand-in on the same port as the IPv4 one; without one,
         // an IPv6 route would lead nowhere, so the bridge keeps its IPv4 address alone. The
         // port the IPv4 listener was given may be taken on ::1 by another program: a few fresh
-        // ports are tried before the bridge goes without its IPv6 stand-in.
+        // ports are tried before the bridge goes without its IPv6 stand-in. The kept port comes
+        // first, both ways, so that a client signed in before a restart finds the bridge again.
         const QHostAddress address6(bridge.value(QStringLiteral("ipv6")).toString());
         const bool wantsIpv6 = !address6.isNull() && address6.isLoopback();
         std::unique_ptr<BridgeStandIn> standIn;
         std::unique_ptr<BridgeStandIn> standIn6;
-        for (int attempt = 0; attempt < 8 && !standIn6; ++attempt) {
-            standIn = std::make_unique<BridgeStandIn>();
-            if (!standIn->listen(boost::asio::ip::make_address_v4(address.toIPv4Address()), 0)) {
+        const bool triesKept = keptPort > 0 && keptPort <= 65535;
+        for (int attempt = triesKept ? -1 : 0; attempt < 8 && !standIn6; ++attempt) {
+            const auto port = static_cast<std::uint16_t>(attempt < 0 ? keptPort : 0);
+            standIn = std::make_unique<BridgeStandIn>(threads_);
+            if (!standIn->listen(boost::asio::ip::make_address_v4(address.toIPv4Address()), port)) {
                 standIn.reset();
+                if (attempt < 0)
+                    continue;
                 break;
             }
             if (!wantsIpv6)
@@ -46,23 +78,45 @@ int BridgeStandIns::start(Catalogue &catalogue, QStringList *errors)
             Q_IPV6ADDR bytes = address6.toIPv6Address();
             boost::asio::ip::address_v6::bytes_type raw;
             std::copy(std::begin(bytes.c), std::end(bytes.c), raw.begin());
-            auto candidate = std::make_unique<BridgeStandIn>();
+            auto candidate = std::make_unique<BridgeStandIn>(threads_);
             if (candidate->listen(boost::asio::ip::address_v6(raw), standIn->port()))
                 standIn6 = std::move(candidate);
+            else if (attempt < 0)
+                break; // the kept port over both: the client's IPv4 routes still lead there
         }
         if (!standIn) {
             if (errors)
-                errors->append(QStringLiteral("bridge %1 on %2").arg(bridge.value(QStringLiteral("id")).toInt()).arg(address.toString()));
+                errors->append(QStringLiteral("bridge %1 on %2").arg(id).arg(address.toString()));
             continue;
         }
+        if (triesKept && standIn->port() != keptPort && errors)
+            errors->append(QStringLiteral("bridge %1 on %2: port %3 is taken, moved to %4 (a running client signs in "
+                                          "again to reach it)")
+                               .arg(id)
+                               .arg(address.toString())
+                               .arg(keptPort)
+                               .arg(standIn->port()));
         bridge.insert(QStringLiteral("tcp_port"), standIn->port());
+        ports.insert(QString::number(id), standIn->port());
         if (standIn6)
             standIns_.push_back(std::move(standIn6));
         else if (!address6.isNull())
             bridge.remove(QStringLiteral("ipv6"));
         bridges.replace(i, bridge);
-        running.insert(bridge.value(QStringLiteral("id")).toInt());
+        running.insert(id);
         standIns_.push_back(std::move(standIn));
+    }
+    if (!portsFile.isEmpty()) {
+        // Ports of bridges that could not start this time stay kept for the next start.
+        for (auto it = kept.begin(); it != kept.end(); ++it)
+            if (!ports.contains(it.key()))
+                ports.insert(it.key(), it.value());
+        QSaveFile file(portsFile);
+        if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(ports).toJson()) < 0 || !file.commit()) {
+            if (errors)
+                errors->append(
+                    QStringLiteral("cannot keep the bridges' ports in %1: %2").arg(portsFile, file.errorString()));
+        }
     }
     network.insert(QStringLiteral("bridges"), bridges);
     catalogue.set(QStringLiteral("network"), network);

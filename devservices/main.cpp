@@ -39,6 +39,11 @@ int main(int argc, char **argv)
         QStringLiteral("no-game-servers"),
         QStringLiteral("Do not run the demo game servers (TCP and UDP echoes on each datacenter's probe address) "
                        "nor the relay bridges on the network's loopback addresses."));
+    const QCommandLineOption bridgeThreadsOption(
+        QStringLiteral("bridge-threads"),
+        QStringLiteral("How many threads forward the relay bridges' connections (0: one per core, at most 8)."),
+        QStringLiteral("count"), QStringLiteral("0"));
+    parser.addOption(bridgeThreadsOption);
     parser.addOption(folderOption);
     parser.addOption(noGameServersOption);
     parser.addOption(portOption);
@@ -51,6 +56,13 @@ int main(int argc, char **argv)
     const uint port = parser.value(portOption).toUInt(&portOk);
     if (!portOk || port == 0 || port > 65535) {
         err << "Not a port: " << parser.value(portOption) << Qt::endl;
+        return 2;
+    }
+
+    bool threadsOk = false;
+    const uint bridgeThreads = parser.value(bridgeThreadsOption).toUInt(&threadsOk);
+    if (!threadsOk || bridgeThreads > 64) {
+        err << "Not a thread count (0 to 64): " << parser.value(bridgeThreadsOption) << Qt::endl;
         return 2;
     }
 
@@ -98,13 +110,16 @@ int main(int argc, char **argv)
         out << "Game servers on " << games.addresses().join(QStringLiteral(", ")) << Qt::endl;
     }
     // The relay bridges, so that a relayed game goes through one as it would out there.
-    devservices::BridgeStandIns bridges;
+    devservices::BridgeStandIns bridges(bridgeThreads);
     if (!parser.isSet(noGameServersOption)) {
         QStringList problems;
-        const int count = bridges.start(services.catalogue(), &problems);
+        // Their ports are kept in the folder: a client signed in before a restart relays on.
+        const int count = bridges.start(services.catalogue(), &problems,
+                                        QDir(services.folder()).filePath(QStringLiteral("bridge-ports.json")));
         for (const QString &problem : std::as_const(problems))
             err << "Bridge not started: " << problem << Qt::endl;
-        out << "Relay bridges: " << count << Qt::endl;
+        out << "Relay bridges: " << count << ", forwarding on " << bridges.forwardingThreads() << " threads"
+            << Qt::endl;
     }
     // The network diagnostics' stand-ins of outside hosts, written where developer mode reads
     // them; without them a stale table must not send the client to another program's ports.

@@ -3,13 +3,21 @@
 # line per figure on stdout.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+# relay_bench and defaultrun_bench compare with socat.
+if ! command -v socat >/dev/null; then
+  if [ "$(id -u)" = 0 ]; then
+    DEBIAN_FRONTEND=noninteractive apt-get install -y socat >&2
+  else
+    sudo DEBIAN_FRONTEND=noninteractive apt-get install -y socat >&2
+  fi
+fi
 dir="$("$root/scripts/build.sh")"
 for program in "$dir"/bench/*_bench; do
   [ -x "$program" ] || continue
   case "$(basename "$program")" in
-    # The signed-in window's benches start the local services with their bridges and game
-    # servers, as the end-to-end tests do: one at a time on this machine.
-    idle_bench | memory_soak_bench | startup_bench) flock /tmp/quorvan-e2e.lock "$program" ;;
+    # The signed-in window's benches and the default run's start the local services with their
+    # bridges and game servers, as the end-to-end tests do: one at a time on this machine.
+    idle_bench | memory_soak_bench | startup_bench | defaultrun_bench) flock /tmp/quorvan-e2e.lock "$program" ;;
     *) "$program" ;;
   esac
 done

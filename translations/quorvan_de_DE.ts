@@ -570,6 +570,17 @@
     </message>
 </context>
 <context>
+    <name>ConnectionBook</name>
+    <message>
+        <source>Connection not optimized</source>
+        <translation>Verbindung nicht optimiert</translation>
+    </message>
+    <message>
+        <source>Your game&apos;s Quorvan server could not be reached, so its connection was not optimized. Quorvan tries again with the game&apos;s next connection; if this goes on, check your internet connection.</source>
+        <translation>Der Quorvan-Server deines Spiels war nicht erreichbar, daher wurde seine Verbindung nicht optimiert. Quorvan versucht es mit der nächsten Verbindung des Spiels erneut; wenn das anhält, prüfe deine Internetverbindung.</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionDetails</name>
     <message>
         <source>Unknown</source>

@@ -570,6 +570,17 @@
     </message>
 </context>
 <context>
+    <name>ConnectionBook</name>
+    <message>
+        <source>Connection not optimized</source>
+        <translation>연결이 최적화되지 않음</translation>
+    </message>
+    <message>
+        <source>Your game&apos;s Quorvan server could not be reached, so its connection was not optimized. Quorvan tries again with the game&apos;s next connection; if this goes on, check your internet connection.</source>
+        <translation>게임의 Quorvan 서버에 연결할 수 없어 해당 연결이 최적화되지 않았습니다. Quorvan은 게임의 다음 연결에서 다시 시도합니다. 문제가 계속되면 인터넷 연결을 확인하세요.</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionDetails</name>
     <message>
         <source>Unknown</source>

@@ -570,6 +570,17 @@
     </message>
 </context>
 <context>
+    <name>ConnectionBook</name>
+    <message>
+        <source>Connection not optimized</source>
+        <translation>Conexão não otimizada</translation>
+    </message>
+    <message>
+        <source>Your game&apos;s Quorvan server could not be reached, so its connection was not optimized. Quorvan tries again with the game&apos;s next connection; if this goes on, check your internet connection.</source>
+        <translation>Não foi possível alcançar o servidor Quorvan do seu jogo, então a conexão dele não foi otimizada. O Quorvan tentará de novo na próxima conexão do jogo; se isso continuar, verifique sua conexão com a internet.</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionDetails</name>
     <message>
         <source>Unknown</source>

@@ -570,6 +570,17 @@
     </message>
 </context>
 <context>
+    <name>ConnectionBook</name>
+    <message>
+        <source>Connection not optimized</source>
+        <translation>Kết nối chưa được tối ưu</translation>
+    </message>
+    <message>
+        <source>Your game&apos;s Quorvan server could not be reached, so its connection was not optimized. Quorvan tries again with the game&apos;s next connection; if this goes on, check your internet connection.</source>
+        <translation>Không thể kết nối tới máy chủ Quorvan của trò chơi, nên kết nối của nó chưa được tối ưu. Quorvan sẽ thử lại với kết nối tiếp theo của trò chơi; nếu tình trạng này tiếp diễn, hãy kiểm tra kết nối internet của bạn.</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionDetails</name>
     <message>
         <source>Unknown</source>

@@ -570,6 +570,17 @@
     </message>
 </context>
 <context>
+    <name>ConnectionBook</name>
+    <message>
+        <source>Connection not optimized</source>
+        <translation>連線未最佳化</translation>
+    </message>
+    <message>
+        <source>Your game&apos;s Quorvan server could not be reached, so its connection was not optimized. Quorvan tries again with the game&apos;s next connection; if this goes on, check your internet connection.</source>
+        <translation>無法連到你遊戲的 Quorvan 伺服器，因此該連線未被最佳化。Quorvan 會在遊戲的下一個連線時重試；如果問題持續，請檢查你的網路連線。</translation>
+    </message>
+</context>
+<context>
     <name>ConnectionDetails</name>
     <message>
         <source>Unknown</source>

@@ -149,6 +149,58 @@ private Q_SLOTS:
         QCOMPARE(bridges.standIns().size(), std::size_t(0));
     }
 
+    // With a ports file each bridge takes its kept port again at the next start; one whose port
+    // another program took moves to a fresh one, says so, and the file then keeps the new port.
+    void bridgeStandInsKeepTheirPortsAcrossRestarts()
+    {
+        devservices::Catalogue &catalogue = services->catalogue();
+        const QString file = folder.filePath(QStringLiteral("bridge-ports.json"));
+        const auto portsServed = [&] {
+            QMap<int, int> ports;
+            for (const auto &bridge : catalogue.document(QStringLiteral("network"), services->baseUrl())
+                                          .value(QStringLiteral("bridges"))
+                                          .toArray())
+                ports.insert(bridge.toObject().value(QStringLiteral("id")).toInt(),
+                             bridge.toObject().value(QStringLiteral("tcp_port")).toInt());
+            return ports;
+        };
+        QStringList problems;
+        QMap<int, int> first;
+        {
+            devservices::BridgeStandIns bridges;
+            QVERIFY(bridges.start(catalogue, &problems, file) > 1);
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
+            first = portsServed();
+        }
+        // Meanwhile another program took the first bridge's port.
+        const int taken = first.first();
+        QTcpServer squatter;
+        const QJsonObject bridge = catalogue.raw(QStringLiteral("network"))
+                                       .toObject()
+                                       .value(QStringLiteral("bridges"))
+                                       .toArray()
+                                       .at(0)
+                                       .toObject();
+        QCOMPARE(bridge.value(QStringLiteral("id")).toInt(), first.firstKey());
+        QVERIFY(squatter.listen(QHostAddress(bridge.value(QStringLiteral("ipv4")).toString()), quint16(taken)));
+
+        devservices::BridgeStandIns bridges;
+        QVERIFY(bridges.start(catalogue, &problems, file) > 1);
+        QCOMPARE(problems.size(), 1);
+        QVERIFY2(problems.first().contains(QStringLiteral("port %1 is taken").arg(taken)),
+                 qPrintable(problems.first()));
+        QMap<int, int> second = portsServed();
+        QVERIFY(second.value(first.firstKey()) != taken);
+        const int moved = second.take(first.firstKey());
+        first.remove(first.firstKey());
+        QCOMPARE(second, first);
+        QFile kept(file);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(
+            QJsonDocument::fromJson(kept.readAll()).object().value(QString::number(bridge.value("id").toInt())).toInt(),
+            moved);
+    }
+
     void recordsWhatItReceives()
     {
         const QByteArray event = "{\"message\":\"Bad driver version\",\"session\":{}}";

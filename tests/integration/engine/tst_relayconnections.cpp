@@ -2,6 +2,7 @@
 // through a bridge stand-in, TCP and UDP, IPv4 and IPv6, with the callbacks the engine raises.
 
 #include "devservices/bridgestandin.h"
+#include "didezerura/bridgeframing.h"
 #include "didezerura/didezerura.h"
 #include "didezerura/testing.h"
 #include "tests/support/engineglobals.h"
@@ -1152,6 +1153,46 @@ private Q_SLOTS:
         QVERIFY(ec == asio::error::eof || ec == asio::error::connection_reset);
         QTRY_COMPARE(bridge.turned_away(), std::size_t(1));
         QTRY_COMPARE(bridge.open_sessions(), std::size_t(0));
+    }
+
+    // Two stand-ins on one pool of threads: one stops while its connections are open, and is
+    // done with all of them when stop returns; the other goes on carrying on the same threads.
+    void standInsShareThreadsAndStopWithOpenConnections()
+    {
+        namespace frame = didezerura::bridge;
+        auto threads = std::make_shared<devservices::BridgeThreads>(2);
+        devservices::BridgeStandIn stopping(threads);
+        devservices::BridgeStandIn staying(threads);
+        QVERIFY(stopping.listen() && staying.listen());
+        // The destination only listens: the kernel completes the stand-ins' connects.
+        asio::io_context io;
+        asio::ip::tcp::acceptor destination(io, {asio::ip::make_address("127.0.0.1"), 0});
+        const auto header =
+            frame::encode_header({2, asio::ip::make_address("127.0.0.1"), destination.local_endpoint().port()});
+        const auto open = [&](std::uint16_t port) {
+            auto socket = std::make_unique<asio::ip::tcp::socket>(io);
+            socket->connect({asio::ip::make_address("127.0.0.1"), port});
+            asio::write(*socket, asio::buffer(header));
+            std::array<std::uint8_t, frame::FrameHeaderSize> opened{};
+            asio::read(*socket, asio::buffer(opened));
+            return opened[0] == std::uint8_t(frame::FrameType::Opened) ? std::move(socket) : nullptr;
+        };
+        std::vector<std::unique_ptr<asio::ip::tcp::socket>> sockets;
+        for (int i = 0; i < 16; ++i) {
+            sockets.push_back(open(stopping.port()));
+            QVERIFY(sockets.back());
+        }
+        QCOMPARE(stopping.open_sessions(), std::size_t(16));
+        stopping.stop();
+        QCOMPARE(stopping.open_sessions(), std::size_t(0));
+        for (auto &socket : sockets) {
+            char byte = 0;
+            error_code ec;
+            QCOMPARE(socket->read_some(asio::buffer(&byte, 1), ec), std::size_t(0));
+            QVERIFY(ec == asio::error::eof || ec == asio::error::connection_reset);
+        }
+        QVERIFY(open(staying.port()));
+        QTRY_COMPARE(staying.opened(), std::size_t(1));
     }
 };
 

@@ -34,6 +34,7 @@ class TestConnectionBook : public QObject {
 
     struct Recorded {
         QList<QStringList> notices;
+        QStringList dialogs;
         QStringList reports;
         QList<std::pair<std::string, ConnectionBook::Properties>> events;
         QString stored;
@@ -56,6 +57,7 @@ class TestConnectionBook : public QObject {
             rec->notices << QStringList{title, text, QString::number(type)};
         };
         services.displayNotifications = [rec] { return rec->displayNotifications; };
+        services.showError = [rec](const QString &title, const QString &) { rec->dialogs << title; };
         services.sendReport = [rec](const std::shared_ptr<Connection> &c, bool end) {
             if (!rec->eventSender)
                 return false;
@@ -249,6 +251,16 @@ private Q_SLOTS:
         QVERIFY(log.contains("BS notified that used FS is offline", LogWarning));
         book->onConnectionRejected("Final server is full");
         QCOMPARE(r->notices, (QList<QStringList>{{"Connected rejected", "Final server is full", "3"}}));
+        QVERIFY(r->dialogs.isEmpty());
+
+        // A server nobody answers at: the window says so once, until a connection gets through.
+        book->onConnectionRejected("Connection refused");
+        book->onConnectionRejected("Connection timed out");
+        QCOMPARE(r->notices.size(), 3);
+        QCOMPARE(r->dialogs, QStringList{"Connection not optimized"});
+        book->onServerReached();
+        book->onConnectionRejected("Connection refused");
+        QCOMPARE(r->dialogs.size(), 2);
     }
 
     // Stopping the proxy closes each listed connection and the last of each process.
