@@ -599,7 +599,7 @@ void LocalServer::start_app_read(const std::shared_ptr<Connection> &connection)
     Buffer buffer = tcp.read_buffers[slot];
     tcp.read_slots |= 1u << slot;
     tcp.app_socket->async_read_some(
-        boost::asio::buffer(buffer->data(), buffer->size()),
+        boost::asio::buffer(buffer->data(), read_size(*buffer)),
         [self = shared_from_this(), connection, buffer, slot](const boost::system::error_code &e, std::size_t count) {
             try {
                 self->on_app_read(connection, slot, e, count);
@@ -652,9 +652,10 @@ void LocalServer::on_app_read(const std::shared_ptr<Connection> &connection, int
     const bool alone = (tcp.read_slots & ~(1u << slot)) == 0;
     if (!alone && tcp.reading_enabled)
         start_app_read(connection);
-    const Buffer &buffer = tcp.read_buffers[slot];
+    const Buffer buffer = tcp.read_buffers[slot];
+    std::size_t asked = read_size(*buffer);
     for (int round = 1;; ++round) {
-        const bool emptied = count < buffer->size();
+        const bool emptied = count < asked;
         if (count != 0)
             send_upstream(*connection, tcp, buffer->data(), count);
         // Four times larger at each fill: a game that sends a burst now and then keeps a buffer
@@ -665,7 +666,8 @@ void LocalServer::on_app_read(const std::shared_ptr<Connection> &connection, int
             || connection->closing.load() || !tcp.app_socket->is_open())
             break;
         boost::system::error_code readError;
-        count = tcp.app_socket->read_some(boost::asio::buffer(buffer->data(), buffer->size()), readError);
+        asked = read_size(*buffer);
+        count = tcp.app_socket->read_some(boost::asio::buffer(buffer->data(), asked), readError);
         if (readError == error::would_block || readError == error::try_again)
             break;
         if (readError) {
@@ -676,6 +678,25 @@ void LocalServer::on_app_read(const std::shared_ptr<Connection> &connection, int
     tcp.read_slots &= ~(1u << slot);
     if (alone && tcp.reading_enabled && !stopped.load() && !connection->closing.load())
         start_app_read(connection);
+    else if (!tcp.reading_enabled)
+        shrink_read_buffers(tcp);
+}
+
+std::size_t LocalServer::read_size(const didezerura::PagedBytes &buffer)
+{
+    // Past the process's cap for what is held for games, small steps: what a read takes is held
+    // until the engine passed it on.
+    return didezerura::held_over_cap() ? std::min(buffer.size(), InitialReadBuffer * 4) : buffer.size();
+}
+
+void LocalServer::shrink_read_buffers(TcpSide &tcp)
+{
+    // A game held back keeps no large buffer meanwhile: its bytes wait in its socket. The buffer
+    // grows again once it uploads in bulk.
+    for (int slot = 0; slot < 2; ++slot)
+        if (!(tcp.read_slots & (1u << slot)) && tcp.read_buffers[slot]
+            && tcp.read_buffers[slot]->size() > InitialReadBuffer)
+            tcp.read_buffers[slot] = boost::make_local_shared<didezerura::PagedBytes>(InitialReadBuffer);
 }
 
 bool LocalServer::hand_to_engine(Connection &connection, const char *data, std::size_t count)
@@ -785,18 +806,19 @@ void LocalServer::on_engine_payload_received(std::uint64_t descriptor, const cha
     tcp.downstream_queue.push_back(buffer);
     tcp.downstream_queued_bytes += length;
     downstream_queued_total += length;
+    didezerura::note_held(length, 0);
     if (tcp.downstream_queue.size() == 1) {
         write_next_downstream(connection);
-        return;
-    }
-    if (tcp.downstream_queued_bytes > downstream_cap) {
+        // Past the process's cap, the server waits while one payload does.
+        if (!didezerura::held_over_cap())
+            return;
+    } else if (tcp.downstream_queued_bytes > downstream_cap) {
         log_error_fmt(boost::format("[Connection #%1%] Downstream queue holds %2% bytes the app does not read, closing")
                       % descriptor % tcp.downstream_queued_bytes);
         drop_downstream(tcp);
         didezerura::quorvan_close_connection(nullptr, descriptor, "Downstream queue overflow");
         return;
-    }
-    if (downstream_queued_total > downstream_total_cap) {
+    } else if (downstream_queued_total > downstream_total_cap) {
         log_error_fmt(boost::format("[Connection #%1%] Games do not read %2% bytes of the relay, closing one that holds %3%")
                       % descriptor % downstream_queued_total % tcp.downstream_queued_bytes);
         drop_downstream(tcp);
@@ -812,6 +834,7 @@ void LocalServer::on_engine_payload_received(std::uint64_t descriptor, const cha
 
 void LocalServer::drop_downstream(TcpSide &tcp)
 {
+    didezerura::note_held(0, tcp.downstream_queued_bytes);
     downstream_queued_total -= tcp.downstream_queued_bytes;
     tcp.downstream_queued_bytes = 0;
     tcp.downstream_queue.clear();
@@ -854,11 +877,13 @@ void LocalServer::on_downstream_written(const std::shared_ptr<Connection> &conne
         const std::size_t written = tcp.downstream_queue.front()->size();
         tcp.downstream_queued_bytes -= written;
         downstream_queued_total -= written;
+        didezerura::note_held(0, written);
         tcp.downstream_queue.pop_front();
     }
     // The server's side is read again while the last payload is still being written, so the
-    // game's socket never waits for the engine.
-    if (tcp.downstream_suspended && tcp.downstream_queue.size() <= 1 && !connection->closing.load()) {
+    // game's socket never waits for the engine; past the process's cap, once it is written.
+    if (tcp.downstream_suspended && !connection->closing.load()
+        && (tcp.downstream_queue.empty() || (tcp.downstream_queue.size() == 1 && !didezerura::held_over_cap()))) {
         tcp.downstream_suspended = false;
         didezerura::quorvan_resume_downstream(nullptr, connection->descriptor);
     }

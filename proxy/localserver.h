@@ -139,6 +139,8 @@ private:
     void forget_tcp_ends(std::uint64_t descriptor);
 
     void start_app_read(const std::shared_ptr<Connection> &connection);
+    static std::size_t read_size(const didezerura::PagedBytes &buffer);
+    void shrink_read_buffers(TcpSide &tcp);
     void on_app_read(const std::shared_ptr<Connection> &connection, int slot, const boost::system::error_code &error,
                      std::size_t count);
     // Ends reading the game's side after `error`: its FIN, a reset or a close for the engine.

@@ -84,6 +84,65 @@ private:
     std::thread thread_;
 };
 
+// A game server that echoes what it reads and reads no further while its echo waits: when the
+// game does not read, the server stops reading too.
+class PatientEchoServer {
+public:
+    PatientEchoServer() : acceptor_(io_, tcp::endpoint(boost::asio::ip::address_v4::loopback(), 0))
+    {
+        accept();
+        thread_ = std::thread([this] { io_.run(); });
+    }
+    ~PatientEchoServer()
+    {
+        io_.stop();
+        thread_.join();
+    }
+
+    tcp::endpoint endpoint() const { return acceptor_.local_endpoint(); }
+    std::atomic<int> accepted{0};
+
+private:
+    struct Session {
+        explicit Session(tcp::socket s) : socket(std::move(s)) {}
+        tcp::socket socket;
+        std::array<char, 65536> buffer{};
+    };
+    void accept()
+    {
+        acceptor_.async_accept([this](const boost::system::error_code &e, tcp::socket socket) {
+            if (e)
+                return;
+            auto session = std::make_shared<Session>(std::move(socket));
+            boost::system::error_code ignored;
+            session->socket.set_option(boost::asio::socket_base::send_buffer_size(64 * 1024), ignored);
+            session->socket.set_option(boost::asio::socket_base::receive_buffer_size(64 * 1024), ignored);
+            sessions_.push_back(session);
+            ++accepted;
+            read(session);
+            accept();
+        });
+    }
+    void read(const std::shared_ptr<Session> &session)
+    {
+        session->socket.async_read_some(
+            boost::asio::buffer(session->buffer), [this, session](const boost::system::error_code &e, std::size_t n) {
+                if (e)
+                    return;
+                boost::asio::async_write(session->socket, boost::asio::buffer(session->buffer.data(), n),
+                                         [this, session](const boost::system::error_code &we, std::size_t) {
+                                             if (!we)
+                                                 read(session);
+                                         });
+            });
+    }
+
+    boost::asio::io_context io_;
+    tcp::acceptor acceptor_;
+    std::vector<std::shared_ptr<Session>> sessions_;
+    std::thread thread_;
+};
+
 std::uint64_t residentBytes()
 {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -240,6 +299,86 @@ private Q_SLOTS:
         QVERIFY(queued <= std::size_t(SlowGames) * 192 * 1024);
         QCOMPARE(relay.closed.load(), 1);
         checkAnotherFlow(relay, client, echo.tcpEndpoint(false));
+    }
+
+    // Games that send without end and never read what their servers echo: the echoes pile up
+    // until each server stops reading, and then the games' bytes. Everything the relay and the
+    // engine keep for them together stays within the bound, nothing is dropped (no connection
+    // ends), and another flow goes on.
+    void sendingGamesThatNeverReadHoldBoundedMemory()
+    {
+        MemoryRelay relay;
+        LoopbackEchoServer echo;
+        PatientEchoServer patient;
+        boost::asio::io_context client;
+        {
+            tcp::socket warm =
+                connectThroughRelay(client, *relay.tables, relay.ports.tcp_v4, echo.tcpEndpoint(false), relay.flow);
+            const std::string data = patternBytes(0, 100000);
+            boost::asio::write(warm, boost::asio::buffer(data));
+            boost::system::error_code error;
+            QCOMPARE(readSome(warm, data.size(), error), data);
+        }
+        QTRY_COMPARE(relay.closed.load(), 1);
+        const std::uint64_t before = residentBytes();
+        QVERIFY(before > 0);
+
+        const std::string block = patternBytes(0, 64 * 1024);
+        std::vector<std::shared_ptr<tcp::socket>> games;
+        std::atomic<std::uint64_t> sent{0};
+        std::atomic<int> failed{0};
+        std::function<void(const std::shared_ptr<tcp::socket> &)> pump = [&](const std::shared_ptr<tcp::socket> &game) {
+            boost::asio::async_write(*game, boost::asio::buffer(block),
+                                     [&, game](const boost::system::error_code &e, std::size_t n) {
+                                         sent += n;
+                                         if (e) {
+                                             ++failed;
+                                             return;
+                                         }
+                                         pump(game);
+                                     });
+        };
+        for (int i = 0; i < SlowGames; ++i) {
+            auto game = std::make_shared<tcp::socket>(relay.gameSocket(client, patient.endpoint()));
+            game->async_connect(relay.relayEnd(), [&, game](const boost::system::error_code &e) {
+                if (e)
+                    ++failed;
+                else
+                    pump(game);
+            });
+            games.push_back(game);
+        }
+        std::thread runner([&] {
+            auto work = boost::asio::make_work_guard(client);
+            client.run();
+        });
+        const auto joinRunner = qScopeGuard([&] {
+            client.stop();
+            runner.join();
+        });
+        QTRY_COMPARE_WITH_TIMEOUT(patient.accepted.load(), SlowGames, 120000);
+        // Settled: no game got a byte further for a while.
+        std::uint64_t last = sent.load();
+        int quietTurns = 0;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+        while (quietTurns < 20 && std::chrono::steady_clock::now() < deadline) {
+            QTest::qWait(100);
+            const std::uint64_t now = sent.load();
+            quietTurns = now == last ? quietTurns + 1 : 0;
+            last = now;
+        }
+        QVERIFY2(quietTurns >= 20, "the games' uploads did not come to rest");
+        const std::uint64_t after = residentBytes();
+        qInfo("resident %llu MiB before, %llu MiB with %d games that send %llu MiB and do not read; held %llu KiB",
+              static_cast<unsigned long long>(before >> 20), static_cast<unsigned long long>(after >> 20), SlowGames,
+              static_cast<unsigned long long>(sent.load() >> 20),
+              static_cast<unsigned long long>(didezerura::held_bytes() >> 10));
+        if (didezerura::pages_apart())
+            QVERIFY2(after < before + GrowthBound, "the relay's memory grew beyond its bound");
+        QCOMPARE(failed.load(), 0);
+        QCOMPARE(relay.closed.load(), 1);
+        boost::asio::io_context other;
+        checkAnotherFlow(relay, other, echo.tcpEndpoint(false));
     }
 };
 
