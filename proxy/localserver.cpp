@@ -1222,25 +1222,28 @@ void LocalServer::flush_udp_to_games()
 
 void LocalServer::drain_nf_udp_queue()
 {
-    UpstreamDatagram *datagram = nullptr;
+    // Everything queued is taken in one turn: one datagram a turn fell behind the games' windows
+    // on a busy thread, and the packet thread's queue filled up.
+    std::deque<UpstreamDatagram *> taken;
     {
         std::lock_guard lock(control_blocks->datagram_queue_lock);
-        if (control_blocks->datagram_queue.empty())
-            return;
-        datagram = control_blocks->datagram_queue.front();
-        control_blocks->datagram_queue.pop_front();
-        if (!control_blocks->datagram_queue.empty())
-            boost::asio::post(*io_context, [weak = weak_from_this()] {
-                if (const std::shared_ptr<LocalServer> server = weak.lock())
-                    server->drain_nf_udp_queue();
-            });
+        taken.swap(control_blocks->datagram_queue);
+        control_blocks->datagram_queue_bytes = 0;
     }
-    std::unique_ptr<UpstreamDatagram, void (*)(UpstreamDatagram *)> owned(datagram, &UpstreamDatagram::release);
-    std::uint16_t family;
-    std::memcpy(&family, datagram->remote, 2);
-    const ConnectionInfo remote = ConnectionInfo::from_nf_sockaddrs(family, 17, nullptr, datagram->remote);
-    on_udp_datagram(datagram->local_port, udp::endpoint(remote.dst_address, remote.dst_port), datagram->remote,
-                    reinterpret_cast<const char *>(datagram->payload), static_cast<std::size_t>(std::max(datagram->length, 0)));
+    while (!taken.empty()) {
+        std::unique_ptr<UpstreamDatagram, void (*)(UpstreamDatagram *)> owned(taken.front(),
+                                                                              &UpstreamDatagram::release);
+        taken.pop_front();
+        if (stopped.load())
+            continue;
+        UpstreamDatagram *datagram = owned.get();
+        std::uint16_t family;
+        std::memcpy(&family, datagram->remote, 2);
+        const ConnectionInfo remote = ConnectionInfo::from_nf_sockaddrs(family, 17, nullptr, datagram->remote);
+        on_udp_datagram(datagram->local_port, udp::endpoint(remote.dst_address, remote.dst_port), datagram->remote,
+                        reinterpret_cast<const char *>(datagram->payload),
+                        static_cast<std::size_t>(std::max(datagram->length, 0)));
+    }
 }
 
 void LocalServer::forget_stale_tcp_records(std::chrono::steady_clock::time_point now)

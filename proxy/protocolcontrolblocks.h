@@ -142,9 +142,13 @@ public:
     // record again for each datagram until the relay has built the flow.
     static constexpr std::chrono::seconds udp_record_lifetime{5};
     std::mutex datagram_queue_lock;
-    // Owned; oldest first; at most datagram_queue_limit.
+    // Owned; oldest first; at most datagram_queue_limit datagrams of datagram_queue_byte_limit
+    // payload bytes together. Room for every game's window of datagrams in flight while the
+    // relay's thread is busy for a while: what does not fit is lost.
     std::deque<UpstreamDatagram *> datagram_queue;
-    static constexpr std::size_t datagram_queue_limit = 1024;
+    std::size_t datagram_queue_bytes = 0;
+    static constexpr std::size_t datagram_queue_limit = 16384;
+    static constexpr std::size_t datagram_queue_byte_limit = 8u << 20;
     // Installed by the relay before the packet thread starts; run on the engine's I/O thread
     // when the queue turns non-empty.
     std::function<void()> on_datagram_queued;

@@ -17,6 +17,11 @@
 
 #include <cstring>
 #include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
 #include <stdexcept>
 
 using boost::asio::ip::tcp;
@@ -266,6 +271,7 @@ bool queueUpstreamDatagram(ProtocolControlBlocks &tables, std::uint16_t localPor
     std::lock_guard lock(tables.datagram_queue_lock);
     const bool wasEmpty = tables.datagram_queue.empty();
     tables.datagram_queue.push_back(datagram);
+    tables.datagram_queue_bytes += payload.size();
     return wasEmpty;
 }
 
@@ -309,4 +315,34 @@ std::uint64_t raiseOpenFilesLimit()
         ::getrlimit(RLIMIT_NOFILE, &limit);
     }
     return limit.rlim_cur;
+}
+
+std::uint64_t udpKernelDrops()
+{
+    std::set<std::string> inodes;
+    std::error_code error;
+    for (const auto &entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+        const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+        if (!error && target.rfind("socket:[", 0) == 0)
+            inodes.insert(target.substr(8, target.size() - 9));
+    }
+    std::uint64_t drops = 0;
+    for (const char *table : {"/proc/net/udp", "/proc/net/udp6"}) {
+        std::ifstream file(table);
+        std::string line;
+        std::getline(file, line); // the heading
+        while (std::getline(file, line)) {
+            std::istringstream fields(line);
+            std::vector<std::string> field{std::istream_iterator<std::string>(fields),
+                                           std::istream_iterator<std::string>()};
+            if (field.size() >= 13 && inodes.count(field[9]))
+                drops += std::stoull(field[12]);
+        }
+    }
+    std::ifstream softnet("/proc/net/softnet_stat");
+    std::string processed, dropped;
+    std::string rest;
+    while (softnet >> processed >> dropped && std::getline(softnet, rest))
+        drops += std::stoull(dropped, nullptr, 16);
+    return drops;
 }

@@ -114,3 +114,8 @@ std::string patternBytes(std::uint64_t offset, std::size_t count);
 
 // Raises the open-files soft limit to the hard one; the soft limit in force afterwards.
 std::uint64_t raiseOpenFilesLimit();
+
+// The datagrams the kernel dropped: at the receive buffers of this process's UDP sockets (all
+// alive until the count) and, as the machine counts them, at the loopback device's backlog. A
+// datagram lost beyond these was lost by the relay.
+std::uint64_t udpKernelDrops();

@@ -60,39 +60,6 @@ struct LoadClient : std::enable_shared_from_this<LoadClient> {
     bool done = false;
 };
 
-// The datagrams the kernel dropped: at the receive buffers of this process's UDP sockets (the
-// flows', the relay's, the engine's and the echo server's, all alive until the count) and, as
-// the machine counts them, at the loopback device's backlog. A datagram lost beyond these was
-// lost by the relay.
-std::uint64_t kernelDrops()
-{
-    std::set<std::string> inodes;
-    std::error_code error;
-    for (const auto &entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
-        const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
-        if (!error && target.rfind("socket:[", 0) == 0)
-            inodes.insert(target.substr(8, target.size() - 9));
-    }
-    std::uint64_t drops = 0;
-    for (const char *table : {"/proc/net/udp", "/proc/net/udp6"}) {
-        std::ifstream file(table);
-        std::string line;
-        std::getline(file, line); // the heading
-        while (std::getline(file, line)) {
-            std::istringstream fields(line);
-            std::vector<std::string> field{std::istream_iterator<std::string>(fields), std::istream_iterator<std::string>()};
-            if (field.size() >= 13 && inodes.count(field[9]))
-                drops += std::stoull(field[12]);
-        }
-    }
-    std::ifstream softnet("/proc/net/softnet_stat");
-    std::string processed, dropped;
-    std::string rest;
-    while (softnet >> processed >> dropped && std::getline(softnet, rest))
-        drops += std::stoull(dropped, nullptr, 16);
-    return drops;
-}
-
 } // namespace
 
 class TestRelayLoad : public QObject {
@@ -298,7 +265,7 @@ private Q_SLOTS:
                                                 receive(f);
                                             });
         };
-        const std::uint64_t dropsBefore = kernelDrops();
+        const std::uint64_t dropsBefore = udpKernelDrops();
         for (int f = 0; f < Flows; ++f) {
             receive(f);
             sendMore(f);
@@ -309,7 +276,8 @@ private Q_SLOTS:
         // Every datagram arrives or is one the kernel dropped; one given up for lost may still
         // be on its way on a busy machine.
         const auto accountedFor = [&] {
-            return std::uint64_t(receivedTotal) + notSent + (kernelDrops() - dropsBefore) >= std::uint64_t(Flows) * PerFlow;
+            return std::uint64_t(receivedTotal) + notSent + (udpKernelDrops() - dropsBefore)
+                   >= std::uint64_t(Flows) * PerFlow;
         };
         const auto settled = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (!accountedFor() && std::chrono::steady_clock::now() < settled)
@@ -322,7 +290,7 @@ private Q_SLOTS:
         QCOMPARE(wrong, 0);
         QCOMPARE(silent, 0);
         const std::uint64_t lost = std::uint64_t(Flows) * PerFlow - std::uint64_t(receivedTotal);
-        const std::uint64_t dropped = kernelDrops() - dropsBefore + notSent;
+        const std::uint64_t dropped = udpKernelDrops() - dropsBefore + notSent;
         QVERIFY2(lost <= dropped, qPrintable(QString("lost %1 of %2 datagrams, of which the kernel dropped %3")
                                                  .arg(lost).arg(Flows * PerFlow).arg(dropped)));
         QCOMPARE(relay.created.load(), Flows);
