@@ -297,6 +297,13 @@ int RelayedConnection::send(const void *data, std::size_t length)
         return QUORVAN_ERROR_INVALID_ARGUMENT;
     if (buffered_ + length > limit_)
         return QUORVAN_ERROR_BUFFER_FULL;
+    // Past the process's cap a stream takes no more once it holds a little: the client keeps
+    // the bytes and reads its game no more until the report of room, which comes once what waits
+    // here has left.
+    if (stream() && buffered_ > open_at_ && held_over_cap()) {
+        note_held_full();
+        return QUORVAN_ERROR_BUFFER_FULL;
+    }
     if (handoff_ && !stream()) {
         // The worker sends: what the client hands over meanwhile leaves with it.
         queue_upstream(data, length);
@@ -895,6 +902,21 @@ void RelayedConnection::queue_upstream(const void *data, std::size_t length)
     // when they pile up faster than the worker comes round.
     if (!handoff_ || phase_ != Phase::Open || write_busy_ || buffered_ > 2 * full_at_)
         note_buffered();
+}
+
+void RelayedConnection::note_held_full()
+{
+    if (reported_full_)
+        return;
+    reported_full_ = true;
+    if (handoff_)
+        return handoff_->upstream_state(false);
+    asio::post(io_, [self = shared_from_this()] {
+        if (self->finished())
+            return;
+        if (const auto callback = quorvan_callback_connection_upstream_buffer_state_changed)
+            invoke(self->descriptor_, "upstream buffer state", [&] { callback(self->descriptor_, false); });
+    });
 }
 
 void RelayedConnection::note_buffered()

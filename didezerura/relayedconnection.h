@@ -145,6 +145,8 @@ private:
     void write_upstream();
     void write_stream_now();
     void note_buffered();
+    // The client is told there is no room, as when the buffer passes its mark.
+    void note_held_full();
     void flush_datagrams();
     void written(std::size_t bytes);
     void release_upstream(std::size_t bytes);
