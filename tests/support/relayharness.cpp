@@ -15,6 +15,7 @@
 #include <sys/socket.h>
 #include <sys/time.h>
 
+#include <array>
 #include <cstring>
 #include <deque>
 #include <filesystem>
@@ -173,6 +174,54 @@ void LoopbackEchoServer::receiveUdp(udp::socket &socket, std::shared_ptr<std::ve
                                   }
                                   receiveUdp(socket, buffer, sender);
                               });
+}
+
+struct PatientEchoServer::Session {
+    explicit Session(tcp::socket s) : socket(std::move(s)) {}
+    tcp::socket socket;
+    std::array<char, 65536> buffer{};
+};
+
+PatientEchoServer::PatientEchoServer() : acceptor_(io_, tcp::endpoint(boost::asio::ip::address_v4::loopback(), 0))
+{
+    accept();
+    thread_ = std::thread([this] { io_.run(); });
+}
+
+PatientEchoServer::~PatientEchoServer()
+{
+    io_.stop();
+    thread_.join();
+}
+
+void PatientEchoServer::accept()
+{
+    acceptor_.async_accept([this](const boost::system::error_code &e, tcp::socket socket) {
+        if (e)
+            return;
+        auto session = std::make_shared<Session>(std::move(socket));
+        boost::system::error_code ignored;
+        session->socket.set_option(boost::asio::socket_base::send_buffer_size(64 * 1024), ignored);
+        session->socket.set_option(boost::asio::socket_base::receive_buffer_size(64 * 1024), ignored);
+        sessions_.push_back(session);
+        ++accepted;
+        read(session);
+        accept();
+    });
+}
+
+void PatientEchoServer::read(const std::shared_ptr<Session> &session)
+{
+    session->socket.async_read_some(
+        boost::asio::buffer(session->buffer), [this, session](const boost::system::error_code &e, std::size_t n) {
+            if (e)
+                return;
+            boost::asio::async_write(session->socket, boost::asio::buffer(session->buffer.data(), n),
+                                     [this, session](const boost::system::error_code &we, std::size_t) {
+                                         if (!we)
+                                             read(session);
+                                     });
+        });
 }
 
 std::unique_ptr<App> makeRelayedGame(GameFlow &flow)

@@ -84,65 +84,6 @@ private:
     std::thread thread_;
 };
 
-// A game server that echoes what it reads and reads no further while its echo waits: when the
-// game does not read, the server stops reading too.
-class PatientEchoServer {
-public:
-    PatientEchoServer() : acceptor_(io_, tcp::endpoint(boost::asio::ip::address_v4::loopback(), 0))
-    {
-        accept();
-        thread_ = std::thread([this] { io_.run(); });
-    }
-    ~PatientEchoServer()
-    {
-        io_.stop();
-        thread_.join();
-    }
-
-    tcp::endpoint endpoint() const { return acceptor_.local_endpoint(); }
-    std::atomic<int> accepted{0};
-
-private:
-    struct Session {
-        explicit Session(tcp::socket s) : socket(std::move(s)) {}
-        tcp::socket socket;
-        std::array<char, 65536> buffer{};
-    };
-    void accept()
-    {
-        acceptor_.async_accept([this](const boost::system::error_code &e, tcp::socket socket) {
-            if (e)
-                return;
-            auto session = std::make_shared<Session>(std::move(socket));
-            boost::system::error_code ignored;
-            session->socket.set_option(boost::asio::socket_base::send_buffer_size(64 * 1024), ignored);
-            session->socket.set_option(boost::asio::socket_base::receive_buffer_size(64 * 1024), ignored);
-            sessions_.push_back(session);
-            ++accepted;
-            read(session);
-            accept();
-        });
-    }
-    void read(const std::shared_ptr<Session> &session)
-    {
-        session->socket.async_read_some(
-            boost::asio::buffer(session->buffer), [this, session](const boost::system::error_code &e, std::size_t n) {
-                if (e)
-                    return;
-                boost::asio::async_write(session->socket, boost::asio::buffer(session->buffer.data(), n),
-                                         [this, session](const boost::system::error_code &we, std::size_t) {
-                                             if (!we)
-                                                 read(session);
-                                         });
-            });
-    }
-
-    boost::asio::io_context io_;
-    tcp::acceptor acceptor_;
-    std::vector<std::shared_ptr<Session>> sessions_;
-    std::thread thread_;
-};
-
 std::uint64_t residentBytes()
 {
     QFile status(QStringLiteral("/proc/self/status"));
