@@ -4,7 +4,8 @@
 // line per figure, each the median of three runs that take the paths in turn; "--smoke" runs
 // every path briefly, "--only=tcp,streams,rtt,pingpong,bulkping,conn,udp" some groups alone,
 // "--engine-threads=N" gives the engine N threads for the relayed connections (1: all on the
-// relay's thread). "atonce": a thousand connections of one game opened at once, 1 MiB each way.
+// relay's thread). "atonce": a thousand connections of one game opened at once, 1 MiB each way,
+// and 64 KiB each way behind a relay thread held up for longer than a record's lifetime.
 #include "didezerura/enginepool.h"
 #include "didezerura/pagedmemory.h"
 #include "tests/support/localrelay.h"
@@ -439,7 +440,8 @@ struct AtOnce {
     double heldPeakMib = 0;
 };
 
-AtOnce openAtOnce(Relay &relay, LoopbackEchoServer &echo, int count, std::size_t size)
+AtOnce openAtOnce(Relay &relay, LoopbackEchoServer &echo, int count, std::size_t size,
+                  std::chrono::milliseconds stall = {})
 {
     // The games write from one shared pattern and check the echo as it comes, in a small buffer
     // each: what the process holds beyond that is the relay's and the echo server's.
@@ -481,6 +483,15 @@ AtOnce openAtOnce(Relay &relay, LoopbackEchoServer &echo, int count, std::size_t
     const std::uint64_t before = selfRssKiB();
     const int createdBefore = relay.created.load(), closedBefore = relay.closed.load();
     std::atomic<int> finished{0};
+    // The relay's thread held up, as by a burst of work, while the games connect.
+    if (stall.count() > 0) {
+        std::promise<void> held;
+        boost::asio::post(*relay.io, [&held, stall] {
+            held.set_value();
+            std::this_thread::sleep_for(stall);
+        });
+        held.get_future().wait();
+    }
     const auto start = Clock::now();
     for (const auto &game : games)
         game->socket.async_connect(
@@ -1309,7 +1320,15 @@ int main(int argc, char **argv)
         // The process's growth holds the echo server's queues too, which read without bound.
         print("atonce.rss_peak_growth_mib", result.peakGrowthMib);
         print("atonce.held_peak_mib", result.heldPeakMib);
-        goal("atonce_none_lost", result.reset == 0 && result.wrong == 0);
+        // The same behind a relay thread held up for longer than a game's record waits by itself.
+        const auto stall =
+            std::chrono::duration_cast<std::chrono::milliseconds>(ProtocolControlBlocks::tcp_record_lifetime)
+            + std::chrono::milliseconds(1500);
+        const AtOnce held = openAtOnce(*bench.relay, bench.echo, count, std::size_t(64) << 10, stall);
+        print("atonce.held_up_relay_ms", double(stall.count()));
+        print("atonce.held_up_relay_reset_or_short", held.reset);
+        print("atonce.held_up_relay_echo_wrong", held.wrong);
+        goal("atonce_none_lost", result.reset == 0 && result.wrong == 0 && held.reset == 0 && held.wrong == 0);
     }
     if (runs("udp")) {
         std::vector<std::string> udpPaths{"bare", "relay"};
