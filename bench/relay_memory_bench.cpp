@@ -2,15 +2,20 @@
 // server that sends each 1 MiB and closes, all open at once (the relay holds what the games have
 // not read yet), read to their end and closed. Prints the process's resident memory before,
 // at the peak and once every connection is closed (`relay_memory.rss_*_mib`), their ratio, and
-// the goal of being back within 20 % of before. "--connections=N" for a shorter try.
+// the goal of being back within 20 % of before. Then half as many games that send without end
+// and never read what their server echoes: the process's growth once they are at rest
+// (`relay_memory.stuck_*`), against the 256 MiB the relay's cap keeps it under. "--connections=N"
+// for a shorter try.
 //
 // The servers send from one shared buffer and the games read into one, so what the process
 // holds beyond the relay's own is small and does not grow with the load.
-#include "tests/support/localrelay.h"
 #include "core/memoryreturn.h"
+#include "didezerura/pagedmemory.h"
+#include "tests/support/localrelay.h"
 
 #include <QCoreApplication>
 
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
 
@@ -23,8 +28,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <list>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -146,6 +153,80 @@ bool load(Relay &relay, const tcp::endpoint &server, int count, std::size_t byte
     return whole == count && relay.closed - closedBefore == count;
 }
 
+// `count` games that send without end and never read what their server echoes, all connected
+// at once: the process's growth once no game gets a byte further, and what the relay and the
+// engine count as held for them; empty when they did not come to rest.
+struct Stuck {
+    double growthMib = 0;
+    double heldMib = 0;
+    double settleSeconds = 0;
+};
+
+std::optional<Stuck> stuckGames(Relay &relay, int count)
+{
+    PatientEchoServer server;
+    boost::asio::io_context client;
+    const std::string block(64 * 1024, 's');
+    std::vector<std::shared_ptr<tcp::socket>> games;
+    std::atomic<std::uint64_t> sent{0};
+    std::function<void(const std::shared_ptr<tcp::socket> &)> pump = [&](const std::shared_ptr<tcp::socket> &game) {
+        boost::asio::async_write(*game, boost::asio::buffer(block),
+                                 [&, game](const boost::system::error_code &e, std::size_t n) {
+                                     sent += n;
+                                     if (!e)
+                                         pump(game);
+                                 });
+    };
+    const double before = residentMiB();
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < count; ++i) {
+        auto game = std::make_shared<tcp::socket>(client);
+        game->open(tcp::v4());
+        game->set_option(boost::asio::socket_base::receive_buffer_size(16 * 1024));
+        game->set_option(boost::asio::socket_base::send_buffer_size(16 * 1024));
+        game->bind(tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), 0));
+        registerTcpFlow(*relay.tables, game->local_endpoint(), server.endpoint(), relay.flow);
+        game->async_connect(tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), relay.ports.tcp_v4),
+                            [&, game](const boost::system::error_code &e) {
+                                if (!e)
+                                    pump(game);
+                            });
+        games.push_back(game);
+    }
+    std::thread runner([&] {
+        auto work = boost::asio::make_work_guard(client);
+        client.run();
+    });
+    std::uint64_t last = 0;
+    int quiet = 0;
+    const auto deadline = start + std::chrono::minutes(5);
+    while (quiet < 20 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const std::uint64_t now = sent.load();
+        quiet = now == last && server.accepted.load() == count ? quiet + 1 : 0;
+        last = now;
+    }
+    std::optional<Stuck> result;
+    if (quiet >= 20) {
+        result.emplace();
+        result->growthMib = residentMiB() - before;
+        result->heldMib = double(didezerura::held_bytes()) / double(1 << 20);
+        result->settleSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() - 2;
+    }
+    const int closedBefore = relay.closed;
+    for (const auto &game : games) {
+        boost::system::error_code ignored;
+        game->close(ignored);
+    }
+    client.stop();
+    runner.join();
+    games.clear();
+    const auto closing = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (relay.closed - closedBefore < count && std::chrono::steady_clock::now() < closing)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return result;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -200,5 +281,18 @@ int main(int argc, char **argv)
     print("relay_memory.rss_after_mib", after);
     print("relay_memory.after_over_before", after / before);
     std::printf("goal.relay_memory_back_within_20_percent %s\n", after <= before * 1.2 ? "pass" : "fail");
+
+    // Games that stop reading and go on sending: the process's cap for what it holds for games.
+    const int stuck = std::max(1, connections / 2);
+    const std::optional<Stuck> held = stuckGames(relay, stuck);
+    if (!held) {
+        std::fprintf(stderr, "relay_memory_bench: the games that do not read did not come to rest\n");
+        return 1;
+    }
+    print("relay_memory.stuck_games", stuck);
+    print("relay_memory.stuck_rss_growth_mib", held->growthMib);
+    print("relay_memory.stuck_held_mib", held->heldMib);
+    print("relay_memory.stuck_settle_s", held->settleSeconds);
+    std::printf("goal.relay_memory_stuck_within_256_mib %s\n", held->growthMib < 256 ? "pass" : "fail");
     return 0;
 }

@@ -4,8 +4,10 @@
 // line per figure, each the median of three runs that take the paths in turn; "--smoke" runs
 // every path briefly, "--only=tcp,streams,rtt,pingpong,bulkping,conn,udp" some groups alone,
 // "--engine-threads=N" gives the engine N threads for the relayed connections (1: all on the
-// relay's thread).
+// relay's thread). "atonce": a thousand connections of one game opened at once, 1 MiB each way,
+// and 64 KiB each way behind a relay thread held up for longer than a record's lifetime.
 #include "didezerura/enginepool.h"
+#include "didezerura/pagedmemory.h"
 #include "tests/support/localrelay.h"
 
 #include <cstdlib>
@@ -425,6 +427,120 @@ struct Relay : LocalRelay {
         return future.get() + processThreadsCpuSeconds("didezerura");
     }
 };
+
+// A game that opens `count` connections to the echo server through the relay all at once and
+// writes `size` bytes on each while reading the echo: how many were reset or ended short, how
+// many echoes differ, how long it took and how far the process's memory rose meanwhile.
+struct AtOnce {
+    int reset = 0;
+    int wrong = 0;
+    double seconds = 0;
+    double peakGrowthMib = 0;
+    // What the relay and the engine counted as held for the games at most (their cap's gauge).
+    double heldPeakMib = 0;
+};
+
+AtOnce openAtOnce(Relay &relay, LoopbackEchoServer &echo, int count, std::size_t size,
+                  std::chrono::milliseconds stall = {})
+{
+    // The games write from one shared pattern and check the echo as it comes, in a small buffer
+    // each: what the process holds beyond that is the relay's and the echo server's.
+    struct Game : std::enable_shared_from_this<Game> {
+        Game(boost::asio::io_context &io, const char *sent, std::size_t size) : socket(io), sent(sent), size(size) {}
+        void read(const std::function<void(const boost::system::error_code &)> &end)
+        {
+            socket.async_read_some(boost::asio::buffer(chunk),
+                                   [self = shared_from_this(), end](auto error, std::size_t n) {
+                                       if (std::memcmp(self->chunk.data(), self->sent + self->got, n) != 0)
+                                           self->wrong = true;
+                                       self->got += n;
+                                       if (self->got == self->size)
+                                           return end({});
+                                       if (error)
+                                           return end(error);
+                                       self->read(end);
+                                   });
+        }
+        tcp::socket socket;
+        const char *sent;
+        std::size_t size;
+        std::size_t got = 0;
+        std::array<char, 16384> chunk{};
+        boost::system::error_code error;
+        bool wrong = false;
+        bool done = false;
+    };
+    boost::asio::io_context io;
+    std::vector<std::shared_ptr<Game>> games;
+    const std::string pattern = patternBytes(0, size + 977);
+    for (int i = 0; i < count; ++i) {
+        auto game = std::make_shared<Game>(io, pattern.data() + i % 977, size);
+        game->socket.open(tcp::v4());
+        game->socket.bind(tcp::endpoint(Loopback, 0));
+        registerTcpFlow(*relay.tables, game->socket.local_endpoint(), echo.tcpEndpoint(false), relay.flow);
+        games.push_back(game);
+    }
+    const std::uint64_t before = selfRssKiB();
+    const int createdBefore = relay.created.load(), closedBefore = relay.closed.load();
+    std::atomic<int> finished{0};
+    // The relay's thread held up, as by a burst of work, while the games connect.
+    if (stall.count() > 0) {
+        std::promise<void> held;
+        boost::asio::post(*relay.io, [&held, stall] {
+            held.set_value();
+            std::this_thread::sleep_for(stall);
+        });
+        held.get_future().wait();
+    }
+    const auto start = Clock::now();
+    for (const auto &game : games)
+        game->socket.async_connect(
+            tcp::endpoint(Loopback, relay.ports.tcp_v4), [&, game](const boost::system::error_code &e) {
+                const auto end = [&, game](const boost::system::error_code &error) {
+                    if (game->done)
+                        return;
+                    game->error = error;
+                    game->done = true;
+                    ++finished;
+                };
+                if (e)
+                    return end(e);
+                boost::asio::async_write(game->socket, boost::asio::buffer(game->sent, game->size),
+                                         [end](auto error, std::size_t) {
+                                             if (error)
+                                                 end(error);
+                                         });
+                game->read(end);
+            });
+    std::thread runner([&] { io.run(); });
+    std::uint64_t peak = before;
+    std::size_t heldPeak = 0;
+    const auto deadline = Clock::now() + PhaseBound;
+    while (finished.load() < count && Clock::now() < deadline) {
+        peak = std::max(peak, selfRssKiB());
+        heldPeak = std::max(heldPeak, didezerura::held_bytes());
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    AtOnce result;
+    result.heldPeakMib = double(heldPeak) / double(1 << 20);
+    result.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    io.stop();
+    runner.join();
+    result.peakGrowthMib = double(peak - std::min(peak, before)) / 1024;
+    for (const auto &game : games) {
+        if (!game->done || game->error)
+            ++result.reset;
+        else if (game->wrong)
+            ++result.wrong;
+        boost::system::error_code ignored;
+        game->socket.close(ignored);
+    }
+    games.clear();
+    waitUntil([&] { return relay.closed.load() - closedBefore >= relay.created.load() - createdBefore; },
+              "closing the connections opened at once (" + std::to_string(relay.created.load() - createdBefore)
+                  + " made, " + std::to_string(relay.closed.load() - closedBefore) + " closed at the end of the run)");
+    return result;
+}
 
 enum class Path { Direct, Socat, Relay };
 const char *name(Path p) { return p == Path::Direct ? "direct" : p == Path::Socat ? "socat" : "relay"; }
@@ -920,7 +1036,7 @@ int main(int argc, char **argv)
         ::signal(signal, onSignal);
     std::atexit(killChildren);
     Bench bench;
-    std::string only = ",tcp,streams,rtt,pingpong,bulkping,conn,udp,";
+    std::string only = ",tcp,streams,rtt,pingpong,bulkping,conn,udp,atonce,";
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "--smoke")
@@ -930,7 +1046,9 @@ int main(int argc, char **argv)
         else if (argument.rfind("--engine-threads=", 0) == 0)
             engineThreads = std::strtoul(argument.c_str() + 17, nullptr, 10);
         else {
-            std::fprintf(stderr, "usage: relay_bench [--smoke] [--only=tcp,streams,rtt,pingpong,bulkping,conn,udp] [--engine-threads=N]\n");
+            std::fprintf(
+                stderr,
+                "usage: relay_bench [--smoke] [--only=tcp,streams,rtt,pingpong,bulkping,conn,udp,atonce] [--engine-threads=N]\n");
             return 2;
         }
     }
@@ -1189,6 +1307,29 @@ int main(int argc, char **argv)
         print("bulkping.relay_p99_over_direct", median(p99["relay"]) / median(p99["direct"]));
     }
 
+    if (runs("atonce")) {
+        // All at once: a relay that accepts behind its busy streams resets the late ones.
+        const int count = 1000;
+        const std::size_t size = bench.smoke ? std::size_t(64) << 10 : std::size_t(1) << 20;
+        const AtOnce result = openAtOnce(*bench.relay, bench.echo, count, size);
+        print("atonce.connections", count);
+        print("atonce.kib_each_way", double(size >> 10));
+        print("atonce.reset_or_short", result.reset);
+        print("atonce.echo_wrong", result.wrong);
+        print("atonce.seconds", result.seconds);
+        // The process's growth holds the echo server's queues too, which read without bound.
+        print("atonce.rss_peak_growth_mib", result.peakGrowthMib);
+        print("atonce.held_peak_mib", result.heldPeakMib);
+        // The same behind a relay thread held up for longer than a game's record waits by itself.
+        const auto stall =
+            std::chrono::duration_cast<std::chrono::milliseconds>(ProtocolControlBlocks::tcp_record_lifetime)
+            + std::chrono::milliseconds(1500);
+        const AtOnce held = openAtOnce(*bench.relay, bench.echo, count, std::size_t(64) << 10, stall);
+        print("atonce.held_up_relay_ms", double(stall.count()));
+        print("atonce.held_up_relay_reset_or_short", held.reset);
+        print("atonce.held_up_relay_echo_wrong", held.wrong);
+        goal("atonce_none_lost", result.reset == 0 && result.wrong == 0 && held.reset == 0 && held.wrong == 0);
+    }
     if (runs("udp")) {
         std::vector<std::string> udpPaths{"bare", "relay"};
         if (socat)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <mutex>
 #include <new>
 
@@ -115,6 +116,28 @@ std::size_t kept_page_bytes()
     Cache &kept = cache();
     std::lock_guard lock(kept.mutex);
     return kept.bytes;
+}
+
+namespace {
+std::atomic<std::size_t> held{0};
+} // namespace
+
+void note_held(std::size_t added, std::size_t removed)
+{
+    if (added)
+        held.fetch_add(added, std::memory_order_relaxed);
+    if (removed)
+        held.fetch_sub(removed, std::memory_order_relaxed);
+}
+
+std::size_t held_bytes()
+{
+    return held.load(std::memory_order_relaxed);
+}
+
+bool held_over_cap()
+{
+    return held.load(std::memory_order_relaxed) > HeldCap;
 }
 
 } // namespace didezerura

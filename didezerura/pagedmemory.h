@@ -21,6 +21,15 @@ std::size_t kept_page_bytes();
 // False in a build with the address sanitizer, whose buffers stay on the watched heap.
 bool pages_apart();
 
+// The bytes the relay and the engine hold for games, every connection together, against one cap
+// for the process: past it, a connection that already holds a little reads no more from its
+// source until it has passed on what it holds. Games that stop reading then cannot take the
+// process's memory, while the flows that move go on with smaller steps. Any thread.
+inline constexpr std::size_t HeldCap = std::size_t(64) << 20;
+void note_held(std::size_t added, std::size_t removed);
+std::size_t held_bytes();
+bool held_over_cap();
+
 // Requests below this size come from the C library's heap: a page each would cost more.
 inline constexpr std::size_t PagedMinimum = 1024;
 

@@ -45,6 +45,8 @@ constexpr std::size_t ChunkSize = 65536;
 // thread does not wait behind many of them.
 constexpr std::size_t GameReadSize = 256 * 1024;
 constexpr int GameReadsPerTurn = 2;
+// A read's size while the relay and the engine hold more for games than the process's cap.
+constexpr std::size_t CappedReadSize = 16 * 1024;
 // Datagrams move in batches of this many per system call (recvmmsg, sendmmsg): on a busy flow
 // the calls, not the bytes, are what costs.
 constexpr std::size_t DatagramBatch = 32;
@@ -222,8 +224,13 @@ RelayedConnection::RelayedConnection(asio::io_context &io, asio::io_context &cli
         header.port = target_.port;
         const auto bytes = bridge::encode_header(header);
         pending_.emplace_back(bytes.begin(), bytes.end());
-        buffered_ = bytes.size();
+        add_buffered(bytes.size());
     }
+}
+
+RelayedConnection::~RelayedConnection()
+{
+    note_held(0, buffered_);
 }
 
 std::optional<testing::ConnectionState> RelayedConnection::locked_state() const
@@ -290,6 +297,13 @@ int RelayedConnection::send(const void *data, std::size_t length)
         return QUORVAN_ERROR_INVALID_ARGUMENT;
     if (buffered_ + length > limit_)
         return QUORVAN_ERROR_BUFFER_FULL;
+    // Past the process's cap a stream takes no more once it holds a little: the client keeps
+    // the bytes and reads its game no more until the report of room, which comes once what waits
+    // here has left.
+    if (stream() && buffered_ > open_at_ && held_over_cap()) {
+        note_held_full();
+        return QUORVAN_ERROR_BUFFER_FULL;
+    }
     if (handoff_ && !stream()) {
         // The worker sends: what the client hands over meanwhile leaves with it.
         queue_upstream(data, length);
@@ -419,7 +433,7 @@ void RelayedConnection::queue_fin()
         return;
     std::vector<std::uint8_t> frame;
     bridge::append_frame(frame, bridge::FrameType::Fin, nullptr, 0);
-    buffered_ += frame.size();
+    add_buffered(frame.size());
     pending_.push_back(std::move(frame));
 }
 
@@ -456,7 +470,7 @@ void RelayedConnection::read_game()
         return;
     // Back-pressure: the game's bytes stay in its socket, and its window closes, until the
     // destination has taken enough of what waits.
-    if (buffered_ > full_at_) {
+    if (upstream_full()) {
         game_read_parked_ = true;
         return;
     }
@@ -486,7 +500,9 @@ void RelayedConnection::pump_game()
 {
     char *space = game_read_space();
     for (int round = 1;; ++round) {
-        const ssize_t count = ::recv(game_->native_handle(), space, GameReadSize, MSG_DONTWAIT);
+        // Past the process's cap, small steps: what one read takes stays held until it leaves.
+        const std::size_t want = held_over_cap() ? CappedReadSize : GameReadSize;
+        const ssize_t count = ::recv(game_->native_handle(), space, want, MSG_DONTWAIT);
         if (count < 0) {
             const int code = errno;
             if (code == EINTR)
@@ -501,13 +517,13 @@ void RelayedConnection::pump_game()
             return game_read_failed(asio::error::eof);
         const auto length = static_cast<std::size_t>(count);
         // A read that did not fill the space emptied the socket.
-        game_drained_ = length < GameReadSize;
+        game_drained_ = length < want;
         if (game_counted_)
             game_counted_(true, length);
         forward_from_game(space, length);
         if (finished())
             return;
-        if (game_drained_ || round == GameReadsPerTurn || buffered_ > full_at_)
+        if (game_drained_ || round == GameReadsPerTurn || upstream_full())
             break;
     }
     read_game();
@@ -863,7 +879,7 @@ void RelayedConnection::queue_upstream(const void *data, std::size_t length)
     upstream_bytes_ += length;
     if (!stream()) {
         datagrams_.push(bytes, length);
-        buffered_ += length;
+        add_buffered(length);
     } else if (via_bridge()) {
         // One frame per datagram; a TCP payload in frames of the largest size.
         std::size_t done = 0;
@@ -872,14 +888,14 @@ void RelayedConnection::queue_upstream(const void *data, std::size_t length)
             if (pending_.empty() || pending_.back().size() + part + bridge::FrameHeaderSize > ChunkSize)
                 pending_.emplace_back().reserve(std::min(ChunkSize, part + bridge::FrameHeaderSize));
             bridge::append_frame(pending_.back(), bridge::FrameType::Data, bytes + done, part);
-            buffered_ += part + bridge::FrameHeaderSize;
+            add_buffered(part + bridge::FrameHeaderSize);
             done += part;
         } while (done < length);
     } else {
         if (pending_.empty() || pending_.back().size() + length > ChunkSize)
             pending_.emplace_back().reserve(std::max(length, std::min<std::size_t>(ChunkSize, 4096)));
         pending_.back().insert(pending_.back().end(), bytes, bytes + length);
-        buffered_ += length;
+        add_buffered(length);
     }
     // On a worker the buffer is full once the bytes cannot leave (the connection is not open
     // yet, or the socket is full), else when the worker could not hand them to the socket, or
@@ -888,12 +904,27 @@ void RelayedConnection::queue_upstream(const void *data, std::size_t length)
         note_buffered();
 }
 
+void RelayedConnection::note_held_full()
+{
+    if (reported_full_)
+        return;
+    reported_full_ = true;
+    if (handoff_)
+        return handoff_->upstream_state(false);
+    asio::post(io_, [self = shared_from_this()] {
+        if (self->finished())
+            return;
+        if (const auto callback = quorvan_callback_connection_upstream_buffer_state_changed)
+            invoke(self->descriptor_, "upstream buffer state", [&] { callback(self->descriptor_, false); });
+    });
+}
+
 void RelayedConnection::note_buffered()
 {
     // A source is read only while there is room: the client sends nothing to hold back.
     if (game_)
         return;
-    if (!reported_full_ && buffered_ > full_at_) {
+    if (!reported_full_ && upstream_full()) {
         reported_full_ = true;
         if (handoff_)
             return handoff_->upstream_state(false);
@@ -988,7 +1019,7 @@ void RelayedConnection::written(std::size_t bytes)
 
 void RelayedConnection::release_upstream(std::size_t bytes)
 {
-    buffered_ -= bytes;
+    remove_buffered(bytes);
     if (game_) {
         if (game_read_parked_ && buffered_ <= open_at_) {
             game_read_parked_ = false;
@@ -1254,7 +1285,7 @@ void RelayedConnection::measure()
         const std::int64_t stamp = ping_sent_.time_since_epoch().count();
         std::vector<std::uint8_t> frame;
         bridge::append_frame(frame, bridge::FrameType::Ping, &stamp, sizeof stamp);
-        buffered_ += frame.size();
+        add_buffered(frame.size());
         pending_.push_back(std::move(frame));
         write_upstream();
         return;

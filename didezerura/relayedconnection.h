@@ -71,6 +71,9 @@ public:
                                                    const EngineSettings &settings);
     RelayedConnection(boost::asio::io_context &io, boost::asio::io_context &client, BridgePoolDescriptor descriptor,
                       Target target, const EngineSettings &settings);
+    ~RelayedConnection();
+    RelayedConnection(const RelayedConnection &) = delete;
+    RelayedConnection &operator=(const RelayedConnection &) = delete;
 
     BridgePoolDescriptor descriptor() const { return descriptor_; }
     const std::string &id_text() const { return id_text_; }
@@ -125,9 +128,25 @@ private:
     // The bridge's FIN frame after what waits; a direct leg's FIN is the socket's shutdown.
     void queue_fin();
     void queue_upstream(const void *data, std::size_t length);
+    // What waits upstream, counted for the process too (pagedmemory.h).
+    void add_buffered(std::size_t bytes)
+    {
+        buffered_ += bytes;
+        note_held(bytes, 0);
+    }
+    void remove_buffered(std::size_t bytes)
+    {
+        buffered_ -= bytes;
+        note_held(0, bytes);
+    }
+    // The source is read no more: past the connection's own mark, or past a little of it while
+    // the process holds more than its cap for games.
+    bool upstream_full() const { return buffered_ > full_at_ || (buffered_ > open_at_ && held_over_cap()); }
     void write_upstream();
     void write_stream_now();
     void note_buffered();
+    // The client is told there is no room, as when the buffer passes its mark.
+    void note_held_full();
     void flush_datagrams();
     void written(std::size_t bytes);
     void release_upstream(std::size_t bytes);

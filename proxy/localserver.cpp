@@ -132,6 +132,7 @@ LocalServer::LocalServer(PacketRedirectionMethod method, std::shared_ptr<Protoco
 
 LocalServer::~LocalServer()
 {
+    stop_record_watcher();
     if (owned_peer_resetter)
         platform::removeOwnedPeerResetter(owned_peer_resetter);
 }
@@ -144,6 +145,10 @@ LocalServerPorts LocalServer::start()
     ports.tcp_v6 = listen_tcp(6);
     accept_next(4);
     accept_next(6);
+    // Only the kernel's own connections reach the loopback listeners: it can tell which of them
+    // still wait. Reflected connections are not its to tell.
+    if (redirection_method == nfsdk && !record_watcher.joinable())
+        record_watcher = std::thread([this] { watch_tcp_records(); });
     if (redirection_method == nfsdk) {
         const std::weak_ptr<LocalServer> weak = weak_from_this();
         control_blocks->on_datagram_queued = [weak] {
@@ -203,7 +208,10 @@ std::uint16_t LocalServer::listen_tcp(int version)
         acceptor->set_option(boost::asio::ip::v6_only(true));
     acceptor->bind(tcp::endpoint(address, 0));
     acceptor->listen(0x7fffffff);
+    // Accepting goes on until the queue is empty, each turn.
+    acceptor->non_blocking(true);
     const std::uint16_t port = acceptor->local_endpoint().port();
+    (version == 4 ? listening_v4 : listening_v6).store(port);
     if (Log::isCreated())
         log_debug_fmt(boost::format("TCP%1% proxy listening on port %2%") % version % port);
     return port;
@@ -242,6 +250,7 @@ void LocalServer::stop()
 {
     if (stopped.exchange(true))
         return;
+    stop_record_watcher();
     if (owned_peer_resetter) {
         platform::removeOwnedPeerResetter(owned_peer_resetter);
         owned_peer_resetter = 0;
@@ -360,29 +369,53 @@ void LocalServer::accept_next(int version)
 void LocalServer::on_tcp_accepted(int version, const boost::local_shared_ptr<tcp::socket> &socket,
                                   const boost::system::error_code &e)
 {
-    if (stopped.load())
+    if (stopped.load() || e == error::operation_aborted)
         return;
-    if (e) {
-        if (e == error::operation_aborted)
+    if (!serve_accepted(version, socket, e))
+        return;
+    // Every connection waiting in the queue is taken in this turn: one accept per turn would let
+    // a game's later connections wait behind every busy stream's bytes, seconds apart. The bound
+    // lets the streams have their turn during an endless flood.
+    std::optional<Acceptor> &acceptor = version == 4 ? tcp_acceptor_v4 : tcp_acceptor_v6;
+    constexpr int AcceptsPerTurn = 4096;
+    for (int i = 0; i < AcceptsPerTurn; ++i) {
+        if (stopped.load() || !acceptor || !acceptor->is_open())
             return;
-        log_error("[Proxy] Cannot accept LS TCP-connection: " + e.message());
-        // One failed accept must not end the listener; a shortage of descriptors gets a rest first.
-        if (is_resource_shortage(e)) {
-            std::optional<boost::asio::steady_timer> &timer = version == 4 ? accept_pause_timer_v4 : accept_pause_timer_v6;
-            if (!timer)
-                timer.emplace(*io_context);
-            timer->expires_after(accept_pause);
-            timer->async_wait([self = shared_from_this(), version](const boost::system::error_code &waitError) {
-                if (!waitError && !self->stopped.load())
-                    self->accept_next(version);
-            });
-        } else {
-            accept_next(version);
-        }
-        return;
+        auto next = boost::make_local_shared<tcp::socket>(*io_context);
+        boost::system::error_code acceptError;
+        acceptor->accept(*next, acceptError);
+        if (acceptError == error::would_block || acceptError == error::try_again)
+            break;
+        if (!serve_accepted(version, next, acceptError))
+            return;
     }
     accept_next(version);
-    set_up_tcp(socket);
+}
+
+bool LocalServer::serve_accepted(int version, const boost::local_shared_ptr<tcp::socket> &socket,
+                                 const boost::system::error_code &e)
+{
+    if (!e) {
+        try {
+            set_up_tcp(socket);
+        } catch (const std::exception &ex) {
+            log_error(std::string("[Proxy] Cannot set up LS TCP-connection: ") + ex.what());
+        }
+        return true;
+    }
+    log_error("[Proxy] Cannot accept LS TCP-connection: " + e.message());
+    // One failed accept must not end the listener; a shortage of descriptors gets a rest first.
+    if (!is_resource_shortage(e))
+        return true;
+    std::optional<boost::asio::steady_timer> &timer = version == 4 ? accept_pause_timer_v4 : accept_pause_timer_v6;
+    if (!timer)
+        timer.emplace(*io_context);
+    timer->expires_after(accept_pause);
+    timer->async_wait([self = shared_from_this(), version](const boost::system::error_code &waitError) {
+        if (!waitError && !self->stopped.load())
+            self->accept_next(version);
+    });
+    return false;
 }
 
 void LocalServer::set_up_tcp(const boost::local_shared_ptr<tcp::socket> &socket)
@@ -411,10 +444,12 @@ void LocalServer::set_up_tcp(const boost::local_shared_ptr<tcp::socket> &socket)
     {
         std::lock_guard lock(control_blocks->tcp_lock);
         forget_stale_tcp_records(now);
-        // A record serves the one connection it was written for, and only soon after.
+        // A record serves the one connection it was written for, and only soon after, unless the
+        // kernel held that connection for the relay before it ran out.
         if (const auto it = control_blocks->tcp_records.find(key);
             it != control_blocks->tcp_records.end() && !it->second.claimed) {
-            if (now - it->second.created > ProtocolControlBlocks::tcp_record_lifetime) {
+            if (!it->second.waiting_in_kernel
+                && now - it->second.created > ProtocolControlBlocks::tcp_record_lifetime) {
                 control_blocks->tcp_records.erase(it);
             } else {
                 record = it->second;
@@ -564,7 +599,7 @@ void LocalServer::start_app_read(const std::shared_ptr<Connection> &connection)
     Buffer buffer = tcp.read_buffers[slot];
     tcp.read_slots |= 1u << slot;
     tcp.app_socket->async_read_some(
-        boost::asio::buffer(buffer->data(), buffer->size()),
+        boost::asio::buffer(buffer->data(), read_size(*buffer)),
         [self = shared_from_this(), connection, buffer, slot](const boost::system::error_code &e, std::size_t count) {
             try {
                 self->on_app_read(connection, slot, e, count);
@@ -617,9 +652,10 @@ void LocalServer::on_app_read(const std::shared_ptr<Connection> &connection, int
     const bool alone = (tcp.read_slots & ~(1u << slot)) == 0;
     if (!alone && tcp.reading_enabled)
         start_app_read(connection);
-    const Buffer &buffer = tcp.read_buffers[slot];
+    const Buffer buffer = tcp.read_buffers[slot];
+    std::size_t asked = read_size(*buffer);
     for (int round = 1;; ++round) {
-        const bool emptied = count < buffer->size();
+        const bool emptied = count < asked;
         if (count != 0)
             send_upstream(*connection, tcp, buffer->data(), count);
         // Four times larger at each fill: a game that sends a burst now and then keeps a buffer
@@ -630,7 +666,8 @@ void LocalServer::on_app_read(const std::shared_ptr<Connection> &connection, int
             || connection->closing.load() || !tcp.app_socket->is_open())
             break;
         boost::system::error_code readError;
-        count = tcp.app_socket->read_some(boost::asio::buffer(buffer->data(), buffer->size()), readError);
+        asked = read_size(*buffer);
+        count = tcp.app_socket->read_some(boost::asio::buffer(buffer->data(), asked), readError);
         if (readError == error::would_block || readError == error::try_again)
             break;
         if (readError) {
@@ -641,6 +678,25 @@ void LocalServer::on_app_read(const std::shared_ptr<Connection> &connection, int
     tcp.read_slots &= ~(1u << slot);
     if (alone && tcp.reading_enabled && !stopped.load() && !connection->closing.load())
         start_app_read(connection);
+    else if (!tcp.reading_enabled)
+        shrink_read_buffers(tcp);
+}
+
+std::size_t LocalServer::read_size(const didezerura::PagedBytes &buffer)
+{
+    // Past the process's cap for what is held for games, small steps: what a read takes is held
+    // until the engine passed it on.
+    return didezerura::held_over_cap() ? std::min(buffer.size(), InitialReadBuffer * 4) : buffer.size();
+}
+
+void LocalServer::shrink_read_buffers(TcpSide &tcp)
+{
+    // A game held back keeps no large buffer meanwhile: its bytes wait in its socket. The buffer
+    // grows again once it uploads in bulk.
+    for (int slot = 0; slot < 2; ++slot)
+        if (!(tcp.read_slots & (1u << slot)) && tcp.read_buffers[slot]
+            && tcp.read_buffers[slot]->size() > InitialReadBuffer)
+            tcp.read_buffers[slot] = boost::make_local_shared<didezerura::PagedBytes>(InitialReadBuffer);
 }
 
 bool LocalServer::hand_to_engine(Connection &connection, const char *data, std::size_t count)
@@ -750,18 +806,19 @@ void LocalServer::on_engine_payload_received(std::uint64_t descriptor, const cha
     tcp.downstream_queue.push_back(buffer);
     tcp.downstream_queued_bytes += length;
     downstream_queued_total += length;
+    didezerura::note_held(length, 0);
     if (tcp.downstream_queue.size() == 1) {
         write_next_downstream(connection);
-        return;
-    }
-    if (tcp.downstream_queued_bytes > downstream_cap) {
+        // Past the process's cap, the server waits while one payload does.
+        if (!didezerura::held_over_cap())
+            return;
+    } else if (tcp.downstream_queued_bytes > downstream_cap) {
         log_error_fmt(boost::format("[Connection #%1%] Downstream queue holds %2% bytes the app does not read, closing")
                       % descriptor % tcp.downstream_queued_bytes);
         drop_downstream(tcp);
         didezerura::quorvan_close_connection(nullptr, descriptor, "Downstream queue overflow");
         return;
-    }
-    if (downstream_queued_total > downstream_total_cap) {
+    } else if (downstream_queued_total > downstream_total_cap) {
         log_error_fmt(boost::format("[Connection #%1%] Games do not read %2% bytes of the relay, closing one that holds %3%")
                       % descriptor % downstream_queued_total % tcp.downstream_queued_bytes);
         drop_downstream(tcp);
@@ -777,6 +834,7 @@ void LocalServer::on_engine_payload_received(std::uint64_t descriptor, const cha
 
 void LocalServer::drop_downstream(TcpSide &tcp)
 {
+    didezerura::note_held(0, tcp.downstream_queued_bytes);
     downstream_queued_total -= tcp.downstream_queued_bytes;
     tcp.downstream_queued_bytes = 0;
     tcp.downstream_queue.clear();
@@ -819,11 +877,13 @@ void LocalServer::on_downstream_written(const std::shared_ptr<Connection> &conne
         const std::size_t written = tcp.downstream_queue.front()->size();
         tcp.downstream_queued_bytes -= written;
         downstream_queued_total -= written;
+        didezerura::note_held(0, written);
         tcp.downstream_queue.pop_front();
     }
     // The server's side is read again while the last payload is still being written, so the
-    // game's socket never waits for the engine.
-    if (tcp.downstream_suspended && tcp.downstream_queue.size() <= 1 && !connection->closing.load()) {
+    // game's socket never waits for the engine; past the process's cap, once it is written.
+    if (tcp.downstream_suspended && !connection->closing.load()
+        && (tcp.downstream_queue.empty() || (tcp.downstream_queue.size() == 1 && !didezerura::held_over_cap()))) {
         tcp.downstream_suspended = false;
         didezerura::quorvan_resume_downstream(nullptr, connection->descriptor);
     }
@@ -1162,25 +1222,28 @@ void LocalServer::flush_udp_to_games()
 
 void LocalServer::drain_nf_udp_queue()
 {
-    UpstreamDatagram *datagram = nullptr;
+    // Everything queued is taken in one turn: one datagram a turn fell behind the games' windows
+    // on a busy thread, and the packet thread's queue filled up.
+    std::deque<UpstreamDatagram *> taken;
     {
         std::lock_guard lock(control_blocks->datagram_queue_lock);
-        if (control_blocks->datagram_queue.empty())
-            return;
-        datagram = control_blocks->datagram_queue.front();
-        control_blocks->datagram_queue.pop_front();
-        if (!control_blocks->datagram_queue.empty())
-            boost::asio::post(*io_context, [weak = weak_from_this()] {
-                if (const std::shared_ptr<LocalServer> server = weak.lock())
-                    server->drain_nf_udp_queue();
-            });
+        taken.swap(control_blocks->datagram_queue);
+        control_blocks->datagram_queue_bytes = 0;
     }
-    std::unique_ptr<UpstreamDatagram, void (*)(UpstreamDatagram *)> owned(datagram, &UpstreamDatagram::release);
-    std::uint16_t family;
-    std::memcpy(&family, datagram->remote, 2);
-    const ConnectionInfo remote = ConnectionInfo::from_nf_sockaddrs(family, 17, nullptr, datagram->remote);
-    on_udp_datagram(datagram->local_port, udp::endpoint(remote.dst_address, remote.dst_port), datagram->remote,
-                    reinterpret_cast<const char *>(datagram->payload), static_cast<std::size_t>(std::max(datagram->length, 0)));
+    while (!taken.empty()) {
+        std::unique_ptr<UpstreamDatagram, void (*)(UpstreamDatagram *)> owned(taken.front(),
+                                                                              &UpstreamDatagram::release);
+        taken.pop_front();
+        if (stopped.load())
+            continue;
+        UpstreamDatagram *datagram = owned.get();
+        std::uint16_t family;
+        std::memcpy(&family, datagram->remote, 2);
+        const ConnectionInfo remote = ConnectionInfo::from_nf_sockaddrs(family, 17, nullptr, datagram->remote);
+        on_udp_datagram(datagram->local_port, udp::endpoint(remote.dst_address, remote.dst_port), datagram->remote,
+                        reinterpret_cast<const char *>(datagram->payload),
+                        static_cast<std::size_t>(std::max(datagram->length, 0)));
+    }
 }
 
 void LocalServer::forget_stale_tcp_records(std::chrono::steady_clock::time_point now)
@@ -1189,8 +1252,90 @@ void LocalServer::forget_stale_tcp_records(std::chrono::steady_clock::time_point
         return;
     stale_tcp_records_swept = now;
     std::erase_if(control_blocks->tcp_records, [&](const auto &entry) {
-        return !entry.second.claimed && now - entry.second.created > ProtocolControlBlocks::tcp_record_lifetime;
+        return !entry.second.claimed && !entry.second.waiting_in_kernel
+               && now - entry.second.created > ProtocolControlBlocks::tcp_record_lifetime;
     });
+}
+
+void LocalServer::stop_record_watcher()
+{
+    {
+        std::lock_guard lock(record_watcher_lock);
+        record_watcher_stopping = true;
+    }
+    record_watcher_wake.notify_all();
+    if (record_watcher.joinable() && record_watcher.get_id() != std::this_thread::get_id())
+        record_watcher.join();
+}
+
+void LocalServer::watch_tcp_records()
+{
+    using namespace std::chrono_literals;
+    // A record is looked at in the last second of its life, a few times, so that a connection
+    // that enters the queue late in it is seen too; one that is waiting is looked at again until
+    // its connection is accepted or gone.
+    constexpr auto Period = 200ms;
+    constexpr auto Lookahead = std::chrono::seconds(1);
+    constexpr auto Lifetime = ProtocolControlBlocks::tcp_record_lifetime;
+    struct Candidate {
+        TcpRecordKey key;
+        std::chrono::steady_clock::time_point created;
+        boost::asio::ip::address game;
+        bool held = false;
+    };
+    std::vector<Candidate> candidates;
+    for (;;) {
+        {
+            std::unique_lock lock(record_watcher_lock);
+            if (record_watcher_wake.wait_for(lock, Period, [this] { return record_watcher_stopping; }))
+                return;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        candidates.clear();
+        {
+            std::lock_guard lock(control_blocks->tcp_lock);
+            for (const auto &[key, record] : control_blocks->tcp_records) {
+                if (record.claimed || (!record.waiting_in_kernel && now - record.created < Lifetime - Lookahead))
+                    continue;
+                candidates.push_back({key, record.created, unmapped(record.connection.src_address)});
+            }
+        }
+        if (candidates.empty())
+            continue;
+        const std::uint16_t portV4 = listening_v4.load(), portV6 = listening_v6.load();
+        for (Candidate &candidate : candidates) {
+            // The game's socket is bound where its record says, or took the loopback address of
+            // the listener it connected to.
+            const boost::asio::ip::address loopback =
+                candidate.key.is_ipv4 ? boost::asio::ip::address(boost::asio::ip::address_v4::loopback())
+                                      : boost::asio::ip::address(boost::asio::ip::address_v6::loopback());
+            const tcp::endpoint listener(loopback, candidate.key.is_ipv4 ? portV4 : portV6);
+            for (const boost::asio::ip::address &address : {candidate.game, loopback}) {
+                if (address.is_unspecified() || address.is_v4() != candidate.key.is_ipv4)
+                    continue;
+                const tcp::endpoint game(address, candidate.key.local_port);
+                if (platform::tcpConnectionWaiting(game.data(), listener.data())) {
+                    candidate.held = true;
+                    break;
+                }
+            }
+        }
+        const auto judged = std::chrono::steady_clock::now();
+        std::lock_guard lock(control_blocks->tcp_lock);
+        for (const Candidate &candidate : candidates) {
+            const auto it = control_blocks->tcp_records.find(candidate.key);
+            if (it == control_blocks->tcp_records.end() || it->second.claimed
+                || it->second.created != candidate.created)
+                continue;
+            TcpRecord &record = it->second;
+            if (candidate.held && (record.waiting_in_kernel || now - record.created <= Lifetime))
+                record.waiting_in_kernel = true;
+            else if (judged - record.created > Lifetime)
+                control_blocks->tcp_records.erase(it);
+            else
+                record.waiting_in_kernel = false;
+        }
+    }
 }
 
 void LocalServer::forget_stale_udp_records(std::chrono::steady_clock::time_point now)

@@ -14,12 +14,14 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -119,6 +121,15 @@ private:
     void accept_next(int version);
     void on_tcp_accepted(int version, const boost::local_shared_ptr<boost::asio::ip::tcp::socket> &socket,
                          const boost::system::error_code &error);
+    // Sets up one accepted connection, or handles the accept's error; false when accepting rests
+    // for want of descriptors.
+    bool serve_accepted(int version, const boost::local_shared_ptr<boost::asio::ip::tcp::socket> &socket,
+                        const boost::system::error_code &error);
+    // Keeps the records of connections the kernel still holds for the relay past their
+    // lifetime, and forgets the others once it ran out. Its own thread: a relay thread busy with
+    // the games' bytes must not decide late.
+    void watch_tcp_records();
+    void stop_record_watcher();
     void set_up_tcp(const boost::local_shared_ptr<boost::asio::ip::tcp::socket> &socket);
     void on_stop();
     void reset_app_socket(std::uint64_t descriptor);
@@ -128,6 +139,8 @@ private:
     void forget_tcp_ends(std::uint64_t descriptor);
 
     void start_app_read(const std::shared_ptr<Connection> &connection);
+    static std::size_t read_size(const didezerura::PagedBytes &buffer);
+    void shrink_read_buffers(TcpSide &tcp);
     void on_app_read(const std::shared_ptr<Connection> &connection, int slot, const boost::system::error_code &error,
                      std::size_t count);
     // Ends reading the game's side after `error`: its FIN, a reset or a close for the engine.
@@ -185,6 +198,12 @@ private:
     const std::chrono::milliseconds accept_pause;
     std::atomic<bool> stopped{false};
     std::optional<Acceptor> tcp_acceptor_v4;
+    std::atomic<std::uint16_t> listening_v4{0};
+    std::atomic<std::uint16_t> listening_v6{0};
+    std::thread record_watcher;
+    std::mutex record_watcher_lock;
+    std::condition_variable record_watcher_wake;
+    bool record_watcher_stopping = false;
     std::optional<Acceptor> tcp_acceptor_v6;
     std::optional<boost::asio::steady_timer> accept_pause_timer_v4;
     std::optional<boost::asio::steady_timer> accept_pause_timer_v6;

@@ -65,6 +65,9 @@ struct TcpRecord {
     // An accept took the record: it serves that one connection only, not a later peer that
     // comes from the same port.
     bool claimed = false;
+    // Before its lifetime ran out, the kernel held the record's connection in the relay's listen
+    // queue or in its handshake: the record waits for that accept, however long the relay takes.
+    bool waiting_in_kernel = false;
     // The user of the process that made the connection; empty: the client's own user. On the
     // NetFilter SDK road the accepted socket must belong to this user.
     std::optional<std::uint32_t> owner_uid;
@@ -130,7 +133,8 @@ public:
     std::mutex tcp_lock;
     std::unordered_map<TcpRecordKey, TcpRecord, TcpRecordKeyHash> tcp_records;
     // A game's connection reaches the relay right after its record is written; a record that
-    // waits longer belongs to a connection that never came.
+    // waits longer, while the kernel holds no connection from its port to the relay, belongs to
+    // a connection that never came.
     static constexpr std::chrono::seconds tcp_record_lifetime{5};
     std::mutex udp_lock;
     std::unordered_map<UdpRecordKey, UdpRecord, UdpRecordKeyHash> udp_records;
@@ -138,9 +142,13 @@ public:
     // record again for each datagram until the relay has built the flow.
     static constexpr std::chrono::seconds udp_record_lifetime{5};
     std::mutex datagram_queue_lock;
-    // Owned; oldest first; at most datagram_queue_limit.
+    // Owned; oldest first; at most datagram_queue_limit datagrams of datagram_queue_byte_limit
+    // payload bytes together. Room for every game's window of datagrams in flight while the
+    // relay's thread is busy for a while: what does not fit is lost.
     std::deque<UpstreamDatagram *> datagram_queue;
-    static constexpr std::size_t datagram_queue_limit = 1024;
+    std::size_t datagram_queue_bytes = 0;
+    static constexpr std::size_t datagram_queue_limit = 16384;
+    static constexpr std::size_t datagram_queue_byte_limit = 8u << 20;
     // Installed by the relay before the packet thread starts; run on the engine's I/O thread
     // when the queue turns non-empty.
     std::function<void()> on_datagram_queued;

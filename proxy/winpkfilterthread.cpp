@@ -612,12 +612,10 @@ WinpkFilterThread::UdpFlowRegistration WinpkFilterThread::register_udp_flow(
         if (!otherPort)
             return UdpFlowRegistration::Queue;
     } else if (!record.construction_lock->try_lock()) {
-        if (!otherPort) {
-            if (Log::isCreated())
-                log_warning("[Proxy] New connection creation will not be initiated, because already there is a "
-                            "connection with the same endpoints under construction");
-            return UdpFlowRegistration::Discard;
-        }
+        // The relay is building the flow from this record: the datagram waits behind the one
+        // that builds it.
+        if (!otherPort)
+            return UdpFlowRegistration::Queue;
     } else {
         record.construction_lock->unlock();
         record.app = rule_info->app;
@@ -669,9 +667,12 @@ void WinpkFilterThread::queue_upstream_datagram(const ConnectionInfo &connection
     bool wasEmpty = false;
     {
         std::lock_guard lock(protocol_control_blocks->datagram_queue_lock);
-        if (protocol_control_blocks->datagram_queue.size() < ProtocolControlBlocks::datagram_queue_limit) {
+        if (protocol_control_blocks->datagram_queue.size() < ProtocolControlBlocks::datagram_queue_limit
+            && protocol_control_blocks->datagram_queue_bytes + std::size_t(datagram->length)
+                   <= ProtocolControlBlocks::datagram_queue_byte_limit) {
             wasEmpty = protocol_control_blocks->datagram_queue.empty();
             protocol_control_blocks->datagram_queue.push_back(datagram);
+            protocol_control_blocks->datagram_queue_bytes += std::size_t(datagram->length);
             datagram = nullptr;
         } else if (dropped_upstream_datagrams++ == 0 && Log::isCreated()) {
             log_warning("[Proxy] Upstream queue full, dropping datagrams");
@@ -920,11 +921,7 @@ void WinpkFilterThread::udp_send_locked_out(std::uint64_t id, const std::uint8_t
     case UdpFlowRegistration::Queue:
         queue_upstream_datagram(connection, remote_address, buffer, length);
         break;
-    case UdpFlowRegistration::Direct:
-        nfapi->nf_udpPostSend(id, remote_address, buffer, length, options);
-        break;
-    case UdpFlowRegistration::Discard:
-        break;
+    case UdpFlowRegistration::Direct: nfapi->nf_udpPostSend(id, remote_address, buffer, length, options); break;
     }
 }
 

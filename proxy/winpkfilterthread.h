@@ -192,9 +192,9 @@ public:
     bool redirect_game_destination(const ConnectionInfo &connection, platform::nf::TcpConnInfo &info) const;
     // What becomes of a proxified datagram.
     enum class UdpFlowRegistration {
-        Queue,   // to the relay
-        Discard, // the flow's relayed connection is being built
-        Direct,  // another port's flow holds the record the two share: sent as the program sent it
+        Queue,  // to the relay, also while it builds the flow's relayed connection: it takes the
+                // queue in order, so the flow is built by the time it comes to the datagram
+        Direct, // another port's flow holds the record the two share: sent as the program sent it
     };
     UdpFlowRegistration register_udp_flow(const ConnectionInfo &connection, const ProxyConnOwner &owner,
                            const std::shared_ptr<UdpRuleInfo> &rule_info, std::uint64_t endpoint_id,

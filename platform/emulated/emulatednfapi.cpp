@@ -144,11 +144,21 @@ int EmulatedNfApi::nf_udpPostReceive(std::uint64_t id, const std::uint8_t *remot
     std::lock_guard lock(mutex_);
     if (const int status = statusOf("nf_udpPostReceive"))
         return status;
+    if (receiveSink_) {
+        receiveSink_(id, std::string(buffer, std::size_t(std::max(length, 0))));
+        return nf::Success;
+    }
     Post post{Post::Direction::Receive, id, {}, std::string(buffer, std::max(length, 0)), false,
               optionBytesOf(options)};
     std::memcpy(post.remote.bytes.data(), remoteAddress, remoteSize(remoteAddress));
     posts_.push_back(std::move(post));
     return nf::Success;
+}
+
+void EmulatedNfApi::setReceiveSink(std::function<void(std::uint64_t, const std::string &)> sink)
+{
+    std::lock_guard lock(mutex_);
+    receiveSink_ = std::move(sink);
 }
 
 int EmulatedNfApi::nf_udpDisableFiltering(std::uint64_t id)

@@ -85,6 +85,9 @@ public:
     };
     std::vector<Post> posts() const;
     std::vector<Post> posts(Post::Direction direction) const;
+    // Set before the traffic starts: each datagram handed to a program goes to `sink` instead of
+    // into the posts, where a load of them would only pile up. Called under the driver's lock.
+    void setReceiveSink(std::function<void(std::uint64_t id, const std::string &payload)> sink);
     void clearPosts();
     std::vector<std::vector<nf::Rule>> ruleLists() const;
     std::map<std::uint32_t, FlowContext> flowContexts() const;
@@ -122,6 +125,7 @@ private:
     int initCalls_ = 0;
     int freeCalls_ = 0;
     std::vector<Post> posts_;
+    std::function<void(std::uint64_t, const std::string &)> receiveSink_;
     std::vector<std::vector<nf::Rule>> ruleLists_;
     std::map<std::uint32_t, FlowContext> flowContexts_;
     std::uint32_t nextFlowHandle_ = 1;

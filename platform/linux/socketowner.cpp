@@ -47,9 +47,8 @@ bool fillDiagEnd(const sockaddr *end, int family, __be32 *address, __be16 *port)
     return true;
 }
 
-} // namespace
-
-std::optional<std::uint32_t> tcpSocketOwner(const sockaddr *local, const sockaddr *remote)
+// The kernel's record of the one TCP socket whose own end is `local` and other end `remote`.
+std::optional<inet_diag_msg> findTcpSocket(const sockaddr *local, const sockaddr *remote)
 {
     if (!local || (local->sa_family != AF_INET && local->sa_family != AF_INET6))
         return std::nullopt;
@@ -96,10 +95,52 @@ std::optional<std::uint32_t> tcpSocketOwner(const sockaddr *local, const sockadd
             return std::nullopt; // an error (no such socket) or the end
         if (header->nlmsg_len < NLMSG_LENGTH(sizeof(inet_diag_msg)))
             return std::nullopt;
-        const auto *found = static_cast<const inet_diag_msg *>(NLMSG_DATA(header));
-        return found->idiag_uid;
+        inet_diag_msg found;
+        std::memcpy(&found, NLMSG_DATA(header), sizeof found);
+        // Without an exact match the kernel answers with the listener of the local end.
+        __be16 port = 0;
+        __be32 address[4] = {};
+        fillDiagEnd(remote, local->sa_family, address, &port);
+        if (found.id.idiag_dport != port)
+            return std::nullopt;
+        return found;
     }
     return std::nullopt;
+}
+
+// The kernel's TCP states (include/net/tcp_states.h).
+constexpr std::uint8_t TcpEstablished = 1;
+constexpr std::uint8_t TcpSynSent = 2;
+constexpr std::uint8_t TcpSynReceived = 3;
+constexpr std::uint8_t TcpCloseWait = 8;
+constexpr std::uint8_t TcpNewSynReceived = 12;
+
+} // namespace
+
+std::optional<std::uint32_t> tcpSocketOwner(const sockaddr *local, const sockaddr *remote)
+{
+    const std::optional<inet_diag_msg> found = findTcpSocket(local, remote);
+    if (!found)
+        return std::nullopt;
+    return found->idiag_uid;
+}
+
+bool tcpConnectionWaiting(const sockaddr *game, const sockaddr *listener)
+{
+    // The listener's end: in the handshake, or in the listen queue (the game may have sent its
+    // FIN meanwhile).
+    if (const std::optional<inet_diag_msg> end = findTcpSocket(listener, game)) {
+        const std::uint8_t state = end->idiag_state;
+        if (state == TcpEstablished || state == TcpSynReceived || state == TcpNewSynReceived || state == TcpCloseWait)
+            return true;
+    }
+    // The game's end: still sending its SYN while the queue had no room, or connected.
+    if (const std::optional<inet_diag_msg> end = findTcpSocket(game, listener)) {
+        const std::uint8_t state = end->idiag_state;
+        if (state == TcpSynSent || state == TcpEstablished)
+            return true;
+    }
+    return false;
 }
 
 } // namespace platform

@@ -15,8 +15,14 @@
 #include <sys/socket.h>
 #include <sys/time.h>
 
+#include <array>
 #include <cstring>
 #include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
 #include <stdexcept>
 
 using boost::asio::ip::tcp;
@@ -170,6 +176,54 @@ void LoopbackEchoServer::receiveUdp(udp::socket &socket, std::shared_ptr<std::ve
                               });
 }
 
+struct PatientEchoServer::Session {
+    explicit Session(tcp::socket s) : socket(std::move(s)) {}
+    tcp::socket socket;
+    std::array<char, 65536> buffer{};
+};
+
+PatientEchoServer::PatientEchoServer() : acceptor_(io_, tcp::endpoint(boost::asio::ip::address_v4::loopback(), 0))
+{
+    accept();
+    thread_ = std::thread([this] { io_.run(); });
+}
+
+PatientEchoServer::~PatientEchoServer()
+{
+    io_.stop();
+    thread_.join();
+}
+
+void PatientEchoServer::accept()
+{
+    acceptor_.async_accept([this](const boost::system::error_code &e, tcp::socket socket) {
+        if (e)
+            return;
+        auto session = std::make_shared<Session>(std::move(socket));
+        boost::system::error_code ignored;
+        session->socket.set_option(boost::asio::socket_base::send_buffer_size(64 * 1024), ignored);
+        session->socket.set_option(boost::asio::socket_base::receive_buffer_size(64 * 1024), ignored);
+        sessions_.push_back(session);
+        ++accepted;
+        read(session);
+        accept();
+    });
+}
+
+void PatientEchoServer::read(const std::shared_ptr<Session> &session)
+{
+    session->socket.async_read_some(
+        boost::asio::buffer(session->buffer), [this, session](const boost::system::error_code &e, std::size_t n) {
+            if (e)
+                return;
+            boost::asio::async_write(session->socket, boost::asio::buffer(session->buffer.data(), n),
+                                     [this, session](const boost::system::error_code &we, std::size_t) {
+                                         if (!we)
+                                             read(session);
+                                     });
+        });
+}
+
 std::unique_ptr<App> makeRelayedGame(GameFlow &flow)
 {
     InitialApp info;
@@ -266,6 +320,7 @@ bool queueUpstreamDatagram(ProtocolControlBlocks &tables, std::uint16_t localPor
     std::lock_guard lock(tables.datagram_queue_lock);
     const bool wasEmpty = tables.datagram_queue.empty();
     tables.datagram_queue.push_back(datagram);
+    tables.datagram_queue_bytes += payload.size();
     return wasEmpty;
 }
 
@@ -309,4 +364,34 @@ std::uint64_t raiseOpenFilesLimit()
         ::getrlimit(RLIMIT_NOFILE, &limit);
     }
     return limit.rlim_cur;
+}
+
+std::uint64_t udpKernelDrops()
+{
+    std::set<std::string> inodes;
+    std::error_code error;
+    for (const auto &entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+        const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+        if (!error && target.rfind("socket:[", 0) == 0)
+            inodes.insert(target.substr(8, target.size() - 9));
+    }
+    std::uint64_t drops = 0;
+    for (const char *table : {"/proc/net/udp", "/proc/net/udp6"}) {
+        std::ifstream file(table);
+        std::string line;
+        std::getline(file, line); // the heading
+        while (std::getline(file, line)) {
+            std::istringstream fields(line);
+            std::vector<std::string> field{std::istream_iterator<std::string>(fields),
+                                           std::istream_iterator<std::string>()};
+            if (field.size() >= 13 && inodes.count(field[9]))
+                drops += std::stoull(field[12]);
+        }
+    }
+    std::ifstream softnet("/proc/net/softnet_stat");
+    std::string processed, dropped;
+    std::string rest;
+    while (softnet >> processed >> dropped && std::getline(softnet, rest))
+        drops += std::stoull(dropped, nullptr, 16);
+    return drops;
 }

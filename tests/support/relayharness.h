@@ -67,6 +67,30 @@ private:
     std::thread thread_;
 };
 
+// A game server on loopback with its own thread that echoes what it reads and reads no further
+// while its echo waits: when the game does not read, the server stops reading too. Small kernel
+// buffers: what piles up is the relay's to hold.
+class PatientEchoServer {
+public:
+    PatientEchoServer();
+    ~PatientEchoServer();
+    PatientEchoServer(const PatientEchoServer &) = delete;
+    PatientEchoServer &operator=(const PatientEchoServer &) = delete;
+
+    boost::asio::ip::tcp::endpoint endpoint() const { return acceptor_.local_endpoint(); }
+    std::atomic<int> accepted{0};
+
+private:
+    struct Session;
+    void accept();
+    void read(const std::shared_ptr<Session> &session);
+
+    boost::asio::io_context io_;
+    boost::asio::ip::tcp::acceptor acceptor_;
+    std::vector<std::shared_ptr<Session>> sessions_;
+    std::thread thread_;
+};
+
 // What the packet thread writes into a record besides the connection itself.
 struct GameFlow {
     App *app = nullptr;
@@ -114,3 +138,8 @@ std::string patternBytes(std::uint64_t offset, std::size_t count);
 
 // Raises the open-files soft limit to the hard one; the soft limit in force afterwards.
 std::uint64_t raiseOpenFilesLimit();
+
+// The datagrams the kernel dropped: at the receive buffers of this process's UDP sockets (all
+// alive until the count) and, as the machine counts them, at the loopback device's backlog. A
+// datagram lost beyond these was lost by the relay.
+std::uint64_t udpKernelDrops();

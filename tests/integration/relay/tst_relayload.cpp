@@ -16,6 +16,7 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -59,39 +60,6 @@ struct LoadClient : std::enable_shared_from_this<LoadClient> {
     bool done = false;
 };
 
-// The datagrams the kernel dropped: at the receive buffers of this process's UDP sockets (the
-// flows', the relay's, the engine's and the echo server's, all alive until the count) and, as
-// the machine counts them, at the loopback device's backlog. A datagram lost beyond these was
-// lost by the relay.
-std::uint64_t kernelDrops()
-{
-    std::set<std::string> inodes;
-    std::error_code error;
-    for (const auto &entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
-        const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
-        if (!error && target.rfind("socket:[", 0) == 0)
-            inodes.insert(target.substr(8, target.size() - 9));
-    }
-    std::uint64_t drops = 0;
-    for (const char *table : {"/proc/net/udp", "/proc/net/udp6"}) {
-        std::ifstream file(table);
-        std::string line;
-        std::getline(file, line); // the heading
-        while (std::getline(file, line)) {
-            std::istringstream fields(line);
-            std::vector<std::string> field{std::istream_iterator<std::string>(fields), std::istream_iterator<std::string>()};
-            if (field.size() >= 13 && inodes.count(field[9]))
-                drops += std::stoull(field[12]);
-        }
-    }
-    std::ifstream softnet("/proc/net/softnet_stat");
-    std::string processed, dropped;
-    std::string rest;
-    while (softnet >> processed >> dropped && std::getline(softnet, rest))
-        drops += std::stoull(dropped, nullptr, 16);
-    return drops;
-}
-
 } // namespace
 
 class TestRelayLoad : public QObject {
@@ -130,6 +98,94 @@ private Q_SLOTS:
         QCOMPARE(echo.tcpBytesIn.load(), std::uint64_t(Connections) * Size);
         clients.clear();
         QTRY_COMPARE_WITH_TIMEOUT(relay.closed.load(), Connections, 30000);
+    }
+
+    // A game that opens all its connections in one go and pumps each at once: every one is
+    // accepted and carried however busy the relay already is with the first ones' bytes, and
+    // however long the last waited in the listen queue (a relay thread held up for longer than
+    // a record's lifetime while they come).
+    void connectionsOpenedAtOnce_data()
+    {
+        QTest::addColumn<int>("connections");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("stallMs");
+        QTest::newRow("1000 x 1 MiB") << 1000 << (1 << 20) << 0;
+        const auto lifetime =
+            std::chrono::duration_cast<std::chrono::milliseconds>(ProtocolControlBlocks::tcp_record_lifetime);
+        QTest::newRow("1000 x 64 KiB behind a held-up relay") << 1000 << (64 << 10) << int(lifetime.count() + 1500);
+    }
+    void connectionsOpenedAtOnce()
+    {
+        QFETCH(int, connections);
+        QFETCH(int, size);
+        QFETCH(int, stallMs);
+        LocalRelay relay(nfsdk);
+        LoopbackEchoServer echo;
+        boost::asio::io_context client;
+        // A connection that never comes: its record goes all the same.
+        tcp::socket neverConnected(client);
+        neverConnected.open(tcp::v4());
+        neverConnected.bind(tcp::endpoint(boost::asio::ip::address_v4::loopback(), 0));
+        registerTcpFlow(*relay.tables, neverConnected.local_endpoint(), echo.tcpEndpoint(false), relay.flow);
+        if (stallMs > 0) {
+            std::promise<void> held;
+            boost::asio::post(*relay.io, [&held, stallMs] {
+                held.set_value();
+                std::this_thread::sleep_for(std::chrono::milliseconds(stallMs));
+            });
+            held.get_future().wait();
+        }
+        std::vector<std::shared_ptr<LoadClient>> clients;
+        std::vector<tcp::endpoint> relayEnds;
+        for (int i = 0; i < connections; ++i) {
+            const bool v6 = i % 2 == 1;
+            const auto loopback = v6 ? boost::asio::ip::address(boost::asio::ip::address_v6::loopback())
+                                     : boost::asio::ip::address(boost::asio::ip::address_v4::loopback());
+            tcp::socket socket(client);
+            socket.open(v6 ? tcp::v6() : tcp::v4());
+            socket.bind(tcp::endpoint(loopback, 0));
+            registerTcpFlow(*relay.tables, socket.local_endpoint(), echo.tcpEndpoint(v6), relay.flow);
+            relayEnds.emplace_back(loopback, v6 ? relay.ports.tcp_v6 : relay.ports.tcp_v4);
+            clients.push_back(
+                std::make_shared<LoadClient>(std::move(socket), std::uint64_t(i) * 977, std::size_t(size)));
+        }
+        int connectFailed = 0;
+        for (int i = 0; i < connections; ++i)
+            clients[i]->socket.async_connect(relayEnds[i], [&, c = clients[i]](const boost::system::error_code &e) {
+                if (e) {
+                    ++connectFailed;
+                    c->error = e;
+                    c->done = true;
+                    return;
+                }
+                c->start();
+            });
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(240);
+        const auto allDone = [&] {
+            return std::all_of(clients.begin(), clients.end(), [](const auto &c) { return c->done; });
+        };
+        while (!allDone() && std::chrono::steady_clock::now() < deadline)
+            client.run_for(std::chrono::milliseconds(100));
+        int complete = 0, intact = 0, reset = 0;
+        for (const auto &c : clients) {
+            complete += c->done && !c->error ? 1 : 0;
+            intact += c->received == c->sent ? 1 : 0;
+            reset += c->error == boost::asio::error::connection_reset || c->error == boost::asio::error::eof ? 1 : 0;
+        }
+        qInfo("%d connections of %d bytes: %d complete, %d intact, %d reset or ended early, %d not connected",
+              connections, size, complete, intact, reset, connectFailed);
+        QCOMPARE(connectFailed, 0);
+        QCOMPARE(reset, 0);
+        QCOMPARE(intact, connections);
+        QCOMPARE(relay.created.load(), connections);
+        QCOMPARE(echo.tcpBytesIn.load(), std::uint64_t(connections) * std::uint64_t(size));
+        clients.clear();
+        QTRY_COMPARE_WITH_TIMEOUT(relay.closed.load(), connections, 60000);
+        const auto records = [&] {
+            std::lock_guard lock(relay.tables->tcp_lock);
+            return relay.tables->tcp_records.size();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(records(), std::size_t(0), 30000);
     }
 
     void hundredThousandDatagramsOverHundredFlows()
@@ -209,7 +265,7 @@ private Q_SLOTS:
                                                 receive(f);
                                             });
         };
-        const std::uint64_t dropsBefore = kernelDrops();
+        const std::uint64_t dropsBefore = udpKernelDrops();
         for (int f = 0; f < Flows; ++f) {
             receive(f);
             sendMore(f);
@@ -220,7 +276,8 @@ private Q_SLOTS:
         // Every datagram arrives or is one the kernel dropped; one given up for lost may still
         // be on its way on a busy machine.
         const auto accountedFor = [&] {
-            return std::uint64_t(receivedTotal) + notSent + (kernelDrops() - dropsBefore) >= std::uint64_t(Flows) * PerFlow;
+            return std::uint64_t(receivedTotal) + notSent + (udpKernelDrops() - dropsBefore)
+                   >= std::uint64_t(Flows) * PerFlow;
         };
         const auto settled = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (!accountedFor() && std::chrono::steady_clock::now() < settled)
@@ -233,7 +290,7 @@ private Q_SLOTS:
         QCOMPARE(wrong, 0);
         QCOMPARE(silent, 0);
         const std::uint64_t lost = std::uint64_t(Flows) * PerFlow - std::uint64_t(receivedTotal);
-        const std::uint64_t dropped = kernelDrops() - dropsBefore + notSent;
+        const std::uint64_t dropped = udpKernelDrops() - dropsBefore + notSent;
         QVERIFY2(lost <= dropped, qPrintable(QString("lost %1 of %2 datagrams, of which the kernel dropped %3")
                                                  .arg(lost).arg(Flows * PerFlow).arg(dropped)));
         QCOMPARE(relay.created.load(), Flows);

@@ -47,12 +47,15 @@
 
 #include <boost/asio/post.hpp>
 
+#include "tests/support/testgroup.h"
 #include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
-#include "tests/support/testgroup.h"
 
 using namespace platform;
 using Post = EmulatedNfApi::Post;
@@ -732,8 +735,114 @@ private Q_SLOTS:
         thread->stop(true);
     }
 
+    // Many UDP flows of a game at once, each with a window of datagrams in flight, on the
+    // capture road: the packet thread queues them while the relay builds each flow and while
+    // its thread is busy, and the relay loses none (only the kernel may, and it is counted).
+    void manyUdpFlowsLoseNoDatagram()
+    {
+        constexpr int Flows = 100;
+        constexpr int PerFlow = 1000;
+        constexpr int Window = 16;
+        constexpr std::uint64_t FirstId = 5000;
+        Run run;
+        struct Flow {
+            int sent = 0;
+            std::atomic<int> received{0};
+            std::atomic<int> wrong{0};
+            int givenUp = 0;
+            int seen = 0;
+            std::chrono::steady_clock::time_point progressed;
+        };
+        std::vector<Flow> flows(Flows);
+        const auto payload = [](int f, int seq) {
+            char text[64];
+            const int n = std::snprintf(text, sizeof text, "flow %03d datagram %06d ", f, seq);
+            return std::string(text, std::size_t(n)) + std::string(200 - std::size_t(n), char('A' + f % 26));
+        };
+        // The relay's replies to each game are counted and checked, not kept.
+        run.nfapi->setReceiveSink([&](std::uint64_t id, const std::string &got) {
+            const auto f = static_cast<int>(id - FirstId);
+            int flowId = -1, seq = -1;
+            if (f < 0 || f >= Flows || std::sscanf(got.c_str(), "flow %d datagram %d", &flowId, &seq) != 2
+                || flowId != f || seq < 0 || seq >= PerFlow || got != payload(f, seq)) {
+                if (f >= 0 && f < Flows)
+                    ++flows[f].wrong;
+                return;
+            }
+            ++flows[f].received;
+        });
+        auto thread = run.make();
+        QVERIFY(thread->start());
+        for (int f = 0; f < Flows; ++f)
+            QVERIFY(run.nfapi->udpCreated(FirstId + f, GamePid, at("127.0.0.1", std::uint16_t(52000 + f))));
+        const std::uint64_t dropsBefore = udpKernelDrops();
+        const auto received = [&] {
+            int total = 0;
+            for (const Flow &flow : flows)
+                total += flow.received.load();
+            return total;
+        };
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(180);
+        bool allSent = false;
+        int givenUp = 0;
+        while (!allSent && std::chrono::steady_clock::now() < deadline) {
+            allSent = true;
+            const auto now = std::chrono::steady_clock::now();
+            for (int f = 0; f < Flows; ++f) {
+                Flow &flow = flows[f];
+                const int got = flow.received.load();
+                // What a quiet pause leaves in flight is counted as lost, so that the flow goes on.
+                if (got != flow.seen) {
+                    flow.seen = got;
+                    flow.progressed = now;
+                } else if (flow.sent - got - flow.givenUp > 0
+                           && now - flow.progressed > std::chrono::milliseconds(300)) {
+                    givenUp += flow.sent - got - flow.givenUp;
+                    flow.givenUp = flow.sent - got;
+                    flow.progressed = now;
+                }
+                while (flow.sent < PerFlow && flow.sent - got - flow.givenUp < Window)
+                    run.nfapi->udpSend(FirstId + f, at("127.0.131.1", ServerPort), payload(f, flow.sent++));
+                allSent = allSent && flow.sent == PerFlow;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+        QVERIFY(allSent);
+        // Every datagram arrives or is one the kernel dropped; one given up for lost may still be
+        // on its way on a busy machine.
+        const auto settled = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (std::uint64_t(received()) + (udpKernelDrops() - dropsBefore) < std::uint64_t(Flows) * PerFlow
+               && std::chrono::steady_clock::now() < settled)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        qInfo("%d datagrams back, %d given up for lost on the way", received(), givenUp);
+        int wrong = 0;
+        for (const Flow &flow : flows)
+            wrong += flow.wrong.load();
+        QCOMPARE(wrong, 0);
+        const std::uint64_t lost = std::uint64_t(Flows) * PerFlow - std::uint64_t(received());
+        const std::uint64_t kernel = udpKernelDrops() - dropsBefore;
+        QVERIFY2(lost <= kernel, qPrintable(QString("lost %1 of %2 datagrams, of which the kernel dropped %3")
+                                                .arg(lost)
+                                                .arg(Flows * PerFlow)
+                                                .arg(kernel)));
+        QCOMPARE(thread->dropped_datagrams(), std::uint64_t(0));
+        QCOMPARE(run.relay.connections().size(), std::size_t(Flows));
+        thread->stop(true);
+    }
+
+    // The queue towards the relay holds a bounded number of datagrams and of bytes.
+    void upstreamQueueBounds_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("room");
+        QTest::newRow("datagrams") << 1 << int(ProtocolControlBlocks::datagram_queue_limit);
+        QTest::newRow("bytes") << 16384 << int(ProtocolControlBlocks::datagram_queue_byte_limit / 16384);
+    }
+
     void upstreamQueueBounds()
     {
+        QFETCH(int, size);
+        QFETCH(int, room);
         Run run;
         run.pcb->on_datagram_queued = nullptr; // nobody drains
         LogCapture log;
@@ -743,11 +852,12 @@ private Q_SLOTS:
         run.nfapi->udpSend(13, at("127.0.131.1", 7777), std::string(16384, 'x'));
         run.nfapi->udpSend(13, at("127.0.131.1", 7777), std::string(16385, 'x'));
         QVERIFY(log.contains("discarding datagram with size 16385"));
-        for (int i = 0; i < 1030; ++i)
-            run.nfapi->udpSend(13, at("127.0.131.1", 7777), "d");
+        // The first datagram takes room of its own.
+        for (int i = 0; i < room + 6; ++i)
+            run.nfapi->udpSend(13, at("127.0.131.1", 7777), std::string(std::size_t(size), 'd'));
         {
             std::lock_guard lock(run.pcb->datagram_queue_lock);
-            QCOMPARE(run.pcb->datagram_queue.size(), std::size_t(1024));
+            QCOMPARE(run.pcb->datagram_queue.size(), std::size_t(room));
         }
         QCOMPARE(thread->dropped_datagrams(), std::uint64_t(7));
         int fullLines = 0;
