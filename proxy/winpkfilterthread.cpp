@@ -584,7 +584,8 @@ int WinpkFilterThread::verdict(const ConnectionInfo &connection, const ProxyConn
         if (!rule || (rule->kind != ProxyRule::Proxify && rule->kind != ProxyRule::Drop && rule->kind != ProxyRule::Pass))
             continue;
         int result = rule->kind;
-        if (result == ProxyRule::Proxify && connection.dst_address.is_v6() && !fs_can_proxify_ipv6(app)) {
+        // An IPv4-mapped destination is an IPv4 server: the relay reaches it so.
+        if (result == ProxyRule::Proxify && remote.is_v6() && !fs_can_proxify_ipv6(app)) {
             if (Log::isCreated())
                 log_warning_fmt(boost::format("[Proxy] Connection %1% of %2% won't be proxified because FS cannot "
                                               "proxify IPv6")
