@@ -1070,7 +1070,9 @@ bool WinpkFilterThread::close_active_tcp_connections_to_proxify(const App *app)
 void WinpkFilterThread::close_app_tcp_connections(const App *app)
 {
     // A relayed connection as the game's socket sees it: its owner, its local port, and either
-    // the relay (after the redirect) or the real server as its remote end.
+    // the relay (after the redirect) or the real server as its remote end. Only those are reset:
+    // a local port number alone would also reset another program's connection that happens to
+    // use the same number with another address or family.
     struct Target {
         std::uint32_t pid;
         std::uint16_t local_port;
