@@ -346,7 +346,7 @@ void WinpkFilterThread::process_frames(platform::NdisApi &api, std::uint64_t ada
         if (consumed)
             continue;
         try {
-            if (buffer->device_flags == ndis::PacketFlagOnSend)
+            if (buffer->device_flags & ndis::PacketFlagOnSend)
                 toAdapter.enqueue(buffer);
             else
                 mstcp.enqueue(buffer);
