@@ -158,7 +158,11 @@ bool WinpkFilterThread::set_filter_table()
         entry.protocol = fields.protocol;
         table.push_back(entry);
     }
-    return api->SetPacketFilterTable(table);
+    if (api->SetPacketFilterTable(table))
+        return true;
+    if (Log::isCreated())
+        log_error("[Proxy] Cannot set packet filter table");
+    return false;
 }
 
 void WinpkFilterThread::create_firewall_detector(const Adapters &adapters,
@@ -342,7 +346,7 @@ void WinpkFilterThread::process_frames(platform::NdisApi &api, std::uint64_t ada
         if (consumed)
             continue;
         try {
-            if (buffer->device_flags == ndis::PacketFlagOnSend)
+            if (buffer->device_flags & ndis::PacketFlagOnSend)
                 toAdapter.enqueue(buffer);
             else
                 mstcp.enqueue(buffer);
@@ -800,6 +804,8 @@ bool WinpkFilterThread::redirect_app_udp(App *app, const ConnectionInfo &connect
     if (fragmented) {
         std::optional<UdpFragments::Datagram> datagram = udp_fragments.take(key);
         udp_fragments.forget_group(key);
+        if (Log::isCreated())
+            log_debug_fmt(boost::format("[Proxy] Erase fragment group %1%") % key.identification);
         if (!datagram)
             return true;
         if (direct) {

@@ -584,7 +584,8 @@ int WinpkFilterThread::verdict(const ConnectionInfo &connection, const ProxyConn
         if (!rule || (rule->kind != ProxyRule::Proxify && rule->kind != ProxyRule::Drop && rule->kind != ProxyRule::Pass))
             continue;
         int result = rule->kind;
-        if (result == ProxyRule::Proxify && connection.dst_address.is_v6() && !fs_can_proxify_ipv6(app)) {
+        // An IPv4-mapped destination is an IPv4 server: the relay reaches it so.
+        if (result == ProxyRule::Proxify && remote.is_v6() && !fs_can_proxify_ipv6(app)) {
             if (Log::isCreated())
                 log_warning_fmt(boost::format("[Proxy] Connection %1% of %2% won't be proxified because FS cannot "
                                               "proxify IPv6")
@@ -1066,7 +1067,9 @@ bool WinpkFilterThread::close_active_tcp_connections_to_proxify(const App *app)
 void WinpkFilterThread::close_app_tcp_connections(const App *app)
 {
     // A relayed connection as the game's socket sees it: its owner, its local port, and either
-    // the relay (after the redirect) or the real server as its remote end.
+    // the relay (after the redirect) or the real server as its remote end. Only those are reset:
+    // a local port number alone would also reset another program's connection that happens to
+    // use the same number with another address or family.
     struct Target {
         std::uint32_t pid;
         std::uint16_t local_port;

@@ -882,15 +882,25 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("text");
-        QTest::newRow("driver") << "driver" << "";
-        QTest::newRow("event") << "event" << "Cannot subscribe to network adapter list changed event";
-        QTest::newRow("table") << "table" << "Cannot update filter rules";
-        QTest::newRow("no adapters") << "adapters" << "";
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("driver") << "driver"
+                                << ""
+                                << "";
+        QTest::newRow("event") << "event"
+                               << "Cannot subscribe to network adapter list changed event"
+                               << "";
+        QTest::newRow("table") << "table"
+                               << "Cannot update filter rules"
+                               << "[Proxy] Cannot set packet filter table";
+        QTest::newRow("no adapters") << "adapters"
+                                     << ""
+                                     << "";
     }
     void loopStartFailures()
     {
         QFETCH(QString, fault);
         QFETCH(QString, text);
+        QFETCH(QString, logged);
         Run run;
         LogCapture log;
         if (fault == "driver")
@@ -912,6 +922,8 @@ private Q_SLOTS:
             QTRY_COMPARE(heard.generic.size(), 1);
         if (!text.isEmpty())
             QCOMPARE(heard.generic.at(0), text);
+        if (!logged.isEmpty())
+            QVERIFY(log.contains(logged.toStdString(), LogError));
         thread->stop(true);
         QTRY_COMPARE(heard.stopped, 1);
     }

@@ -868,6 +868,42 @@ private Q_SLOTS:
         QVERIFY(log.contains("[Proxy] Total dropped upstream datagrams: 7"));
     }
 
+    // A chosen final server that carries no IPv6: only a real IPv6 server is left to pass. An
+    // IPv4-mapped destination is an IPv4 server (the relay reaches it so), so it is proxified.
+    void ipv6ServersNeedAFinalServerThatCarriesThem_data()
+    {
+        QTest::addColumn<QString>("remote");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("IPv4") << "127.0.131.1" << int(ProxyRule::Proxify);
+        QTest::newRow("IPv4-mapped") << "::ffff:127.0.131.1" << int(ProxyRule::Proxify);
+        QTest::newRow("IPv6") << "2606:4700::1" << int(ProxyRule::Pass);
+    }
+    void ipv6ServersNeedAFinalServerThatCarriesThem()
+    {
+        QFETCH(QString, remote);
+        QFETCH(int, kind);
+        Run run;
+        LogCapture log;
+        run.services()->setIpv6CapableFinalServers({});
+        run.app->set_static_fs(10);
+        auto thread = run.make();
+        const boost::asio::ip::address server = boost::asio::ip::make_address(remote.toStdString());
+        const boost::asio::ip::address local =
+            server.is_v4() ? boost::asio::ip::make_address("127.0.0.1") : boost::asio::ip::make_address("::1");
+        const ConnectionInfo connection(6, 41000, ServerPort, local, server);
+        ProxyConnOwner owner;
+        owner.pid = GamePid;
+        owner.file_name = L"game.exe";
+        App *app = nullptr;
+        std::shared_ptr<ProxyRule> rule;
+        bool reserved = true;
+        QCOMPARE(thread->verdict(connection, owner, app, rule, reserved), kind);
+        QVERIFY(!reserved);
+        QCOMPARE(app, run.app.get());
+        QCOMPARE(log.contains("won't be proxified because FS cannot proxify IPv6", LogWarning),
+                 kind == int(ProxyRule::Pass));
+    }
+
     void ownAndUntrackedUdpSockets()
     {
         Run run;
