@@ -96,7 +96,8 @@ PageTestCase {
     }
 
     // The home page's header button: the text 6 in from its left, the chevron 6 in from its
-    // right, a "#191D24" rounded ground only under the pointer, and the Connections page on a click.
+    // right, a rounded ground of the inputs' colour only under the pointer, and the Connections page
+    // on a click.
     function test_goToConnectionsButton() {
         RecentAppsController.recentApps = [game(7)]
         const bar = createTemporaryObject(barComponent, testCase, {isHomePage: true})
@@ -112,7 +113,7 @@ PageTestCase {
         fuzzyCompare(label.mapToItem(button, 0, 0).x, button.leftPadding + 6, 0.5)
         fuzzyCompare(button.width - glyph.mapToItem(button, glyph.width, 0).x, button.rightPadding + 6, 0.5)
         mouseMove(button, button.width / 2, button.height / 2)
-        tryCompare(ground, "color", Qt.color("#191D24"))
+        tryCompare(ground, "color", Theme.input)
         mouseMove(bar, 1, bar.height - 1)
         tryCompare(ground, "color", Qt.color("transparent"))
         mouseClick(button)
