@@ -95,6 +95,31 @@ PageTestCase {
         return all
     }
 
+    // The home page's header button: the text 6 in from its left, the chevron 6 in from its
+    // right, a rounded ground of the inputs' colour only under the pointer, and the Connections page
+    // on a click.
+    function test_goToConnectionsButton() {
+        RecentAppsController.recentApps = [game(7)]
+        const bar = createTemporaryObject(barComponent, testCase, {isHomePage: true})
+        waitForRendering(bar)
+        const button = findChild(bar, "goToConnections")
+        const ground = findChild(bar, "goToConnectionsBackground")
+        const label = findChild(bar, "goToConnectionsText")
+        const glyph = findChild(bar, "goToConnectionsGlyph")
+        verify(button.visible)
+        compare(button.height, 44)
+        compare(ground.radius, 6)
+        compare(ground.color, Qt.color("transparent"))
+        fuzzyCompare(label.mapToItem(button, 0, 0).x, button.leftPadding + 6, 0.5)
+        fuzzyCompare(button.width - glyph.mapToItem(button, glyph.width, 0).x, button.rightPadding + 6, 0.5)
+        mouseMove(button, button.width / 2, button.height / 2)
+        tryCompare(ground, "color", Theme.input)
+        mouseMove(bar, 1, bar.height - 1)
+        tryCompare(ground, "color", Qt.color("transparent"))
+        mouseClick(button)
+        compare(pagesLoader.navigations.map(n => n.name), ["ConnectionPage"])
+    }
+
     function test_switch_data() {
         return [
             {tag: "off, applied", enabled: true, live: false, result: true,

@@ -355,6 +355,31 @@ GamePageTestCase {
         tryCompare(m.popup, "opened", false)
     }
 
+    // With every row shown the pop-up is taller than the room under its button: it keeps inside
+    // the window, so the last route counts stay within reach, still right-aligned on its button.
+    function test_popupStaysInsideTheWindow_data() {
+        return [{tag: "large", r: 1}, {tag: "compact", r: 0.75}]
+    }
+    function test_popupStaysInsideTheWindow(data) {
+        const m = openPage({supportsTcp: true, supportsUdp: true, routesConfigurable: true,
+                            numTcpRoutesForTcp: 1, numUdpRoutesForTcp: 0, numTcpRoutesForUdp: 0, numUdpRoutesForUdp: 1,
+                            ipv6RoutesAvailable: true, downloadFromQuorvanCDNisAvailable: true, gameServers: ["EU (A)"]})
+        // Shown: a hidden window lays out no repeated rows, and the pop-up would be short.
+        m.window.show()
+        setScale(m, data.r)
+        const popup = child(m.page, "popupAdvConfigs")
+        child(m.page, "mouseAreaAdvConfig").clicked(null)
+        tryCompare(popup, "opened", true)
+        waitForRendering(popup.contentItem)
+        const frame = popup.background
+        const bottom = frame.mapToItem(null, 0, frame.height).y
+        verify(bottom <= m.window.height - 10 + 0.5, "the pop-up ends at " + bottom + " in a window " + m.window.height + " high")
+        const last = child(popup, "udpRoutesForTcp")
+        verify(last.mapToItem(null, 0, last.height).y <= bottom, "the last count is inside the pop-up")
+        const button = child(m.page, "step5")
+        fuzzyCompare(frame.mapToItem(null, frame.width, 0).x, button.mapToItem(null, button.width, 0).x, 0.5)
+    }
+
     // Every text the page shows, as the system words it.
     function test_texts() {
         const m = openPage({supportsOverlay: true, proxifyLauncherAvailable: true, serverUnavailable: true,

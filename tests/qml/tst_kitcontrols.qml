@@ -68,6 +68,60 @@ TestCase {
 
     // 20 pages, a window of 5: forward turns a whole window, back slides one page.
     // `window` is how many pages lie before the numbers shown when the step is taken.
+    Component {
+        id: coverWindow
+        Window {
+            property alias cover: cover
+            width: 1000
+            height: 600
+            visible: true
+            BlurComponent {
+                id: cover
+                statusText: "Updating to 5.17"
+                statusProgress: "958 KB / 12 MB"
+            }
+        }
+    }
+
+    // The busy cover: the turning ring (60 x 60) or, once completed, an 80 px green disc with a
+    // black check (22 x scale), then the white bold status 20 further down and the dim progress line,
+    // centred in the window, and nothing overlapping.
+    function test_blurCover_data() {
+        return [{tag: "running", completed: false, r: 1}, {tag: "completed", completed: true, r: 1},
+                {tag: "completed, compact", completed: true, r: 0.75}]
+    }
+    function test_blurCover(data) {
+        main.resizeAspectRatio = data.r
+        const w = createTemporaryObject(coverWindow, testCase)
+        w.cover.isCompleted = data.completed
+        tryCompare(w.cover, "opened", true)
+        const disc = findChild(w.cover.contentItem, "recCompleted")
+        const ring = findChild(w.cover.contentItem, "loadIndicator")
+        const status = findChild(w.cover.contentItem, "blurStatus")
+        const progress = findChild(w.cover.contentItem, "blurProgress")
+        waitForItemPolished(status.parent)
+        compare(disc.visible, data.completed)
+        compare(ring.visible, !data.completed)
+        const mark = data.completed ? disc : ring
+        compare([mark.width === 80 || !data.completed, mark.height], [true, data.completed ? 80 : 60])
+        if (data.completed) {
+            compare(disc.color, Theme.green)
+            compare(disc.children[0].text, "\uf00c")
+            compare(disc.children[0].color, Theme.black)
+            fuzzyCompare(disc.children[0].font.pixelSize, 22 * data.r, 0.5)
+        } else {
+            compare(findChild(ring, "loadingLogo").width, 60)
+        }
+        fuzzyCompare(status.y - (mark.y + mark.height), 20 + status.parent.spacing, 0.5)
+        verify(progress.y >= status.y + status.height, "the progress line under the status")
+        compare([status.color, status.font.bold, status.font.pixelSize], [Theme.white, true, 18])
+        compare([progress.color, progress.font.pixelSize], [Theme.textDim, 16])
+        const column = status.parent
+        const centre = column.mapToItem(null, column.width / 2, column.height / 2)
+        fuzzyCompare(centre.x, w.width / 2, 1)
+        fuzzyCompare(centre.y, w.height / 2, 1)
+    }
+
     function test_pagination_data() {
         return [
             {tag: "start", from: 1, window: 0, steps: [], page: 1, shown: [1, 5], leading: false, trailing: true},

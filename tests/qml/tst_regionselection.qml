@@ -256,6 +256,26 @@ WindowTestCase {
         compare(m.page.faqText("missing", "title"), "")
     }
 
+    // The manual list, the 8 px gap and the banner under it fill the list column together, in
+    // both window sizes (the compact list was once left 32 px short of it).
+    function test_manualListAndBannerFillTheColumn_data() {
+        return [{tag: "large", size: 0, column: 591}, {tag: "compact", size: 1, column: 404.835}]
+    }
+    function test_manualListAndBannerFillTheColumn(data) {
+        AppController.applicationWindowSize = data.size
+        const m = open({continentSelectionAvailable: true})
+        m.page.setTabSelected("manual", true)
+        const column = findChild(m.page, "tabSelectionView")
+        const list = findChild(m.page, "serversDropdown")
+        const banner = findChild(m.page, "rectAttention")
+        tryVerify(() => list.visible && list.height > 0)
+        waitForItemPolished(column)
+        fuzzyCompare(column.height, data.column, 0.01)
+        fuzzyCompare(list.height + 8 + banner.height, column.height, 0.5)
+        compare(banner.width, list.width)
+        verify(banner.height > 27)
+    }
+
     function test_smallWindowOffersTheDialog() {
         AppController.applicationWindowSize = 1
         const m = open({continentSelectionAvailable: true})

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import quorvan
 
 // The busy cover: status and progress over the blurred window, a check mark once completed.
@@ -20,39 +21,58 @@ Popup {
     Component.onCompleted: open()
     Component.onDestruction: close()
 
-    Column {
+    ColumnLayout {
         anchors.centerIn: parent
-        spacing: Theme.spaceNormal
 
-        BusyIndicator {
-            anchors.horizontalCenter: parent.horizontalCenter
-            running: !cover.isCompleted
-            visible: running
-        }
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
+        // A green disc with a black check mark once the operation has completed.
+        Rectangle {
+            id: recCompleted
+            objectName: "recCompleted"
             visible: cover.isCompleted
-            text: "\uf00c"
-            font.family: Theme.iconFont
+            width: 80
+            height: width
+            radius: width
             color: Theme.green
-            font.pixelSize: 40
+            Layout.preferredWidth: width
+            Layout.preferredHeight: height
+            Layout.alignment: Qt.AlignHCenter
+
+            Text {
+                anchors.centerIn: parent
+                text: "\uf00c"
+                color: Theme.black
+                font.family: Theme.iconFont
+                font.pixelSize: Theme.fontHeading * Theme.scale
+            }
         }
-        Text {
+        // The turning ring while it runs; as tall as its ring, so that it keeps clear of the
+        // status line under it.
+        LoadComponent {
+            id: loadIndicator
+            objectName: "loadIndicator"
+            visible: !cover.isCompleted
+            imageWidth: 60
+            imageHeight: 60
+            Layout.preferredHeight: imageHeight
+        }
+        Label {
             objectName: "blurStatus"
-            anchors.horizontalCenter: parent.horizontalCenter
+            Layout.topMargin: Theme.spaceLoose
             text: cover.statusText
-            color: Theme.textLight
+            color: Theme.white
             font.family: Theme.fontFamily
             font.bold: true
             font.pixelSize: Theme.fontTitle
+            wrapMode: Text.WordWrap
         }
-        Text {
+        Label {
             objectName: "blurProgress"
-            anchors.horizontalCenter: parent.horizontalCenter
+            Layout.alignment: Qt.AlignHCenter
             text: cover.statusProgress
-            color: Theme.textMuted
+            color: Theme.textDim
             font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontBody
+            font.pixelSize: Theme.fontLarge
+            wrapMode: Text.WordWrap
         }
     }
 }

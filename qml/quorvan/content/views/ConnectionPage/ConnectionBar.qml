@@ -38,24 +38,38 @@ ColumnLayout {
         }
         Item { Layout.fillWidth: true }
         Button {
+            id: goToConnectionsButton
             objectName: "goToConnections"
+            hoverEnabled: true
             Layout.preferredHeight: 44
+            Layout.alignment: Qt.AlignVCenter
             contentItem: RowLayout {
                 spacing: Theme.spaceCompact
                 Text {
+                    objectName: "goToConnectionsText"
+                    Layout.leftMargin: 6
+                    Layout.alignment: Qt.AlignLeft
                     text: qsTr("Go to Connections")
                     color: Theme.textLight
                     font.pixelSize: Theme.fontLarge
                     font.weight: 600
                 }
                 Text {
+                    objectName: "goToConnectionsGlyph"
+                    Layout.rightMargin: 6
+                    Layout.topMargin: 3
+                    Layout.alignment: Qt.AlignRight
                     text: Theme.directional("\uf054")
                     color: Theme.textLight
                     font.family: main.fontAwesome
                     font.pixelSize: Math.max(Theme.fontLarge * resizeAspectRatio, Theme.fontSmall)
                 }
             }
-            background: Rectangle { color: Theme.transparent }
+            background: Rectangle {
+                objectName: "goToConnectionsBackground"
+                radius: Theme.radiusRow
+                color: goToConnectionsButton.hovered ? Theme.input : Theme.transparent
+            }
             HoverHandler { cursorShape: Qt.PointingHandCursor }
             onClicked: pagesLoader.navigate("views/ConnectionPage/ConnectionPage.qml", "ConnectionPage", null, true)
         }

@@ -102,6 +102,9 @@ Popup {
 
     width: 360 * main.resizeAspectRatio
     height: contentLayout.height + 30 * main.resizeAspectRatio
+    // With every row shown the pop-up under its button runs past the window's bottom, most of
+    // all in the compact window, where the TCP counts could not be reached: it keeps inside.
+    bottomMargin: Theme.spaceNormal
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     onOpened: contentLayout.forceActiveFocus()
 

@@ -381,7 +381,11 @@ Quorvan_Page {
                 Rectangle {
                     id: rectAttention
                     objectName: "rectAttention"
-                    width: serversDropdown.width
+                    // As wide as the list, taken from the column the list fills: the list's own
+                    // width arrives in the column's layout pass, and the banner's wrapped height
+                    // (which sets the list's height) would then miss that pass and leave the
+                    // compact list 32 px short.
+                    width: tabSelectionView.width
                     height: warningLabel.height + 27
                     color: Theme.attentionBg
                     radius: Theme.radiusSmall
