@@ -75,6 +75,7 @@ private Q_SLOTS:
             int optimized;
         } table[] = {{"ru_RU", false, true, 70}, {"zh_CN", false, false, 120}, {"zh_TW", false, false, 120},
                      {"pt_BR", true, true, 120}, {"en_US", true, true, 120}};
+        window.shot("onboarding-first-page");
         for (const auto &row : table) {
             appController()->setProperty("applicationLanguage", QString::fromLatin1(row.language));
             QCOMPARE(appController()->property("applicationLanguage").toString(), QString::fromLatin1(row.language));
@@ -92,8 +93,11 @@ private Q_SLOTS:
     // the introduction stays for the next start.
     void createAccountOpensTheRegistration()
     {
+        click(inModal("pageIndicator1"));
+        window.shot("onboarding-second-page");
         click(inModal("pageIndicator2"));
         click(inModal("highPingButton"));
+        window.shot("onboarding-survey-page");
         click(inModal("createAccountButton"));
         QTRY_COMPARE(browser->opened().size(), 1);
         QCOMPARE(browser->opened().constFirst().toString(),
@@ -145,6 +149,26 @@ private Q_SLOTS:
             QTRY_VERIFY2(tour->property("currentObject").value<QObject *>()
                              && tour->property("currentObject").value<QObject *>()->objectName() == name,
                          qPrintable(name + " on " + window.currentPage()));
+            // The frame stands 5 px outside the target as the user sees it, also on a screen
+            // that was still being laid out when the step began.
+            auto *target = qobject_cast<QQuickItem *>(tour->property("currentObject").value<QObject *>());
+            auto *frame = qobject_cast<QQuickItem *>(
+                MainWindowSession::findItem(qobject_cast<QQuickItem *>(tour), "markRectangle"));
+            QVERIFY(target && frame);
+            const auto targetBox = [&] {
+                const QRectF box =
+                    target->mapRectToItem(frame->parentItem(), QRectF(0, 0, target->width(), target->height()));
+                return QRectF(std::max(box.x() - 5, 0.0), std::max(box.y() - 5, 0.0), box.width() + 10,
+                              box.height() + 10)
+                    .toRect();
+            };
+            QTRY_COMPARE_WITH_TIMEOUT(QRectF(frame->x(), frame->y(), frame->width(), frame->height()).toRect(),
+                                      targetBox(), 5000);
+            // For the pictures only: the step's dialog comes to rest beside the frame first.
+            if (qEnvironmentVariableIsSet("QUORVAN_SHOTS"))
+                QTest::qWait(600);
+            window.shot(qPrintable(QStringLiteral("tour-") + name));
+            QCOMPARE(QRectF(frame->x(), frame->y(), frame->width(), frame->height()).toRect(), targetBox());
         }
         for (int index = 7; index > 4; --index)
             QVERIFY(QMetaObject::invokeMethod(tour, "decrementIndex"));
