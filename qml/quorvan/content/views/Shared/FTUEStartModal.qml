@@ -115,7 +115,9 @@ Dialog {
                 Layout.topMargin: Theme.spaceNormal * optimizeGameModal.r
                 Layout.bottomMargin: Theme.spaceLoose * optimizeGameModal.r
                 Layout.preferredHeight: 40 * optimizeGameModal.r
-                Layout.preferredWidth: optimizeGameModal.width
+                // As wide as the column, not the dialog: the dialog's width would push the
+                // column, and with it the picture and the buttons, past the dialog's right edge.
+                Layout.fillWidth: true
 
                 Button {
                     id: seeLaterButton
