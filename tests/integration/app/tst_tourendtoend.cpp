@@ -137,34 +137,43 @@ private Q_SLOTS:
     {
         window.signInDemo();
         QVERIFY(!QTest::currentTestFailed());
-        // The home page's offer of the tour: 615 wide, in the window's middle.
+        // The home page's offer of the tour: 615 r wide, in the window's middle, at both scales.
         QObject *offer = window.find("ftueStartModal");
         QVERIFY(offer);
-        offer->setProperty("active", true);
-        QObject *offerDialog = nullptr;
-        QTRY_VERIFY((offerDialog = offer->property("item").value<QObject *>())
-                    && offerDialog->property("opened").toBool());
-        auto *offerBox = qobject_cast<QQuickItem *>(offerDialog->property("background").value<QObject *>());
-        QVERIFY(offerBox);
-        QTRY_COMPARE(qRound(offerBox->mapToScene(QPointF(offerBox->width() / 2, 0)).x()),
-                     qRound(offerBox->window()->width() / 2.0));
-        QCOMPARE(qRound(offerBox->width()), 615);
-        // Its picture, notice and buttons stand inside its box, 10 px in from the content area.
-        const QRectF box = offerBox->mapRectToScene(QRectF(0, 0, offerBox->width(), offerBox->height()));
-        for (const char *name : {"header", "dynamicWarning1", "seeLaterButton", "startButton"}) {
-            auto *part = MainWindowSession::findItem(offerDialog->property("contentItem").value<QQuickItem *>(), name);
-            QVERIFY2(part, name);
-            const QRectF drawn = part->mapRectToScene(QRectF(0, 0, part->width(), part->height()));
-            QVERIFY2(box.adjusted(12, 12, -12, -12).contains(drawn), qPrintable(QStringLiteral("%1 at %2..%3 in %4..%5")
-                                                                                    .arg(name)
-                                                                                    .arg(drawn.left())
-                                                                                    .arg(drawn.right())
-                                                                                    .arg(box.left())
-                                                                                    .arg(box.right())));
+        for (const double ratio : {1.0, 0.75}) {
+            window.find("main")->setProperty("resizeAspectRatio", ratio);
+            QTRY_COMPARE(window.find("main")->property("resizeAspectRatio").toDouble(), ratio); // it glides
+            offer->setProperty("active", true);
+            QObject *offerDialog = nullptr;
+            QTRY_VERIFY((offerDialog = offer->property("item").value<QObject *>())
+                        && offerDialog->property("opened").toBool());
+            auto *offerBox = qobject_cast<QQuickItem *>(offerDialog->property("background").value<QObject *>());
+            QVERIFY(offerBox);
+            QTRY_COMPARE(qRound(offerBox->mapToScene(QPointF(offerBox->width() / 2, 0)).x()),
+                         qRound(offerBox->window()->width() / 2.0));
+            QCOMPARE(qRound(offerBox->width()), qRound(615 * ratio));
+            // Its picture, notice and buttons stand inside its box, within the content area.
+            const QRectF box = offerBox->mapRectToScene(QRectF(0, 0, offerBox->width(), offerBox->height()));
+            for (const char *name : {"header", "dynamicWarning1", "seeLaterButton", "startButton"}) {
+                auto *part =
+                    MainWindowSession::findItem(offerDialog->property("contentItem").value<QQuickItem *>(), name);
+                QVERIFY2(part, name);
+                const QRectF drawn = part->mapRectToScene(QRectF(0, 0, part->width(), part->height()));
+                QVERIFY2(box.adjusted(12, 12, -12, -12).contains(drawn),
+                         qPrintable(QStringLiteral("%1 at %2..%3 in %4..%5 (scale %6)")
+                                        .arg(name)
+                                        .arg(drawn.left())
+                                        .arg(drawn.right())
+                                        .arg(box.left())
+                                        .arg(box.right())
+                                        .arg(ratio)));
+            }
+            window.shot(ratio < 1 ? "tour-start-modal-small-scale" : "tour-start-modal");
+            QVERIFY(QMetaObject::invokeMethod(offerDialog, "close"));
+            QTRY_VERIFY(!offer->property("active").toBool());
         }
-        window.shot("tour-start-modal");
-        QVERIFY(QMetaObject::invokeMethod(offerDialog, "close"));
-        QTRY_VERIFY(!offer->property("active").toBool());
+        window.find("main")->setProperty("resizeAspectRatio", 1);
+        QTRY_COMPARE(window.find("main")->property("resizeAspectRatio").toDouble(), 1.0);
         QObject *main = window.find("main");
         QObject *pages = window.find("pagesLoader");
         QVERIFY(QMetaObject::invokeMethod(main, "startTutorial"));

@@ -75,6 +75,9 @@ Dialog {
                 objectName: "header"
                 source: "../../assets/images/start-tutorial-modal.png"
                 horizontalAlignment: Image.AlignHCenter
+                // The picture's own width must not widen the column: at the small scale it is
+                // wider than the dialog.
+                Layout.preferredWidth: 0
                 Layout.fillWidth: true
                 Layout.preferredHeight: 215 * optimizeGameModal.r
                 Layout.topMargin: Theme.spaceSmall
