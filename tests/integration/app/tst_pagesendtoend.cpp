@@ -28,6 +28,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSqlError>
@@ -409,6 +410,34 @@ private Q_SLOTS:
         QCOMPARE(pageProperty("automaticLabel", "text").toString(), QString("Automatic"));
         waitForThePage();
         window.shot("game-page-europe");
+
+        // The game page's two notices, as its loaders open them: each at its own size, centred
+        // in the window, over the dimming cover; Escape closes it and takes the cover away.
+        const struct {
+            const char *loader;
+            QSize size;
+            const char *shotName;
+        } notices[] = {{"modalOverlay", {389, 398}, "game-page-overlay-notice"},
+                       {"modalProxyDisabled", {500, 387}, "game-page-proxy-notice"}};
+        for (const auto &notice : notices) {
+            QObject *loader = pageChild(notice.loader);
+            QVERIFY(loader);
+            loader->setProperty("active", true);
+            QObject *dialog = nullptr;
+            QTRY_VERIFY((dialog = loader->property("item").value<QObject *>()) && dialog->property("opened").toBool());
+            QVERIFY(window.find("main")->property("overlay").toBool());
+            auto *box = qobject_cast<QQuickItem *>(dialog->property("background").value<QObject *>());
+            QVERIFY(box);
+            const QRectF drawn = box->mapRectToScene(QRectF(0, 0, box->width(), box->height()));
+            QCOMPARE(drawn.size().toSize(), notice.size);
+            const QSizeF windowSize = box->window()->size();
+            QCOMPARE(qRound(drawn.center().x()), qRound(windowSize.width() / 2));
+            QCOMPARE(qRound(drawn.center().y()), qRound(windowSize.height() / 2));
+            window.shot(notice.shotName);
+            QVERIFY(QMetaObject::invokeMethod(dialog, "close"));
+            QTRY_VERIFY(!loader->property("active").toBool());
+            QVERIFY(!window.find("main")->property("overlay").toBool());
+        }
 
         // "Apply routes" takes the user to the connections, with the snack bar saying so.
         QTRY_VERIFY(pageProperty("step7", "enabled").toBool());

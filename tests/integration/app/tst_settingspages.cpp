@@ -9,6 +9,7 @@
 #include "controllers/logincontroller.h"
 #include "devservices/accountendpoints.h"
 #include "platform/emulated/emulatedcommandrunner.h"
+#include "platform/emulated/recordingshutdown.h"
 #include "platform/emulated/recordingurlopener.h"
 #include "storage/diskstorage.h"
 #include "tests/support/apptestmain.h"
@@ -313,6 +314,48 @@ private Q_SLOTS:
         settings->setProperty("minimizeQuorvan", true);
         QCOMPARE(settings->property("minimizeQuorvan").toBool(), true);
         settings->setProperty("minimizeQuorvan", false);
+    }
+
+    // A tweak that needs a restart raises the lasting notice with "Restart"; when Windows
+    // refuses to restart, the user is told so in the error dialog and the notice stays.
+    void aRestartThatIsRefusedIsTold()
+    {
+        auto shutdown = std::make_shared<platform::RecordingShutdown>();
+        shutdown->setAccept(false);
+        const platform::ScopedBacking<platform::Shutdown> shutdownBacking{shutdown};
+        signIn(QStringLiteral("demo@quorvan.test"));
+        navigate("views/PerformanceBoost/PerformanceBoost.qml", "PerformanceBoost");
+        QObject *card = inPage("card_disableCoreParking");
+        QVERIFY(card);
+        auto *toggle = qobject_cast<QQuickItem *>(findDeep(card, QStringLiteral("cardSwitch")));
+        QVERIFY(toggle);
+        QTRY_VERIFY(toggle->isVisible() && toggle->isEnabled());
+        QTest::mouseClick(toggle->window(), Qt::LeftButton, {},
+                          toggle->mapToScene(QPointF(toggle->width() / 2, toggle->height() / 2)).toPoint());
+        QObject *toast = find("toastMessage");
+        QTRY_VERIFY(toast->property("visible").toBool());
+        QCOMPARE(toast->property("message").toString(), QString("Restart your computer to apply the changes."));
+        QCOMPARE(toast->property("buttonMessage").toString(), QString("Restart"));
+        QVERIFY(inPage("systemTweaksTab")->property("isCustomButtonSelected").toBool());
+        shot("pcboost-restart-notice");
+
+        auto *restart = qobject_cast<QQuickItem *>(findDeep(toast, QStringLiteral("toastAction")));
+        QVERIFY(restart);
+        QTest::mouseClick(restart->window(), Qt::LeftButton, {},
+                          restart->mapToScene(QPointF(restart->width() / 2, restart->height() / 2)).toPoint());
+        QObject *notice = find("modalDialogForErrorInterface");
+        QTRY_VERIFY(notice->property("active").toBool());
+        QCOMPARE(notice->property("headerText").toString(), QString("Failed"));
+        QCOMPARE(notice->property("bodyText").toString(), QString("Could not restart computer"));
+        QObject *dialog = notice->property("item").value<QObject *>();
+        QTRY_VERIFY(dialog && dialog->property("opened").toBool());
+        shot("pcboost-restart-failed");
+        QVERIFY(QMetaObject::invokeMethod(dialog, "rightButtonClicked"));
+        QTRY_VERIFY(!notice->property("active").toBool());
+        QVERIFY2(toast->property("visible").toBool(), "the notice stays until the user closes it");
+        // Back to the machine's state: the tweak off again.
+        QTest::mouseClick(toggle->window(), Qt::LeftButton, {},
+                          toggle->mapToScene(QPointF(toggle->width() / 2, toggle->height() / 2)).toPoint());
     }
 
     void theHelpPageShowsItsChannels()

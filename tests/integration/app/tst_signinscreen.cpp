@@ -290,8 +290,15 @@ private Q_SLOTS:
             QVERIFY(host->property("openCSAT").toBool());
             QTRY_VERIFY(popoverChild("sendButton")->property("enabled").toBool());
             QCOMPARE(host->property("chosenRating").toInt(), 0);
-            if (outcome == "500")
+            if (outcome == "500") {
+                // The pop-over has come to rest: it slides in from below and unfolds.
+                auto *pop = qobject_cast<QQuickItem *>(popover());
+                QVERIFY(pop && !pop->childItems().isEmpty());
+                QTRY_COMPARE(pop->childItems().constFirst()->y(), 0.0);
+                QTRY_COMPARE(pop->childItems().constLast()->y() + pop->childItems().constLast()->height(),
+                             pop->height());
                 shot("survey-failed");
+            }
         }
     }
 

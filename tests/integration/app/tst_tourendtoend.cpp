@@ -119,6 +119,7 @@ private Q_SLOTS:
             int optimized;
         } table[] = {{"ru_RU", false, true, 70}, {"zh_CN", false, false, 120}, {"zh_TW", false, false, 120},
                      {"pt_BR", true, true, 120}, {"en_US", true, true, 120}};
+        window.shot("onboarding-first-page");
         for (const auto &row : table) {
             appController()->setProperty("applicationLanguage", QString::fromLatin1(row.language));
             QCOMPARE(appController()->property("applicationLanguage").toString(), QString::fromLatin1(row.language));
@@ -136,8 +137,11 @@ private Q_SLOTS:
     // the introduction stays for the next start.
     void createAccountOpensTheRegistration()
     {
+        click(inModal("pageIndicator1"));
+        window.shot("onboarding-second-page");
         click(inModal("pageIndicator2"));
         click(inModal("highPingButton"));
+        window.shot("onboarding-survey-page");
         click(inModal("createAccountButton"));
         QTRY_COMPARE(browser->opened().size(), 1);
         QCOMPARE(browser->opened().constFirst().toString(),
@@ -177,6 +181,43 @@ private Q_SLOTS:
     {
         window.signInDemo();
         QVERIFY(!QTest::currentTestFailed());
+        // The home page's offer of the tour: 615 r wide, in the window's middle, at both scales.
+        QObject *offer = window.find("ftueStartModal");
+        QVERIFY(offer);
+        for (const double ratio : {1.0, 0.75}) {
+            window.find("main")->setProperty("resizeAspectRatio", ratio);
+            QTRY_COMPARE(window.find("main")->property("resizeAspectRatio").toDouble(), ratio); // it glides
+            offer->setProperty("active", true);
+            QObject *offerDialog = nullptr;
+            QTRY_VERIFY((offerDialog = offer->property("item").value<QObject *>())
+                        && offerDialog->property("opened").toBool());
+            auto *offerBox = qobject_cast<QQuickItem *>(offerDialog->property("background").value<QObject *>());
+            QVERIFY(offerBox);
+            QTRY_COMPARE(qRound(offerBox->mapToScene(QPointF(offerBox->width() / 2, 0)).x()),
+                         qRound(offerBox->window()->width() / 2.0));
+            QCOMPARE(qRound(offerBox->width()), qRound(615 * ratio));
+            // Its picture, notice and buttons stand inside its box, within the content area.
+            const QRectF box = offerBox->mapRectToScene(QRectF(0, 0, offerBox->width(), offerBox->height()));
+            for (const char *name : {"header", "dynamicWarning1", "seeLaterButton", "startButton"}) {
+                auto *part =
+                    MainWindowSession::findItem(offerDialog->property("contentItem").value<QQuickItem *>(), name);
+                QVERIFY2(part, name);
+                const QRectF drawn = part->mapRectToScene(QRectF(0, 0, part->width(), part->height()));
+                QVERIFY2(box.adjusted(12, 12, -12, -12).contains(drawn),
+                         qPrintable(QStringLiteral("%1 at %2..%3 in %4..%5 (scale %6)")
+                                        .arg(name)
+                                        .arg(drawn.left())
+                                        .arg(drawn.right())
+                                        .arg(box.left())
+                                        .arg(box.right())
+                                        .arg(ratio)));
+            }
+            window.shot(ratio < 1 ? "tour-start-modal-small-scale" : "tour-start-modal");
+            QVERIFY(QMetaObject::invokeMethod(offerDialog, "close"));
+            QTRY_VERIFY(!offer->property("active").toBool());
+        }
+        window.find("main")->setProperty("resizeAspectRatio", 1);
+        QTRY_COMPARE(window.find("main")->property("resizeAspectRatio").toDouble(), 1.0);
         QObject *main = window.find("main");
         QObject *pages = window.find("pagesLoader");
         QVERIFY(QMetaObject::invokeMethod(main, "startTutorial"));
@@ -189,6 +230,26 @@ private Q_SLOTS:
             QTRY_VERIFY2(tour->property("currentObject").value<QObject *>()
                              && tour->property("currentObject").value<QObject *>()->objectName() == name,
                          qPrintable(name + " on " + window.currentPage()));
+            // The frame stands 5 px outside the target as the user sees it, also on a screen
+            // that was still being laid out when the step began.
+            auto *target = qobject_cast<QQuickItem *>(tour->property("currentObject").value<QObject *>());
+            auto *frame = qobject_cast<QQuickItem *>(
+                MainWindowSession::findItem(qobject_cast<QQuickItem *>(tour), "markRectangle"));
+            QVERIFY(target && frame);
+            const auto targetBox = [&] {
+                const QRectF box =
+                    target->mapRectToItem(frame->parentItem(), QRectF(0, 0, target->width(), target->height()));
+                return QRectF(std::max(box.x() - 5, 0.0), std::max(box.y() - 5, 0.0), box.width() + 10,
+                              box.height() + 10)
+                    .toRect();
+            };
+            QTRY_COMPARE_WITH_TIMEOUT(QRectF(frame->x(), frame->y(), frame->width(), frame->height()).toRect(),
+                                      targetBox(), 5000);
+            // For the pictures only: the step's dialog comes to rest beside the frame first.
+            if (qEnvironmentVariableIsSet("QUORVAN_SHOTS"))
+                QTest::qWait(600);
+            window.shot(qPrintable(QStringLiteral("tour-") + name));
+            QCOMPARE(QRectF(frame->x(), frame->y(), frame->width(), frame->height()).toRect(), targetBox());
         }
         for (int index = 7; index > 4; --index)
             QVERIFY(QMetaObject::invokeMethod(tour, "decrementIndex"));

@@ -233,6 +233,26 @@ private Q_SLOTS:
         QVERIFY(toasts().constFirst().startsWith(QStringLiteral("Restart your computer to apply the changes.|info|")));
         shot("pcboost-tweaks-high");
 
+        // A card's "Not recommended if..." dialog: 667 wide, its text inside it, over the cover.
+        QObject *card = find("card_disableWinPerfCounters");
+        QVERIFY(card);
+        QObject *dialog = findObject(card, QStringLiteral("dialog"));
+        QVERIFY(dialog);
+        QVERIFY(QMetaObject::invokeMethod(dialog, "open"));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QVERIFY(view->root()->property("overlay").toBool());
+        auto *box = qobject_cast<QQuickItem *>(dialog->property("background").value<QObject *>());
+        auto *text = qobject_cast<QQuickItem *>(dialog->property("dialogSubBodyText").value<QObject *>());
+        QVERIFY(box && text);
+        QCOMPARE(qRound(box->width()), 667);
+        const QRectF drawnBox = box->mapRectToScene(QRectF(0, 0, box->width(), box->height()));
+        const QRectF drawnText =
+            text->mapRectToScene(QRectF(0, 0, text->width(), text->property("contentHeight").toDouble()));
+        QVERIFY2(drawnBox.contains(drawnText), "the dialog's text stays inside the dialog");
+        shot("pcboost-not-recommended");
+        QVERIFY(QMetaObject::invokeMethod(dialog, "close"));
+        QTRY_VERIFY(!view->root()->property("overlay").toBool());
+
         // The controller reads its tweaks back on a pool thread: the default profile undoes
         // what the controller reports as on, so it is chosen once the report has come.
         QTRY_VERIFY_WITH_TIMEOUT(controller->property("disableWinPerfCounters").toBool(), 10000);

@@ -183,7 +183,7 @@ Item {
     }
 
     // The frame stands 5 px outside the target (half the window's spacing), never above or left
-    // of the page area. Placed once per target, after the events at hand, from its state then.
+    // of the page area.
     function placeMarker() {
         const target = currentObject
         const spacing = settings.spacing
@@ -230,6 +230,18 @@ Item {
         interval: 0
         repeat: false
         onTriggered: topItem.placeMarker()
+    }
+
+    // A screen the tour has just opened is still being laid out when its target is found (the
+    // game page's buttons reach their places a frame or two later): after every drawn frame the
+    // frame takes the target's place as drawn, so it never stays where the target first stood.
+    Connections {
+        target: topItem.Window.window
+        enabled: main.isTutorialRunning && !!topItem.currentObject
+        function onFrameSwapped() {
+            if (topItem.currentObject && topItem.currentObject.parent)
+                topItem.placeMarker()
+        }
     }
 
     Timer {

@@ -75,6 +75,9 @@ Dialog {
                 objectName: "header"
                 source: "../../assets/images/start-tutorial-modal.png"
                 horizontalAlignment: Image.AlignHCenter
+                // The picture's own width must not widen the column: at the small scale it is
+                // wider than the dialog.
+                Layout.preferredWidth: 0
                 Layout.fillWidth: true
                 Layout.preferredHeight: 215 * optimizeGameModal.r
                 Layout.topMargin: Theme.spaceSmall
@@ -115,7 +118,9 @@ Dialog {
                 Layout.topMargin: Theme.spaceNormal * optimizeGameModal.r
                 Layout.bottomMargin: Theme.spaceLoose * optimizeGameModal.r
                 Layout.preferredHeight: 40 * optimizeGameModal.r
-                Layout.preferredWidth: optimizeGameModal.width
+                // As wide as the column, not the dialog: the dialog's width would push the
+                // column, and with it the picture and the buttons, past the dialog's right edge.
+                Layout.fillWidth: true
 
                 Button {
                     id: seeLaterButton
