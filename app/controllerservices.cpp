@@ -17,6 +17,8 @@ public:
     TunnelKick *tunnelKick() const override { return nullptr; }
     std::shared_ptr<FastKeys> fastKeys() const override { return nullptr; }
     GameOverlay *gameOverlay() const override { return nullptr; }
+    bool isRunning() const override { return false; }
+    const City *findCity(std::int32_t) const override { return nullptr; }
     bool isProxyRunning() const override { return false; }
     void applyPacketRedirectionMethod() override {}
     void announceDivertDriver(int) override {}

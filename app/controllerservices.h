@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
+struct City;
 class FastKeys;
 class GameOverlay;
 class GamePageNetworkInterfacesModel;
@@ -34,6 +36,10 @@ public:
     // The foreground game's overlay follower, made at the application's initialisation; null
     // until then.
     virtual GameOverlay *gameOverlay() const = 0;
+    // The application is signed in and shows its main screen (status "running").
+    virtual bool isRunning() const = 0;
+    // The city of an id among the sign-in's cities; null when there is none.
+    virtual const City *findCity(std::int32_t cityId) const = 0;
     // A proxy runs (also while it stops).
     virtual bool isProxyRunning() const = 0;
     // Puts the method now in force to work: a running proxy restarts on it behind a busy

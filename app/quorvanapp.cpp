@@ -42,7 +42,7 @@
 #include "engine/finalserver.h"
 #include "engine/networkmap.h"
 #include "engine/networkmapcontroller.h"
-#include "engine/pingprotocols.h"
+#include "engine/pingprotocolsettings.h"
 #include "core/rtt_samplesgenerator.h"
 #include "models/gamepagenetworkinterfacesmodel.h"
 #include "models/appsmodel.h"

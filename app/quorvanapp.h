@@ -183,6 +183,7 @@ public:
     std::shared_ptr<boost::asio::io_context> engineIoContext() const override;
     std::vector<std::uint32_t> ipv6CapableFinalServers() const override;
     bool isRebootRequired() override;
+    bool isRunning() const override { return status() == AppStatus::running; }
     bool isProxyRunning() const override;
     void applyPacketRedirectionMethod() override { setPacketRedirectionMethod(); }
     void announceDivertDriver(int driver) override { Q_EMIT divertDriverChanged(driver); }
@@ -339,7 +340,7 @@ public:
     // The cities of the sign-in, taken over by startNetworkMap.
     const std::unordered_map<std::int32_t, City> &cities() const;
     // The city of an id, or null.
-    const City *findCity(std::int32_t cityId) const;
+    const City *findCity(std::int32_t cityId) const override;
     // The first web-service URL, or the built-in address; its host and port (443 when none).
     QString webServiceUrl() const;
     std::pair<QString, int> webServiceHostAndPort() const;

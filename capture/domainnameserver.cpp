@@ -1,6 +1,6 @@
 #include "domainnameserver.h"
 
-#include "dnsmessage.h"
+#include "core/dnsmessage.h"
 #include "domaintree.h"
 
 #include "core/diagnostics.h"

@@ -77,8 +77,8 @@ QString continentCode(QUORVAN_CONTINENT continent)
     return QString::fromStdString(continentToCode(continent));
 }
 
-// An app that lets the automatic world-wide choice be made. The sign-in's records do not yet
-// carry the description flag that forbids it, so every game with final servers allows it.
+// An app that lets the automatic world-wide choice be made. The sign-in's records carry no
+// description flag that forbids it, so every game with final servers allows it.
 bool allowsWorldwide(const App &)
 {
     return true;

@@ -1,6 +1,6 @@
 #include "gamespingcontroller.h"
 
-#include "app/quorvanapp.h"
+#include "app/controllerservices.h"
 #include "apps/app.h"
 #include "apps/appsregistry.h"
 #include "core/account.h"
@@ -74,8 +74,7 @@ const City *GamesPingController::findCity(std::int32_t cityId) const
 {
     if (cityLookup)
         return cityLookup(cityId);
-    const QuorvanApp *app = QuorvanApp::instance();
-    return app ? app->findCity(cityId) : nullptr;
+    return ControllerServices::instance()->findCity(cityId);
 }
 
 bool GamesPingController::hasCustomRegions(int app_id) const

@@ -11,7 +11,7 @@
 #include "didezerura/pingprotocols.h"
 #include "didezerura/routeswitches.h"
 #include "engine/clientbase.h"
-#include "engine/pingprotocols.h"
+#include "engine/pingprotocolsettings.h"
 #include "proxy/winpkfilterthread.h"
 #include "storage/diskstorage.h"
 #include "system/fastkeys.h"

@@ -1,7 +1,6 @@
 #include "recentappscontroller.h"
 
 #include "app/controllerservices.h"
-#include "app/quorvanapp.h"
 #include "apps/app.h"
 #include "apps/appsregistry.h"
 #include "core/appservices.h"
@@ -29,8 +28,7 @@ QString routeSelectionText(RouteSelectionMethod method)
 
 bool applicationRunning()
 {
-    const QuorvanApp *app = QuorvanApp::instance();
-    return app && app->status() == AppStatus::running;
+    return ControllerServices::instance()->isRunning();
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "dnspinger.h"
 
-#include "dnsmessage.h"
+#include "core/dnsmessage.h"
 #include "diagnostics/probetargets.h"
 
 #include <QNetworkDatagram>
@@ -37,7 +37,7 @@ void DnsPinger::ping(const QHostAddress &address, std::chrono::milliseconds time
                 if (detailedReplies_)
                     Q_EMIT dnsReply(address, hasIpRecords, rtt);
             });
-    socket_->writeDatagram(dnsmessage::makeQuery(domain_, id), address, port);
+    socket_->writeDatagram(dns::make_query(domain_, id), address, port);
 
     timer->setSingleShot(true);
     connect(timer, &QTimer::timeout, tracker, [this, tracker] {
@@ -53,10 +53,10 @@ void DnsPinger::onReadyRead()
         // A short or foreign datagram is dropped and reading goes on with the next.
         const QNetworkDatagram datagram = socket_->receiveDatagram();
         const QByteArray bytes = datagram.data();
-        const auto id = dnsmessage::responseId(bytes);
+        const auto id = dns::response_id(bytes);
         if (!id)
             continue;
-        Q_EMIT replyReceived(*id, detailedReplies_ && dnsmessage::hasIpRecords(bytes), datagram.senderAddress(),
+        Q_EMIT replyReceived(*id, detailedReplies_ && dns::has_ip_records(bytes), datagram.senderAddress(),
                              static_cast<std::uint16_t>(datagram.senderPort()));
     }
 }

@@ -1,7 +1,7 @@
 #include "networkmapcontroller.h"
 
 #include "networkmap.h"
-#include "pingprotocols.h"
+#include "pingprotocolsettings.h"
 #include "pingtask.h"
 
 #include "core/log.h"

@@ -1,6 +1,6 @@
 #include "pingrulemonitor.h"
 
-#include "pingprotocols.h"
+#include "pingprotocolsettings.h"
 
 #include "core/log.h"
 #include "core/protectedliteral.h"

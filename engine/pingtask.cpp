@@ -1,7 +1,7 @@
 #include "pingtask.h"
 
 #include "clientbase.h"
-#include "pingprotocols.h"
+#include "pingprotocolsettings.h"
 #include "pingrulemonitor.h"
 #include "userpingreport.h"
 

@@ -18,7 +18,7 @@
 #include "controllers/sysmoncontroller.h"
 #include "diagnostics/diagnosticscontroller.h"
 #include "core/appservices.h"
-#include "storage/diagnosticssettings.h"
+#include "storage/storeddiagnosticssettings.h"
 #include "controllers/scannercontroller.h"
 #include "controllers/multiinternetcontroller.h"
 #include "proxy/trafficshapercontroller.h"

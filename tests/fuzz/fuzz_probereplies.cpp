@@ -3,7 +3,7 @@
 //
 // Input: one byte choosing the reader (low two bits) and its flags, then the bytes read.
 
-#include "diagnostics/dnsmessage.h"
+#include "core/dnsmessage.h"
 #include "diagnostics/udppinger.h"
 #include "platform/icmpecho.h"
 #include "platform/linux/icmppackets.h"
@@ -24,10 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QByteArray body(reinterpret_cast<const char *>(bytes), static_cast<qsizetype>(length));
     switch (choice & 3) {
     case 0: {
-        const auto id = dnsmessage::responseId(body);
+        const auto id = dns::response_id(body);
         if (id && length < 12)
             std::abort();
-        (void)dnsmessage::hasIpRecords(body);
+        (void)dns::has_ip_records(body);
         break;
     }
     case 1: {

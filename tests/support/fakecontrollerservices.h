@@ -25,6 +25,8 @@ public:
     TunnelKick *tunnelKick() const override { return tunnelKick_; }
     std::shared_ptr<FastKeys> fastKeys() const override { return fastKeys_; }
     GameOverlay *gameOverlay() const override { return gameOverlay_; }
+    bool isRunning() const override { return running_; }
+    const City *findCity(std::int32_t) const override { return nullptr; }
     bool isProxyRunning() const override { return proxyRunning_; }
     void applyPacketRedirectionMethod() override { ++packetRedirectionMethodsApplied; }
     void announceDivertDriver(int driver) override { announcedDrivers.append(driver); }
@@ -36,6 +38,7 @@ public:
     void setTunnelKick(TunnelKick *kick) { tunnelKick_ = kick; }
     void setFastKeys(std::shared_ptr<FastKeys> keys) { fastKeys_ = std::move(keys); }
     void setGameOverlay(GameOverlay *overlay) { gameOverlay_ = overlay; }
+    void setRunning(bool running) { running_ = running; }
     void setProxyRunning(bool running) { proxyRunning_ = running; }
 
     // --- What the code under test did ---
@@ -49,5 +52,6 @@ private:
     TunnelKick *tunnelKick_ = nullptr;
     std::shared_ptr<FastKeys> fastKeys_;
     GameOverlay *gameOverlay_ = nullptr;
+    bool running_ = false;
     bool proxyRunning_ = false;
 };

@@ -73,6 +73,23 @@ private Q_SLOTS:
         QCOMPARE(controller.recentApps().size(), 1);
     }
 
+    // A game's route choice reaches the list at once only while the application runs.
+    void routeChangeRefreshesWhileRunning()
+    {
+        RecentAppsFixture fixture;
+        App *game = fixture.addGame(5, false);
+        RecentAppsController controller;
+        QSignalSpy changed(&controller, &RecentAppsController::recentAppsChanged);
+        game->set_static_fs(10);
+        QCOMPARE(changed.size(), 0);
+        QCOMPARE(controller.recentApps()[0].toObject().value("routeSelection").toString(), QString());
+
+        fixture.controllerServices.setRunning(true);
+        game->set_static_fs(11);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(controller.recentApps()[0].toObject().value("routeSelection").toString(), QStringLiteral("manual"));
+    }
+
     void setAppEnabled_data()
     {
         QTest::addColumn<int>("mask");

@@ -1,6 +1,6 @@
 #include "diagnostics/diagnosticscontroller.h"
-#include "storage/diagnosticssettings.h"
 #include "storage/diskstorage.h"
+#include "storage/storeddiagnosticssettings.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/quietperiod.h"
 

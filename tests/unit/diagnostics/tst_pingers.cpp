@@ -1,4 +1,4 @@
-#include "diagnostics/dnsmessage.h"
+#include "core/dnsmessage.h"
 #include "diagnostics/dnspinger.h"
 #include "diagnostics/icmppinger.h"
 #include "diagnostics/probetargets.h"
@@ -431,7 +431,7 @@ private Q_SLOTS:
             QCOMPARE(replies.first().at(1).toBool(), hasIpRecords);
         }
         QCOMPARE(server.queries.size(), 1);
-        QCOMPARE(server.queries.first().mid(2), dnsmessage::makeQuery(probetargets::dnsPingDomain(), 0).mid(2));
+        QCOMPARE(server.queries.first().mid(2), dns::make_query(probetargets::dnsPingDomain(), 0).mid(2));
     }
 
     void dnsAnswersEndOnlyTheirOwnProbe()
@@ -462,7 +462,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("id");
         QTest::addColumn<bool>("hasIpRecords");
-        const QByteArray query = dnsmessage::makeQuery(QStringLiteral("www.example.org"), 0x1234);
+        const QByteArray query = dns::make_query(QStringLiteral("www.example.org"), 0x1234);
         QTest::newRow("query itself") << query << -1 << false;
         QTest::newRow("11 bytes") << LoopbackDnsServer::respond(query, LoopbackDnsServer::Answer::HeaderOnly).left(11) << -1 << false;
         QByteArray answer = LoopbackDnsServer::respond(query, LoopbackDnsServer::Answer::A);
@@ -482,9 +482,9 @@ private Q_SLOTS:
         QFETCH(QByteArray, bytes);
         QFETCH(int, id);
         QFETCH(bool, hasIpRecords);
-        const auto read = dnsmessage::responseId(bytes);
+        const auto read = dns::response_id(bytes);
         QCOMPARE(read ? int(*read) : -1, id);
-        QCOMPARE(dnsmessage::hasIpRecords(bytes), hasIpRecords);
+        QCOMPARE(dns::has_ip_records(bytes), hasIpRecords);
     }
 };
 

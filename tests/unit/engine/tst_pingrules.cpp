@@ -3,7 +3,7 @@
 
 #include "app/quorvanapp.h"
 #include "didezerura/pingprotocols.h"
-#include "engine/pingprotocols.h"
+#include "engine/pingprotocolsettings.h"
 #include "engine/pingrulemonitor.h"
 #include "platform/emulated/emulatednetworkinformation.h"
 #include "storage/diskstorage.h"

@@ -231,8 +231,8 @@ Quorvan_Page {
             onLoaded: {
                 if (!item)
                     return
-                // No view of ours shows a hint for the analyzer yet: the signal is heard and
-                // changes nothing.
+                // No view shows a hint icon for the analyzer: the signal is heard and changes
+                // nothing.
                 // qmllint disable type
                 item.changeHintIconVisibility.connect(function(value) {})
                 // qmllint enable type

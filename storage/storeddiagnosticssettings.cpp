@@ -1,4 +1,4 @@
-#include "diagnosticssettings.h"
+#include "storeddiagnosticssettings.h"
 
 #include "diskstorage.h"
 

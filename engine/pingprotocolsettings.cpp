@@ -1,4 +1,4 @@
-#include "pingprotocols.h"
+#include "pingprotocolsettings.h"
 
 #include "didezerura/pingprotocols.h"
 #include "storage/diskstorage.h"
