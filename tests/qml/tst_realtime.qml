@@ -339,7 +339,11 @@ AnalyzerTestCase {
         compare(item("serverProtocolCombobox").currentIndex, 2)
     }
 
-    function test_user_server_first_reply() {
+    function test_user_server_first_reply_data() {
+        return [{"tag": "large window", "scale": 1}, {"tag": "compact window", "scale": 0.75}]
+    }
+    function test_user_server_first_reply(data) {
+        main.resizeAspectRatio = data.scale
         open()
         switchOn()
         addHost("127.0.0.2", 2)
