@@ -129,8 +129,8 @@ SignInPanel {
         }
 
         // The fields lay themselves out inside a plain holder that the form sizes and hides:
-        // nested straight in the form's layout, they left the error and Discord notices, shown
-        // later, 0 px wide under this Qt.
+        // nested straight in the form's layout, this Qt could leave the error and Discord
+        // notices, shown after the first pass, 0 px wide (the screen's test scene did).
         Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
