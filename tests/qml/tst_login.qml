@@ -186,6 +186,7 @@ PageTestCase {
         LoginController.loginFailed(LoginController.TokenNotFound, "")
         const errorBox = item("errorLoginRectangle", screen)
         verify(errorBox.visible)
+        tryVerify(() => errorBox.width > 200 && errorBox.height > 0, 3000, "the error box is laid out")
         compare(item("errorLoginText", screen).opacity, 1)
         item("textFieldPassword", screen).text = "secret2"
         verify(!errorBox.visible, "typing while both fields hold text hides the box")
@@ -198,6 +199,11 @@ PageTestCase {
         verify(discordBox.visible)
         const link = item("infoDiscordLoginText", screen)
         verify(link.text.indexOf("Go to Quorvan portal") !== -1, link.text)
+        tryVerify(() => link.width > 0 && link.height > 0, 3000, "the Discord notice is laid out")
+        waitForRendering(link)
+        compare(pixelsNear(link, Qt.color("blue"), 0.25), 0, "no blue link")
+        linkPoint(link) // the link is still a link
+        verify(pixelsNear(link, Theme.infoFg) > 10, "the text and its link in the notice's blue")
         link.linkActivated("https://127.0.0.1:9/login")
         compare(AppController.openedUrls, ["https://127.0.0.1:9/login"])
         LoginController.loginStarted()

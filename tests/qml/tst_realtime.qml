@@ -79,6 +79,27 @@ AnalyzerTestCase {
         const loader = item("userServerCardLoader")
         return loader.item
     }
+    // The row's cards side by side, none over another, each as wide as the first; with the
+    // user's card there, the add-server place takes nothing.
+    function checkCardsRow(count) {
+        const row = item("serversCardLayout")
+        const cards = [item("serverCard0"), item("serverCard1"), item("serverCard2")]
+        if (count === 4)
+            cards.push(userCard())
+        tryVerify(() => cards.every(c => Math.abs(c.width - cards[0].width) < 1.5), 3000,
+                  "the cards share the row: " + cards.map(c => c.width))
+        for (let i = 0; i < cards.length; ++i) {
+            const box = cards[i].mapToItem(row, 0, 0, cards[i].width, cards[i].height)
+            verify(box.width > 200 && box.x >= 0 && box.x + box.width <= row.width + 0.5,
+                   "card " + i + " lies in the row: " + box)
+            if (i > 0) {
+                const before = cards[i - 1].mapToItem(row, 0, 0, cards[i - 1].width, 0)
+                verify(box.x >= before.x + before.width, "card " + i + " clear of card " + (i - 1))
+            }
+        }
+        if (count === 4)
+            compare(item("addServerSlot").width, 0)
+    }
     function addHost(text, protocolIndex) {
         if (!item("addServerDataRectangle").visible)
             mouseClick(item("addServerRectangleMouseArea"))
@@ -318,7 +339,11 @@ AnalyzerTestCase {
         compare(item("serverProtocolCombobox").currentIndex, 2)
     }
 
-    function test_user_server_first_reply() {
+    function test_user_server_first_reply_data() {
+        return [{"tag": "large window", "scale": 1}, {"tag": "compact window", "scale": 0.75}]
+    }
+    function test_user_server_first_reply(data) {
+        main.resizeAspectRatio = data.scale
         open()
         switchOn()
         addHost("127.0.0.2", 2)
@@ -340,6 +365,7 @@ AnalyzerTestCase {
         verify(item("serverButton3").checked)
         compare(shown(), all("127.0.0.2"))
         tryVerify(() => item("serverButton3").x > item("serverButton0").x, 3000, "the buttons are placed")
+        checkCardsRow(4)
         mouseClick(item("serverButton0"))
         compare(item("serversButtonGroup").checkedIndex, 0)
         target.reply({"maxPing": 3})
@@ -381,6 +407,7 @@ AnalyzerTestCase {
         tryCompare(item("userServerCardLoader"), "active", false)
         verify(item("addServerRectangle").visible)
         compare(item("serversButtonGroup").checkedIndex, 0)
+        checkCardsRow(3)
         compare(DiagnosticsController.calls[DiagnosticsController.calls.length - 1], "removeServer:127.0.0.2")
         tryCompare(chart().createdSeries, "length", 12)
         compare(shown(), all("Internet"))
@@ -413,6 +440,7 @@ AnalyzerTestCase {
             verify(item("userServerCardLoader").active)
             verify(!item("serverButton3").visible)
         }
+        checkCardsRow(data.entries)
     }
 
     function test_region() {

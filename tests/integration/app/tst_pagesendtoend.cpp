@@ -38,6 +38,8 @@
 #include <QTest>
 #include <QUrl>
 
+#include <algorithm>
+
 // A connection scan through the window: the scanner tab's "Run scanner", the selection of the DNS
 // and speed tests, the running modal over the real scanner controller, whose DNS test asks a
 // loopback resolver and whose speed test measures the local speed-test service; the report
@@ -575,6 +577,32 @@ class TestRealTimeEndToEnd : public QObject {
     {
         return window.store->internet_diagnostic.custom_servers.value().toString();
     }
+    // The row's cards side by side and as wide as each other, none over another, and the
+    // add-server place taking nothing once the user's card is there.
+    void checkCardsRow()
+    {
+        auto *row = qobject_cast<QQuickItem *>(named("serversCardLayout"));
+        QVERIFY(row);
+        auto *userCard = named("userServerCardLoader")->property("item").value<QQuickItem *>();
+        QVERIFY(userCard);
+        QList<QQuickItem *> cards;
+        for (const char *name : {"serverCard0", "serverCard1", "serverCard2"})
+            cards << qobject_cast<QQuickItem *>(named(name));
+        cards << userCard;
+        QTRY_VERIFY2(
+            std::all_of(cards.cbegin(), cards.cend(),
+                        [&](QQuickItem *c) { return c && qAbs(c->width() - cards[0]->width()) < 1.5; }),
+            qPrintable(QStringLiteral("user card %1 wide, first %2").arg(userCard->width()).arg(cards[0]->width())));
+        QCOMPARE(qobject_cast<QQuickItem *>(named("addServerSlot"))->width(), 0.0);
+        qreal end = 0;
+        for (QQuickItem *card : cards) {
+            const QRectF box = card->mapRectToItem(row, QRectF(0, 0, card->width(), card->height()));
+            QVERIFY2(
+                box.width() > 200 && box.left() >= end && box.right() <= row->width() + 0.5,
+                qPrintable(QStringLiteral("%1 at %2 to %3").arg(card->objectName()).arg(box.left()).arg(box.right())));
+            end = box.right();
+        }
+    }
     void addServer(const QString &host)
     {
         QObject *combo = named("serverProtocolCombobox");
@@ -652,6 +680,7 @@ private Q_SLOTS:
                      ->findChild<QObject *>("loadingLogoContainer")->property("visible").toBool());
         QCOMPARE(customServers(), QString(R"([{"host":"127.0.0.2","method":"TCP"}])"));
         window.shot("realtime-four-cards");
+        checkCardsRow();
         QObject *regions = named("amazonServersCombobox");
         QVERIFY(regions);
         QObject *regionPopup = regions->property("popup").value<QObject *>();

@@ -202,6 +202,27 @@ private Q_SLOTS:
         QVERIFY(QMetaObject::invokeMethod(sortMenu, "close"));
         QTRY_VERIFY(!sortMenu->property("visible").toBool());
 
+        // The history panel at the window's right edge, as tall as the window, the run listed.
+        QVERIFY(QMetaObject::invokeMethod(tab, "viewHistoryClicked"));
+        QObject *history = window.find("historyPopup");
+        QTRY_VERIFY(history->property("item").value<QObject *>());
+        QObject *panel = history->property("item").value<QObject *>();
+        QTRY_VERIFY(panel->property("opened").toBool());
+        auto *panelItem = qobject_cast<QQuickItem *>(panel->property("contentItem").value<QObject *>());
+        QVERIFY(panelItem);
+        QTRY_COMPARE(MainWindowSession::findItems(panelItem, "historyRow").size(), 1);
+        QQuickItem *root = quickWindow()->contentItem();
+        const QRectF box = panelItem->parentItem()->mapRectToItem(
+            root, QRectF(0, 0, panelItem->parentItem()->width(), panelItem->parentItem()->height()));
+        QTRY_COMPARE(qRound(box.right()), qRound(root->width()));
+        QCOMPARE(qRound(box.width()), 609);
+        QCOMPARE(qRound(box.top()), 0);
+        QCOMPARE(qRound(box.height()), qRound(root->height()));
+        window.shot("ping-history");
+        QVERIFY(QMetaObject::invokeMethod(panel, "close"));
+        QTRY_VERIFY(!history->property("active").toBool());
+        QTRY_VERIFY(!window.find("main")->property("overlay").toBool());
+
         // The same game again, broken off: the saved run stays as it was.
         pickGame(QStringLiteral("Demo Arena"));
         QVERIFY(!QTest::currentTestFailed());

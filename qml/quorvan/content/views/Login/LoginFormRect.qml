@@ -128,409 +128,418 @@ SignInPanel {
             id: imageLogo
         }
 
-        ColumnLayout {
-            objectName: "fieldsColumn"
+        // The fields lay themselves out inside a plain holder that the form sizes and hides:
+        // nested straight in the form's layout, this Qt could leave the error and Discord
+        // notices, shown after the first pass, 0 px wide (the screen's test scene did).
+        Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.topMargin: Theme.spaceLoose * formRectangle.r
-            spacing: 0
             visible: !loginScreen.isLoading
 
-            RowLayout {
-                Layout.fillWidth: true
-                Layout.minimumHeight: 48 * formRectangle.r
-                spacing: -5
+            ColumnLayout {
+                objectName: "fieldsColumn"
+                anchors.fill: parent
+                spacing: 0
 
-                // The field's frame (textFieldEmailRectangle) is red while the address is wrong.
-                FormField {
-                    id: textFieldEmail
-                    objectName: "textFieldEmail"
-
-                    function validateEmailField() {
-                        return check(text === "" ? qsTr("Email cannot be empty")
-                                     : !formRectangle.validateEmail(text) ? qsTr("Please enter a valid Email") : "")
-                    }
-
-                    Layout.preferredHeight: 48 * formRectangle.r
-                    // Padding does not mirror: the text keeps its margin at its start.
-                    leftPadding: Theme.rightToLeft ? undefined : 15
-                    rightPadding: Theme.rightToLeft ? 15 : undefined
-                    placeholderText: qsTr("Enter email")
-                    hoverEnabled: true
-                    inputMethodHints: Qt.ImhEmailCharactersOnly
-                    KeyNavigation.tab: textFieldPassword
-
-                    // An address holds no whitespace: typed or pasted, it goes at once.
-                    onTextChanged: {
-                        const cleaned = text.trim().replace(/\s/g, "")
-                        if (cleaned !== text)
-                            text = cleaned
-                    }
-                    onEditingFinished: validateEmailField()
-                    Component.onCompleted: errorMessage = ""
-                }
-            }
-
-            FieldError {
-                id: errorLabelEmail
-                objectName: "errorLabelEmail"
-                Layout.preferredWidth: 240
-                Layout.preferredHeight: 18
-                text: textFieldEmail.errorMessage
-            }
-
-            // The field's frame (textFieldPasswordRectangle) is red while the password is wrong.
-            FormField {
-                id: textFieldPassword
-                objectName: "textFieldPassword"
-
-                function validatePasswordField() {
-                    return check(text === "" ? qsTr("Password cannot be empty") : "")
-                }
-
-                Layout.minimumHeight: 48 * formRectangle.r
-                Layout.topMargin: (errorLabelEmail.visible ? 8 : 16) * formRectangle.r
-                // Padding does not mirror: the eye's room follows the eye.
-                leftPadding: Theme.rightToLeft ? showHideToolButton.width + 15 : 15
-                rightPadding: Theme.rightToLeft ? 15 : showHideToolButton.width + 15
-                placeholderText: qsTr("Enter password")
-                hoverEnabled: false
-                echoMode: showHideToolButton.checked ? TextInput.Normal : TextInput.Password
-                font.styleName: "Regular"
-                onEditingFinished: validatePasswordField()
-
-                EyeToggle {
-                    id: showHideToolButton
-                    objectName: "showHideToolButton"
-                    anchors.rightMargin: Theme.spaceInset
-                    font.pixelSize: Math.max(Theme.fontBody * formRectangle.r, Theme.fontCaption)
-                }
-            }
-
-            FieldError {
-                id: errorLabelPassword
-                objectName: "errorLabelPassword"
-                Layout.preferredWidth: 240 * formRectangle.r
-                Layout.preferredHeight: 18 * formRectangle.r
-                text: textFieldPassword.errorMessage
-            }
-
-            RowLayout {
-                Layout.fillWidth: true
-                Layout.topMargin: (errorLabelPassword.visible ? 8 : 16) * formRectangle.r
-                spacing: Theme.spaceCompact * formRectangle.r
-
-                CheckBox {
-                    id: rememberCredentials
-                    objectName: "rememberCredentials"
-                    Layout.preferredWidth: 24 * formRectangle.r
-                    Layout.preferredHeight: 24 * formRectangle.r
-                    Layout.topMargin: main.resizeAspectRatio === 1 ? 3 : Theme.spaceHair
-                    checked: true
-                    contentItem: null
-                    indicator: Rectangle {
-                        anchors.centerIn: parent
-                        width: 18 * formRectangle.r
-                        height: 18 * formRectangle.r
-                        radius: 3 * formRectangle.r
-                        border.width: 1
-                        color: !rememberCredentials.enabled ? Theme.track
-                                : rememberCredentials.checked ? Theme.greenLight : Theme.transparent
-                        border.color: !rememberCredentials.enabled ? Theme.track
-                                : rememberCredentials.checked ? Theme.greenLight : Theme.textDim
-                        Text {
-                            anchors.centerIn: parent
-                            visible: rememberCredentials.checked
-                            text: "\uf00c"
-                            color: Theme.black
-                            font.family: main.fontAwesome
-                            font.pixelSize: Theme.fontBody * formRectangle.r
-                        }
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: rememberCredentials.checked = !rememberCredentials.checked
-                    }
-                }
-                Text {
-                    text: qsTr("Keep me logged in")
-                    color: Theme.textLight
-                    font.pixelSize: Theme.fontSmall
-                    font.bold: true
-                }
-                Item {
+                RowLayout {
                     Layout.fillWidth: true
+                    Layout.minimumHeight: 48 * formRectangle.r
+                    spacing: -5
+
+                    // The field's frame (textFieldEmailRectangle) is red while the address is wrong.
+                    FormField {
+                        id: textFieldEmail
+                        objectName: "textFieldEmail"
+
+                        function validateEmailField() {
+                            return check(text === "" ? qsTr("Email cannot be empty")
+                                         : !formRectangle.validateEmail(text) ? qsTr("Please enter a valid Email") : "")
+                        }
+
+                        Layout.preferredHeight: 48 * formRectangle.r
+                        // Padding does not mirror: the text keeps its margin at its start.
+                        leftPadding: Theme.rightToLeft ? undefined : 15
+                        rightPadding: Theme.rightToLeft ? 15 : undefined
+                        placeholderText: qsTr("Enter email")
+                        hoverEnabled: true
+                        inputMethodHints: Qt.ImhEmailCharactersOnly
+                        KeyNavigation.tab: textFieldPassword
+
+                        // An address holds no whitespace: typed or pasted, it goes at once.
+                        onTextChanged: {
+                            const cleaned = text.trim().replace(/\s/g, "")
+                            if (cleaned !== text)
+                                text = cleaned
+                        }
+                        onEditingFinished: validateEmailField()
+                        Component.onCompleted: errorMessage = ""
+                    }
                 }
-                Label {
-                    id: labelForgotPassword
-                    objectName: "labelForgotPassword"
-                    Layout.alignment: Qt.AlignRight
-                    text: qsTr("Forgot password?")
-                    color: mouseAreaForgotPassword.containsMouse ? Theme.textLight : Theme.textDim
+
+                FieldError {
+                    id: errorLabelEmail
+                    objectName: "errorLabelEmail"
+                    Layout.preferredWidth: 240
+                    Layout.preferredHeight: 18
+                    text: textFieldEmail.errorMessage
+                }
+
+                // The field's frame (textFieldPasswordRectangle) is red while the password is wrong.
+                FormField {
+                    id: textFieldPassword
+                    objectName: "textFieldPassword"
+
+                    function validatePasswordField() {
+                        return check(text === "" ? qsTr("Password cannot be empty") : "")
+                    }
+
+                    Layout.minimumHeight: 48 * formRectangle.r
+                    Layout.topMargin: (errorLabelEmail.visible ? 8 : 16) * formRectangle.r
+                    // Padding does not mirror: the eye's room follows the eye.
+                    leftPadding: Theme.rightToLeft ? showHideToolButton.width + 15 : 15
+                    rightPadding: Theme.rightToLeft ? 15 : showHideToolButton.width + 15
+                    placeholderText: qsTr("Enter password")
+                    hoverEnabled: false
+                    echoMode: showHideToolButton.checked ? TextInput.Normal : TextInput.Password
+                    font.styleName: "Regular"
+                    onEditingFinished: validatePasswordField()
+
+                    EyeToggle {
+                        id: showHideToolButton
+                        objectName: "showHideToolButton"
+                        anchors.rightMargin: Theme.spaceInset
+                        font.pixelSize: Math.max(Theme.fontBody * formRectangle.r, Theme.fontCaption)
+                    }
+                }
+
+                FieldError {
+                    id: errorLabelPassword
+                    objectName: "errorLabelPassword"
+                    Layout.preferredWidth: 240 * formRectangle.r
+                    Layout.preferredHeight: 18 * formRectangle.r
+                    text: textFieldPassword.errorMessage
+                }
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    Layout.topMargin: (errorLabelPassword.visible ? 8 : 16) * formRectangle.r
+                    spacing: Theme.spaceCompact * formRectangle.r
+
+                    CheckBox {
+                        id: rememberCredentials
+                        objectName: "rememberCredentials"
+                        Layout.preferredWidth: 24 * formRectangle.r
+                        Layout.preferredHeight: 24 * formRectangle.r
+                        Layout.topMargin: main.resizeAspectRatio === 1 ? 3 : Theme.spaceHair
+                        checked: true
+                        contentItem: null
+                        indicator: Rectangle {
+                            anchors.centerIn: parent
+                            width: 18 * formRectangle.r
+                            height: 18 * formRectangle.r
+                            radius: 3 * formRectangle.r
+                            border.width: 1
+                            color: !rememberCredentials.enabled ? Theme.track
+                                    : rememberCredentials.checked ? Theme.greenLight : Theme.transparent
+                            border.color: !rememberCredentials.enabled ? Theme.track
+                                    : rememberCredentials.checked ? Theme.greenLight : Theme.textDim
+                            Text {
+                                anchors.centerIn: parent
+                                visible: rememberCredentials.checked
+                                text: "\uf00c"
+                                color: Theme.black
+                                font.family: main.fontAwesome
+                                font.pixelSize: Theme.fontBody * formRectangle.r
+                            }
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: rememberCredentials.checked = !rememberCredentials.checked
+                        }
+                    }
+                    Text {
+                        text: qsTr("Keep me logged in")
+                        color: Theme.textLight
+                        font.pixelSize: Theme.fontSmall
+                        font.bold: true
+                    }
+                    Item {
+                        Layout.fillWidth: true
+                    }
+                    Label {
+                        id: labelForgotPassword
+                        objectName: "labelForgotPassword"
+                        Layout.alignment: Qt.AlignRight
+                        text: qsTr("Forgot password?")
+                        color: mouseAreaForgotPassword.containsMouse ? Theme.textLight : Theme.textDim
+                        font.pixelSize: Theme.fontSmall
+                        font.bold: true
+                        font.styleName: "Bold"
+                        font.underline: true
+                        font.capitalization: Font.MixedCase
+                        MouseArea {
+                            id: mouseAreaForgotPassword
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: AppController.openUrl(formRectangle.sitePage("/password/reset",
+                                    "utm_source=Software_V5&utm_medium=Login&utm_campaign=button_password&utm_content=alwayson"))
+                        }
+                    }
+                }
+
+                NoticeBox {
+                    id: errorLoginRectangle
+                    objectName: "errorLoginRectangle"
+                    Layout.preferredHeight: 44 * formRectangle.r
+                    color: Theme.loginErrorBg
+                    border.color: Theme.loginErrorBorder
+                    glyph: "\uf06a"
+                    glyphColor: Theme.accent
+
+                    Text {
+                        id: errorLoginText
+                        objectName: "errorLoginText"
+                        width: parent.width
+                        wrapMode: Text.WordWrap
+                        textFormat: Text.PlainText
+                        color: Theme.white
+                        opacity: buttonLogin.enabled ? 1 : 0.4
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontSmall * formRectangle.r
+                    }
+                }
+
+                NoticeBox {
+                    id: discordWarningRectangle
+                    objectName: "discordWarningRectangle"
+                    Layout.preferredHeight: 72 * formRectangle.r
+                    color: Theme.infoTint
+                    border.color: Theme.transparent
+                    glyph: "\uf05a"
+                    glyphColor: Theme.infoFg
+
+                    Text {
+                        id: infoDiscordLoginText
+                        objectName: "infoDiscordLoginText"
+                        width: parent.width
+                        wrapMode: Text.WordWrap
+                        lineHeight: 1.3
+                        // Styled, not rich: a rich text's link keeps the browser's blue whatever
+                        // linkColor says.
+                        textFormat: Text.StyledText
+                        color: Theme.infoFg
+                        linkColor: Theme.infoFg
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Math.max(Theme.fontBody * formRectangle.r, Theme.fontSmall)
+                        text: qsTr("<b>Your Discord login requires confirmation!</b>") + " <a href='"
+                              + Scripts.escapeHtml(formRectangle.sitePage("/login")) + "'>" + qsTr("Go to Quorvan portal")
+                              + "</a>"
+                        onLinkActivated: function(link) { AppController.openUrl(link) }
+
+                        MouseArea {
+                            anchors.fill: parent
+                            acceptedButtons: Qt.NoButton
+                            cursorShape: parent.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
+                        }
+                    }
+                }
+
+                Button {
+                    id: buttonLogin
+                    objectName: "buttonLogin"
+
+                    // Only a sign-in this form started with the typed password may lead to the password
+                    // change: Discord or saved credentials leave whatever the field holds unused.
+                    property bool typedSignIn: false
+                    property bool startingTypedSignIn: false
+
+                    function startTypedSignIn() {
+                        startingTypedSignIn = true
+                        LoginController.startLogin(textFieldEmail.text, textFieldPassword.text, rememberCredentials.checked)
+                        startingTypedSignIn = false
+                    }
+
+                    function validateFields() {
+                        return textFieldEmail.validateEmailField() && textFieldPassword.validatePasswordField()
+                    }
+
+                    Layout.fillWidth: true
+                    Layout.minimumHeight: 44 * formRectangle.r
+                    Layout.topMargin: Theme.spaceFrame * formRectangle.r
+                    enabled: textFieldEmail.text !== "" && textFieldPassword.text !== "" && validateFields()
+                    hoverEnabled: true
+                    onClicked: startTypedSignIn()
+
+                    background: Rectangle {
+                        objectName: "buttonLoginRectangle"
+                        radius: Theme.radiusSmall
+                        color: !buttonLogin.enabled ? Theme.highlight
+                                : buttonLoginHover.hovered ? Theme.accent : Theme.buttonRed
+                        Behavior on color { ColorAnimation { duration: 50; easing.type: Easing.Linear } }
+                    }
+                    contentItem: Text {
+                        text: qsTr("Login")
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        color: buttonLogin.enabled ? Theme.white : Theme.textLight
+                        opacity: buttonLogin.enabled ? 1 : 0.4
+                        font.family: Theme.fontFamily
+                        font.weight: 600
+                        font.pixelSize: Theme.fontLarge * formRectangle.r
+                    }
+                    HoverHandler {
+                        id: buttonLoginHover
+                        cursorShape: Qt.PointingHandCursor
+                    }
+                    HoverHandler {
+                        cursorShape: Qt.PointingHandCursor
+                    }
+
+                    Connections {
+                        target: LoginController
+
+                        function onLoginSuccessful(initialData) {
+                            if (buttonLogin.typedSignIn && ProfileController.passwordChangeRequired
+                                    && textFieldPassword.text !== "") {
+                                loginFormRect.rememberCredentials = rememberCredentials.checked
+                                loginFormRect.email = textFieldEmail.text
+                                loginFormRect.oldPassword = textFieldPassword.text
+                                loginScreen.isLoading = false
+                                loginFormRect.visible = false
+                                pwdChangeRect.visible = true
+                                loginFormRect.networkMapInitialData = initialData
+                                return
+                            }
+                            NetworkMapController.startNetworkMap(true, initialData)
+                        }
+
+                        function onLoginFailed(errcode, message) {
+                            loginScreen.isLoading = false
+                            errorLoginRectangle.visible = true
+                            discordWarningRectangle.visible = false
+                            textFieldEmail.borderColor = Theme.accent
+                            textFieldPassword.borderColor = Theme.accent
+                            const text = formRectangle.failureText(errcode, message)
+                            if (text === null) {
+                                formRectangle.showDiscordWarning()
+                                errorLoginText.text = ""
+                            } else {
+                                errorLoginText.text = text
+                            }
+                        }
+
+                        // The survey's events go out first: the navigation destroys this page.
+                        function onStartNetworkMapAfterLogin() {
+                            if (AppController.generalOnboardingState === Main.OnboardingState.SurveyDone)
+                                formRectangle.sendSurvey()
+                            pagesLoader.navigate("../content/views/LoadingScreen/LoadingScreen.qml", "LoadingScreen",
+                                                 {"isLogin": true})
+                        }
+
+                        function onLoggedOut(credentials_flushed, about_to_quit) {
+                            if (about_to_quit)
+                                return
+                            main.isLogged = false
+                            if (credentials_flushed) {
+                                textFieldEmail.clear()
+                                textFieldPassword.clear()
+                            }
+                        }
+                    }
+                }
+
+                Text {
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.topMargin: 12 * formRectangle.r
+                    text: qsTr("OR")
+                    color: Theme.textMuted
+                    font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontSmall
                     font.bold: true
                     font.styleName: "Bold"
-                    font.underline: true
-                    font.capitalization: Font.MixedCase
-                    MouseArea {
-                        id: mouseAreaForgotPassword
-                        anchors.fill: parent
-                        hoverEnabled: true
+                }
+
+                Button {
+                    id: buttonDiscordLogin
+                    objectName: "buttonDiscordLogin"
+                    Layout.fillWidth: true
+                    Layout.minimumHeight: 44 * formRectangle.r
+                    Layout.topMargin: 12 * formRectangle.r
+                    hoverEnabled: true
+                    onClicked: LoginController.startDiscordAuth()
+
+                    background: Rectangle {
+                        radius: Theme.radiusSmall
+                        color: buttonDiscordLogin.pressed ? Theme.discordPressed
+                                : discordLoginHover.hovered ? Theme.discordHover : Theme.discord
+                        Behavior on color { ColorAnimation { duration: 50; easing.type: Easing.Linear } }
+                    }
+                    contentItem: Item {
+                        RowLayout {
+                            anchors.fill: parent
+                            spacing: Theme.spaceNormal * formRectangle.r
+                            Item { Layout.fillWidth: true }
+                            Text {
+                                text: "\uf392"
+                                color: Theme.textLight
+                                font.family: main.fontAwesomeBrandsRegular
+                                font.pixelSize: Theme.fontTitle * formRectangle.r
+                            }
+                            Text {
+                                text: qsTr("Continue with Discord")
+                                color: Theme.textLight
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                                font.family: Theme.fontFamily
+                                font.bold: true
+                                font.pixelSize: Theme.fontLarge * formRectangle.r
+                            }
+                            Item { Layout.fillWidth: true }
+                        }
+                    }
+                    HoverHandler {
+                        id: discordLoginHover
                         cursorShape: Qt.PointingHandCursor
-                        onClicked: AppController.openUrl(formRectangle.sitePage("/password/reset",
-                                "utm_source=Software_V5&utm_medium=Login&utm_campaign=button_password&utm_content=alwayson"))
                     }
                 }
-            }
 
-            NoticeBox {
-                id: errorLoginRectangle
-                objectName: "errorLoginRectangle"
-                Layout.preferredHeight: 44 * formRectangle.r
-                color: Theme.loginErrorBg
-                border.color: Theme.loginErrorBorder
-                glyph: "\uf06a"
-                glyphColor: Theme.accent
+                RowLayout {
+                    Layout.preferredWidth: form.width
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.topMargin: 32 * formRectangle.r
 
-                Text {
-                    id: errorLoginText
-                    objectName: "errorLoginText"
-                    width: parent.width
-                    wrapMode: Text.WordWrap
-                    textFormat: Text.PlainText
-                    color: Theme.white
-                    opacity: buttonLogin.enabled ? 1 : 0.4
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontSmall * formRectangle.r
-                }
-            }
-
-            NoticeBox {
-                id: discordWarningRectangle
-                objectName: "discordWarningRectangle"
-                Layout.preferredHeight: 72 * formRectangle.r
-                color: Theme.infoTint
-                border.color: Theme.transparent
-                glyph: "\uf05a"
-                glyphColor: Theme.infoFg
-
-                Text {
-                    id: infoDiscordLoginText
-                    objectName: "infoDiscordLoginText"
-                    width: parent.width
-                    wrapMode: Text.WordWrap
-                    lineHeight: 1.3
-                    textFormat: Text.RichText
-                    color: Theme.infoFg
-                    linkColor: Theme.infoFg
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Math.max(Theme.fontBody * formRectangle.r, Theme.fontSmall)
-                    text: qsTr("<b>Your Discord login requires confirmation!</b>") + " <a href='"
-                          + Scripts.escapeHtml(formRectangle.sitePage("/login")) + "'>" + qsTr("Go to Quorvan portal")
-                          + "</a>"
-                    onLinkActivated: function(link) { AppController.openUrl(link) }
-
-                    MouseArea {
-                        anchors.fill: parent
-                        acceptedButtons: Qt.NoButton
-                        cursorShape: parent.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
+                    Item { Layout.fillWidth: true }
+                    Label {
+                        text: qsTr("Don't have an account?")
+                        color: Theme.textSoft
                     }
-                }
-            }
-
-            Button {
-                id: buttonLogin
-                objectName: "buttonLogin"
-
-                // Only a sign-in this form started with the typed password may lead to the password
-                // change: Discord or saved credentials leave whatever the field holds unused.
-                property bool typedSignIn: false
-                property bool startingTypedSignIn: false
-
-                function startTypedSignIn() {
-                    startingTypedSignIn = true
-                    LoginController.startLogin(textFieldEmail.text, textFieldPassword.text, rememberCredentials.checked)
-                    startingTypedSignIn = false
-                }
-
-                function validateFields() {
-                    return textFieldEmail.validateEmailField() && textFieldPassword.validatePasswordField()
-                }
-
-                Layout.fillWidth: true
-                Layout.minimumHeight: 44 * formRectangle.r
-                Layout.topMargin: Theme.spaceFrame * formRectangle.r
-                enabled: textFieldEmail.text !== "" && textFieldPassword.text !== "" && validateFields()
-                hoverEnabled: true
-                onClicked: startTypedSignIn()
-
-                background: Rectangle {
-                    objectName: "buttonLoginRectangle"
-                    radius: Theme.radiusSmall
-                    color: !buttonLogin.enabled ? Theme.highlight
-                            : buttonLoginHover.hovered ? Theme.accent : Theme.buttonRed
-                    Behavior on color { ColorAnimation { duration: 50; easing.type: Easing.Linear } }
-                }
-                contentItem: Text {
-                    text: qsTr("Login")
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    color: buttonLogin.enabled ? Theme.white : Theme.textLight
-                    opacity: buttonLogin.enabled ? 1 : 0.4
-                    font.family: Theme.fontFamily
-                    font.weight: 600
-                    font.pixelSize: Theme.fontLarge * formRectangle.r
-                }
-                HoverHandler {
-                    id: buttonLoginHover
-                    cursorShape: Qt.PointingHandCursor
-                }
-                HoverHandler {
-                    cursorShape: Qt.PointingHandCursor
-                }
-
-                Connections {
-                    target: LoginController
-
-                    function onLoginSuccessful(initialData) {
-                        if (buttonLogin.typedSignIn && ProfileController.passwordChangeRequired
-                                && textFieldPassword.text !== "") {
-                            loginFormRect.rememberCredentials = rememberCredentials.checked
-                            loginFormRect.email = textFieldEmail.text
-                            loginFormRect.oldPassword = textFieldPassword.text
-                            loginScreen.isLoading = false
-                            loginFormRect.visible = false
-                            pwdChangeRect.visible = true
-                            loginFormRect.networkMapInitialData = initialData
-                            return
-                        }
-                        NetworkMapController.startNetworkMap(true, initialData)
-                    }
-
-                    function onLoginFailed(errcode, message) {
-                        loginScreen.isLoading = false
-                        errorLoginRectangle.visible = true
-                        discordWarningRectangle.visible = false
-                        textFieldEmail.borderColor = Theme.accent
-                        textFieldPassword.borderColor = Theme.accent
-                        const text = formRectangle.failureText(errcode, message)
-                        if (text === null) {
-                            formRectangle.showDiscordWarning()
-                            errorLoginText.text = ""
-                        } else {
-                            errorLoginText.text = text
+                    Label {
+                        id: labelCreateAccount
+                        objectName: "labelCreateAccount"
+                        text: qsTr("Register")
+                        color: mouseAreaCreateAccount.containsMouse ? Theme.accent : Theme.textDim
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontSmall
+                        font.styleName: "Bold"
+                        font.underline: true
+                        MouseArea {
+                            id: mouseAreaCreateAccount
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: AppController.openUrl(formRectangle.sitePage("/register",
+                                    "utm_source=Software_V5&utm_medium=Login&utm_campaign=button_register&utm_content=alwayson"))
                         }
                     }
-
-                    // The survey's events go out first: the navigation destroys this page.
-                    function onStartNetworkMapAfterLogin() {
-                        if (AppController.generalOnboardingState === Main.OnboardingState.SurveyDone)
-                            formRectangle.sendSurvey()
-                        pagesLoader.navigate("../content/views/LoadingScreen/LoadingScreen.qml", "LoadingScreen",
-                                             {"isLogin": true})
-                    }
-
-                    function onLoggedOut(credentials_flushed, about_to_quit) {
-                        if (about_to_quit)
-                            return
-                        main.isLogged = false
-                        if (credentials_flushed) {
-                            textFieldEmail.clear()
-                            textFieldPassword.clear()
-                        }
-                    }
+                    Item { Layout.fillWidth: true }
                 }
-            }
 
-            Text {
-                Layout.alignment: Qt.AlignHCenter
-                Layout.topMargin: 12 * formRectangle.r
-                text: qsTr("OR")
-                color: Theme.textMuted
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontSmall
-                font.bold: true
-                font.styleName: "Bold"
-            }
-
-            Button {
-                id: buttonDiscordLogin
-                objectName: "buttonDiscordLogin"
-                Layout.fillWidth: true
-                Layout.minimumHeight: 44 * formRectangle.r
-                Layout.topMargin: 12 * formRectangle.r
-                hoverEnabled: true
-                onClicked: LoginController.startDiscordAuth()
-
-                background: Rectangle {
-                    radius: Theme.radiusSmall
-                    color: buttonDiscordLogin.pressed ? Theme.discordPressed
-                            : discordLoginHover.hovered ? Theme.discordHover : Theme.discord
-                    Behavior on color { ColorAnimation { duration: 50; easing.type: Easing.Linear } }
+                Item {
+                    Layout.fillHeight: true
                 }
-                contentItem: Item {
-                    RowLayout {
-                        anchors.fill: parent
-                        spacing: Theme.spaceNormal * formRectangle.r
-                        Item { Layout.fillWidth: true }
-                        Text {
-                            text: "\uf392"
-                            color: Theme.textLight
-                            font.family: main.fontAwesomeBrandsRegular
-                            font.pixelSize: Theme.fontTitle * formRectangle.r
-                        }
-                        Text {
-                            text: qsTr("Continue with Discord")
-                            color: Theme.textLight
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                            font.family: Theme.fontFamily
-                            font.bold: true
-                            font.pixelSize: Theme.fontLarge * formRectangle.r
-                        }
-                        Item { Layout.fillWidth: true }
-                    }
-                }
-                HoverHandler {
-                    id: discordLoginHover
-                    cursorShape: Qt.PointingHandCursor
-                }
-            }
-
-            RowLayout {
-                Layout.preferredWidth: form.width
-                Layout.alignment: Qt.AlignHCenter
-                Layout.topMargin: 32 * formRectangle.r
-
-                Item { Layout.fillWidth: true }
-                Label {
-                    text: qsTr("Don't have an account?")
-                    color: Theme.textSoft
-                }
-                Label {
-                    id: labelCreateAccount
-                    objectName: "labelCreateAccount"
-                    text: qsTr("Register")
-                    color: mouseAreaCreateAccount.containsMouse ? Theme.accent : Theme.textDim
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontSmall
-                    font.styleName: "Bold"
-                    font.underline: true
-                    MouseArea {
-                        id: mouseAreaCreateAccount
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: AppController.openUrl(formRectangle.sitePage("/register",
-                                "utm_source=Software_V5&utm_medium=Login&utm_campaign=button_register&utm_content=alwayson"))
-                    }
-                }
-                Item { Layout.fillWidth: true }
-            }
-
-            Item {
-                Layout.fillHeight: true
             }
         }
     }

@@ -328,392 +328,400 @@ ColumnLayout {
     }
 
     // A card per monitored server, and in the user's server's place the add tile, the form or
-    // the error panel.
-    RowLayout {
-        id: serversCardLayout
-        objectName: "serversCardLayout"
-        spacing: Theme.spaceNormal
+    // the error panel. The row lays itself out inside a plain holder that the tab sizes and
+    // hides: nested straight in the tab's layout (itself in the page's stack), it kept the places
+    // of its first pass under this Qt when the user's card came and the form went, and the card
+    // lay 0 px wide over the form's empty place.
+    Item {
+        id: serversCardHolder
         visible: realTimeMonitoringTab.monitoring
         Layout.fillWidth: true
         // As the cards' figures need where the fonts draw them taller.
-        Layout.preferredHeight: Math.max(236 * main.resizeAspectRatio, implicitHeight)
+        Layout.preferredHeight: Math.max(236 * main.resizeAspectRatio, serversCardLayout.implicitHeight)
 
-        function removeCustomServer() {
-            if (serverData.length !== customServerIndex + 1)
-                return
-            addServerRectangle.visible = true
-            userServerCardLoader.active = false
-            DiagnosticsController.removeServer(serverData[customServerIndex].serverName)
-            serverData.pop()
-            serversButtonGroup.checkedIndex = 0
-            serversButtonRepeater.model = serverData
-            rttChart.showHideSeries(serverData[0].serverName)
-        }
-        function submitServer() {
-            const host = serverIPTextField.text.trim()
-            if (!serverIPTextField.acceptable)
-                return
-            if (findServer(host) !== undefined) {
+        RowLayout {
+            id: serversCardLayout
+            objectName: "serversCardLayout"
+            spacing: Theme.spaceNormal
+            anchors.fill: parent
+
+            function removeCustomServer() {
+                if (serverData.length !== customServerIndex + 1)
+                    return
+                addServerRectangle.visible = true
+                userServerCardLoader.active = false
+                DiagnosticsController.removeServer(serverData[customServerIndex].serverName)
+                serverData.pop()
+                serversButtonGroup.checkedIndex = 0
+                serversButtonRepeater.model = serverData
+                rttChart.showHideSeries(serverData[0].serverName)
+            }
+            function submitServer() {
+                const host = serverIPTextField.text.trim()
+                if (!serverIPTextField.acceptable)
+                    return
+                if (findServer(host) !== undefined) {
+                    addServerDataRectangle.visible = false
+                    addServerRectangle.visible = false
+                    addServerErrorContainer.visible = true
+                    return
+                }
+                const method = serverProtocolCombobox.getMethod()
+                serverData.push({"serverName": host, "color": String(Theme.seriesCustom), "server": host,
+                                 "pingMethod": method, "visible": false})
+                serversButtonRepeater.model = serverData
+                serversButtonGroup.checkedIndex = serverData.length - 1
+                rttChart.showHideSeries(host)
                 addServerDataRectangle.visible = false
-                addServerRectangle.visible = false
-                addServerErrorContainer.visible = true
-                return
+                userServerCardLoader.active = true
+                AppController.track("na_real_time_add_server", {"protocol": method, "host": host})
+                serverIPTextField.clear()
             }
-            const method = serverProtocolCombobox.getMethod()
-            serverData.push({"serverName": host, "color": String(Theme.seriesCustom), "server": host,
-                             "pingMethod": method, "visible": false})
-            serversButtonRepeater.model = serverData
-            serversButtonGroup.checkedIndex = serverData.length - 1
-            rttChart.showHideSeries(host)
-            addServerDataRectangle.visible = false
-            userServerCardLoader.active = true
-            AppController.track("na_real_time_add_server", {"protocol": method, "host": host})
-            serverIPTextField.clear()
-        }
 
-        // Once the cards have made their series (each in its own completion), only the first
-        // server's are shown.
-        Timer {
-            interval: 0
-            running: true
-            onTriggered: rttChart.showHideSeries(serverData[0].serverName)
-        }
-
-        ServerCardComponent {
-            objectName: "serverCard0"
-            itemIndex: 0
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-        }
-        ServerCardComponent {
-            objectName: "serverCard1"
-            itemIndex: 1
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-        }
-        Loader {
-            id: awsCardLoader
-            objectName: "awsCardLoader"
-            property int amazonServersCurrentIndex: 0
-            active: false
-            visible: active
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            sourceComponent: ServerCardComponent {
-                objectName: "serverCard2"
-                itemIndex: awsServerIndex
+            // Once the cards have made their series (each in its own completion), only the first
+            // server's are shown.
+            Timer {
+                interval: 0
+                running: true
+                onTriggered: rttChart.showHideSeries(serverData[0].serverName)
             }
-            // The region is settled before its card pings it: a stored address the list no
-            // longer has gives way to the first region.
-            Component.onCompleted: {
-                const endpoint = DiagnosticsController.awsEndpoint
-                let found = false
-                if (endpoint !== "") {
-                    for (let i = 0; i < amazonServersListModel.count; ++i) {
-                        if (amazonServersListModel.get(i).AWSEndpoint === endpoint) {
-                            amazonServersCurrentIndex = i
-                            found = true
-                            break
+
+            ServerCardComponent {
+                objectName: "serverCard0"
+                itemIndex: 0
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+            }
+            ServerCardComponent {
+                objectName: "serverCard1"
+                itemIndex: 1
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+            }
+            Loader {
+                id: awsCardLoader
+                objectName: "awsCardLoader"
+                property int amazonServersCurrentIndex: 0
+                active: false
+                visible: active
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                sourceComponent: ServerCardComponent {
+                    objectName: "serverCard2"
+                    itemIndex: awsServerIndex
+                }
+                // The region is settled before its card pings it: a stored address the list no
+                // longer has gives way to the first region.
+                Component.onCompleted: {
+                    const endpoint = DiagnosticsController.awsEndpoint
+                    let found = false
+                    if (endpoint !== "") {
+                        for (let i = 0; i < amazonServersListModel.count; ++i) {
+                            if (amazonServersListModel.get(i).AWSEndpoint === endpoint) {
+                                amazonServersCurrentIndex = i
+                                found = true
+                                break
+                            }
                         }
                     }
-                }
-                if (!found)
-                    DiagnosticsController.awsEndpoint = amazonServersListModel.get(0).AWSEndpoint
-                active = true
-            }
-        }
-        // Stays in the row while empty (Qt 6.4's layouts never place an item that was hidden at
-        // their first pass): without its card it takes no width and no spacing.
-        Loader {
-            id: userServerCardLoader
-            objectName: "userServerCardLoader"
-            active: false
-            Layout.fillWidth: active
-            Layout.maximumWidth: active ? 100000 : 0
-            Layout.leftMargin: active ? 0 : -serversCardLayout.spacing
-            Layout.fillHeight: true
-            sourceComponent: ServerCardComponent {
-                objectName: "serverCard3"
-                itemIndex: customServerIndex
-            }
-            // The user's server of an earlier run comes back hidden until it answers; further
-            // ones a store may hold are dropped, so nothing is pinged unseen.
-            Component.onCompleted: {
-                const servers = DiagnosticsController.getServers()
-                const dropped = []
-                for (let i = 0; i < servers.length; ++i) {
-                    const host = servers[i].host
-                    if (findServer(host) !== undefined)
-                        continue
-                    if (serverData.length > customServerIndex) {
-                        dropped.push(host)
-                        continue
-                    }
-                    addServerRectangle.visible = false
-                    addServerDataRectangle.visible = false
-                    serverData.push({"serverName": host, "color": String(Theme.seriesCustom), "server": host,
-                                     "pingMethod": servers[i].pingMethod, "visible": false})
-                    serversButtonRepeater.model = serverData
+                    if (!found)
+                        DiagnosticsController.awsEndpoint = amazonServersListModel.get(0).AWSEndpoint
                     active = true
                 }
-                for (const host of dropped)
-                    DiagnosticsController.removeServer(host)
             }
-        }
-
-        // The fifth place: the add tile, the form or the error panel, one at a time, or nothing
-        // while the user's card is there. (Qt 6.4's layouts never place an item that was hidden
-        // at their first pass, so the three share one cell that stays in the row.)
-        Item {
-            id: addServerSlot
-            objectName: "addServerSlot"
-            readonly property bool occupied: addServerRectangle.visible || addServerDataRectangle.visible
-                                             || addServerErrorContainer.visible
-            Layout.preferredWidth: occupied ? 304.5 * main.resizeAspectRatio : 0
-            Layout.leftMargin: occupied ? 0 : -serversCardLayout.spacing
-            Layout.fillHeight: true
-
-            Rectangle {
-                id: addServerRectangle
-                objectName: "addServerRectangle"
-                property bool rectangleHovered: addServerRectangleMouseArea.containsMouse
-                                                || addServerRectangleHoverHandler.hovered
-                color: rectangleHovered ? Theme.bar : Theme.transparent
-                border.color: Theme.bar
-                border.width: rectangleHovered ? 0 : 2
-                radius: Theme.radiusCard * main.resizeAspectRatio
-                visible: serverData.length < 4
-                anchors.fill: parent
-
-                function openForm() {
-                    addServerRectangle.visible = false
-                    addServerDataRectangle.visible = true
+            // Stays in the row while empty (Qt 6.4's layouts never place an item that was hidden at
+            // their first pass): without its card it takes no width and no spacing.
+            Loader {
+                id: userServerCardLoader
+                objectName: "userServerCardLoader"
+                active: false
+                Layout.fillWidth: active
+                Layout.maximumWidth: active ? 100000 : 0
+                Layout.leftMargin: active ? 0 : -serversCardLayout.spacing
+                Layout.fillHeight: true
+                sourceComponent: ServerCardComponent {
+                    objectName: "serverCard3"
+                    itemIndex: customServerIndex
                 }
-
-                MouseArea {
-                    id: addServerRectangleMouseArea
-                    objectName: "addServerRectangleMouseArea"
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: addServerRectangle.openForm()
-                }
-                Button {
-                    id: addServerRectangleButton
-                    objectName: "addServerRectangleButton"
-                    width: 40 * main.resizeAspectRatio
-                    height: 40 * main.resizeAspectRatio
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    anchors.top: parent.top
-                    anchors.topMargin: 80 * main.resizeAspectRatio
-                    contentItem: Item {}
-                    background: Rectangle {
-                        radius: Theme.radiusWindow * main.resizeAspectRatio
-                        color: addServerRectangle.rectangleHovered ? Theme.highlight : Theme.input
-                        Text {
-                            anchors.centerIn: parent
-                            text: "+"
-                            color: Theme.textLight
-                            font.family: main.fontAwesome
-                            font.pixelSize: Theme.fontLarge * main.resizeAspectRatio
+                // The user's server of an earlier run comes back hidden until it answers; further
+                // ones a store may hold are dropped, so nothing is pinged unseen.
+                Component.onCompleted: {
+                    const servers = DiagnosticsController.getServers()
+                    const dropped = []
+                    for (let i = 0; i < servers.length; ++i) {
+                        const host = servers[i].host
+                        if (findServer(host) !== undefined)
+                            continue
+                        if (serverData.length > customServerIndex) {
+                            dropped.push(host)
+                            continue
                         }
+                        addServerRectangle.visible = false
+                        addServerDataRectangle.visible = false
+                        serverData.push({"serverName": host, "color": String(Theme.seriesCustom), "server": host,
+                                         "pingMethod": servers[i].pingMethod, "visible": false})
+                        serversButtonRepeater.model = serverData
+                        active = true
                     }
-                    HoverHandler {
-                        id: addServerRectangleHoverHandler
+                    for (const host of dropped)
+                        DiagnosticsController.removeServer(host)
+                }
+            }
+
+            // The fifth place: the add tile, the form or the error panel, one at a time, or nothing
+            // while the user's card is there. (Qt 6.4's layouts never place an item that was hidden
+            // at their first pass, so the three share one cell that stays in the row.)
+            Item {
+                id: addServerSlot
+                objectName: "addServerSlot"
+                readonly property bool occupied: addServerRectangle.visible || addServerDataRectangle.visible
+                                                 || addServerErrorContainer.visible
+                Layout.preferredWidth: occupied ? 304.5 * main.resizeAspectRatio : 0
+                Layout.leftMargin: occupied ? 0 : -serversCardLayout.spacing
+                Layout.fillHeight: true
+
+                Rectangle {
+                    id: addServerRectangle
+                    objectName: "addServerRectangle"
+                    property bool rectangleHovered: addServerRectangleMouseArea.containsMouse
+                                                    || addServerRectangleHoverHandler.hovered
+                    color: rectangleHovered ? Theme.bar : Theme.transparent
+                    border.color: Theme.bar
+                    border.width: rectangleHovered ? 0 : 2
+                    radius: Theme.radiusCard * main.resizeAspectRatio
+                    visible: serverData.length < 4
+                    anchors.fill: parent
+
+                    function openForm() {
+                        addServerRectangle.visible = false
+                        addServerDataRectangle.visible = true
+                    }
+
+                    MouseArea {
+                        id: addServerRectangleMouseArea
+                        objectName: "addServerRectangleMouseArea"
+                        anchors.fill: parent
+                        hoverEnabled: true
                         cursorShape: Qt.PointingHandCursor
-                    }
-                    onClicked: addServerRectangle.openForm()
-                }
-                Text {
-                    objectName: "addServerCaption"
-                    text: qsTr("Add Server")
-                    color: Theme.textLight
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontLarge * main.resizeAspectRatio
-                    topPadding: 16 * main.resizeAspectRatio
-                    anchors.top: addServerRectangleButton.bottom
-                    anchors.horizontalCenter: parent.horizontalCenter
-                }
-            }
-
-            Rectangle {
-                id: addServerDataRectangle
-                objectName: "addServerDataRectangle"
-                color: Theme.bar
-                radius: Theme.radiusCard * main.resizeAspectRatio
-                visible: false
-                anchors.fill: parent
-
-                ColumnLayout {
-                    anchors.fill: parent
-                    anchors.topMargin: 32 * main.resizeAspectRatio
-                    anchors.bottomMargin: 32 * main.resizeAspectRatio
-                    anchors.leftMargin: Theme.spaceFrame * main.resizeAspectRatio
-                    anchors.rightMargin: Theme.spaceFrame * main.resizeAspectRatio
-                    spacing: Theme.spaceWide * main.resizeAspectRatio
-
-                    CustomComboboxServerProtocol {
-                        id: serverProtocolCombobox
-                        objectName: "serverProtocolCombobox"
-                        model: [qsTr("ICMP (Default)"), qsTr("UDP"), qsTr("TCP")]
-                        Layout.fillWidth: true
-                        Layout.preferredHeight: 48 * main.resizeAspectRatio
-
-                        function getMethod() {
-                            if (currentIndex === 1)
-                                return "UDP"
-                            if (currentIndex === 2)
-                                return "TCP"
-                            return "ICMP"
-                        }
-                    }
-                    TextField {
-                        id: serverIPTextField
-                        objectName: "serverIPTextField"
-                        // Trimmed, the host holds no blank: a name or an address with a port.
-                        readonly property bool acceptable: text.trim() !== "" && !/\s/.test(text.trim())
-                        placeholderText: qsTr("Insert Host or Server IP")
-                        placeholderTextColor: Theme.textMuted
-                        color: Theme.textLight
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.fontBody * main.resizeAspectRatio
-                        clip: true
-                        leftPadding: 14 * main.resizeAspectRatio
-                        rightPadding: 16 * main.resizeAspectRatio
-                        topPadding: (text !== "" ? 16 : 4) * main.resizeAspectRatio
-                        Layout.fillWidth: true
-                        Layout.minimumHeight: 48 * main.resizeAspectRatio
-                        validator: RegularExpressionValidator {
-                            regularExpression: /^[^*|"Ç<>[\]{}_,`\\()';@&$]+$/
-                        }
-                        background: Rectangle {
-                            radius: Theme.radiusSmall
-                            color: Theme.input
-                            Column {
-                                spacing: 6
-                                leftPadding: 14 * main.resizeAspectRatio
-                                rightPadding: 16 * main.resizeAspectRatio
-                                topPadding: 5 * main.resizeAspectRatio
-                                Label {
-                                    objectName: "serverIPCaption"
-                                    text: qsTr("Insert Host or Server IP")
-                                    color: Theme.textMuted
-                                    font.family: Theme.fontFamily
-                                    font.pixelSize: Theme.fontCaption
-                                    visible: serverIPTextField.text !== ""
-                                }
-                            }
-                        }
-                        onTextChanged: {
-                            if (length > 63) {
-                                const end = cursorPosition
-                                remove(Math.max(0, end - (length - 63)), end)
-                            }
-                        }
-                        HoverHandler { id: serverIPHover }
-                        QuorvanToolTip {
-                            title: qsTr("Insert Host or Server IP")
-                            visible: serverIPHover.hovered && AppController.applicationLanguage === "ru_RU"
-                        }
+                        onClicked: addServerRectangle.openForm()
                     }
                     Button {
-                        id: addServerButton
-                        objectName: "addServerButton"
-                        enabled: serverIPTextField.acceptable
+                        id: addServerRectangleButton
+                        objectName: "addServerRectangleButton"
+                        width: 40 * main.resizeAspectRatio
+                        height: 40 * main.resizeAspectRatio
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        anchors.top: parent.top
+                        anchors.topMargin: 80 * main.resizeAspectRatio
                         contentItem: Item {}
-                        Layout.fillWidth: true
-                        Layout.preferredHeight: 48 * main.resizeAspectRatio
-                        HoverHandler { cursorShape: Qt.PointingHandCursor }
-                        background: OutlinedBackground {
-                            button: addServerButton
-                            RowLayout {
-                                anchors.fill: parent
-                                spacing: 12 * main.resizeAspectRatio
-                                Item { Layout.fillWidth: true }
-                                Text {
-                                    text: "+"
-                                    font.family: main.fontAwesome
-                                    font.weight: 500
-                                    font.pixelSize: Theme.fontLarge * main.resizeAspectRatio
-                                    color: addServerButton.enabled ? Theme.textLight : Theme.track
-                                    Layout.alignment: Qt.AlignCenter
-                                }
-                                Text {
-                                    id: addServerButtonText
-                                    objectName: "addServerButtonText"
-                                    text: qsTr("Add Server")
-                                    font.family: Theme.fontFamily
-                                    font.weight: 500
-                                    font.pixelSize: Theme.fontLarge * main.resizeAspectRatio
-                                    color: addServerButton.enabled ? Theme.textLight : Theme.track
-                                    Layout.alignment: Qt.AlignCenter
-                                }
-                                Item { Layout.fillWidth: true }
+                        background: Rectangle {
+                            radius: Theme.radiusWindow * main.resizeAspectRatio
+                            color: addServerRectangle.rectangleHovered ? Theme.highlight : Theme.input
+                            Text {
+                                anchors.centerIn: parent
+                                text: "+"
+                                color: Theme.textLight
+                                font.family: main.fontAwesome
+                                font.pixelSize: Theme.fontLarge * main.resizeAspectRatio
                             }
                         }
-                        onClicked: serversCardLayout.submitServer()
-                    }
-                }
-            }
-
-            Rectangle {
-                id: addServerErrorContainer
-                objectName: "addServerErrorContainer"
-                color: Theme.bar
-                radius: Theme.radiusCard * main.resizeAspectRatio
-                visible: false
-                anchors.fill: parent
-
-                ColumnLayout {
-                    id: serverErrorContainer
-                    anchors.fill: parent
-                    anchors.topMargin: 40 * main.resizeAspectRatio
-                    anchors.bottomMargin: 40 * main.resizeAspectRatio
-                    anchors.leftMargin: Theme.spaceWide * main.resizeAspectRatio
-                    anchors.rightMargin: Theme.spaceWide * main.resizeAspectRatio
-                    spacing: 0
-
-                    Image {
-                        id: errorLogo
-                        source: "qrc:/qt/qml/quorvan/content/assets/images/icons/iconEmptyState.png"
-                        smooth: true
-                        Layout.alignment: Qt.AlignHCenter
-                    }
-                    Text {
-                        objectName: "errorTitle"
-                        text: qsTr("Error!")
-                        color: Theme.textLight
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.fontBody * main.resizeAspectRatio
-                        font.bold: true
-                        font.weight: 700
-                        Layout.topMargin: Theme.spaceInset * main.resizeAspectRatio
-                        Layout.alignment: Qt.AlignHCenter
-                    }
-                    ErrorLine {
-                        objectName: "errorText"
-                        text: qsTr("Host already under monitoring.")
-                    }
-                    ErrorLine {
-                        id: tryAgainText
-                        objectName: "tryAgainText"
-                        text: qsTr("Try a different host or IP Address. <a href=\"#\">Try again</a>")
-                        // Styled, not rich: a rich text's link keeps the browser's blue whatever
-                        // linkColor says.
-                        textFormat: Text.StyledText
-                        linkColor: linkHoverHandler.hovered ? Theme.accent : Theme.white
                         HoverHandler {
-                            id: linkHoverHandler
+                            id: addServerRectangleHoverHandler
                             cursorShape: Qt.PointingHandCursor
                         }
-                        onLinkActivated: {
-                            serverIPTextField.clear()
-                            addServerErrorContainer.visible = false
-                            addServerRectangle.visible = false
-                            addServerDataRectangle.visible = true
+                        onClicked: addServerRectangle.openForm()
+                    }
+                    Text {
+                        objectName: "addServerCaption"
+                        text: qsTr("Add Server")
+                        color: Theme.textLight
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontLarge * main.resizeAspectRatio
+                        topPadding: 16 * main.resizeAspectRatio
+                        anchors.top: addServerRectangleButton.bottom
+                        anchors.horizontalCenter: parent.horizontalCenter
+                    }
+                }
+
+                Rectangle {
+                    id: addServerDataRectangle
+                    objectName: "addServerDataRectangle"
+                    color: Theme.bar
+                    radius: Theme.radiusCard * main.resizeAspectRatio
+                    visible: false
+                    anchors.fill: parent
+
+                    ColumnLayout {
+                        anchors.fill: parent
+                        anchors.topMargin: 32 * main.resizeAspectRatio
+                        anchors.bottomMargin: 32 * main.resizeAspectRatio
+                        anchors.leftMargin: Theme.spaceFrame * main.resizeAspectRatio
+                        anchors.rightMargin: Theme.spaceFrame * main.resizeAspectRatio
+                        spacing: Theme.spaceWide * main.resizeAspectRatio
+
+                        CustomComboboxServerProtocol {
+                            id: serverProtocolCombobox
+                            objectName: "serverProtocolCombobox"
+                            model: [qsTr("ICMP (Default)"), qsTr("UDP"), qsTr("TCP")]
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: 48 * main.resizeAspectRatio
+
+                            function getMethod() {
+                                if (currentIndex === 1)
+                                    return "UDP"
+                                if (currentIndex === 2)
+                                    return "TCP"
+                                return "ICMP"
+                            }
+                        }
+                        TextField {
+                            id: serverIPTextField
+                            objectName: "serverIPTextField"
+                            // Trimmed, the host holds no blank: a name or an address with a port.
+                            readonly property bool acceptable: text.trim() !== "" && !/\s/.test(text.trim())
+                            placeholderText: qsTr("Insert Host or Server IP")
+                            placeholderTextColor: Theme.textMuted
+                            color: Theme.textLight
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.fontBody * main.resizeAspectRatio
+                            clip: true
+                            leftPadding: 14 * main.resizeAspectRatio
+                            rightPadding: 16 * main.resizeAspectRatio
+                            topPadding: (text !== "" ? 16 : 4) * main.resizeAspectRatio
+                            Layout.fillWidth: true
+                            Layout.minimumHeight: 48 * main.resizeAspectRatio
+                            validator: RegularExpressionValidator {
+                                regularExpression: /^[^*|"Ç<>[\]{}_,`\\()';@&$]+$/
+                            }
+                            background: Rectangle {
+                                radius: Theme.radiusSmall
+                                color: Theme.input
+                                Column {
+                                    spacing: 6
+                                    leftPadding: 14 * main.resizeAspectRatio
+                                    rightPadding: 16 * main.resizeAspectRatio
+                                    topPadding: 5 * main.resizeAspectRatio
+                                    Label {
+                                        objectName: "serverIPCaption"
+                                        text: qsTr("Insert Host or Server IP")
+                                        color: Theme.textMuted
+                                        font.family: Theme.fontFamily
+                                        font.pixelSize: Theme.fontCaption
+                                        visible: serverIPTextField.text !== ""
+                                    }
+                                }
+                            }
+                            onTextChanged: {
+                                if (length > 63) {
+                                    const end = cursorPosition
+                                    remove(Math.max(0, end - (length - 63)), end)
+                                }
+                            }
+                            HoverHandler { id: serverIPHover }
+                            QuorvanToolTip {
+                                title: qsTr("Insert Host or Server IP")
+                                visible: serverIPHover.hovered && AppController.applicationLanguage === "ru_RU"
+                            }
+                        }
+                        Button {
+                            id: addServerButton
+                            objectName: "addServerButton"
+                            enabled: serverIPTextField.acceptable
+                            contentItem: Item {}
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: 48 * main.resizeAspectRatio
+                            HoverHandler { cursorShape: Qt.PointingHandCursor }
+                            background: OutlinedBackground {
+                                button: addServerButton
+                                RowLayout {
+                                    anchors.fill: parent
+                                    spacing: 12 * main.resizeAspectRatio
+                                    Item { Layout.fillWidth: true }
+                                    Text {
+                                        text: "+"
+                                        font.family: main.fontAwesome
+                                        font.weight: 500
+                                        font.pixelSize: Theme.fontLarge * main.resizeAspectRatio
+                                        color: addServerButton.enabled ? Theme.textLight : Theme.track
+                                        Layout.alignment: Qt.AlignCenter
+                                    }
+                                    Text {
+                                        id: addServerButtonText
+                                        objectName: "addServerButtonText"
+                                        text: qsTr("Add Server")
+                                        font.family: Theme.fontFamily
+                                        font.weight: 500
+                                        font.pixelSize: Theme.fontLarge * main.resizeAspectRatio
+                                        color: addServerButton.enabled ? Theme.textLight : Theme.track
+                                        Layout.alignment: Qt.AlignCenter
+                                    }
+                                    Item { Layout.fillWidth: true }
+                                }
+                            }
+                            onClicked: serversCardLayout.submitServer()
                         }
                     }
-                    Item { Layout.fillHeight: true }
+                }
+
+                Rectangle {
+                    id: addServerErrorContainer
+                    objectName: "addServerErrorContainer"
+                    color: Theme.bar
+                    radius: Theme.radiusCard * main.resizeAspectRatio
+                    visible: false
+                    anchors.fill: parent
+
+                    ColumnLayout {
+                        id: serverErrorContainer
+                        anchors.fill: parent
+                        anchors.topMargin: 40 * main.resizeAspectRatio
+                        anchors.bottomMargin: 40 * main.resizeAspectRatio
+                        anchors.leftMargin: Theme.spaceWide * main.resizeAspectRatio
+                        anchors.rightMargin: Theme.spaceWide * main.resizeAspectRatio
+                        spacing: 0
+
+                        Image {
+                            id: errorLogo
+                            source: "qrc:/qt/qml/quorvan/content/assets/images/icons/iconEmptyState.png"
+                            smooth: true
+                            Layout.alignment: Qt.AlignHCenter
+                        }
+                        Text {
+                            objectName: "errorTitle"
+                            text: qsTr("Error!")
+                            color: Theme.textLight
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.fontBody * main.resizeAspectRatio
+                            font.bold: true
+                            font.weight: 700
+                            Layout.topMargin: Theme.spaceInset * main.resizeAspectRatio
+                            Layout.alignment: Qt.AlignHCenter
+                        }
+                        ErrorLine {
+                            objectName: "errorText"
+                            text: qsTr("Host already under monitoring.")
+                        }
+                        ErrorLine {
+                            id: tryAgainText
+                            objectName: "tryAgainText"
+                            text: qsTr("Try a different host or IP Address. <a href=\"#\">Try again</a>")
+                            // Styled, not rich: a rich text's link keeps the browser's blue whatever
+                            // linkColor says.
+                            textFormat: Text.StyledText
+                            linkColor: linkHoverHandler.hovered ? Theme.accent : Theme.white
+                            HoverHandler {
+                                id: linkHoverHandler
+                                cursorShape: Qt.PointingHandCursor
+                            }
+                            onLinkActivated: {
+                                serverIPTextField.clear()
+                                addServerErrorContainer.visible = false
+                                addServerRectangle.visible = false
+                                addServerDataRectangle.visible = true
+                            }
+                        }
+                        Item { Layout.fillHeight: true }
+                    }
                 }
             }
         }
