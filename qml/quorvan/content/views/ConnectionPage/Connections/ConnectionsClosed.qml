@@ -36,6 +36,14 @@ Rectangle {
         Layout.preferredWidth: 20
         Layout.preferredHeight: 20
     }
+    // A table view lays its columns out from the left whatever the window's direction: a mirrored
+    // window turns the header and the tree over so that the first column stands at the right, and
+    // turns each cell back, so that the cells read as the rest of the window does.
+    component Turn: Scale {
+        required property Item target
+        origin.x: target.width / 2
+        xScale: Theme.rightToLeft ? -1 : 1
+    }
     component SlotPicture: Image {
         width: 20
         height: 20
@@ -73,10 +81,13 @@ Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: Math.ceil(headerMetrics.height)
             visible: treeView.visible
+            transform: Turn { target: horizontalHeader }
             model: [qsTr("Application"), qsTr("Quorvan Server"), qsTr("Game Server"), qsTr("Protocol"),
                     qsTr("Sent"), qsTr("Received"), qsTr("Ping"), qsTr("Details"), ""]
             delegate: Text {
+                id: headerCell
                 required property var modelData
+                transform: Turn { target: headerCell }
                 text: modelData
                 color: Theme.textMuted
                 font.family: Theme.fontFamily
@@ -140,6 +151,7 @@ Rectangle {
                 property int hoveredRow: -1
 
                 model: connectionsModel
+                transform: Turn { target: treeView }
                 width: treeArea.width
                 y: treeArea.windowTop
                 height: treeArea.windowBottom - treeArea.windowTop
@@ -207,6 +219,7 @@ Rectangle {
                         id: cellBackground
                         objectName: "cellBackground"
                         anchors.fill: parent
+                        transform: Turn { target: cellBackground }
                         color: treeViewDelegate.row === treeView.hoveredRow ? Theme.border
                              : treeViewDelegate.depth > 0 ? Theme.panel : Theme.bar
                         HoverHandler { cursorShape: Qt.PointingHandCursor }
@@ -286,6 +299,8 @@ Rectangle {
                                     font.family: Theme.fontFamily
                                     font.pixelSize: Theme.fontBody
                                     font.weight: 400
+                                    // Beside its icon in either direction, whatever the text's own.
+                                    horizontalAlignment: Text.AlignLeft
                                     maximumLineCount: 2
                                     // Names such as "Frankfurt am Main" break between words; only a
                                     // word longer than the cell breaks inside.
