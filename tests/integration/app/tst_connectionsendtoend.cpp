@@ -185,6 +185,12 @@ private Q_SLOTS:
                 QVERIFY2(cell.adjusted(-0.5, 0, 0.5, 0).contains(sceneRect(label)),
                          qPrintable(QString::number(column)));
         }
+
+        // The details' chart and route table, mirrored too.
+        QVERIFY(QMetaObject::invokeMethod(cellAt(tree, 0, 0), "clicked"));
+        QTRY_COMPARE(window.currentPage(), QString("ConnectionDetails"));
+        QTRY_COMPARE(pages()->property("x").toDouble(), 0.0);
+        window.shot("connection-details-mirrored");
         choose(QStringLiteral("en_US"));
         for (const auto &c : connections)
             ConnectionsModel::instance()->onConnectionClosed(c);
