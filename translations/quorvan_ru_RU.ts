@@ -5195,7 +5195,7 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     <name>SystemTweaksTab</name>
     <message>
         <source>Turn off Windows performance counters</source>
-        <translation>Выключить счётчики производительности Windows</translation>
+        <translation>Отключить счётчики Windows</translation>
     </message>
     <message>
         <source>Disable Windows monitoring to free up CPU resources and improve game performance.</source>
