@@ -85,7 +85,14 @@ class TestLanguagesEndToEnd : public QObject {
                               // The demo community servers, as their owners named them.
                               QStringLiteral("Skyline Racing League"), QStringLiteral("Friday Night Frags"),
                               QStringLiteral("Mythic Realms"), QStringLiteral("Skyline Racing"),
-                              QStringLiteral("Emberfall Roleplay")};
+                              QStringLiteral("Emberfall Roleplay"),
+                              // The demo catalogue's other games.
+                              QStringLiteral("Hero League"), QStringLiteral("Loopback Launcher")};
+    // The languages of the longest words, whose texts must fit every page as the English ones do.
+    const QSet<QString> longLanguages{QStringLiteral("de_DE"), QStringLiteral("pt_BR"), QStringLiteral("ru_RU"),
+                                      QStringLiteral("vi_VN")};
+    // The sources the language's catalogue keeps as they are (feature names its glossary keeps).
+    QSet<QString> kept;
     // The languages whose sign-in page is checked and pictured too: the two longest Latin ones, a
     // Han, the Hangul and the right-to-left script.
     const QSet<QString> signInLanguages{QStringLiteral("de_DE"), QStringLiteral("pt_BR"), QStringLiteral("zh_CN"),
@@ -106,7 +113,8 @@ class TestLanguagesEndToEnd : public QObject {
             const bool fromCatalogue = translated.contains(text);
             // The same item still showing the same words of the English window: a text the
             // window writes without its catalogue, or content served in English only.
-            const bool unchanged = before.value(it.key()) == text && isWordy(text) && !names.contains(text);
+            const bool unchanged =
+                before.value(it.key()) == text && isWordy(text) && !names.contains(text) && !kept.contains(text);
             if (fromCatalogue || unchanged)
                 left << QStringLiteral("%1: \"%2\" (%3)")
                             .arg(QString::fromLatin1(pageName), text,
@@ -215,6 +223,33 @@ class TestLanguagesEndToEnd : public QObject {
         {"views/Help/Help", "Help", {}},
     };
 
+    // The texts `locale` cuts (elides or stops short) that the English window shows whole: the
+    // words must fit the room the page gives them, by wrapping or the page's own sizes.
+    QStringList cutTexts(const char *pageName, const QString &locale)
+    {
+        choose(QStringLiteral("en_US"));
+        settle();
+        QSet<QQuickItem *> cutInEnglish;
+        const QHash<QQuickItem *, QString> english = visibleTexts();
+        for (auto it = english.cbegin(); it != english.cend(); ++it) {
+            if (it.key()->property("truncated").toBool())
+                cutInEnglish.insert(it.key());
+        }
+        choose(locale);
+        settle();
+        QStringList cut;
+        const QHash<QQuickItem *, QString> shown = visibleTexts();
+        for (auto it = shown.cbegin(); it != shown.cend(); ++it) {
+            // (A retranslated list makes its items anew: those are judged alone.)
+            // Names (servers', games') are the services' own: eliding them is the cards' way.
+            if (!cutInEnglish.contains(it.key()) && it.key()->property("truncated").toBool()
+                && !names.contains(it.value()))
+                cut << QStringLiteral("%1 %2: \"%3\" is cut")
+                           .arg(QString::fromLatin1(pageName), it.key()->objectName(), it.value());
+        }
+        return cut;
+    }
+
     // Where the mirrored window puts a text at its left-to-right place: a text whose letters lay
     // inside its parent in English and lie outside it in Arabic (an item placed by a bare x among
     // mirrored siblings), and a text of figures or times cut in Arabic that was whole in English.
@@ -315,9 +350,12 @@ private Q_SLOTS:
         QFETCH(QString, locale);
         const QHash<QString, QString> catalogue = readCatalogue(locale);
         QSet<QString> translated;
+        kept.clear();
         for (auto it = catalogue.cbegin(); it != catalogue.cend(); ++it) {
             if (!it.value().isEmpty() && it.value() != it.key())
                 translated.insert(it.key());
+            else if (it.value() == it.key())
+                kept.insert(it.key());
         }
         QVERIFY(!translated.isEmpty());
 
@@ -331,6 +369,12 @@ private Q_SLOTS:
             if (!qEnvironmentVariableIsEmpty("QUORVAN_SHOTS")) {
                 QVERIFY2(show(page), page.name);
                 window.shot(qPrintable(QStringLiteral("language-%1-%2").arg(locale, QString::fromLatin1(page.name))));
+            }
+        }
+        if (longLanguages.contains(locale)) {
+            for (const Page &page : pages) {
+                QVERIFY2(show(page), page.name);
+                left << cutTexts(page.name, locale);
             }
         }
         if (locale == QLatin1String("ar_SA")) {
