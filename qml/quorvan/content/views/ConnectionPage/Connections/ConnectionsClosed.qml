@@ -36,14 +36,6 @@ Rectangle {
         Layout.preferredWidth: 20
         Layout.preferredHeight: 20
     }
-    // A table view lays its columns out from the left whatever the window's direction: a mirrored
-    // window turns the header and the tree over so that the first column stands at the right, and
-    // turns each cell back, so that the cells read as the rest of the window does.
-    component Turn: Scale {
-        required property Item target
-        origin.x: target.width / 2
-        xScale: Theme.rightToLeft ? -1 : 1
-    }
     component SlotPicture: Image {
         width: 20
         height: 20
@@ -81,13 +73,13 @@ Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: Math.ceil(headerMetrics.height)
             visible: treeView.visible
-            transform: Turn { target: horizontalHeader }
+            transform: MirrorTurn { target: horizontalHeader }
             model: [qsTr("Application"), qsTr("Quorvan Server"), qsTr("Game Server"), qsTr("Protocol"),
                     qsTr("Sent"), qsTr("Received"), qsTr("Ping"), qsTr("Details"), ""]
             delegate: Text {
                 id: headerCell
                 required property var modelData
-                transform: Turn { target: headerCell }
+                transform: MirrorTurn { target: headerCell }
                 text: modelData
                 color: Theme.textMuted
                 font.family: Theme.fontFamily
@@ -151,7 +143,7 @@ Rectangle {
                 property int hoveredRow: -1
 
                 model: connectionsModel
-                transform: Turn { target: treeView }
+                transform: MirrorTurn { target: treeView }
                 width: treeArea.width
                 y: treeArea.windowTop
                 height: treeArea.windowBottom - treeArea.windowTop
@@ -219,7 +211,7 @@ Rectangle {
                         id: cellBackground
                         objectName: "cellBackground"
                         anchors.fill: parent
-                        transform: Turn { target: cellBackground }
+                        transform: MirrorTurn { target: cellBackground }
                         color: treeViewDelegate.row === treeView.hoveredRow ? Theme.border
                              : treeViewDelegate.depth > 0 ? Theme.panel : Theme.bar
                         HoverHandler { cursorShape: Qt.PointingHandCursor }
