@@ -5267,7 +5267,7 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     </message>
     <message>
         <source>Turn off NTFS Last Access Time stamp</source>
-        <translation>Выключить отметку времени последнего доступа NTFS</translation>
+        <translation>Выключить метку доступа NTFS</translation>
     </message>
     <message>
         <source>Disables recent files logging to improve disk performance.</source>
