@@ -5210,7 +5210,7 @@ Indem wir diese Routen optimieren, verringern wir Verzögerungen und sorgen für
     </message>
     <message>
         <source>Disable Windows monitoring to free up CPU resources and improve game performance.</source>
-        <translation>Schalte die Windows-Überwachung aus, um CPU-Ressourcen freizugeben und die Spielleistung zu verbessern.</translation>
+        <translation>Schaltet die Windows-Überwachung aus und gibt CPU-Ressourcen für mehr Spielleistung frei.</translation>
     </message>
     <message>
         <source>If you like seeing detailed system performance statistics while gaming or frequently adjusting your PC&apos;s performance, you might prefer to keep monitoring enabled.</source>

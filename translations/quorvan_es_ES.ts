@@ -5206,7 +5206,7 @@ Al optimizar estas rutas reducimos los retrasos y garantizamos partidas fluidas 
     <name>SystemTweaksTab</name>
     <message>
         <source>Turn off Windows performance counters</source>
-        <translation>Desactivar los contadores de rendimiento de Windows</translation>
+        <translation>Desactivar contadores de rendimiento</translation>
     </message>
     <message>
         <source>Disable Windows monitoring to free up CPU resources and improve game performance.</source>
@@ -5254,7 +5254,7 @@ Al optimizar estas rutas reducimos los retrasos y garantizamos partidas fluidas 
     </message>
     <message>
         <source>Turn off Game Bar background recordings</source>
-        <translation>Desactivar las grabaciones en segundo plano de Game Bar</translation>
+        <translation>Desactivar grabaciones de Game Bar</translation>
     </message>
     <message>
         <source>Disables automatic recordings and captures to free up resources and improve FPS.</source>
@@ -5278,7 +5278,7 @@ Al optimizar estas rutas reducimos los retrasos y garantizamos partidas fluidas 
     </message>
     <message>
         <source>Turn off NTFS Last Access Time stamp</source>
-        <translation>Desactivar la marca de hora de último acceso de NTFS</translation>
+        <translation>Desactivar último acceso de NTFS</translation>
     </message>
     <message>
         <source>Disables recent files logging to improve disk performance.</source>

@@ -5206,7 +5206,7 @@ Ao otimizar essas rotas, reduzimos atrasos e garantimos uma jogabilidade fluida 
     <name>SystemTweaksTab</name>
     <message>
         <source>Turn off Windows performance counters</source>
-        <translation>Desativar os contadores de desempenho do Windows</translation>
+        <translation>Desativar contadores de desempenho</translation>
     </message>
     <message>
         <source>Disable Windows monitoring to free up CPU resources and improve game performance.</source>
@@ -5230,7 +5230,7 @@ Ao otimizar essas rotas, reduzimos atrasos e garantimos uma jogabilidade fluida 
     </message>
     <message>
         <source>Minimum priority for background processes</source>
-        <translation>Prioridade mínima para processos em segundo plano</translation>
+        <translation>Prioridade mínima em segundo plano</translation>
     </message>
     <message>
         <source>Lowers the priority of background services and frees up more resources for the game.</source>
@@ -5254,7 +5254,7 @@ Ao otimizar essas rotas, reduzimos atrasos e garantimos uma jogabilidade fluida 
     </message>
     <message>
         <source>Turn off Game Bar background recordings</source>
-        <translation>Desativar as gravações em segundo plano da Game Bar</translation>
+        <translation>Desativar gravações da Game Bar</translation>
     </message>
     <message>
         <source>Disables automatic recordings and captures to free up resources and improve FPS.</source>

@@ -5206,7 +5206,7 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     <name>SystemTweaksTab</name>
     <message>
         <source>Turn off Windows performance counters</source>
-        <translation>Выключить счётчики производительности Windows</translation>
+        <translation>Отключить счётчики Windows</translation>
     </message>
     <message>
         <source>Disable Windows monitoring to free up CPU resources and improve game performance.</source>
@@ -5278,7 +5278,7 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     </message>
     <message>
         <source>Turn off NTFS Last Access Time stamp</source>
-        <translation>Выключить отметку времени последнего доступа NTFS</translation>
+        <translation>Выключить метку доступа NTFS</translation>
     </message>
     <message>
         <source>Disables recent files logging to improve disk performance.</source>

@@ -278,6 +278,19 @@ TestCase {
         compare(child(middle, "destinyContinent").text, "")
     }
 
+    // Names are capitalised where the script has capitals; an Arabic name keeps its letters
+    // joined (capitalising splits its first one off).
+    function test_capitalisedNamesKeepArabicJoined() {
+        GamePageController.automaticFs = false
+        GamePageController.fsContinent = "EU"
+        const shape = make([{"bsName": "Dallas95", "bsPing": 7}])
+        const name = child(routeItem(shape, 0), "destinyServerName")
+        GamePageController.fsName = "frankfurt"
+        compare(name.font.capitalization, Font.Capitalize)
+        GamePageController.fsName = "\u062a\u0644\u0642\u0627\u0626\u064a"
+        compare(name.font.capitalization, Font.MixedCase)
+    }
+
     function test_quorvanServerToolTip() {
         const shape = make(routes(1))
         const item = routeItem(shape, 0)

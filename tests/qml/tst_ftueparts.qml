@@ -125,6 +125,7 @@ PageTestCase {
     }
     function cleanup() {
         ftueStartModal.active = false
+        tooltipHost.LayoutMirroring.enabled = false
     }
 
     function test_tooltipStates_data() {
@@ -164,6 +165,22 @@ PageTestCase {
         mouseClick(findChild(t, "tooltipPanel"), 250, 70)
         verify(tab.isClicked)
         compare(main.tutorialStarts, 0)
+    }
+
+    // Mirrored, the tab opens its panel beside its button, into the tab: the invitation shows in it.
+    function test_tooltipOpensMirrored() {
+        tooltipHost.LayoutMirroring.enabled = true
+        tooltipHost.LayoutMirroring.childrenInherit = true
+        const t = tooltip()
+        const tab = findChild(t, "rectangleWarning")
+        const button = findChild(t, "rectangleWarningToolButton")
+        mouseClick(tab, tab.width - 10, 40)
+        tryCompare(tab, "width", 324)
+        const link = findChild(t, "startLink")
+        const inTab = link.mapToItem(tab, 0, 0)
+        compare(button.mapToItem(tab, 0, 0).x, tab.width - button.width, "the button at the tab's right")
+        verify(inTab.x >= 0 && inTab.x + link.width <= tab.width - button.width,
+               "the link at " + inTab.x + ", beside the button")
     }
 
     function test_tooltipSmallWindowChevron() {

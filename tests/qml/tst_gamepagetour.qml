@@ -57,6 +57,18 @@ GamePageTestCase {
         compare(child(m.page, "textTimer").text, data.session)
     }
 
+    // A mirrored window keeps the timer whole inside its button, its dot at the start.
+    function test_timerMirrored() {
+        const m = openPage({appSessionTime: "12:34"})
+        m.window.LayoutMirroring.enabled = true
+        const button = child(m.page, "timerButton")
+        const text = child(m.page, "textTimer")
+        const inButton = text.mapToItem(button, 0, 0)
+        verify(inButton.x >= 0 && inButton.x + text.contentWidth <= button.width,
+               "the timer at " + inButton.x + " in a button " + button.width + " wide")
+        verify(inButton.x + text.contentWidth < button.width - 16, "the dot stands at the right")
+    }
+
     function test_overlay_data() {
         return [
             {tag: "no support", supports: false, enabled: true, available: true, shown: false},

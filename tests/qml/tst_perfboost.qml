@@ -101,6 +101,20 @@ PageTestCase {
         compare(item("customButton", page).isSelected, data.expected[2])
     }
 
+    // A label in a face of tall lines (the Arabic one) stands at its button's middle, not below it.
+    function test_profileLabelsCentredInATallFace() {
+        const page = openPage(allTweaks(false))
+        for (const name of ["defaultButton", "highPerformanceButton", "customButton"]) {
+            const button = item(name, page)
+            const label = item("pfButtonText", button)
+            label.font.family = "Noto Sans Arabic"
+            label.text = "\u0627\u0641\u062a\u0631\u0627\u0636\u064a"
+            verify(label.implicitHeight > button.availableHeight, "the face's lines are taller than the room")
+            const middle = label.mapToItem(button, 0, label.height / 2).y
+            verify(Math.abs(middle - button.height / 2) <= 1, name + ": the label's middle at " + middle)
+        }
+    }
+
     // Values the controller learns late re-decide the selection, until the user chooses.
     function test_lateValuesRedecideUntilAClick() {
         const page = openPage(allTweaks(false))

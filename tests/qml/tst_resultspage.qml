@@ -413,6 +413,28 @@ PageTestCase {
         }
     }
 
+    // Mirrored, a verdict's glyph stands under its column's header, at the column's right.
+    function test_verdictsUnderTheirHeadersMirrored() {
+        area.LayoutMirroring.enabled = true
+        area.LayoutMirroring.childrenInherit = true
+        open([report(1700000000, [entry("speedtest", speedResult)])])
+        const columns = item("activityColumns")
+        tryVerify(() => [1, 2].every(c => columns.itemAt(c) && columns.itemAt(c).width > 100
+                                            && item(c === 1 ? "idealVerdicts" : "loadVerdicts").itemAt(0).width > 100),
+                  3000, "the table laid out")
+        for (let c = 1; c < 3; ++c) {
+            const column = columns.itemAt(c)
+            const verdict = item(c === 1 ? "idealVerdicts" : "loadVerdicts").itemAt(0)
+            const header = column.children[0]
+            const rightOf = (text) => text.mapToItem(column, text.width, 0).x
+            const inkLeft = (text) => text.mapToItem(column, text.width - text.contentWidth, 0).x
+            compare(verdict.effectiveHorizontalAlignment, Text.AlignRight)
+            verify(Math.abs(rightOf(verdict) - rightOf(header)) < 1 && inkLeft(verdict) > column.width / 2,
+                   "column " + c + ": the verdict from " + inkLeft(verdict) + " in a column " + column.width + " wide")
+        }
+    }
+    function cleanup() { area.LayoutMirroring.enabled = false }
+
     function test_getIconWithoutBufferbloat() {
         open([report(1700000000, [entry("speedtest", {"downloadSpeed": 100, "uploadSpeed": 100})])])
         compare(item("activityPerformanceItem").getIcon("Web browsing", false), undefined)

@@ -33,6 +33,20 @@ PageTestCase {
         TrafficShaper { width: 1300; height: 860 }
     }
     Component {
+        id: mirroredExceptionsComponent
+        Item {
+            property alias list: mirroredList
+            width: 1100
+            height: 600
+            LayoutMirroring.enabled: true
+            LayoutMirroring.childrenInherit: true
+            Exceptions { id: mirroredList; width: 1100 }
+        }
+    }
+    property string languageBefore: ""
+    Component.onCompleted: languageBefore = Qt.uiLanguage
+    function cleanup() { Qt.uiLanguage = languageBefore }
+    Component {
         id: exceptionsComponent
         Exceptions { width: 1100 }
     }
@@ -324,6 +338,28 @@ PageTestCase {
         compare(child(table, "cell_2_1").contentItem.text, "", "a missing member is empty")
         compare(table.columnWidthProvider(3), 48)
         fuzzyCompare(table.columnWidthProvider(0), (child(list, "tableBlock").width - 48 - 5) / 3, 0.01)
+    }
+
+    // Mirrored, the columns run from the right, each header over its column.
+    function test_mirroredTableRunsFromTheRight() {
+        Qt.uiLanguage = "ar_SA"
+        const list = createTemporaryObject(mirroredExceptionsComponent, testCase).list
+        rows()
+        const table = child(list, "tableView")
+        const header = child(list, "control")
+        tryVerify(() => findChild(table, "cell_0_2") !== null && header.itemAtCell(Qt.point(2, 0)) !== null)
+        waitForRendering(list)
+        let previous = Infinity
+        for (let column = 0; column < 3; ++column) {
+            const cell = child(table, "cell_0_" + column)
+            const head = header.itemAtCell(Qt.point(column, 0))
+            const cellLeft = cell.mapToItem(list, 0, 0).x, cellRight = cell.mapToItem(list, cell.width, 0).x
+            const headLeft = head.mapToItem(list, 0, 0).x, headRight = head.mapToItem(list, head.width, 0).x
+            fuzzyCompare(Math.max(cellLeft, cellRight), Math.max(headLeft, headRight), 1, "column " + column + "'s right edge")
+            fuzzyCompare(Math.min(cellLeft, cellRight), Math.min(headLeft, headRight), 1, "column " + column + "'s left edge")
+            verify(Math.min(cellLeft, cellRight) < previous, "column " + column + " stands left of the one before")
+            previous = Math.min(cellLeft, cellRight)
+        }
     }
 
     function test_addFromDialog_data() {

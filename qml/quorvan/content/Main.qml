@@ -191,8 +191,9 @@ ApplicationWindow {
         active: false
         height: 84 * main.resizeAspectRatio
         y: parent.height * 0.1
-        x: sidebar.width + 36
-        width: parent.width - x - 36
+        // Beside the side bar, which a mirrored window has at its right.
+        x: Theme.rightToLeft ? 36 : sidebar.width + 36
+        width: parent.width - sidebar.width - 72
     }
 
     readonly property var toastPalette: ({

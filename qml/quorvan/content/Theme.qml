@@ -171,6 +171,8 @@ QtObject {
         "ar_SA": "Noto Sans Arabic", "vi_VN": "Noto Sans"
     })[Qt.uiLanguage] || "Ubuntu"
     readonly property string displayFontFamily: "Organetto"
+    // Figures and times set apart from words (a chart's axes): the Latin face, whose lines are low.
+    readonly property string numberFontFamily: "Ubuntu"
 
     // Arabic reads from right to left: the window mirrors for it (Main.qml), and an icon that
     // points a way (a chevron, an arrow) points the other way.
@@ -179,6 +181,11 @@ QtObject {
         const twins = {"\uf054": "\uf053", "\uf053": "\uf054", "\uf061": "\uf060", "\uf060": "\uf061",
                        "\uf105": "\uf104", "\uf104": "\uf105", "\uf178": "\uf177", "\uf177": "\uf178"}
         return rightToLeft && twins[glyph] !== undefined ? twins[glyph] : glyph
+    }
+    // Only the cased scripts have capitals: asked of Arabic letters, Font.Capitalize draws a
+    // word's first letter apart from the rest it joins.
+    function capitalization(text) {
+        return /[\u0600-\u06FF\u0750-\u077F\uFB50-\uFDFF\uFE70-\uFEFF]/.test(String(text)) ? Font.MixedCase : Font.Capitalize
     }
     readonly property string monospaceFontFamily: "Courier New"
     // The icon glyphs' face: the main window binds the family its font loader registered.

@@ -4,6 +4,7 @@
 #include "app/quorvanapp.h"
 #include "apps/app.h"
 #include "apps/appsregistry.h"
+#include "controllers/appcontroller.h"
 #include "models/connectionsmodel.h"
 #include "proxy/connection.h"
 #include "storage/diskstorage.h"
@@ -15,6 +16,7 @@
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QTest>
+#include <limits>
 
 namespace {
 
@@ -36,6 +38,13 @@ class TestConnectionsEndToEnd : public QObject {
     std::vector<std::shared_ptr<Connection>> connections;
 
     QObject *pages() { return window.find("pagesLoader"); }
+
+    void choose(const QString &locale)
+    {
+        auto *controller = window.singleton<AppController>("AppController");
+        controller->setProperty("applicationLanguage", locale);
+        QTRY_COMPARE(controller->applicationLanguage(), locale);
+    }
 
     std::shared_ptr<Connection> raise(App *game, std::uint64_t descriptor, std::uint32_t sent, std::uint32_t rate)
     {
@@ -124,6 +133,65 @@ private Q_SLOTS:
         QCOMPARE(details->property("connectionId").toULongLong(), childId);
         QCOMPARE(details->property("gameName").toString(), QString("Demo Arena"));
 
+        for (const auto &c : connections)
+            ConnectionsModel::instance()->onConnectionClosed(c);
+        connections.clear();
+    }
+
+    // A mirrored window runs the table's columns from the right: each cell stands under its own
+    // header, the game's column first at the right, and its label within its cell.
+    void theMirroredTreeKeepsCellsUnderTheirHeaders()
+    {
+        App *game = window.app()->appsRegistry()->findApp(1);
+        QVERIFY(game);
+        QObject *controller = window.find("main");
+        QVERIFY(window.navigate("views/ConnectionPage/ConnectionPage.qml", "ConnectionPage"));
+        QTRY_COMPARE(pages()->property("x").toDouble(), 0.0);
+        raise(game, 21, 1536, 512);
+        ConnectionsModel::instance()->refreshStatistics();
+        QTRY_VERIFY(window.find("connectionsClosed")->property("active").toBool());
+        choose(QStringLiteral("ar_SA"));
+        QTRY_VERIFY(controller->property("rightToLeft").toBool());
+        auto *tree = qobject_cast<QQuickItem *>(window.find("treeView"));
+        auto *header = qobject_cast<QQuickItem *>(window.find("horizontalHeader"));
+        QVERIFY(tree && header);
+        QTRY_COMPARE(tree->property("rows").toInt(), 1);
+        const auto cellAt = [](QQuickItem *view, int row, int column) {
+            QQuickItem *cell = nullptr;
+            QMetaObject::invokeMethod(view, "itemAtCell", Q_RETURN_ARG(QQuickItem *, cell),
+                                      Q_ARG(QPoint, QPoint(column, row)));
+            return cell;
+        };
+        const auto sceneRect = [](const QQuickItem *item) {
+            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        };
+        QTRY_VERIFY(cellAt(tree, 0, 6) && cellAt(header, 0, 6));
+        window.shot("connections-mirrored");
+        qreal previous = std::numeric_limits<qreal>::max();
+        for (int column = 0; column <= 6; ++column) {
+            const QRectF cell = sceneRect(cellAt(tree, 0, column));
+            const QRectF head = sceneRect(cellAt(header, 0, column));
+            QVERIFY2(qAbs(cell.left() - head.left()) < 1 && qAbs(cell.right() - head.right()) < 1,
+                     qPrintable(QStringLiteral("column %1: cell %2..%3, header %4..%5")
+                                    .arg(column)
+                                    .arg(cell.left())
+                                    .arg(cell.right())
+                                    .arg(head.left())
+                                    .arg(head.right())));
+            QVERIFY2(cell.center().x() < previous,
+                     qPrintable(QStringLiteral("column %1 stands left of the one before it").arg(column)));
+            previous = cell.center().x();
+            if (QQuickItem *label = MainWindowSession::findItem(cellAt(tree, 0, column), "labelTreeView"))
+                QVERIFY2(cell.adjusted(-0.5, 0, 0.5, 0).contains(sceneRect(label)),
+                         qPrintable(QString::number(column)));
+        }
+
+        // The details' chart and route table, mirrored too.
+        QVERIFY(QMetaObject::invokeMethod(cellAt(tree, 0, 0), "clicked"));
+        QTRY_COMPARE(window.currentPage(), QString("ConnectionDetails"));
+        QTRY_COMPARE(pages()->property("x").toDouble(), 0.0);
+        window.shot("connection-details-mirrored");
+        choose(QStringLiteral("en_US"));
         for (const auto &c : connections)
             ConnectionsModel::instance()->onConnectionClosed(c);
         connections.clear();

@@ -81,7 +81,18 @@ class TestLanguagesEndToEnd : public QObject {
     // box's languages, each in its own words.
     const QSet<QString> names{QStringLiteral("Demo Arena"), QStringLiteral("Pocket Tactics"),
                               QStringLiteral("English (EN-US)"), QString::fromUtf8("Português (PT-BR)"),
-                              QString::fromUtf8("Español (ES-ES)"), QString::fromUtf8("Tiếng Việt (VI-VN)")};
+                              QString::fromUtf8("Español (ES-ES)"), QString::fromUtf8("Tiếng Việt (VI-VN)"),
+                              // The demo community servers, as their owners named them.
+                              QStringLiteral("Skyline Racing League"), QStringLiteral("Friday Night Frags"),
+                              QStringLiteral("Mythic Realms"), QStringLiteral("Skyline Racing"),
+                              QStringLiteral("Emberfall Roleplay"),
+                              // The demo catalogue's other games.
+                              QStringLiteral("Hero League"), QStringLiteral("Loopback Launcher")};
+    // The languages of the longest words, whose texts must fit every page as the English ones do.
+    const QSet<QString> longLanguages{QStringLiteral("de_DE"), QStringLiteral("pt_BR"), QStringLiteral("ru_RU"),
+                                      QStringLiteral("vi_VN")};
+    // The sources the language's catalogue keeps as they are (feature names its glossary keeps).
+    QSet<QString> kept;
     // The languages whose sign-in page is checked and pictured too: the two longest Latin ones, a
     // Han, the Hangul and the right-to-left script.
     const QSet<QString> signInLanguages{QStringLiteral("de_DE"), QStringLiteral("pt_BR"), QStringLiteral("zh_CN"),
@@ -102,7 +113,8 @@ class TestLanguagesEndToEnd : public QObject {
             const bool fromCatalogue = translated.contains(text);
             // The same item still showing the same words of the English window: a text the
             // window writes without its catalogue, or content served in English only.
-            const bool unchanged = before.value(it.key()) == text && isWordy(text) && !names.contains(text);
+            const bool unchanged =
+                before.value(it.key()) == text && isWordy(text) && !names.contains(text) && !kept.contains(text);
             if (fromCatalogue || unchanged)
                 left << QStringLiteral("%1: \"%2\" (%3)")
                             .arg(QString::fromLatin1(pageName), text,
@@ -191,7 +203,7 @@ class TestLanguagesEndToEnd : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(!frames.isEmpty(), 10000);
     }
 
-    // The three pages a user opens first, each on show in turn, with what it shows.
+    // Every page of the side bar, and a game's page, each on show in turn, with what it shows.
     struct Page {
         const char *file;
         const char *name;
@@ -199,9 +211,96 @@ class TestLanguagesEndToEnd : public QObject {
     };
     const QList<Page> pages{
         {"views/HomePage/HomePage", "HomePage", {}},
+        {"views/ConnectionPage/ConnectionPage", "ConnectionPage", {}},
         {"views/GamePage/GamePage", "GamePage", {{"appId", 1}, {"gameName", "Demo Arena"}, {"category", "Shooter"}}},
+        {"views/GamesLibrary/GamesLibrary", "GamesLibrary", {}},
+        {"views/CommunityServers/CommunityServers", "CommunityServers", {}},
+        {"views/ConnectionDiagnostics/Diagnostics", "Diagnostics", {}},
+        {"views/PerformanceBoost/PerformanceBoost", "PerformanceBoost", {}},
+        {"views/MultiInternet/MultiInternet", "MultiInternet", {}},
+        {"views/TrafficShaper/TrafficShaper", "TrafficShaper", {}},
         {"views/GeneralSettings/GeneralSettings", "GeneralSettings", {}},
+        {"views/Help/Help", "Help", {}},
     };
+
+    // The texts `locale` cuts (elides or stops short) that the English window shows whole: the
+    // words must fit the room the page gives them, by wrapping or the page's own sizes.
+    QStringList cutTexts(const char *pageName, const QString &locale)
+    {
+        choose(QStringLiteral("en_US"));
+        settle();
+        QSet<QQuickItem *> cutInEnglish;
+        const QHash<QQuickItem *, QString> english = visibleTexts();
+        for (auto it = english.cbegin(); it != english.cend(); ++it) {
+            if (it.key()->property("truncated").toBool())
+                cutInEnglish.insert(it.key());
+        }
+        choose(locale);
+        settle();
+        QStringList cut;
+        const QHash<QQuickItem *, QString> shown = visibleTexts();
+        for (auto it = shown.cbegin(); it != shown.cend(); ++it) {
+            // (A retranslated list makes its items anew: those are judged alone.)
+            // Names (servers', games') are the services' own: eliding them is the cards' way.
+            if (!cutInEnglish.contains(it.key()) && it.key()->property("truncated").toBool()
+                && !names.contains(it.value()))
+                cut << QStringLiteral("%1 %2: \"%3\" is cut")
+                           .arg(QString::fromLatin1(pageName), it.key()->objectName(), it.value());
+        }
+        return cut;
+    }
+
+    // Where the mirrored window puts a text at its left-to-right place: a text whose letters lay
+    // inside its parent in English and lie outside it in Arabic (an item placed by a bare x among
+    // mirrored siblings), and a text of figures or times cut in Arabic that was whole in English.
+    QStringList mirroringProblems(const char *pageName)
+    {
+        const auto sceneRect = [](const QQuickItem *item) {
+            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        };
+        // The letters' own rectangle: a wide text box that keeps its letters at one side.
+        const auto ink = [&](const QQuickItem *text) {
+            const QRectF area = sceneRect(text);
+            const qreal width = std::min(area.width(), text->property("contentWidth").toDouble());
+            const int alignment = text->property("effectiveHorizontalAlignment").toInt();
+            const qreal x = alignment == Qt::AlignRight     ? area.right() - width
+                            : alignment == Qt::AlignHCenter ? area.center().x() - width / 2
+                                                            : area.x();
+            return QRectF(x, area.y(), width, area.height());
+        };
+        const auto inside = [&](const QQuickItem *text) {
+            const QQuickItem *parent = text->parentItem();
+            return !parent || parent->width() <= 0
+                   || sceneRect(parent).adjusted(-1, -1, 1, 1).contains(ink(text).adjusted(0.5, 0, -0.5, 0));
+        };
+        static const QRegularExpression figures(QStringLiteral("^[\\d\\s:.,%/+-]*\\d[\\d\\s:.,%/+-]*$"));
+        struct Seen {
+            bool inside;
+            bool truncated;
+        };
+        choose(QStringLiteral("en_US"));
+        settle();
+        QHash<QQuickItem *, Seen> english;
+        const QHash<QQuickItem *, QString> shown = visibleTexts();
+        for (auto it = shown.cbegin(); it != shown.cend(); ++it)
+            english.insert(it.key(), {inside(it.key()), it.key()->property("truncated").toBool()});
+        choose(QStringLiteral("ar_SA"));
+        settle();
+        QStringList problems;
+        const QHash<QQuickItem *, QString> arabic = visibleTexts();
+        for (auto it = arabic.cbegin(); it != arabic.cend(); ++it) {
+            if (!english.contains(it.key()))
+                continue;
+            const Seen before = english.value(it.key());
+            const QString where =
+                QStringLiteral("%1 %2 \"%3\"").arg(QString::fromLatin1(pageName), it.key()->objectName(), it.value());
+            if (before.inside && !inside(it.key()))
+                problems << where + QStringLiteral(" leaves its parent in the mirrored window");
+            if (!before.truncated && it.key()->property("truncated").toBool() && figures.match(it.value()).hasMatch())
+                problems << where + QStringLiteral(" is cut in the mirrored window");
+        }
+        return problems;
+    }
 
     bool show(const Page &page)
     {
@@ -221,6 +320,8 @@ private Q_SLOTS:
         window.start();
         if (QTest::currentTestFailed())
             return;
+        // The analyzer's introduction was dismissed for good: its page shows bare.
+        window.store->state.skip_diagnostics_onboarding.set_value(1);
         window.load();
         window.find("main")->setProperty("resizeAspectRatio", 1);
         QTRY_COMPARE(window.find("main")->property("width").toInt(), 1440);
@@ -249,9 +350,12 @@ private Q_SLOTS:
         QFETCH(QString, locale);
         const QHash<QString, QString> catalogue = readCatalogue(locale);
         QSet<QString> translated;
+        kept.clear();
         for (auto it = catalogue.cbegin(); it != catalogue.cend(); ++it) {
             if (!it.value().isEmpty() && it.value() != it.key())
                 translated.insert(it.key());
+            else if (it.value() == it.key())
+                kept.insert(it.key());
         }
         QVERIFY(!translated.isEmpty());
 
@@ -265,6 +369,20 @@ private Q_SLOTS:
             if (!qEnvironmentVariableIsEmpty("QUORVAN_SHOTS")) {
                 QVERIFY2(show(page), page.name);
                 window.shot(qPrintable(QStringLiteral("language-%1-%2").arg(locale, QString::fromLatin1(page.name))));
+            }
+        }
+        if (longLanguages.contains(locale)) {
+            for (const Page &page : pages) {
+                QVERIFY2(show(page), page.name);
+                left << cutTexts(page.name, locale);
+            }
+        }
+        if (locale == QLatin1String("ar_SA")) {
+            for (const Page &page : pages) {
+                QVERIFY2(show(page), page.name);
+                left << mirroringProblems(page.name);
+                if (!qEnvironmentVariableIsEmpty("QUORVAN_SHOTS"))
+                    window.shot(qPrintable(QStringLiteral("mirrored-%1").arg(QString::fromLatin1(page.name))));
             }
         }
         // Arabic reads from right to left; every other language from left to right.

@@ -47,7 +47,9 @@ RttChartBase {
     chartView.timeAxis.tickCount: 15
     chartView.timeAxis.color: Theme.separator
     chartView.timeAxis.labelsColor: Theme.textMuted
-    chartView.timeAxis.labelsFont.family: Theme.fontFamily
+    // Times and figures in the Latin face in every language: the chart elides a label taller than
+    // its room, and the Arabic face's lines are (its digits are the Latin ones anyway).
+    chartView.timeAxis.labelsFont.family: Theme.numberFontFamily
     chartView.timeAxis.labelsFont.pixelSize: Theme.fontSmall
     chartView.valueAxis.labelFormat: "%d"
     // Whole-number labels need whole-number ticks: a few of them, from 0, at a round step, so
@@ -57,6 +59,6 @@ RttChartBase {
     chartView.valueAxis.tickInterval: root.tickStep(controller.yAxisMax)
     chartView.valueAxis.color: Theme.separator
     chartView.valueAxis.labelsColor: Theme.textMuted
-    chartView.valueAxis.labelsFont.family: Theme.fontFamily
+    chartView.valueAxis.labelsFont.family: Theme.numberFontFamily
     chartView.valueAxis.labelsFont.pixelSize: Theme.fontSmall
 }

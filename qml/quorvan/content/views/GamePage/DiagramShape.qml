@@ -92,7 +92,7 @@ Shape {
             textFormat: Text.PlainText
             color: Theme.textLight
             font.family: Theme.fontFamily
-            font.capitalization: Font.Capitalize
+            font.capitalization: Theme.capitalization(text)
             font.pixelSize: row.nameSize
             elide: Text.ElideRight
             Layout.fillWidth: true
@@ -105,7 +105,7 @@ Shape {
             textFormat: Text.PlainText
             color: Theme.textDim
             font.family: Theme.fontFamily
-            font.capitalization: Font.Capitalize
+            font.capitalization: Theme.capitalization(text)
             font.pixelSize: row.regionSize
             elide: Text.ElideRight
             Layout.preferredWidth: row.width / 6
@@ -186,7 +186,7 @@ Shape {
                 textFormat: Text.PlainText
                 color: Theme.textMuted
                 font.family: Theme.fontFamily
-                font.capitalization: Font.Capitalize
+                font.capitalization: Theme.capitalization(text)
                 font.pixelSize: box.textSize
                 elide: Text.ElideRight
                 width: parent.width
@@ -288,7 +288,7 @@ Shape {
                     color: Theme.textLight
                     font.family: Theme.fontFamily
                     font.pixelSize: Math.max(Theme.fontBody * shapeElement.ratio, Theme.fontSmall)
-                    font.capitalization: Font.Capitalize
+                    font.capitalization: Theme.capitalization(text)
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     wrapMode: Text.WordWrap
@@ -352,7 +352,7 @@ Shape {
                             color: Theme.textLight
                             font.family: Theme.fontFamily
                             font.pixelSize: Math.max(Theme.fontBody * shapeElement.ratio, Theme.fontSmall)
-                            font.capitalization: Font.Capitalize
+                            font.capitalization: Theme.capitalization(text)
                             Layout.alignment: Qt.AlignLeft
                             Layout.leftMargin: Theme.spaceInset * shapeElement.ratio
                             Layout.fillWidth: true

@@ -452,7 +452,8 @@ Quorvan_Page {
                             color: Theme.green
                             font.family: main.fontAwesome
                             font.pixelSize: 6
-                            x: 16
+                            anchors.left: parent.left
+                            anchors.leftMargin: 16
                             anchors.verticalCenter: parent.verticalCenter
                         }
                         Text {

@@ -28,6 +28,7 @@ Rectangle {
 
         HorizontalHeaderView {
             id: control
+            transform: MirrorTurn { target: control }
             objectName: "tasksHeader"
             syncView: tableView
             Layout.fillWidth: true
@@ -38,6 +39,8 @@ Rectangle {
             model: [qsTr("Process"), qsTr("Detected"), qsTr("Packets Sent"), qsTr("Packets Received")]
 
             delegate: Rectangle {
+                id: taskHeaderCell
+                transform: MirrorTurn { target: taskHeaderCell }
                 required property int index
                 required property string modelData
                 implicitHeight: 48 * main.resizeAspectRatio
@@ -69,6 +72,7 @@ Rectangle {
 
         TableView {
             id: tableView
+            transform: MirrorTurn { target: tableView }
             objectName: "tasksTableView"
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -83,6 +87,7 @@ Rectangle {
 
             delegate: Item {
                 id: cell
+                transform: MirrorTurn { target: cell }
                 // The row's texts are the programs' own: shown as they stand.
                 objectName: "taskCell_" + row + "_" + column
                 implicitHeight: 40 * main.resizeAspectRatio

@@ -25,6 +25,10 @@ Button {
         Text {
             objectName: "pfButtonText"
             Layout.alignment: Qt.AlignCenter
+            // A face whose lines are taller than the room between the paddings (the Arabic one)
+            // spills evenly above and below it: the label stays at the button's middle.
+            Layout.maximumHeight: pfButton.availableHeight
+            verticalAlignment: Text.AlignVCenter
             text: pfButton.buttonText
             color: pfButton.isSelected ? Theme.textLight : Theme.textMuted
             font.family: Theme.fontFamily

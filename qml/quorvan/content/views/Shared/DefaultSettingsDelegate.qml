@@ -122,7 +122,7 @@ Rectangle {
                         font.family: Theme.fontFamily
                         font.styleName: "Bold"
                         font.pixelSize: 30 * defaultSettingsModelDelegate.scale_
-                        font.capitalization: Font.Capitalize
+                        font.capitalization: Theme.capitalization(text)
                         wrapMode: Text.WordWrap
                         Layout.alignment: Qt.AlignLeft
                         Layout.leftMargin: 30 * defaultSettingsModelDelegate.scale_

@@ -82,6 +82,8 @@ RowLayout {
             Rectangle {
                 id: rectangleWarningToolButton
                 objectName: "rectangleWarningToolButton"
+                // At the tab's start, so that the panel beside it opens into the page in either direction.
+                anchors.left: parent.left
                 width: 25
                 height: parent.height
                 color: Theme.transparent

@@ -215,6 +215,7 @@ Rectangle {
 
                     HorizontalHeaderView {
                         id: control
+                        transform: MirrorTurn { target: control }
                         objectName: "control"
                         syncView: tableView
                         boundsBehavior: Flickable.StopAtBounds
@@ -224,6 +225,7 @@ Rectangle {
                         Layout.fillWidth: tableView.width > 0
                         delegate: Rectangle {
                             id: headerCell
+                            transform: MirrorTurn { target: headerCell }
                             required property var modelData
                             readonly property real cellPadding: 8
                             color: Theme.transparent
@@ -240,7 +242,7 @@ Rectangle {
                             Label {
                                 id: headerText
                                 objectName: "headerText"
-                                x: 13
+                                x: Theme.rightToLeft ? -13 : 13
                                 width: headerCell.width
                                 height: headerCell.height
                                 text: String(headerCell.modelData)
@@ -255,6 +257,7 @@ Rectangle {
 
                     TableView {
                         id: tableView
+                        transform: MirrorTurn { target: tableView }
                         objectName: "tableView"
                         clip: true
                         boundsBehavior: Flickable.StopAtBounds
@@ -287,6 +290,7 @@ Rectangle {
                                 column: 3
                                 delegate: Rectangle {
                                     id: removeCell
+                                    transform: MirrorTurn { target: removeCell }
                                     required property int row
                                     objectName: "removeCell_" + row
                                     color: Theme.transparent
@@ -315,6 +319,7 @@ Rectangle {
                             DelegateChoice {
                                 delegate: ItemDelegate {
                                     id: itemDelegateTableView
+                                    transform: MirrorTurn { target: itemDelegateTableView }
                                     required property var model
                                     required property int row
                                     required property int column

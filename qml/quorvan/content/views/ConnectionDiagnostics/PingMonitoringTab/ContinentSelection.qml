@@ -317,7 +317,9 @@ Quorvan_Page {
                         CheckBoxComponent {
                             id: selectAllCheckbox
                             objectName: "selectAllCheckbox"
-                            x: 12
+                            // At the cell's start, so that its label beside it follows in a mirrored window.
+                            anchors.left: parent.left
+                            anchors.leftMargin: 12
                             width: 16
                             height: 16
                             Component.onCompleted: indicatorText.font.pixelSize = 11
@@ -398,7 +400,9 @@ Quorvan_Page {
                                 id: continentCheckbox
                                 objectName: "continentCheckbox"
                                 property var regionId: regionRow.modelData.id
-                                x: 12
+                                // At the cell's start, so that its label beside it follows in a mirrored window.
+                                anchors.left: parent.left
+                                anchors.leftMargin: 12
                                 width: 16
                                 height: 16
                                 autoToggle: false

@@ -474,6 +474,9 @@ Flow {
                                             font.family: verdict ? main.fontAwesome : Theme.fontFamily
                                             font.pixelSize: verdict ? Theme.fontLarge : Theme.fontBody
                                             verticalAlignment: Text.AlignVCenter
+                                            // Set, so that a mirrored window puts a glyph (which has
+                                            // no direction of its own) under its header, at the right.
+                                            horizontalAlignment: Text.AlignLeft
                                             elide: Text.ElideRight
                                         }
                                     }

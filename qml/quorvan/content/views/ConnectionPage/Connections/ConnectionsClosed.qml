@@ -73,10 +73,13 @@ Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: Math.ceil(headerMetrics.height)
             visible: treeView.visible
+            transform: MirrorTurn { target: horizontalHeader }
             model: [qsTr("Application"), qsTr("Quorvan Server"), qsTr("Game Server"), qsTr("Protocol"),
                     qsTr("Sent"), qsTr("Received"), qsTr("Ping"), qsTr("Details"), ""]
             delegate: Text {
+                id: headerCell
                 required property var modelData
+                transform: MirrorTurn { target: headerCell }
                 text: modelData
                 color: Theme.textMuted
                 font.family: Theme.fontFamily
@@ -140,6 +143,7 @@ Rectangle {
                 property int hoveredRow: -1
 
                 model: connectionsModel
+                transform: MirrorTurn { target: treeView }
                 width: treeArea.width
                 y: treeArea.windowTop
                 height: treeArea.windowBottom - treeArea.windowTop
@@ -207,6 +211,7 @@ Rectangle {
                         id: cellBackground
                         objectName: "cellBackground"
                         anchors.fill: parent
+                        transform: MirrorTurn { target: cellBackground }
                         color: treeViewDelegate.row === treeView.hoveredRow ? Theme.border
                              : treeViewDelegate.depth > 0 ? Theme.panel : Theme.bar
                         HoverHandler { cursorShape: Qt.PointingHandCursor }
@@ -286,6 +291,8 @@ Rectangle {
                                     font.family: Theme.fontFamily
                                     font.pixelSize: Theme.fontBody
                                     font.weight: 400
+                                    // Beside its icon in either direction, whatever the text's own.
+                                    horizontalAlignment: Text.AlignLeft
                                     maximumLineCount: 2
                                     // Names such as "Frankfurt am Main" break between words; only a
                                     // word longer than the cell breaks inside.

@@ -125,7 +125,7 @@ Rectangle {
             color: Theme.textLight
             font.family: Theme.fontFamily
             font.pixelSize: Math.max(Theme.fontBody * diagram.ratio, Theme.fontSmall)
-            font.capitalization: Font.Capitalize
+            font.capitalization: Theme.capitalization(text)
             wrapMode: Text.WordWrap
         }
     }

@@ -44,6 +44,7 @@ Rectangle {
 
         HorizontalHeaderView {
             id: control
+            transform: MirrorTurn { target: control }
             objectName: "routesHeader"
             syncView: tableView
             boundsBehavior: Flickable.StopAtBounds
@@ -55,6 +56,8 @@ Rectangle {
                     qsTr("Received"), qsTr("Jitter"), qsTr("Average Ping"), qsTr("Lower Ping"),
                     qsTr("Higher Ping"), qsTr("Last Ping")]
             delegate: Rectangle {
+                id: routeHeaderCell
+                transform: MirrorTurn { target: routeHeaderCell }
                 required property var modelData
                 color: Theme.transparent
                 implicitHeight: control.height
@@ -70,7 +73,7 @@ Rectangle {
                 Label {
                     id: headerText
                     objectName: "headerText"
-                    x: 16
+                    x: Theme.rightToLeft ? parent.width - width - 16 : 16
                     width: parent.width * 0.8
                     height: parent.height
                     text: modelData
@@ -94,6 +97,7 @@ Rectangle {
         }
         TableView {
             id: tableView
+            transform: MirrorTurn { target: tableView }
             objectName: "routesTable"
             model: root.routesModel
             Layout.fillWidth: true
@@ -110,6 +114,7 @@ Rectangle {
             }
             delegate: ItemDelegate {
                 id: itemDelegateTableView
+                transform: MirrorTurn { target: itemDelegateTableView }
                 required property int column
                 required property var model
                 readonly property bool established: model.established === true

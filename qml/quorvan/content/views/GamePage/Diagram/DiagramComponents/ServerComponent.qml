@@ -35,7 +35,7 @@ Rectangle {
 
         textFormat: Text.PlainText
         font.family: Theme.fontFamily
-        font.capitalization: Font.Capitalize
+        font.capitalization: Theme.capitalization(text)
         font.pixelSize: Math.max(Theme.fontBody * main.resizeAspectRatioDiagram, Theme.fontSmall)
         elide: Text.ElideRight
         Layout.fillWidth: true
@@ -75,7 +75,7 @@ Rectangle {
             textFormat: Text.PlainText
             color: Theme.textDim
             font.family: Theme.fontFamily
-            font.capitalization: Font.Capitalize
+            font.capitalization: Theme.capitalization(text)
             font.pixelSize: Math.max(Theme.fontSmall * serverComponent.ratio, Theme.fontCaption)
             Layout.preferredWidth: upperRow.width / 6
             Layout.rightMargin: Theme.spaceHair
