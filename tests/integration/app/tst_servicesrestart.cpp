@@ -11,6 +11,7 @@
 #include "tests/support/tempdatadir.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSqlQuery>
 #include <QTcpServer>
@@ -142,6 +143,12 @@ private Q_SLOTS:
         const QString log = data.filePath(QStringLiteral("client.log"));
         QTRY_VERIFY2_WITH_TIMEOUT(readFileText(log).contains(QLatin1String("Proxy is now running")),
                                   qPrintable(readFileText(log).right(3000)), 90000);
+
+        // As the default run's test does, the game starts once the signed-in client has also
+        // fetched its games' icons: on a loaded machine its first connection otherwise met a
+        // start that had not settled and was closed, which is not what this test is about.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QFileInfo::exists(home.path() + QStringLiteral("/cache/Quorvan/quorvan_client_base_icons/app4.png")), 30000);
 
         QProcessEnvironment gameEnvironment = home.environment();
         gameEnvironment.insert(QStringLiteral("QUORVAN_BUILD_DIR"), QStringLiteral(QUORVAN_BUILD_DIR));
