@@ -237,10 +237,13 @@ WindowTestCase {
         compare(close.font.pixelSize, data.close)
         compare(minimize.text, "\uf2d1")
         compare(close.text, "\uf00d")
-        compare(close.x - (minimize.x + minimize.width), 25)
+        // The row places its glyphs at its next polish after their size changed: wait for it.
+        const gap = () => close.x - (minimize.x + minimize.width)
+        tryVerify(() => gap() === 25, 5000, "the glyphs stand " + gap() + " apart")
         // Right-aligned 15 from the bar's edge, whatever the pointer does over them.
         const row = minimize.parent
-        compare(row.mapToItem(m.bar, row.width, 0).x, m.bar.width - 15)
+        tryVerify(() => row.mapToItem(m.bar, row.width, 0).x === m.bar.width - 15, 5000,
+                  "the row ends at " + row.mapToItem(m.bar, row.width, 0).x + " in a bar " + m.bar.width + " wide")
         mouseMove(close)
         for (const glyph of [minimize, close])
             compare(String(glyph.color), String(Theme.textLight), "no hover look")
