@@ -134,6 +134,9 @@ private Q_SLOTS:
         const quint16 port = freePort();
         ServicesProgram services(folder, port);
         QVERIFY2(services.start(&error), qPrintable(error));
+        // The demo game servers' addresses are fixed: another checkout's run may hold them, and
+        // the game would then talk to servers that come and go with that run.
+        QVERIFY2(!services.output().contains(QLatin1String("Game server not started")), qPrintable(services.output()));
 
         QProcessEnvironment environment = home.environment();
         environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
