@@ -233,8 +233,9 @@ WindowTestCase {
         m.window.resizeAspectRatio = data.scale
         m.window.show()
         const minimize = findChild(m.bar, "minimizeIcon"), close = findChild(m.bar, "closeIcon")
+        // Both sizes follow the scale's animation: wait for its end on each.
         tryCompare(minimize.font, "pixelSize", data.minimize)
-        compare(close.font.pixelSize, data.close)
+        tryCompare(close.font, "pixelSize", data.close)
         compare(minimize.text, "\uf2d1")
         compare(close.text, "\uf00d")
         // The row places its glyphs at its next polish after their size changed: wait for it.
