@@ -924,17 +924,8 @@ void RelayedConnection::note_buffered()
     // A source is read only while there is room: the client sends nothing to hold back.
     if (game_)
         return;
-    if (!reported_full_ && upstream_full()) {
-        reported_full_ = true;
-        if (handoff_)
-            return handoff_->upstream_state(false);
-        asio::post(io_, [self = shared_from_this()] {
-            if (self->finished())
-                return;
-            if (const auto callback = quorvan_callback_connection_upstream_buffer_state_changed)
-                invoke(self->descriptor_, "upstream buffer state", [&] { callback(self->descriptor_, false); });
-        });
-    }
+    if (upstream_full())
+        note_held_full();
 }
 
 void RelayedConnection::write_upstream()

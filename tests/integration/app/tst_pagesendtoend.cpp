@@ -516,7 +516,12 @@ private Q_SLOTS:
                                           Q_ARG(QVariant, 5), Q_ARG(QVariant, true), Q_ARG(QVariant, ""),
                                           Q_ARG(QVariant, ""), Q_ARG(QVariant, ""), Q_ARG(QVariant, QVariant())));
         QTRY_VERIFY(window.find("snackBarComponent")->property("item").value<QObject *>());
-        QTest::qWait(50); // drawn once, as a user sees it
+        // Drawn once with the bar, as a user sees it.
+        auto *mainWindow = qobject_cast<QQuickWindow *>(window.find("main"));
+        QVERIFY(mainWindow);
+        QSignalSpy frames(mainWindow, &QQuickWindow::frameSwapped);
+        mainWindow->update();
+        QTRY_VERIFY(frames.count() >= 1);
         QVERIFY(QMetaObject::invokeMethod(pageChild("step7"), "clicked"));
         QTRY_COMPARE(window.currentPage(), QString("ConnectionPage"));
         auto *loader = qobject_cast<QQuickItem *>(window.find("snackBarComponent"));

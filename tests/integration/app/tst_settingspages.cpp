@@ -380,15 +380,16 @@ private Q_SLOTS:
             QVERIFY(aux->property("text").toString().contains(QStringLiteral("proceed without auto-login")));
             QQuickItem *title = aux->parentItem()->childItems().constFirst();
             QCOMPARE(title->property("text").toString(), QString("Authenticating your access"));
-            QTest::qWait(300); // the bar's layout after its texts
+            // The bar lays its lines out after its texts came: a bar whose second line stays over
+            // its title never gets there.
+            const auto titleRect = [&] { return title->mapRectToScene(QRectF(0, 0, title->width(), title->height())); };
+            const auto auxRect = [&] { return aux->mapRectToScene(QRectF(0, 0, aux->width(), aux->height())); };
+            QTRY_VERIFY2(auxRect().top() >= titleRect().bottom() - 0.5,
+                         qPrintable(QStringLiteral("%1: the second line starts at %2, the title ends at %3")
+                                        .arg(QLatin1String(option))
+                                        .arg(auxRect().top())
+                                        .arg(titleRect().bottom())));
             shot(qstrcmp(option, "helpFAQ") == 0 ? "help-authenticating" : "help-authenticating-again");
-            const QRectF titleRect = title->mapRectToScene(QRectF(0, 0, title->width(), title->height()));
-            const QRectF auxRect = aux->mapRectToScene(QRectF(0, 0, aux->width(), aux->height()));
-            QVERIFY2(auxRect.top() >= titleRect.bottom() - 0.5,
-                     qPrintable(QStringLiteral("%1: the second line starts at %2, the title ends at %3")
-                                    .arg(QLatin1String(option))
-                                    .arg(auxRect.top())
-                                    .arg(titleRect.bottom())));
         }
     }
 };

@@ -245,9 +245,22 @@ private Q_SLOTS:
             };
             QTRY_COMPARE_WITH_TIMEOUT(QRectF(frame->x(), frame->y(), frame->width(), frame->height()).toRect(),
                                       targetBox(), 5000);
-            // For the pictures only: the step's dialog comes to rest beside the frame first.
-            if (qEnvironmentVariableIsSet("QUORVAN_SHOTS"))
-                QTest::qWait(600);
+            // For the pictures only: the step's dialog comes to rest beside the frame first (its
+            // place and size animate; at rest two looks in a row find it where it was).
+            if (qEnvironmentVariableIsSet("QUORVAN_SHOTS")) {
+                QObject *dialog = tour->findChild<QObject *>(QStringLiteral("messageDialog"));
+                QVERIFY(dialog);
+                QRectF seen;
+                QTRY_VERIFY([&] {
+                    const QRectF now(dialog->property("x").toReal(), dialog->property("y").toReal(),
+                                     dialog->property("width").toReal(), dialog->property("height").toReal());
+                    const bool still = now == seen;
+                    seen = now;
+                    // The target too may still be easing to its size (the search field does).
+                    return still
+                           && QRectF(frame->x(), frame->y(), frame->width(), frame->height()).toRect() == targetBox();
+                }());
+            }
             window.shot(qPrintable(QStringLiteral("tour-") + name));
             QCOMPARE(QRectF(frame->x(), frame->y(), frame->width(), frame->height()).toRect(), targetBox());
         }

@@ -129,6 +129,8 @@ private Q_SLOTS:
         registerTcpFlow(*relay.tables, neverConnected.local_endpoint(), echo.tcpEndpoint(false), relay.flow);
         if (stallMs > 0) {
             std::promise<void> held;
+            // The fault under test, not a wait: the relay's thread is held up for longer than a
+            // record lives on its own, while the game's connections come.
             boost::asio::post(*relay.io, [&held, stallMs] {
                 held.set_value();
                 std::this_thread::sleep_for(std::chrono::milliseconds(stallMs));

@@ -8,6 +8,7 @@
 #include "tests/support/engineglobals.h"
 #include "tests/support/enginethread.h"
 #include "tests/support/fakeapptestmain.h"
+#include "tests/support/quietperiod.h"
 #include "tests/support/relayharness.h"
 
 #include <QFile>
@@ -298,17 +299,12 @@ private Q_SLOTS:
             runner.join();
         });
         QTRY_COMPARE_WITH_TIMEOUT(patient.accepted.load(), SlowGames, 120000);
-        // Settled: no game got a byte further for a while.
-        std::uint64_t last = sent.load();
-        int quietTurns = 0;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
-        while (quietTurns < 20 && std::chrono::steady_clock::now() < deadline) {
-            QTest::qWait(100);
-            const std::uint64_t now = sent.load();
-            quietTurns = now == last ? quietTurns + 1 : 0;
-            last = now;
-        }
-        QVERIFY2(quietTurns >= 20, "the games' uploads did not come to rest");
+        // Settled: no game got a byte further for two seconds on end.
+        const auto rested = [&] {
+            const std::uint64_t mark = sent.load();
+            return staysTrue([&] { return sent.load() == mark; }, std::chrono::seconds(2));
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(rested(), "the games' uploads did not come to rest", 300000);
         const std::uint64_t after = residentBytes();
         qInfo("resident %llu MiB before, %llu MiB with %d games that send %llu MiB and do not read; held %llu KiB",
               static_cast<unsigned long long>(before >> 20), static_cast<unsigned long long>(after >> 20), SlowGames,
