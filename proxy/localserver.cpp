@@ -1401,6 +1401,9 @@ void LocalServer::on_udp_datagram(std::uint16_t local_port, const udp::endpoint 
                 const auto now = std::chrono::steady_clock::now();
                 forget_stale_udp_records(now);
                 const auto it = control_blocks->udp_records.find(key);
+                // Only the packet thread writes a flow's record: a sender it never registered (on
+                // the socket road anyone may send to the relay's port) gets none, so that strangers
+                // cannot fill the table with empty records.
                 if (it == control_blocks->udp_records.end()) {
                     note_unknown_udp_sender(local_port, remote.address());
                     return;
@@ -1498,6 +1501,7 @@ void LocalServer::on_udp_datagram(std::uint16_t local_port, const udp::endpoint 
                 log_error(std::string("[Proxy] Cannot start UDP-connection: ") + didezerura::quorvan_error_to_string(started));
                 return;
             }
+            // The first datagram went out with the start: the flow's byte counts include it.
             made->upstream_bytes.fetch_add(length);
             made->upstream_rate.add(static_cast<std::uint32_t>(length));
             if (on_connection_created)
