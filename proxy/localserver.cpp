@@ -1271,11 +1271,12 @@ void LocalServer::stop_record_watcher()
 void LocalServer::watch_tcp_records()
 {
     using namespace std::chrono_literals;
-    // A record is looked at in the last second of its life, a few times, so that a connection
-    // that enters the queue late in it is seen too; one that is waiting is looked at again until
-    // its connection is accepted or gone.
+    // A record that no accept took within a second is looked at in every pass for the rest of
+    // its life: on a busy machine this thread may get no turn for a second or more, and a
+    // connection must still be seen waiting before its record runs out. One that is waiting is
+    // looked at again until its connection is accepted or gone.
     constexpr auto Period = 200ms;
-    constexpr auto Lookahead = std::chrono::seconds(1);
+    constexpr auto WatchedFrom = std::chrono::seconds(1);
     constexpr auto Lifetime = ProtocolControlBlocks::tcp_record_lifetime;
     struct Candidate {
         TcpRecordKey key;
@@ -1295,7 +1296,7 @@ void LocalServer::watch_tcp_records()
         {
             std::lock_guard lock(control_blocks->tcp_lock);
             for (const auto &[key, record] : control_blocks->tcp_records) {
-                if (record.claimed || (!record.waiting_in_kernel && now - record.created < Lifetime - Lookahead))
+                if (record.claimed || (!record.waiting_in_kernel && now - record.created < WatchedFrom))
                     continue;
                 candidates.push_back({key, record.created, unmapped(record.connection.src_address)});
             }
@@ -1318,6 +1319,8 @@ void LocalServer::watch_tcp_records()
                     candidate.held = true;
                     break;
                 }
+                if (address == loopback)
+                    break; // asked already
             }
         }
         const auto judged = std::chrono::steady_clock::now();
