@@ -58,6 +58,7 @@ class TestSignInScreen : public QObject {
     // below the navigation bar), whatever the page's content or its scroll.
     void checkCentredOnThePage(QObject *dialog)
     {
+        QTRY_COMPARE(find("pagesLoader")->property("x").toDouble(), 0.0); // the page has slid in
         auto *box = qobject_cast<QQuickItem *>(dialog->property("background").value<QObject *>());
         auto *page = find("pagesLoader")->property("item").value<QQuickItem *>();
         QVERIFY(box && page);
@@ -340,6 +341,7 @@ private Q_SLOTS:
                      qPrintable(QString("visible %1 show %2").arg(dialog->property("visible").toBool())
                                     .arg(dialog->property("showDiscordModal").toBool())));
         checkCentredOnThePage(dialog);
+        QTRY_VERIFY_WITH_TIMEOUT(!find("blurComponent")->property("active").toBool(), 15000); // the relay's busy cover
         shot("discord-welcome");
         QMetaObject::invokeMethod(close, "clicked");
         QCOMPARE(window.store->state.discord_modal_shown.value().toInt(), 1);
