@@ -62,14 +62,17 @@ class TestSignInScreen : public QObject {
         auto *box = qobject_cast<QQuickItem *>(dialog->property("background").value<QObject *>());
         auto *page = find("pagesLoader")->property("item").value<QQuickItem *>();
         QVERIFY(box && page);
-        const QPointF drawn = box->mapRectToScene(QRectF(0, 0, box->width(), box->height())).center();
-        const QPointF frame = page->mapRectToScene(QRectF(0, 0, page->width(), page->height())).center();
-        QVERIFY2(qAbs(drawn.x() - frame.x()) <= 1 && qAbs(drawn.y() - frame.y()) <= 1,
-                 qPrintable(QStringLiteral("centred at %1,%2, the page at %3,%4")
-                                .arg(drawn.x())
-                                .arg(drawn.y())
-                                .arg(frame.x())
-                                .arg(frame.y())));
+        QPointF drawn, frame;
+        const auto centred = [&] {
+            drawn = box->mapRectToScene(QRectF(0, 0, box->width(), box->height())).center();
+            frame = page->mapRectToScene(QRectF(0, 0, page->width(), page->height())).center();
+            return qAbs(drawn.x() - frame.x()) <= 1 && qAbs(drawn.y() - frame.y()) <= 1;
+        };
+        QTRY_VERIFY2(centred(), qPrintable(QStringLiteral("centred at %1,%2, the page at %3,%4")
+                                               .arg(drawn.x())
+                                               .arg(drawn.y())
+                                               .arg(frame.x())
+                                               .arg(frame.y())));
     }
 
     // The survey pop-over on show, or null.
