@@ -9,6 +9,7 @@
 #include "core/errorinterface.h"
 #include "devservices/accountendpoints.h"
 #include "devservices/catalogue.h"
+#include "storage/currentlanguage.h"
 #include "storage/diskstorage.h"
 #include "tests/support/engineglobals.h"
 #include "tests/support/networkscenario.h"
@@ -66,6 +67,11 @@ void MainWindowSession::load()
 {
     app()->initClientBase(false);
     registerStartupQmlTypes(QStringLiteral("This component cannot be created by QML"));
+
+    // The faces as the start-up sets them: the display face's stand-ins and the language's face
+    // as the default, so that the pictures and the measured texts are the client's own.
+    installFontSubstitutions();
+    applyInterfaceFont(currentLanguage().locale);
 
     networkMap = std::make_unique<NetworkMapController>();
     engine = std::make_unique<QQmlApplicationEngine>();

@@ -177,6 +177,25 @@ std::uint32_t X11Client::pixel(int x, int y)
     return value & 0xffffff;
 }
 
+QImage X11Client::image(const QRect &rect)
+{
+    Owned<xcb_get_image_reply_t> reply(xcb_get_image_reply(
+        connection_,
+        xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_, static_cast<std::int16_t>(rect.x()),
+                      static_cast<std::int16_t>(rect.y()), static_cast<std::uint16_t>(rect.width()),
+                      static_cast<std::uint16_t>(rect.height()), ~0u),
+        nullptr));
+    // A screen of depth 24 sends 32 bits a pixel, rows unpadded beyond that.
+    const auto length = reply ? static_cast<qsizetype>(xcb_get_image_data_length(reply.get())) : 0;
+    if (rect.isEmpty() || length < qsizetype(rect.width()) * rect.height() * 4)
+        return {};
+    QImage image(rect.size(), QImage::Format_RGB32);
+    for (int row = 0; row < rect.height(); ++row)
+        std::memcpy(image.scanLine(row), xcb_get_image_data(reply.get()) + qsizetype(row) * rect.width() * 4,
+                    static_cast<std::size_t>(rect.width()) * 4);
+    return image;
+}
+
 void X11Client::ownSelection(const char *name)
 {
     const std::uint32_t window = createWindow(QRect(-10, -10, 1, 1), std::nullopt);

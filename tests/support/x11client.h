@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QRect>
 #include <QString>
 
@@ -35,6 +36,9 @@ public:
     bool waitForServerTimeAfter(std::uint32_t time);
     // The colour (0xRRGGBB) the screen shows at a point of the root window.
     std::uint32_t pixel(int x, int y);
+    // What the screen shows in a rectangle of the root window (a null image when the server
+    // refuses it): for pictures of other clients' windows as they are shown.
+    QImage image(const QRect &rect);
     // Takes a selection (a compositing manager's _NET_WM_CM_S0, say) for a window of this
     // client; it is let go when the client disconnects.
     void ownSelection(const char *name);

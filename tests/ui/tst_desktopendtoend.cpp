@@ -18,7 +18,9 @@
 #include "tests/support/virtualscreen.h"
 #include "tests/support/x11client.h"
 
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
@@ -259,6 +261,20 @@ private Q_SLOTS:
         QTRY_VERIFY2_WITH_TIMEOUT(
             readFileText(run.log).contains(QStringLiteral("[SystemMonitor] now monitoring PID %1").arg(pid)),
             qPrintable(readFileText(run.log).right(3000)), 30000);
+        // With QUORVAN_SHOTS naming a folder, the strip over the game as the screen shows it, the
+        // band across the top of the monitor, first as it shows and then once its figures have
+        // come (its width changes with them).
+        if (const QString folder = qEnvironmentVariable("QUORVAN_SHOTS"); !folder.isEmpty()) {
+            const auto band = [&](const char *name) {
+                const QImage image = manager.image(QRect(0, 0, 1920, 60));
+                QVERIFY(!image.isNull());
+                QVERIFY(image.save(QDir(folder).filePath(QString::fromLatin1(name) + ".png")));
+            };
+            const int firstWidth = manager.windowGeometry(hud).value_or(QRect()).width();
+            band("hud-over-game");
+            QTest::qWaitFor([&] { return manager.windowGeometry(hud).value_or(QRect()).width() != firstWidth; }, 10000);
+            band("hud-over-game-figures");
+        }
 
         // The user's hot key kicks the game's connection: the one to the client's relay.
         QTRY_VERIFY(manager.activeWindow() == window);

@@ -268,10 +268,14 @@ class TestLanguagesEndToEnd : public QObject {
                                                             : area.x();
             return QRectF(x, area.y(), width, area.height());
         };
+        // Across only: a face with tall lines (Arabic's) makes a text's box taller than its row
+        // while its letters stay in place.
         const auto inside = [&](const QQuickItem *text) {
             const QQuickItem *parent = text->parentItem();
-            return !parent || parent->width() <= 0
-                   || sceneRect(parent).adjusted(-1, -1, 1, 1).contains(ink(text).adjusted(0.5, 0, -0.5, 0));
+            if (!parent || parent->width() <= 0)
+                return true;
+            const QRectF area = sceneRect(parent), letters = ink(text);
+            return letters.left() + 0.5 >= area.left() - 1 && letters.right() - 0.5 <= area.right() + 1;
         };
         static const QRegularExpression figures(QStringLiteral("^[\\d\\s:.,%/+-]*\\d[\\d\\s:.,%/+-]*$"));
         struct Seen {

@@ -54,6 +54,27 @@ class TestSignInScreen : public QObject {
         window.signIn(email, password, "signin-form");
     }
 
+    // A home page dialog stands centred on the page frame (the area beside the side bar and
+    // below the navigation bar), whatever the page's content or its scroll.
+    void checkCentredOnThePage(QObject *dialog)
+    {
+        QTRY_COMPARE(find("pagesLoader")->property("x").toDouble(), 0.0); // the page has slid in
+        auto *box = qobject_cast<QQuickItem *>(dialog->property("background").value<QObject *>());
+        auto *page = find("pagesLoader")->property("item").value<QQuickItem *>();
+        QVERIFY(box && page);
+        QPointF drawn, frame;
+        const auto centred = [&] {
+            drawn = box->mapRectToScene(QRectF(0, 0, box->width(), box->height())).center();
+            frame = page->mapRectToScene(QRectF(0, 0, page->width(), page->height())).center();
+            return qAbs(drawn.x() - frame.x()) <= 1 && qAbs(drawn.y() - frame.y()) <= 1;
+        };
+        QTRY_VERIFY2(centred(), qPrintable(QStringLiteral("centred at %1,%2, the page at %3,%4")
+                                               .arg(drawn.x())
+                                               .arg(drawn.y())
+                                               .arg(frame.x())
+                                               .arg(frame.y())));
+    }
+
     // The survey pop-over on show, or null.
     QObject *popover() { return find("popOverCSAT")->property("item").value<QObject *>(); }
     QObject *popoverChild(const char *name)
@@ -297,6 +318,8 @@ private Q_SLOTS:
                 QTRY_COMPARE(pop->childItems().constFirst()->y(), 0.0);
                 QTRY_COMPARE(pop->childItems().constLast()->y() + pop->childItems().constLast()->height(),
                              pop->height());
+                // Its body grows with a bounce: at rest it is as tall as the open comment makes it.
+                QTRY_COMPARE(pop->height(), 430.0);
                 shot("survey-failed");
             }
         }
@@ -320,6 +343,8 @@ private Q_SLOTS:
         QTRY_VERIFY2(dialog->property("opened").toBool(),
                      qPrintable(QString("visible %1 show %2").arg(dialog->property("visible").toBool())
                                     .arg(dialog->property("showDiscordModal").toBool())));
+        checkCentredOnThePage(dialog);
+        QTRY_VERIFY_WITH_TIMEOUT(!find("blurComponent")->property("active").toBool(), 15000); // the relay's busy cover
         shot("discord-welcome");
         QMetaObject::invokeMethod(close, "clicked");
         QCOMPARE(window.store->state.discord_modal_shown.value().toInt(), 1);
@@ -340,16 +365,19 @@ private Q_SLOTS:
         while (dialog && !dialog->inherits("QQuickPopup"))
             dialog = dialog->parent();
         QVERIFY(dialog);
-        // The services' messages come first: the prize waits until they are read.
+        // The services' messages come first: the prize waits until they are read. (The relay's
+        // busy cover, which the sign-in raises over everything for a moment, goes too before the
+        // pictures.)
         QObject *notifications = find("notificationsDialog");
         const auto ready = [&] {
             window.closeNotifications();
-            return dialog->property("opened").toBool();
+            return dialog->property("opened").toBool() && !find("blurComponent")->property("active").toBool();
         };
         QTRY_VERIFY2_WITH_TIMEOUT(ready(), qPrintable(QString("show %1, notifications %2")
                                                           .arg(dialog->property("showISPDialog").toBool())
                                                           .arg(notifications && notifications->property("visible").toBool())),
                                   15000);
+        checkCentredOnThePage(dialog);
         shot("isp-teaser");
         QVERIFY(QMetaObject::invokeMethod(dialog, "reveal"));
         QObject *claim = dialog->findChild<QObject *>("ispClaim");

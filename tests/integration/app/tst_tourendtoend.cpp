@@ -9,6 +9,7 @@
 #include "tests/support/mainwindowsession.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQuickItem>
@@ -142,6 +143,20 @@ private Q_SLOTS:
         click(inModal("pageIndicator2"));
         click(inModal("highPingButton"));
         window.shot("onboarding-survey-page");
+        // The display face is drawn by the interface's face, its markup too: the survey's title
+        // is as wide as its first line in that face (a fallback face is a tenth wider).
+        {
+            QObject *title = inModal("surveyTitle");
+            QVERIFY(title);
+            QFont face(QStringLiteral("Ubuntu"));
+            face.setPixelSize(36);
+            face.setWeight(QFont::Normal);
+            const qreal expected =
+                QFontMetricsF(face).horizontalAdvance(QStringLiteral("WHY DID YOU PICK US TO LEVEL UP"));
+            const qreal drawn = title->property("implicitWidth").toReal();
+            QVERIFY2(qAbs(drawn - expected) < 2,
+                     qPrintable(QStringLiteral("%1 wide, %2 in Ubuntu").arg(drawn).arg(expected)));
+        }
         click(inModal("createAccountButton"));
         QTRY_COMPARE(browser->opened().size(), 1);
         QCOMPARE(browser->opened().constFirst().toString(),

@@ -60,12 +60,15 @@ Quorvan_Page {
             SysMonController.stop()
     }
 
+    // The account's dialogs stand centred on the page itself, not on its content, which scrolls.
     ISPModal {
         id: ispModal
+        parent: homePage
         controller: ProfileController
     }
     DiscordModal {
         id: discordModal
+        parent: homePage
     }
     Loader {
         id: ftueStartModal

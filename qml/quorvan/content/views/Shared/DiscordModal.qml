@@ -48,7 +48,7 @@ Dialog {
     modal: true
     closePolicy: Popup.NoAutoClose
     visible: showDiscordModal
-    parent: Overlay.overlay
+    // Centred on the item its host names as its parent.
     anchors.centerIn: parent
     padding: 0
 

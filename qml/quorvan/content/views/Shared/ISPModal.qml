@@ -75,7 +75,7 @@ Dialog {
     height: 408 * r
     modal: true
     closePolicy: Popup.NoAutoClose
-    parent: Overlay.overlay
+    // Centred on the item its host names as its parent.
     anchors.centerIn: parent
     visible: !notificationsDialog.visible && showISPDialog
 
