@@ -35,14 +35,15 @@ WindowTestCase {
         const window = makeMain()
         if (Qt.fontFamilies().indexOf("Ubuntu") === -1)
             skip("The interface's fonts were not fetched at set-up (scripts/fonts.sh)")
+        if (testHost.resourceExists("qrc:/qt/qml/quorvan/content/fonts/Ubuntu-Bold.standin"))
+            skip("The fonts were made before the bold face: run scripts/fonts.sh again")
         const line = font => Qt.createQmlObject("import QtQuick; Text { text: \"Hardware-Informationen\"; "
                                                 + "font.family: \"Ubuntu\"; font.pixelSize: 24; " + font + " }",
                                                 window.contentItem)
         const regular = line("")
         const bold = line(data.font)
         const wider = bold.contentWidth / regular.contentWidth
-        verify(wider > 1.04, "the bold line is " + wider.toFixed(3) + " times the regular one (fonts made before the bold "
-               + "face was: run scripts/fonts.sh again)")
+        verify(wider > 1.04, "the bold line is " + wider.toFixed(3) + " times the regular one")
         regular.destroy()
         bold.destroy()
     }
