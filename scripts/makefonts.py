@@ -3,7 +3,7 @@
 
 makefonts.py NODE_MODULES OUT_DIR
 
-Ubuntu Regular and Light: the Latin, Latin-ext and Cyrillic subsets of @fontsource/ubuntu merged
+Ubuntu Regular, Light and Bold: the Latin, Latin-ext and Cyrillic subsets of @fontsource/ubuntu merged
 into one TrueType file each. The icon font: Font Awesome Free Solid under our own family name,
 "Quorvan Icons" (the OFL reserves the name "Font Awesome" for the unmodified font), its Regular
 face (the outlined icons) as "Quorvan Icons Regular", and Font Awesome Free Brands as published. The licences go along.
@@ -92,6 +92,7 @@ def main() -> int:
     awesome = modules / "@fortawesome" / "fontawesome-free"
     merged_ubuntu(ubuntu / "files", 400, out / "Ubuntu-Regular.ttf")
     merged_ubuntu(ubuntu / "files", 300, out / "Ubuntu-Light.ttf")
+    merged_ubuntu(ubuntu / "files", 700, out / "Ubuntu-Bold.ttf")
     shutil.copyfile(ubuntu / "LICENSE", out / "Ubuntu-LICENSE.txt")
     renamed(awesome / "webfonts" / "fa-solid-900.ttf", "Quorvan Icons", out / "Quorvan-Icons.ttf")
     renamed(awesome / "webfonts" / "fa-regular-400.ttf", "Quorvan Icons Regular", out / "Quorvan-Icons-Regular.ttf",

@@ -5254,7 +5254,7 @@ Indem wir diese Routen optimieren, verringern wir Verzögerungen und sorgen für
     </message>
     <message>
         <source>Turn off Game Bar background recordings</source>
-        <translation>Hintergrundaufnahmen der Game Bar ausschalten</translation>
+        <translation>Game-Bar-Hintergrundaufnahmen ausschalten</translation>
     </message>
     <message>
         <source>Disables automatic recordings and captures to free up resources and improve FPS.</source>
@@ -5278,7 +5278,7 @@ Indem wir diese Routen optimieren, verringern wir Verzögerungen und sorgen für
     </message>
     <message>
         <source>Turn off NTFS Last Access Time stamp</source>
-        <translation>NTFS-Zeitstempel des letzten Zugriffs ausschalten</translation>
+        <translation>NTFS-Zugriffszeitstempel ausschalten</translation>
     </message>
     <message>
         <source>Disables recent files logging to improve disk performance.</source>

@@ -5230,7 +5230,7 @@ Al optimizar estas rutas reducimos los retrasos y garantizamos partidas fluidas 
     </message>
     <message>
         <source>Minimum priority for background processes</source>
-        <translation>Prioridad mínima para procesos en segundo plano</translation>
+        <translation>Prioridad mínima en segundo plano</translation>
     </message>
     <message>
         <source>Lowers the priority of background services and frees up more resources for the game.</source>

@@ -5210,7 +5210,7 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     </message>
     <message>
         <source>Disable Windows monitoring to free up CPU resources and improve game performance.</source>
-        <translation>Выключите мониторинг Windows, чтобы освободить ресурсы ЦП и повысить производительность в играх.</translation>
+        <translation>Выключает мониторинг Windows и освобождает ресурсы ЦП для игр.</translation>
     </message>
     <message>
         <source>If you like seeing detailed system performance statistics while gaming or frequently adjusting your PC&apos;s performance, you might prefer to keep monitoring enabled.</source>

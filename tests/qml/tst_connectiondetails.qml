@@ -183,6 +183,31 @@ PageTestCase {
         compare(labels, ["A", "B", "C", "D"])
     }
 
+    // The heading takes the height the rows leave: the rows end 24 above the card's bottom, 18 high
+    // and 12 apart, and a card without rows is all heading, less its margins.
+    function test_cardHeadingFillsWhatTheRowsLeave_data() {
+        const four = [{"text": "A", "auxText": "1"}, {"text": "B", "auxText": "2"}, {"text": "C", "auxText": "3"},
+                      {"text": "D", "auxText": "4"}]
+        return [
+            {tag: "four rows, large", scale: 1, details: four, heading: [24, 220 - 24 - 24 - 24 - 108]},
+            {tag: "four rows, compact", scale: 0.75, details: four, heading: [24, 220 - 24 - 24 - 24 - 108]},
+            {tag: "no rows", scale: 1, details: [], heading: [24, 220 - 48]},
+        ]
+    }
+    function test_cardHeadingFillsWhatTheRowsLeave(data) {
+        testCase.resizeAspectRatio = data.scale
+        const card = createTemporaryObject(cardComponent, testCase, {"icon": "\uf201", "iconText": "Ping",
+                                                                     "cardDetails": data.details})
+        const heading = findChild(card, "cardHeading")
+        const rows = findChild(card, "cardRows")
+        tryVerify(() => heading.height > 0)
+        compare([heading.y, heading.height], data.heading)
+        if (data.details.length > 0)
+            compare([rows.y + rows.height, rows.height], [220 - 24, 4 * 18 + 3 * 12])
+        const title = findChild(card, "textConnectionDetails")
+        fuzzyCompare(title.mapToItem(card, 0, title.height / 2).y, heading.y + heading.height / 2, 1)
+    }
+
     function test_cutValueShowsItsTooltip() {
         const card = createTemporaryObject(cardComponent, testCase,
                                            {"cardDetails": [{"text": "Game Server", "auxText": "fits"}]})

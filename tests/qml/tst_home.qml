@@ -126,7 +126,8 @@ TestCase {
             {tag: "not JSON", text: "{oops", done: false, country: "BR", keys: ["getting_started", "tournament"],
              error: true},
             {tag: "null", text: "null", done: true, country: "BR", keys: ["tournament"], error: true},
-            {tag: "an object", text: "{}", done: true, country: "BR", keys: ["tournament"], error: true},
+            {tag: "an object", text: "{}", done: true, country: "BR", keys: ["tournament"], info: true},
+            {tag: "a number", text: "12", done: true, country: "BR", keys: ["tournament"], info: true},
             {tag: "a JSON string", text: "\"banners\"", done: true, country: "BR", keys: ["tournament"], error: true},
             {tag: "remote list replaces the built-in one", done: false, country: "BR",
              text: JSON.stringify([banner("a", us), banner("b", us), banner("c", us)]), keys: []},
@@ -294,6 +295,25 @@ TestCase {
         compare(findChild(carousel, "buttonActionText").text, "Start tutorial")
         findChild(carousel, "buttonAction").clicked()
         compare(main.tutorials, 1)
+    }
+
+    // The overlay texts of a banner stay clear of the bar that lies over the page's lower part.
+    function test_bannerOverlayKeepsAboveTheBar_data() {
+        return [{tag: "large", scale: 1}, {tag: "compact", scale: 0.75}]
+    }
+    function test_bannerOverlayKeepsAboveTheBar(data) {
+        main.resizeAspectRatio = data.scale
+        ProfileController.country = "BR"
+        const carousel = createTemporaryObject(carouselComponent, testCase, {"width": 634 * data.scale,
+                                                                            "height": 320 * data.scale})
+        compare(carousel.currentBanner.key, "tournament")
+        const description = findChild(carousel, "bannerDescription")
+        const bar = findChild(carousel, "bottomBar")
+        verify(description && description.visible)
+        tryVerify(() => description.contentHeight > 0)
+        const bottom = description.mapToItem(bar.parent, 0, (description.height + description.contentHeight) / 2).y
+        verify(bottom <= bar.y, "the description ends at " + bottom + ", the bar begins at " + bar.y)
+        main.resizeAspectRatio = 1
     }
 
     function test_carouselErrorMode() {

@@ -215,6 +215,30 @@ PageTestCase {
         compare(child(second, "newsExcerpt").text, "Only a text")
     }
 
+    // A card's boxes at both scales: the title's width takes the scale twice, the text's once.
+    function test_newsCardGeometry_data() {
+        return [
+            {tag: "large", ratio: 1, card: [284, 316], picture: [250, 144], title: 233.1, text: 233.1},
+            {tag: "compact", ratio: 0.75, card: [213, 237], picture: [187.5, 108], title: 131.1, text: 174.8},
+        ]
+    }
+    function test_newsCardGeometry(data) {
+        resizeAspectRatio = data.ratio
+        AppController.homepageNewsblogJson = JSON.stringify([{"title": "T", "excerpt": "E", "linkTo": "/blog/x"}])
+        const news = createTemporaryObject(newsComponent, testCase)
+        const list = child(news, "newsCarousel")
+        tryCompare(list, "count", 1)
+        const card = list.itemAtIndex(0)
+        compare([card.width, card.height], data.card)
+        const picture = child(card, "newsPicture")
+        tryCompare(picture, "width", data.picture[0])
+        compare(picture.height, data.picture[1])
+        const title = child(card, "newsTitle")
+        const text = child(card, "newsExcerpt")
+        tryVerify(() => Math.abs(title.width - data.title) < 0.1, 1000, "the title " + data.title + " wide")
+        tryVerify(() => Math.abs(text.width - data.text) < 0.1, 1000, "the card text " + data.text + " wide")
+    }
+
     function test_newsClickSendsThenOpens() {
         AppController.portalApiUrl = "https://127.0.0.1:44343/"
         AppController.homepageNewsblogJson = JSON.stringify([{"title": "T", "linkTo": "/blog/season-3"}])

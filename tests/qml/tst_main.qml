@@ -21,6 +21,33 @@ WindowTestCase {
         return window
     }
 
+    // The window brings the interface face's bold: a title set in "Bold", bold or weight 600
+    // draws in it, wider than the regular face, not in the regular face's shapes.
+    function test_boldTitlesDrawInTheBoldFace_data() {
+        return [
+            {tag: "style name Bold", font: "font.styleName: \"Bold\"; font.weight: 600"},
+            {tag: "bold", font: "font.bold: true"},
+            {tag: "weight 600", font: "font.weight: 600"},
+            {tag: "weight 700", font: "font.weight: 700"},
+        ]
+    }
+    function test_boldTitlesDrawInTheBoldFace(data) {
+        const window = makeMain()
+        if (Qt.fontFamilies().indexOf("Ubuntu") === -1)
+            skip("The interface's fonts were not fetched at set-up (scripts/fonts.sh)")
+        if (testHost.resourceExists("qrc:/qt/qml/quorvan/content/fonts/Ubuntu-Bold.standin"))
+            skip("The fonts were made before the bold face: run scripts/fonts.sh again")
+        const line = font => Qt.createQmlObject("import QtQuick; Text { text: \"Hardware-Informationen\"; "
+                                                + "font.family: \"Ubuntu\"; font.pixelSize: 24; " + font + " }",
+                                                window.contentItem)
+        const regular = line("")
+        const bold = line(data.font)
+        const wider = bold.contentWidth / regular.contentWidth
+        verify(wider > 1.04, "the bold line is " + wider.toFixed(3) + " times the regular one")
+        regular.destroy()
+        bold.destroy()
+    }
+
     // A dialog over the home page dims the whole window: nothing of the page, the side bar or the
     // navigation bar stays bright above the dimming (white under it is about a third as bright).
     function test_aDialogDimsTheWholeHomePage() {

@@ -150,4 +150,22 @@ TestCase {
         compare(area("resizeTopLeft").width, 10)
         compare(area("resizeLeft").width, 5)
     }
+
+    Component {
+        id: boxComponent
+        Item { width: 300; height: 120 }
+    }
+    Component {
+        id: frameComponent
+        ResizibleComponent {}
+    }
+    // The window that holds the frame goes: its corners let go of their anchors without an error.
+    function test_goesWithItsWindowQuietly() {
+        failOnWarning(/.*/)
+        const box = boxComponent.createObject(testCase)
+        const made = frameComponent.createObject(box)
+        compare([findChild(made, "resizeTopRight").x, findChild(made, "resizeBottomRight").y], [290, 110])
+        box.destroy()
+        wait(0)
+    }
 }

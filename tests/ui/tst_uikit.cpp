@@ -45,6 +45,7 @@ struct Scene {
                 // icons, not empty boxes.
                 FontLoader { id: iconFont; source: "qrc:/qt/qml/quorvan/content/fonts/Quorvan-Icons.ttf" }
                 FontLoader { source: "qrc:/qt/qml/quorvan/content/fonts/Ubuntu-Regular.ttf" }
+                FontLoader { source: "qrc:/qt/qml/quorvan/content/fonts/Ubuntu-Bold.ttf" }
                 Item {
                     id: main
                     property real resizeAspectRatio: 1

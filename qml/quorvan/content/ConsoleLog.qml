@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Window
-import QtQuick.Controls
+import QtQuick.Controls.Basic
 import quorvan
 
 // The developer's log window ("debug-banners"): the lines about pictures, banners and remote

@@ -88,6 +88,7 @@ ApplicationWindow {
     // icon font of our own holds the solid and regular icons and our own glyphs.
     FontLoader { id: ubuntuFont; source: "fonts/Ubuntu-Regular.ttf" }
     FontLoader { source: "fonts/Ubuntu-Light.ttf" }
+    FontLoader { source: "fonts/Ubuntu-Bold.ttf" }
     FontLoader { id: fontAwesomeLoader; source: "fonts/Quorvan-Icons.ttf" }
     FontLoader { id: fontAwesomeClassicRegular; source: "fonts/Quorvan-Icons-Regular.ttf" }
     FontLoader { id: fontAwesomeCustomQuorvan; source: "fonts/Quorvan-Icons.ttf" }

@@ -69,8 +69,9 @@ Item {
         width: height
         xmask: isLeft ? 1 : -1
         xmove: isLeft
-        anchors.left: isLeft ? parent.left : undefined
-        anchors.right: isLeft ? undefined : parent.right
+        // The parent goes before its corners when the window closes.
+        anchors.left: isLeft && parent ? parent.left : undefined
+        anchors.right: !isLeft && parent ? parent.right : undefined
         handleColor: Theme.handleCorner
     }
 

@@ -123,20 +123,27 @@ class TestRttCharts : public QObject {
     static QVariant object(QObject *o) { return QVariant::fromValue(o); }
     // With QUORVAN_SHOTS naming a folder (a run under Xvfb), the charts as the step left them are
     // saved there as NAME.png for review, once the chart in `area` has drawn (charts draw their
-    // scene later than the window's other items).
-    void shot(const char *name, const QRect &area)
+    // scene later than the window's other items), with its axes' labels when `labelled` (a chart
+    // draws its axes later than its series).
+    void shot(const char *name, const QRect &area, bool labelled = false)
     {
         const QString folder = qEnvironmentVariable("QUORVAN_SHOTS");
         if (folder.isEmpty())
             return;
+        const QRgb labels = QColor(QStringLiteral("#878D97")).rgb();
         QImage picture;
         const auto drawn = [&] {
-            picture = view->grabWindow();
+            picture = view->grabWindow().convertToFormat(QImage::Format_RGB32);
             QSet<QRgb> colours;
-            for (int y = area.top(); y <= area.bottom(); y += 3)
-                for (int x = area.left(); x <= area.right(); x += 3)
-                    colours.insert(picture.pixel(x, y));
-            return colours.size() > 8;
+            bool labelsDrawn = false;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    const QRgb pixel = picture.pixel(x, y);
+                    labelsDrawn = labelsDrawn || pixel == labels;
+                    if (x % 3 == 0 && y % 3 == 0)
+                        colours.insert(pixel);
+                }
+            return colours.size() > 8 && (labelsDrawn || !labelled);
         };
         QTRY_VERIFY_WITH_TIMEOUT(drawn(), 10000);
         QVERIFY(picture.save(QDir(folder).filePath(QString::fromLatin1(name) + ".png")));
@@ -194,7 +201,7 @@ private Q_SLOTS:
             {{"", QVariant()}, {"-", "-", "-", "-"}, 1},
         };
         call(chart, "showHideSeries", {"A", "all"});
-        shot("rttchart-server-a", QRect(0, 0, 1000, 300));
+        shot("rttchart-server-a", QRect(0, 0, 1000, 300), true);
         for (const auto &step : steps) {
             call(chart, "showHideSeries", step.args);
             QCOMPARE(call(rootObject, "visibleSeries").toStringList(), step.shown);

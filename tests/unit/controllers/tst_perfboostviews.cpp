@@ -96,6 +96,7 @@ Item {
     // The window's faces, so that the review pictures show glyphs and text as the window does.
     FontLoader { id: iconFontLoader; source: "qrc:/qt/qml/quorvan/content/fonts/Quorvan-Icons.ttf" }
     FontLoader { source: "qrc:/qt/qml/quorvan/content/fonts/Ubuntu-Regular.ttf" }
+    FontLoader { source: "qrc:/qt/qml/quorvan/content/fonts/Ubuntu-Bold.ttf" }
     property string fontAwesome: iconFontLoader.name
     property int radiusWindow: 20
     property var toasts: []

@@ -87,9 +87,13 @@ Item {
         let banners = localBanners
         try {
             const parsed = JSON.parse(AppController.remoteBannersJson)
-            if (!Array.isArray(parsed))
+            if (parsed === null)
+                throw new TypeError("null")
+            // Something with a length that is no list (a JSON string) is no list of banners;
+            // anything without one (an object, a number) holds none.
+            if (!Array.isArray(parsed) && parsed.length > 0)
                 throw new TypeError("not a list: " + JSON.stringify(parsed))
-            if (parsed.length > 0)
+            if (Array.isArray(parsed) && parsed.length > 0)
                 banners = parsed
             else
                 console.info("No remote banners defined, falling back to local ones")
@@ -290,6 +294,9 @@ Item {
                                     anchors.fill: parent
                                     anchors.margins: 23 * main.resizeAspectRatio
                                     anchors.leftMargin: contentPositionCenter ? 0 : 32
+                                    // The bar lies over the page's lower part: the texts keep above it,
+                                    // or the last lines of a long description are drawn under it.
+                                    anchors.bottomMargin: bottomBar.height + 23 * main.resizeAspectRatio
                                     spacing: 0
 
                                     TextEdit {
@@ -305,6 +312,7 @@ Item {
                                         font.pixelSize: Theme.fontIcon * main.resizeAspectRatio
                                     }
                                     TextEdit {
+                                        objectName: "bannerDescription"
                                         Layout.alignment: contentLayout.contentPositionCenter ? Qt.AlignHCenter : Qt.AlignLeft
                                         verticalAlignment: Text.AlignVCenter
                                         readOnly: true
@@ -328,6 +336,7 @@ Item {
             }
 
             Rectangle {
+                id: bottomBar
                 objectName: "bottomBar"
                 width: swipeView.width
                 height: main.resizeAspectRatio < 1 ? 62 : 72

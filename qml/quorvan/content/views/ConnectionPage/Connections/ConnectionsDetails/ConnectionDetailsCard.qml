@@ -23,6 +23,9 @@ Rectangle {
             objectName: "cardHeading"
             Layout.fillWidth: true
             Layout.fillHeight: true
+            // A row is no taller than its texts unless told: the heading takes all the height the
+            // rows leave, so that they end 24 above the card's bottom.
+            Layout.maximumHeight: Infinity
             Layout.margins: Theme.spaceFrame
             spacing: Theme.spaceNormal
 
@@ -50,6 +53,8 @@ Rectangle {
         }
         ColumnLayout {
             objectName: "cardRows"
+            // Without rows it takes no room, its margins neither: the heading is then the card.
+            visible: repeaterModel.count > 0
             Layout.preferredWidth: connectionDetailsCard.width
             Layout.leftMargin: Theme.spaceFrame
             Layout.rightMargin: Theme.spaceFrame
