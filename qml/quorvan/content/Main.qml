@@ -230,13 +230,14 @@ ApplicationWindow {
 
         if (isSnackBar) {
             snackBarComponent.auxIsLink = main.fallbackUrl !== "" && auxMessage === authWaitText(main.fallbackUrl)
-            main.isSnackBarComponentVisible = true
             snackBarComponent.message = contentString
             snackBarComponent.buttonMessage = buttonMessage
             snackBarComponent.iconSource = icon
             snackBarComponent.autohideTimeoutSec = autohideTimeoutSec
             snackBarComponent.severity = severity
             snackBarComponent.auxMessage = auxMessage
+            // Made with its texts: a glyph that came after the bar was laid out drew over its lines.
+            main.isSnackBarComponentVisible = true
             return
         }
         const target = autohideTimeoutSec > 0 ? toastMessageAutoHide : toastMessageLoader
