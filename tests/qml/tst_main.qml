@@ -106,7 +106,11 @@ WindowTestCase {
         const window = makeMain()
         window.show()
         window.close()
-        compare(!window.visible, data.hidden)
+        // Hidden behind the tray icon, or in the taskbar where the desktop has no tray: never
+        // out of the user's reach.
+        const trayShown = window.trayIcon.icon.available
+        compare(!window.visible, data.hidden && trayShown)
+        compare(window.visibility === Window.Minimized, data.hidden && !trayShown)
         compare(LoginController.calls.filter(c => c === "onCloseRequested").length, data.quit)
     }
 

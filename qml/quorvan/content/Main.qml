@@ -318,7 +318,8 @@ ApplicationWindow {
     onClosing: function(close) {
         close.accepted = false
         if (GeneralSettingsController.minimizeQuorvan) {
-            main.hide()
+            // Where the desktop offers no tray to bring it back from, the taskbar keeps it.
+            tray.icon.available ? main.hide() : main.showMinimized()
             return
         }
         LoginController.onCloseRequested()
