@@ -26,10 +26,6 @@ if [ "${1:-}" = --help ] || [ "${1:-}" = -h ]; then
   fi
   exit 0
 fi
-# --version needs no services either, once the client is built.
-if [ "${1:-}" = --version ] && [ -x "${QUORVAN_BUILD_DIR:-$here/../build}/app/quorvan" ]; then
-  exec "${QUORVAN_BUILD_DIR:-$here/../build}/app/quorvan" --version
-fi
 if [ -n "${QUORVAN_BUILD_DIR:-}" ]; then
   dir="$QUORVAN_BUILD_DIR"
 else
