@@ -294,6 +294,11 @@ ContextObjects setContextProperties(QQmlApplicationEngine &engine, QuorvanApp &a
 // by a box nobody sees); the exit code says whether the file is sound.
 int runRuleCheck(int &argc, char **argv, const CommandLineInterface &cli)
 {
+    // Over a terminal without a desktop (ssh, a build machine) Qt would abort for want of a
+    // display before the check ran; the finding still comes, on standard output alone.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     platform::useWidgetMessageBoxes();
     const std::string result = check_rules_file(cli.verify_proxy_rule);

@@ -353,8 +353,9 @@ void ConnectionsModel::onConnectionCreated(std::shared_ptr<Connection> connectio
     }
     if (groups_.size() == 1)
         Q_EMIT connectionsModelEmptyChanged();
-    const QModelIndex top = groupIndex(group);
-    Q_EMIT dataChanged(top, top);
+    // Every cell of the game's row: a tree view updates whether a row has children (the expand
+    // arrow in the last column) only in the cells it is told of.
+    Q_EMIT dataChanged(groupIndex(group, 0), groupIndex(group, ColumnCount - 1));
     updateRefreshTimer();
 }
 
@@ -404,10 +405,8 @@ void ConnectionsModel::onConnectionClosed(std::shared_ptr<Connection> connection
     }
     if (groups_.empty())
         Q_EMIT connectionsModelEmptyChanged();
-    if (group) {
-        const QModelIndex top = groupIndex(group);
-        Q_EMIT dataChanged(top, top);
-    }
+    if (group)
+        Q_EMIT dataChanged(groupIndex(group, 0), groupIndex(group, ColumnCount - 1));
     updateRefreshTimer();
 }
 

@@ -3,6 +3,7 @@
 # relay against the straight path and socat on loopback. Prints one "name value" line per figure
 # and a "goal.<name> pass|fail" line per goal.
 set -euo pipefail
+case "${1:-}" in -h | --help) sed -n '2,/^set -euo/{/^#/s/^# \{0,1\}//p}' "${BASH_SOURCE[0]}"; exit 0 ;; esac
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 if ! command -v socat >/dev/null; then
   if [ "$(id -u)" = 0 ]; then

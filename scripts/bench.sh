@@ -2,6 +2,7 @@
 # Builds (scripts/build.sh) and runs every benchmark under bench/. Each prints one "name value"
 # line per figure on stdout.
 set -euo pipefail
+case "${1:-}" in -h | --help) sed -n '2,/^set -euo/{/^#/s/^# \{0,1\}//p}' "${BASH_SOURCE[0]}"; exit 0 ;; esac
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # relay_bench and defaultrun_bench compare with socat.
 if ! command -v socat >/dev/null; then

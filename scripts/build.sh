@@ -5,6 +5,7 @@
 # parallel jobs (default: the processors this process may use). QUORVAN_BENCHES=tested builds only
 # the benchmarks a test runs (scripts/test.sh sets it); the default, all, builds every one.
 set -euo pipefail
+case "${1:-}" in -h | --help) sed -n '2,/^set -euo/{/^#/s/^# \{0,1\}//p}' "${BASH_SOURCE[0]}"; exit 0 ;; esac
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 dir="$root/build"
 extra=()

@@ -4,8 +4,11 @@
 # servers of the local services. Arguments go to the game, e.g. --rounds 5; without them it plays
 # until Ctrl+C. On an X display (DISPLAY set) the game shows its full-screen window, the game in
 # front that the connection kick and the in-game overlay act on; QUORVAN_GAME_WINDOW=0 leaves
-# it out. Builds nothing: run scripts/run.sh (or scripts/build.sh) first.
+# it out. The game's options: --rounds N (echo rounds, then it ends), --interval-ms MS (between
+# rounds, 1000 by default), --server ADDRESS and --port PORT (127.0.131.1 and 9339 by default).
+# Builds nothing: run scripts/run.sh (or scripts/build.sh) first.
 set -euo pipefail
+case "${1:-}" in -h | --help) sed -n '2,/^set -euo/{/^#/s/^# \{0,1\}//p}' "${BASH_SOURCE[0]}"; exit 0 ;; esac
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 dir="${QUORVAN_BUILD_DIR:-$root/build}"
 game="$dir/devservices/pockettactics"

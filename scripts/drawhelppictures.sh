@@ -2,6 +2,7 @@
 # Runs scripts/drawhelppictures.qml with the interface's palette (content/Theme.qml) as the
 # singleton of a module of its own, QuorvanPalette, since the script runs outside the interface.
 set -euo pipefail
+case "${1:-}" in -h | --help) sed -n '2,/^set -euo/{/^#/s/^# \{0,1\}//p}' "${BASH_SOURCE[0]}"; exit 0 ;; esac
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 modules="$(mktemp -d)"
 trap 'rm -rf "$modules"' EXIT

@@ -4,6 +4,7 @@
 # PNG pictures the interface shows; without them a flag shows as the default game icon. Safe to
 # run again: nothing is fetched when the files are there.
 set -euo pipefail
+case "${1:-}" in -h | --help) sed -n '2,/^set -euo/{/^#/s/^# \{0,1\}//p}' "${BASH_SOURCE[0]}"; exit 0 ;; esac
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out="${QUORVAN_FLAGS_DIR:-$root/.flags}"
 package=flag-icons@7.6.0

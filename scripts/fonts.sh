@@ -5,6 +5,7 @@
 # (-DQUORVAN_FONT_STANDINS=ON builds with a Debian font in their place, icons then show as boxes).
 # Safe to run again: nothing is fetched when the files are there.
 set -euo pipefail
+case "${1:-}" in -h | --help) sed -n '2,/^set -euo/{/^#/s/^# \{0,1\}//p}' "${BASH_SOURCE[0]}"; exit 0 ;; esac
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out="${QUORVAN_FONTS_DIR:-$root/.fonts}"
 packages=(@fontsource/ubuntu@5.3.0 @fortawesome/fontawesome-free@6.7.2)

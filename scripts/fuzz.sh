@@ -7,6 +7,7 @@
 # the normal build). QUORVAN_JOBS sets the build's parallel jobs; extra arguments name the
 # targets to run (default: all). The exit status is 1 when any target failed.
 set -euo pipefail
+case "${1:-}" in -h | --help) sed -n '2,/^set -euo/{/^#/s/^# \{0,1\}//p}' "${BASH_SOURCE[0]}"; exit 0 ;; esac
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 dir="$root/build-fuzz"
 seconds="${1:-60}"

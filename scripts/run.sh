@@ -14,6 +14,18 @@
 # build; QUORVAN_SERVICES_PORT moves the services' port (the tests use both).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+# --help prints this text and the client's options, with nothing installed, built or started.
+if [ "${1:-}" = --help ] || [ "${1:-}" = -h ]; then
+  sed -n '2,/^set -euo/{/^#/s/^# \{0,1\}//p}' "${BASH_SOURCE[0]}"
+  client="${QUORVAN_BUILD_DIR:-$here/../build}/app/quorvan"
+  if [ -x "$client" ]; then
+    echo
+    "$client" --help
+  else
+    echo "The client's own options show once it is built (scripts/run.sh builds it)."
+  fi
+  exit 0
+fi
 if [ -n "${QUORVAN_BUILD_DIR:-}" ]; then
   dir="$QUORVAN_BUILD_DIR"
 else

@@ -8,6 +8,7 @@
 # With neither, both run. --clean deletes the two build directories afterwards (several GB).
 # QUORVAN_JOBS sets the parallel jobs (default 2). Exits non-zero when a run fails.
 set -euo pipefail
+case "${1:-}" in -h | --help) sed -n '2,/^set -euo/{/^#/s/^# \{0,1\}//p}' "${BASH_SOURCE[0]}"; exit 0 ;; esac
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="${QUORVAN_JOBS:-2}"
 runs=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building and testing the client needs on Debian 12. Safe to run again.
 set -euo pipefail
+case "${1:-}" in -h | --help) sed -n '2,/^set -euo/{/^#/s/^# \{0,1\}//p}' "${BASH_SOURCE[0]}"; exit 0 ;; esac
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 mapfile -t packages < <(grep -vE '^\s*(#|$)' "$here/packages.txt")
 

@@ -6,6 +6,7 @@
 # one of the two checks only. Under taskset -c 0-7 the first check runs on those 8 cores, and the
 # second on the first two of them.
 set -euo pipefail
+case "${1:-}" in -h | --help) sed -n '2,/^set -euo/{/^#/s/^# \{0,1\}//p}' "${BASH_SOURCE[0]}"; exit 0 ;; esac
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 repeat="${QUORVAN_LOAD_REPEAT:-3}"
 phases="${QUORVAN_LOAD_PHASES:-busy two-cores}"

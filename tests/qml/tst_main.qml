@@ -133,7 +133,11 @@ WindowTestCase {
         const window = makeMain()
         window.show()
         window.close()
-        compare(!window.visible, data.hidden)
+        // Hidden behind the tray icon, or in the taskbar where the desktop has no tray: never
+        // out of the user's reach.
+        const trayShown = window.trayIcon.icon.available
+        compare(!window.visible, data.hidden && trayShown)
+        compare(window.visibility === Window.Minimized, data.hidden && !trayShown)
         compare(LoginController.calls.filter(c => c === "onCloseRequested").length, data.quit)
     }
 
@@ -228,6 +232,9 @@ WindowTestCase {
              title: "Routes applied successfully!", aux: "Start the game and enjoy a stable connection."},
             {tag: "after a one-line bar, compact", scale: 0.75, locale: "", before: ["Window Size changed"],
              title: "Routes applied successfully!", aux: "Start the game and enjoy a stable connection."},
+            // The run's first bar: nothing before it gave the bar a glyph.
+            {tag: "first bar of the run", scale: 1, locale: "", first: true,
+             title: "Routes applied successfully!", aux: "Start the game and enjoy a stable connection."},
         ]
     }
     function test_portalSnackBarPartsKeepApart(data) {
@@ -242,23 +249,26 @@ WindowTestCase {
             tryCompare(pages, "status", Loader.Ready)
             pages.setSource(Qt.resolvedUrl("ScriptsCaller.qml"))
             tryCompare(pages, "status", Loader.Ready)
-            const show = () => data.title ? window.showToast(data.title, data.before ? "success" : "error", 5, true, "", data.aux)
+            const show = () => data.title ? window.showToast(data.title, data.before || data.first ? "success" : "error",
+                                                             5, true, "", data.aux)
                                           : pages.item.openPortal("/v1/sso", "https://fallback.example/")
             // A second notice makes a fresh bar that starts with the first one's texts.
-            if (data.before)
-                window.showToast(data.before[0], "success", 4, true)
-            else
-                show()
-            const first = findChild(window, "snackBarComponent")
-            tryVerify(() => first.item !== null, 1000, "the first snack bar shows")
-            waitForRendering(first.item)
+            if (!data.first) {
+                if (data.before)
+                    window.showToast(data.before[0], "success", 4, true)
+                else
+                    show()
+                const first = findChild(window, "snackBarComponent")
+                tryVerify(() => first.item !== null, 1000, "the first snack bar shows")
+                waitForRendering(first.item)
+            }
             show()
             const loader = findChild(window, "snackBarComponent")
             tryVerify(() => loader.item !== null, 1000, "the snack bar shows")
             const bar = loader.item
             if (data.locale !== "")
                 verify(findChild(bar, "toastText").text !== "Authenticating your access", "translated")
-            if (data.title && !data.before)
+            if (data.title && !data.before && !data.first)
                 verify(findChild(bar, "toastText").lineCount > 1, "the main line wraps")
             waitForRendering(bar)
             // What each part draws, in the bar's coordinates: a text's painted lines, not its box.

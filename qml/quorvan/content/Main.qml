@@ -231,13 +231,14 @@ ApplicationWindow {
 
         if (isSnackBar) {
             snackBarComponent.auxIsLink = main.fallbackUrl !== "" && auxMessage === authWaitText(main.fallbackUrl)
-            main.isSnackBarComponentVisible = true
             snackBarComponent.message = contentString
             snackBarComponent.buttonMessage = buttonMessage
             snackBarComponent.iconSource = icon
             snackBarComponent.autohideTimeoutSec = autohideTimeoutSec
             snackBarComponent.severity = severity
             snackBarComponent.auxMessage = auxMessage
+            // Made with its texts: a glyph that came after the bar was laid out drew over its lines.
+            main.isSnackBarComponentVisible = true
             return
         }
         const target = autohideTimeoutSec > 0 ? toastMessageAutoHide : toastMessageLoader
@@ -318,7 +319,8 @@ ApplicationWindow {
     onClosing: function(close) {
         close.accepted = false
         if (GeneralSettingsController.minimizeQuorvan) {
-            main.hide()
+            // Where the desktop offers no tray to bring it back from, the taskbar keeps it.
+            tray.icon.available ? main.hide() : main.showMinimized()
             return
         }
         LoginController.onCloseRequested()

@@ -116,6 +116,25 @@ private Q_SLOTS:
         QVERIFY(run.result.out.contains("Success"));
     }
 
+    // Over a terminal without a desktop (ssh, a build machine) the check still tells its finding
+    // and its exit code, where a box cannot show.
+    void withoutADisplayTheFindingStillComes()
+    {
+        TempDataDir home;
+        QFile ruleFile(home.path() + "/rules.txt");
+        QVERIFY(ruleFile.open(QIODevice::WriteOnly));
+        ruleFile.write("drop {");
+        ruleFile.close();
+        QProcessEnvironment environment = home.environment();
+        for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            environment.remove(QString::fromLatin1(name));
+        ProcessRunner runner(environment);
+        const auto result = runner.run({"--verify-proxy-rule=" + ruleFile.fileName()}, std::chrono::seconds(60));
+        QVERIFY2(!result.timedOut && !result.crashed, qPrintable(result.err));
+        QCOMPARE(result.exitCode, 1);
+        QVERIFY2(result.out.startsWith("Error:\r\nUnterminated statement"), qPrintable(result.out));
+    }
+
     // A rule author checks a file while the client runs: the check answers, and the client's
     // log is not started over.
     void runsBesideARunningClient()

@@ -106,6 +106,32 @@ private Q_SLOTS:
         QCOMPARE(empty.size(), 4);
     }
 
+    // A tree view reads whether a row has children only for the cells it is told of: the game's
+    // row tells every cell, the expand arrow's last one too, when its other connections come and go.
+    void theGamesWholeRowHearsOfItsFirstAndLastOtherConnection()
+    {
+        App *game = f_->addGame(3);
+        ConnectionsModel model;
+        const int lastColumn = model.columnCount() - 1;
+        const auto wholeRowTold = [&](const QSignalSpy &changed) {
+            for (const auto &signal : changed) {
+                const auto from = signal[0].value<QModelIndex>(), to = signal[1].value<QModelIndex>();
+                if (!from.parent().isValid() && from.row() == 0 && from.column() == 0 && to.column() == lastColumn)
+                    return true;
+            }
+            return false;
+        };
+        const auto a = connection(game, 1), b = connection(game, 2);
+        model.onConnectionCreated(a);
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        model.onConnectionCreated(b);
+        QVERIFY(wholeRowTold(changed));
+        changed.clear();
+        model.onConnectionClosed(b);
+        QVERIFY(wholeRowTold(changed));
+        QCOMPARE(model.rowCount(model.index(0, 0)), 0);
+    }
+
     void closingTheMainConnectionPromotesTheBusiestChild_data()
     {
         QTest::addColumn<std::uint32_t>("bBytes");
