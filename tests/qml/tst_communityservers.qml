@@ -321,6 +321,23 @@ PageTestCase {
         compare(AppController.tracked.length, 0)
     }
 
+    // The grid and the card's places: fixed cards 24 apart, the action button 24 under the
+    // action row, and "Configure" at a fixed 80 from its button's edge (not the style's padding).
+    function test_card_places() {
+        open()
+        const tower = card(5002)
+        const raid = card(5001)
+        compare([tower.width, tower.height], [300, 374])
+        compare(raid.x - tower.x, 324)
+        const configure = findChild(tower, "configureRoutesButton")
+        const label = findChild(tower, "configureRouteToolButtonText")
+        compare(label.mapToItem(configure, 0, 0).x, 80)
+        compare(configure.height, 40)
+        const website = findChild(tower, "websiteButton")
+        compare(configure.mapToItem(tower, 0, 0).y - website.mapToItem(tower, 0, website.height).y, 24)
+        compare(configure.mapToItem(tower, 0, configure.height).y, 374 - 24)
+    }
+
     function test_picture_addresses_data() {
         return [
             {"tag": "https", "address": "https://127.0.0.1:9/a.png", "source": "image://cache/https://127.0.0.1:9/a.png"},

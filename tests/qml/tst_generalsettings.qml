@@ -121,6 +121,7 @@ PageTestCase {
         const toggle = child(line, "toggleSwitch")
         verify(!toggle.enabled)
         compare(toggle.isChecked, false)
+        compare(toggle.checked, false, "drawn off although the setting is on")
         verify(!child(line, "hotKeyLoader").active)
         verify(child(line, "configSeparator").visible)
     }

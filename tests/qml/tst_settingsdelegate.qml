@@ -175,6 +175,7 @@ PageTestCase {
         const toggle = findChild(card, "toggleSwitchSetting")
         compare(toggle.enabled, data.enabled)
         compare(toggle.isChecked, data.permission, "shown off without permission")
+        compare(toggle.checked, data.permission, "drawn off without permission, though the setting is on")
         if (data.icon) {
             compare(icon.text, "\uf06a")
             verify(Qt.colorEqual(icon.color, data.red ? Theme.accent : Theme.textDim))

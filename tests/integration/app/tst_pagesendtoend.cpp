@@ -120,6 +120,9 @@ private Q_SLOTS:
         QObject *modal = running->property("item").value<QObject *>();
         QObject *viewResults = modal->findChild<QObject *>("viewResultsButton");
         QVERIFY(viewResults);
+        // The picture shows the dialog open over the page at rest, not the dimming alone.
+        QTRY_VERIFY(modal->property("opened").toBool());
+        QTRY_COMPARE(window.find("pagesLoader")->property("x").toDouble(), 0.0);
         window.shot("scanner-running");
         QTRY_VERIFY_WITH_TIMEOUT(viewResults->property("enabled").toBool(), 90000);
         QCOMPARE(modal->findChild<QObject *>("stepTitle")->property("text").toString(), QString("Scanner completed"));

@@ -60,6 +60,9 @@ MouseArea {
                 if (value === undefined || value === null)
                     return false
                 handler.operationCompleted = true
+                // A switch that cannot act shows off, whatever the setting holds.
+                if (!host.enabled)
+                    return false
                 return !!value
             })
         }

@@ -878,6 +878,10 @@ Quorvan_Page {
                                 visible: card.model.optimized
                                 Layout.fillWidth: true
                                 Layout.preferredHeight: 40
+                                // The label stands at a fixed place from the button's own edge,
+                                // whatever the style's padding.
+                                padding: 0
+                                horizontalPadding: 0
                                 HoverHandler {
                                     id: configureButtonHover
                                     cursorShape: Qt.PointingHandCursor
@@ -885,6 +889,7 @@ Quorvan_Page {
                                 contentItem: Item {
                                     Text {
                                         id: configureRouteToolButtonText
+                                        objectName: "configureRouteToolButtonText"
                                         text: qsTr("Configure")
                                         font.family: Theme.fontFamily
                                         font.pixelSize: Theme.fontLarge

@@ -25,6 +25,8 @@ Quorvan_Page {
     objectName: "Profile"
     title: qsTr("Profile")
     headerImage: "Profile.png"
+    // Still at every size the cards fit; a window too short for them scrolls instead of cutting
+    // the cards' lower part off.
     scrollEnabled: contentOverflows
 
     headerButtons: RowLayout {
