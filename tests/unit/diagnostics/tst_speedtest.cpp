@@ -253,10 +253,8 @@ private Q_SLOTS:
         QCOMPARE(run.json.value("isp").toString(), QStringLiteral("Loopback ISP"));
         QCOMPARE(run.json.value("serverName").toString(), QStringLiteral("Loopback"));
         QCOMPARE(run.json.value("serverDistance").toDouble(), 111.3195);
-        // The download's speed in Mbit/s, within what a busy machine's timers allow. An upload's
-        // bytes count as sent when Qt's network stack takes them, and on loopback the socket's
-        // buffers take megabytes at once, then nothing while the sink drains them: its figure
-        // follows no rate a stand-in could set, and short, bursty uploads may trim to 0.
+        // The download's speed in Mbit/s, within what a busy machine's timers allow (the
+        // upload's is uploadAtAKnownRate's).
         const double downloadSpeed = run.json.value("downloadSpeed").toDouble();
         QVERIFY2(downloadSpeed > 12 * 0.7 && downloadSpeed < 12 * 1.3, qPrintable(QString::number(downloadSpeed)));
         QVERIFY(run.json.value("downloadVolume").toDouble() > 0);
@@ -276,6 +274,27 @@ private Q_SLOTS:
         QVERIFY(upload.query.startsWith("x="));
         // Latency probes ran in four passes over both servers; only one of them answered.
         QCOMPARE(scope.service.requestsFor("/speedtest/latency.txt").size(), 4);
+    }
+
+    // The upload's speed and volume in their units against a sink that takes 3 Mbit/s through
+    // the small window of a slow line.
+    void uploadAtAKnownRate()
+    {
+        ScopedService scope;
+        constexpr qint64 rate = 375000;
+        scope.service.setUploadRate(rate);
+        Speedtest test(0, 6, false);
+        Run run;
+        follow(test, run);
+        test.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!run.events.isEmpty(), 60000);
+        QVERIFY2(run.events == QStringList{"result"}, qPrintable(run.events.join(", ")));
+        const double speed = run.json.value("uploadSpeed").toDouble();
+        QVERIFY2(speed > 3 * 0.7 && speed < 3 * 1.3, qPrintable(QString::number(speed)));
+        const double volume = run.json.value("uploadVolume").toDouble() * 1024 * 1024;
+        const double received = double(scope.service.uploadReceived());
+        QVERIFY2(volume > received * 0.7 && volume < received * 1.3,
+                 qPrintable(QStringLiteral("%1 counted, %2 received").arg(volume).arg(received)));
     }
 
     void withoutUploadOrDownload()
