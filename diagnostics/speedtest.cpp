@@ -698,8 +698,27 @@ void Speedtest::addTransferredBytes(qint64 count)
 
 void Speedtest::addUploadedBytes(qint64 count)
 {
-    if (!acknowledged_)
+    if (!acknowledged_) {
         addTransferredBytes(count);
+        return;
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if (!firstHandOver_)
+        firstHandOver_ = now;
+    handedOver_ += count;
+    // Half a second of bytes handed over while no connection to the server moved one (longer
+    // than a round trip to any server chosen for its latency): they go through a proxy, whose
+    // acknowledgements say nothing of the line. The phase counts what the network stack takes
+    // from then on, and what it took since its first byte.
+    if (sawUploadConnection_ || now - *firstHandOver_ < std::chrono::milliseconds(500))
+        return;
+    countAcknowledged(); // the connection may have moved since the last look
+    if (!acknowledged_ || sawUploadConnection_)
+        return;
+    stopCountingAcknowledged();
+    if (transfer_ && !transfer_->firstByteTime)
+        transfer_->firstByteTime = firstHandOver_;
+    addTransferredBytes(handedOver_);
 }
 
 // An upload's bytes are counted when the server acknowledges them, not when the network stack
@@ -734,6 +753,9 @@ void Speedtest::startCountingAcknowledged()
     // What is open already (the pre-test's streams going away, a latency probe) is not this
     // phase's.
     acknowledged_ = uploadConnections();
+    handedOver_ = 0;
+    firstHandOver_.reset();
+    sawUploadConnection_ = false;
     if (!acknowledged_)
         return;
     if (!acknowledgedTimer_) {
@@ -757,6 +779,8 @@ void Speedtest::countAcknowledged()
         std::uint64_t counted = known == acknowledged_->end() ? 0 : known->second;
         if (acknowledged < counted) // another connection under a number that was free again
             counted = 0;
+        if (acknowledged > counted)
+            sawUploadConnection_ = true;
         addTransferredBytes(qint64(acknowledged - counted));
     }
     *acknowledged_ = std::move(*now);

@@ -211,6 +211,9 @@ private:
     // bytes are seen before it closes.
     std::optional<std::map<std::uint64_t, std::uint64_t>> acknowledged_;
     QTimer *acknowledgedTimer_ = nullptr;
+    qint64 handedOver_ = 0;
+    std::optional<std::chrono::steady_clock::time_point> firstHandOver_;
+    bool sawUploadConnection_ = false;
     QHostAddress serverAddress_;
     int serverPort_ = 80;
     int attemptCount_ = 0;
