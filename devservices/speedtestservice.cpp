@@ -7,6 +7,10 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 #include <algorithm>
 #include <limits>
 
@@ -80,6 +84,8 @@ void SpeedtestService::onConnection()
 {
     while (QTcpSocket *socket = server_.nextPendingConnection()) {
         connections_.insert(socket, std::make_shared<Connection>());
+        if (uploadRate_ > 0)
+            socket->setReadBufferSize(4 * 1024);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadable(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
             connections_.remove(socket);
@@ -96,28 +102,17 @@ void SpeedtestService::onReadable(QTcpSocket *socket)
     const std::shared_ptr<Connection> connection = *found;
     while (socket->bytesAvailable() > 0) {
         if (connection->draining) {
-            socket->readAll();
+            if (uploadRate_ == 0)
+                uploadReceived_ += socket->readAll().size();
             return;
         }
         if (connection->uploading) {
-            const QByteArray bytes = socket->read(64 * 1024);
-            if (connection->request.bodyStart.size() < 64)
-                connection->request.bodyStart += bytes.left(64 - connection->request.bodyStart.size());
-            connection->discarded += bytes.size();
-            if (connection->discarded >= uploadCap) {
-                connection->uploading = false;
-                requests.append(connection->request);
-                const QByteArray reply = QByteArrayLiteral("HTTP/1.1 ") + QByteArray::number(uploadStatus)
-                                         + " X\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
-                socket->write(reply);
-                // Closing with the body still arriving would reset the connection, which can
-                // reach the client before the answer does; it closes once it has the answer,
-                // and a client that never does is let go after a while.
-                connection->draining = true;
-                QTimer::singleShot(std::chrono::seconds(5), socket, [socket] { socket->disconnectFromHost(); });
-                return;
-            }
-            continue;
+            if (uploadRate_ > 0)
+                return; // the link takes the body at its rate
+            onBody(socket, *connection, socket->read(64 * 1024));
+            if (connection->uploading)
+                continue;
+            return;
         }
         connection->head += socket->read(64 * 1024);
         const qsizetype end = connection->head.indexOf("\r\n\r\n");
@@ -144,6 +139,7 @@ void SpeedtestService::onReadable(QTcpSocket *socket)
         if (request.method == "POST") {
             connection->uploading = true;
             connection->discarded = rest.size();
+            uploadReceived_ += rest.size();
             connection->request.bodyStart = rest.left(64);
             if (connection->discarded < uploadCap)
                 continue;
@@ -151,6 +147,81 @@ void SpeedtestService::onReadable(QTcpSocket *socket)
         }
         answer(socket, *connection);
         return;
+    }
+}
+
+void SpeedtestService::onBody(QTcpSocket *socket, Connection &connection, const QByteArray &bytes)
+{
+    uploadReceived_ += bytes.size();
+    if (connection.request.bodyStart.size() < 64)
+        connection.request.bodyStart += bytes.left(64 - connection.request.bodyStart.size());
+    connection.discarded += bytes.size();
+    if (connection.discarded < uploadCap)
+        return;
+    connection.uploading = false;
+    requests.append(connection.request);
+    const QByteArray reply = QByteArrayLiteral("HTTP/1.1 ") + QByteArray::number(uploadStatus)
+                             + " X\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    socket->write(reply);
+    // Closing with the body still arriving would reset the connection, which can reach the
+    // client before the answer does; it closes once it has the answer, and a client that never
+    // does is let go after a while.
+    connection.draining = true;
+    QTimer::singleShot(std::chrono::seconds(5), socket, [socket] { socket->disconnectFromHost(); });
+}
+
+void SpeedtestService::setUploadRate(qint64 bytesPerSecond)
+{
+    uploadRate_ = bytesPerSecond;
+    if (bytesPerSecond <= 0) {
+        delete uploadLink_;
+        uploadLink_ = nullptr;
+        return;
+    }
+    // Accepted connections inherit these: a window of a few segments of an internet path's size.
+    const int fd = static_cast<int>(server_.socketDescriptor());
+    const int buffer = 4 * 1024;
+    const int segment = 1448;
+    setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof buffer);
+    setsockopt(fd, IPPROTO_TCP, TCP_MAXSEG, &segment, sizeof segment);
+    if (!uploadLink_) {
+        uploadLink_ = new QTimer(this);
+        uploadLink_->setInterval(5);
+        connect(uploadLink_, &QTimer::timeout, this, &SpeedtestService::takeUploads);
+        uploadLink_->start();
+        uploadClock_.start();
+        uploadBudgetTaken_ = 0;
+    }
+}
+
+void SpeedtestService::takeUploads()
+{
+    // What the link could have carried by now, less what it did; a link left idle (or a late
+    // tick) keeps no more than 50 ms of credit.
+    qint64 budget = uploadRate_ * uploadClock_.nsecsElapsed() / 1000000000 - uploadBudgetTaken_;
+    const qint64 burst = uploadRate_ / 20;
+    if (budget > burst) {
+        uploadBudgetTaken_ += budget - burst;
+        budget = burst;
+    }
+    QList<QTcpSocket *> sending;
+    for (auto it = connections_.cbegin(); it != connections_.cend(); ++it) {
+        if ((it.value()->uploading || it.value()->draining) && it.key()->bytesAvailable() > 0)
+            sending.append(it.key());
+    }
+    // Shared evenly, as a link's queue would; what one connection leaves goes to the next. What
+    // still comes of an answered upload takes its share too.
+    for (qsizetype i = 0; i < sending.size() && budget > 0; ++i) {
+        QTcpSocket *socket = sending.at(i);
+        const std::shared_ptr<Connection> connection = connections_.value(socket);
+        const qint64 share = std::max<qint64>(1, budget / (sending.size() - i));
+        const QByteArray bytes = socket->read(share);
+        budget -= bytes.size();
+        uploadBudgetTaken_ += bytes.size();
+        if (connection->draining)
+            uploadReceived_ += bytes.size();
+        else
+            onBody(socket, *connection, bytes);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QHostAddress>
 #include <QList>
@@ -12,6 +13,7 @@
 #include <functional>
 
 class QTcpSocket;
+class QTimer;
 
 namespace devservices {
 
@@ -55,6 +57,12 @@ public:
     qint64 downloadRate = 0;
     // The upload sink answers once it has discarded this many bytes.
     qint64 uploadCap = 256 * 1024;
+    // Makes the upload sink a link of this many bytes per second shared by every upload, with
+    // the small buffers and segments of an internet path rather than loopback's megabytes (for
+    // connections accepted from now on); 0: it takes bytes as fast as they come.
+    void setUploadRate(qint64 bytesPerSecond);
+    // Body bytes the sink has read, across all uploads.
+    qint64 uploadReceived() const { return uploadReceived_; }
     int uploadStatus = 200;
     QList<Request> requests;
 
@@ -68,9 +76,17 @@ private:
     void onReadable(QTcpSocket *socket);
     void answer(QTcpSocket *socket, Connection &connection);
     void sendFile(QTcpSocket *socket, qint64 size);
+    // Reads the uploads' bodies at the link's rate.
+    void takeUploads();
+    void onBody(QTcpSocket *socket, Connection &connection, const QByteArray &bytes);
 
     QTcpServer server_;
     QHash<QTcpSocket *, std::shared_ptr<Connection>> connections_;
+    qint64 uploadRate_ = 0;
+    qint64 uploadReceived_ = 0;
+    QTimer *uploadLink_ = nullptr;
+    QElapsedTimer uploadClock_;
+    qint64 uploadBudgetTaken_ = 0;
 };
 
 } // namespace devservices

@@ -2,6 +2,7 @@
 
 #include "core/log.h"
 #include "platform/hostlookup.h"
+#include "platform/tcpacknowledged.h"
 #include "probetargets.h"
 #include "tcppinger.h"
 
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -697,6 +699,103 @@ void Speedtest::addTransferredBytes(qint64 count)
     transfer_->intervalBytes += static_cast<float>(count);
 }
 
+void Speedtest::addUploadedBytes(qint64 count)
+{
+    if (!acknowledged_) {
+        addTransferredBytes(count);
+        return;
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if (!firstHandOver_)
+        firstHandOver_ = now;
+    handedOver_ += count;
+    // Half a second of bytes handed over while no connection to the server moved one (longer
+    // than a round trip to any server chosen for its latency): they go through a proxy, whose
+    // acknowledgements say nothing of the line. The phase counts what the network stack takes
+    // from then on, and what it took since its first byte.
+    if (sawUploadConnection_ || now - *firstHandOver_ < std::chrono::milliseconds(500))
+        return;
+    countAcknowledged(); // the connection may have moved since the last look
+    if (!acknowledged_ || sawUploadConnection_)
+        return;
+    stopCountingAcknowledged();
+    if (transfer_ && !transfer_->firstByteTime)
+        transfer_->firstByteTime = firstHandOver_;
+    addTransferredBytes(handedOver_);
+}
+
+// An upload's bytes are counted when the server acknowledges them, not when the network stack
+// takes them: the socket's buffers take megabytes at once and then nothing while the line drains
+// them, so on a line slower than they are large the samples would follow the buffers (several
+// times a slow line's speed, or nothing), and the bytes still held when a stream is replaced
+// never reach the server at all.
+std::optional<std::map<std::uint64_t, std::uint64_t>> Speedtest::uploadConnections() const
+{
+    const QUrl url(testResult_->server.url);
+    const int port = url.port(url.scheme() == QLatin1String("https") ? 443 : 80);
+    QHostAddress address(url.host());
+    if (address.isNull() && url.host() == QUrl(QStringLiteral("http://") + testResult_->server.host).host())
+        address = serverAddress_;
+    std::uint8_t bytes[16] = {};
+    int length = 0;
+    if (address.protocol() == QAbstractSocket::IPv4Protocol) {
+        const quint32 v4 = address.toIPv4Address();
+        for (int i = 0; i < 4; ++i)
+            bytes[i] = std::uint8_t(v4 >> (24 - 8 * i));
+        length = 4;
+    } else if (address.protocol() == QAbstractSocket::IPv6Protocol) {
+        const Q_IPV6ADDR v6 = address.toIPv6Address();
+        std::memcpy(bytes, v6.c, 16);
+        length = 16;
+    }
+    return platform::tcpAcknowledged(std::uint16_t(port), length ? bytes : nullptr, length);
+}
+
+void Speedtest::startCountingAcknowledged()
+{
+    // What is open already (the pre-test's streams going away, a latency probe) is not this
+    // phase's.
+    acknowledged_ = uploadConnections();
+    handedOver_ = 0;
+    firstHandOver_.reset();
+    sawUploadConnection_ = false;
+    if (!acknowledged_)
+        return;
+    if (!acknowledgedTimer_) {
+        acknowledgedTimer_ = new QTimer(this);
+        acknowledgedTimer_->setInterval(20);
+        connect(this, &DiagnosticTest::finished, acknowledgedTimer_, &QTimer::stop);
+        connect(acknowledgedTimer_, &QTimer::timeout, this, &Speedtest::countAcknowledged);
+    }
+    acknowledgedTimer_->start();
+}
+
+void Speedtest::countAcknowledged()
+{
+    if (!acknowledged_ || !transfer_)
+        return;
+    auto now = uploadConnections();
+    if (!now)
+        return;
+    for (const auto &[connection, acknowledged] : *now) {
+        const auto known = acknowledged_->find(connection);
+        std::uint64_t counted = known == acknowledged_->end() ? 0 : known->second;
+        if (acknowledged < counted) // another connection under a number that was free again
+            counted = 0;
+        if (acknowledged > counted)
+            sawUploadConnection_ = true;
+        addTransferredBytes(qint64(acknowledged - counted));
+    }
+    *acknowledged_ = std::move(*now);
+}
+
+void Speedtest::stopCountingAcknowledged()
+{
+    if (acknowledgedTimer_)
+        acknowledgedTimer_->stop();
+    acknowledged_.reset();
+}
+
 QTimer *Speedtest::createPhaseTimer()
 {
     auto *timer = new QTimer(this);
@@ -739,6 +838,7 @@ void Speedtest::takeSample()
 {
     if (!transfer_ || !transfer_->lastSampleTime)
         return;
+    countAcknowledged();
     const qint64 ms = msSince(*transfer_->lastSampleTime);
     // A sample over no time at all would be a division by zero: it waits for the next tick.
     if (ms <= 0)
@@ -895,6 +995,7 @@ void Speedtest::startUploadPreTest()
 
 void Speedtest::startUploadStreams()
 {
+    startCountingAcknowledged();
     for (int i = 0; i < transfer_->streams; ++i)
         startUploadStream();
     QTimer *timer = createPhaseTimer();
@@ -954,6 +1055,8 @@ void Speedtest::onUploadTimer()
 {
     if (!transfer_ || (state_ != State::UploadPreTest && state_ != State::UploadTest))
         return;
+    countAcknowledged();
+    stopCountingAcknowledged();
     attemptCount_ = 0;
     if (!transfer_->firstByteTime) {
         Q_EMIT errorOccurred(tr("No data transferred during the upload test"));
@@ -1035,6 +1138,6 @@ qint64 UploadIoDevice::readData(char *data, qint64 maxSize)
         counter = counter == 26 ? 0 : counter + 1;
     }
     if (owner_)
-        owner_->addTransferredBytes(n);
+        owner_->addUploadedBytes(n);
     return n;
 }

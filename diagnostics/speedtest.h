@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <chrono>
+#include <map>
 #include <memory>
 #include <optional>
 #include <unordered_set>
@@ -99,6 +100,9 @@ public:
 
     QNetworkRequest makeRequest(const QString &url, int timeoutMs) const;
     void addTransferredBytes(qint64 count);
+    // Bytes an upload body handed to the network stack: counted as they are only where the
+    // system cannot tell what the server acknowledged (see countAcknowledged).
+    void addUploadedBytes(qint64 count);
 
     static float trimmedMean(const std::vector<float> &values, float dropLowFraction, int dropHigh, int skipFirst);
     static double greatCircleDistance(double lat1, double lon1, double lat2, double lon2);
@@ -189,6 +193,10 @@ private:
     void onUploadPreTestDone();
     void onUploadTestDone();
     qint64 msSinceFirstByte() const;
+    std::optional<std::map<std::uint64_t, std::uint64_t>> uploadConnections() const;
+    void startCountingAcknowledged();
+    void countAcknowledged();
+    void stopCountingAcknowledged();
 
     State state_ = State::Ready;
     QNetworkAccessManager *network_;
@@ -198,6 +206,14 @@ private:
     QString userAgent_;
     std::unique_ptr<Result> testResult_;
     QTimer *samplingTimer_ = nullptr;
+    // While an upload phase counts what the server acknowledged: per connection to the server,
+    // the bytes counted so far; the timer asks the system often enough that a stream's last
+    // bytes are seen before it closes.
+    std::optional<std::map<std::uint64_t, std::uint64_t>> acknowledged_;
+    QTimer *acknowledgedTimer_ = nullptr;
+    qint64 handedOver_ = 0;
+    std::optional<std::chrono::steady_clock::time_point> firstHandOver_;
+    bool sawUploadConnection_ = false;
     QHostAddress serverAddress_;
     int serverPort_ = 80;
     int attemptCount_ = 0;
@@ -210,7 +226,7 @@ private:
 };
 
 // An upload body that never ends: "abcdefghijklmnopqrstuvwxyz{" over and over, at most 4096
-// bytes per read, each counted by the speed test that owns it.
+// bytes per read, each handed to the speed test that owns it.
 class UploadIoDevice final : public QIODevice {
 public:
     explicit UploadIoDevice(Speedtest *owner);

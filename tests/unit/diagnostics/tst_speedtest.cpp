@@ -6,14 +6,16 @@
 
 #include "devservices/devservices.h"
 
+#include "tests/support/testgroup.h"
 #include <QJsonArray>
-#include <QSslConfiguration>
-#include <QTemporaryDir>
+#include <QNetworkProxyFactory>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSslConfiguration>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
-#include "tests/support/testgroup.h"
 
 using namespace std::chrono_literals;
 
@@ -263,10 +265,8 @@ private Q_SLOTS:
         QCOMPARE(run.json.value("isp").toString(), QStringLiteral("Loopback ISP"));
         QCOMPARE(run.json.value("serverName").toString(), QStringLiteral("Loopback"));
         QCOMPARE(run.json.value("serverDistance").toDouble(), 111.3195);
-        // The download's speed in Mbit/s, within what a busy machine's timers allow. An upload's
-        // bytes count as sent when Qt's network stack takes them, and on loopback the socket's
-        // buffers take megabytes at once, then nothing while the sink drains them: its figure
-        // follows no rate a stand-in could set, and short, bursty uploads may trim to 0.
+        // The download's speed in Mbit/s, within what a busy machine's timers allow (the
+        // upload's is uploadAtAKnownRate's).
         const double downloadSpeed = run.json.value("downloadSpeed").toDouble();
         QVERIFY2(downloadSpeed > 12 * 0.7 && downloadSpeed < 12 * 1.3, qPrintable(QString::number(downloadSpeed)));
         QVERIFY(run.json.value("downloadVolume").toDouble() > 0);
@@ -286,6 +286,63 @@ private Q_SLOTS:
         QVERIFY(upload.query.startsWith("x="));
         // Latency probes ran in four passes over both servers; only one of them answered.
         QCOMPARE(scope.service.requestsFor("/speedtest/latency.txt").size(), 4);
+    }
+
+    // The upload's speed and volume in their units against a sink that takes 3 Mbit/s through
+    // the small window of a slow line, straight or through a proxy (there the count falls back
+    // to what the network stack took: no connection to the server shows the bytes).
+    void uploadAtAKnownRate_data()
+    {
+        QTest::addColumn<bool>("proxied");
+        QTest::newRow("straight") << false;
+        QTest::newRow("through a proxy") << true;
+    }
+    void uploadAtAKnownRate()
+    {
+        QFETCH(bool, proxied);
+        ScopedService scope;
+        constexpr qint64 rate = 375000;
+        // A proxy in front of the uploads only: another sink, which takes the absolute address
+        // as any path.
+        devservices::SpeedtestService proxy;
+        devservices::SpeedtestService &sink = proxied ? proxy : scope.service;
+        sink.setUploadRate(rate);
+        struct UploadsThrough final : QNetworkProxyFactory {
+            explicit UploadsThrough(quint16 port) : port(port) {}
+            QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery &query) override
+            {
+                if (query.url().path().endsWith(QLatin1String("upload.php")))
+                    return {QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), port)};
+                return {QNetworkProxy(QNetworkProxy::NoProxy)};
+            }
+            quint16 port;
+        };
+        if (proxied) {
+            // Qt never proxies a loopback address: the uploads go to a name only the proxy knows.
+            const QByteArray entry =
+                "<settings><servers><server url=\"http://upload.invalid:" + QByteArray::number(scope.service.port())
+                + "/speedtest/upload.php\" lat=\"0\" lon=\"1\" name=\"Loopback\" country=\"Nowhere\" id=\"1\" host=\""
+                + scope.service.host().toUtf8() + "\"/></servers></settings>";
+            scope.service.serverList[0] = scope.service.serverList[1] = entry;
+            QNetworkProxyFactory::setApplicationProxyFactory(new UploadsThrough(proxy.port()));
+        }
+        const auto restore = qScopeGuard([] { QNetworkProxyFactory::setApplicationProxyFactory(nullptr); });
+        Speedtest test(0, 6, false);
+        Run run;
+        follow(test, run);
+        test.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!run.events.isEmpty(), 60000);
+        QVERIFY2(run.events == QStringList{"result"}, qPrintable(run.events.join(", ")));
+        QVERIFY(!sink.requestsFor(proxied ? QByteArray("http://upload.invalid:")
+                                                + QByteArray::number(scope.service.port()) + "/speedtest/upload.php"
+                                          : QByteArray("/speedtest/upload.php"))
+                     .isEmpty());
+        const double speed = run.json.value("uploadSpeed").toDouble();
+        QVERIFY2(speed > 3 * 0.7 && speed < 3 * 1.3, qPrintable(QString::number(speed)));
+        const double volume = run.json.value("uploadVolume").toDouble() * 1024 * 1024;
+        const double received = double(sink.uploadReceived());
+        QVERIFY2(volume > received * 0.7 && volume < received * 1.3,
+                 qPrintable(QStringLiteral("%1 counted, %2 received").arg(volume).arg(received)));
     }
 
     void withoutUploadOrDownload()
