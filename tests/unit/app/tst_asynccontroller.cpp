@@ -685,17 +685,22 @@ private Q_SLOTS:
         QCOMPARE(harness.root()->property("changes").toInt(), 2);
     }
 
-    void disabledAsyncSwitchShowsTheValueAndTakesNoClicks()
+    // A switch that cannot act is drawn off whatever the setting holds, takes no clicks, and shows
+    // the setting again once it can act.
+    void disabledAsyncSwitchIsDrawnOffAndTakesNoClicks()
     {
         SwitchController controller;
         SwitchHarness harness({{"ctl", QVariant::fromValue(&controller)}, {"prop", QStringLiteral("setting")}});
         QVERIFY2(harness.window, qPrintable(harness.error));
         QQuickItem *toggle = harness.item("first");
         QVERIFY(toggle);
-        toggle->setEnabled(false);
         QVERIFY(toggle->property("checked").toBool());
+        toggle->setEnabled(false);
+        QVERIFY(!toggle->property("checked").toBool());
         harness.click(toggle);
         QVERIFY(staysTrue([&] { return controller.writes == 0; }));
+        toggle->setEnabled(true);
+        QVERIFY(toggle->property("checked").toBool());
         controller.setSettingNow(false);
         QCOMPARE(toggle->property("checked").toBool(), false);
     }
