@@ -11,7 +11,7 @@
 #include "bridgeframing.h"
 #include "bridgepool.h"
 #include "clienthandoff.h"
-#include "connection.h"
+#include "connectionapi.h"
 #include "enginesettings.h"
 #include "pagedmemory.h"
 #include "testing.h"
@@ -250,7 +250,7 @@ private:
     bool ping_outstanding_ = false;
 };
 
-// Takes a finished connection out of the engine's table (connection.cpp).
+// Takes a finished connection out of the engine's table (connectionapi.cpp).
 void forget_connection(BridgePoolDescriptor descriptor);
 // Closes every live connection (its callbacks fire): at once on `io`'s thread, else posted.
 void close_all_connections(boost::asio::io_context *io, const char *reason);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "didezerura/connection.h"
+#include "didezerura/connectionapi.h"
 #include "didezerura/pagedmemory.h"
 #include "capture/proxyconnowner.h"
 #include "proxy/rttspikedetector.h"

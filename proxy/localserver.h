@@ -1,7 +1,7 @@
 #pragma once
 
 #include "capture/packetredirectionmethod.h"
-#include "didezerura/connection.h"
+#include "didezerura/connectionapi.h"
 #include "proxy/connection.h"
 #include "proxy/protocolcontrolblocks.h"
 
