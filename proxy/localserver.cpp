@@ -8,6 +8,7 @@
 #include "platform/nfapi.h"
 #include "platform/ownedpeers.h"
 #include "platform/socketowner.h"
+#include "proxy/tcprecordclaim.h"
 #include "proxy/trafficshaper.h"
 
 #include <QString>
@@ -418,104 +419,45 @@ bool LocalServer::serve_accepted(int version, const boost::local_shared_ptr<tcp:
     return false;
 }
 
-void LocalServer::set_up_tcp(const boost::local_shared_ptr<tcp::socket> &socket)
+namespace {
+
+// The accepted socket set for relaying, and its two ends; nothing when the game reset the
+// connection before we looked at it.
+std::optional<std::pair<tcp::endpoint, tcp::endpoint>> accepted_ends(tcp::socket &socket)
 {
-    close_on_exec(socket->native_handle());
+    close_on_exec(socket.native_handle());
     boost::system::error_code queryError;
-    socket->set_option(tcp::no_delay(true), queryError);
+    socket.set_option(tcp::no_delay(true), queryError);
     // The engine's payload is written straight into the game's socket when it has room, which
     // must never block the I/O thread.
     if (!queryError)
-        socket->non_blocking(true, queryError);
-    const tcp::endpoint peer = queryError ? tcp::endpoint() : socket->remote_endpoint(queryError);
-    const tcp::endpoint local = queryError ? tcp::endpoint() : socket->local_endpoint(queryError);
+        socket.non_blocking(true, queryError);
+    const tcp::endpoint peer = queryError ? tcp::endpoint() : socket.remote_endpoint(queryError);
+    const tcp::endpoint local = queryError ? tcp::endpoint() : socket.local_endpoint(queryError);
     if (queryError) {
-        // The game reset the connection before we looked at it.
         if (Log::isCreated())
             log_debug("[Proxy] Accepted LS TCP-connection is gone: " + queryError.message());
-        return;
+        return std::nullopt;
     }
-    const boost::asio::ip::address peerAddress = unmapped(peer.address());
-    const TcpRecordKey key{peerAddress.is_v4(), peer.port()};
+    return std::pair{peer, local};
+}
 
-    TcpRecord record;
-    bool found = false;
-    const auto now = std::chrono::steady_clock::now();
-    {
-        std::lock_guard lock(control_blocks->tcp_lock);
-        forget_stale_tcp_records(now);
-        // A record serves the one connection it was written for, and only soon after, unless the
-        // kernel held that connection for the relay before it ran out.
-        if (const auto it = control_blocks->tcp_records.find(key);
-            it != control_blocks->tcp_records.end() && !it->second.claimed) {
-            if (!it->second.waiting_in_kernel
-                && now - it->second.created > ProtocolControlBlocks::tcp_record_lifetime) {
-                control_blocks->tcp_records.erase(it);
-            } else {
-                record = it->second;
-                found = true;
-            }
-        }
-    }
-    // The reflected connections of WinpkFilter reach listeners on every address: only the
-    // recorded server at the recorded game address is let in.
-    if (found && redirection_method == winpkf) {
-        const boost::asio::ip::address server = record.connection.dst_address_v4.is_unspecified()
-                                                    ? unmapped(record.connection.dst_address)
-                                                    : record.connection.dst_address_v4;
-        if (peerAddress != server || unmapped(local.address()) != unmapped(record.connection.src_address))
-            found = false;
-    }
-    if (!found || !record.app || !record.rule || !record.owner) {
-        note_refused_tcp_peer(
-            (boost::format("[Proxy] No app, rule, or owner found for local port %1% and remote address %2%") % peer.port()
-             % peerAddress.to_string())
-                .str());
+} // namespace
+
+void LocalServer::set_up_tcp(const boost::local_shared_ptr<tcp::socket> &socket)
+{
+    const auto ends = accepted_ends(*socket);
+    if (!ends)
+        return;
+    std::optional<TcpRecordClaim> claim = TcpRecordClaim::take(
+        *control_blocks, redirection_method, ends->first, ends->second, stale_tcp_records_swept,
+        [this](const std::string &line) { note_refused_tcp_peer(line); });
+    if (!claim) {
         boost::system::error_code ignored;
         socket->close(ignored);
         return;
     }
-    // Any local user may connect to the loopback listeners, from any port: the socket must be
-    // the game's own.
-    if (redirection_method == nfsdk) {
-        const std::uint32_t expected = record.owner_uid.value_or(static_cast<std::uint32_t>(::geteuid()));
-        const std::optional<std::uint32_t> owner = platform::tcpSocketOwner(peer.data(), local.data());
-        if (!owner || *owner != expected) {
-            note_refused_tcp_peer((boost::format("[Proxy] The peer at local port %1% belongs to user %2%, not to the "
-                                                 "game's user %3%: not relayed")
-                                   % peer.port() % (owner ? std::to_string(*owner) : std::string("unknown")) % expected)
-                                      .str());
-            boost::system::error_code ignored;
-            socket->close(ignored);
-            return;
-        }
-    }
-    {
-        std::lock_guard lock(control_blocks->tcp_lock);
-        const auto it = control_blocks->tcp_records.find(key);
-        if (it == control_blocks->tcp_records.end() || it->second.claimed || it->second.created != record.created) {
-            // The packet thread wrote the port's record anew meanwhile: it is not ours to take.
-            boost::system::error_code ignored;
-            socket->close(ignored);
-            return;
-        }
-        it->second.claimed = true;
-    }
-    // Until a connection holds the record (its close erases it), a failure lets it go here.
-    struct ClaimedRecord {
-        ProtocolControlBlocks &tables;
-        TcpRecordKey key;
-        bool held = false;
-        ~ClaimedRecord()
-        {
-            if (held)
-                return;
-            std::lock_guard lock(tables.tcp_lock);
-            if (const auto it = tables.tcp_records.find(key); it != tables.tcp_records.end() && it->second.claimed)
-                tables.tcp_records.erase(it);
-        }
-    } claimed{*control_blocks, key};
-
+    const TcpRecord &record = claim->record();
     boost::asio::ip::address destination = boost::asio::ip::address_v4();
     if (!record.connection.dst_address_v4.is_unspecified())
         destination = record.connection.dst_address_v4;
@@ -525,27 +467,35 @@ void LocalServer::set_up_tcp(const boost::local_shared_ptr<tcp::socket> &socket)
         record.app, record.rule.get(), true, destination, record.connection.dst_port, record.owner.get());
     if (!args)
         return;
-
     didezerura::BridgePoolStartupInfo info{};
     const didezerura::Error created = didezerura::quorvan_create_connection(*io_context, *args, &info);
     if (created) {
         log_error("[Proxy] Cannot create TCP-connection: " + created.text());
         return;
     }
+    start_tcp(*claim, socket, *args, info, ends->first, ends->second);
+}
+
+void LocalServer::start_tcp(TcpRecordClaim &claim, const boost::local_shared_ptr<tcp::socket> &socket,
+                            const didezerura::CreateConnectionArgs &args, const didezerura::BridgePoolStartupInfo &info,
+                            const tcp::endpoint &peer, const tcp::endpoint &local)
+{
     ConstructionGuard guard(info.descriptor);
+    const TcpRecord &record = claim.record();
     const std::optional<std::int64_t> lifetime =
         find_report_lifetime(record.app, record.connection, record.owner->file_name);
-    auto connection = std::make_shared<Connection>(
-        *args, info, record.app, record.owner, record.connection.dst_address.is_v6(),
-        record.rule->has_attribute(ProxyRule::Launcher), lifetime, multi_internet);
+    auto connection = std::make_shared<Connection>(args, info, record.app, record.owner,
+                                                   record.connection.dst_address.is_v6(),
+                                                   record.rule->has_attribute(ProxyRule::Launcher), lifetime,
+                                                   multi_internet);
     TcpSide &tcp = connection->transport.emplace<TcpSide>();
     tcp.app_socket = socket;
-    tcp.record_key_is_ipv4 = key.is_ipv4;
-    tcp.record_key_port = key.local_port;
+    tcp.record_key_is_ipv4 = claim.key().is_ipv4;
+    tcp.record_key_port = claim.key().local_port;
     connection->set_endpoints(record.connection);
     connections[info.descriptor] = connection;
     note_tcp_ends(info.descriptor, peer, local);
-    claimed.held = true;
+    claim.hold();
 
     const int started = didezerura::quorvan_start_connection(nullptr, info.descriptor, nullptr, 0);
     if (started != 0) {
@@ -1244,17 +1194,6 @@ void LocalServer::drain_nf_udp_queue()
                         reinterpret_cast<const char *>(datagram->payload),
                         static_cast<std::size_t>(std::max(datagram->length, 0)));
     }
-}
-
-void LocalServer::forget_stale_tcp_records(std::chrono::steady_clock::time_point now)
-{
-    if (now - stale_tcp_records_swept < ProtocolControlBlocks::tcp_record_lifetime)
-        return;
-    stale_tcp_records_swept = now;
-    std::erase_if(control_blocks->tcp_records, [&](const auto &entry) {
-        return !entry.second.claimed && !entry.second.waiting_in_kernel
-               && now - entry.second.created > ProtocolControlBlocks::tcp_record_lifetime;
-    });
 }
 
 void LocalServer::stop_record_watcher()

@@ -26,6 +26,7 @@
 #include <vector>
 
 class App;
+class TcpRecordClaim;
 class TrafficShaper;
 struct ProxyRule;
 namespace platform {
@@ -131,6 +132,11 @@ private:
     void watch_tcp_records();
     void stop_record_watcher();
     void set_up_tcp(const boost::local_shared_ptr<boost::asio::ip::tcp::socket> &socket);
+    // Makes the connection of a created engine connection and starts both; the engine
+    // connection is closed when that fails.
+    void start_tcp(TcpRecordClaim &claim, const boost::local_shared_ptr<boost::asio::ip::tcp::socket> &socket,
+                   const didezerura::CreateConnectionArgs &args, const didezerura::BridgePoolStartupInfo &info,
+                   const boost::asio::ip::tcp::endpoint &peer, const boost::asio::ip::tcp::endpoint &local);
     void on_stop();
     void reset_app_socket(std::uint64_t descriptor);
     // The ends of an accepted socket, for resets asked from other threads.
@@ -168,8 +174,6 @@ private:
     void drain_nf_udp_queue();
     void note_unknown_udp_sender(std::uint16_t local_port, const boost::asio::ip::address &remote);
     void note_refused_tcp_peer(const std::string &line);
-    // Under tcp_lock.
-    void forget_stale_tcp_records(std::chrono::steady_clock::time_point now);
     // Under udp_lock.
     void forget_stale_udp_records(std::chrono::steady_clock::time_point now);
 
