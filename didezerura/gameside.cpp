@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 
@@ -170,6 +171,8 @@ void GameSide::write(const char *data, std::size_t length)
         out_offset_ = 0;
     }
     out_.insert(out_.end(), data, data + length);
+    note_held(length, 0);
+    held_ += length;
     wait_for_room();
 }
 
@@ -199,6 +202,9 @@ void GameSide::flush()
         if (sent == 0)
             return wait_for_room();
         out_offset_ += sent;
+        const std::size_t left = std::min(sent, held_);
+        note_held(0, left);
+        held_ -= left;
     }
     if (out_.capacity() > KeptBacklogRoom)
         out_ = {};
@@ -223,8 +229,17 @@ bool GameSide::send_fin()
     return true;
 }
 
+GameSide::~GameSide()
+{
+    note_held(0, held_);
+}
+
 void GameSide::close()
 {
+    note_held(0, held_);
+    held_ = 0;
+    out_ = {};
+    out_offset_ = 0;
     error_code ignored;
     // The game's socket closes once the client's descriptor of it closes too.
     socket_.close(ignored);

@@ -4,7 +4,8 @@
 // accepted socket, read and written on the connection's io_context. What it reads goes to its
 // connection as upstream bytes, and its connection hears of its end (the game's FIN, a reset, a
 // failed read or write); what the destination sends is written to it, and what the game's
-// socket has no room for waits here while the connection stops reading the destination.
+// socket has no room for waits here, counted as held for games, while the connection stops
+// reading the destination.
 
 #include "pagedmemory.h"
 
@@ -45,6 +46,7 @@ public:
     using Counted = std::function<void(bool upstream, std::size_t bytes)>;
 
     GameSide(boost::asio::io_context &io, Owner &owner, Counted counted);
+    ~GameSide();
     GameSide(const GameSide &) = delete;
     GameSide &operator=(const GameSide &) = delete;
 
@@ -89,6 +91,8 @@ private:
     // outstanding, and whether the destination's FIN waits behind it.
     PagedBytes out_;
     std::size_t out_offset_ = 0;
+    // Of those, the bytes counted as held for games (pagedmemory.h).
+    std::size_t held_ = 0;
     bool write_waiting_ = false;
     bool fin_pending_ = false;
 };

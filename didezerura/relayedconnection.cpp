@@ -426,8 +426,7 @@ void RelayedConnection::queue_fin()
 int RelayedConnection::take_game_socket(int socket, std::function<void(bool, std::size_t)> counted)
 {
     const auto lock = guard();
-    // On the client's io_context the client's own reads and writes are already on this thread.
-    if (!handoff_ || target_.transport != ConnectionTransportTcp || phase_ == Phase::Created
+    if (target_.transport != ConnectionTransportTcp || phase_ == Phase::Created
         || phase_ == Phase::Finished || fin_requested_ || game_)
         return QUORVAN_ERROR_CONNECTION_STATE;
     game_.emplace(io_, static_cast<GameSide::Owner &>(*this), std::move(counted));
@@ -481,6 +480,10 @@ void RelayedConnection::game_ended(bool reading, const error_code &ec)
 {
     if (handoff_)
         handoff_->game_socket_ended(reading, ec);
+    else if (const auto callback = quorvan_callback_connection_game_socket_ended)
+        invoke(descriptor_, "game socket ended", [&] { callback(descriptor_, reading, ec); });
+    if (finished())
+        return;
     if (!reading)
         return end("Cannot write payload to app socket: " + ec.message());
     if (ec == asio::error::eof) {

@@ -81,7 +81,8 @@ public:
 
     int start(const void *data, std::size_t length);
     int send(const void *data, std::size_t length);
-    // The worker carries the game's side through a duplicate of `socket` (quorvan_take_game_socket).
+    // The connection carries the game's side through a duplicate of `socket`, on its own
+    // io_context (quorvan_take_game_socket).
     int take_game_socket(int socket, std::function<void(bool, std::size_t)> counted);
     int fin();
     int rst();
