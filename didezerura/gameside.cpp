@@ -78,15 +78,16 @@ void GameSide::read()
         });
         return;
     }
-    socket_.async_wait(asio::posix::descriptor_base::wait_read, [this, keep = owner_.keep_alive()](const error_code &ec) {
-        const auto lock = owner_.hold_lock();
-        read_waiting_ = false;
-        if (owner_.gone() || read_done_ || ec == asio::error::operation_aborted)
-            return;
-        if (ec)
-            return read_failed(ec);
-        pump();
-    });
+    socket_.async_wait(asio::posix::descriptor_base::wait_read,
+                       [this, keep = owner_.keep_alive()](const error_code &ec) {
+                           const auto lock = owner_.hold_lock();
+                           read_waiting_ = false;
+                           if (owner_.gone() || read_done_ || ec == asio::error::operation_aborted)
+                               return;
+                           if (ec)
+                               return read_failed(ec);
+                           pump();
+                       });
 }
 
 void GameSide::room()
@@ -181,15 +182,16 @@ void GameSide::wait_for_room()
     if (write_waiting_)
         return;
     write_waiting_ = true;
-    socket_.async_wait(asio::posix::descriptor_base::wait_write, [this, keep = owner_.keep_alive()](const error_code &ec) {
-        const auto lock = owner_.hold_lock();
-        write_waiting_ = false;
-        if (owner_.gone() || ec == asio::error::operation_aborted)
-            return;
-        if (ec)
-            return owner_.game_ended(false, ec);
-        flush();
-    });
+    socket_.async_wait(asio::posix::descriptor_base::wait_write,
+                       [this, keep = owner_.keep_alive()](const error_code &ec) {
+                           const auto lock = owner_.hold_lock();
+                           write_waiting_ = false;
+                           if (owner_.gone() || ec == asio::error::operation_aborted)
+                               return;
+                           if (ec)
+                               return owner_.game_ended(false, ec);
+                           flush();
+                       });
 }
 
 void GameSide::flush()

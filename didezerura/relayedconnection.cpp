@@ -426,8 +426,8 @@ void RelayedConnection::queue_fin()
 int RelayedConnection::take_game_socket(int socket, std::function<void(bool, std::size_t)> counted)
 {
     const auto lock = guard();
-    if (target_.transport != ConnectionTransportTcp || phase_ == Phase::Created
-        || phase_ == Phase::Finished || fin_requested_ || game_)
+    if (target_.transport != ConnectionTransportTcp || phase_ == Phase::Created || phase_ == Phase::Finished
+        || fin_requested_ || game_)
         return QUORVAN_ERROR_CONNECTION_STATE;
     game_.emplace(io_, static_cast<GameSide::Owner &>(*this), std::move(counted));
     if (const int error = game_->assign(socket)) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "didezerura/connectionapi.h"
 #include "capture/proxyconnowner.h"
+#include "didezerura/connectionapi.h"
 #include "proxy/rttspikedetector.h"
 
 #include <QString>

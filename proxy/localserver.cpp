@@ -102,11 +102,8 @@ std::shared_ptr<LocalServer> LocalServer::current() { return current_local_serve
 
 LocalServer::LocalServer(PacketRedirectionMethod method, std::shared_ptr<ProtocolControlBlocks> blocks,
                          LocalServerBacking backing)
-    : redirection_method(method),
-      control_blocks(std::move(blocks)),
-      io_context(std::move(backing.io_context)),
-      nfapi(std::move(backing.nfapi)),
-      accept_pause(backing.accept_pause)
+    : redirection_method(method), control_blocks(std::move(blocks)), io_context(std::move(backing.io_context)),
+      nfapi(std::move(backing.nfapi)), accept_pause(backing.accept_pause)
 {
     const AppServices *services = AppServices::instance();
     if (!io_context && services)
@@ -440,9 +437,9 @@ void LocalServer::set_up_tcp(const boost::local_shared_ptr<tcp::socket> &socket)
     const auto ends = accepted_ends(*socket);
     if (!ends)
         return;
-    std::optional<TcpRecordClaim> claim = TcpRecordClaim::take(
-        *control_blocks, redirection_method, ends->first, ends->second, stale_tcp_records_swept,
-        [this](const std::string &line) { note_refused_tcp_peer(line); });
+    std::optional<TcpRecordClaim> claim =
+        TcpRecordClaim::take(*control_blocks, redirection_method, ends->first, ends->second, stale_tcp_records_swept,
+                             [this](const std::string &line) { note_refused_tcp_peer(line); });
     if (!claim) {
         boost::system::error_code ignored;
         socket->close(ignored);
@@ -475,10 +472,9 @@ void LocalServer::start_tcp(TcpRecordClaim &claim, const boost::local_shared_ptr
     const TcpRecord &record = claim.record();
     const std::optional<std::int64_t> lifetime =
         find_report_lifetime(record.app, record.connection, record.owner->file_name);
-    auto connection = std::make_shared<Connection>(args, info, record.app, record.owner,
-                                                   record.connection.dst_address.is_v6(),
-                                                   record.rule->has_attribute(ProxyRule::Launcher), lifetime,
-                                                   multi_internet);
+    auto connection =
+        std::make_shared<Connection>(args, info, record.app, record.owner, record.connection.dst_address.is_v6(),
+                                     record.rule->has_attribute(ProxyRule::Launcher), lifetime, multi_internet);
     TcpSide &tcp = connection->transport.emplace<TcpSide>();
     tcp.app_socket = socket;
     tcp.record_key_is_ipv4 = claim.key().is_ipv4;
@@ -955,135 +951,156 @@ void LocalServer::note_unknown_udp_sender(std::uint16_t local_port, const boost:
     unknown_senders_dropped = 0;
 }
 
+struct LocalServer::UdpFlow {
+    // The flow's connection, or the record to build it from, with the record's construction lock.
+    std::shared_ptr<Connection> connection;
+    UdpRecord record;
+    std::unique_lock<std::mutex> construction;
+};
+
+std::optional<LocalServer::UdpFlow> LocalServer::find_udp_flow(const UdpRecordKey &key, const udp::endpoint &remote,
+                                                               bool nf_road)
+{
+    for (;;) {
+        UdpFlow flow;
+        std::shared_ptr<std::mutex> constructionLock;
+        {
+            std::lock_guard lock(control_blocks->udp_lock);
+            const auto now = std::chrono::steady_clock::now();
+            forget_stale_udp_records(now);
+            const auto it = control_blocks->udp_records.find(key);
+            // The key holds no remote port: a datagram to another port than the record's
+            // belongs to a flow the record does not describe.
+            if (it == control_blocks->udp_records.end()
+                || (nf_road && it->second.owner && it->second.connection.dst_port != remote.port())) {
+                note_unknown_udp_sender(key.local_port, remote.address());
+                return std::nullopt;
+            }
+            flow.connection = it->second.relay_connection.lock();
+            if (flow.connection)
+                return flow;
+            // A record serves the one flow built from it, and only soon after it was written.
+            if (it->second.claimed || now - it->second.created > ProtocolControlBlocks::udp_record_lifetime) {
+                if (it->second.construction_lock->try_lock()) {
+                    it->second.construction_lock->unlock();
+                    control_blocks->udp_records.erase(it);
+                }
+                note_unknown_udp_sender(key.local_port, remote.address());
+                return std::nullopt;
+            }
+            flow.record = it->second;
+            constructionLock = it->second.construction_lock;
+        }
+        if (!constructionLock)
+            throw std::logic_error("Null pointer to is_connection_being_created");
+        // Another datagram of the flow is building it: this one asks again, and finds it built.
+        if (constructionLock->try_lock()) {
+            flow.construction = std::unique_lock<std::mutex>(*constructionLock, std::adopt_lock);
+            return flow;
+        }
+    }
+}
+
+void LocalServer::create_udp_flow(UdpFlow &flow, const UdpRecordKey &key, const udp::endpoint &remote,
+                                  const std::uint8_t *nf_remote, const char *data, std::size_t length)
+{
+    const UdpRecord &record = flow.record;
+    std::optional<std::int64_t> elapsedMs;
+    if (Log::isCreated() && record.intercepted_at)
+        elapsedMs = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now()
+                                                                          - *record.intercepted_at)
+                        .count();
+    if (!record.app || !record.rule) {
+        log_error("[Proxy] No app or/and rule found to proxify an UDP connection");
+        return;
+    }
+    if (!record.app->is_enabled()) {
+        if (Log::isCreated())
+            log_debug("[Proxy] ignoring disabled app datagram");
+        return;
+    }
+    const boost::asio::ip::address destination = unmapped(record.connection.dst_address);
+    const std::optional<didezerura::CreateConnectionArgs> args = make_create_connection_args(
+        record.app, record.rule.get(), false, destination, record.connection.dst_port, record.owner.get());
+    if (!args)
+        return;
+    didezerura::BridgePoolStartupInfo info{};
+    const didezerura::Error created = didezerura::quorvan_create_connection(*io_context, *args, &info);
+    if (created) {
+        log_error("[Proxy] Cannot create UDP-connection: " + created.text());
+        return;
+    }
+    ConstructionGuard guard(info.descriptor);
+    const std::shared_ptr<Connection> made = make_udp_connection(record, *args, info, remote, nf_remote);
+    connections[info.descriptor] = made;
+    {
+        std::lock_guard lock(control_blocks->udp_lock);
+        UdpRecord &built = control_blocks->udp_records[key];
+        built.relay_connection = made;
+        built.claimed = true;
+    }
+    flow.construction.unlock();
+    if (elapsedMs) {
+        std::ostringstream thread;
+        thread << std::this_thread::get_id();
+        log_debug_fmt(boost::format("[Connection #%1%] Time to initiate construction: %2% ms. (thread %3%)")
+                      % info.descriptor % *elapsedMs % thread.str());
+    }
+    const int started = didezerura::quorvan_start_connection(nullptr, info.descriptor, data, length);
+    if (started != 0) {
+        log_error(std::string("[Proxy] Cannot start UDP-connection: ") + didezerura::quorvan_error_to_string(started));
+        return;
+    }
+    made->upstream_bytes.fetch_add(length);
+    made->upstream_rate.add(static_cast<std::uint32_t>(length));
+    if (on_connection_created)
+        on_connection_created(made);
+    made->created_reported = true;
+    guard.disarm();
+}
+
+std::shared_ptr<Connection> LocalServer::make_udp_connection(const UdpRecord &record,
+                                                             const didezerura::CreateConnectionArgs &args,
+                                                             const didezerura::BridgePoolStartupInfo &info,
+                                                             const udp::endpoint &remote, const std::uint8_t *nf_remote)
+{
+    const std::optional<std::int64_t> lifetime =
+        find_report_lifetime(record.app, record.connection, record.owner ? record.owner->file_name : std::wstring());
+    auto made =
+        std::make_shared<Connection>(args, info, record.app, record.owner, record.connection.dst_address.is_v6(),
+                                     record.rule->has_attribute(ProxyRule::Launcher), lifetime, multi_internet);
+    UdpSide &side = made->transport.emplace<UdpSide>();
+    made->set_endpoints(record.connection);
+    if (redirection_method == nfsdk) {
+        side.nf_endpoint_id = record.endpoint_id;
+        side.nf_options = record.udp_options;
+        if (nf_remote)
+            std::memcpy(side.nf_remote_address.data(), nf_remote, side.nf_remote_address.size());
+    } else {
+        side.app_endpoint = remote;
+    }
+    return made;
+}
+
 void LocalServer::on_udp_datagram(std::uint16_t local_port, const udp::endpoint &remote, const std::uint8_t *nf_remote,
                                   const char *data, std::size_t length)
 {
     if (stopped.load())
         return;
-    std::shared_ptr<Connection> connection;
     try {
         const UdpRecordKey key{local_port, remote.address()};
-        UdpRecord record;
-        std::shared_ptr<std::mutex> constructionLock;
-        for (;;) {
-            {
-                std::lock_guard lock(control_blocks->udp_lock);
-                const auto now = std::chrono::steady_clock::now();
-                forget_stale_udp_records(now);
-                const auto it = control_blocks->udp_records.find(key);
-                if (it == control_blocks->udp_records.end()) {
-                    note_unknown_udp_sender(local_port, remote.address());
-                    return;
-                }
-                // The key holds no remote port: a datagram to another port than the record's
-                // belongs to a flow the record does not describe.
-                if (nf_remote && it->second.owner && it->second.connection.dst_port != remote.port()) {
-                    note_unknown_udp_sender(local_port, remote.address());
-                    return;
-                }
-                connection = it->second.relay_connection.lock();
-                // A record serves the one flow built from it, and only soon after it was written.
-                if (!connection
-                    && (it->second.claimed || now - it->second.created > ProtocolControlBlocks::udp_record_lifetime)) {
-                    if (it->second.construction_lock->try_lock()) {
-                        it->second.construction_lock->unlock();
-                        control_blocks->udp_records.erase(it);
-                    }
-                    note_unknown_udp_sender(local_port, remote.address());
-                    return;
-                }
-                if (!connection) {
-                    record = it->second;
-                    constructionLock = it->second.construction_lock;
-                }
-            }
-            if (connection)
-                break;
-            if (!constructionLock)
-                throw std::logic_error("Null pointer to is_connection_being_created");
-            if (constructionLock->try_lock())
-                break;
-        }
-
-        if (!connection) {
-            std::unique_lock<std::mutex> construction(*constructionLock, std::adopt_lock);
-            std::optional<std::int64_t> elapsedMs;
-            if (Log::isCreated() && record.intercepted_at)
-                elapsedMs = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now()
-                                                                                  - *record.intercepted_at)
-                                .count();
-            if (!record.app || !record.rule) {
-                log_error("[Proxy] No app or/and rule found to proxify an UDP connection");
-                return;
-            }
-            if (!record.app->is_enabled()) {
-                if (Log::isCreated())
-                    log_debug("[Proxy] ignoring disabled app datagram");
-                return;
-            }
-            const boost::asio::ip::address destination = unmapped(record.connection.dst_address);
-            const std::optional<didezerura::CreateConnectionArgs> args = make_create_connection_args(
-                record.app, record.rule.get(), false, destination, record.connection.dst_port, record.owner.get());
-            if (!args)
-                return;
-            didezerura::BridgePoolStartupInfo info{};
-            const didezerura::Error created = didezerura::quorvan_create_connection(*io_context, *args, &info);
-            if (created) {
-                log_error("[Proxy] Cannot create UDP-connection: " + created.text());
-                return;
-            }
-            ConstructionGuard guard(info.descriptor);
-            const std::optional<std::int64_t> lifetime = find_report_lifetime(
-                record.app, record.connection, record.owner ? record.owner->file_name : std::wstring());
-            auto made = std::make_shared<Connection>(*args, info, record.app, record.owner,
-                                                     record.connection.dst_address.is_v6(),
-                                                     record.rule->has_attribute(ProxyRule::Launcher), lifetime,
-                                                     multi_internet);
-            UdpSide &side = made->transport.emplace<UdpSide>();
-            made->set_endpoints(record.connection);
-            connections[info.descriptor] = made;
-            if (redirection_method == nfsdk) {
-                side.nf_endpoint_id = record.endpoint_id;
-                side.nf_options = record.udp_options;
-                if (nf_remote)
-                    std::memcpy(side.nf_remote_address.data(), nf_remote, side.nf_remote_address.size());
-            } else {
-                side.app_endpoint = remote;
-            }
-            {
-                std::lock_guard lock(control_blocks->udp_lock);
-                UdpRecord &built = control_blocks->udp_records[key];
-                built.relay_connection = made;
-                built.claimed = true;
-            }
-            construction.unlock();
-            if (elapsedMs) {
-                std::ostringstream thread;
-                thread << std::this_thread::get_id();
-                log_debug_fmt(boost::format("[Connection #%1%] Time to initiate construction: %2% ms. (thread %3%)")
-                              % info.descriptor % *elapsedMs % thread.str());
-            }
-            const int started = didezerura::quorvan_start_connection(nullptr, info.descriptor, data, length);
-            if (started != 0) {
-                log_error(std::string("[Proxy] Cannot start UDP-connection: ") + didezerura::quorvan_error_to_string(started));
-                return;
-            }
-            made->upstream_bytes.fetch_add(length);
-            made->upstream_rate.add(static_cast<std::uint32_t>(length));
-            if (on_connection_created)
-                on_connection_created(made);
-            made->created_reported = true;
-            guard.disarm();
+        std::optional<UdpFlow> flow = find_udp_flow(key, remote, nf_remote != nullptr);
+        if (!flow)
             return;
-        }
-
-        const int sent = didezerura::quorvan_send_payload(nullptr, connection->descriptor, data, length);
+        if (!flow->connection)
+            return create_udp_flow(*flow, key, remote, nf_remote, data, length);
+        const int sent = didezerura::quorvan_send_payload(nullptr, flow->connection->descriptor, data, length);
         if (sent == 0) {
-            connection->upstream_bytes.fetch_add(length);
-            connection->upstream_rate.add(static_cast<std::uint32_t>(length));
+            flow->connection->upstream_bytes.fetch_add(length);
+            flow->connection->upstream_rate.add(static_cast<std::uint32_t>(length));
         } else {
-            log_error_fmt(boost::format("[Connection #%1%] Cannot send upstream data: %2%") % connection->descriptor
-                          % didezerura::quorvan_get_error_string(sent));
+            log_error_fmt(boost::format("[Connection #%1%] Cannot send upstream data: %2%")
+                          % flow->connection->descriptor % didezerura::quorvan_get_error_string(sent));
         }
     } catch (const std::exception &e) {
         log_error(std::string("[Proxy] Cannot serve LS's UDP-connection: ") + e.what());

@@ -143,6 +143,19 @@ private:
     void send_udp_to_game(const UdpSide &udp, const char *data, std::size_t length);
     void flush_udp_to_games();
     void drain_nf_udp_queue();
+    struct UdpFlow;
+    // The flow of a datagram from `remote`: its connection, or its record to build one from; nothing
+    // (counted as unknown) when no record lets it in.
+    std::optional<UdpFlow> find_udp_flow(const UdpRecordKey &key, const boost::asio::ip::udp::endpoint &remote,
+                                         bool nf_road);
+    // Builds and starts the flow's connection with its first datagram.
+    void create_udp_flow(UdpFlow &flow, const UdpRecordKey &key, const boost::asio::ip::udp::endpoint &remote,
+                         const std::uint8_t *nf_remote, const char *data, std::size_t length);
+    std::shared_ptr<Connection> make_udp_connection(const UdpRecord &record,
+                                                    const didezerura::CreateConnectionArgs &args,
+                                                    const didezerura::BridgePoolStartupInfo &info,
+                                                    const boost::asio::ip::udp::endpoint &remote,
+                                                    const std::uint8_t *nf_remote);
     void note_unknown_udp_sender(std::uint16_t local_port, const boost::asio::ip::address &remote);
     void note_refused_tcp_peer(const std::string &line);
     // Under udp_lock.

@@ -64,8 +64,7 @@ bool is_owners_socket(const TcpRecord &record, const tcp::endpoint &peer, const 
 
 std::optional<TcpRecordClaim> TcpRecordClaim::take(ProtocolControlBlocks &tables, PacketRedirectionMethod method,
                                                    const tcp::endpoint &peer, const tcp::endpoint &local,
-                                                   std::chrono::steady_clock::time_point &swept,
-                                                   const Refused &refused)
+                                                   std::chrono::steady_clock::time_point &swept, const Refused &refused)
 {
     const boost::asio::ip::address peerAddress = without_v4_mapping(peer.address());
     const TcpRecordKey key{peerAddress.is_v4(), peer.port()};

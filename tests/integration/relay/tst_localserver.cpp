@@ -1017,7 +1017,8 @@ private Q_SLOTS:
             },
             20000));
         // About one read of the server's waits for the game, however much more the server sends.
-        QVERIFY2(didezerura::held_bytes() <= heldBefore + (1u << 20), qPrintable(QString::number(didezerura::held_bytes())));
+        QVERIFY2(didezerura::held_bytes() <= heldBefore + (1u << 20),
+                 qPrintable(QString::number(didezerura::held_bytes())));
         tcp::socket reading = relay.connect(false, echo);
         const std::string data = patternBytes(0, 100000);
         boost::asio::write(reading, boost::asio::buffer(data));
