@@ -477,7 +477,6 @@ AtOnce openAtOnce(Relay &relay, LoopbackEchoServer &echo, int count, std::size_t
         auto game = std::make_shared<Game>(io, pattern.data() + i % 977, size);
         game->socket.open(tcp::v4());
         game->socket.bind(tcp::endpoint(Loopback, 0));
-        registerTcpFlow(*relay.tables, game->socket.local_endpoint(), echo.tcpEndpoint(false), relay.flow);
         games.push_back(game);
     }
     const std::uint64_t before = selfRssKiB();
@@ -493,7 +492,9 @@ AtOnce openAtOnce(Relay &relay, LoopbackEchoServer &echo, int count, std::size_t
         held.get_future().wait();
     }
     const auto start = Clock::now();
-    for (const auto &game : games)
+    for (const auto &game : games) {
+        // Written right before its connection goes, as the capture does.
+        registerTcpFlow(*relay.tables, game->socket.local_endpoint(), echo.tcpEndpoint(false), relay.flow);
         game->socket.async_connect(
             tcp::endpoint(Loopback, relay.ports.tcp_v4), [&, game](const boost::system::error_code &e) {
                 const auto end = [&, game](const boost::system::error_code &error) {
@@ -512,6 +513,7 @@ AtOnce openAtOnce(Relay &relay, LoopbackEchoServer &echo, int count, std::size_t
                                          });
                 game->read(end);
             });
+    }
     std::thread runner([&] { io.run(); });
     std::uint64_t peak = before;
     std::size_t heldPeak = 0;

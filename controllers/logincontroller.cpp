@@ -945,6 +945,8 @@ void LoginController::on_login_result(didezerura::Error error, QSharedPointer<In
         summary.insert(QStringLiteral("city"), account->city);
         summary.insert(QStringLiteral("asn"), account->asn);
         summary.insert(QStringLiteral("isp"), account->isp);
+        summary.insert(QStringLiteral("billing_cycle"), account->billingCycle);
+        summary.insert(QStringLiteral("product_name"), account->productName);
         summary.insert(QStringLiteral("isp_contract"), account->ispContract ? account->ispContract->name : QString());
         Diagnostics::instance()->send_json("user_account", summary);
     }

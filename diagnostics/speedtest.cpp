@@ -5,7 +5,6 @@
 #include "probetargets.h"
 #include "tcppinger.h"
 
-#include <QDateTime>
 #include <QJsonArray>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -168,7 +167,11 @@ void Speedtest::setState(State state)
 QNetworkRequest Speedtest::makeRequest(const QString &url, int timeoutMs) const
 {
     QUrl address(url, QUrl::TolerantMode);
-    const qint64 micros = QDateTime::currentMSecsSinceEpoch() * 1000;
+    // Microseconds, not milliseconds times a thousand: two requests of one millisecond must
+    // not share a number.
+    const qint64 micros =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     const QString query = address.hasQuery() ? address.query() + QLatin1Char('&') : QString();
     address.setQuery(QStringLiteral("%1x=%2").arg(query).arg(micros * 2));
     QNetworkRequest request(address);

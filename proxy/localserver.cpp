@@ -837,11 +837,12 @@ void LocalServer::stop_record_watcher()
 void LocalServer::watch_tcp_records()
 {
     using namespace std::chrono_literals;
-    // A record is looked at in the last second of its life, a few times, so that a connection
-    // that enters the queue late in it is seen too; one that is waiting is looked at again until
-    // its connection is accepted or gone.
+    // A record that no accept took within a second is looked at in every pass for the rest of
+    // its life: on a busy machine this thread may get no turn for a second or more, and a
+    // connection must still be seen waiting before its record runs out. One that is waiting is
+    // looked at again until its connection is accepted or gone.
     constexpr auto Period = 200ms;
-    constexpr auto Lookahead = std::chrono::seconds(1);
+    constexpr auto WatchedFrom = std::chrono::seconds(1);
     constexpr auto Lifetime = ProtocolControlBlocks::tcp_record_lifetime;
     struct Candidate {
         TcpRecordKey key;
@@ -861,7 +862,7 @@ void LocalServer::watch_tcp_records()
         {
             std::lock_guard lock(control_blocks->tcp_lock);
             for (const auto &[key, record] : control_blocks->tcp_records) {
-                if (record.claimed || (!record.waiting_in_kernel && now - record.created < Lifetime - Lookahead))
+                if (record.claimed || (!record.waiting_in_kernel && now - record.created < WatchedFrom))
                     continue;
                 candidates.push_back({key, record.created, unmapped(record.connection.src_address)});
             }
@@ -884,6 +885,8 @@ void LocalServer::watch_tcp_records()
                     candidate.held = true;
                     break;
                 }
+                if (address == loopback)
+                    break; // asked already
             }
         }
         const auto judged = std::chrono::steady_clock::now();
@@ -969,8 +972,10 @@ std::optional<LocalServer::UdpFlow> LocalServer::find_udp_flow(const UdpRecordKe
             const auto now = std::chrono::steady_clock::now();
             forget_stale_udp_records(now);
             const auto it = control_blocks->udp_records.find(key);
-            // The key holds no remote port: a datagram to another port than the record's
-            // belongs to a flow the record does not describe.
+            // Only the packet thread writes a flow's record: a sender it never registered (on the
+            // socket road anyone may send to the relay's port) gets none, so that strangers cannot
+            // fill the table with empty records. The key holds no remote port: a datagram to
+            // another port than the record's belongs to a flow the record does not describe.
             if (it == control_blocks->udp_records.end()
                 || (nf_road && it->second.owner && it->second.connection.dst_port != remote.port())) {
                 note_unknown_udp_sender(key.local_port, remote.address());
@@ -1051,6 +1056,7 @@ void LocalServer::create_udp_flow(UdpFlow &flow, const UdpRecordKey &key, const 
         log_error(std::string("[Proxy] Cannot start UDP-connection: ") + didezerura::quorvan_error_to_string(started));
         return;
     }
+    // The first datagram went out with the start: the flow's byte counts include it.
     made->upstream_bytes.fetch_add(length);
     made->upstream_rate.add(static_cast<std::uint32_t>(length));
     if (on_connection_created)

@@ -75,7 +75,8 @@ void WmiRepair::check_and_repair()
         log_error("WMI is not accessable: " + error);
         switch (stage) {
         case 1:
-            Diagnostics::instance()->send(wmiStatusTag, "unavailable");
+            if (Diagnostics::exists())
+                Diagnostics::instance()->send(wmiStatusTag, "unavailable");
             if (ask(productTitle, "WMI is not accessable!\n\n" + error + "\n\nTry to repair WMI automatically?",
                     platform::MessageBoxIcon::Warning, platform::MessageBoxButtons::YesNo)
                 != platform::MessageBoxAnswer::Yes)
@@ -108,7 +109,9 @@ void WmiRepair::check_and_repair()
         }
     }
     log_debug("WMI is accessable");
-    Diagnostics::instance()->send(wmiStatusTag, "available");
+    // Only a run started with the channel has one: asking for it would make one.
+    if (Diagnostics::exists())
+        Diagnostics::instance()->send(wmiStatusTag, "available");
 }
 
 bool WmiRepair::is_wmi_available(std::string &error)

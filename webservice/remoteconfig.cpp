@@ -145,7 +145,9 @@ void RemoteConfig::read_configuration(const QByteArray &body)
         diagnostics.insert(key, elided ? QJsonValue(QStringLiteral("...")) : value);
     }
     received = true;
-    Diagnostics::instance()->send_json("remote_config", diagnostics);
+    // Only a run started with the channel has one: asking for it would make one.
+    if (Diagnostics::exists())
+        Diagnostics::instance()->send_json("remote_config", diagnostics);
     Q_EMIT remote_config_available();
 }
 

@@ -607,15 +607,33 @@ private Q_SLOTS:
         QCOMPARE(relay.onEngine([&] { return relay.server->connection_count(); }), std::size_t(0));
     }
 
+    void refusedStartClosesWithoutHooks_data()
+    {
+        QTest::addColumn<bool>("udp");
+        QTest::newRow("TCP") << false;
+        QTest::newRow("UDP") << true;
+    }
+
     void refusedStartClosesWithoutHooks()
     {
+        QFETCH(bool, udp);
         testing::Faults faults;
         faults.start_connection_result = didezerura::QUORVAN_ERROR_UNREACHABLE;
         Relay relay(nfsdk, faults);
         LoopbackEchoServer echo;
         LogCapture log;
-        tcp::socket socket = relay.connect(false, echo);
-        QTRY_VERIFY(log.contains("[Proxy] Cannot start TCP-connection: ", LogError) || !relay.closeReasons().empty());
+        std::optional<tcp::socket> socket;
+        if (udp) {
+            const udp::endpoint game(boost::asio::ip::make_address("127.0.0.1"), 50125);
+            registerUdpFlow(*relay.tables, game, echo.udpEndpoint(false), relay.flow, 80);
+            if (queueUpstreamDatagram(*relay.tables, game.port(), echo.udpEndpoint(false), "first"))
+                boost::asio::post(*relay.io, relay.tables->on_datagram_queued);
+            QTRY_VERIFY(log.contains("[Proxy] Cannot start UDP-connection: ", LogError));
+        } else {
+            socket.emplace(relay.connect(false, echo));
+            QTRY_VERIFY(log.contains("[Proxy] Cannot start TCP-connection: ", LogError)
+                        || !relay.closeReasons().empty());
+        }
         QTRY_COMPARE(relay.closeReasons(), std::vector<std::string>{LocalServer::ReasonConstruction});
         // The entry waits for the engine's close, then goes without a hook.
         QTRY_COMPARE(relay.onEngine([&] { return relay.server->connection_count(); }), std::size_t(0));
@@ -1310,13 +1328,27 @@ private Q_SLOTS:
         QCOMPARE(relay.count(relay.created), std::size_t(1));
     }
 
+    void udpOnTheQueueRoad_data()
+    {
+        QTest::addColumn<bool>("mapped");
+        QTest::newRow("IPv4 server") << false;
+        // The game's IPv6 socket reaches an IPv4 server: the engine is given the IPv4 address,
+        // the connection still says its remote end was IPv6.
+        QTest::newRow("IPv4-mapped IPv6 server") << true;
+    }
+
     void udpOnTheQueueRoad()
     {
+        QFETCH(bool, mapped);
         Relay relay(nfsdk);
         QCOMPARE(relay.ports.udp, 0);
         LoopbackEchoServer echo;
-        const udp::endpoint server = echo.udpEndpoint(false);
-        const udp::endpoint game(boost::asio::ip::make_address("127.0.0.1"), 50123);
+        const udp::endpoint v4Server = echo.udpEndpoint(false);
+        const udp::endpoint server = mapped ? udp::endpoint(boost::asio::ip::make_address_v6(
+                                                                boost::asio::ip::v4_mapped, v4Server.address().to_v4()),
+                                                            v4Server.port())
+                                            : v4Server;
+        const udp::endpoint game(boost::asio::ip::make_address(mapped ? "::1" : "127.0.0.1"), 50123);
         registerUdpFlow(*relay.tables, game, server, relay.flow, 77);
         for (const std::string datagram : {"one", "two"})
             if (queueUpstreamDatagram(*relay.tables, game.port(), server, datagram))
@@ -1330,9 +1362,14 @@ private Q_SLOTS:
         QCOMPARE(posts[0].payload, std::string("one"));
         QCOMPARE(posts[1].payload, std::string("two"));
         QCOMPARE(posts[0].id, std::uint64_t(77));
-        QCOMPARE(posts[0].remote.bytes, platform::nf::SockAddr::from("127.0.0.1", server.port())->bytes);
+        const std::vector<std::uint8_t> remote = nfSocketAddress(server);
+        QVERIFY(std::equal(remote.begin(), remote.end(), posts[0].remote.bytes.begin()));
         QCOMPARE(relay.count(relay.created), std::size_t(1));
         QCOMPARE(echo.udpDatagramsIn.load(), std::uint64_t(2));
+        const auto creates = testing::journal("quorvan_create_connection");
+        QCOMPARE(creates.size(), std::size_t(1));
+        QCOMPARE(creates[0].argument("destination"), std::string("127.0.0.1"));
+        QCOMPARE(relay.first(relay.created)->remote_is_ipv6, mapped);
         relay.onEngine([] {});
         QCOMPARE(relay.tables->datagram_queue.size(), std::size_t(0));
     }

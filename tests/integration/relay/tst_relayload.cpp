@@ -146,13 +146,16 @@ private Q_SLOTS:
             tcp::socket socket(client);
             socket.open(v6 ? tcp::v6() : tcp::v4());
             socket.bind(tcp::endpoint(loopback, 0));
-            registerTcpFlow(*relay.tables, socket.local_endpoint(), echo.tcpEndpoint(v6), relay.flow);
             relayEnds.emplace_back(loopback, v6 ? relay.ports.tcp_v6 : relay.ports.tcp_v4);
             clients.push_back(
                 std::make_shared<LoadClient>(std::move(socket), std::uint64_t(i) * 977, std::size_t(size)));
         }
         int connectFailed = 0;
-        for (int i = 0; i < connections; ++i)
+        // As the capture does, each record is written right before its connection goes: making
+        // the games' bytes takes seconds on a busy machine, and must not count into its life.
+        for (int i = 0; i < connections; ++i) {
+            registerTcpFlow(*relay.tables, clients[i]->socket.local_endpoint(), echo.tcpEndpoint(i % 2 == 1),
+                            relay.flow);
             clients[i]->socket.async_connect(relayEnds[i], [&, c = clients[i]](const boost::system::error_code &e) {
                 if (e) {
                     ++connectFailed;
@@ -162,6 +165,7 @@ private Q_SLOTS:
                 }
                 c->start();
             });
+        }
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(240);
         const auto allDone = [&] {
             return std::all_of(clients.begin(), clients.end(), [](const auto &c) { return c->done; });

@@ -303,7 +303,9 @@ private Q_SLOTS:
             const std::uint64_t mark = sent.load();
             return staysTrue([&] { return sent.load() == mark; }, std::chrono::seconds(2));
         };
-        QTRY_VERIFY2_WITH_TIMEOUT(rested(), "the games' uploads did not come to rest", 300000);
+        // Asked until the first rest, once an attempt: a check that asked again after it could
+        // see the last bytes of a busy machine's games trickle on, and fail a rest that came.
+        QVERIFY2(QTest::qWaitFor(rested, 300000), "the games' uploads did not come to rest");
         const std::uint64_t after = residentBytes();
         qInfo("resident %llu MiB before, %llu MiB with %d games that send %llu MiB and do not read; held %llu KiB",
               static_cast<unsigned long long>(before >> 20), static_cast<unsigned long long>(after >> 20), SlowGames,

@@ -27,6 +27,7 @@
 #include "tests/support/logcapture.h"
 #include "tests/support/quietperiod.h"
 #include "tests/support/tempdatadir.h"
+#include "tests/unit/system/diagnosticssink.h"
 #include "core/account.h"
 #include "webservice/eventservice.h"
 #include "webservice/hardwareid.h"
@@ -34,6 +35,8 @@
 #include "webservice/trustedcertificate.h"
 
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -809,6 +812,35 @@ private Q_SLOTS:
         QVERIFY(portAccepts("127.0.0.1", third));
         QTRY_VERIFY_WITH_TIMEOUT(log.contains("[OAuth2] No answer from the browser in time", LogError), 5000);
         QVERIFY(!portAccepts("127.0.0.1", third));
+    }
+
+    // A run with the remote diagnostics channel hears of every account that signs in. Last:
+    // the channel stays open for the rest of the process.
+    void theDiagnosticsChannelHearsOfTheAccount()
+    {
+        DiagnosticsSink sink;
+        QVERIFY(sink.start());
+        Outcome outcome(controller.get());
+        signIn(outcome, DemoEmail, DemoPassword, false);
+        QCOMPARE(outcome.success.count(), 1);
+        const auto account = app->account();
+        QVERIFY(account);
+        // The records are consumed as they are read: they are gathered first.
+        QStringList records;
+        const auto gather = [&] {
+            records += sink.records(QStringLiteral("user_account"));
+            return !records.isEmpty();
+        };
+        QTRY_VERIFY(gather());
+        const QJsonObject reported = QJsonDocument::fromJson(records.first().toUtf8()).object();
+        QStringList keys = reported.keys();
+        keys.sort();
+        QCOMPARE(keys, (QStringList{"asn", "billing_cycle", "city", "country_code", "email", "isp", "isp_contract",
+                                    "product_name"}));
+        QCOMPARE(reported.value("email").toString(), DemoEmail);
+        QCOMPARE(reported.value("billing_cycle").toString(), account->billingCycle);
+        QCOMPARE(reported.value("product_name").toString(), account->productName);
+        QCOMPARE(reported.value("isp_contract").toString(), QString());
     }
 };
 

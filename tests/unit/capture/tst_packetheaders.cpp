@@ -606,20 +606,25 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("ok");
-        QTest::newRow("lower") << "0a:1b:2c:3d:4e:5f" << true;
-        QTest::newRow("upper") << "0A:1B:2C:3D:4E:5F" << true;
-        QTest::newRow("five parts") << "0a:1b:2c:3d:4e" << false;
-        QTest::newRow("empty part") << "0a:1b::3d:4e:5f" << false;
-        QTest::newRow("not hex") << "0a:1b:2c:3d:4e:zz" << false;
+        // What the address holds afterwards: on a failure, the parts read before the bad one.
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("lower") << "0a:1b:2c:3d:4e:5f" << true << "0A:1B:2C:3D:4E:5F";
+        QTest::newRow("upper") << "0A:1B:2C:3D:4E:5F" << true << "0A:1B:2C:3D:4E:5F";
+        QTest::newRow("a part wider than a byte keeps its low byte")
+            << "10a:1b:2c:3d:4e:5f" << true << "0A:1B:2C:3D:4E:5F";
+        QTest::newRow("five parts") << "0a:1b:2c:3d:4e" << false << "00:00:00:00:00:00";
+        QTest::newRow("seven parts") << "0a:1b:2c:3d:4e:5f:6a" << false << "00:00:00:00:00:00";
+        QTest::newRow("empty part") << "0a:1b::3d:4e:5f" << false << "0A:1B:00:00:00:00";
+        QTest::newRow("not hex") << "0a:1b:2c:3d:4e:zz" << false << "0A:1B:2C:3D:4E:00";
     }
 
     void macAddresses()
     {
         QFETCH(QString, text);
+        QFETCH(QString, stored);
         MacAddress mac;
         QTEST(MacAddress::fromString(text, mac), "ok");
-        if (mac.isSet() && MacAddress::fromString(text, mac))
-            QCOMPARE(mac.toString(), std::string("0A:1B:2C:3D:4E:5F"));
+        QCOMPARE(mac.toString(), stored.toStdString());
     }
 
     void macAddressText()

@@ -214,8 +214,18 @@ private Q_SLOTS:
     void requestsBustCaches()
     {
         Speedtest test(1, 1, false);
+        const auto micros = [] {
+            return std::chrono::duration_cast<std::chrono::microseconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
+                .count();
+        };
+        const qint64 before = micros();
         const QNetworkRequest plain = test.makeRequest(QStringLiteral("http://h/p"), 0);
+        const qint64 after = micros();
         QVERIFY(QUrlQuery(plain.url()).hasQueryItem(QStringLiteral("x")));
+        // Twice the microseconds of the system clock when the request was made.
+        const qint64 number = QUrlQuery(plain.url()).queryItemValue(QStringLiteral("x")).toLongLong();
+        QVERIFY2(number >= 2 * before && number <= 2 * after, qPrintable(QString::number(number)));
         QCOMPARE(QUrlQuery(plain.url()).queryItems().size(), 1);
         QCOMPARE(plain.transferTimeout(), 2500);
         const QNetworkRequest withQuery = test.makeRequest(QStringLiteral("http://h/p?a=1"), 5000);
