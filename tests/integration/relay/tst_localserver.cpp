@@ -960,10 +960,20 @@ private Q_SLOTS:
         LoopbackEchoServer echo;
         tcp::socket a = relay.connect(false, echo);
         tcp::socket b = relay.connect(true, echo);
-        QTRY_COMPARE(relay.count(relay.created), std::size_t(2));
+        tcp::socket gone = relay.connect(false, echo);
+        QTRY_COMPARE(relay.count(relay.created), std::size_t(3));
+        // One the engine closed already has left the map: the stop closes it no more.
+        std::uint64_t goneDescriptor = 0;
+        for (const std::shared_ptr<Connection> &connection : relay.created)
+            if (connection->local_port == gone.local_endpoint().port())
+                goneDescriptor = connection->descriptor;
+        QVERIFY(goneDescriptor != 0);
+        relay.onEngine([&] { didezerura::quorvan_close_connection(nullptr, goneDescriptor, "bye"); });
+        QTRY_COMPARE(relay.count(relay.closed), std::size_t(1));
         relay.server->stop();
         relay.server->stop();
-        QTRY_COMPARE(relay.closeReasons(), (std::vector<std::string>{LocalServer::ReasonStop, LocalServer::ReasonStop}));
+        QTRY_COMPARE(relay.closeReasons(),
+                     (std::vector<std::string>{"bye", LocalServer::ReasonStop, LocalServer::ReasonStop}));
         boost::system::error_code error;
         QVERIFY(readToEnd(a, error).empty());
         QVERIFY(readToEnd(b, error).empty());
