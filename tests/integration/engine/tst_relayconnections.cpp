@@ -1148,7 +1148,7 @@ private Q_SLOTS:
         QVERIFY(events->text(d).empty());
         QCOMPARE(events->count("game_socket_ended", d, "read: End of file"), 1);
         QCOMPARE(events->kinds(d), (std::vector<std::string>{"socket_created", "game_socket_ended", "fin",
-                                                              "close_initiated", "socket_closed", "closed"}));
+                                                             "close_initiated", "socket_closed", "closed"}));
         ::close(game[0]);
         ::close(game[1]);
     }

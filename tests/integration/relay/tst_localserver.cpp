@@ -34,6 +34,7 @@
 #include <unistd.h>
 
 #include <future>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -503,6 +504,43 @@ private Q_SLOTS:
         }
         // The two listeners, the game's accepted connection and the engine's duplicate of it.
         QCOMPARE(relaySockets, 4);
+    }
+
+    // The NetFilter SDK sends games' connects to the loopback listeners; WinpkFilter reflects
+    // them to any address of the machine, and has a UDP socket.
+    void listenersBindWhereTheDriverSendsGames_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QString>("v4");
+        QTest::addColumn<QString>("v6");
+        QTest::newRow("NetFilter SDK") << int(nfsdk) << "127.0.0.1"
+                                       << "::1";
+        QTest::newRow("WinpkFilter") << int(winpkf) << "0.0.0.0"
+                                     << "::";
+    }
+
+    void listenersBindWhereTheDriverSendsGames()
+    {
+        QFETCH(int, method);
+        QFETCH(QString, v4);
+        QFETCH(QString, v6);
+        Relay relay(static_cast<PacketRedirectionMethod>(method));
+        std::map<std::uint16_t, std::string> listening;
+        for (int fd = 0; fd < 65536; ++fd) {
+            int accepting = 0;
+            socklen_t length = sizeof accepting;
+            if (::getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &accepting, &length) != 0 || !accepting)
+                continue;
+            tcp::endpoint local;
+            socklen_t size = static_cast<socklen_t>(local.capacity());
+            if (::getsockname(fd, local.data(), &size) == 0) {
+                local.resize(size);
+                listening[local.port()] = local.address().to_string();
+            }
+        }
+        QCOMPARE(listening[relay.ports.tcp_v4], v4.toStdString());
+        QCOMPARE(listening[relay.ports.tcp_v6], v6.toStdString());
+        QCOMPARE(relay.ports.udp != 0, method == int(winpkf));
     }
 
     // A local user that knocks on the listener again and again fills no log: the line about
