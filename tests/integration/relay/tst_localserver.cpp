@@ -903,6 +903,50 @@ private Q_SLOTS:
         QCOMPARE(echo.tcpFinsIn.load(), std::uint64_t(0));
     }
 
+    // The engine's report of how the game's socket ended reaches the log: the game's FIN, and a
+    // write that fails once the game, half-closed, resets while its server still sends.
+    void gameSocketEndsAreLogged_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("level");
+        QTest::newRow("the game's FIN") << "fin"
+                                        << "[Proxy] Proxified app sent TCP FIN" << int(LogDebug);
+        QTest::newRow("a write after the game's reset") << "write"
+                                                        << "] Cannot write payload to app socket: " << int(LogError);
+    }
+
+    void gameSocketEndsAreLogged()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, line);
+        QFETCH(int, level);
+        Relay relay;
+        LogCapture log;
+        LoopbackEchoServer flood;
+        flood.greeting = 64u << 20;
+        tcp::socket socket = relay.connect(false, flood);
+        QTRY_COMPARE(relay.count(relay.created), std::size_t(1));
+        const std::uint64_t descriptor = relay.first(relay.created)->descriptor;
+        socket.shutdown(tcp::socket::shutdown_send);
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return relay.onEngine([&] {
+                    const std::shared_ptr<Connection> connection = relay.server->find_connection(descriptor);
+                    return connection && std::get<TcpSide>(connection->transport).app_fin_received;
+                });
+            },
+            20000));
+        std::string expected = line.toStdString();
+        if (how == "write") {
+            expected = "[BridgePool #" + std::to_string(descriptor) + expected;
+            socket.set_option(boost::asio::socket_base::linger(true, 0));
+            socket.close();
+            QTRY_COMPARE(relay.count(relay.closed), std::size_t(1));
+        }
+        QVERIFY2(log.contains(expected, level), expected.c_str());
+    }
+
     void resetByTheServerEndsTheGame()
     {
         Relay relay;
