@@ -947,6 +947,33 @@ private Q_SLOTS:
         QVERIFY2(log.contains(expected, level), expected.c_str());
     }
 
+    // The engine's callbacks for a descriptor the relay does not hold change nothing and call no
+    // hook; the live connection goes on.
+    void callbacksForAnUnknownDescriptorDoNothing()
+    {
+        Relay relay;
+        LoopbackEchoServer echo;
+        tcp::socket socket = relay.connect(false, echo);
+        QTRY_COMPARE(relay.count(relay.created), std::size_t(1));
+        const std::uint64_t unknown = relay.first(relay.created)->descriptor + 1000;
+        relay.onEngine([&] {
+            didezerura::quorvan_callback_connection_rejected(unknown, "no");
+            didezerura::quorvan_callback_connection_payload_received(unknown, "x", 1);
+            didezerura::quorvan_callback_connection_upstream_buffer_state_changed(unknown, false);
+            didezerura::quorvan_callback_connection_ping_measured(unknown, 5);
+            didezerura::quorvan_callback_connection_tcp_fin_received(unknown);
+            didezerura::quorvan_callback_connection_close_initiated(unknown);
+            didezerura::quorvan_callback_connection_closed(unknown);
+        });
+        QCOMPARE(relay.count(relay.closeInitiated), std::size_t(0));
+        QCOMPARE(relay.count(relay.closed), std::size_t(0));
+        QVERIFY(relay.rejected.empty());
+        QCOMPARE(relay.onEngine([&] { return relay.server->connection_count(); }), std::size_t(1));
+        boost::asio::write(socket, boost::asio::buffer(std::string("hello")));
+        boost::system::error_code error;
+        QCOMPARE(readSome(socket, 5, error), std::string("hello"));
+    }
+
     void resetByTheServerEndsTheGame()
     {
         Relay relay;
