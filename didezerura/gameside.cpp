@@ -203,10 +203,16 @@ void GameSide::flush()
             return owner_.game_ended(false, ec);
         if (sent == 0)
             return wait_for_room();
+        const bool was_full = full();
         out_offset_ += sent;
         const std::size_t left = std::min(sent, held_);
         note_held(0, left);
         held_ -= left;
+        if (was_full && !full() && backlog()) {
+            owner_.game_room(false);
+            if (owner_.gone())
+                return;
+        }
     }
     if (out_.capacity() > KeptBacklogRoom)
         out_ = {};
@@ -217,7 +223,7 @@ void GameSide::flush()
         fin_pending_ = false;
         ::shutdown(socket_.native_handle(), SHUT_WR);
     }
-    owner_.game_took_all(fin);
+    owner_.game_room(fin);
 }
 
 bool GameSide::send_fin()

@@ -36,8 +36,9 @@ public:
         // The read (`reading`) or the write of the game's socket ended with `error`: eof is the
         // game's FIN. The side reads no more after a read's end.
         virtual void game_ended(bool reading, const boost::system::error_code &error) = 0;
-        // Everything written to the game left; a FIN that waited behind it was sent first.
-        virtual void game_took_all(bool fin_sent) = 0;
+        // The game's socket took enough that the destination may be read again (full() is
+        // false), or everything (`fin_sent`: a FIN that waited behind it was sent too).
+        virtual void game_room(bool fin_sent) = 0;
 
     protected:
         ~Owner() = default;
@@ -58,10 +59,14 @@ public:
     void room();
     void write(const char *data, std::size_t length);
     // Shuts the game's receiving side down after every byte before it: false when bytes still
-    // wait, and then the FIN goes once they left (game_took_all(true)).
+    // wait, and then the FIN goes once they left (game_room(true)).
     bool send_fin();
     bool fin_waiting() const { return fin_pending_; }
     bool backlog() const { return out_offset_ < out_.size(); }
+    // So much waits for the game that the destination is read no more: below it, the next read
+    // comes while the game's socket still takes the last bytes of the one before.
+    bool full() const { return out_.size() - out_offset_ >= FullAt; }
+    static constexpr std::size_t FullAt = 32 * 1024;
     bool read_done() const { return read_done_; }
     void close();
     // The client's count may be gone with the client.

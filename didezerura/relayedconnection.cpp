@@ -501,7 +501,7 @@ void RelayedConnection::game_ended(bool reading, const error_code &ec)
     end("Cannot receive payload from app socket: " + ec.message());
 }
 
-void RelayedConnection::game_took_all(bool fin_sent)
+void RelayedConnection::game_room(bool fin_sent)
 {
     if (fin_sent) {
         peer_fin_sent();
@@ -900,8 +900,8 @@ void RelayedConnection::read_downstream()
         read_parked_ = true;
         return;
     }
-    // And for the game's socket when the engine writes it: one read waits at most.
-    if (game_backlog()) {
+    // And for the game's socket when the engine writes it: a read and a little wait at most.
+    if (game_full()) {
         downstream_parked_for_game_ = true;
         return;
     }
@@ -991,7 +991,7 @@ void RelayedConnection::on_read(std::size_t count)
         take_read(count);
         if (finished() || (peer_fin_ && !via_bridge()))
             return;
-        if (suspended_ || emptied || round == ReadsPerTurn || (handoff_ && handoff_->full()) || game_backlog())
+        if (suspended_ || emptied || round == ReadsPerTurn || (handoff_ && handoff_->full()) || game_full())
             break;
         error_code ec;
         count = tcp_.read_some(asio::buffer(read_buffer_), ec);

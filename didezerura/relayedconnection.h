@@ -158,9 +158,10 @@ private:
     bool upstream_full() const override { return buffered_ > full_at_ || (buffered_ > open_at_ && held_over_cap()); }
     void game_bytes(const char *data, std::size_t length) override;
     void game_ended(bool reading, const boost::system::error_code &ec) override;
-    void game_took_all(bool fin_sent) override;
+    void game_room(bool fin_sent) override;
     void read_game();
-    bool game_backlog() const { return game_ && game_->backlog(); }
+    // The destination's reading waits for the game's socket.
+    bool game_full() const { return game_ && game_->full(); }
     // Of bytes nothing waits before, what the destination's socket takes at once, counted.
     std::size_t send_now(const void *data, std::size_t length);
     void read_downstream();
