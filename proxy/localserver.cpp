@@ -957,7 +957,8 @@ void LocalServer::note_unknown_udp_sender(std::uint16_t local_port, const boost:
 struct LocalServer::UdpFlow {
     // The flow's connection, or the record to build it from, with the record's construction lock.
     std::shared_ptr<Connection> connection;
-    UdpRecord record;
+    // Empty for a built flow: a record made per datagram would cost an allocation each.
+    std::optional<UdpRecord> record;
     std::unique_lock<std::mutex> construction;
 };
 
@@ -1009,7 +1010,7 @@ std::optional<LocalServer::UdpFlow> LocalServer::find_udp_flow(const UdpRecordKe
 void LocalServer::create_udp_flow(UdpFlow &flow, const UdpRecordKey &key, const udp::endpoint &remote,
                                   const std::uint8_t *nf_remote, const char *data, std::size_t length)
 {
-    const UdpRecord &record = flow.record;
+    const UdpRecord &record = *flow.record;
     std::optional<std::int64_t> elapsedMs;
     if (Log::isCreated() && record.intercepted_at)
         elapsedMs = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now()
