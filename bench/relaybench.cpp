@@ -1079,7 +1079,7 @@ int main(int argc, char **argv)
         bench.startSocat("echo", bench.echo.tcpEndpoint(false), bench.echo.tcpAccepted);
         bench.startSocat("holder", bench.targets->holder(), bench.targets->holderAccepted);
     }
-    // The threads that carry the relayed streams: the engine's, or the relay's own alone.
+    // The threads that carry the relayed streams: the engine's, or the relay's thread alone.
     print("relay.engine_threads", double(std::max<std::size_t>(1, didezerura::detail::engine_pool().workers())));
     std::vector<Path> paths{Path::Direct, Path::Relay};
     if (socat)

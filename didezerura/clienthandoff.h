@@ -22,7 +22,7 @@
 // callback.
 
 #include "bridgepool.h"
-#include "connection.h"
+#include "connectionapi.h"
 #include "didezerura.h"
 
 #include <boost/asio/executor_work_guard.hpp>

@@ -8,7 +8,7 @@
 
 #include "autherrors.h"
 #include "bridgepool.h"
-#include "connection.h"
+#include "connectionapi.h"
 #include "engine.h"
 #include "error.h"
 #include "pingprotocols.h"

@@ -8,7 +8,7 @@
 // completes within the call (with an error) when called on the io_context's thread, else in a
 // handler it posts; afterwards nothing fires and the io_context runs out of the engine's work.
 
-#include "connection.h"
+#include "connectionapi.h"
 #include "error.h"
 #include "records.h"
 #include "startupoptions.h"

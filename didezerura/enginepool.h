@@ -6,7 +6,7 @@
 // one thread; what the connection reports still reaches the client on the client's io_context
 // (clienthandoff.h). With one thread the pool has no workers and connections stay on the
 // client's io_context; with more, the client's io_context still carries one stream itself
-// (connection.cpp).
+// (connectionapi.cpp).
 
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>

@@ -40,13 +40,6 @@ constexpr std::size_t FirstReadSize = 4096;
 constexpr std::size_t ReadSize = 65536;
 // Small payloads share a chunk of the upstream stream, so one write carries many.
 constexpr std::size_t ChunkSize = 65536;
-// The engine reads a game's side (take_game_socket) in pieces as large as the relay's own
-// largest read buffer, a few a turn, so that a game's ping beside bulk uploads on the same
-// thread does not wait behind many of them.
-constexpr std::size_t GameReadSize = 256 * 1024;
-constexpr int GameReadsPerTurn = 2;
-// A read's size while the relay and the engine hold more for games than the process's cap.
-constexpr std::size_t CappedReadSize = 16 * 1024;
 // Datagrams move in batches of this many per system call (recvmmsg, sendmmsg): on a busy flow
 // the calls, not the bytes, are what costs.
 constexpr std::size_t DatagramBatch = 32;
@@ -57,14 +50,6 @@ constexpr std::size_t DatagramBatch = 32;
 char *datagram_batch_space()
 {
     thread_local const std::unique_ptr<char[]> space(new char[DatagramBatch * ReadSize]);
-    return space.get();
-}
-
-// What a game's side is read into on a worker: every piece is sent or queued before the next
-// read, so all the connections of the thread share it.
-char *game_read_space()
-{
-    thread_local const std::unique_ptr<char[]> space(new char[GameReadSize]);
     return space.get();
 }
 
@@ -245,7 +230,8 @@ void RelayedConnection::abandon()
 {
     const auto lock = guard();
     // The client's count may be gone with the client once the engine terminates.
-    game_counted_ = nullptr;
+    if (game_)
+        game_->forget_counts();
     if (handoff_)
         handoff_->abandon();
 }
@@ -440,22 +426,14 @@ void RelayedConnection::queue_fin()
 int RelayedConnection::take_game_socket(int socket, std::function<void(bool, std::size_t)> counted)
 {
     const auto lock = guard();
-    // On the client's io_context the client's own reads and writes are already on this thread.
-    if (!handoff_ || target_.transport != ConnectionTransportTcp || phase_ == Phase::Created
-        || phase_ == Phase::Finished || fin_requested_ || game_)
+    if (target_.transport != ConnectionTransportTcp || phase_ == Phase::Created || phase_ == Phase::Finished
+        || fin_requested_ || game_)
         return QUORVAN_ERROR_CONNECTION_STATE;
-    const int copy = ::fcntl(socket, F_DUPFD_CLOEXEC, 0);
-    if (copy < 0)
-        return QUORVAN_ERROR_INVALID_ARGUMENT;
-    error_code ec;
-    game_.emplace(io_);
-    game_->assign(copy, ec);
-    if (ec) {
-        ::close(copy);
+    game_.emplace(io_, static_cast<GameSide::Owner &>(*this), std::move(counted));
+    if (const int error = game_->assign(socket)) {
         game_.reset();
-        return QUORVAN_ERROR_INTERNAL;
+        return error;
     }
-    game_counted_ = std::move(counted);
     if (phase_ == Phase::Open)
         asio::post(io_, [self = shared_from_this()] {
             const auto lock = self->guard();
@@ -466,67 +444,8 @@ int RelayedConnection::take_game_socket(int socket, std::function<void(bool, std
 
 void RelayedConnection::read_game()
 {
-    if (!game_ || game_read_waiting_ || game_read_done_ || phase_ != Phase::Open)
-        return;
-    // Back-pressure: the game's bytes stay in its socket, and its window closes, until the
-    // destination has taken enough of what waits.
-    if (upstream_full()) {
-        game_read_parked_ = true;
-        return;
-    }
-    game_read_waiting_ = true;
-    if (!game_drained_) {
-        // Posted: the thread's other connections get their turn first.
-        asio::post(io_, [self = shared_from_this()] {
-            const auto lock = self->guard();
-            self->game_read_waiting_ = false;
-            if (!self->finished() && !self->game_read_done_)
-                self->pump_game();
-        });
-        return;
-    }
-    game_->async_wait(asio::posix::descriptor_base::wait_read, [self = shared_from_this()](const error_code &ec) {
-        const auto lock = self->guard();
-        self->game_read_waiting_ = false;
-        if (self->finished() || self->game_read_done_ || ec == asio::error::operation_aborted)
-            return;
-        if (ec)
-            return self->game_read_failed(ec);
-        self->pump_game();
-    });
-}
-
-void RelayedConnection::pump_game()
-{
-    char *space = game_read_space();
-    for (int round = 1;; ++round) {
-        // Past the process's cap, small steps: what one read takes stays held until it leaves.
-        const std::size_t want = held_over_cap() ? CappedReadSize : GameReadSize;
-        const ssize_t count = ::recv(game_->native_handle(), space, want, MSG_DONTWAIT);
-        if (count < 0) {
-            const int code = errno;
-            if (code == EINTR)
-                continue;
-            if (code == EAGAIN || code == EWOULDBLOCK) {
-                game_drained_ = true;
-                break;
-            }
-            return game_read_failed(error_code(code, boost::system::system_category()));
-        }
-        if (count == 0)
-            return game_read_failed(asio::error::eof);
-        const auto length = static_cast<std::size_t>(count);
-        // A read that did not fill the space emptied the socket.
-        game_drained_ = length < want;
-        if (game_counted_)
-            game_counted_(true, length);
-        forward_from_game(space, length);
-        if (finished())
-            return;
-        if (game_drained_ || round == GameReadsPerTurn || upstream_full())
-            break;
-    }
-    read_game();
+    if (game_ && phase_ == Phase::Open)
+        game_->read();
 }
 
 std::size_t RelayedConnection::send_now(const void *data, std::size_t length)
@@ -544,7 +463,7 @@ std::size_t RelayedConnection::send_now(const void *data, std::size_t length)
     return sent;
 }
 
-void RelayedConnection::forward_from_game(const char *data, std::size_t length)
+void RelayedConnection::game_bytes(const char *data, std::size_t length)
 {
     if (!write_busy_ && pending_.empty() && !via_bridge()) {
         const std::size_t taken = send_now(data, length);
@@ -557,12 +476,16 @@ void RelayedConnection::forward_from_game(const char *data, std::size_t length)
     write_upstream();
 }
 
-void RelayedConnection::game_read_failed(const error_code &ec)
+void RelayedConnection::game_ended(bool reading, const error_code &ec)
 {
-    // After its FIN the game may still read: the descriptor stays open for the downstream.
-    game_read_done_ = true;
     if (handoff_)
-        handoff_->game_socket_ended(true, ec);
+        handoff_->game_socket_ended(reading, ec);
+    else if (const auto callback = quorvan_callback_connection_game_socket_ended)
+        invoke(descriptor_, "game socket ended", [&] { callback(descriptor_, reading, ec); });
+    if (finished())
+        return;
+    if (!reading)
+        return end("Cannot write payload to app socket: " + ec.message());
     if (ec == asio::error::eof) {
         fin_requested_ = true;
         queue_fin();
@@ -578,77 +501,10 @@ void RelayedConnection::game_read_failed(const error_code &ec)
     end("Cannot receive payload from app socket: " + ec.message());
 }
 
-std::size_t RelayedConnection::send_to_game(const char *data, std::size_t length, error_code &ec)
+void RelayedConnection::game_room(bool fin_sent)
 {
-    ec.clear();
-    for (;;) {
-        const ssize_t sent = ::send(game_->native_handle(), data, length, MSG_DONTWAIT | MSG_NOSIGNAL);
-        if (sent >= 0)
-            return static_cast<std::size_t>(sent);
-        const int code = errno;
-        if (code == EINTR)
-            continue;
-        if (code != EAGAIN && code != EWOULDBLOCK)
-            ec = error_code(code, boost::system::system_category());
-        return 0;
-    }
-}
-
-void RelayedConnection::write_to_game(const char *data, std::size_t length)
-{
-    if (!game_backlog()) {
-        // Nothing waits before these bytes: the socket takes what it has room for now.
-        error_code ec;
-        const std::size_t taken = send_to_game(data, length, ec);
-        if (ec)
-            return game_write_failed(ec);
-        if (taken == length)
-            return;
-        data += taken;
-        length -= taken;
-        game_out_.clear();
-        game_out_offset_ = 0;
-    }
-    game_out_.insert(game_out_.end(), data, data + length);
-    wait_for_game_room();
-}
-
-void RelayedConnection::wait_for_game_room()
-{
-    if (game_write_waiting_)
-        return;
-    game_write_waiting_ = true;
-    game_->async_wait(asio::posix::descriptor_base::wait_write, [self = shared_from_this()](const error_code &ec) {
-        const auto lock = self->guard();
-        self->game_write_waiting_ = false;
-        if (self->finished() || ec == asio::error::operation_aborted)
-            return;
-        if (ec)
-            return self->game_write_failed(ec);
-        self->flush_to_game();
-    });
-}
-
-void RelayedConnection::flush_to_game()
-{
-    while (game_backlog()) {
-        error_code ec;
-        const std::size_t sent =
-            send_to_game(game_out_.data() + game_out_offset_, game_out_.size() - game_out_offset_, ec);
-        if (ec)
-            return game_write_failed(ec);
-        if (sent == 0)
-            return wait_for_game_room();
-        game_out_offset_ += sent;
-    }
-    // A large backlog's room goes back; a read's worth is kept for the next.
-    if (game_out_.capacity() > 2 * ReadSize)
-        game_out_ = {};
-    game_out_.clear();
-    game_out_offset_ = 0;
-    if (game_fin_pending_) {
-        game_fin_pending_ = false;
-        peer_fin();
+    if (fin_sent) {
+        peer_fin_sent();
         if (finished())
             return;
     }
@@ -658,13 +514,6 @@ void RelayedConnection::flush_to_game()
         if (!peer_fin_ || via_bridge())
             read_downstream();
     }
-}
-
-void RelayedConnection::game_write_failed(const error_code &ec)
-{
-    if (handoff_)
-        handoff_->game_socket_ended(false, ec);
-    end("Cannot write payload to app socket: " + ec.message());
 }
 
 int RelayedConnection::rst()
@@ -790,10 +639,8 @@ void RelayedConnection::close_sockets()
         tcp_.set_option(asio::socket_base::linger(true, 0), ignored);
     tcp_.close(ignored);
     udp_.close(ignored);
-    // The game's socket closes once the client's descriptor of it closes too.
     if (game_)
-        game_->close(ignored);
-    game_counted_ = nullptr;
+        game_->close();
 }
 
 void RelayedConnection::open()
@@ -1012,10 +859,8 @@ void RelayedConnection::release_upstream(std::size_t bytes)
 {
     remove_buffered(bytes);
     if (game_) {
-        if (game_read_parked_ && buffered_ <= open_at_) {
-            game_read_parked_ = false;
-            read_game();
-        }
+        if (buffered_ <= open_at_ && phase_ == Phase::Open)
+            game_->room();
         return;
     }
     if (reported_full_ && buffered_ <= open_at_) {
@@ -1055,8 +900,8 @@ void RelayedConnection::read_downstream()
         read_parked_ = true;
         return;
     }
-    // And for the game's socket when the engine writes it: one read waits at most.
-    if (game_ && game_backlog()) {
+    // And for the game's socket when the engine writes it: a read and a little wait at most.
+    if (game_full()) {
         downstream_parked_for_game_ = true;
         return;
     }
@@ -1146,7 +991,7 @@ void RelayedConnection::on_read(std::size_t count)
         take_read(count);
         if (finished() || (peer_fin_ && !via_bridge()))
             return;
-        if (suspended_ || emptied || round == ReadsPerTurn || (handoff_ && handoff_->full()) || game_backlog())
+        if (suspended_ || emptied || round == ReadsPerTurn || (handoff_ && handoff_->full()) || game_full())
             break;
         error_code ec;
         count = tcp_.read_some(asio::buffer(read_buffer_), ec);
@@ -1184,7 +1029,7 @@ void RelayedConnection::handle_frames()
             return end("The bridge broke the framing");
         switch (frame.type) {
         case bridge::FrameType::Data:
-            if (peer_fin_ || game_fin_pending_)
+            if (peer_fin_ || (game_ && game_->fin_waiting()))
                 return end("The bridge sent data after its FIN");
             if (target_.transport == ConnectionTransportUdp || !frame.payload.empty())
                 deliver(reinterpret_cast<const char *>(frame.payload.data()), frame.payload.size());
@@ -1195,7 +1040,7 @@ void RelayedConnection::handle_frames()
         case bridge::FrameType::Refused:
             return reject(std::string(frame.payload.begin(), frame.payload.end()));
         case bridge::FrameType::Fin:
-            if (!peer_fin_ && !game_fin_pending_)
+            if (!peer_fin_ && !(game_ && game_->fin_waiting()))
                 peer_fin();
             break;
         case bridge::FrameType::Pong:
@@ -1217,11 +1062,8 @@ void RelayedConnection::handle_frames()
 void RelayedConnection::deliver(const char *data, std::size_t length)
 {
     downstream_bytes_ += length;
-    if (game_) {
-        if (game_counted_)
-            game_counted_(false, length);
-        return write_to_game(data, length);
-    }
+    if (game_)
+        return game_->write(data, length);
     if (handoff_)
         return handoff_->payload(data, length);
     if (const auto callback = quorvan_callback_connection_payload_received)
@@ -1230,14 +1072,14 @@ void RelayedConnection::deliver(const char *data, std::size_t length)
 
 void RelayedConnection::peer_fin()
 {
-    if (game_) {
-        // The game gets the FIN after every byte before it.
-        if (game_backlog()) {
-            game_fin_pending_ = true;
-            return;
-        }
-        ::shutdown(game_->native_handle(), SHUT_WR);
-    }
+    // The game gets the FIN after every byte before it.
+    if (game_ && !game_->send_fin())
+        return;
+    peer_fin_sent();
+}
+
+void RelayedConnection::peer_fin_sent()
+{
     peer_fin_ = true;
     if (handoff_)
         handoff_->fin_received();

@@ -11,15 +11,15 @@
 #include "bridgeframing.h"
 #include "bridgepool.h"
 #include "clienthandoff.h"
-#include "connection.h"
+#include "connectionapi.h"
 #include "enginesettings.h"
+#include "gameside.h"
 #include "pagedmemory.h"
 #include "testing.h"
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ip/udp.hpp>
-#include <boost/asio/posix/stream_descriptor.hpp>
 #include <boost/asio/steady_timer.hpp>
 
 #include <chrono>
@@ -53,7 +53,7 @@ private:
     std::size_t head_offset_ = 0;
 };
 
-class RelayedConnection : public std::enable_shared_from_this<RelayedConnection> {
+class RelayedConnection : public std::enable_shared_from_this<RelayedConnection>, private GameSide::Owner {
 public:
     struct Target {
         std::uint32_t transport = ConnectionTransportTcp;
@@ -81,7 +81,8 @@ public:
 
     int start(const void *data, std::size_t length);
     int send(const void *data, std::size_t length);
-    // The worker carries the game's side through a duplicate of `socket` (quorvan_take_game_socket).
+    // The connection carries the game's side through a duplicate of `socket`, on its own
+    // io_context (quorvan_take_game_socket).
     int take_game_socket(int socket, std::function<void(bool, std::size_t)> counted);
     int fin();
     int rst();
@@ -139,9 +140,6 @@ private:
         buffered_ -= bytes;
         note_held(0, bytes);
     }
-    // The source is read no more: past the connection's own mark, or past a little of it while
-    // the process holds more than its cap for games.
-    bool upstream_full() const { return buffered_ > full_at_ || (buffered_ > open_at_ && held_over_cap()); }
     void write_upstream();
     void write_stream_now();
     void note_buffered();
@@ -151,23 +149,21 @@ private:
     void written(std::size_t bytes);
     void release_upstream(std::size_t bytes);
     void after_upstream_drained();
-    // The game's side, read on the worker: waits for it to be readable unless the upstream
-    // buffer is full, then takes what it holds.
+    // The game's side (take_game_socket), heard through its upstream bytes and its end.
+    std::shared_ptr<void> keep_alive() override { return shared_from_this(); }
+    std::unique_lock<std::mutex> hold_lock() const override { return guard(); }
+    bool gone() const override { return finished(); }
+    // The source is read no more: past the connection's own mark, or past a little of it while
+    // the process holds more than its cap for games.
+    bool upstream_full() const override { return buffered_ > full_at_ || (buffered_ > open_at_ && held_over_cap()); }
+    void game_bytes(const char *data, std::size_t length) override;
+    void game_ended(bool reading, const boost::system::error_code &ec) override;
+    void game_room(bool fin_sent) override;
     void read_game();
-    void pump_game();
-    void forward_from_game(const char *data, std::size_t length);
+    // The destination's reading waits for the game's socket.
+    bool game_full() const { return game_ && game_->full(); }
     // Of bytes nothing waits before, what the destination's socket takes at once, counted.
     std::size_t send_now(const void *data, std::size_t length);
-    void game_read_failed(const boost::system::error_code &ec);
-    // The destination's bytes for the game, written on the worker: what the game's socket does
-    // not take waits, and the destination is not read, until it has room.
-    bool game_backlog() const { return game_out_offset_ < game_out_.size(); }
-    // What the game's socket takes now: 0 when it is full, or with `ec` set when it failed.
-    std::size_t send_to_game(const char *data, std::size_t length, boost::system::error_code &ec);
-    void write_to_game(const char *data, std::size_t length);
-    void wait_for_game_room();
-    void flush_to_game();
-    void game_write_failed(const boost::system::error_code &ec);
     void read_downstream();
     void receive_datagrams();
     void on_read(std::size_t count);
@@ -176,6 +172,8 @@ private:
     void handle_frames();
     void deliver(const char *data, std::size_t length);
     void peer_fin();
+    // The destination's FIN reached the game's side: reported, and the connection may be done.
+    void peer_fin_sent();
     void check_done();
     void schedule_ping();
     void measure();
@@ -213,25 +211,10 @@ private:
     bool fin_sent_ = false;
     bool reset_requested_ = false;
 
-    // The game's side when the engine carries it (take_game_socket): its duplicate, the client's
-    // count of the bytes, and whether a readiness wait to read is outstanding, the upstream
-    // buffer is too full to read, or the game's stream ended.
-    std::optional<boost::asio::posix::stream_descriptor> game_;
-    std::function<void(bool, std::size_t)> game_counted_;
-    bool game_read_waiting_ = false;
-    bool game_read_parked_ = false;
-    bool game_read_done_ = false;
-    // The last read found the game's socket empty. Until it does, what the socket still holds (a
-    // turn's reads ran out, or the upstream buffer filled) is read on the thread's next turn
-    // without a wait for readiness, which costs a system call more each time.
-    bool game_drained_ = false;
-    // What the game's socket has not taken yet (from the offset), whether a wait for room is
-    // outstanding, the destination's reading waits for it, and its FIN waits behind it.
-    PagedBytes game_out_;
-    std::size_t game_out_offset_ = 0;
-    bool game_write_waiting_ = false;
+    // The game's side when the engine carries it, and whether the destination's reading waits
+    // for the game's socket to take what it was given.
+    std::optional<GameSide> game_;
     bool downstream_parked_for_game_ = false;
-    bool game_fin_pending_ = false;
 
     // Downstream.
     PagedBytes read_buffer_;
@@ -250,7 +233,7 @@ private:
     bool ping_outstanding_ = false;
 };
 
-// Takes a finished connection out of the engine's table (connection.cpp).
+// Takes a finished connection out of the engine's table (connectionapi.cpp).
 void forget_connection(BridgePoolDescriptor descriptor);
 // Closes every live connection (its callbacks fire): at once on `io`'s thread, else posted.
 void close_all_connections(boost::asio::io_context *io, const char *reason);

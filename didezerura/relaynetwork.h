@@ -4,7 +4,7 @@
 // servers (from the sign-in), what route-ping jobs measured, and the jobs in flight. One per
 // process; every member is guarded by its own lock.
 
-#include "connection.h"
+#include "connectionapi.h"
 #include "replyparser.h"
 #include "routequeries.h"
 

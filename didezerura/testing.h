@@ -4,7 +4,7 @@
 // switches, canned web-service replies (a scenario) and the time-outs it waits with.
 
 #include "bridgepool.h"
-#include "connection.h"
+#include "connectionapi.h"
 
 #include <chrono>
 #include <cstddef>

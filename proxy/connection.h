@@ -1,8 +1,7 @@
 #pragma once
 
-#include "didezerura/connection.h"
-#include "didezerura/pagedmemory.h"
 #include "capture/proxyconnowner.h"
+#include "didezerura/connectionapi.h"
 #include "proxy/rttspikedetector.h"
 
 #include <QString>
@@ -16,7 +15,6 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -61,38 +59,15 @@ private:
     std::atomic<std::size_t> index_{0};
 };
 
-// The game's half of a relayed TCP connection. Engine thread only.
+// The game's half of a relayed TCP connection: the engine reads and writes the game's socket
+// itself (on the thread that carries the connection); the relay keeps it open for the
+// connection's life. Engine thread only.
 struct TcpSide {
     boost::local_shared_ptr<boost::asio::ip::tcp::socket> app_socket;
-    // The engine delivered the server's FIN and sending on the game socket was shut down.
+    // The engine gave the game the server's FIN, after every byte before it.
     bool peer_fin_sent = false;
-    // The server's FIN waits for the payloads queued before it.
-    bool peer_fin_pending = false;
-    // The game's socket reached end of stream and the FIN went to the engine.
+    // The game's socket reached end of stream and the engine passed the FIN on.
     bool app_fin_received = false;
-    // Payloads waiting to be written to the game, oldest first.
-    std::deque<boost::local_shared_ptr<didezerura::PagedBytes>> downstream_queue;
-    // Bytes waiting in downstream_queue.
-    std::size_t downstream_queued_bytes = 0;
-    // The engine was asked to stop reading the server's side until the queue drains.
-    bool downstream_suspended = false;
-    // Switched by the engine's upstream-buffer callback.
-    bool reading_enabled = true;
-    // The engine reads and writes the game's side on the thread that carries the connection:
-    // the queue and the buffers here stay empty.
-    bool game_socket_by_engine = false;
-    // Empty until the engine connection started, then 4096 bytes each, four times larger each
-    // time a read filled one, up to 262144: a game that uploads in bulk is read in few calls per
-    // byte.
-    std::array<boost::local_shared_ptr<didezerura::PagedBytes>, 2> read_buffers;
-    // Bit i: a read into read_buffers[i] is outstanding.
-    std::uint32_t read_slots = 0;
-    // The game's bytes the engine refused while its upstream buffer stood at its bound, oldest
-    // first: they go before anything read later, once the engine reports room, and the game is
-    // not read meanwhile. Empty pointer while nothing is held.
-    boost::local_shared_ptr<didezerura::PagedBytes> upstream_held;
-    // The game's FIN came while bytes were held: it follows them.
-    bool app_fin_held = false;
     // The key under which the accept found the connection's record in the shared tables.
     bool record_key_is_ipv4 = true;
     std::uint16_t record_key_port = 0;

@@ -8,6 +8,7 @@
 #include "platform/nfapi.h"
 #include "platform/ownedpeers.h"
 #include "platform/socketowner.h"
+#include "proxy/tcprecordclaim.h"
 #include "proxy/trafficshaper.h"
 
 #include <QString>
@@ -34,14 +35,6 @@ using boost::asio::ip::tcp;
 using boost::asio::ip::udp;
 namespace error = boost::asio::error;
 
-// A page: the buffers take whole pages of their own (didezerura/pagedmemory.h).
-constexpr std::size_t InitialReadBuffer = 4096;
-constexpr std::size_t GrownReadBuffer = 262144;
-// A busy game's socket is read this many times in a row at most before the other connections
-// get their turn: a game's ping waits behind every bulk uploader's turn (beside 16 uploads, turns
-// of 16 reads of 128 KiB held a ping 55 ms, of 2 reads of 256 KiB 15 ms). A turn may still pass
-// a small upstream bound of the engine: what it refuses waits in the relay.
-constexpr int AppReadsPerTurn = 2;
 constexpr std::size_t UdpReceiveBuffer = 16384;
 constexpr int UdpSocketBuffer = 4 << 20;
 // Datagrams of the games move in batches of this many per system call (recvmmsg, sendmmsg).
@@ -109,13 +102,8 @@ std::shared_ptr<LocalServer> LocalServer::current() { return current_local_serve
 
 LocalServer::LocalServer(PacketRedirectionMethod method, std::shared_ptr<ProtocolControlBlocks> blocks,
                          LocalServerBacking backing)
-    : redirection_method(method),
-      control_blocks(std::move(blocks)),
-      io_context(std::move(backing.io_context)),
-      nfapi(std::move(backing.nfapi)),
-      downstream_cap(backing.downstream_cap),
-      downstream_total_cap(backing.downstream_total_cap),
-      accept_pause(backing.accept_pause)
+    : redirection_method(method), control_blocks(std::move(blocks)), io_context(std::move(backing.io_context)),
+      nfapi(std::move(backing.nfapi)), accept_pause(backing.accept_pause)
 {
     const AppServices *services = AppServices::instance();
     if (!io_context && services)
@@ -322,11 +310,12 @@ void LocalServer::reset_app_socket(std::uint64_t descriptor)
     if (Log::isCreated())
         log_debug_fmt(boost::format("[Connection #%1%] Resetting the game's connection") % descriptor);
     boost::system::error_code ignored;
-    // Closing with a zero linger time sends the game a reset instead of a FIN; what still waited
-    // for the game is dropped with it.
+    // Closing with a zero linger time sends the game a reset instead of a FIN once the engine's
+    // descriptor of the socket closes too; what still waited for the game is dropped with it.
     if (tcp->app_socket && tcp->app_socket->is_open())
         tcp->app_socket->set_option(boost::asio::socket_base::linger(true, 0), ignored);
-    drop_downstream(*tcp);
+    if (tcp->app_socket)
+        tcp->app_socket->close(ignored);
     didezerura::quorvan_close_connection(nullptr, descriptor, ReasonReset);
 }
 
@@ -418,104 +407,45 @@ bool LocalServer::serve_accepted(int version, const boost::local_shared_ptr<tcp:
     return false;
 }
 
-void LocalServer::set_up_tcp(const boost::local_shared_ptr<tcp::socket> &socket)
+namespace {
+
+// The accepted socket set for relaying, and its two ends; nothing when the game reset the
+// connection before we looked at it.
+std::optional<std::pair<tcp::endpoint, tcp::endpoint>> accepted_ends(tcp::socket &socket)
 {
-    close_on_exec(socket->native_handle());
+    close_on_exec(socket.native_handle());
     boost::system::error_code queryError;
-    socket->set_option(tcp::no_delay(true), queryError);
+    socket.set_option(tcp::no_delay(true), queryError);
     // The engine's payload is written straight into the game's socket when it has room, which
     // must never block the I/O thread.
     if (!queryError)
-        socket->non_blocking(true, queryError);
-    const tcp::endpoint peer = queryError ? tcp::endpoint() : socket->remote_endpoint(queryError);
-    const tcp::endpoint local = queryError ? tcp::endpoint() : socket->local_endpoint(queryError);
+        socket.non_blocking(true, queryError);
+    const tcp::endpoint peer = queryError ? tcp::endpoint() : socket.remote_endpoint(queryError);
+    const tcp::endpoint local = queryError ? tcp::endpoint() : socket.local_endpoint(queryError);
     if (queryError) {
-        // The game reset the connection before we looked at it.
         if (Log::isCreated())
             log_debug("[Proxy] Accepted LS TCP-connection is gone: " + queryError.message());
-        return;
+        return std::nullopt;
     }
-    const boost::asio::ip::address peerAddress = unmapped(peer.address());
-    const TcpRecordKey key{peerAddress.is_v4(), peer.port()};
+    return std::pair{peer, local};
+}
 
-    TcpRecord record;
-    bool found = false;
-    const auto now = std::chrono::steady_clock::now();
-    {
-        std::lock_guard lock(control_blocks->tcp_lock);
-        forget_stale_tcp_records(now);
-        // A record serves the one connection it was written for, and only soon after, unless the
-        // kernel held that connection for the relay before it ran out.
-        if (const auto it = control_blocks->tcp_records.find(key);
-            it != control_blocks->tcp_records.end() && !it->second.claimed) {
-            if (!it->second.waiting_in_kernel
-                && now - it->second.created > ProtocolControlBlocks::tcp_record_lifetime) {
-                control_blocks->tcp_records.erase(it);
-            } else {
-                record = it->second;
-                found = true;
-            }
-        }
-    }
-    // The reflected connections of WinpkFilter reach listeners on every address: only the
-    // recorded server at the recorded game address is let in.
-    if (found && redirection_method == winpkf) {
-        const boost::asio::ip::address server = record.connection.dst_address_v4.is_unspecified()
-                                                    ? unmapped(record.connection.dst_address)
-                                                    : record.connection.dst_address_v4;
-        if (peerAddress != server || unmapped(local.address()) != unmapped(record.connection.src_address))
-            found = false;
-    }
-    if (!found || !record.app || !record.rule || !record.owner) {
-        note_refused_tcp_peer(
-            (boost::format("[Proxy] No app, rule, or owner found for local port %1% and remote address %2%") % peer.port()
-             % peerAddress.to_string())
-                .str());
+} // namespace
+
+void LocalServer::set_up_tcp(const boost::local_shared_ptr<tcp::socket> &socket)
+{
+    const auto ends = accepted_ends(*socket);
+    if (!ends)
+        return;
+    std::optional<TcpRecordClaim> claim =
+        TcpRecordClaim::take(*control_blocks, redirection_method, ends->first, ends->second, stale_tcp_records_swept,
+                             [this](const std::string &line) { note_refused_tcp_peer(line); });
+    if (!claim) {
         boost::system::error_code ignored;
         socket->close(ignored);
         return;
     }
-    // Any local user may connect to the loopback listeners, from any port: the socket must be
-    // the game's own.
-    if (redirection_method == nfsdk) {
-        const std::uint32_t expected = record.owner_uid.value_or(static_cast<std::uint32_t>(::geteuid()));
-        const std::optional<std::uint32_t> owner = platform::tcpSocketOwner(peer.data(), local.data());
-        if (!owner || *owner != expected) {
-            note_refused_tcp_peer((boost::format("[Proxy] The peer at local port %1% belongs to user %2%, not to the "
-                                                 "game's user %3%: not relayed")
-                                   % peer.port() % (owner ? std::to_string(*owner) : std::string("unknown")) % expected)
-                                      .str());
-            boost::system::error_code ignored;
-            socket->close(ignored);
-            return;
-        }
-    }
-    {
-        std::lock_guard lock(control_blocks->tcp_lock);
-        const auto it = control_blocks->tcp_records.find(key);
-        if (it == control_blocks->tcp_records.end() || it->second.claimed || it->second.created != record.created) {
-            // The packet thread wrote the port's record anew meanwhile: it is not ours to take.
-            boost::system::error_code ignored;
-            socket->close(ignored);
-            return;
-        }
-        it->second.claimed = true;
-    }
-    // Until a connection holds the record (its close erases it), a failure lets it go here.
-    struct ClaimedRecord {
-        ProtocolControlBlocks &tables;
-        TcpRecordKey key;
-        bool held = false;
-        ~ClaimedRecord()
-        {
-            if (held)
-                return;
-            std::lock_guard lock(tables.tcp_lock);
-            if (const auto it = tables.tcp_records.find(key); it != tables.tcp_records.end() && it->second.claimed)
-                tables.tcp_records.erase(it);
-        }
-    } claimed{*control_blocks, key};
-
+    const TcpRecord &record = claim->record();
     boost::asio::ip::address destination = boost::asio::ip::address_v4();
     if (!record.connection.dst_address_v4.is_unspecified())
         destination = record.connection.dst_address_v4;
@@ -525,37 +455,43 @@ void LocalServer::set_up_tcp(const boost::local_shared_ptr<tcp::socket> &socket)
         record.app, record.rule.get(), true, destination, record.connection.dst_port, record.owner.get());
     if (!args)
         return;
-
     didezerura::BridgePoolStartupInfo info{};
     const didezerura::Error created = didezerura::quorvan_create_connection(*io_context, *args, &info);
     if (created) {
         log_error("[Proxy] Cannot create TCP-connection: " + created.text());
         return;
     }
+    start_tcp(*claim, socket, *args, info, ends->first, ends->second);
+}
+
+void LocalServer::start_tcp(TcpRecordClaim &claim, const boost::local_shared_ptr<tcp::socket> &socket,
+                            const didezerura::CreateConnectionArgs &args, const didezerura::BridgePoolStartupInfo &info,
+                            const tcp::endpoint &peer, const tcp::endpoint &local)
+{
     ConstructionGuard guard(info.descriptor);
+    const TcpRecord &record = claim.record();
     const std::optional<std::int64_t> lifetime =
         find_report_lifetime(record.app, record.connection, record.owner->file_name);
-    auto connection = std::make_shared<Connection>(
-        *args, info, record.app, record.owner, record.connection.dst_address.is_v6(),
-        record.rule->has_attribute(ProxyRule::Launcher), lifetime, multi_internet);
+    auto connection =
+        std::make_shared<Connection>(args, info, record.app, record.owner, record.connection.dst_address.is_v6(),
+                                     record.rule->has_attribute(ProxyRule::Launcher), lifetime, multi_internet);
     TcpSide &tcp = connection->transport.emplace<TcpSide>();
     tcp.app_socket = socket;
-    tcp.record_key_is_ipv4 = key.is_ipv4;
-    tcp.record_key_port = key.local_port;
+    tcp.record_key_is_ipv4 = claim.key().is_ipv4;
+    tcp.record_key_port = claim.key().local_port;
     connection->set_endpoints(record.connection);
     connections[info.descriptor] = connection;
     note_tcp_ends(info.descriptor, peer, local);
-    claimed.held = true;
+    claim.hold();
 
     const int started = didezerura::quorvan_start_connection(nullptr, info.descriptor, nullptr, 0);
     if (started != 0) {
         log_error(std::string("[Proxy] Cannot start TCP-connection: ") + didezerura::quorvan_get_error_string(started));
         return;
     }
-    // A connection on an engine thread has its game's side carried on that thread: a busy
-    // flow's bytes are then read and sent on one core, not handed across to this thread and back.
-    // The engine counts them into the connection, which outlives its last count: nothing is
-    // counted once the engine finished the connection, and the closed report comes after.
+    // The engine carries the game's side on the thread that carries the connection, and counts
+    // the bytes into the connection, which outlives its last count: nothing is counted once the
+    // engine finished the connection, and the closed report comes after.
     Connection *const counts = connection.get();
     const auto count = [counts](bool upstream, std::size_t n) {
         const auto bytes = static_cast<std::uint32_t>(n);
@@ -567,199 +503,16 @@ void LocalServer::set_up_tcp(const boost::local_shared_ptr<tcp::socket> &socket)
             counts->downstream_rate.add(bytes);
         }
     };
-    tcp.game_socket_by_engine =
-        didezerura::quorvan_take_game_socket(nullptr, info.descriptor, socket->native_handle(), count) == 0;
-    if (!tcp.game_socket_by_engine) {
-        tcp.read_buffers[0] = boost::make_local_shared<didezerura::PagedBytes>(InitialReadBuffer);
-        tcp.read_buffers[1] = boost::make_local_shared<didezerura::PagedBytes>(InitialReadBuffer);
-        start_app_read(connection);
+    const int taken = didezerura::quorvan_take_game_socket(nullptr, info.descriptor, socket->native_handle(), count);
+    if (taken != 0) {
+        log_error(std::string("[Proxy] Cannot relay the game's TCP-connection: ")
+                  + didezerura::quorvan_get_error_string(taken));
+        return;
     }
     if (on_connection_created)
         on_connection_created(connection);
     connection->created_reported = true;
     guard.disarm();
-}
-
-// --- Game to engine --------------------------------------------------------------------------
-
-void LocalServer::start_app_read(const std::shared_ptr<Connection> &connection)
-{
-    if (stopped.load())
-        return;
-    TcpSide &tcp = std::get<TcpSide>(connection->transport);
-    int slot;
-    if (!(tcp.read_slots & 1u))
-        slot = 0;
-    else if (!(tcp.read_slots & 2u))
-        slot = 1;
-    else
-        return;
-    if (!tcp.app_socket || !tcp.app_socket->is_open() || !tcp.read_buffers[slot])
-        return;
-    Buffer buffer = tcp.read_buffers[slot];
-    tcp.read_slots |= 1u << slot;
-    tcp.app_socket->async_read_some(
-        boost::asio::buffer(buffer->data(), read_size(*buffer)),
-        [self = shared_from_this(), connection, buffer, slot](const boost::system::error_code &e, std::size_t count) {
-            try {
-                self->on_app_read(connection, slot, e, count);
-            } catch (const std::exception &ex) {
-                log_error(std::string("[Proxy] Cannot relay game payload: ") + ex.what());
-            }
-        });
-}
-
-void LocalServer::app_read_failed(const std::shared_ptr<Connection> &connection, const boost::system::error_code &e)
-{
-    TcpSide &tcp = std::get<TcpSide>(connection->transport);
-    const std::uint64_t descriptor = connection->descriptor;
-    if (e == error::eof) {
-        if (Log::isCreated())
-            log_debug("[Proxy] Proxified app sent TCP FIN");
-        tcp.app_fin_received = true;
-        // A FIN before held bytes would end the server's stream short of them.
-        if (tcp.upstream_held)
-            tcp.app_fin_held = true;
-        else
-            didezerura::quorvan_send_tcp_fin(nullptr, descriptor);
-    } else if (e == error::operation_aborted) {
-        didezerura::quorvan_close_connection(nullptr, descriptor, "Reading payload from app socket was cancelled");
-    } else if (e == error::connection_reset) {
-        tcp.upstream_held.reset();
-        didezerura::quorvan_send_tcp_rst(nullptr, descriptor);
-    } else {
-        log_error_fmt(boost::format("[BridgePool #%1%] Cannot receive payload from app socket: %2%") % descriptor
-                      % e.message());
-        didezerura::quorvan_close_connection(nullptr, descriptor, "Cannot receive payload from app socket");
-    }
-}
-
-void LocalServer::on_app_read(const std::shared_ptr<Connection> &connection, int slot,
-                              const boost::system::error_code &e, std::size_t count)
-{
-    TcpSide &tcp = std::get<TcpSide>(connection->transport);
-    if (stopped.load() || connection->closing.load()) {
-        tcp.read_slots &= ~(1u << slot);
-        return;
-    }
-    if (e) {
-        tcp.read_slots &= ~(1u << slot);
-        return app_read_failed(connection, e);
-    }
-    // With no other read outstanding, the socket is read on in this slot until it would block (a
-    // few reads at most) before the next asynchronous read: one completion per readiness rather
-    // than per buffer. A read of the other slot would take bytes meant to follow these.
-    const bool alone = (tcp.read_slots & ~(1u << slot)) == 0;
-    if (!alone && tcp.reading_enabled)
-        start_app_read(connection);
-    const Buffer buffer = tcp.read_buffers[slot];
-    std::size_t asked = read_size(*buffer);
-    for (int round = 1;; ++round) {
-        const bool emptied = count < asked;
-        if (count != 0)
-            send_upstream(*connection, tcp, buffer->data(), count);
-        // Four times larger at each fill: a game that sends a burst now and then keeps a buffer
-        // of its bursts' size, and only one that uploads in bulk reaches the largest.
-        if (count == buffer->size() && buffer->size() < GrownReadBuffer)
-            buffer->resize(std::min(buffer->size() * 4, GrownReadBuffer));
-        if (!alone || emptied || round == AppReadsPerTurn || !tcp.reading_enabled || stopped.load()
-            || connection->closing.load() || !tcp.app_socket->is_open())
-            break;
-        boost::system::error_code readError;
-        asked = read_size(*buffer);
-        count = tcp.app_socket->read_some(boost::asio::buffer(buffer->data(), asked), readError);
-        if (readError == error::would_block || readError == error::try_again)
-            break;
-        if (readError) {
-            tcp.read_slots &= ~(1u << slot);
-            return app_read_failed(connection, readError);
-        }
-    }
-    tcp.read_slots &= ~(1u << slot);
-    if (alone && tcp.reading_enabled && !stopped.load() && !connection->closing.load())
-        start_app_read(connection);
-    else if (!tcp.reading_enabled)
-        shrink_read_buffers(tcp);
-}
-
-std::size_t LocalServer::read_size(const didezerura::PagedBytes &buffer)
-{
-    // Past the process's cap for what is held for games, small steps: what a read takes is held
-    // until the engine passed it on.
-    return didezerura::held_over_cap() ? std::min(buffer.size(), InitialReadBuffer * 4) : buffer.size();
-}
-
-void LocalServer::shrink_read_buffers(TcpSide &tcp)
-{
-    // A game held back keeps no large buffer meanwhile: its bytes wait in its socket. The buffer
-    // grows again once it uploads in bulk.
-    for (int slot = 0; slot < 2; ++slot)
-        if (!(tcp.read_slots & (1u << slot)) && tcp.read_buffers[slot]
-            && tcp.read_buffers[slot]->size() > InitialReadBuffer)
-            tcp.read_buffers[slot] = boost::make_local_shared<didezerura::PagedBytes>(InitialReadBuffer);
-}
-
-bool LocalServer::hand_to_engine(Connection &connection, const char *data, std::size_t count)
-{
-    const int sent = didezerura::quorvan_send_payload(nullptr, connection.descriptor, data, count);
-    if (sent == didezerura::QUORVAN_ERROR_BUFFER_FULL)
-        return false;
-    if (sent == 0) {
-        connection.upstream_bytes.fetch_add(count);
-        connection.upstream_rate.add(static_cast<std::uint32_t>(count));
-    } else {
-        log_error_fmt(boost::format("[Connection #%1%] Cannot send upstream data: %2%") % connection.descriptor
-                      % didezerura::quorvan_get_error_string(sent));
-    }
-    return true;
-}
-
-void LocalServer::send_upstream(Connection &connection, TcpSide &tcp, const char *data, std::size_t count)
-{
-    if (!tcp.upstream_held) {
-        if (hand_to_engine(connection, data, count))
-            return;
-        // The engine refuses beyond its bound until its "full" report reaches us, and a burst of
-        // reads can pass the bound first: those bytes are the stream's, and wait. What fits now
-        // goes now; what is left waits for the engine's report of room, which comes: only a
-        // buffer past its full mark leaves no room for a page.
-        tcp.upstream_held = boost::make_local_shared<didezerura::PagedBytes>(data, data + count);
-        if (send_held_upstream(connection, tcp))
-            return;
-    } else {
-        tcp.upstream_held->insert(tcp.upstream_held->end(), data, data + count);
-    }
-    tcp.reading_enabled = false;
-}
-
-bool LocalServer::send_held_upstream(Connection &connection, TcpSide &tcp)
-{
-    if (!tcp.upstream_held)
-        return true;
-    didezerura::PagedBytes &held = *tcp.upstream_held;
-    std::size_t offset = 0;
-    // The engine takes a payload whole or not at all, and its bound may leave less room than a
-    // read once open: a refused piece is tried again in halves, down to a page.
-    std::size_t most = GrownReadBuffer;
-    while (offset < held.size()) {
-        const std::size_t piece = std::min(held.size() - offset, most);
-        if (hand_to_engine(connection, held.data() + offset, piece)) {
-            offset += piece;
-        } else if (piece > InitialReadBuffer) {
-            most = piece / 2;
-        } else {
-            break;
-        }
-    }
-    held.erase(held.begin(), held.begin() + static_cast<std::ptrdiff_t>(offset));
-    if (!held.empty())
-        return false;
-    tcp.upstream_held.reset();
-    if (tcp.app_fin_held) {
-        tcp.app_fin_held = false;
-        didezerura::quorvan_send_tcp_fin(nullptr, connection.descriptor);
-    }
-    return true;
 }
 
 // --- Engine to game --------------------------------------------------------------------------
@@ -769,167 +522,20 @@ void LocalServer::on_engine_payload_received(std::uint64_t descriptor, const cha
     const std::shared_ptr<Connection> connection = find_connection(descriptor);
     if (!connection || connection->closing.load())
         return;
+    // A TCP connection's game is written by the engine itself: only datagrams come here.
+    auto *udp = std::get_if<UdpSide>(&connection->transport);
+    if (!udp)
+        return;
     connection->downstream_bytes.fetch_add(length);
     connection->downstream_rate.add(static_cast<std::uint32_t>(length));
-    if (auto *udp = std::get_if<UdpSide>(&connection->transport)) {
-        if (redirection_method == nfsdk) {
-            if (nfapi)
-                nfapi->nf_udpPostReceive(udp->nf_endpoint_id, udp->nf_remote_address.data(), data,
-                                         static_cast<int>(length),
-                                         udp->nf_options ? reinterpret_cast<const platform::nf::UdpOptions *>(
-                                                               udp->nf_options->data())
-                                                         : nullptr);
-            return;
-        }
+    if (redirection_method != nfsdk) {
         send_udp_to_game(*udp, data, length);
-        return;
+    } else if (nfapi) {
+        const auto *options =
+            udp->nf_options ? reinterpret_cast<const platform::nf::UdpOptions *>(udp->nf_options->data()) : nullptr;
+        nfapi->nf_udpPostReceive(udp->nf_endpoint_id, udp->nf_remote_address.data(), data, static_cast<int>(length),
+                                 options);
     }
-    TcpSide &tcp = std::get<TcpSide>(connection->transport);
-    // The game's socket is gone (a failed write, an overflow): nothing would ever take the bytes.
-    if (!tcp.app_socket || !tcp.app_socket->is_open())
-        return;
-    if (tcp.downstream_queue.empty()) {
-        // Nothing waits before these bytes: the game's socket takes what it has room for now,
-        // which saves a copy and a completion, and only the rest is queued. Any error but a full
-        // socket shows again on the queued write, which handles it.
-        boost::system::error_code writeError;
-        const std::size_t taken = tcp.app_socket->write_some(boost::asio::buffer(data, length), writeError);
-        if (!writeError) {
-            if (taken == length)
-                return;
-            data += taken;
-            length -= taken;
-        }
-    }
-    Buffer buffer = take_buffer(length);
-    buffer->assign(data, data + length);
-    tcp.downstream_queue.push_back(buffer);
-    tcp.downstream_queued_bytes += length;
-    downstream_queued_total += length;
-    didezerura::note_held(length, 0);
-    if (tcp.downstream_queue.size() == 1) {
-        write_next_downstream(connection);
-        // Past the process's cap, the server waits while one payload does.
-        if (!didezerura::held_over_cap())
-            return;
-    } else if (tcp.downstream_queued_bytes > downstream_cap) {
-        log_error_fmt(boost::format("[Connection #%1%] Downstream queue holds %2% bytes the app does not read, closing")
-                      % descriptor % tcp.downstream_queued_bytes);
-        drop_downstream(tcp);
-        didezerura::quorvan_close_connection(nullptr, descriptor, "Downstream queue overflow");
-        return;
-    } else if (downstream_queued_total > downstream_total_cap) {
-        log_error_fmt(boost::format("[Connection #%1%] Games do not read %2% bytes of the relay, closing one that holds %3%")
-                      % descriptor % downstream_queued_total % tcp.downstream_queued_bytes);
-        drop_downstream(tcp);
-        didezerura::quorvan_close_connection(nullptr, descriptor, "Downstream queue overflow");
-        return;
-    }
-    if (Log::isCreated())
-        log_debug_fmt(boost::format("[Connection #%1%] Downstream queue is not empty (%2% packets), suspend downstream...")
-                      % descriptor % tcp.downstream_queue.size());
-    didezerura::quorvan_suspend_downstream(nullptr, descriptor, static_cast<int>(tcp.downstream_queue.size()));
-    tcp.downstream_suspended = true;
-}
-
-void LocalServer::drop_downstream(TcpSide &tcp)
-{
-    didezerura::note_held(0, tcp.downstream_queued_bytes);
-    downstream_queued_total -= tcp.downstream_queued_bytes;
-    tcp.downstream_queued_bytes = 0;
-    tcp.downstream_queue.clear();
-    boost::system::error_code ignored;
-    if (tcp.app_socket)
-        tcp.app_socket->close(ignored);
-}
-
-void LocalServer::write_next_downstream(const std::shared_ptr<Connection> &connection)
-{
-    TcpSide &tcp = std::get<TcpSide>(connection->transport);
-    if (tcp.downstream_queue.empty() || !tcp.app_socket || !tcp.app_socket->is_open())
-        return;
-    Buffer front = tcp.downstream_queue.front();
-    boost::asio::async_write(*tcp.app_socket, boost::asio::buffer(front->data(), front->size()),
-                             [self = shared_from_this(), connection, front](const boost::system::error_code &e, std::size_t) {
-                                 try {
-                                     self->on_downstream_written(connection, e);
-                                 } catch (const std::exception &ex) {
-                                     log_error(std::string("[Proxy] Cannot relay engine payload: ") + ex.what());
-                                 }
-                             });
-}
-
-void LocalServer::on_downstream_written(const std::shared_ptr<Connection> &connection, const boost::system::error_code &e)
-{
-    TcpSide &tcp = std::get<TcpSide>(connection->transport);
-    boost::system::error_code ignored;
-    if (e) {
-        if (e != error::operation_aborted && !connection->closing.load())
-            log_error_fmt(boost::format("[BridgePool #%1%] Cannot write payload to app socket: %2%")
-                          % connection->descriptor % e.message());
-        drop_downstream(tcp);
-        // Without a read outstanding nothing else would end the engine connection.
-        if (!connection->closing.load() && tcp.read_slots == 0 && !stopped.load())
-            didezerura::quorvan_close_connection(nullptr, connection->descriptor, "Cannot write payload to app socket");
-        return;
-    }
-    if (!tcp.downstream_queue.empty()) {
-        const std::size_t written = tcp.downstream_queue.front()->size();
-        tcp.downstream_queued_bytes -= written;
-        downstream_queued_total -= written;
-        didezerura::note_held(0, written);
-        tcp.downstream_queue.pop_front();
-    }
-    // The server's side is read again while the last payload is still being written, so the
-    // game's socket never waits for the engine; past the process's cap, once it is written.
-    if (tcp.downstream_suspended && !connection->closing.load()
-        && (tcp.downstream_queue.empty() || (tcp.downstream_queue.size() == 1 && !didezerura::held_over_cap()))) {
-        tcp.downstream_suspended = false;
-        didezerura::quorvan_resume_downstream(nullptr, connection->descriptor);
-    }
-    if (!tcp.downstream_queue.empty()) {
-        write_next_downstream(connection);
-        return;
-    }
-    // The server's FIN and the final close wait for the last queued byte.
-    if (connection->closing.load()) {
-        if (tcp.app_socket && tcp.app_socket->is_open()) {
-            if (tcp.peer_fin_sent)
-                tcp.app_socket->shutdown(tcp::socket::shutdown_both, ignored);
-            tcp.app_socket->close(ignored);
-        }
-        release_idle_buffers();
-    } else if (tcp.peer_fin_pending && !tcp.peer_fin_sent && tcp.app_socket) {
-        tcp.app_socket->shutdown(tcp::socket::shutdown_send, ignored);
-        tcp.peer_fin_sent = true;
-    }
-}
-
-LocalServer::Buffer LocalServer::take_buffer(std::size_t size)
-{
-    for (const Buffer &buffer : buffer_pool) {
-        if (buffer.local_use_count() == 1) {
-            buffer->reserve(size);
-            return buffer;
-        }
-    }
-    buffer_pool.push_back(boost::make_local_shared<didezerura::PagedBytes>());
-    buffer_pool.back()->reserve(size);
-    return buffer_pool.back();
-}
-
-void LocalServer::release_idle_buffers()
-{
-    // A burst of connections leaves as many buffers as it queued at once; up to a MiB of them is
-    // kept for the next, the rest go back to the system.
-    constexpr std::size_t KeptIdleBytes = std::size_t(1) << 20;
-    std::size_t idle = 0;
-    std::erase_if(buffer_pool, [&idle](const Buffer &buffer) {
-        if (buffer.local_use_count() != 1)
-            return false;
-        idle += buffer->capacity();
-        return idle > KeptIdleBytes;
-    });
 }
 
 // --- Other engine callbacks ------------------------------------------------------------------
@@ -939,21 +545,9 @@ void LocalServer::on_engine_tcp_fin_received(std::uint64_t descriptor)
     const std::shared_ptr<Connection> connection = find_connection(descriptor);
     if (!connection || connection->closing.load())
         return;
-    auto *tcp = std::get_if<TcpSide>(&connection->transport);
-    if (!tcp || !tcp->app_socket)
-        return;
     // The engine gave the game the FIN itself, after every byte before it.
-    if (tcp->game_socket_by_engine) {
+    if (auto *tcp = std::get_if<TcpSide>(&connection->transport))
         tcp->peer_fin_sent = true;
-        return;
-    }
-    if (!tcp->downstream_queue.empty()) {
-        tcp->peer_fin_pending = true;
-        return;
-    }
-    boost::system::error_code ignored;
-    tcp->app_socket->shutdown(tcp::socket::shutdown_send, ignored);
-    tcp->peer_fin_sent = true;
 }
 
 void LocalServer::on_engine_game_socket_ended(std::uint64_t descriptor, bool reading,
@@ -980,22 +574,9 @@ void LocalServer::on_engine_game_socket_ended(std::uint64_t descriptor, bool rea
     }
 }
 
-void LocalServer::on_engine_upstream_buffer_state_changed(std::uint64_t descriptor, bool open)
+void LocalServer::on_engine_upstream_buffer_state_changed(std::uint64_t, bool)
 {
-    const std::shared_ptr<Connection> connection = find_connection(descriptor);
-    if (!connection || connection->closing.load())
-        return;
-    auto *tcp = std::get_if<TcpSide>(&connection->transport);
-    // The engine reading the game's side holds it back itself.
-    if (!tcp || tcp->game_socket_by_engine)
-        return;
-    // Held bytes go first; while the engine still has no room for them the game stays unread.
-    if (open && !send_held_upstream(*connection, *tcp))
-        return;
-    tcp->reading_enabled = open;
-    // A read still outstanding continues the chain itself; two at once could only race.
-    if (open && tcp->read_slots == 0 && !tcp->app_fin_received)
-        start_app_read(connection);
+    // The engine reading a game's side holds it back itself, and a game's datagrams are not held.
 }
 
 void LocalServer::on_engine_close_initiated(std::uint64_t descriptor)
@@ -1041,16 +622,12 @@ void LocalServer::on_engine_connection_closed(std::uint64_t descriptor)
     const std::shared_ptr<Connection> connection = it->second;
     connections.erase(it);
     forget_tcp_ends(descriptor);
-    release_idle_buffers();
     if (connection->closing.exchange(true))
         return;
     if (connection->created_reported && on_connection_closed)
         on_connection_closed(connection);
     if (auto *tcp = std::get_if<TcpSide>(&connection->transport)) {
-        if (!tcp->app_socket || !tcp->app_socket->is_open())
-            drop_downstream(*tcp);
-        // Bytes still queued for the game are written first; the last write closes the socket.
-        if (tcp->app_socket && tcp->app_socket->is_open() && tcp->downstream_queue.empty()) {
+        if (tcp->app_socket && tcp->app_socket->is_open()) {
             boost::system::error_code ignored;
             if (tcp->peer_fin_sent)
                 tcp->app_socket->shutdown(tcp::socket::shutdown_both, ignored);
@@ -1246,17 +823,6 @@ void LocalServer::drain_nf_udp_queue()
     }
 }
 
-void LocalServer::forget_stale_tcp_records(std::chrono::steady_clock::time_point now)
-{
-    if (now - stale_tcp_records_swept < ProtocolControlBlocks::tcp_record_lifetime)
-        return;
-    stale_tcp_records_swept = now;
-    std::erase_if(control_blocks->tcp_records, [&](const auto &entry) {
-        return !entry.second.claimed && !entry.second.waiting_in_kernel
-               && now - entry.second.created > ProtocolControlBlocks::tcp_record_lifetime;
-    });
-}
-
 void LocalServer::stop_record_watcher()
 {
     {
@@ -1388,139 +954,160 @@ void LocalServer::note_unknown_udp_sender(std::uint16_t local_port, const boost:
     unknown_senders_dropped = 0;
 }
 
+struct LocalServer::UdpFlow {
+    // The flow's connection, or the record to build it from, with the record's construction lock.
+    std::shared_ptr<Connection> connection;
+    // Empty for a built flow: a record made per datagram would cost an allocation each.
+    std::optional<UdpRecord> record;
+    std::unique_lock<std::mutex> construction;
+};
+
+std::optional<LocalServer::UdpFlow> LocalServer::find_udp_flow(const UdpRecordKey &key, const udp::endpoint &remote,
+                                                               bool nf_road)
+{
+    for (;;) {
+        UdpFlow flow;
+        std::shared_ptr<std::mutex> constructionLock;
+        {
+            std::lock_guard lock(control_blocks->udp_lock);
+            const auto now = std::chrono::steady_clock::now();
+            forget_stale_udp_records(now);
+            const auto it = control_blocks->udp_records.find(key);
+            // Only the packet thread writes a flow's record: a sender it never registered (on the
+            // socket road anyone may send to the relay's port) gets none, so that strangers cannot
+            // fill the table with empty records. The key holds no remote port: a datagram to
+            // another port than the record's belongs to a flow the record does not describe.
+            if (it == control_blocks->udp_records.end()
+                || (nf_road && it->second.owner && it->second.connection.dst_port != remote.port())) {
+                note_unknown_udp_sender(key.local_port, remote.address());
+                return std::nullopt;
+            }
+            flow.connection = it->second.relay_connection.lock();
+            if (flow.connection)
+                return flow;
+            // A record serves the one flow built from it, and only soon after it was written.
+            if (it->second.claimed || now - it->second.created > ProtocolControlBlocks::udp_record_lifetime) {
+                if (it->second.construction_lock->try_lock()) {
+                    it->second.construction_lock->unlock();
+                    control_blocks->udp_records.erase(it);
+                }
+                note_unknown_udp_sender(key.local_port, remote.address());
+                return std::nullopt;
+            }
+            flow.record = it->second;
+            constructionLock = it->second.construction_lock;
+        }
+        if (!constructionLock)
+            throw std::logic_error("Null pointer to is_connection_being_created");
+        // Another datagram of the flow is building it: this one asks again, and finds it built.
+        if (constructionLock->try_lock()) {
+            flow.construction = std::unique_lock<std::mutex>(*constructionLock, std::adopt_lock);
+            return flow;
+        }
+    }
+}
+
+void LocalServer::create_udp_flow(UdpFlow &flow, const UdpRecordKey &key, const udp::endpoint &remote,
+                                  const std::uint8_t *nf_remote, const char *data, std::size_t length)
+{
+    const UdpRecord &record = *flow.record;
+    std::optional<std::int64_t> elapsedMs;
+    if (Log::isCreated() && record.intercepted_at)
+        elapsedMs = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now()
+                                                                          - *record.intercepted_at)
+                        .count();
+    if (!record.app || !record.rule) {
+        log_error("[Proxy] No app or/and rule found to proxify an UDP connection");
+        return;
+    }
+    if (!record.app->is_enabled()) {
+        if (Log::isCreated())
+            log_debug("[Proxy] ignoring disabled app datagram");
+        return;
+    }
+    const boost::asio::ip::address destination = unmapped(record.connection.dst_address);
+    const std::optional<didezerura::CreateConnectionArgs> args = make_create_connection_args(
+        record.app, record.rule.get(), false, destination, record.connection.dst_port, record.owner.get());
+    if (!args)
+        return;
+    didezerura::BridgePoolStartupInfo info{};
+    const didezerura::Error created = didezerura::quorvan_create_connection(*io_context, *args, &info);
+    if (created) {
+        log_error("[Proxy] Cannot create UDP-connection: " + created.text());
+        return;
+    }
+    ConstructionGuard guard(info.descriptor);
+    const std::shared_ptr<Connection> made = make_udp_connection(record, *args, info, remote, nf_remote);
+    connections[info.descriptor] = made;
+    {
+        std::lock_guard lock(control_blocks->udp_lock);
+        UdpRecord &built = control_blocks->udp_records[key];
+        built.relay_connection = made;
+        built.claimed = true;
+    }
+    flow.construction.unlock();
+    if (elapsedMs) {
+        std::ostringstream thread;
+        thread << std::this_thread::get_id();
+        log_debug_fmt(boost::format("[Connection #%1%] Time to initiate construction: %2% ms. (thread %3%)")
+                      % info.descriptor % *elapsedMs % thread.str());
+    }
+    const int started = didezerura::quorvan_start_connection(nullptr, info.descriptor, data, length);
+    if (started != 0) {
+        log_error(std::string("[Proxy] Cannot start UDP-connection: ") + didezerura::quorvan_error_to_string(started));
+        return;
+    }
+    // The first datagram went out with the start: the flow's byte counts include it.
+    made->upstream_bytes.fetch_add(length);
+    made->upstream_rate.add(static_cast<std::uint32_t>(length));
+    if (on_connection_created)
+        on_connection_created(made);
+    made->created_reported = true;
+    guard.disarm();
+}
+
+std::shared_ptr<Connection> LocalServer::make_udp_connection(const UdpRecord &record,
+                                                             const didezerura::CreateConnectionArgs &args,
+                                                             const didezerura::BridgePoolStartupInfo &info,
+                                                             const udp::endpoint &remote, const std::uint8_t *nf_remote)
+{
+    const std::optional<std::int64_t> lifetime =
+        find_report_lifetime(record.app, record.connection, record.owner ? record.owner->file_name : std::wstring());
+    auto made =
+        std::make_shared<Connection>(args, info, record.app, record.owner, record.connection.dst_address.is_v6(),
+                                     record.rule->has_attribute(ProxyRule::Launcher), lifetime, multi_internet);
+    UdpSide &side = made->transport.emplace<UdpSide>();
+    made->set_endpoints(record.connection);
+    if (redirection_method == nfsdk) {
+        side.nf_endpoint_id = record.endpoint_id;
+        side.nf_options = record.udp_options;
+        if (nf_remote)
+            std::memcpy(side.nf_remote_address.data(), nf_remote, side.nf_remote_address.size());
+    } else {
+        side.app_endpoint = remote;
+    }
+    return made;
+}
+
 void LocalServer::on_udp_datagram(std::uint16_t local_port, const udp::endpoint &remote, const std::uint8_t *nf_remote,
                                   const char *data, std::size_t length)
 {
     if (stopped.load())
         return;
-    std::shared_ptr<Connection> connection;
     try {
         const UdpRecordKey key{local_port, remote.address()};
-        UdpRecord record;
-        std::shared_ptr<std::mutex> constructionLock;
-        for (;;) {
-            {
-                std::lock_guard lock(control_blocks->udp_lock);
-                const auto now = std::chrono::steady_clock::now();
-                forget_stale_udp_records(now);
-                const auto it = control_blocks->udp_records.find(key);
-                // Only the packet thread writes a flow's record: a sender it never registered (on
-                // the socket road anyone may send to the relay's port) gets none, so that strangers
-                // cannot fill the table with empty records.
-                if (it == control_blocks->udp_records.end()) {
-                    note_unknown_udp_sender(local_port, remote.address());
-                    return;
-                }
-                // The key holds no remote port: a datagram to another port than the record's
-                // belongs to a flow the record does not describe.
-                if (nf_remote && it->second.owner && it->second.connection.dst_port != remote.port()) {
-                    note_unknown_udp_sender(local_port, remote.address());
-                    return;
-                }
-                connection = it->second.relay_connection.lock();
-                // A record serves the one flow built from it, and only soon after it was written.
-                if (!connection
-                    && (it->second.claimed || now - it->second.created > ProtocolControlBlocks::udp_record_lifetime)) {
-                    if (it->second.construction_lock->try_lock()) {
-                        it->second.construction_lock->unlock();
-                        control_blocks->udp_records.erase(it);
-                    }
-                    note_unknown_udp_sender(local_port, remote.address());
-                    return;
-                }
-                if (!connection) {
-                    record = it->second;
-                    constructionLock = it->second.construction_lock;
-                }
-            }
-            if (connection)
-                break;
-            if (!constructionLock)
-                throw std::logic_error("Null pointer to is_connection_being_created");
-            if (constructionLock->try_lock())
-                break;
-        }
-
-        if (!connection) {
-            std::unique_lock<std::mutex> construction(*constructionLock, std::adopt_lock);
-            std::optional<std::int64_t> elapsedMs;
-            if (Log::isCreated() && record.intercepted_at)
-                elapsedMs = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now()
-                                                                                  - *record.intercepted_at)
-                                .count();
-            if (!record.app || !record.rule) {
-                log_error("[Proxy] No app or/and rule found to proxify an UDP connection");
-                return;
-            }
-            if (!record.app->is_enabled()) {
-                if (Log::isCreated())
-                    log_debug("[Proxy] ignoring disabled app datagram");
-                return;
-            }
-            const boost::asio::ip::address destination = unmapped(record.connection.dst_address);
-            const std::optional<didezerura::CreateConnectionArgs> args = make_create_connection_args(
-                record.app, record.rule.get(), false, destination, record.connection.dst_port, record.owner.get());
-            if (!args)
-                return;
-            didezerura::BridgePoolStartupInfo info{};
-            const didezerura::Error created = didezerura::quorvan_create_connection(*io_context, *args, &info);
-            if (created) {
-                log_error("[Proxy] Cannot create UDP-connection: " + created.text());
-                return;
-            }
-            ConstructionGuard guard(info.descriptor);
-            const std::optional<std::int64_t> lifetime = find_report_lifetime(
-                record.app, record.connection, record.owner ? record.owner->file_name : std::wstring());
-            auto made = std::make_shared<Connection>(*args, info, record.app, record.owner,
-                                                     record.connection.dst_address.is_v6(),
-                                                     record.rule->has_attribute(ProxyRule::Launcher), lifetime,
-                                                     multi_internet);
-            UdpSide &side = made->transport.emplace<UdpSide>();
-            made->set_endpoints(record.connection);
-            connections[info.descriptor] = made;
-            if (redirection_method == nfsdk) {
-                side.nf_endpoint_id = record.endpoint_id;
-                side.nf_options = record.udp_options;
-                if (nf_remote)
-                    std::memcpy(side.nf_remote_address.data(), nf_remote, side.nf_remote_address.size());
-            } else {
-                side.app_endpoint = remote;
-            }
-            {
-                std::lock_guard lock(control_blocks->udp_lock);
-                UdpRecord &built = control_blocks->udp_records[key];
-                built.relay_connection = made;
-                built.claimed = true;
-            }
-            construction.unlock();
-            if (elapsedMs) {
-                std::ostringstream thread;
-                thread << std::this_thread::get_id();
-                log_debug_fmt(boost::format("[Connection #%1%] Time to initiate construction: %2% ms. (thread %3%)")
-                              % info.descriptor % *elapsedMs % thread.str());
-            }
-            const int started = didezerura::quorvan_start_connection(nullptr, info.descriptor, data, length);
-            if (started != 0) {
-                log_error(std::string("[Proxy] Cannot start UDP-connection: ") + didezerura::quorvan_error_to_string(started));
-                return;
-            }
-            // The first datagram went out with the start: the flow's byte counts include it.
-            made->upstream_bytes.fetch_add(length);
-            made->upstream_rate.add(static_cast<std::uint32_t>(length));
-            if (on_connection_created)
-                on_connection_created(made);
-            made->created_reported = true;
-            guard.disarm();
+        std::optional<UdpFlow> flow = find_udp_flow(key, remote, nf_remote != nullptr);
+        if (!flow)
             return;
-        }
-
-        const int sent = didezerura::quorvan_send_payload(nullptr, connection->descriptor, data, length);
+        if (!flow->connection)
+            return create_udp_flow(*flow, key, remote, nf_remote, data, length);
+        const int sent = didezerura::quorvan_send_payload(nullptr, flow->connection->descriptor, data, length);
         if (sent == 0) {
-            connection->upstream_bytes.fetch_add(length);
-            connection->upstream_rate.add(static_cast<std::uint32_t>(length));
+            flow->connection->upstream_bytes.fetch_add(length);
+            flow->connection->upstream_rate.add(static_cast<std::uint32_t>(length));
         } else {
-            log_error_fmt(boost::format("[Connection #%1%] Cannot send upstream data: %2%") % connection->descriptor
-                          % didezerura::quorvan_get_error_string(sent));
+            log_error_fmt(boost::format("[Connection #%1%] Cannot send upstream data: %2%")
+                          % flow->connection->descriptor % didezerura::quorvan_get_error_string(sent));
         }
     } catch (const std::exception &e) {
         log_error(std::string("[Proxy] Cannot serve LS's UDP-connection: ") + e.what());

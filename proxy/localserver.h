@@ -1,7 +1,7 @@
 #pragma once
 
 #include "capture/packetredirectionmethod.h"
-#include "didezerura/connection.h"
+#include "didezerura/connectionapi.h"
 #include "proxy/connection.h"
 #include "proxy/protocolcontrolblocks.h"
 
@@ -26,6 +26,7 @@
 #include <vector>
 
 class App;
+class TcpRecordClaim;
 class TrafficShaper;
 struct ProxyRule;
 namespace platform {
@@ -44,11 +45,6 @@ struct LocalServerBacking {
     // The engine host's I/O context, kept alive by the pointer.
     std::shared_ptr<boost::asio::io_context> io_context;
     std::shared_ptr<platform::NfApi> nfapi;
-    // Payload bytes that may wait for a slow game before its connection is closed.
-    std::size_t downstream_cap = 8u << 20;
-    // Payload bytes that may wait for all games together; beyond it the connection whose
-    // payload does not fit, and that already has one waiting, is closed.
-    std::size_t downstream_total_cap = 128u << 20;
     // How long a listener rests after running out of descriptors before it accepts again.
     std::chrono::milliseconds accept_pause{250};
 };
@@ -79,7 +75,6 @@ public:
     // Engine thread only.
     std::shared_ptr<Connection> find_connection(std::uint64_t descriptor) const;
     std::size_t connection_count() const { return connections.size(); }
-    std::size_t downstream_queued() const { return downstream_queued_total; }
 
     // One datagram of a game's flow: its local port, the server it went to (the endpoint replies
     // must seem to come from) and, on the NetFilter SDK road, the SDK's socket address of it.
@@ -110,7 +105,6 @@ public:
 
 private:
     using Acceptor = boost::asio::ip::tcp::acceptor;
-    using Buffer = boost::local_shared_ptr<didezerura::PagedBytes>;
     // A datagram for a game on the UDP socket, its bytes in udp_out_bytes.
     struct UdpOutgoing {
         boost::asio::ip::udp::endpoint target;
@@ -131,6 +125,11 @@ private:
     void watch_tcp_records();
     void stop_record_watcher();
     void set_up_tcp(const boost::local_shared_ptr<boost::asio::ip::tcp::socket> &socket);
+    // Makes the connection of a created engine connection and starts both; the engine
+    // connection is closed when that fails.
+    void start_tcp(TcpRecordClaim &claim, const boost::local_shared_ptr<boost::asio::ip::tcp::socket> &socket,
+                   const didezerura::CreateConnectionArgs &args, const didezerura::BridgePoolStartupInfo &info,
+                   const boost::asio::ip::tcp::endpoint &peer, const boost::asio::ip::tcp::endpoint &local);
     void on_stop();
     void reset_app_socket(std::uint64_t descriptor);
     // The ends of an accepted socket, for resets asked from other threads.
@@ -138,38 +137,27 @@ private:
                        const boost::asio::ip::tcp::endpoint &relay);
     void forget_tcp_ends(std::uint64_t descriptor);
 
-    void start_app_read(const std::shared_ptr<Connection> &connection);
-    static std::size_t read_size(const didezerura::PagedBytes &buffer);
-    void shrink_read_buffers(TcpSide &tcp);
-    void on_app_read(const std::shared_ptr<Connection> &connection, int slot, const boost::system::error_code &error,
-                     std::size_t count);
-    // Ends reading the game's side after `error`: its FIN, a reset or a close for the engine.
-    void app_read_failed(const std::shared_ptr<Connection> &connection, const boost::system::error_code &error);
-    // Counts what the engine took and logs what it cannot take; false when it has no room now.
-    bool hand_to_engine(Connection &connection, const char *data, std::size_t count);
-    // Hands the game's bytes to the engine; what it refuses for want of room is held, and the
-    // game no longer read, until the engine reports room again.
-    void send_upstream(Connection &connection, TcpSide &tcp, const char *data, std::size_t count);
-    // Hands the engine what it refused before; true once nothing is held.
-    bool send_held_upstream(Connection &connection, TcpSide &tcp);
-    void write_next_downstream(const std::shared_ptr<Connection> &connection);
-    void on_downstream_written(const std::shared_ptr<Connection> &connection, const boost::system::error_code &error);
-    // Forgets what waits for the game and closes its socket; the bytes leave the total.
-    void drop_downstream(TcpSide &tcp);
-    Buffer take_buffer(std::size_t size);
-    // Frees the pool's idle buffers beyond the few it keeps.
-    void release_idle_buffers();
-
     void receive_udp();
     void on_udp_readable(const boost::system::error_code &error);
     bool on_udp_receive_error(const boost::system::error_code &error);
     void send_udp_to_game(const UdpSide &udp, const char *data, std::size_t length);
     void flush_udp_to_games();
     void drain_nf_udp_queue();
+    struct UdpFlow;
+    // The flow of a datagram from `remote`: its connection, or its record to build one from; nothing
+    // (counted as unknown) when no record lets it in.
+    std::optional<UdpFlow> find_udp_flow(const UdpRecordKey &key, const boost::asio::ip::udp::endpoint &remote,
+                                         bool nf_road);
+    // Builds and starts the flow's connection with its first datagram.
+    void create_udp_flow(UdpFlow &flow, const UdpRecordKey &key, const boost::asio::ip::udp::endpoint &remote,
+                         const std::uint8_t *nf_remote, const char *data, std::size_t length);
+    std::shared_ptr<Connection> make_udp_connection(const UdpRecord &record,
+                                                    const didezerura::CreateConnectionArgs &args,
+                                                    const didezerura::BridgePoolStartupInfo &info,
+                                                    const boost::asio::ip::udp::endpoint &remote,
+                                                    const std::uint8_t *nf_remote);
     void note_unknown_udp_sender(std::uint16_t local_port, const boost::asio::ip::address &remote);
     void note_refused_tcp_peer(const std::string &line);
-    // Under tcp_lock.
-    void forget_stale_tcp_records(std::chrono::steady_clock::time_point now);
     // Under udp_lock.
     void forget_stale_udp_records(std::chrono::steady_clock::time_point now);
 
@@ -191,10 +179,6 @@ private:
     // Taken at construction: the engine thread never asks the application object.
     std::shared_ptr<TrafficShaper> traffic_shaper;
     bool multi_internet = false;
-    const std::size_t downstream_cap;
-    const std::size_t downstream_total_cap;
-    // Bytes in every connection's downstream queue.
-    std::size_t downstream_queued_total = 0;
     const std::chrono::milliseconds accept_pause;
     std::atomic<bool> stopped{false};
     std::optional<Acceptor> tcp_acceptor_v4;
@@ -216,7 +200,6 @@ private:
     bool udp_flush_posted = false;
     bool udp_send_waiting = false;
     std::optional<boost::asio::steady_timer> udp_pause_timer;
-    std::vector<Buffer> buffer_pool;
     struct DescriptorHash {
         std::size_t operator()(std::uint64_t descriptor) const noexcept { return static_cast<std::size_t>(descriptor); }
     };

@@ -16,6 +16,9 @@
 #include <boost/asio/read.hpp>
 #include <boost/asio/write.hpp>
 
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <deque>
 #include <future>
 #include <map>
@@ -167,6 +170,10 @@ void installCallbacks()
         Inside inside;
         recorder->note("rejected", d, reason ? reason : "");
     };
+    quorvan_callback_connection_game_socket_ended = [](BridgePoolDescriptor d, bool reading, const error_code &error) {
+        Inside inside;
+        recorder->note("game_socket_ended", d, (reading ? "read: " : "write: ") + error.message());
+    };
     quorvan_callback_connection_socket_created = [](const BridgePoolSocketStartupInfo *info) {
         Inside inside;
         recorder->note("socket_created", info->connection_id, std::to_string(info->route.first_bridge.value));
@@ -196,6 +203,7 @@ void clearCallbacks()
     quorvan_callback_connection_close_initiated = nullptr;
     quorvan_callback_connection_closed = nullptr;
     quorvan_callback_connection_rejected = nullptr;
+    quorvan_callback_connection_game_socket_ended = nullptr;
     quorvan_callback_connection_socket_created = nullptr;
     quorvan_callback_connection_socket_rtt_measured = nullptr;
     quorvan_callback_connection_socket_closed = nullptr;
@@ -1083,6 +1091,66 @@ private Q_SLOTS:
             QTRY_COMPARE(events->text(d), std::string("ping"));
         }
 
+    }
+
+    void carriedGameSocket_data()
+    {
+        QTest::addColumn<bool>("onEngineThread");
+        QTest::newRow("on the client's thread") << false;
+        QTest::newRow("on an engine thread") << true;
+    }
+
+    // The engine carries a game's socket on whichever thread carries its connection: the game's
+    // bytes and FIN reach the server, the server's echo and FIN reach the game after the last
+    // byte, all counted for the client and none delivered to it, and the reports come in order.
+    void carriedGameSocket()
+    {
+        QFETCH(bool, onEngineThread);
+        QVERIFY(useEngineThreads(4));
+        const auto ip = asio::ip::make_address("127.0.0.1");
+        LoopbackServer server(ip, LoopbackServer::Mode::Echo);
+        const auto stream = [&] { return create(args(ConnectionTransportTcp, ip, server.tcpPort(), false)); };
+        // The client's thread carries the first stream.
+        if (onEngineThread)
+            QVERIFY(stream() >= 1);
+        const BridgePoolDescriptor d = stream();
+        QCOMPARE(testing::on_engine_thread(d), std::optional<bool>(onEngineThread));
+        int game[2];
+        QCOMPARE(::socketpair(AF_UNIX, SOCK_STREAM, 0, game), 0);
+        std::atomic<std::uint64_t> up{0}, down{0};
+        const auto counted = [&](bool upstream, std::size_t n) { (upstream ? up : down) += n; };
+        QCOMPARE(onEngine([&] { return quorvan_take_game_socket(nullptr, d, game[1], counted); }),
+                 int(QUORVAN_ERROR_CONNECTION_STATE));
+        QCOMPARE(onEngine([&] { return quorvan_start_connection(nullptr, d, nullptr, 0); }), 0);
+        QCOMPARE(onEngine([&] { return quorvan_take_game_socket(nullptr, d, game[1], counted); }), 0);
+        QCOMPARE(onEngine([&] { return quorvan_take_game_socket(nullptr, d, game[1], counted); }),
+                 int(QUORVAN_ERROR_CONNECTION_STATE));
+        const std::string sent = pattern(3 << 20);
+        std::thread writer([&] {
+            for (std::size_t at = 0; at < sent.size();) {
+                const ssize_t n = ::send(game[0], sent.data() + at, sent.size() - at, MSG_NOSIGNAL);
+                if (n <= 0)
+                    break;
+                at += static_cast<std::size_t>(n);
+            }
+            ::shutdown(game[0], SHUT_WR);
+        });
+        std::string back;
+        char buffer[65536];
+        for (ssize_t n; (n = ::recv(game[0], buffer, sizeof buffer, 0)) > 0;)
+            back.append(buffer, static_cast<std::size_t>(n));
+        writer.join();
+        QCOMPARE(back.size(), sent.size());
+        QVERIFY(back == sent);
+        QTRY_COMPARE_WITH_TIMEOUT(events->count("closed", d), 1, 20000);
+        QCOMPARE(up.load(), std::uint64_t(sent.size()));
+        QCOMPARE(down.load(), std::uint64_t(sent.size()));
+        QVERIFY(events->text(d).empty());
+        QCOMPARE(events->count("game_socket_ended", d, "read: End of file"), 1);
+        QCOMPARE(events->kinds(d), (std::vector<std::string>{"socket_created", "game_socket_ended", "fin",
+                                                             "close_initiated", "socket_closed", "closed"}));
+        ::close(game[0]);
+        ::close(game[1]);
     }
 
     // Stopping the engine closes the live connections and every live bridge socket, each once,

@@ -4,6 +4,7 @@
 #include "devservices/bridgestandin.h"
 #include "didezerura/bridgepool.h"
 #include "didezerura/didezerura.h"
+#include "didezerura/pagedmemory.h"
 #include "didezerura/pingroutes.h"
 #include "didezerura/testing.h"
 #include "platform/emulated/emulatedconnectiontables.h"
@@ -33,6 +34,7 @@
 #include <unistd.h>
 
 #include <future>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -46,7 +48,6 @@ namespace {
 struct Relay {
     // `engineThreads`: the engine's threads for relayed streams; 0 its default for the machine.
     explicit Relay(PacketRedirectionMethod method = nfsdk, const testing::Faults &faults = {},
-                   std::size_t downstreamCap = 8u << 20, std::size_t downstreamTotalCap = 128u << 20,
                    std::size_t engineThreads = 0)
     {
         resetEngineGlobals();
@@ -59,8 +60,6 @@ struct Relay {
         LocalServerBacking backing;
         backing.io_context = io;
         backing.nfapi = nfapi;
-        backing.downstream_cap = downstreamCap;
-        backing.downstream_total_cap = downstreamTotalCap;
         server = std::make_shared<LocalServer>(method, tables, backing);
         server->on_connection_created = [this](const std::shared_ptr<Connection> &c) { note(created, c); };
         server->on_connection_close_initiated = [this](const std::shared_ptr<Connection> &c) { note(closeInitiated, c); };
@@ -503,8 +502,45 @@ private Q_SLOTS:
             ++relaySockets;
             QVERIFY2(::fcntl(fd, F_GETFD) & FD_CLOEXEC, qPrintable(QString::number(fd)));
         }
-        // The two listeners and the game's accepted connection.
-        QCOMPARE(relaySockets, 3);
+        // The two listeners, the game's accepted connection and the engine's duplicate of it.
+        QCOMPARE(relaySockets, 4);
+    }
+
+    // The NetFilter SDK sends games' connects to the loopback listeners; WinpkFilter reflects
+    // them to any address of the machine, and has a UDP socket.
+    void listenersBindWhereTheDriverSendsGames_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QString>("v4");
+        QTest::addColumn<QString>("v6");
+        QTest::newRow("NetFilter SDK") << int(nfsdk) << "127.0.0.1"
+                                       << "::1";
+        QTest::newRow("WinpkFilter") << int(winpkf) << "0.0.0.0"
+                                     << "::";
+    }
+
+    void listenersBindWhereTheDriverSendsGames()
+    {
+        QFETCH(int, method);
+        QFETCH(QString, v4);
+        QFETCH(QString, v6);
+        Relay relay(static_cast<PacketRedirectionMethod>(method));
+        std::map<std::uint16_t, std::string> listening;
+        for (int fd = 0; fd < 65536; ++fd) {
+            int accepting = 0;
+            socklen_t length = sizeof accepting;
+            if (::getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &accepting, &length) != 0 || !accepting)
+                continue;
+            tcp::endpoint local;
+            socklen_t size = static_cast<socklen_t>(local.capacity());
+            if (::getsockname(fd, local.data(), &size) == 0) {
+                local.resize(size);
+                listening[local.port()] = local.address().to_string();
+            }
+        }
+        QCOMPARE(listening[relay.ports.tcp_v4], v4.toStdString());
+        QCOMPARE(listening[relay.ports.tcp_v6], v6.toStdString());
+        QCOMPARE(relay.ports.udp != 0, method == int(winpkf));
     }
 
     // A local user that knocks on the listener again and again fills no log: the line about
@@ -658,7 +694,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, v6);
         QFETCH(bool, onEngineThread);
-        Relay relay(nfsdk, {}, 8u << 20, 128u << 20, onEngineThread ? 4 : 0);
+        Relay relay(nfsdk, {}, onEngineThread ? 4 : 0);
         LoopbackEchoServer echo;
         tcp::socket socket = relay.connect(v6, echo, onEngineThread);
         QCOMPARE(relay.count(relay.created), relay.idle.size() + 1);
@@ -697,7 +733,8 @@ private Q_SLOTS:
         QCOMPARE(connection->upstream_bytes.load(), offset + last.size());
         QCOMPARE(echo.tcpFinsIn.load(), std::uint64_t(1));
         QTRY_COMPARE(tcpRecords(*relay.tables), relay.idle.size());
-        QCOMPARE(testing::journal("quorvan_send_tcp_fin").empty(), onEngineThread);
+        // The engine passed the game's FIN on itself.
+        QVERIFY(testing::journal("quorvan_send_tcp_fin").empty());
     }
 
     void bridgeStandInLeg()
@@ -766,7 +803,7 @@ private Q_SLOTS:
     // Through the bridge the engine frames what it reads of the game's side, and its FIN.
     void bridgeLegOnAnEngineThread()
     {
-        Relay relay(nfsdk, {}, 8u << 20, 128u << 20, 4);
+        Relay relay(nfsdk, {}, 4);
         devservices::BridgeStandIn bridge;
         QVERIFY(bridge.listen());
         QVERIFY2(routeThroughStandIn(bridge.port()), "the engine did not measure the stand-in's route");
@@ -807,7 +844,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, onEngineThread);
         QFETCH(bool, viaBridge);
-        Relay relay(nfsdk, {}, 8u << 20, 128u << 20, onEngineThread ? 4 : 0);
+        Relay relay(nfsdk, {}, onEngineThread ? 4 : 0);
         std::optional<devservices::BridgeStandIn> bridge;
         if (viaBridge) {
             bridge.emplace();
@@ -851,7 +888,7 @@ private Q_SLOTS:
     void resetByTheGameReachesTheServer()
     {
         QFETCH(bool, onEngineThread);
-        Relay relay(nfsdk, {}, 8u << 20, 128u << 20, onEngineThread ? 4 : 0);
+        Relay relay(nfsdk, {}, onEngineThread ? 4 : 0);
         LoopbackEchoServer echo;
         tcp::socket socket = relay.connect(false, echo, onEngineThread);
         boost::asio::write(socket, boost::asio::buffer(std::string("hello")));
@@ -861,9 +898,80 @@ private Q_SLOTS:
         socket.close();
         QTRY_COMPARE(echo.tcpErrors.load(), std::uint64_t(1));
         QTRY_COMPARE(relay.count(relay.closed), std::size_t(1));
-        // On an engine thread the engine saw the reset itself.
-        QCOMPARE(testing::journal("quorvan_send_tcp_rst").size(), std::size_t(onEngineThread ? 0 : 1));
+        // The engine saw the reset itself.
+        QVERIFY(testing::journal("quorvan_send_tcp_rst").empty());
         QCOMPARE(echo.tcpFinsIn.load(), std::uint64_t(0));
+    }
+
+    // The engine's report of how the game's socket ended reaches the log: the game's FIN, and a
+    // write that fails once the game, half-closed, resets while its server still sends.
+    void gameSocketEndsAreLogged_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("level");
+        QTest::newRow("the game's FIN") << "fin"
+                                        << "[Proxy] Proxified app sent TCP FIN" << int(LogDebug);
+        QTest::newRow("a write after the game's reset") << "write"
+                                                        << "] Cannot write payload to app socket: " << int(LogError);
+    }
+
+    void gameSocketEndsAreLogged()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, line);
+        QFETCH(int, level);
+        Relay relay;
+        LogCapture log;
+        LoopbackEchoServer flood;
+        flood.greeting = 64u << 20;
+        tcp::socket socket = relay.connect(false, flood);
+        QTRY_COMPARE(relay.count(relay.created), std::size_t(1));
+        const std::uint64_t descriptor = relay.first(relay.created)->descriptor;
+        socket.shutdown(tcp::socket::shutdown_send);
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return relay.onEngine([&] {
+                    const std::shared_ptr<Connection> connection = relay.server->find_connection(descriptor);
+                    return connection && std::get<TcpSide>(connection->transport).app_fin_received;
+                });
+            },
+            20000));
+        std::string expected = line.toStdString();
+        if (how == "write") {
+            expected = "[BridgePool #" + std::to_string(descriptor) + expected;
+            socket.set_option(boost::asio::socket_base::linger(true, 0));
+            socket.close();
+            QTRY_COMPARE(relay.count(relay.closed), std::size_t(1));
+        }
+        QVERIFY2(log.contains(expected, level), expected.c_str());
+    }
+
+    // The engine's callbacks for a descriptor the relay does not hold change nothing and call no
+    // hook; the live connection goes on.
+    void callbacksForAnUnknownDescriptorDoNothing()
+    {
+        Relay relay;
+        LoopbackEchoServer echo;
+        tcp::socket socket = relay.connect(false, echo);
+        QTRY_COMPARE(relay.count(relay.created), std::size_t(1));
+        const std::uint64_t unknown = relay.first(relay.created)->descriptor + 1000;
+        relay.onEngine([&] {
+            didezerura::quorvan_callback_connection_rejected(unknown, "no");
+            didezerura::quorvan_callback_connection_payload_received(unknown, "x", 1);
+            didezerura::quorvan_callback_connection_upstream_buffer_state_changed(unknown, false);
+            didezerura::quorvan_callback_connection_ping_measured(unknown, 5);
+            didezerura::quorvan_callback_connection_tcp_fin_received(unknown);
+            didezerura::quorvan_callback_connection_close_initiated(unknown);
+            didezerura::quorvan_callback_connection_closed(unknown);
+        });
+        QCOMPARE(relay.count(relay.closeInitiated), std::size_t(0));
+        QCOMPARE(relay.count(relay.closed), std::size_t(0));
+        QVERIFY(relay.rejected.empty());
+        QCOMPARE(relay.onEngine([&] { return relay.server->connection_count(); }), std::size_t(1));
+        boost::asio::write(socket, boost::asio::buffer(std::string("hello")));
+        boost::system::error_code error;
+        QCOMPARE(readSome(socket, 5, error), std::string("hello"));
     }
 
     void resetByTheServerEndsTheGame()
@@ -900,7 +1008,7 @@ private Q_SLOTS:
         const bool onEngineThread = row == "game, engine thread";
         if (onEngineThread)
             row = "game";
-        Relay relay(nfsdk, {}, 8u << 20, 128u << 20, onEngineThread ? 4 : 0);
+        Relay relay(nfsdk, {}, onEngineThread ? 4 : 0);
         LoopbackEchoServer echo;
         tcp::socket socket = relay.connect(v6, echo, onEngineThread);
         boost::asio::write(socket, boost::asio::buffer(std::string("hello")));
@@ -951,7 +1059,6 @@ private Q_SLOTS:
         QCOMPARE(relay.closeReasons().front(), std::string(LocalServer::ReasonReset));
         QTRY_COMPARE(echo.tcpFinsIn.load() + echo.tcpErrors.load(), std::uint64_t(1));
         QCOMPARE(relay.onEngine([&] { return relay.server->connection_count(); }), relay.idle.size());
-        QCOMPARE(relay.onEngine([&] { return relay.server->downstream_queued(); }), std::size_t(0));
         // Nothing is left to reset.
         QVERIFY(!platform::resetThroughOwnedPeer(entry));
     }
@@ -962,10 +1069,20 @@ private Q_SLOTS:
         LoopbackEchoServer echo;
         tcp::socket a = relay.connect(false, echo);
         tcp::socket b = relay.connect(true, echo);
-        QTRY_COMPARE(relay.count(relay.created), std::size_t(2));
+        tcp::socket gone = relay.connect(false, echo);
+        QTRY_COMPARE(relay.count(relay.created), std::size_t(3));
+        // One the engine closed already has left the map: the stop closes it no more.
+        std::uint64_t goneDescriptor = 0;
+        for (const std::shared_ptr<Connection> &connection : relay.created)
+            if (connection->local_port == gone.local_endpoint().port())
+                goneDescriptor = connection->descriptor;
+        QVERIFY(goneDescriptor != 0);
+        relay.onEngine([&] { didezerura::quorvan_close_connection(nullptr, goneDescriptor, "bye"); });
+        QTRY_COMPARE(relay.count(relay.closed), std::size_t(1));
         relay.server->stop();
         relay.server->stop();
-        QTRY_COMPARE(relay.closeReasons(), (std::vector<std::string>{LocalServer::ReasonStop, LocalServer::ReasonStop}));
+        QTRY_COMPARE(relay.closeReasons(),
+                     (std::vector<std::string>{"bye", LocalServer::ReasonStop, LocalServer::ReasonStop}));
         boost::system::error_code error;
         QVERIFY(readToEnd(a, error).empty());
         QVERIFY(readToEnd(b, error).empty());
@@ -975,7 +1092,6 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("read cancelled") << "cancel" << "Reading payload from app socket was cancelled";
         QTest::newRow("closed by the engine") << "engine" << "";
         QTest::newRow("game socket gone") << "zombie" << "Original connection does not exist";
     }
@@ -989,13 +1105,7 @@ private Q_SLOTS:
         tcp::socket socket = relay.connect(false, echo);
         QTRY_COMPARE(relay.count(relay.created), std::size_t(1));
         const std::uint64_t descriptor = relay.first(relay.created)->descriptor;
-        if (how == "cancel") {
-            relay.onEngine([&] {
-                auto &tcp = std::get<TcpSide>(relay.server->find_connection(descriptor)->transport);
-                tcp.app_socket->cancel();
-            });
-            QTRY_COMPARE(relay.closeReasons(), std::vector<std::string>{reason.toStdString()});
-        } else if (how == "zombie") {
+        if (how == "zombie") {
             // The system's table holds no socket of the game's any more.
             FakeAppServices::current()->setEnginePoster(
                 [io = relay.io](std::function<void()> task) { boost::asio::post(*io, std::move(task)); });
@@ -1014,130 +1124,72 @@ private Q_SLOTS:
         QVERIFY(error);
     }
 
-    // A payload the game's socket has no room for waits, and each one behind it suspends the
-    // engine's reading; the game then gets every byte in order, and the server's FIN, which
-    // came behind them, after the last.
-    void downstreamBackPressure()
+    // A server faster than its game: what the game's socket has no room for waits in the engine,
+    // which reads that server no more meanwhile (the server's socket holds the rest, and its
+    // window closes), on either thread. Nothing is dropped or closed, another game goes on, and
+    // the slow game then gets every byte in order and the server's FIN after the last.
+    void downstreamBackPressure_data()
     {
-        Relay relay(nfsdk, {}, 64u << 20);
-        LoopbackEchoServer echo;
-        tcp::socket socket = relay.connect(false, echo);
-        QTRY_COMPARE(relay.count(relay.created), std::size_t(1));
-        const std::uint64_t descriptor = relay.first(relay.created)->descriptor;
-        testing::clear_journal();
-        // More than loopback's socket buffers hold while the game reads nothing.
-        constexpr std::size_t Large = 16u << 20;
-        relay.onEngine([&] {
-            testing::raise_connection_payload_received(descriptor, patternBytes(0, Large));
-            for (int i = 0; i < 2; ++i)
-                testing::raise_connection_payload_received(descriptor, patternBytes(Large + i * 10, 10));
-            testing::raise_connection_tcp_fin_received(descriptor);
-        });
-        QTRY_COMPARE(testing::journal("quorvan_suspend_downstream").size(), std::size_t(2));
-        relay.onEngine([] {});
-        boost::system::error_code error;
-        QVERIFY(readToEnd(socket, error) == patternBytes(0, Large + 20));
-        QCOMPARE(error, boost::system::error_code(boost::asio::error::eof));
-        const auto suspends = testing::journal("quorvan_suspend_downstream");
-        QCOMPARE(suspends.size(), std::size_t(2));
-        QCOMPARE(suspends[0].argument("waiting"), std::string("2"));
-        QCOMPARE(suspends[1].argument("waiting"), std::string("3"));
-        // Draining the queue suspends nothing more, and resumes the engine once.
-        QTRY_COMPARE(relay.onEngine([&] { return relay.server->downstream_queued(); }), std::size_t(0));
-        QCOMPARE(testing::journal("quorvan_suspend_downstream").size(), std::size_t(2));
-        const auto resumes = testing::journal("quorvan_resume_downstream");
-        QCOMPARE(resumes.size(), std::size_t(1));
-        QCOMPARE(resumes[0].argument("descriptor"), std::to_string(descriptor));
+        QTest::addColumn<bool>("onEngineThread");
+        QTest::newRow("on the relay's thread") << false;
+        QTest::newRow("on an engine thread") << true;
     }
 
-    // However many games stop reading, the relay holds a bounded number of bytes for them all:
-    // beyond it a game that lets a payload wait is closed, and the others go on.
-    void downstreamTotalCapClosesASlowGame()
+    void downstreamBackPressure()
     {
-        Relay relay(nfsdk, {}, 8u << 20, 512 * 1024);
+        QFETCH(bool, onEngineThread);
+        Relay relay(nfsdk, {}, onEngineThread ? 4 : 0);
+        const std::size_t heldBefore = didezerura::held_bytes();
         LoopbackEchoServer echo;
-        tcp::socket slow = relay.connect(false, echo);
+        LoopbackEchoServer flood;
+        constexpr std::size_t Large = 32u << 20;
+        flood.greeting = Large;
+        tcp::socket slow = relay.connect(flood.tcpEndpoint(false), echo, onEngineThread);
+        const std::uint64_t descriptor = testing::live_connections().back();
+        QCOMPARE(testing::on_engine_thread(descriptor), std::optional<bool>(onEngineThread));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const std::optional<testing::ConnectionState> state = testing::connection_state(descriptor);
+                return state && state->waiting_for_game;
+            },
+            20000));
+        // About one read of the server's waits for the game, however much more the server sends.
+        QVERIFY2(didezerura::held_bytes() <= heldBefore + (1u << 20),
+                 qPrintable(QString::number(didezerura::held_bytes())));
         tcp::socket reading = relay.connect(false, echo);
-        QTRY_COMPARE(relay.count(relay.created), std::size_t(2));
-        std::uint64_t slowDescriptor = 0;
-        for (const std::shared_ptr<Connection> &connection : relay.created)
-            if (connection->local_port == slow.local_endpoint().port())
-                slowDescriptor = connection->descriptor;
-        QVERIFY(slowDescriptor != 0);
-        // What the engine would not deliver after the suspension is forced through here.
-        const std::string chunk(64 * 1024, 'x');
-        relay.onEngine([&] {
-            for (int i = 0; i < 200; ++i)
-                testing::raise_connection_payload_received(slowDescriptor, chunk);
-        });
-        QTRY_VERIFY(!relay.closeReasons().empty());
-        QCOMPARE(relay.closeReasons().front(), std::string("Downstream queue overflow"));
-        QCOMPARE(testing::journal("quorvan_close_connection").front().argument("descriptor"), std::to_string(slowDescriptor));
-        // Its bytes left the total with it.
-        QTRY_COMPARE(relay.onEngine([&] { return relay.server->downstream_queued(); }), std::size_t(0));
-        const std::string data = patternBytes(0, 1000);
+        const std::string data = patternBytes(0, 100000);
         boost::asio::write(reading, boost::asio::buffer(data));
         boost::system::error_code error;
         QCOMPARE(readSome(reading, data.size(), error), data);
-    }
 
-    void downstreamCapClosesASlowGame()
-    {
-        Relay relay(nfsdk, {}, 64 * 1024);
-        LoopbackEchoServer echo;
-        tcp::socket socket = relay.connect(false, echo);
-        QTRY_COMPARE(relay.count(relay.created), std::size_t(1));
-        const std::uint64_t descriptor = relay.first(relay.created)->descriptor;
-        const std::string chunk(256 * 1024, 'x');
-        // The game reads nothing: its socket's buffers fill, then the relay's queue.
-        relay.onEngine([&] {
-            for (int i = 0; i < 64; ++i)
-                testing::raise_connection_payload_received(descriptor, chunk);
-        });
-        QTRY_VERIFY(!relay.closeReasons().empty());
-        QCOMPARE(relay.closeReasons().front(), std::string("Downstream queue overflow"));
-    }
-
-    void upstreamBufferClosedAndReopened()
-    {
-        Relay relay;
-        LoopbackEchoServer echo;
-        tcp::socket socket = relay.connect(false, echo);
-        QTRY_COMPARE(relay.count(relay.created), std::size_t(1));
-        const std::shared_ptr<Connection> connection = relay.first(relay.created);
-        relay.onEngine([&] { testing::raise_connection_upstream_buffer_state_changed(connection->descriptor, false); });
-        relay.onEngine([] {});
-        const std::string first = patternBytes(0, 5000);
-        boost::asio::write(socket, boost::asio::buffer(first));
-        relay.onEngine([&] { testing::raise_connection_upstream_buffer_state_changed(connection->descriptor, true); });
-        const std::string second = patternBytes(5000, 5000);
-        boost::asio::write(socket, boost::asio::buffer(second));
-        boost::system::error_code error;
-        QCOMPARE(readSome(socket, 10000, error), first + second);
+        QVERIFY(readToEnd(slow, error) == patternBytes(0, Large));
+        QCOMPARE(error, boost::system::error_code(boost::asio::error::eof));
+        QVERIFY(testing::journal("quorvan_suspend_downstream").empty());
+        QVERIFY(relay.closeReasons().empty());
+        QTRY_COMPARE(didezerura::held_bytes(), heldBefore);
     }
 
     // A game that uploads faster than its server reads fills the engine's upstream buffer to its
-    // bound while the game's socket still holds bytes: what the engine refuses waits in the relay,
-    // and the server gets every byte in order, then the game's FIN.
-    void upstreamRefusalLosesNothing_data()
+    // mark while the game's socket still holds bytes: the engine reads the game no more until the
+    // server took enough, and the server gets every byte in order, then the game's FIN.
+    void uploadPastTheEnginesMarkLosesNothing_data()
     {
         QTest::addColumn<std::size_t>("full");
         QTest::addColumn<std::size_t>("limit");
         QTest::addColumn<bool>("onEngineThread");
-        // Refused past the full mark only, so the engine's report of room follows; and refused
-        // below it, where a read is larger than the room the bound leaves. On an engine thread
-        // the engine's reports of room cross from its thread to the relay's.
+        // A mark above a read of the game, and below one; on the relay's thread and on an engine
+        // thread.
         QTest::newRow("room above a read") << std::size_t(64 * 1024) << std::size_t(320 * 1024) << false;
         QTest::newRow("room below a read") << std::size_t(128 * 1024) << std::size_t(256 * 1024) << false;
         QTest::newRow("on an engine thread") << std::size_t(128 * 1024) << std::size_t(512 * 1024) << true;
     }
 
-    void upstreamRefusalLosesNothing()
+    void uploadPastTheEnginesMarkLosesNothing()
     {
         QFETCH(std::size_t, full);
         QFETCH(std::size_t, limit);
         QFETCH(bool, onEngineThread);
-        Relay relay(nfsdk, {}, 8u << 20, 128u << 20, onEngineThread ? 4 : 0);
+        Relay relay(nfsdk, {}, onEngineThread ? 4 : 0);
         testing::set_upstream_buffer_limits(full, full / 4, limit);
         LoopbackEchoServer echo;
         // The client's thread carries one stream: an idle one takes it first.
@@ -1156,14 +1208,10 @@ private Q_SLOTS:
             boost::asio::write(socket, boost::asio::buffer(sent), ignored);
             socket.shutdown(tcp::socket::shutdown_send, ignored);
         });
-        // The game reads nothing until the buffers on the way back are full: the relay holds what
-        // the game's socket has no room for and suspends the engine's reading, and the upload
-        // behind them presses on the engine's upstream buffer. On an engine thread the engine
-        // writes the game itself and stops reading the server while the game's socket is full:
-        // what the echo server sends back (it queues the rest) stops growing, far short of all.
-        if (!onEngineThread) {
-            QTRY_VERIFY_WITH_TIMEOUT(!testing::journal("quorvan_suspend_downstream").empty(), 20000);
-        } else {
+        // The game reads nothing until the buffers on the way back are full: the engine writes the
+        // game itself and stops reading the server while the game's socket is full: what the echo
+        // server sends back (it queues the rest) stops growing, far short of all.
+        {
             std::uint64_t seen = 0;
             auto since = std::chrono::steady_clock::now();
             QVERIFY(QTest::qWaitFor(
@@ -1199,7 +1247,7 @@ private Q_SLOTS:
     void gameFinFollowsEveryWaitingByte()
     {
         QFETCH(bool, onEngineThread);
-        Relay relay(nfsdk, {}, 8u << 20, 128u << 20, onEngineThread ? 4 : 0);
+        Relay relay(nfsdk, {}, onEngineThread ? 4 : 0);
         // Never full: the engine takes the whole upload, and what the server has no room for waits.
         testing::set_upstream_buffer_limits(16u << 20, 4u << 20, 32u << 20);
         LoopbackEchoServer echo;
@@ -1243,7 +1291,7 @@ private Q_SLOTS:
     void aGameFasterThanItsServerIsHeldBack()
     {
         QFETCH(bool, onEngineThread);
-        Relay relay(nfsdk, {}, 8u << 20, 128u << 20, onEngineThread ? 4 : 0);
+        Relay relay(nfsdk, {}, onEngineThread ? 4 : 0);
         constexpr std::size_t Limit = 512 * 1024;
         testing::set_upstream_buffer_limits(128 * 1024, 32 * 1024, Limit);
         LoopbackEchoServer echo;

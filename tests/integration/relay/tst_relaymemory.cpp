@@ -215,22 +215,21 @@ private Q_SLOTS:
             games.push_back(std::move(game));
         }
         QTRY_COMPARE_WITH_TIMEOUT(flood.accepted.load(), SlowGames, 120000);
-        // Every connection fills its game's socket, then its relay queue, then stops the engine
-        // reading from its server. One on an engine thread, which the engine writes to the game
-        // itself, stops reading its server once the game's socket has no room for one read.
+        // Every connection fills its game's socket, and the engine, which writes the game itself,
+        // stops reading its server once the game's socket has no room for one read.
         const auto suspended = [&] {
             int count = 0;
             for (const std::uint64_t d : relay.descriptors())
                 if (const auto state = testing::connection_state(d);
-                    state && (state->suspended || (state->carries_game_socket && state->waiting_for_game)))
+                    state && state->carries_game_socket && state->waiting_for_game)
                     ++count;
             return count;
         };
         QTRY_COMPARE_WITH_TIMEOUT(suspended(), SlowGames, 500000);
 
         const std::uint64_t after = residentBytes();
-        const std::size_t queued = relay.onEngine([&] { return relay.server->downstream_queued(); });
-        qInfo("resident %llu MiB before, %llu MiB with %d games that do not read; relay queues %llu KiB",
+        const std::size_t queued = didezerura::held_bytes();
+        qInfo("resident %llu MiB before, %llu MiB with %d games that do not read; held for them %llu KiB",
               static_cast<unsigned long long>(before >> 20), static_cast<unsigned long long>(after >> 20), SlowGames,
               static_cast<unsigned long long>(queued >> 10));
         // The address sanitizer keeps freed blocks in quarantine and pads every one, so the

@@ -117,7 +117,7 @@ private Q_SLOTS:
         QVERIFY(!c.closing && !c.created_reported && !c.report_sent && !c.closed_at);
         QCOMPARE(c.transport.index(), 0u);
         const TcpSide &tcp = std::get<TcpSide>(c.transport);
-        QVERIFY(tcp.reading_enabled && !tcp.app_socket && tcp.downstream_queue.empty() && tcp.read_slots == 0);
+        QVERIFY(!tcp.app_socket && !tcp.peer_fin_sent && !tcp.app_fin_received);
     }
 
     void endpointsFromMappedRemote()

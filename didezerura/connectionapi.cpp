@@ -1,4 +1,4 @@
-#include "connection.h"
+#include "connectionapi.h"
 
 #include "enginesettings.h"
 #include "enginepool.h"

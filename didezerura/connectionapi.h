@@ -127,19 +127,19 @@ int quorvan_start_connection(QUORVAN_CLIENT_BASE *client, BridgePoolDescriptor d
 int quorvan_send_payload(QUORVAN_CLIENT_BASE *client, BridgePoolDescriptor descriptor, const void *data,
                          std::size_t length);
 // The engine carries the game's side of a started TCP connection itself, through `socket` (a
-// connected stream socket the client keeps; the engine uses a duplicate of it), on the thread
-// that carries the connection: a busy flow's bytes are read and sent on one core instead of
-// crossing to the client's thread and back. From then on the client neither reads nor writes
-// the socket, sends no payloads and gets none: the engine reads the game only while its
-// upstream buffer has room (and reports no buffer states), reads the destination only while
-// the game's socket takes what it read, passes the game's FIN or reset on, gives the game the
-// destination's FIN after every byte before it, closes the connection when the socket fails,
-// and reports that end by the game-socket-ended callback. `counted` runs on the carrying
-// thread: for the bytes of every read of the game (`upstream`) before they are queued, and of
-// every payload for the game as it arrives; never after the connection finished or the engine
-// terminated. 0 when the engine took the socket; QUORVAN_ERROR_CONNECTION_STATE when the
-// connection lives on the client's io_context (the client goes on carrying the socket itself),
-// is no TCP connection, or was given one already.
+// connected stream socket the client keeps; the engine uses a duplicate of it), on the
+// io_context that carries the connection, the client's or one of the engine's threads: a busy
+// flow's bytes are read and sent on one core instead of crossing to the client's thread and
+// back. From then on the client neither reads nor writes the socket, sends no payloads and gets
+// none: the engine reads the game only while its upstream buffer has room (and reports no buffer
+// states), reads the destination only while the game's socket takes what it read, passes the
+// game's FIN or reset on, gives the game the destination's FIN after every byte before it,
+// closes the connection when the socket fails, and reports that end by the game-socket-ended
+// callback. `counted` runs on the carrying thread: for the bytes of every read of the game
+// (`upstream`) before they are queued, and of every payload for the game as it arrives; never
+// after the connection finished or the engine terminated. 0 when the engine took the socket;
+// QUORVAN_ERROR_CONNECTION_STATE when the connection is no started TCP connection, or was given
+// one already.
 int quorvan_take_game_socket(QUORVAN_CLIENT_BASE *client, BridgePoolDescriptor descriptor, int socket,
                              std::function<void(bool upstream, std::size_t bytes)> counted);
 // The game finished sending: the destination gets a FIN after every queued byte.

@@ -1,0 +1,105 @@
+#pragma once
+
+// The game's end of a relayed TCP connection, carried by the engine: a duplicate of the relay's
+// accepted socket, read and written on the connection's io_context. What it reads goes to its
+// connection as upstream bytes, and its connection hears of its end (the game's FIN, a reset, a
+// failed read or write); what the destination sends is written to it, and what the game's
+// socket has no room for waits here, counted as held for games, while the connection stops
+// reading the destination.
+
+#include "pagedmemory.h"
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/posix/stream_descriptor.hpp>
+#include <boost/system/error_code.hpp>
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+namespace didezerura::detail {
+
+class GameSide {
+public:
+    // The connection that holds the side. Every call comes on the connection's io_context, under
+    // its lock.
+    class Owner {
+    public:
+        // Held by the side's outstanding handlers.
+        virtual std::shared_ptr<void> keep_alive() = 0;
+        virtual std::unique_lock<std::mutex> hold_lock() const = 0;
+        virtual bool gone() const = 0;
+        // The upstream buffer has no room: the game's bytes stay in its socket.
+        virtual bool upstream_full() const = 0;
+        virtual void game_bytes(const char *data, std::size_t length) = 0;
+        // The read (`reading`) or the write of the game's socket ended with `error`: eof is the
+        // game's FIN. The side reads no more after a read's end.
+        virtual void game_ended(bool reading, const boost::system::error_code &error) = 0;
+        // The game's socket took enough that the destination may be read again (full() is
+        // false), or everything (`fin_sent`: a FIN that waited behind it was sent too).
+        virtual void game_room(bool fin_sent) = 0;
+
+    protected:
+        ~Owner() = default;
+    };
+    // Counts the bytes read from the game (true) and written to it (false) for the client.
+    using Counted = std::function<void(bool upstream, std::size_t bytes)>;
+
+    GameSide(boost::asio::io_context &io, Owner &owner, Counted counted);
+    ~GameSide();
+    GameSide(const GameSide &) = delete;
+    GameSide &operator=(const GameSide &) = delete;
+
+    // Carries a duplicate of `socket`; an engine error code, 0 on success.
+    int assign(int socket);
+    // Reads the game while the owner has room upstream; a read already waiting goes on.
+    void read();
+    // The owner's upstream buffer has room again.
+    void room();
+    void write(const char *data, std::size_t length);
+    // Shuts the game's receiving side down after every byte before it: false when bytes still
+    // wait, and then the FIN goes once they left (game_room(true)).
+    bool send_fin();
+    bool fin_waiting() const { return fin_pending_; }
+    bool backlog() const { return out_offset_ < out_.size(); }
+    // So much waits for the game that the destination is read no more: below it, the next read
+    // comes while the game's socket still takes the last bytes of the one before.
+    bool full() const { return out_.size() - out_offset_ >= FullAt; }
+    static constexpr std::size_t FullAt = 32 * 1024;
+    bool read_done() const { return read_done_; }
+    void close();
+    // The client's count may be gone with the client.
+    void forget_counts() { counted_ = nullptr; }
+
+private:
+    void pump();
+    void read_failed(const boost::system::error_code &error);
+    // What the game's socket takes now: 0 when it is full, or with `error` set when it failed.
+    std::size_t send_some(const char *data, std::size_t length, boost::system::error_code &error);
+    void wait_for_room();
+    void flush();
+
+    boost::asio::io_context &io_;
+    Owner &owner_;
+    boost::asio::posix::stream_descriptor socket_;
+    Counted counted_;
+    // A readiness wait or a posted read is outstanding, the owner had no room, the stream ended.
+    bool read_waiting_ = false;
+    bool read_parked_ = false;
+    bool read_done_ = false;
+    // The last read found the socket empty. Until it does, what the socket still holds (a turn's
+    // reads ran out, or the upstream buffer filled) is read on the thread's next turn without a
+    // wait for readiness, which costs a system call more each time.
+    bool drained_ = false;
+    // What the game's socket has not taken yet (from the offset), whether a wait for room is
+    // outstanding, and whether the destination's FIN waits behind it.
+    PagedBytes out_;
+    std::size_t out_offset_ = 0;
+    // Of those, the bytes counted as held for games (pagedmemory.h).
+    std::size_t held_ = 0;
+    bool write_waiting_ = false;
+    bool fin_pending_ = false;
+};
+
+} // namespace didezerura::detail
