@@ -44,7 +44,9 @@ RttChartBase {
     // Minutes alone while two ticks are at least a minute apart; closer ticks would repeat the
     // same minute, so they show their seconds too.
     chartView.timeAxis.format: chartView.numMsecVisible / (timeAxis.tickCount - 1) < 60000 ? "hh:mm:ss" : "hh:mm"
-    chartView.timeAxis.tickCount: 15
+    // Fifteen ticks where each label has its room; a narrower chart (the compact window) takes
+    // fewer, so that its times show whole instead of "08:40:…".
+    chartView.timeAxis.tickCount: Math.max(2, Math.min(15, Math.floor(chartView.plotArea.width / 72) + 1))
     chartView.timeAxis.color: Theme.separator
     chartView.timeAxis.labelsColor: Theme.textMuted
     // Times and figures in the Latin face in every language: the chart elides a label taller than
