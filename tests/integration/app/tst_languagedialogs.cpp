@@ -286,6 +286,16 @@ class TestLanguageDialogs : public QObject {
             if (column && first->property("lineCount").toInt() > 1 && first->implicitWidth() <= column->width())
                 found << size + QStringLiteral("-signin-form: the headline's first line breaks though it fits");
         }
+        // The password's dots start clear of the eye that shows them, on whichever side it is.
+        auto *password = qobject_cast<QQuickItem *>(window.find("textFieldPassword"));
+        auto *eye = qobject_cast<QQuickItem *>(window.find("showHideToolButton"));
+        if (password && eye) {
+            const QRectF field = sceneRect(password);
+            const QRectF text = field.adjusted(password->property("leftPadding").toDouble(), 0,
+                                               -password->property("rightPadding").toDouble(), 0);
+            if (text.intersects(sceneRect(eye).adjusted(-4, 0, 4, 0)))
+                found << size + QStringLiteral("-signin-form: the password runs into its eye");
+        }
         QMetaObject::invokeMethod(form->findChild<QObject *>("buttonLogin"), "clicked");
         QTRY_VERIFY_WITH_TIMEOUT(window.find("errorLoginRectangle")->property("visible").toBool(), 30000);
         look("signin-refused", locale, size, nullptr, found);
