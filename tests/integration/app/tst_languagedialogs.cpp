@@ -275,6 +275,18 @@ class TestLanguageDialogs : public QObject {
         QTRY_COMPARE_WITH_TIMEOUT(window.currentPage(), QString("Login"), 15000);
         QTRY_VERIFY_WITH_TIMEOUT(!window.find("blurComponent")->property("active").toBool(), 15000);
         window.find("main")->setProperty("autoLoginEnabled", false);
+        // The first start's introduction, over the sign-in page, as a new user meets it.
+        QObject *introduction = window.find("modalGeneralOnboarding");
+        introduction->setProperty("active", true);
+        QQuickItem *shown = nullptr;
+        QTRY_VERIFY((shown = introduction->property("item").value<QQuickItem *>()) && shown->width() > 0);
+        look("introduction", locale, size, shown, found);
+        // The logo and the button stand in opposite corners, whichever way the window reads.
+        QQuickItem *logo = MainWindowSession::findItem(shown, "onboardingLogo");
+        QQuickItem *next = MainWindowSession::findItem(shown, "nextPageButton");
+        if (logo && next && sceneRect(logo).intersects(sceneRect(next)))
+            found << size + QStringLiteral("-introduction: the button covers the logo");
+        introduction->setProperty("active", false);
         QObject *form = window.find("loginFormRect");
         QTRY_VERIFY(form->property("visible").toBool());
         form->findChild<QObject *>("textFieldEmail")->setProperty("text", QStringLiteral("demo@quorvan.test"));

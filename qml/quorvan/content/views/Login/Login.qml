@@ -148,12 +148,10 @@ Item {
                     id: headline3
                     wrapMode: Text.WordWrap
                     text: qsTr("PLATFORM")
-                    // The language's own face: Arabic in the Latin light face falls apart
-                    // letter by letter.
                     font.family: Theme.fontFamily
                     color: Theme.white
                     font.pixelSize: 48 * loginScreen.r
-                    font.weight: 300
+                    font.weight: Theme.weight(300)
                 }
             }
 
