@@ -26,10 +26,10 @@ RttChartBase {
         }
     }
 
-    // The smallest of 1, 2, 5, 10, 20, 50, ... that cuts 0..max into at most five steps.
-    function tickStep(max) {
+    // The smallest of 1, 2, 5, 10, 20, 50, ... that cuts 0..max into at most `steps` steps.
+    function tickStep(max, steps) {
         let step = 1
-        while (max / step > 5) {
+        while (max / step > steps) {
             const digits = String(step)
             step = digits[0] === "1" ? step * 2 : digits[0] === "2" ? step * 5 / 2 : step * 2
         }
@@ -37,6 +37,10 @@ RttChartBase {
     }
 
     chartView.Layout.fillHeight: true
+    // The compact window's chart is short: less margin above and below leaves its values the
+    // room for a label at each end.
+    chartView.margins.top: Theme.scale < 1 ? 10 : 20
+    chartView.margins.bottom: Theme.scale < 1 ? 6 : 20
     chartView.backgroundColor: Theme.transparent
     chartView.animationOptions: ChartView.NoAnimation
     chartView.dropShadowEnabled: true
@@ -58,7 +62,10 @@ RttChartBase {
     // that a range of 0 to 1 does not read 0 0 0 0 1.
     chartView.valueAxis.tickType: ValueAxis.TicksDynamic
     chartView.valueAxis.tickAnchor: 0
-    chartView.valueAxis.tickInterval: root.tickStep(controller.yAxisMax)
+    // Five steps where their labels have the room; a shorter chart (the compact window) takes
+    // fewer, since the chart shows "…" for a label taller than its step.
+    chartView.valueAxis.tickInterval: root.tickStep(controller.yAxisMax,
+                                                    Math.max(1, Math.min(5, Math.floor(chartView.plotArea.height / 20))))
     chartView.valueAxis.color: Theme.separator
     chartView.valueAxis.labelsColor: Theme.textMuted
     chartView.valueAxis.labelsFont.family: Theme.numberFontFamily
