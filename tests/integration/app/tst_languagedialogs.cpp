@@ -468,14 +468,22 @@ class TestLanguageDialogs : public QObject {
         QTRY_VERIFY(tab);
         lookAtPopup(
             "ping-history", locale, size,
-            [this, tab] {
+            [&, tab] {
                 QObject *history = window.find("historyPopup");
                 if (!history->property("item").value<QObject *>())
                     QMetaObject::invokeMethod(tab, "viewHistoryClicked");
                 QObject *panel = history->property("item").value<QObject *>();
                 // Its rows: the runs stored before the window opened.
                 auto *content = panel ? panel->property("contentItem").value<QQuickItem *>() : nullptr;
-                return content && !MainWindowSession::findItems(content, "historyRow").isEmpty() ? panel : nullptr;
+                if (!content || MainWindowSession::findItems(content, "historyRow").isEmpty())
+                    return static_cast<QObject *>(nullptr);
+                // Across from the side bar: at the right, and at the left in the mirrored window.
+                if (QQuickItem *box = atRest(panel)) {
+                    const bool atLeft = sceneRect(box).center().x() < mainWindow()->width() / 2.0;
+                    if (atLeft != (locale == QLatin1String("ar_SA")))
+                        found << size + QStringLiteral("-ping-history: the panel opens beside the side bar");
+                }
+                return panel;
             },
             found);
     }
