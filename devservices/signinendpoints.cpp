@@ -8,6 +8,7 @@
 #include "didezerura/autherrors.h"
 
 #include <QFile>
+#include <QHash>
 #include <QUuid>
 
 namespace devservices {
@@ -19,6 +20,22 @@ ServiceReply refused(const QString &text, int status = 401)
 }
 
 } // namespace
+
+QString SignInEndpoints::wrongCredentials(const QString &language)
+{
+    static const QHash<QString, QString> texts{
+        {QStringLiteral("pt"), QStringLiteral("E-mail ou senha incorretos.")},
+        {QStringLiteral("es"), QStringLiteral("Correo electrónico o contraseña incorrectos.")},
+        {QStringLiteral("ko"), QStringLiteral("이메일 또는 비밀번호가 올바르지 않습니다.")},
+        {QStringLiteral("vi"), QStringLiteral("Email hoặc mật khẩu không đúng.")},
+        {QStringLiteral("ru"), QStringLiteral("Неверный адрес электронной почты или пароль.")},
+        {QStringLiteral("zh_Hans"), QStringLiteral("电子邮件或密码错误。")},
+        {QStringLiteral("zh_Hant"), QStringLiteral("電子郵件或密碼錯誤。")},
+        {QStringLiteral("de"), QStringLiteral("Falsche E-Mail-Adresse oder falsches Passwort.")},
+        {QStringLiteral("ar"), QStringLiteral("البريد الإلكتروني أو كلمة المرور غير صحيحة.")},
+    };
+    return texts.value(language, QString::fromLatin1(WrongCredentials));
+}
 
 SignInEndpoints::SignInEndpoints(DevServices &services) : services_(services) {}
 
@@ -80,7 +97,7 @@ ServiceReply SignInEndpoints::signIn(const ServiceRequest &request)
             return refused(QString::fromLatin1(didezerura::auth_error::AuthenticationServerChanged));
         account = catalogue.account(body->value("email").toString());
         if (!account || account->value("password").toString() != QString::fromUtf8(*plain))
-            return refused(QString::fromLatin1(WrongCredentials));
+            return refused(wrongCredentials(body->value("language").toString()));
     } else if (method == QLatin1String("token")) {
         const auto claims = services_.tokens().verify(body->value("token").toString());
         if (claims)

@@ -24,6 +24,9 @@ class SignInEndpoints {
 public:
     // The answer to an unknown e-mail or a wrong password.
     static constexpr const char *WrongCredentials = "Wrong e-mail or password.";
+    // That answer in the language the sign-in names by its language code ("de", "zh_Hans"...),
+    // as the client shows it; English for a language the services do not write.
+    static QString wrongCredentials(const QString &language);
 
     explicit SignInEndpoints(DevServices &services);
     void install(DevServices &services);

@@ -17,6 +17,9 @@
 # --end       with --page: the page scrolled to its end (the mouse wheel over its middle).
 # --all-pages with --signed-in: one picture of every side bar page in DIR, NAME.png at the top
 #             and NAME-end.png scrolled to its end, in one run.
+# --click X,Y with --page: after the page shows, a click at that point of the window (in window
+#             pixels from its top left, as a picture of it shows them), 2 s apart; repeatable.
+# --wait S    waits S seconds more before the picture (a chart filling, a test running).
 # --keep      keeps the run's home (configuration, log, storage.db) and the services' folder and
 #             output in DIR instead of a throw-away folder.
 # --help      prints this text.
@@ -33,6 +36,8 @@ end=0
 all_pages=""
 keep=""
 out=""
+clicks=""
+wait_more=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --screen) screen="$2"; shift 2 ;;
@@ -45,6 +50,8 @@ while [ $# -gt 0 ]; do
     --end) end=1; shift ;;
     --all-pages) all_pages="$2"; shift 2 ;;
     --all-pages=*) all_pages="${1#*=}"; shift ;;
+    --click) clicks="$clicks $2"; shift 2 ;;
+    --wait) wait_more="$2"; shift 2 ;;
     --keep) keep="$2"; shift 2 ;;
     --keep=*) keep="${1#*=}"; shift ;;
     -h|--help) sed -n '2,/^set -euo/{/^#/s/^# \{0,1\}//p}' "${BASH_SOURCE[0]}"; exit 0 ;;
@@ -148,6 +155,7 @@ export QUORVAN_SHOT_SIGNED_IN="$signed_in" QUORVAN_SHOT_ENTRY="$entry" QUORVAN_S
 rtl=0
 [ "$language" = ar_SA ] && rtl=1
 export QUORVAN_SHOT_RTL="$rtl"
+export QUORVAN_SHOT_CLICKS="$clicks" QUORVAN_SHOT_WAIT="$wait_more"
 export QUORVAN_SHOT_MESSAGES="$messages" QUORVAN_SHOT_END="$end" QUORVAN_SHOT_ALL="$all_pages" QUORVAN_SHOT_PAGES="${pages[*]}"
 export XDG_CONFIG_HOME="$home/config" XDG_CACHE_HOME="$home/cache" XDG_DATA_HOME="$home/data"
 export QUORVAN_LOCK_DIR="$home/lock" XDG_RUNTIME_DIR="$home/runtime" QT_QUICK_BACKEND="${QT_QUICK_BACKEND:-software}"
@@ -252,6 +260,13 @@ xvfb-run -a -s "-screen 0 ${screen}x24" bash -c '
     if [ "$QUORVAN_SHOT_ENTRY" -ge 0 ]; then
       click_entry "$QUORVAN_SHOT_ENTRY"
       if [ "$QUORVAN_SHOT_END" = 1 ]; then scroll_to_end; elif [ "$QUORVAN_SHOT_ENTRY" = 0 ]; then hold_banners; fi
+      for point in $QUORVAN_SHOT_CLICKS; do
+        eval "$(xdotool getwindowgeometry --shell "$window")"
+        xdotool mousemove "$((X + ${point%,*}))" "$((Y + ${point#*,}))" click 1
+        xdotool mousemove "$((X + WIDTH - 1))" "$((Y + HEIGHT - 1))"
+        sleep 2
+      done
+      sleep "$QUORVAN_SHOT_WAIT"
     fi
     if [ -n "$QUORVAN_SHOT_ALL" ]; then
       index=0

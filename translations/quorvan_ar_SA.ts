@@ -1086,7 +1086,7 @@
     </message>
     <message>
         <source>AI Route Optimization</source>
-        <translation>تحسين المسارات بالذكاء الاصطناعي</translation>
+        <translation>مسارات بالذكاء الاصطناعي</translation>
     </message>
     <message>
         <source>Always have the best connection routes by automatically prioritizing the fastest paths between you and the game server. Ensure lower ping and greater stability.</source>

@@ -1086,7 +1086,7 @@
     </message>
     <message>
         <source>AI Route Optimization</source>
-        <translation>KI-Routenoptimierung</translation>
+        <translation>Routen per KI</translation>
     </message>
     <message>
         <source>Always have the best connection routes by automatically prioritizing the fastest paths between you and the game server. Ensure lower ping and greater stability.</source>

@@ -2164,7 +2164,7 @@ Boost</translation>
     </message>
     <message>
         <source>picked for every match, live</source>
-        <translation>выбирается для каждого матча в реальном времени</translation>
+        <translation>подбирается для каждого матча</translation>
     </message>
     <message>
         <source>MULTI-ROUTE TECHNOLOGY</source>

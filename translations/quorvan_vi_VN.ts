@@ -2184,7 +2184,7 @@ FPS</translation>
     </message>
     <message>
         <source>game sessions routed every month</source>
-        <translation>phiên chơi qua tuyến của chúng tôi mỗi tháng</translation>
+        <translation>phiên chơi qua tuyến mỗi tháng</translation>
     </message>
     <message>
         <source>Lower ping</source>

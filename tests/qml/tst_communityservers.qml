@@ -429,13 +429,17 @@ PageTestCase {
 
     function test_title_tooltip_data() {
         return [
-            {"tag": "25 characters", "name": "A".repeat(25), "shown": false},
+            {"tag": "a short name, whole", "name": "Frags", "shown": false},
+            // Elided beside the tag, the name can be read in the tool tip however short.
+            {"tag": "25 characters, elided", "name": "W".repeat(25), "shown": true, "cut": true},
             {"tag": "26 characters", "name": "A".repeat(26), "shown": true}
         ]
     }
     function test_title_tooltip(data) {
         open([Object.assign({}, rows[0], {"name": data.name})])
         const area = findChild(card(5001), "titleTextMouseArea")
+        if (data.cut)
+            verify(findChild(card(5001), "titleText").truncated, "the name does not fit beside the tag")
         mouseMove(area, 5, 5)
         tryCompare(area, "containsMouse", true)
         compare(findChild(card(5001), "titleToolTip").visible, data.shown)

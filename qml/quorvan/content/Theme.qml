@@ -187,6 +187,11 @@ QtObject {
     function capitalization(text) {
         return /[\u0600-\u06FF\u0750-\u077F\uFB50-\uFDFF\uFE70-\uFEFF]/.test(String(text)) ? Font.MixedCase : Font.Capitalize
     }
+    // Arabic has one face, of regular weight: asked for a display face or a light weight, the
+    // window finds a Latin face's light cut in its place, which draws the letters apart. These
+    // give the Arabic window its own face and at least the regular weight.
+    function face(family) { return rightToLeft ? fontFamily : family }
+    function weight(w) { return rightToLeft && w < Font.Normal ? Font.Normal : w }
     readonly property string monospaceFontFamily: "Courier New"
     // The icon glyphs' face: the main window binds the family its font loader registered.
     property string iconFont: "Quorvan Icons"

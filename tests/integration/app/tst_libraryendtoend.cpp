@@ -169,6 +169,8 @@ private Q_SLOTS:
         QCOMPARE(model->rowCount(), 7);
         click(entry("game"));
         QCOMPARE(model->property("category").toString(), QString("game"));
+        // The services' games carry the category key the menu filters by.
+        QCOMPARE(model->rowCount(), 5);
         click(entry("all"));
         QCOMPARE(model->property("category").toString(), QString());
         QTRY_COMPARE_WITH_TIMEOUT(categoriesSent(), QStringList({"launcher", "game", "all"}), 15000);
@@ -209,10 +211,10 @@ private Q_SLOTS:
         QObject *menu = card->findChild<QObject *>("menuThreeDots");
         QVERIFY(menu);
         QTRY_VERIFY(menu->property("opened").toBool());
-        // "Disable Strategy": a category the translations do not know shows as it stands.
+        // The services' category key, in the window's words.
         QObject *label = card->findChild<QObject *>("appText");
         QVERIFY(label);
-        QCOMPARE(label->property("text").toString(), QString("Disable Strategy"));
+        QCOMPARE(label->property("text").toString(), QString("Disable Game"));
         window.shot("library-card-menu");
         QObject *disable = card->findChild<QObject *>("controlDisconnect");
         QVERIFY(disable);

@@ -470,7 +470,7 @@ private Q_SLOTS:
         const QJsonObject applied = window.receivedEvents("gamepage_autoroutes_applied").constFirst();
         QCOMPARE(applied.value("app_id").toString(), QString("1"));
         QCOMPARE(applied.value("app_name").toString(), QString("Demo Arena"));
-        QCOMPARE(applied.value("app_category").toString(), QString("Shooter"));
+        QCOMPARE(applied.value("app_category").toString(), QString("Game"));
         QVERIFY(applied.contains("continent"));
     }
 

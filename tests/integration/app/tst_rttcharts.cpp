@@ -233,6 +233,17 @@ private Q_SLOTS:
             QCOMPARE(yAxis->property("tickInterval").toDouble(), scale.step);
             latency.samples.clear();
         }
+        // A short chart (the compact window's) takes fewer steps, so that each label has the
+        // height it needs instead of an ellipsis: 0 to 10 in one step.
+        fill(latency, 9);
+        call(chart, "showHideSeries", {"A", "all"});
+        QTRY_COMPARE(yMax("chart"), 10.0);
+        QCOMPARE(yAxis->property("tickInterval").toDouble(), 2.0);
+        chart->setProperty("height", 90);
+        QTRY_COMPARE(yAxis->property("tickInterval").toDouble(), 10.0);
+        chart->setProperty("height", 300);
+        QTRY_COMPARE(yAxis->property("tickInterval").toDouble(), 2.0);
+        latency.samples.clear();
 
         // A one-minute window has a tick every few seconds: they show their seconds; ticks a
         // minute or more apart show the minute alone.

@@ -230,7 +230,7 @@ private Q_SLOTS:
         const auto appList = recorder->applications();
         QVERIFY(appList.size() >= 2);
         QVERIFY(!appList[0]->final_servers.empty() && !appList[1]->final_servers.empty());
-        QCOMPARE(appList[0]->category, std::string("Shooter"));
+        QCOMPARE(appList[0]->category, std::string("Game"));
         QCOMPARE(appList[0]->name, std::string("Demo Arena"));
         QCOMPARE(appList[0]->regions.size(), std::size_t(3));
         QVERIFY(appList[0]->icon_url.rfind(services->baseUrl().toStdString(), 0) == 0);
@@ -343,15 +343,48 @@ private Q_SLOTS:
         QTest::addColumn<QString>("email");
         QTest::addColumn<QString>("secret");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("wrong password") << "password" << "demo@quorvan.test" << "guess" << devservices::SignInEndpoints::WrongCredentials;
-        QTest::newRow("unknown e-mail") << "password" << "nobody@quorvan.test" << DemoPassword << devservices::SignInEndpoints::WrongCredentials;
-        QTest::newRow("not approved") << "password" << "unapproved@quorvan.test" << DemoPassword << auth_error::EmailNotApproved;
-        QTest::newRow("confirmation required") << "password" << "unconfirmed@quorvan.test" << DemoPassword << auth_error::EmailConfirmationRequired;
-        QTest::newRow("unknown token") << "token" << "" << "eyJ.forged.token" << auth_error::TokenNotFound;
-        QTest::newRow("unknown discord token") << "discord" << "" << "not-issued" << auth_error::TokenNotFound;
-        QTest::newRow("discord without e-mail") << "discord-ghost" << "" << "" << auth_error::SocialAccountEmailRequired;
-        QTest::newRow("key changed") << "saved-password-old-key" << "demo@quorvan.test" << "" << auth_error::AuthenticationServerChanged;
-        QTest::newRow("scripted") << "scripted" << "demo@quorvan.test" << "Your account is locked." << "Your account is locked.";
+        QTest::addColumn<QString>("language");
+        QTest::newRow("wrong password") << "password"
+                                        << "demo@quorvan.test"
+                                        << "guess" << devservices::SignInEndpoints::WrongCredentials << QString();
+        // The services answer in the language the sign-in names; one they do not write, in English.
+        QTest::newRow("wrong password, German")
+            << "password"
+            << "demo@quorvan.test"
+            << "guess" << QStringLiteral("Falsche E-Mail-Adresse oder falsches Passwort.") << "de";
+        QTest::newRow("wrong password, Traditional Chinese")
+            << "password"
+            << "demo@quorvan.test"
+            << "guess" << QStringLiteral("電子郵件或密碼錯誤。") << "zh_Hant";
+        QTest::newRow("wrong password, unknown language")
+            << "password"
+            << "demo@quorvan.test"
+            << "guess" << devservices::SignInEndpoints::WrongCredentials << "tlh";
+        QTest::newRow("unknown e-mail") << "password"
+                                        << "nobody@quorvan.test" << DemoPassword
+                                        << devservices::SignInEndpoints::WrongCredentials << QString();
+        QTest::newRow("not approved") << "password"
+                                      << "unapproved@quorvan.test" << DemoPassword << auth_error::EmailNotApproved
+                                      << QString();
+        QTest::newRow("confirmation required")
+            << "password"
+            << "unconfirmed@quorvan.test" << DemoPassword << auth_error::EmailConfirmationRequired << QString();
+        QTest::newRow("unknown token") << "token"
+                                       << ""
+                                       << "eyJ.forged.token" << auth_error::TokenNotFound << QString();
+        QTest::newRow("unknown discord token") << "discord"
+                                               << ""
+                                               << "not-issued" << auth_error::TokenNotFound << QString();
+        QTest::newRow("discord without e-mail") << "discord-ghost"
+                                                << ""
+                                                << "" << auth_error::SocialAccountEmailRequired << QString();
+        QTest::newRow("key changed") << "saved-password-old-key"
+                                     << "demo@quorvan.test"
+                                     << "" << auth_error::AuthenticationServerChanged << QString();
+        QTest::newRow("scripted") << "scripted"
+                                  << "demo@quorvan.test"
+                                  << "Your account is locked."
+                                  << "Your account is locked." << QString();
     }
 
     void refusals()
@@ -360,6 +393,7 @@ private Q_SLOTS:
         QFETCH(QString, email);
         QFETCH(QString, secret);
         QFETCH(QString, expected);
+        QFETCH(QString, language);
 
         Credentials credentials = Password{secret.toStdString()};
         if (kind == "token") {
@@ -382,7 +416,10 @@ private Q_SLOTS:
             credentials = Password{DemoPassword};
         }
 
-        startAndWait(options(credentials, email.toStdString()));
+        auto start = options(credentials, email.toStdString());
+        if (!language.isEmpty())
+            start->language = language.toStdString();
+        startAndWait(start);
         QVERIFY(recorder->error());
         QVERIFY(recorder->signIn());
         QCOMPARE(QString::fromStdString(recorder->signIn()->authenticationError), expected);

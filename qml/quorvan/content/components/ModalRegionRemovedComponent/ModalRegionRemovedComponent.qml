@@ -185,35 +185,47 @@ Dialog {
             anchors.topMargin: Theme.spaceSmall
             anchors.horizontalCenter: parent.horizontalCenter
 
-            Label {
-                id: routesConfigLabelText
-                text: qsTr("Choose a region or a server")
-                font.family: Theme.fontFamily
-                font.bold: true
-                font.pixelSize: Theme.fontLarge
-                color: Theme.textSoft
-                width: 0.82 * routeSelection.width
-                elide: Text.ElideRight
-                leftPadding: 10
-                anchors.verticalCenter: parent.verticalCenter
-            }
-            Rectangle {
-                id: lineSeparator
-                width: 1
-                height: 44 * Theme.scale
-                color: Theme.bar
-                anchors.left: routesConfigLabelText.right
-                anchors.leftMargin: 12
-                anchors.verticalCenter: parent.verticalCenter
-            }
-            Text {
-                text: "\uf4d7"
-                color: Theme.textLight
-                font.family: Theme.iconFont
-                font.pixelSize: Math.max(Theme.fontBody * Theme.scale, Theme.fontCaption)
-                anchors.left: lineSeparator.right
-                anchors.leftMargin: Theme.spaceNormal
-                anchors.verticalCenter: routesConfigLabelText.verticalCenter
+            // One row, so that a mirrored window puts the icon at the button's other end too.
+            RowLayout {
+                anchors.fill: parent
+                anchors.leftMargin: 10
+                anchors.rightMargin: Theme.spaceNormal
+                spacing: 12
+
+                // A longer language wraps to a second line and shrinks as far as it must, so the
+                // words stay whole inside the button.
+                Label {
+                    id: routesConfigLabelText
+                    objectName: "routesConfigLabelText"
+                    text: qsTr("Choose a region or a server")
+                    font.family: Theme.fontFamily
+                    font.bold: true
+                    font.pixelSize: Theme.fontLarge
+                    color: Theme.textSoft
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
+                    fontSizeMode: Text.Fit
+                    minimumPixelSize: Theme.fontSmall
+                    lineHeight: 0.9
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                }
+                Rectangle {
+                    id: lineSeparator
+                    color: Theme.bar
+                    Layout.preferredWidth: 1
+                    Layout.fillHeight: true
+                }
+                Text {
+                    text: "\uf4d7"
+                    color: Theme.textLight
+                    font.family: Theme.iconFont
+                    font.pixelSize: Math.max(Theme.fontBody * Theme.scale, Theme.fontCaption)
+                    Layout.leftMargin: Theme.spaceNormal - 12
+                    Layout.alignment: Qt.AlignVCenter
+                }
             }
             MouseArea {
                 id: routeSelectionMouseArea

@@ -720,6 +720,9 @@ Quorvan_Page {
                                     Text {
                                         id: titleText
                                         objectName: "titleText"
+                                        // A long name shows whole on hover, and so does a shorter one that a
+                                        // longer language's status tag leaves too little room.
+                                        readonly property bool longOrCut: text.length > 25 || truncated
                                         text: card.model.name === undefined ? "" : card.model.name
                                         textFormat: Text.PlainText
                                         color: Theme.textLight
@@ -735,12 +738,12 @@ Quorvan_Page {
                                             anchors.fill: parent
                                             enabled: true
                                             hoverEnabled: true
-                                            cursorShape: titleText.text.length > 25 ? Qt.PointingHandCursor : Qt.ArrowCursor
+                                            cursorShape: titleText.longOrCut ? Qt.PointingHandCursor : Qt.ArrowCursor
                                         }
                                         QuorvanToolTip {
                                             objectName: "titleToolTip"
                                             title: titleText.text
-                                            visible: titleTextMouseArea.containsMouse && titleText.text.length > 25
+                                            visible: titleTextMouseArea.containsMouse && titleText.longOrCut
                                         }
                                     }
                                     StatusTag {

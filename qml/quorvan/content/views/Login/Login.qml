@@ -123,10 +123,14 @@ Item {
                 Text {
                     objectName: "headline1"
                     // As wide as the widest of the other lines: the column's own width would
-                    // depend on this line's, and each polish would change the other again.
-                    Layout.preferredWidth: Math.max(headline2.implicitWidth, headline3.implicitWidth)
+                    // depend on this line's, and each polish would change the other again. Its
+                    // own words unwrapped count too (their width does not follow the line's), so
+                    // that a language whose second line is short keeps its first line whole.
+                    Layout.preferredWidth: Math.max(headline2.implicitWidth, headline3.implicitWidth,
+                                                    Math.min(implicitWidth, 400 * loginScreen.r))
                     wrapMode: Text.WordWrap
                     text: qsTr("AN AI-POWERED")
+                    font.family: Theme.fontFamily
                     color: Theme.white
                     font.pixelSize: 48 * loginScreen.r
                     font.weight: 800
@@ -135,6 +139,7 @@ Item {
                     id: headline2
                     wrapMode: Text.WordWrap
                     text: qsTr("GAME OPTIMIZATION")
+                    font.family: Theme.fontFamily
                     color: Theme.white
                     font.pixelSize: 48 * loginScreen.r
                     font.weight: 800
@@ -143,9 +148,10 @@ Item {
                     id: headline3
                     wrapMode: Text.WordWrap
                     text: qsTr("PLATFORM")
+                    font.family: Theme.fontFamily
                     color: Theme.white
                     font.pixelSize: 48 * loginScreen.r
-                    font.weight: 300
+                    font.weight: Theme.weight(300)
                 }
             }
 

@@ -158,9 +158,10 @@ SignInPanel {
                         }
 
                         Layout.preferredHeight: 48 * formRectangle.r
-                        // Padding does not mirror: the text keeps its margin at its start.
-                        leftPadding: Theme.rightToLeft ? undefined : 15
-                        rightPadding: Theme.rightToLeft ? 15 : undefined
+                        // An address reads from the left in a mirrored window too: both sides keep
+                        // the margin.
+                        leftPadding: 15
+                        rightPadding: 15
                         placeholderText: qsTr("Enter email")
                         hoverEnabled: true
                         inputMethodHints: Qt.ImhEmailCharactersOnly
@@ -196,9 +197,10 @@ SignInPanel {
 
                     Layout.minimumHeight: 48 * formRectangle.r
                     Layout.topMargin: (errorLabelEmail.visible ? 8 : 16) * formRectangle.r
-                    // Padding does not mirror: the eye's room follows the eye.
-                    leftPadding: Theme.rightToLeft ? showHideToolButton.width + 15 : 15
-                    rightPadding: Theme.rightToLeft ? 15 : showHideToolButton.width + 15
+                    // Padding does not mirror: the eye's room follows the eye, with a gap before
+                    // the text (a mirrored field starts its dots right there).
+                    leftPadding: Theme.rightToLeft ? showHideToolButton.width + Theme.spaceInset + 10 : 15
+                    rightPadding: Theme.rightToLeft ? 15 : showHideToolButton.width + Theme.spaceInset + 10
                     placeholderText: qsTr("Enter password")
                     hoverEnabled: false
                     echoMode: showHideToolButton.checked ? TextInput.Normal : TextInput.Password

@@ -61,6 +61,9 @@ Rectangle {
             id: firstPageRoot
             objectName: "firstPageRoot"
             source: "qrc:/qt/qml/quorvan/content/assets/images/generalOnboarding/firstPage.png"
+            // A drawing without words: a mirrored window mirrors it too, so that the player
+            // stands beside the button (now at the left) and the logo finds the empty corner.
+            mirror: Theme.rightToLeft
 
             ColumnLayout {
                 anchors.centerIn: parent
@@ -72,24 +75,24 @@ Rectangle {
                     DisplayText {
                         objectName: "titleYour"
                         text: qsTr("YOUR ")
-                        font.family: "Organetto Light Ext"
-                        font.weight: 200
+                        font.family: Theme.face("Organetto Light Ext")
+                        font.weight: Theme.weight(200)
                         font.pixelSize: 34 * root.r
                     }
                     DisplayText {
                         objectName: "titleGameplay"
                         visible: !root.titleInOnePart
                         text: qsTr("GAMEPLAY")
-                        font.family: "Organetto Bold Ext"
-                        font.weight: 200
+                        font.family: Theme.face("Organetto Bold Ext")
+                        font.weight: Theme.weight(200)
                         font.pixelSize: 34 * root.r
                     }
                     DisplayText {
                         objectName: "titleExperience"
                         visible: !root.titleInOnePart
                         text: qsTr(" EXPERIENCE")
-                        font.family: "Organetto Light Ext"
-                        font.weight: 200
+                        font.family: Theme.face("Organetto Light Ext")
+                        font.weight: Theme.weight(200)
                         font.pixelSize: 34 * root.r
                     }
                 }
@@ -123,7 +126,9 @@ Rectangle {
                 sourceSize.width: 2 * width
                 sourceSize.height: 2 * height
                 fillMode: Image.PreserveAspectFit
-                x: 91 * root.r
+                // Placed by x, which a mirrored window does not turn: the corner across from
+                // the button, which the mirrored window puts at the left.
+                x: Theme.rightToLeft ? parent.width - width - 91 * root.r : 91 * root.r
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: 83 * root.r
             }
@@ -142,16 +147,16 @@ Rectangle {
                 DisplayText {
                     objectName: "secondTitle"
                     text: qsTr("IT'S TIME TO TAKE YOUR\nCONNECTION TO THE")
-                    font.family: "Organetto Light Ext"
-                    font.weight: 200
+                    font.family: Theme.face("Organetto Light Ext")
+                    font.weight: Theme.weight(200)
                     font.pixelSize: 36 * root.r
                 }
                 DisplayText {
                     objectName: "titleNextLevel"
                     visible: !root.secondTitleInOnePart
                     text: qsTr("NEXT LEVEL!")
-                    font.family: "Organetto Bold Ext"
-                    font.weight: 200
+                    font.family: Theme.face("Organetto Bold Ext")
+                    font.weight: Theme.weight(200)
                     font.pixelSize: 36 * root.r
                 }
                 Item {

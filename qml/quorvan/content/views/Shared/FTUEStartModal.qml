@@ -84,6 +84,9 @@ Dialog {
                 Layout.alignment: Qt.AlignHCenter
                 Text {
                     objectName: "headline"
+                    // The picture is not mirrored: its words keep to its empty side, off the
+                    // play button, in a mirrored window too.
+                    LayoutMirroring.enabled: false
                     anchors.left: parent.left
                     anchors.leftMargin: Theme.spaceLoose
                     anchors.verticalCenter: parent.verticalCenter

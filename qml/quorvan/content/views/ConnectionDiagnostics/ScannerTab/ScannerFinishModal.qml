@@ -78,7 +78,7 @@ Popup {
             text: qsTr("Share on social media.")
             color: Theme.textLight
             font.family: Theme.fontFamily
-            font.weight: 300
+            font.weight: Theme.weight(300)
             font.pixelSize: Theme.fontIcon * scannerFinishModal.uiScale
             Layout.alignment: Qt.AlignLeft
             Layout.bottomMargin: -Theme.spaceInset * scannerFinishModal.uiScale
@@ -109,7 +109,7 @@ Popup {
                         text: "\u2022 " + line.modelData.question
                         color: Theme.textLight
                         font.family: Theme.fontFamily
-                        font.weight: Font.Light
+                        font.weight: Theme.weight(Font.Light)
                         font.pixelSize: Theme.fontIcon * scannerFinishModal.uiScale
                     }
                     Text {
