@@ -192,8 +192,20 @@ void MainWindowSession::signInDemo() { signInAs(QString::fromLatin1(devservices:
 void MainWindowSession::signInAs(const QString &email)
 {
     // With the default settings the relay starts on the way in, under the busy cover that goes
-    // once it runs; the window is the user's only then.
-    QSignalSpy coverHidden(BlurInterface::instance(), &BlurInterface::hideBlur);
+    // once it runs; the window is the user's only then. Only the hiding of this sign-in's own
+    // cover counts: a logout just before hides its cover half a second after its relay stopped,
+    // which may come while this sign-in is under way, before the new relay's cover has come up
+    // (and that cover then takes the user's clicks for another half second).
+    QSignalSpy relayStarted(app(), &QuorvanApp::proxy_started);
+    bool coverShown = false;
+    bool coverHiddenAfterShown = false;
+    QObject guard;
+    QObject::connect(BlurInterface::instance(), &BlurInterface::displayBlur, &guard, [&] {
+        coverShown = true;
+        coverHiddenAfterShown = false;
+    });
+    QObject::connect(BlurInterface::instance(), &BlurInterface::hideBlur, &guard,
+                     [&] { coverHiddenAfterShown = coverShown; });
     const qsizetype reportsBefore = services->requests(devservices::AccountEndpoints::MessagesReceivedPath).size();
     signIn(email, "QuorvanDemo-2026");
     if (QTest::currentTestFailed())
@@ -201,7 +213,9 @@ void MainWindowSession::signInAs(const QString &email)
     QTRY_COMPARE_WITH_TIMEOUT(currentPage(), QString("HomePage"), 30000);
     QTRY_COMPARE(find("pagesLoader")->property("x").toDouble(), 0.0); // the page has slid in
     if (store->general.activate_when_start.value().toBool())
-        QTRY_VERIFY_WITH_TIMEOUT(!coverHidden.isEmpty() && !find("blurComponent")->property("active").toBool(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!relayStarted.isEmpty() && coverHiddenAfterShown
+                                     && !find("blurComponent")->property("active").toBool(),
+                                 15000);
     readMessages(reportsBefore);
 }
 
