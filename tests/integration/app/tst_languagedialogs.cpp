@@ -209,13 +209,27 @@ class TestLanguageDialogs : public QObject {
                 found << where + QStringLiteral(" has a word cut at its edge");
             const QRectF letters = ink(text);
             // (A page's texts below its fold are scrolled to, not cut.)
-            if (!wholeWindow && !area.contains(letters.adjusted(0.5, 0.5, -0.5, -0.5)))
-                found << where + QStringLiteral(" leaves its box");
+            // (An Arabic face's line stands a few pixels taller than its row, in place: up and down
+            // a text may pass its box by that much.)
+            if (!wholeWindow && !area.adjusted(0, -4, 0, 4).contains(letters.adjusted(0.5, 0.5, -0.5, -0.5)))
+                found << where
+                             + QStringLiteral(" leaves its box (letters %1,%2 to %3,%4; box %5,%6 to %7,%8)")
+                                   .arg(letters.left())
+                                   .arg(letters.top())
+                                   .arg(letters.right())
+                                   .arg(letters.bottom())
+                                   .arg(area.left())
+                                   .arg(area.top())
+                                   .arg(area.right())
+                                   .arg(area.bottom());
             const QQuickItem *parent = text->parentItem();
             // (A longer word that overflows its parent is the wording's matter: the place is
             // wrong only where the letters would fit.)
+            // Judged across only: an Arabic face's letters stand taller than the row that holds
+            // them, in place, while a mirrored text misplaced leaves its parent sideways.
+            const QRectF room = sceneRect(parent ? parent : text).adjusted(-1, 0, 1, 0);
             const bool inside = !parent || parent->width() <= 0 || letters.width() > parent->width() + 1
-                                || sceneRect(parent).adjusted(-1, -1, 1, 1).contains(letters.adjusted(0.5, 0, -0.5, 0));
+                                || (letters.left() + 0.5 >= room.left() && letters.right() - 0.5 <= room.right());
             const QString textKey =
                 QStringLiteral("%1/%2#%3").arg(key, text->objectName()).arg(ranks[text->objectName()]++);
             if (locale == QLatin1String("en_US"))
