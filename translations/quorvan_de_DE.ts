@@ -4439,7 +4439,7 @@ Changes made from now on are not kept. Make sure that the disk is not full and t
     </message>
     <message>
         <source>This option resets Network Shell and IPConfig settings back to default.</source>
-        <translation>Diese Option setzt die Einstellungen von Network Shell und IPConfig auf die Standardwerte zurück.</translation>
+        <translation>Setzt Network Shell und IPConfig auf die Standardwerte zurück.</translation>
     </message>
     <message>
         <source>Reset network settings</source>
