@@ -371,7 +371,16 @@ private Q_SLOTS:
         for (const char *option : {"helpFAQ", "helpChat"}) {
             auto *area = qobject_cast<QQuickItem *>(findDeep(inPage(option), QStringLiteral("optionArea")));
             QVERIFY(area);
-            const QPointF centre = area->mapToScene(QPointF(area->width() / 2, area->height() / 2));
+            // The click waits until the tile has come to rest in the window, as a user's would.
+            const auto centreOf = [area] { return area->mapToScene(QPointF(area->width() / 2, area->height() / 2)); };
+            QPointF centre = centreOf();
+            const auto settled = [&] {
+                const QPointF now = centreOf();
+                const bool still = now == centre;
+                centre = now;
+                return still && area->width() > 0 && area->window()->contentItem()->contains(now);
+            };
+            QTRY_VERIFY(settled() && settled());
             QTest::mouseClick(area->window(), Qt::LeftButton, {}, centre.toPoint());
             // Should the bar not come, the message tells where the click went and what it opened.
             const auto clickOutcome = [&] {
