@@ -7,6 +7,7 @@
 #include "tests/support/virtualscreen.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -95,7 +96,14 @@ private Q_SLOTS:
         ProcessRunner runner(environment);
         QVERIFY(runner.start(QStringList{"--logging"} + arguments));
         // The line comes after the interface has loaded and its windows were asked to show.
-        QVERIFY(waitForFileText(home.dataDirectory().filePath("client.log"), "RHI backend: ", 60000));
+        const QString logPath = home.dataDirectory().filePath("client.log");
+        if (!waitForFileText(logPath, "RHI backend: ", 60000)) {
+            // Where the start stopped: the log's last lines.
+            QFile log(logPath);
+            const QByteArray lines = log.open(QIODevice::ReadOnly) ? log.readAll().right(2000) : QByteArray("no log");
+            QFAIL(qPrintable(QStringLiteral("the interface did not load within a minute; the log ends:\n")
+                             + QString::fromUtf8(lines)));
+        }
 
         std::optional<ShownWindow> main;
         QTRY_VERIFY_WITH_TIMEOUT((main = windowTitled(screen, "Quorvan")), 15000);
