@@ -98,11 +98,18 @@ private Q_SLOTS:
         // The line comes after the interface has loaded and its windows were asked to show.
         const QString logPath = home.dataDirectory().filePath("client.log");
         if (!waitForFileText(logPath, "RHI backend: ", 60000)) {
-            // Where the start stopped: the log's last lines.
+            // Where the start stopped: whether the client still runs, and the log's last lines.
             QFile log(logPath);
             const QByteArray lines = log.open(QIODevice::ReadOnly) ? log.readAll().right(2000) : QByteArray("no log");
-            QFAIL(qPrintable(QStringLiteral("the interface did not load within a minute; the log ends:\n")
-                             + QString::fromUtf8(lines)));
+            QProcess &client = runner.process();
+            const QString state = client.state() == QProcess::NotRunning
+                                      ? QStringLiteral("it ended with %1 (%2): %3")
+                                            .arg(client.exitCode())
+                                            .arg(client.exitStatus() == QProcess::CrashExit ? "crashed" : "exited")
+                                            .arg(QString::fromUtf8(client.readAllStandardError().right(1000)))
+                                      : QStringLiteral("it still runs");
+            QFAIL(qPrintable(QStringLiteral("the interface did not load within a minute, %1; the log ends:\n%2")
+                                 .arg(state, QString::fromUtf8(lines))));
         }
 
         std::optional<ShownWindow> main;
