@@ -805,6 +805,7 @@ void RelayedConnection::flush_datagrams()
 {
     std::array<mmsghdr, DatagramBatch> messages;
     std::array<iovec, DatagramBatch> vectors;
+    bool retried = false;
     while (!datagrams_.empty() && phase_ == Phase::Open && !write_busy_) {
         const std::size_t count = datagrams_.peek(vectors.data(), DatagramBatch);
         for (std::size_t i = 0; i < count; ++i) {
@@ -830,12 +831,21 @@ void RelayedConnection::flush_datagrams()
                 });
                 return;
             }
-            // A datagram that cannot leave is lost, as on any UDP socket; the flow goes on.
+            // The connected socket tells of an earlier datagram's ICMP answer (a refused port, an
+            // unreachable host) on the next send, and that datagram did not leave: it is sent once
+            // more. One that fails again cannot leave, and is lost, as on any UDP socket; the flow
+            // goes on.
+            if (!retried) {
+                retried = true;
+                continue;
+            }
+            retried = false;
             engine_log_debug(prefix(descriptor_) + "Datagram not sent: "
                              + error_code(code, boost::system::system_category()).message());
             release_upstream(datagrams_.pop(1));
             continue;
         }
+        retried = false;
         const std::size_t bytes = datagrams_.pop(static_cast<std::size_t>(sent));
         if (leg_)
             leg_->add_bytes_sent(bytes);

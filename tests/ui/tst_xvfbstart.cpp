@@ -7,6 +7,7 @@
 #include "tests/support/virtualscreen.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -95,7 +96,21 @@ private Q_SLOTS:
         ProcessRunner runner(environment);
         QVERIFY(runner.start(QStringList{"--logging"} + arguments));
         // The line comes after the interface has loaded and its windows were asked to show.
-        QVERIFY(waitForFileText(home.dataDirectory().filePath("client.log"), "RHI backend: ", 60000));
+        const QString logPath = home.dataDirectory().filePath("client.log");
+        if (!waitForFileText(logPath, "RHI backend: ", 60000)) {
+            // Where the start stopped: whether the client still runs, and the log's last lines.
+            QFile log(logPath);
+            const QByteArray lines = log.open(QIODevice::ReadOnly) ? log.readAll().right(2000) : QByteArray("no log");
+            QProcess &client = runner.process();
+            const QString state = client.state() == QProcess::NotRunning
+                                      ? QStringLiteral("it ended with %1 (%2): %3")
+                                            .arg(client.exitCode())
+                                            .arg(client.exitStatus() == QProcess::CrashExit ? "crashed" : "exited")
+                                            .arg(QString::fromUtf8(client.readAllStandardError().right(1000)))
+                                      : QStringLiteral("it still runs");
+            QFAIL(qPrintable(QStringLiteral("the interface did not load within a minute, %1; the log ends:\n%2")
+                                 .arg(state, QString::fromUtf8(lines))));
+        }
 
         std::optional<ShownWindow> main;
         QTRY_VERIFY_WITH_TIMEOUT((main = windowTitled(screen, "Quorvan")), 15000);

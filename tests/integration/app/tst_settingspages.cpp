@@ -371,9 +371,33 @@ private Q_SLOTS:
         for (const char *option : {"helpFAQ", "helpChat"}) {
             auto *area = qobject_cast<QQuickItem *>(findDeep(inPage(option), QStringLiteral("optionArea")));
             QVERIFY(area);
-            const QPointF centre = area->mapToScene(QPointF(area->width() / 2, area->height() / 2));
+            // The click waits until the tile has come to rest in the window, as a user's would.
+            const auto centreOf = [area] { return area->mapToScene(QPointF(area->width() / 2, area->height() / 2)); };
+            QPointF centre = centreOf();
+            const auto settled = [&] {
+                const QPointF now = centreOf();
+                const bool still = now == centre;
+                centre = now;
+                return still && area->width() > 0 && area->window()->contentItem()->contains(now);
+            };
+            QTRY_VERIFY(settled() && settled());
             QTest::mouseClick(area->window(), Qt::LeftButton, {}, centre.toPoint());
-            QTRY_VERIFY(find("main")->property("isSnackBarComponentVisible").toBool());
+            // Should the bar not come, the message tells where the click went and what it opened.
+            const auto clickOutcome = [&] {
+                QStringList opened;
+                for (const QUrl &url : opener->opened())
+                    opened << url.toString();
+                return QStringLiteral("%1: no snack bar after the click at (%2, %3) on a tile of %4 x %5; overlay %6, "
+                                      "opened [%7]")
+                    .arg(QLatin1String(option))
+                    .arg(centre.x())
+                    .arg(centre.y())
+                    .arg(area->width())
+                    .arg(area->height())
+                    .arg(find("main")->property("overlay").toBool())
+                    .arg(opened.join(QStringLiteral(", ")));
+            };
+            QTRY_VERIFY2(find("main")->property("isSnackBarComponentVisible").toBool(), qPrintable(clickOutcome()));
             auto *aux = qobject_cast<QQuickItem *>(find("toastAuxText"));
             QVERIFY(aux);
             QTRY_VERIFY(aux->isVisible() && aux->height() > 0);

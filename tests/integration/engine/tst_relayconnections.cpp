@@ -784,6 +784,34 @@ private Q_SLOTS:
         QCOMPARE(onEngine([&] { return quorvan_close_connection(nullptr, d, "late"); }), int(QUORVAN_ERROR_INVALID_ARGUMENT));
     }
 
+    // A connected datagram socket tells of a refused datagram on a later send, unless a read took
+    // the report first, and that send's datagram did not leave: every datagram the game gives
+    // still goes, however often its server's port refuses them. Many, each on its own, so that
+    // some send comes before the read.
+    void datagramsAfterARefusalStillLeave()
+    {
+        const auto ip = asio::ip::make_address("127.0.0.1");
+        const BridgePoolDescriptor d = create(args(ConnectionTransportUdp, ip, closedPort(ip), false));
+        QVERIFY(d >= 1);
+        const std::string datagram = pattern(200, 3);
+        constexpr int Count = 200;
+        QCOMPARE(onEngine([&] { return quorvan_start_connection(nullptr, d, datagram.data(), datagram.size()); }), 0);
+        QTRY_COMPARE(events->count("socket_created", d), 1);
+        for (int i = 1; i < Count; ++i)
+            QCOMPARE(onEngine([&] { return quorvan_send_payload(nullptr, d, datagram.data(), datagram.size()); }), 0);
+        std::shared_ptr<BridgePoolSocket> socket;
+        {
+            std::lock_guard lock(events->mutex);
+            for (const auto &info : events->socketInfos)
+                if (info.connection_id == d)
+                    socket = info.socket;
+        }
+        QVERIFY(socket);
+        QTRY_COMPARE_WITH_TIMEOUT(socket->bytes_sent(), std::uint64_t(Count) * datagram.size(), 10000);
+        QCOMPARE(onEngine([&] { return quorvan_close_connection(nullptr, d, "done"); }), 0);
+        QTRY_COMPARE(events->count("closed", d), 1);
+    }
+
     // A full upstream buffer is reported, payloads beyond the bound are refused, and the drain
     // reopens it; a suspension lasts until the resume.
     void backPressureAndSuspend()
