@@ -3,6 +3,9 @@
 #include "capture/connectioninfo.h"
 #include "core/log.h"
 
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -12,6 +15,35 @@ std::int64_t ThroughputCounter::currentSecond()
     const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
         std::chrono::steady_clock::now().time_since_epoch());
     return ns.count() / 1000000000;
+}
+
+GameDescriptor &GameDescriptor::operator=(GameDescriptor &&other) noexcept
+{
+    if (this != &other) {
+        close();
+        descriptor_ = std::exchange(other.descriptor_, -1);
+    }
+    return *this;
+}
+
+void GameDescriptor::reset_on_close()
+{
+    if (descriptor_ < 0)
+        return;
+    const ::linger zero{1, 0};
+    ::setsockopt(descriptor_, SOL_SOCKET, SO_LINGER, &zero, sizeof zero);
+}
+
+void GameDescriptor::shutdown()
+{
+    if (descriptor_ >= 0)
+        ::shutdown(descriptor_, SHUT_RDWR);
+}
+
+void GameDescriptor::close()
+{
+    if (descriptor_ >= 0)
+        ::close(std::exchange(descriptor_, -1));
 }
 
 void ThroughputCounter::add(std::uint32_t bytes) { add(bytes, currentSecond()); }

@@ -18,6 +18,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -59,11 +60,41 @@ private:
     std::atomic<std::size_t> index_{0};
 };
 
+// The relay's own descriptor of a game's socket once the engine carries it. It is watched by no
+// reactor: the engine reads and writes the game through a duplicate of it, and a second
+// registration would wake the reactor twice for every edge of the socket. Closing it (or
+// destroying it) closes the relay's descriptor once; the socket itself closes once the engine's
+// duplicate closes too.
+class GameDescriptor {
+public:
+    GameDescriptor() = default;
+    explicit GameDescriptor(int descriptor) : descriptor_(descriptor) {}
+    GameDescriptor(GameDescriptor &&other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+    GameDescriptor &operator=(GameDescriptor &&other) noexcept;
+    GameDescriptor(const GameDescriptor &) = delete;
+    GameDescriptor &operator=(const GameDescriptor &) = delete;
+    ~GameDescriptor() { close(); }
+
+    bool is_open() const { return descriptor_ >= 0; }
+    explicit operator bool() const { return is_open(); }
+    int native_handle() const { return descriptor_; }
+
+    // The game gets a reset instead of a FIN when the socket closes; what still waited for it is
+    // dropped.
+    void reset_on_close();
+    // Both directions of the socket end now, whatever descriptors of it stay open.
+    void shutdown();
+    void close();
+
+private:
+    int descriptor_ = -1;
+};
+
 // The game's half of a relayed TCP connection: the engine reads and writes the game's socket
 // itself (on the thread that carries the connection); the relay keeps it open for the
 // connection's life. Engine thread only.
 struct TcpSide {
-    boost::local_shared_ptr<boost::asio::ip::tcp::socket> app_socket;
+    GameDescriptor app_socket;
     // The engine gave the game the server's FIN, after every byte before it.
     bool peer_fin_sent = false;
     // The game's socket reached end of stream and the engine passed the FIN on.

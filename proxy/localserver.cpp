@@ -264,8 +264,8 @@ void LocalServer::on_stop()
         tcp_ends.clear();
     }
     for (auto &[descriptor, connection] : taken) {
-        if (auto *tcp = std::get_if<TcpSide>(&connection->transport); tcp && tcp->app_socket)
-            tcp->app_socket->close(ignored);
+        if (auto *tcp = std::get_if<TcpSide>(&connection->transport))
+            tcp->app_socket.close();
         if (!connection->closing.load())
             didezerura::quorvan_close_connection(nullptr, descriptor, ReasonStop);
     }
@@ -309,13 +309,10 @@ void LocalServer::reset_app_socket(std::uint64_t descriptor)
         return;
     if (Log::isCreated())
         log_debug_fmt(boost::format("[Connection #%1%] Resetting the game's connection") % descriptor);
-    boost::system::error_code ignored;
     // Closing with a zero linger time sends the game a reset instead of a FIN once the engine's
     // descriptor of the socket closes too; what still waited for the game is dropped with it.
-    if (tcp->app_socket && tcp->app_socket->is_open())
-        tcp->app_socket->set_option(boost::asio::socket_base::linger(true, 0), ignored);
-    if (tcp->app_socket)
-        tcp->app_socket->close(ignored);
+    tcp->app_socket.reset_on_close();
+    tcp->app_socket.close();
     didezerura::quorvan_close_connection(nullptr, descriptor, ReasonReset);
 }
 
@@ -476,7 +473,14 @@ void LocalServer::start_tcp(TcpRecordClaim &claim, const boost::local_shared_ptr
         std::make_shared<Connection>(args, info, record.app, record.owner, record.connection.dst_address.is_v6(),
                                      record.rule->has_attribute(ProxyRule::Launcher), lifetime, multi_internet);
     TcpSide &tcp = connection->transport.emplace<TcpSide>();
-    tcp.app_socket = socket;
+    // The relay keeps its descriptor of the game's socket out of its reactor: only the engine's
+    // duplicate is watched for readiness.
+    boost::system::error_code released;
+    tcp.app_socket = GameDescriptor(socket->release(released));
+    if (released) {
+        log_error("[Proxy] Cannot relay the game's TCP-connection: " + released.message());
+        return;
+    }
     tcp.record_key_is_ipv4 = claim.key().is_ipv4;
     tcp.record_key_port = claim.key().local_port;
     connection->set_endpoints(record.connection);
@@ -503,7 +507,8 @@ void LocalServer::start_tcp(TcpRecordClaim &claim, const boost::local_shared_ptr
             counts->downstream_rate.add(bytes);
         }
     };
-    const int taken = didezerura::quorvan_take_game_socket(nullptr, info.descriptor, socket->native_handle(), count);
+    const int taken =
+        didezerura::quorvan_take_game_socket(nullptr, info.descriptor, tcp.app_socket.native_handle(), count);
     if (taken != 0) {
         log_error(std::string("[Proxy] Cannot relay the game's TCP-connection: ")
                   + didezerura::quorvan_get_error_string(taken));
@@ -627,12 +632,9 @@ void LocalServer::on_engine_connection_closed(std::uint64_t descriptor)
     if (connection->created_reported && on_connection_closed)
         on_connection_closed(connection);
     if (auto *tcp = std::get_if<TcpSide>(&connection->transport)) {
-        if (tcp->app_socket && tcp->app_socket->is_open()) {
-            boost::system::error_code ignored;
-            if (tcp->peer_fin_sent)
-                tcp->app_socket->shutdown(tcp::socket::shutdown_both, ignored);
-            tcp->app_socket->close(ignored);
-        }
+        if (tcp->peer_fin_sent)
+            tcp->app_socket.shutdown();
+        tcp->app_socket.close();
         std::lock_guard lock(control_blocks->tcp_lock);
         // An unclaimed record under the key was written for a newer connection from the port.
         if (const auto record = control_blocks->tcp_records.find(TcpRecordKey{tcp->record_key_is_ipv4, tcp->record_key_port});

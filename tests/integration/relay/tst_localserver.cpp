@@ -863,8 +863,10 @@ private Q_SLOTS:
             QCOMPARE(testing::connection_state(descriptor)->first_bridge.value, 7);
             socket.set_option(boost::asio::socket_base::receive_buffer_size(16 * 1024));
             relay.onEngine([&] {
-                std::get<TcpSide>(relay.server->find_connection(descriptor)->transport)
-                    .app_socket->set_option(boost::asio::socket_base::send_buffer_size(16 * 1024));
+                const int sendBuffer = 16 * 1024;
+                ::setsockopt(
+                    std::get<TcpSide>(relay.server->find_connection(descriptor)->transport).app_socket.native_handle(),
+                    SOL_SOCKET, SO_SNDBUF, &sendBuffer, sizeof sendBuffer);
             });
             QVERIFY(QTest::qWaitFor([&] { return testing::connection_state(descriptor)->waiting_for_game; }, 20000));
         }
