@@ -2,7 +2,7 @@
 
 #include "apps/app.h"
 #include "apps/apprules.h"
-#include "capture/dnsmessage.h"
+#include "core/dnsmessage.h"
 #include "capture/domaintree.h"
 #include "capture/packetheaders.h"
 #include "core/log.h"
