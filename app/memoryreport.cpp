@@ -52,6 +52,8 @@ QString MemoryReport::next(const platform::ProcessMemoryCounters &now)
     const platform::ProcessMemoryCounters &before = previous_;
     auto size = [](std::uint64_t value) { return sizeText(value).toStdString(); };
     auto change = [](std::uint64_t value, std::uint64_t old) { return differenceText(value, old).toStdString(); };
+    // One counter a line: its value and its change.
+    // clang-format off
     const std::string text
         = (boost::format("Memory usage: %5%\n"
                          "  PageFaultCount             : %1%%2%\n"
@@ -74,6 +76,7 @@ QString MemoryReport::next(const platform::ProcessMemoryCounters &now)
            % size(now.pagefileUsage) % change(now.pagefileUsage, before.pagefileUsage)
            % size(now.peakPagefileUsage) % change(now.peakPagefileUsage, before.peakPagefileUsage))
               .str();
+    // clang-format on
     previous_ = now;
     return QString::fromStdString(text);
 }

@@ -76,6 +76,7 @@
 #include "proxy/zombieconncloser.h"
 
 #include <QCoreApplication>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -101,7 +102,7 @@ bool onGuiThread(const QObject *object)
 } // namespace
 
 QuorvanApp::QuorvanApp(int &argc, char **argv, CommandLineInterface *cli)
-    : QApplication(argc, argv), cli_(cli), events_(new AppEvents(this)),
+    : QApplication(argc, argv), cli_(cli), events_(new AppEvents(this)), controllerEvents_(new ControllerEvents(this)),
       totalConnections_(
           [this] { return storage_ ? storage_->state.total_connections_json.value().toString() : QString(); },
           [this](const QString &text) {
@@ -222,6 +223,19 @@ QuorvanApp::QuorvanApp(int &argc, char **argv, CommandLineInterface *cli)
     connect(this, &QuorvanApp::first_app_connection_created, events_, &AppEvents::first_app_connection_created);
     connect(this, &QuorvanApp::trafficShaperLoaded, events_, &AppEvents::trafficShaperLoaded);
     connect(this, &QuorvanApp::last_app_connection_closed, events_, &AppEvents::last_app_connection_closed);
+    connect(this, &QuorvanApp::started, controllerEvents_, &ControllerEvents::started);
+    connect(this, &QuorvanApp::checkUpdates, controllerEvents_, &ControllerEvents::checkUpdates);
+    connect(this, &QuorvanApp::statusChanged, controllerEvents_, &ControllerEvents::statusChanged);
+    connect(this, &QuorvanApp::onLogout, controllerEvents_, &ControllerEvents::onLogout);
+    connect(this, &QuorvanApp::quorvanStatsJsonChanged, controllerEvents_, &ControllerEvents::quorvanStatsJsonChanged);
+    connect(this, &QuorvanApp::newLogLine, controllerEvents_, &ControllerEvents::newLogLine);
+    connect(this, &QuorvanApp::proxy_started, controllerEvents_, &ControllerEvents::proxy_started);
+    connect(this, &QuorvanApp::proxy_stopped, controllerEvents_, &ControllerEvents::proxy_stopped);
+    connect(this, &QuorvanApp::appsLoaded, controllerEvents_, &ControllerEvents::appsLoaded);
+    connect(this, &QuorvanApp::packetThreadAboutToStart, controllerEvents_,
+            &ControllerEvents::packetThreadAboutToStart);
+    connect(this, &QuorvanApp::enableMultiInternetChanged, controllerEvents_,
+            &ControllerEvents::enableMultiInternetChanged);
     // What the view did with a user message goes to the signed-in user's receiver, if any.
     connect(ErrorInterface::instance(), &ErrorInterface::userMessageShown, this, [this](qlonglong id) {
         if (userMessagesReceiver_)
@@ -661,6 +675,92 @@ void QuorvanApp::setStatus(AppStatus status)
     log_debug_fmt(boost::format("App status: %1%") % statusName(status));
     if (Diagnostics::exists())
         Diagnostics::instance()->send("status", statusName(status));
+}
+
+bool QuorvanApp::applySignIn(const InitialData &initialData)
+{
+    const std::shared_ptr<Account> account = account_;
+    if (!account)
+        return false;
+    if (initialData.userId)
+        account->userId = *initialData.userId;
+    else
+        log_error("UserID is undefined");
+
+    account->region = initialData.region;
+    account->countryCode = initialData.countryCode;
+    account->countryName = initialData.countryName;
+    account->city = initialData.city;
+    account->asn = initialData.asn;
+    account->isp = initialData.isp;
+    account->ipAddress = initialData.ipAddress;
+    if (Log::isCreated())
+        log_debug_fmt(boost::format("[WebService] User location: %1% (%2%)") % account->countryCode
+                      % account->countryName);
+
+    // A token or Discord sign-in learns the e-mail only here.
+    if (account->email.isEmpty() && !initialData.email.isEmpty()) {
+        log_info_fmt(boost::format("User email after auth: %1%") % initialData.email);
+        account->email = initialData.email;
+    }
+
+    if (!initialData.userJson.isEmpty()) {
+        // Unparsable JSON reads as an empty document: every member keeps its default.
+        const QJsonObject document = QJsonDocument::fromJson(initialData.userJson.toUtf8()).object();
+        const QJsonObject user = document.value(QLatin1String("user")).toObject();
+        account->affiliateId = user.value(QLatin1String("affiliateId")).toInt(0);
+        account->clientId = user.value(QLatin1String("clientId")).toInt(0);
+        account->token = document.value(QLatin1String("token")).toString();
+        account->requirePasswordChange = document.value(QLatin1String("requirePasswordChange")).toBool(false);
+        account->origin =
+            user.value(QLatin1String("subscription")).toObject().value(QLatin1String("origin")).toString();
+        account->productName = user.value(QLatin1String("productName")).toString();
+    }
+
+    update_isp_contract(initialData, *account);
+
+    // The previous sign-in's monitor goes with its logout; one still held is only replaced,
+    // so the sign-in screen hears exactly one outcome of this attempt.
+    if (PingRuleMonitor *previous = remoteRuleUpdater_) {
+        log_error("Ping rule monitor has been already created");
+        previous->deleteLater();
+    }
+    setRemoteRuleUpdater(new PingRuleMonitor(initialData.pingRule, this));
+
+    if (Diagnostics::exists()) {
+        QJsonObject summary;
+        summary.insert(QStringLiteral("email"), account->email);
+        summary.insert(QStringLiteral("country_code"), account->countryCode);
+        summary.insert(QStringLiteral("city"), account->city);
+        summary.insert(QStringLiteral("asn"), account->asn);
+        summary.insert(QStringLiteral("isp"), account->isp);
+        summary.insert(QStringLiteral("billing_cycle"), account->billingCycle);
+        summary.insert(QStringLiteral("product_name"), account->productName);
+        summary.insert(QStringLiteral("isp_contract"), account->ispContract ? account->ispContract->name : QString());
+        Diagnostics::instance()->send_json("user_account", summary);
+    }
+    return true;
+}
+
+void QuorvanApp::update_isp_contract(const InitialData &initialData, Account &account)
+{
+    account.ispContract.reset();
+    if (initialData.ispContractName.isEmpty()) {
+        log_debug("ISP contract is not used");
+        return;
+    }
+    IspContract contract;
+    contract.updated = false;
+    contract.name = initialData.ispContractName;
+    contract.imageUrl = initialData.ispContractImageUrl;
+    if (storage_) {
+        contract.updated = storage_->isp_contract.name.value().toString() != contract.name;
+        if (contract.updated)
+            storage_->isp_contract.name.set_value(contract.name);
+    }
+    account.ispContract = contract;
+    if (Log::isCreated())
+        log_debug_fmt(boost::format("ISP contract: %1%") % contract.name);
 }
 
 void QuorvanApp::initAnalytics(const QString &sessionId)

@@ -74,21 +74,6 @@ namespace platform {
 class NetworkInformation;
 }
 
-// Where the application is between launch and a running optimisation, and on the way out.
-// The numbers travel with statusChanged.
-enum class AppStatus : int {
-    initialized = 0,
-    started = 1,
-    login = 2,
-    loading_apps = 3,
-    discover_network_interfaces = 4,
-    network_map = 5,
-    waiting_remote_config = 6,
-    running = 7,
-    do_logout = 8,
-    logout = 9,
-};
-
 // The application object: one per process. It owns the long-lived services and runs work on
 // the GUI thread for other threads. The application's shell and the code that faces QML reach
 // it through instance(); the folders below reach it as AppServices, and the controllers what
@@ -134,7 +119,7 @@ public:
     IconCache *iconCache() const override;
     void setIconCache(IconCache *cache);
     // The remote configuration of the current sign-in, or null before it was created.
-    RemoteConfig *remoteConfig() const;
+    RemoteConfig *remoteConfig() const override;
     QString remoteDefaultPacketRedirectionMethod() const override;
 
     // Runs fn on the GUI thread on a later turn of the event loop, unless context is destroyed
@@ -144,7 +129,7 @@ public:
 
     // --- Interface shell ---
     // Native handles of the QML root's "main" and "hud" windows; 0 until the root exists.
-    WId mainWindowHandle() const { return mainWindowHandle_; }
+    WId mainWindowHandle() const override { return mainWindowHandle_; }
     void setMainWindowHandle(WId handle) { mainWindowHandle_ = handle; }
     WId hudWindowHandle() const { return hudWindowHandle_; }
     void setHudWindowHandle(WId handle) { hudWindowHandle_ = handle; }
@@ -168,9 +153,9 @@ public:
     // Applies the method now in force: a running proxy restarts, else one starts.
     void setPacketRedirectionMethod();
     // Starts optimisation; false when no run started (the reason was logged or shown).
-    bool startProxy();
+    bool startProxy() override;
     // Ends the run; with `ask`, asks first while relayed connections live.
-    void stopProxy(bool ask);
+    void stopProxy(bool ask) override;
     void onProxySpecificError(int code);
     bool hasLiveConnections() const;
     // Asks (shown at once) whether the proxied connections may be closed; the caller connects
@@ -198,13 +183,13 @@ public:
     void stopClientBase();
     // The signed-in account; null before the first sign-in and after a logout.
     std::shared_ptr<Account> account() const override { return account_; }
-    void setAccount(std::shared_ptr<Account> account) { account_ = std::move(account); }
+    void setAccount(std::shared_ptr<Account> account) override { account_ = std::move(account); }
     // The account's token; empty without an account.
     QString accountToken() const override;
     // Base URLs of the web services ("https://host:port"), best first; empty until the first
     // setWebServiceEndpoints. Web-service managers copy it when they are made.
     const std::vector<QString> &webServiceUrls() const override { return webServiceUrls_; }
-    void setWebServiceEndpoints(const didezerura::PingedWebServices &endpoints);
+    void setWebServiceEndpoints(const didezerura::PingedWebServices &endpoints) override;
     // The application's event service, or null (no application object, or nobody signed in).
     static EventService *eventService();
     EventService *currentEventService() const override;
@@ -216,14 +201,22 @@ public:
 
     // --- Sign-in ---
     // Readable from any thread.
-    AppStatus status() const { return status_.load(); }
+    AppStatus status() const override { return status_.load(); }
     // Stores the status and tells everyone when it changed.
-    void setStatus(AppStatus status);
+    void setStatus(AppStatus status) override;
     static const char *statusName(AppStatus status);
     // The session id of the current sign-in; empty while nobody is signed in.
     const QString &sessionId() const override { return sessionId_; }
     // Keeps the session id and starts the signed-in user's services; ends with loggedIn().
-    void initAnalytics(const QString &sessionId);
+    void initAnalytics(const QString &sessionId) override;
+    // A successful sign-in's data taken in, before initAnalytics: the account's user id,
+    // location, e-mail, the user record's JSON and provider contract, the sign-in's ping-rule
+    // monitor, and the account's summary for the diagnostics channel. False, with nothing
+    // changed, without an account.
+    bool applySignIn(const InitialData &initialData) override;
+    void announceMainScreenShown() override { Q_EMIT mainScreenShown(); }
+    void postToGui(std::function<void()> fn) override { runInGuiThread(this, std::move(fn)); }
+    ControllerEvents *controllerEvents() const override { return controllerEvents_; }
     // Logs "Error: title - text" and queues an error dialog; the dialog's handle. Called off
     // the GUI thread, it re-posts itself there and answers null.
     DialogCallback *showError(const QString &title, const QString &text) override;
@@ -236,7 +229,7 @@ public:
     static QString notificationTypeName(int type);
     // Signs the user out; with `forget` the saved sign-in data is erased first. The engine host
     // is stopped and, unless the application is quitting, started afresh.
-    void logout(bool forget);
+    void logout(bool forget) override;
     // Quits once the session is torn down. Without `force` it asks first while relayed
     // connections live; a second call while a stop runs only logs.
     void shutdown(bool force) override;
@@ -251,12 +244,12 @@ public:
     std::chrono::milliseconds proxyStopWait{10000};
     // How long the notice of an expired sign-in stays before the logout; tests shorten it.
     std::chrono::milliseconds authenticationExpiredDelay{10000};
-    bool startMinimized() const;
+    bool startMinimized() const override;
     // Developer features of the interface stay off in this build.
-    bool isDevMode() const { return false; }
+    bool isDevMode() const override { return false; }
     // Selects the second Discord client identifier: the command line's "ws" names the stored
     // address.
-    bool alternateDiscordClient() const;
+    bool alternateDiscordClient() const override;
     // The ping-rule monitor of the current sign-in; null when there is none or no application.
     static PingRuleMonitor *remoteRuleUpdater();
     PingRuleMonitor *currentPingRuleMonitor() const override;
@@ -278,7 +271,7 @@ public:
     void saveTotalConnections();
     QString totalConnectionsKey() const;
     // The statistics text of the home page: the last good reply, empty before it.
-    const QString &quorvanStatsJson() const { return quorvanStatsJson_; }
+    QString quorvanStatsJson() const override { return quorvanStatsJson_; }
 
     // --- Process diagnostics ---
     void printMemoryUsage();
@@ -294,16 +287,16 @@ public:
     void onAppStateChanged(App *app);
     void onDivertDriverChanged(int driver);
     // The multi-internet switch; false when it did not change.
-    bool enableMultiInternet(bool on);
+    bool enableMultiInternet(bool on) override;
     bool multiInternetEnabled() const { return multiInternetEnabled_; }
-    NetworkInterfacesModel *interfacesModel() const { return interfacesModel_; }
+    NetworkInterfacesModel *interfacesModel() const override { return interfacesModel_; }
     // The interfaces in use, as the game page lists them.
     GamePageNetworkInterfacesModel *gamePageInterfacesModel() const override { return gamePageInterfacesModel_; }
     AppsModel *appsModel() const override { return appsModel_; }
     CommunityServersModel *communityServersModel() const override { return communityServersModel_; }
     // Null until init() ran with a settings store.
     RecentApps *recentApps() const override { return recentApps_; }
-    LastSessionData *lastSession() const { return lastSession_; }
+    LastSessionData *lastSession() const override { return lastSession_; }
     // The command line's "debug-banners": remote images are neither cached nor read from cache.
     bool debugBanners() const override;
     // The start-up's step after the core's initialisation: once the event loop runs, the update
@@ -364,7 +357,7 @@ public:
     // report to this thread, in the order the relay made them.
     void wireLocalServer(const std::shared_ptr<LocalServer> &server);
     // The run's packet thread; empty without a run of the local relay.
-    std::shared_ptr<WinpkFilterThread> winpkFilterThread() const;
+    std::shared_ptr<WinpkFilterThread> winpkFilterThread() const override;
     // The stale-connection closer of the run; null without one.
     ZombieConnCloser *staleConnectionCloser() const;
     // Made at sign-in with "enable-ping-monitoring", deleted at logout; null otherwise.
@@ -409,8 +402,10 @@ public Q_SLOTS:
 
 private:
     CommandLineInterface *cli_;
-    // Child of this object; repeats the announcements that the folders below follow.
+    // Children of this object; they repeat the announcements that the folders below and the
+    // controllers follow.
     AppEvents *events_;
+    ControllerEvents *controllerEvents_;
     DiskStorage *storage_ = nullptr;
     bool initialized_ = false;
     bool quitting_ = false;
@@ -435,6 +430,9 @@ private:
     QPointer<AlertsReceiver> alertsReceiver_;
 
     // --- Sign-in ---
+    // The account's provider contract from the sign-in's data; "updated" when the stored
+    // contract name differs, which is then stored.
+    void update_isp_contract(const InitialData &initialData, Account &account);
     // Reports "Cannot initialize client base" and the like: the window stays up.
     void initClientBaseReporting(bool announce);
     void applyRouteSettings();

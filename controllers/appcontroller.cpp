@@ -1,12 +1,11 @@
 #include "appcontroller.h"
 
-#include "app/proxyrun.h"
+#include "app/controllerservices.h"
 #include "app/qmlsetup.h"
-#include "webservice/profilecontroller.h"
-#include "app/quorvanapp.h"
 #include "apps/app.h"
 #include "apps/appsregistry.h"
 #include "capture/packetredirectionmethod.h"
+#include "core/appservices.h"
 #include "core/blurinterface.h"
 #include "core/languagetable.h"
 #include "core/log.h"
@@ -20,6 +19,7 @@
 #include "storage/diskstorage.h"
 #include "webservice/eventservice.h"
 #include "webservice/mixpanelclient.h"
+#include "webservice/profilecontroller.h"
 #include "webservice/remoteconfig.h"
 
 #include <QCoreApplication>
@@ -49,9 +49,14 @@ MixpanelClient::Properties textPairs(const QVariant &properties)
     return pairs;
 }
 
+AppServices *application()
+{
+    return ControllerServices::instance()->appServices();
+}
+
 DiskStorage *store()
 {
-    QuorvanApp *app = QuorvanApp::instance();
+    AppServices *app = application();
     return app ? app->storage() : nullptr;
 }
 
@@ -74,24 +79,24 @@ void write(Group DiskStorage::*group, Setting Group::*setting, const QVariant &v
 
 AppController::AppController(QObject *parent) : QObject(parent)
 {
-    QuorvanApp *app = QuorvanApp::instance();
-    if (app) {
-        connect(app, &QuorvanApp::quorvanStatsJsonChanged, this, &AppController::quorvanStatsJsonChanged);
-        connect(app, &QuorvanApp::newLogLine, this, &AppController::newLogLine);
-        if (AppsModel *apps = app->appsModel())
+    ControllerServices *app = ControllerServices::instance();
+    if (ControllerEvents *events = app->controllerEvents()) {
+        connect(events, &ControllerEvents::quorvanStatsJsonChanged, this, &AppController::quorvanStatsJsonChanged);
+        connect(events, &ControllerEvents::newLogLine, this, &AppController::newLogLine);
+        if (AppsModel *apps = application() ? application()->appsModel() : nullptr)
             connect(apps, &AppsModel::hasEnabledAppsChanged, this, &AppController::hasEnabledAppsChanged);
-        connect(app, &QuorvanApp::proxy_started, this, [this] {
+        connect(events, &ControllerEvents::proxy_started, this, [this] {
             setProxyRunning(true);
             hideBlurSoon();
         });
-        connect(app, &QuorvanApp::proxy_stopped, this, [this] {
+        connect(events, &ControllerEvents::proxy_stopped, this, [this] {
             setProxyRunning(false);
-            QuorvanApp *current = QuorvanApp::instance();
+            const AppServices *current = application();
             if (!current || !current->isQuitting())
                 hideBlurSoon();
         });
-        setProxyRunning(app->proxyRun() && app->proxyRun()->proxy());
-        connect(app, &QuorvanApp::appsLoaded, this, &AppController::countCommunityServers);
+        setProxyRunning(app->isProxyRunning());
+        connect(events, &ControllerEvents::appsLoaded, this, &AppController::countCommunityServers);
     }
     setApplicationLanguage(applicationLanguage());
 }
@@ -284,15 +289,13 @@ void AppController::resetApplicationLanguage()
 
 QString AppController::homepageNewsblogJson() const
 {
-    QuorvanApp *app = QuorvanApp::instance();
-    const RemoteConfig *config = app ? app->remoteConfig() : nullptr;
+    const RemoteConfig *config = ControllerServices::instance()->remoteConfig();
     return config ? config->homepage_newsblog_json : QString();
 }
 
 QString AppController::remoteBannersJson() const
 {
-    QuorvanApp *app = QuorvanApp::instance();
-    const RemoteConfig *config = app ? app->remoteConfig() : nullptr;
+    const RemoteConfig *config = ControllerServices::instance()->remoteConfig();
     if (config && !config->remote_banners_json.isEmpty())
         return config->remote_banners_json;
     const QString stored = read(&DiskStorage::state, &DiskStorage::State::remote_banners).toString();
@@ -301,26 +304,24 @@ QString AppController::remoteBannersJson() const
 
 bool AppController::hasEnabledApps() const
 {
-    QuorvanApp *app = QuorvanApp::instance();
+    const AppServices *app = application();
     const AppsModel *apps = app ? app->appsModel() : nullptr;
     return apps && apps->hasEnabledApps();
 }
 
 QString AppController::quorvanStatsJson() const
 {
-    QuorvanApp *app = QuorvanApp::instance();
-    return app ? app->quorvanStatsJson() : QString();
+    return ControllerServices::instance()->quorvanStatsJson();
 }
 
 LastSessionData *AppController::lastSessionData() const
 {
-    QuorvanApp *app = QuorvanApp::instance();
-    return app ? app->lastSession() : nullptr;
+    return ControllerServices::instance()->lastSession();
 }
 
 void AppController::countCommunityServers()
 {
-    QuorvanApp *app = QuorvanApp::instance();
+    const AppServices *app = application();
     const CommunityServersModel *model = app ? app->communityServersModel() : nullptr;
     const int count = model ? model->rowCount() : 0;
     if (count == numCommunityServers_)
@@ -338,8 +339,7 @@ QPointF AppController::getAbsCursorPos() const
 
 void AppController::resizeWindow(int xOff, int yOff, bool xMove, bool yMove)
 {
-    QuorvanApp *app = QuorvanApp::instance();
-    const WId window = app ? app->mainWindowHandle() : 0;
+    const WId window = ControllerServices::instance()->mainWindowHandle();
     if (!window)
         return;
     const auto control = platform::get<platform::WindowControl>();
@@ -378,7 +378,7 @@ bool AppController::openUrl(const QString &url)
     else
         log_warning_fmt(boost::format("Not opening a link that is no web address (scheme \"%1%\")") % address.scheme().toStdString());
     if (!opened)
-        if (QuorvanApp *app = QuorvanApp::instance())
+        if (AppServices *app = application())
             app->showError(QStringLiteral("Failed"), QStringLiteral("Could not open URL ") + url + QStringLiteral(" in your browser."));
     return opened;
 }
@@ -394,14 +394,14 @@ int AppController::getStartCount()
 
 void AppController::track(const QString &event, const QVariant &properties)
 {
-    QuorvanApp *app = QuorvanApp::instance();
+    AppServices *app = application();
     if (MixpanelClient *analytics = app ? app->analyticsClient() : nullptr)
         analytics->make_event(event.toStdString(), textPairs(properties));
 }
 
 void AppController::trackApp(const QString &event, int appId, const QVariant &properties)
 {
-    QuorvanApp *app = QuorvanApp::instance();
+    AppServices *app = application();
     MixpanelClient *analytics = app ? app->analyticsClient() : nullptr;
     const App *game = analytics && app->appsRegistry() ? app->appsRegistry()->findApp(appId) : nullptr;
     if (!game)
@@ -415,21 +415,21 @@ void AppController::trackApp(const QString &event, int appId, const QVariant &pr
 
 bool AppController::hasFsAvailable(int app_id)
 {
-    QuorvanApp *app = QuorvanApp::instance();
+    AppServices *app = application();
     const App *game = app && app->appsRegistry() ? app->appsRegistry()->findApp(app_id) : nullptr;
     return game && game->has_fs_available();
 }
 
 void AppController::migrateAppsFromAsiaToOceania()
 {
-    QuorvanApp *app = QuorvanApp::instance();
+    AppServices *app = application();
     if (AppsRegistry *registry = app ? app->appsRegistry() : nullptr)
         registry->migrateAsiaToOceania();
 }
 
 QString AppController::getDivertDriver() const
 {
-    QuorvanApp *app = QuorvanApp::instance();
+    const AppServices *app = application();
     const auto method = app ? app->packetRedirectionMethod() : std::nullopt;
     return method ? packet_redirection_method_name(*method) : QString();
 }
@@ -446,13 +446,14 @@ bool AppController::isNfsdkAvailable() const
 
 QString AppController::getEventService() const
 {
-    const EventService *service = QuorvanApp::eventService();
+    const AppServices *app = application();
+    const EventService *service = app ? app->currentEventService() : nullptr;
     return service ? service->host : QString();
 }
 
 bool AppController::debugBanners() const
 {
-    QuorvanApp *app = QuorvanApp::instance();
+    const AppServices *app = application();
     return app && app->debugBanners();
 }
 
@@ -460,8 +461,7 @@ bool AppController::debugBanners() const
 
 bool AppController::startProxy()
 {
-    QuorvanApp *app = QuorvanApp::instance();
-    if (app && app->startProxy())
+    if (ControllerServices::instance()->startProxy())
         return true;
     // A refused start says nothing about the run: one may already exist, or be stopping.
     // The switch follows only the proxy's own reports of its start and stop.
@@ -472,8 +472,7 @@ bool AppController::startProxy()
 
 void AppController::stopProxy()
 {
-    if (QuorvanApp *app = QuorvanApp::instance())
-        app->stopProxy(true);
+    ControllerServices::instance()->stopProxy(true);
 }
 
 void AppController::setProxyRunning(bool running)

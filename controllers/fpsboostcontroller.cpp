@@ -1,10 +1,11 @@
 #include "fpsboostcontroller.h"
 
+#include "app/controllerservices.h"
 #include "core/appservices.h"
 #include "core/guithread.h"
 #include "core/log.h"
-#include "core/whenfinished.h"
 #include "core/messagedialog.h"
+#include "core/whenfinished.h"
 #include "network/energyefficientethernet.h"
 #include "storage/diskstorage.h"
 #include "system/coreparking.h"
@@ -71,13 +72,13 @@ std::optional<bool> safeQuery(Tweak tweak)
 
 bool settingValue(Setting DiskStorage::FpsBoost::*setting)
 {
-    DiskStorage *store = AppServices::currentStorage();
+    DiskStorage *store = ControllerServices::instance()->currentStorage();
     return store && (store->fps_boost.*setting).value().toBool();
 }
 
 void setSetting(Setting DiskStorage::FpsBoost::*setting, bool value)
 {
-    if (DiskStorage *store = AppServices::currentStorage())
+    if (DiskStorage *store = ControllerServices::instance()->currentStorage())
         (store->fps_boost.*setting).set_value(value);
 }
 
@@ -88,7 +89,7 @@ FpsBoostController::FpsBoostController(QObject *parent) : AsyncController(parent
     log_debug("Starting ProcessTweaker");
     auto *tweaker = new ProcessTweaker([] { return settingValue(&DiskStorage::FpsBoost::prioritize_games); },
                                        [] { return settingValue(&DiskStorage::FpsBoost::deprioritize_system); }, this);
-    if (AppServices *services = AppServices::instance()) {
+    if (AppServices *services = ControllerServices::instance()->appServices()) {
         connect(services->events(), &AppEvents::first_app_connection_created, tweaker,
                 &ProcessTweaker::prioritize_game);
         connect(services->events(), &AppEvents::last_app_connection_closed, tweaker, &ProcessTweaker::revert_priority);
@@ -140,7 +141,7 @@ void FpsBoostController::showError(const QString &title, const QString &text)
     // Setters run on pool threads; the dialog is raised on the GUI thread, and still is when
     // the controller has gone meanwhile.
     runInGuiThread(QCoreApplication::instance(), [title, text] {
-        if (AppServices *services = AppServices::instance())
+        if (AppServices *services = ControllerServices::instance()->appServices())
             services->showError(title, text);
     });
 }
@@ -385,7 +386,7 @@ void FpsBoostController::checkEnergyEfficientEthernet()
             energyEffEthernetSupported_ = answer->supported;
             Q_EMIT energyEffEthernetSupportedChanged(answer->supported);
         }
-        DiskStorage *store = AppServices::currentStorage();
+        DiskStorage *store = ControllerServices::instance()->currentStorage();
         if (!answer->enabled || !store || store->fps_boost.user_asked_to_disabled_eee.value().toBool())
             return;
         MessageDialog *question = MessageDialog::createQuestion(

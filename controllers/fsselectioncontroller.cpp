@@ -1,5 +1,6 @@
 #include "fsselectioncontroller.h"
 
+#include "app/controllerservices.h"
 #include "apps/app.h"
 #include "core/appservices.h"
 #include "core/guithread.h"
@@ -118,7 +119,7 @@ bool FsSelectionController::loadServers(App *app, const std::vector<FinalServerI
 {
     if (!app)
         return false;
-    AppServices *services = AppServices::instance();
+    AppServices *services = ControllerServices::instance()->appServices();
     const std::shared_ptr<NetworkMap> map = services ? services->networkMap() : nullptr;
     if (!map)
         return false;
@@ -165,7 +166,7 @@ void FsSelectionController::startPingsThread(const App *app, const std::vector<F
 {
     if (pinging_.exchange(true))
         return;
-    AppServices *services = AppServices::instance();
+    AppServices *services = ControllerServices::instance()->appServices();
     std::shared_ptr<NetworkMap> map = services ? services->networkMap() : nullptr;
     PingRequest request;
     request.target = app->engine_app_id();

@@ -50,7 +50,7 @@ const QString routesConfigurationTitle = QStringLiteral("Routes configuration");
 
 AppServices *services()
 {
-    return AppServices::instance();
+    return ControllerServices::instance()->appServices();
 }
 
 AppsRegistry *registry()

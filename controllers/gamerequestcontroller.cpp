@@ -1,7 +1,8 @@
 #include "gamerequestcontroller.h"
 
+#include "app/controllerservices.h"
 #include "app/processiconimageprovider.h"
-#include "app/quorvanapp.h"
+#include "core/appservices.h"
 #include "core/log.h"
 #include "models/gamerequestmodel.h"
 #include "proxy/winpkfilterthread.h"
@@ -46,13 +47,12 @@ std::shared_ptr<WinpkFilterThread> runningPacketThread()
         if (packetThreadSource())
             return packetThreadSource()();
     }
-    QuorvanApp *app = QuorvanApp::instance();
-    return app ? app->winpkFilterThread() : nullptr;
+    return ControllerServices::instance()->winpkFilterThread();
 }
 
 void showError(const QString &title, const QString &text)
 {
-    if (QuorvanApp *app = QuorvanApp::instance())
+    if (AppServices *app = ControllerServices::instance()->appServices())
         app->showError(title, text);
     else
         log_error_fmt(boost::format("Error: %1% - %2%") % title.toStdString() % text.toStdString());
@@ -122,8 +122,8 @@ GameRequestController::GameRequestController(QObject *parent)
         attachPacketThread(thread);
     }
     // Each later run's thread takes the capture switch as it starts.
-    if (QuorvanApp *app = QuorvanApp::instance())
-        connect(app, &QuorvanApp::packetThreadAboutToStart, this, &GameRequestController::attachPacketThread);
+    if (ControllerEvents *events = ControllerServices::instance()->controllerEvents())
+        connect(events, &ControllerEvents::packetThreadAboutToStart, this, &GameRequestController::attachPacketThread);
 }
 
 GameRequestController::~GameRequestController() = default;

@@ -64,7 +64,7 @@ GamesPingController::~GamesPingController() = default;
 
 App *GamesPingController::qualifyingApp(int appId) const
 {
-    AppServices *services = AppServices::instance();
+    AppServices *services = ControllerServices::instance()->appServices();
     AppsRegistry *registry = services ? services->appsRegistry() : nullptr;
     App *app = registry ? registry->findApp(appId) : nullptr;
     return app && app->has_game_ping() ? app : nullptr;
@@ -79,7 +79,7 @@ const City *GamesPingController::findCity(std::int32_t cityId) const
 
 bool GamesPingController::hasCustomRegions(int app_id) const
 {
-    AppServices *services = AppServices::instance();
+    AppServices *services = ControllerServices::instance()->appServices();
     AppsRegistry *registry = services ? services->appsRegistry() : nullptr;
     const App *app = registry ? registry->findApp(app_id) : nullptr;
     return app && !app->game_ping_regions().empty();
@@ -209,7 +209,7 @@ void GamesPingController::beginRun(const App &app, std::vector<Target> targets)
     batchStart_ = 0;
     pass_ = 0;
     finishing_ = false;
-    AppServices *services = AppServices::instance();
+    AppServices *services = ControllerServices::instance()->appServices();
     const auto account = services ? services->account() : nullptr;
     result_->insert(QStringLiteral("timestamp"), QDateTime::currentSecsSinceEpoch());
     result_->insert(QStringLiteral("appId"), static_cast<int>(app.id));
@@ -357,7 +357,7 @@ void GamesPingController::saveHistory(const QJsonObject &result)
         }
     }
     history.append(result);
-    AppServices *services = AppServices::instance();
+    AppServices *services = ControllerServices::instance()->appServices();
     if (DiskStorage *storage = services ? services->storage() : nullptr)
         storage->internet_diagnostic.games_ping.set_value(
             QString::fromUtf8(QJsonDocument(history).toJson(QJsonDocument::Compact)));
@@ -365,7 +365,7 @@ void GamesPingController::saveHistory(const QJsonObject &result)
 
 QJsonArray GamesPingController::getHistory() const
 {
-    AppServices *services = AppServices::instance();
+    AppServices *services = ControllerServices::instance()->appServices();
     const DiskStorage *storage = services ? services->storage() : nullptr;
     const QString text = storage ? storage->internet_diagnostic.games_ping.value().toString() : QString();
     if (text.isEmpty())

@@ -33,7 +33,7 @@ constexpr unsigned modifiersMask = 0xFE000000u;
 
 AppServices *services()
 {
-    return AppServices::instance();
+    return ControllerServices::instance()->appServices();
 }
 
 bool boolOf(const Setting &setting)

@@ -3,22 +3,21 @@
 #include "core/account.h"
 #include "webservice/hardwareid.h"
 
+#include "app/controllerservices.h"
+#include "core/appservices.h"
 #include "core/commandlineinterface.h"
+#include "core/datacenters.h"
 #include "core/errorinterface.h"
-#include "storage/currentlanguage.h"
 #include "core/log.h"
 #include "core/protectedliteral.h"
-#include "app/quorvanapp.h"
-#include "core/diagnostics.h"
 #include "didezerura/didezerura.h"
 #include "engine/clientbase.h"
-#include "engine/pingrulemonitor.h"
 #include "platform/lasterror.h"
 #include "platform/messagebox.h"
 #include "platform/networkinformation.h"
 #include "platform/secretprotector.h"
 #include "platform/urlopener.h"
-#include "core/datacenters.h"
+#include "storage/currentlanguage.h"
 #include "storage/diskstorage.h"
 #include "system/systeminfo.h"
 #include "webservice/replylimit.h"
@@ -26,8 +25,6 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QHostAddress>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkInformation>
 #include <QNetworkReply>
@@ -67,9 +64,14 @@ InitialData *initialDataOf(void *user_data)
     return context && context->initialData ? context->initialData.data() : nullptr;
 }
 
+AppServices *signInApplication()
+{
+    return ControllerServices::instance()->appServices();
+}
+
 DiskStorage *settingsStore()
 {
-    QuorvanApp *app = QuorvanApp::instance();
+    AppServices *app = signInApplication();
     DiskStorage *store = app ? app->storage() : nullptr;
     if (store) {
         // Another instance may have changed the saved sign-in since this one read it.
@@ -120,8 +122,7 @@ std::optional<int> decimal(const std::string &text)
 template <class Fn>
 void postToGui(Fn fn)
 {
-    if (QuorvanApp *app = QuorvanApp::instance())
-        QuorvanApp::runInGuiThread(app, std::move(fn));
+    ControllerServices::instance()->postToGui(std::move(fn));
 }
 
 } // namespace
@@ -142,16 +143,18 @@ LoginController::DiscordSettings LoginController::defaultDiscordSettings(bool al
 
 LoginController::LoginController(QObject *parent) : QObject(parent)
 {
-    QuorvanApp *app = QuorvanApp::instance();
-    if (!app)
+    ControllerServices *services = ControllerServices::instance();
+    ControllerEvents *events = services->controllerEvents();
+    AppServices *app = services->appServices();
+    if (!events || !app)
         return;
-    connect(app, &QuorvanApp::checkUpdates, this, &LoginController::checkUpdates);
-    connect(app, &QuorvanApp::started, this, &LoginController::appStarted);
+    connect(events, &ControllerEvents::checkUpdates, this, &LoginController::checkUpdates);
+    connect(events, &ControllerEvents::started, this, &LoginController::appStarted);
     // These two reach the folders below as well: following them where those do keeps the
     // order of the handlers the order in which they were connected.
     connect(app->events(), &AppEvents::startNetworkMapAfterLogin, this, &LoginController::startNetworkMapAfterLogin);
-    connect(app, &QuorvanApp::statusChanged, this, &LoginController::on_app_status_changed);
-    connect(app, &QuorvanApp::onLogout, this, &LoginController::on_logout);
+    connect(events, &ControllerEvents::statusChanged, this, &LoginController::on_app_status_changed);
+    connect(events, &ControllerEvents::onLogout, this, &LoginController::on_logout);
     connect(app->events(), &AppEvents::loggedOut, this, &LoginController::on_logged_out);
 }
 
@@ -167,13 +170,13 @@ LoginController::~LoginController()
 
 void LoginController::onCloseRequested()
 {
-    if (QuorvanApp *app = QuorvanApp::instance())
+    if (AppServices *app = signInApplication())
         app->shutdown(false);
 }
 
 bool LoginController::startLogin(QString email, QString password, bool save_credentials)
 {
-    QuorvanApp *app = QuorvanApp::instance();
+    AppServices *app = signInApplication();
     if (!app || !app->clientBase())
         return false;
     // The flags belong to the attempt that runs; a refused call must not change them.
@@ -239,8 +242,7 @@ bool LoginController::hasSavedCredentials() const
 void LoginController::logout(bool flush_credentials)
 {
     forgetCredentials = flush_credentials;
-    if (QuorvanApp *app = QuorvanApp::instance())
-        app->logout(flush_credentials);
+    ControllerServices::instance()->logout(flush_credentials);
 }
 
 void LoginController::updateCredentials(QString email, QString password, bool save_credentials)
@@ -273,20 +275,17 @@ void LoginController::updateCredentials(QString email, QString password, bool sa
 
 bool LoginController::shouldStartMinimized() const
 {
-    const QuorvanApp *app = QuorvanApp::instance();
-    return app && app->startMinimized();
+    return ControllerServices::instance()->startMinimized();
 }
 
 bool LoginController::isDevMode() const
 {
-    const QuorvanApp *app = QuorvanApp::instance();
-    return app && app->isDevMode();
+    return ControllerServices::instance()->isDevMode();
 }
 
 void LoginController::mainScreenShown()
 {
-    if (QuorvanApp *app = QuorvanApp::instance())
-        Q_EMIT app->mainScreenShown();
+    ControllerServices::instance()->announceMainScreenShown();
 }
 
 bool LoginController::isLoginInProgress() const
@@ -300,7 +299,8 @@ bool LoginController::login(const QString &email, const LoginCredentials &creden
 {
     if (progressTimer)
         return false;
-    QuorvanApp *app = QuorvanApp::instance();
+    ControllerServices *services = ControllerServices::instance();
+    AppServices *app = services->appServices();
     const std::shared_ptr<ClientBase> host = app ? app->clientBase() : nullptr;
     // Without a running engine the attempt could never end.
     if (!host || host->is_stopping()) {
@@ -319,7 +319,7 @@ bool LoginController::login(const QString &email, const LoginCredentials &creden
 
     log_debug("Start login");
     setLoginStatus(tr("Logging in"));
-    app->setStatus(AppStatus::login);
+    services->setStatus(AppStatus::login);
     Q_EMIT loginStarted();
     setLoginProgress(0);
     // Only the password of this attempt may be saved after it.
@@ -330,7 +330,7 @@ bool LoginController::login(const QString &email, const LoginCredentials &creden
     auto account = std::make_shared<Account>();
     account->email = email;
     account->hardwareId = hardwareId;
-    app->setAccount(account);
+    services->setAccount(account);
     log_info("User: " + email.toStdString());
 
     bool mobileIsp = false;
@@ -485,7 +485,7 @@ void LoginController::restart_progress_updater()
     engineStatusText = QString();
     progressCancelled = std::make_shared<std::atomic<bool>>(false);
 
-    QuorvanApp *app = QuorvanApp::instance();
+    AppServices *app = signInApplication();
     const std::shared_ptr<ClientBase> host = app ? app->clientBase() : nullptr;
     QTimer *timer = progressTimer;
     const auto cancelled = progressCancelled;
@@ -588,7 +588,7 @@ void LoginController::on_logout()
 
 void LoginController::on_logged_out()
 {
-    const QuorvanApp *app = QuorvanApp::instance();
+    const AppServices *app = signInApplication();
     Q_EMIT loggedOut(forgetCredentials, app && app->isQuitting());
 }
 
@@ -813,23 +813,21 @@ void LoginController::on_start_completed(didezerura::Error error, void *user_dat
     delete context;
 }
 
-void LoginController::on_webservices_pinged(const didezerura::PingedWebServices &services)
+void LoginController::on_webservices_pinged(const didezerura::PingedWebServices &pinged)
 {
-    QuorvanApp *app = QuorvanApp::instance();
-    if (!app)
-        return;
-    const AppStatus status = app->status();
+    ControllerServices *services = ControllerServices::instance();
+    const AppStatus status = services->status();
     if (status == AppStatus::do_logout || status == AppStatus::logout)
         return;
     try {
         log_debug("Updated pings to webservices: ");
         if (Log::isCreated()) {
             int number = 0;
-            for (const auto &service : services)
+            for (const auto &service : pinged)
                 log_debug_fmt(boost::format("%1%) Ping %2%:%3% is %4% ms.") % ++number % service.host % service.port
                               % service.ping.count());
         }
-        QuorvanApp::runInGuiThread(app, [app, list = services] { app->setWebServiceEndpoints(list); });
+        services->postToGui([list = pinged] { ControllerServices::instance()->setWebServiceEndpoints(list); });
     } catch (const std::exception &e) {
         log_error(std::string("Cannot handle pinged webservices: ") + e.what());
     }
@@ -852,10 +850,34 @@ std::optional<QString> LoginController::plainNetworkFailure(const std::string &e
     return std::nullopt;
 }
 
+std::pair<LoginController::LoginFailureReason, QString> LoginController::failureOf(const didezerura::Error &error,
+                                                                                   const QString &authError)
+{
+    const QString identifier = authError.trimmed();
+    if (identifier == QLatin1String(didezerura::auth_error::TokenNotFound))
+        return {TokenNotFound, authError};
+    if (identifier == QLatin1String(didezerura::auth_error::EmailNotApproved))
+        return {EmailNotApproved, authError};
+    if (identifier == QLatin1String(didezerura::auth_error::EmailConfirmationRequired))
+        return {EmailConfirmationRequired, authError};
+    if (identifier == QLatin1String(didezerura::auth_error::SocialAccountEmailRequired))
+        return {SocialAccountEmailRequired, authError};
+    if (identifier == QLatin1String(didezerura::auth_error::AuthenticationServerChanged))
+        return {Other, tr("Authentication server changed. Please re-enter email and password.")};
+    if (!authError.isEmpty())
+        return {Other, authError};
+    // A failure on the way to the service is told in words; the engine's text went to the log.
+    // The form shows such a text as it stands (not as an internal error).
+    if (const std::optional<QString> plain = plainNetworkFailure(error.text()))
+        return {Other, *plain};
+    return {InternalError, QString::fromUtf8(error.text().data(), static_cast<qsizetype>(error.text().size()))};
+}
+
 void LoginController::on_login_result(didezerura::Error error, QSharedPointer<InitialData> initialData)
 {
     stop_progress_timer();
-    QuorvanApp *app = QuorvanApp::instance();
+    ControllerServices *services = ControllerServices::instance();
+    AppServices *app = services->appServices();
     const QString authError = initialData ? initialData->authErrorText : QString();
 
     if (error || !authError.isEmpty() || !initialData || !app) {
@@ -863,139 +885,47 @@ void LoginController::on_login_result(didezerura::Error error, QSharedPointer<In
             log_error_fmt(boost::format("Not started due to error: %1%") % error.text());
         if (!authError.isEmpty())
             log_error_fmt(boost::format("Not started due to authentication error: %1%") % authError);
-
-        const QString identifier = authError.trimmed();
-        LoginFailureReason reason = Other;
-        QString message = authError;
-        if (identifier == QLatin1String(didezerura::auth_error::TokenNotFound))
-            reason = TokenNotFound;
-        else if (identifier == QLatin1String(didezerura::auth_error::EmailNotApproved))
-            reason = EmailNotApproved;
-        else if (identifier == QLatin1String(didezerura::auth_error::EmailConfirmationRequired))
-            reason = EmailConfirmationRequired;
-        else if (identifier == QLatin1String(didezerura::auth_error::SocialAccountEmailRequired))
-            reason = SocialAccountEmailRequired;
-        else if (identifier == QLatin1String(didezerura::auth_error::AuthenticationServerChanged))
-            message = tr("Authentication server changed. Please re-enter email and password.");
-        else if (authError.isEmpty()) {
-            reason = InternalError;
-            message = QString::fromUtf8(error.text().data(), static_cast<qsizetype>(error.text().size()));
-            // A failure on the way to the service is told in words; the engine's text went to
-            // the log above. The form shows such a text as it stands (not as an internal error).
-            if (const std::optional<QString> plain = plainNetworkFailure(error.text())) {
-                reason = Other;
-                message = *plain;
-            }
-        }
+        const auto [reason, message] = failureOf(error, authError);
         Q_EMIT loginFailed(reason, message);
         return;
     }
 
-    const std::shared_ptr<Account> account = app->account();
-    if (!account) {
+    // The application takes the sign-in's data in; this controller keeps what the user chose
+    // to keep of it and tells the outcome.
+    if (!services->applySignIn(*initialData)) {
         Q_EMIT loginFailed(InternalError, QStringLiteral("Account is undefined"));
         return;
     }
-    if (initialData->userId)
-        account->userId = *initialData->userId;
-    else
-        log_error("UserID is undefined");
-
-    account->region = initialData->region;
-    account->countryCode = initialData->countryCode;
-    account->countryName = initialData->countryName;
-    account->city = initialData->city;
-    account->asn = initialData->asn;
-    account->isp = initialData->isp;
-    account->ipAddress = initialData->ipAddress;
-    if (Log::isCreated())
-        log_debug_fmt(boost::format("[WebService] User location: %1% (%2%)") % account->countryCode % account->countryName);
-
-    if (account->email.isEmpty() && !initialData->email.isEmpty()) {
-        log_info_fmt(boost::format("User email after auth: %1%") % initialData->email);
-        account->email = initialData->email;
-    }
-
-    if (!initialData->userJson.isEmpty()) {
-        const QJsonObject document = QJsonDocument::fromJson(initialData->userJson.toUtf8()).object();
-        const QJsonObject user = document.value(QLatin1String("user")).toObject();
-        account->affiliateId = user.value(QLatin1String("affiliateId")).toInt(0);
-        account->clientId = user.value(QLatin1String("clientId")).toInt(0);
-        account->token = document.value(QLatin1String("token")).toString();
-        account->requirePasswordChange = document.value(QLatin1String("requirePasswordChange")).toBool(false);
-        account->origin =
-            user.value(QLatin1String("subscription")).toObject().value(QLatin1String("origin")).toString();
-        account->productName = user.value(QLatin1String("productName")).toString();
-    }
-
-    update_isp_contract(*initialData, *account);
-
-    // The previous sign-in's monitor goes with its logout; one still held is only replaced,
-    // so the sign-in screen hears exactly one outcome of this attempt.
-    if (PingRuleMonitor *previous = QuorvanApp::remoteRuleUpdater()) {
-        log_error("Ping rule monitor has been already created");
-        previous->deleteLater();
-    }
-    app->setRemoteRuleUpdater(new PingRuleMonitor(initialData->pingRule, app));
-
-    if (Diagnostics::exists()) {
-        QJsonObject summary;
-        summary.insert(QStringLiteral("email"), account->email);
-        summary.insert(QStringLiteral("country_code"), account->countryCode);
-        summary.insert(QStringLiteral("city"), account->city);
-        summary.insert(QStringLiteral("asn"), account->asn);
-        summary.insert(QStringLiteral("isp"), account->isp);
-        summary.insert(QStringLiteral("billing_cycle"), account->billingCycle);
-        summary.insert(QStringLiteral("product_name"), account->productName);
-        summary.insert(QStringLiteral("isp_contract"), account->ispContract ? account->ispContract->name : QString());
-        Diagnostics::instance()->send_json("user_account", summary);
-    }
-
-    if (DiskStorage *store = settingsStore()) {
-        if (saveCredentials) {
-            log_debug("Saving login credentials");
-            if (encryptedPassword.empty())
-                log_error("Cannot save the credentials: the engine gave no encrypted password");
-            else
-                save_credentials(account->email, encryptedPassword);
-        } else if (forgetCredentials) {
-            store->user.email.erase();
-            store->user.auth_token_enc2.erase();
-        }
-
-        if (saveToken && !account->token.isEmpty()) {
-            log_debug("Saving token");
-            save_token(account->token);
-        } else {
-            store->user.jwt_token.erase();
-        }
-    }
-
-    app->initAnalytics(initialData->sessionId);
+    if (const std::shared_ptr<Account> account = app->account())
+        keep_sign_in_data(*account);
+    services->initAnalytics(initialData->sessionId);
 
     log_debug("Logged in");
     Q_EMIT loginSuccessful(initialData);
 }
 
-void LoginController::update_isp_contract(const InitialData &initialData, Account &account)
+void LoginController::keep_sign_in_data(const Account &account)
 {
-    account.ispContract.reset();
-    if (initialData.ispContractName.isEmpty()) {
-        log_debug("ISP contract is not used");
+    DiskStorage *store = settingsStore();
+    if (!store)
         return;
+    if (saveCredentials) {
+        log_debug("Saving login credentials");
+        if (encryptedPassword.empty())
+            log_error("Cannot save the credentials: the engine gave no encrypted password");
+        else
+            save_credentials(account.email, encryptedPassword);
+    } else if (forgetCredentials) {
+        store->user.email.erase();
+        store->user.auth_token_enc2.erase();
     }
-    IspContract contract;
-    contract.updated = false;
-    contract.name = initialData.ispContractName;
-    contract.imageUrl = initialData.ispContractImageUrl;
-    if (DiskStorage *store = settingsStore()) {
-        contract.updated = store->isp_contract.name.value().toString() != contract.name;
-        if (contract.updated)
-            store->isp_contract.name.set_value(contract.name);
+
+    if (saveToken && !account.token.isEmpty()) {
+        log_debug("Saving token");
+        save_token(account.token);
+    } else {
+        store->user.jwt_token.erase();
     }
-    account.ispContract = contract;
-    if (Log::isCreated())
-        log_debug_fmt(boost::format("ISP contract: %1%") % contract.name);
 }
 
 // --- Saved credentials ---
@@ -1149,8 +1079,7 @@ void LoginController::setup_oauth_flow()
     if (oauthFlow)
         stop_oauth_flow();
     if (!discordSettings) {
-        const QuorvanApp *app = QuorvanApp::instance();
-        discordSettings = defaultDiscordSettings(app && app->alternateDiscordClient());
+        discordSettings = defaultDiscordSettings(ControllerServices::instance()->alternateDiscordClient());
     }
 
     auto *flow = new QOAuth2AuthorizationCodeFlow(this);
@@ -1230,7 +1159,7 @@ void LoginController::on_oauth_error(const QString &error, const QString &errorD
 bool LoginController::on_access_token_received(const QString &token)
 {
     log_debug("[OAuth2] Access token received, performing login");
-    const QuorvanApp *app = QuorvanApp::instance();
+    const AppServices *app = signInApplication();
     if (!app || !app->clientBase()) {
         log_error(clientBaseUndefined);
         return false;

@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 struct Account;
 class ClientBase;
@@ -186,8 +187,11 @@ private:
     void on_logout();
     void on_logged_out();
 
+    // The reason and the text the sign-in form shows for a failed start.
+    static std::pair<LoginFailureReason, QString> failureOf(const didezerura::Error &error, const QString &authError);
     void on_login_result(didezerura::Error error, QSharedPointer<InitialData> initialData);
-    void update_isp_contract(const InitialData &initialData, Account &account);
+    // Stores or erases the saved e-mail, password and token as this attempt asked.
+    void keep_sign_in_data(const Account &account);
 
     std::string load_saved_credentials();
     // Protects the encrypted password and stores it together with the e-mail; neither is

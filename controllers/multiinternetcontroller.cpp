@@ -1,6 +1,7 @@
 #include "multiinternetcontroller.h"
 
-#include "app/quorvanapp.h"
+#include "app/controllerservices.h"
+#include "core/appservices.h"
 #include "core/log.h"
 #include "core/whenfinished.h"
 #include "models/gamepagenetworkinterfacesmodel.h"
@@ -45,14 +46,15 @@ MultiInternetController::Application currentApplication()
             return registeredApplication;
     }
     MultiInternetController::Application application;
-    QuorvanApp *app = QuorvanApp::instance();
-    if (!app)
+    ControllerServices *app = ControllerServices::instance();
+    AppServices *services = app->appServices();
+    if (!app->controllerEvents() || !services)
         return application;
     application.interfaces = app->interfacesModel();
     application.gamePageInterfaces = app->gamePageInterfacesModel();
     application.enableMultiInternet = [app](bool on) { return app->enableMultiInternet(on); };
-    application.multiInternetEnabled = [app] { return app->multiInternetEnabled(); };
-    application.switchNotifier = app;
+    application.multiInternetEnabled = [services] { return services->multiInternetEnabled(); };
+    application.switchNotifier = app->controllerEvents();
     return application;
 }
 } // namespace

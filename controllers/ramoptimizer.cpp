@@ -1,5 +1,6 @@
 #include "ramoptimizer.h"
 
+#include "app/controllerservices.h"
 #include "core/appservices.h"
 #include "core/guithread.h"
 #include "core/log.h"
@@ -25,7 +26,7 @@ namespace {
 
 Setting *exceptionsSetting()
 {
-    AppServices *services = AppServices::instance();
+    AppServices *services = ControllerServices::instance()->appServices();
     DiskStorage *store = services ? services->storage() : nullptr;
     return store ? &store->ram_optimizer.exceptions_json : nullptr;
 }

@@ -35,7 +35,7 @@ bool applicationRunning()
 
 RecentAppsController::RecentAppsController(QObject *parent) : QObject(parent)
 {
-    AppServices *services = AppServices::instance();
+    AppServices *services = ControllerServices::instance()->appServices();
     recent_ = ControllerServices::instance()->recentApps();
     refreshRecentApps();
     if (recent_)
@@ -74,7 +74,7 @@ void RecentAppsController::refreshRecentApps()
 
 void RecentAppsController::addApp(int app_id)
 {
-    AppServices *services = AppServices::instance();
+    AppServices *services = ControllerServices::instance()->appServices();
     AppsRegistry *registry = services ? services->appsRegistry() : nullptr;
     if (!registry || !recent_)
         return;
@@ -84,7 +84,7 @@ void RecentAppsController::addApp(int app_id)
 
 bool RecentAppsController::removeApp(int app_id)
 {
-    AppServices *services = AppServices::instance();
+    AppServices *services = ControllerServices::instance()->appServices();
     AppsRegistry *registry = services ? services->appsRegistry() : nullptr;
     App *app = registry ? registry->findApp(app_id) : nullptr;
     if (!app || !recent_)
@@ -129,7 +129,7 @@ bool RecentAppsController::setAppEnabled(int app_id, bool enabled)
         return false;
 
     NetworkMapController *mapController = NetworkMapController::instance();
-    AppServices *services = AppServices::instance();
+    AppServices *services = ControllerServices::instance()->appServices();
     DiskStorage *storage = services ? services->storage() : nullptr;
     const bool smart = storage ? storage->routes.smart_optimization2.value().toBool() : true;
     if (!mapController || (mapController->analyzed_continents == pingFreeMask && !smart)) {

@@ -1,5 +1,6 @@
 #include "scannercontroller.h"
 
+#include "app/controllerservices.h"
 #include "core/account.h"
 #include "core/appservices.h"
 #include "core/log.h"
@@ -26,7 +27,7 @@ qint64 millisecondsSince(std::chrono::steady_clock::time_point since)
 
 Setting *historySetting()
 {
-    AppServices *services = AppServices::instance();
+    AppServices *services = ControllerServices::instance()->appServices();
     DiskStorage *storage = services ? services->storage() : nullptr;
     return storage ? &storage->internet_diagnostic.scanner_result : nullptr;
 }
@@ -155,7 +156,7 @@ void ScannerController::stop()
 {
     if (currentTest_ == Test::NoTest)
         return;
-    AppServices *services = AppServices::instance();
+    AppServices *services = ControllerServices::instance()->appServices();
     const std::shared_ptr<Account> account = services ? services->account() : nullptr;
     log_debug("[Scanner] Stopped");
     const QJsonObject report{

@@ -150,13 +150,13 @@ SysMonController::~SysMonController()
 
 bool SysMonController::enabled() const
 {
-    DiskStorage *store = AppServices::currentStorage();
+    DiskStorage *store = ControllerServices::instance()->currentStorage();
     return store ? store->sys_monitor.is_enabled.value().toBool() : true;
 }
 
 void SysMonController::setEnabled(bool val)
 {
-    if (DiskStorage *store = AppServices::currentStorage())
+    if (DiskStorage *store = ControllerServices::instance()->currentStorage())
         store->sys_monitor.is_enabled.set_value(val);
     if (count_ > 0)
         stopMonitoring(true);

@@ -2,9 +2,9 @@
 
 #include "apps/app.h"
 #include "apps/apprules.h"
-#include "capture/dnsmessage.h"
 #include "capture/domaintree.h"
 #include "capture/packetheaders.h"
+#include "core/dnsmessage.h"
 #include "core/log.h"
 
 #include <boost/asio/ip/address_v4.hpp>

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test. QUORVAN_SANITIZE=1 runs them built
 # with AddressSanitizer and UndefinedBehaviorSanitizer; extra arguments go to ctest (-L unit).
-# The build shows its progress as it goes; the build's and the test run's wall times come last.
-# The exit status is ctest's.
+# The layout of changed C++ lines is checked first (scripts/check-format.sh); the tests run
+# either way. The build shows its progress as it goes; the build's and the test run's wall times
+# come last. The exit status is ctest's, or 1 when the tests passed but the layout check failed.
 set -euo pipefail
 case "${1:-}" in -h | --help) sed -n '2,/^set -euo/{/^#/s/^# \{0,1\}//p}' "${BASH_SOURCE[0]}"; exit 0 ;; esac
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -13,6 +14,9 @@ duration() {
   local ms=$(($2 - $1))
   printf '%dm%02d.%ds' $((ms / 60000)) $((ms / 1000 % 60)) $((ms / 100 % 10))
 }
+
+formatted=0
+"$here/check-format.sh" || formatted=$?
 
 started=$(now)
 # Of the benchmarks, only those a test runs (scripts/bench.sh builds the rest when it runs them).
@@ -36,5 +40,9 @@ summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' ct
 if [[ $summary =~ ([0-9]+)\ tests?\ failed\ out\ of\ ([0-9]+) ]]; then
   failed=${BASH_REMATCH[1]}
   echo "ctest: $((BASH_REMATCH[2] - failed)) passed, $failed failed"
+fi
+if [ "$status" -eq 0 ] && [ "$formatted" -ne 0 ]; then
+  echo "The tests passed, but the layout check failed (see check-format above)" >&2
+  exit 1
 fi
 exit "$status"

@@ -1,26 +1,29 @@
+#include "app/quorvanapp.h"
 #include "core/account.h"
 #include "core/commandlineinterface.h"
 #include "core/errorinterface.h"
-#include "engine/pingmonitor.h"
+#include "core/initialdata.h"
 #include "didezerura/didezerura.h"
 #include "didezerura/routeswitches.h"
 #include "didezerura/testing.h"
+#include "engine/pingmonitor.h"
+#include "engine/pingrulemonitor.h"
 #include "models/networkinterfacesmodel.h"
+#include "platform/emulated/emulatedregistry.h"
+#include "platform/osfacts.h"
 #include "storage/diskstorage.h"
-#include "app/quorvanapp.h"
+#include "system/deliveryoptimization.h"
+#include "system/registrykey.h"
 #include "tests/support/apptestmain.h"
 #include "tests/support/engineglobals.h"
 #include "tests/support/logcapture.h"
 #include "tests/support/quietperiod.h"
 #include "tests/support/tempdatadir.h"
 #include "tests/unit/system/diagnosticssink.h"
-#include "platform/emulated/emulatedregistry.h"
-#include "platform/osfacts.h"
-#include "system/deliveryoptimization.h"
-#include "system/registrykey.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -254,8 +257,9 @@ private Q_SLOTS:
     }
 
     // With a diagnostics channel open, each engine start reports the drivers and the
-    // configuration; the status follows it.
-    void theEngineStartReportsToTheDiagnosticsChannel()
+    // configuration; the status follows it. A sign-in sends the account's summary. (The
+    // process's channel connects once: one test holds what it reports.)
+    void theEngineStartAndTheSignInReportToTheDiagnosticsChannel()
     {
         DiagnosticsSink sink;
         QVERIFY(sink.start());
@@ -278,6 +282,149 @@ private Q_SLOTS:
         QVERIFY(figures.value("win_update_delivery_optimiz").isBool());
         QVERIFY(figures.value("ntfs_last_access").isBool());
         store->routes.high_udp_ports.erase();
+
+        auto account = std::make_shared<Account>();
+        account->email = QStringLiteral("someone@quorvan.test");
+        app()->setAccount(account);
+        InitialData data;
+        data.countryCode = QStringLiteral("FR");
+        data.city = QStringLiteral("Lyon");
+        data.asn = QStringLiteral("AS12322");
+        data.isp = QStringLiteral("Free");
+        data.ispContractName = QStringLiteral("FreeBox");
+        QVERIFY(app()->applySignIn(data));
+        app()->setAccount(nullptr);
+        QStringList summaries;
+        QTRY_VERIFY((summaries += sink.records("user_account"), !summaries.isEmpty()));
+        QCOMPARE(summaries.size(), 1);
+        QCOMPARE(QJsonDocument::fromJson(summaries.first().toUtf8()).object(),
+                 (QJsonObject{{"email", "someone@quorvan.test"},
+                              {"country_code", "FR"},
+                              {"city", "Lyon"},
+                              {"asn", "AS12322"},
+                              {"isp", "Free"},
+                              {"billing_cycle", ""},
+                              {"product_name", ""},
+                              {"isp_contract", "FreeBox"}}));
+        store->isp_contract.name.erase();
+    }
+
+    // A successful sign-in's data completes the account: the user id, the location, the
+    // e-mail only when the account has none, and the members of the user record's JSON, whose
+    // defaults stand when it cannot be read.
+    void signInDataCompletesTheAccount_data()
+    {
+        QTest::addColumn<QString>("accountEmail");
+        QTest::addColumn<QString>("userJson");
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<int>("affiliateId");
+        QTest::addColumn<int>("clientId");
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<bool>("requirePasswordChange");
+        QTest::addColumn<QString>("productName");
+        const QString full = QStringLiteral(
+            R"({"user":{"affiliateId":12,"clientId":34,"productName":"Plus","subscription":{"origin":"shop"}},)"
+            R"("token":"jwt-1","requirePasswordChange":true})");
+        QTest::newRow("token sign-in learns the e-mail")
+            << QString() << full << "learnt@quorvan.test" << 12 << 34 << "jwt-1" << true << "Plus";
+        QTest::newRow("the typed e-mail stays")
+            << "typed@quorvan.test" << full << "typed@quorvan.test" << 12 << 34 << "jwt-1" << true << "Plus";
+        QTest::newRow("unreadable JSON") << QString() << QString("{\"user\":") << "learnt@quorvan.test" << 0 << 0
+                                         << QString() << false << QString();
+        QTest::newRow("members of the wrong type")
+            << QString() << QString(R"({"user":{"affiliateId":"12"},"token":5,"requirePasswordChange":"yes"})")
+            << "learnt@quorvan.test" << 0 << 0 << QString() << false << QString();
+    }
+
+    void signInDataCompletesTheAccount()
+    {
+        QFETCH(QString, accountEmail);
+        QFETCH(QString, userJson);
+        auto account = std::make_shared<Account>();
+        account->email = accountEmail;
+        account->hardwareId = "hw-2";
+        app()->setAccount(account);
+        InitialData data;
+        data.userId = 1002;
+        data.email = QStringLiteral("learnt@quorvan.test");
+        data.region = QStringLiteral("eu");
+        data.countryCode = QStringLiteral("DE");
+        data.countryName = QStringLiteral("Germany");
+        data.city = QStringLiteral("Berlin");
+        data.asn = QStringLiteral("AS3320");
+        data.isp = QStringLiteral("Telekom");
+        data.ipAddress = QStringLiteral("192.0.2.7");
+        data.userJson = userJson;
+
+        QVERIFY(app()->applySignIn(data));
+        app()->setAccount(nullptr);
+        QCOMPARE(account->userId, 1002);
+        QCOMPARE(QStringList({account->region, account->countryCode, account->countryName, account->city, account->asn,
+                              account->isp, account->ipAddress}),
+                 QStringList({"eu", "DE", "Germany", "Berlin", "AS3320", "Telekom", "192.0.2.7"}));
+        QTEST(account->email, "email");
+        QTEST(account->affiliateId, "affiliateId");
+        QTEST(account->clientId, "clientId");
+        QTEST(account->token, "token");
+        QTEST(account->requirePasswordChange, "requirePasswordChange");
+        QTEST(account->productName, "productName");
+    }
+
+    // The provider contract shows as updated at the first sign-in that names it and at the
+    // first after it changed; a sign-in that names none leaves the account without one.
+    void theProviderContractIsUpdatedOnlyWhenItChanged()
+    {
+        store->isp_contract.name.erase();
+        auto account = std::make_shared<Account>();
+        app()->setAccount(account);
+        InitialData data;
+        data.ispContractName = QStringLiteral("FiberCo");
+        data.ispContractImageUrl = QStringLiteral("https://img.test/fiber.png");
+        QList<bool> updated;
+        for (const QString name : {"FiberCo", "FiberCo", "CableCo"}) {
+            data.ispContractName = name;
+            QVERIFY(app()->applySignIn(data));
+            QVERIFY(account->ispContract);
+            QCOMPARE(account->ispContract->imageUrl, data.ispContractImageUrl);
+            updated << account->ispContract->updated;
+            QCOMPARE(store->isp_contract.name.value().toString(), name);
+        }
+        QCOMPARE(updated, (QList<bool>{true, false, true}));
+
+        data.ispContractName.clear();
+        QVERIFY(app()->applySignIn(data));
+        QVERIFY(!account->ispContract);
+        QCOMPARE(store->isp_contract.name.value().toString(), QString("CableCo"));
+        app()->setAccount(nullptr);
+        store->isp_contract.name.erase();
+    }
+
+    // Each sign-in has a ping-rule monitor of its own: one still held is replaced and deleted.
+    // Without an account nothing is taken and the monitor stays.
+    void eachSignInMakesItsOwnPingRuleMonitor()
+    {
+        auto account = std::make_shared<Account>();
+        app()->setAccount(account);
+        InitialData data;
+        QVERIFY(app()->applySignIn(data));
+        QPointer<PingRuleMonitor> first = app()->currentPingRuleMonitor();
+        QVERIFY(first);
+        {
+            LogCapture log;
+            QVERIFY(app()->applySignIn(data));
+            QVERIFY(log.contains("Ping rule monitor has been already created"));
+        }
+        QPointer<PingRuleMonitor> second = app()->currentPingRuleMonitor();
+        QVERIFY(second && second != first);
+        QTRY_VERIFY(!first);
+
+        app()->setAccount(nullptr);
+        data.ispContractName = QStringLiteral("FiberCo");
+        store->isp_contract.name.erase();
+        QVERIFY(!app()->applySignIn(data));
+        QCOMPARE(app()->currentPingRuleMonitor(), second.data());
+        QVERIFY(store->isp_contract.name.value().toString().isEmpty());
+        delete second;
     }
 
     // Peer-to-peer Delivery Optimization is switched off only once the user said Yes.

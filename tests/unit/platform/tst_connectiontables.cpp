@@ -61,6 +61,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("state");
         QTest::addColumn<qulonglong>("inode");
         // Addresses as this (little-endian) machine's kernel prints them.
+        // clang-format off
         QTest::newRow("ipv4 listener")
             << QByteArray("   0: 0100007F:1F90 00000000:0000 0A 00000000:00000000 00:00000000 00000000  1000        0 "
                           "5129 1 00000000f288a3b3 100 0 0 10 0")
@@ -77,6 +78,7 @@ private Q_SLOTS:
             << QByteArray("   1: 0100007F:1F90 0100007F:C350 06 00000000:00000000 03:00001000 00000000     0        0 0 "
                           "3 0000000000000000")
             << false << true << "127.0.0.1" << 8080 << "127.0.0.1" << 50000 << 6 << 0ull;
+        // clang-format on
         const QByteArray good = "   0: 0100007F:1F90 00000000:0000 0A 00000000:00000000 00:00000000 00000000  1000  0 5129";
         QTest::newRow("heading") << QByteArray("  sl  local_address rem_address   st tx_queue rx_queue tr tm->when "
                                                "retrnsmt   uid  timeout inode")
